@@ -1,0 +1,33 @@
+# Shared build helpers: one static library per source folder, one test program per test folder.
+
+# Adds each listed sub-folder of <base> that has a CMakeLists.txt.
+function(zelvo_add_folders base)
+  foreach(folder IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${base}/${folder}/CMakeLists.txt)
+      add_subdirectory(${base}/${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# zelvo_library(<name> [DEPENDS <targets>...])
+# A static library of every .cpp/.h in the current folder; includes resolve from src/.
+function(zelvo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# zelvo_test(<name> [DEPENDS <targets>...])
+# One GoogleTest program of every .cpp in the current test folder, run headless by CTest.
+function(zelvo_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zelvo_test_support ${ARG_DEPENDS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures"
+    TIMEOUT 600)
+endfunction()
