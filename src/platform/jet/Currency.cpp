@@ -1,0 +1,98 @@
+#include "platform/jet/Currency.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int64_t powerOfTen(int exponent)
+{
+    int64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+// Rounds units to a multiple of 10^(4 - decimals), halves away from zero.
+int64_t roundUnits(int64_t units, int decimals)
+{
+    const int64_t step = powerOfTen(4 - decimals);
+    const int64_t remainder = units % step;
+    int64_t truncated = units - remainder;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= step)
+        truncated += units < 0 ? -step : step;
+    return truncated;
+}
+
+}  // namespace
+
+std::optional<Currency> Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e14)
+        return std::nullopt;
+    // A double keeps 15 significant decimal digits: write it with that many and read the decimal back.
+    const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value) + 1)));
+    return fromText(QString::number(value, 'f', 15 - std::max(0, integerDigits)));
+}
+
+std::optional<Currency> Currency::fromText(const QString& text)
+{
+    const QString s = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        negative = s[i++] == u'-';
+    int64_t whole = 0;
+    int digits = 0;
+    while (i < s.size() && s[i].isDigit()) {
+        if (whole > (std::numeric_limits<int64_t>::max() / Scale - 9) / 10)
+            return std::nullopt;
+        whole = whole * 10 + s[i++].digitValue();
+        ++digits;
+    }
+    int64_t fraction = 0;  // in 1/100000, one digit beyond the scale for rounding
+    if (i < s.size() && (s[i] == u'.' || s[i] == u',')) {
+        ++i;
+        int places = 0;
+        while (i < s.size() && s[i].isDigit()) {
+            if (places < 5)
+                fraction = fraction * 10 + s[i].digitValue();
+            ++places;
+            ++digits;
+            ++i;
+        }
+        for (; places < 5; ++places)
+            fraction *= 10;
+    }
+    if (i != s.size() || digits == 0)
+        return std::nullopt;
+    int64_t units = whole * Scale + fraction / 10;
+    if (fraction % 10 >= 5)  // half away from zero
+        ++units;
+    return Currency(negative ? -units : units);
+}
+
+QString Currency::toText() const
+{
+    const int64_t magnitude = units_ < 0 ? -units_ : units_;
+    QString result = QString::number(magnitude / Scale);
+    int64_t fraction = magnitude % Scale;
+    if (fraction != 0) {
+        QString decimals = QString::number(fraction).rightJustified(4, u'0');
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        result += u'.' + decimals;
+    }
+    return units_ < 0 ? u'-' + result : result;
+}
+
+Currency Currency::rounded(int decimals) const
+{
+    if (decimals >= 4)
+        return *this;
+    return Currency(roundUnits(units_, decimals < 0 ? 0 : decimals));
+}
+
+}  // namespace zelvo

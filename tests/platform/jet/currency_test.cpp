@@ -1,0 +1,36 @@
+#include "platform/jet/Currency.h"
+
+#include <gtest/gtest.h>
+
+using zelvo::Currency;
+
+TEST(Currency, DoublesConvertByTheirDecimalValue)
+{
+    struct Case { double value; int64_t units; };
+    const Case cases[] = {
+        {1.005, 10050}, {0.285, 2850}, {-2.5, -25000}, {0.00005, 1}, {0.00004, 0},
+        {123456789012.3456, 1234567890123456}, {5.94573, 59457},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Currency::fromDouble(c.value)->units(), c.units) << c.value;
+    EXPECT_FALSE(Currency::fromDouble(1e16).has_value());
+}
+
+TEST(Currency, RoundsHalfAwayFromZero)
+{
+    EXPECT_EQ(Currency::fromDouble(1.005)->rounded(2).toText(), "1.01");
+    EXPECT_EQ(Currency::fromDouble(0.285)->rounded(2).toText(), "0.29");
+    EXPECT_EQ(Currency::fromDouble(-0.285)->rounded(2).toText(), "-0.29");
+    EXPECT_EQ(Currency::fromDouble(0.284)->rounded(2).toText(), "0.28");
+    EXPECT_EQ(Currency::fromDouble(2.5)->rounded(0).toText(), "3");
+}
+
+TEST(Currency, TextRoundTrip)
+{
+    EXPECT_EQ(Currency::fromText("1234,5")->toText(), "1234.5");
+    EXPECT_EQ(Currency::fromText("-0.00005")->units(), -1);
+    EXPECT_EQ(Currency::fromText("0")->toText(), "0");
+    EXPECT_FALSE(Currency::fromText("12a").has_value());
+    EXPECT_FALSE(Currency::fromText("").has_value());
+    EXPECT_EQ((Currency::fromInteger(3) - Currency::fromText("0.1").value()).toText(), "2.9");
+}
