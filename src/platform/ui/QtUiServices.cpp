@@ -1,17 +1,35 @@
 #include "platform/ui/QtUiServices.h"
 
+#include "platform/ui/FileDialogFilter.h"
+
 #include <QApplication>
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTime>
+#include <QUrl>
 
 namespace zelvo::ui {
 
 namespace {
 
 UiServices* installedServices = nullptr;
+
+const QString rtfMimeType = QStringLiteral("text/rtf");
 
 QMessageBox::Icon toQtIcon(MessageIcon icon)
 {
@@ -22,6 +40,33 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+QColor toQColor(RgbColour colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+RgbColour fromQColor(const QColor& colour)
+{
+    return RgbColour(colour.red()) | (RgbColour(colour.green()) << 8) | (RgbColour(colour.blue()) << 16);
+}
+
+// Ends a local event loop when the watched window is hidden or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
 
 }  // namespace
 
@@ -76,5 +121,144 @@ double QtUiServices::secondsOfDay() const
 double QtUiServices::monotonicSeconds() const { return started_.nsecsElapsed() / 1e9; }
 
 void QtUiServices::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }
+
+std::optional<QString> QtUiServices::inputText(const InputRequest& request)
+{
+    bool accepted = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), request.caption, request.prompt,
+                                         QLineEdit::Normal, request.defaultText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<FileDialogResult> QtUiServices::chooseFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.mode == FileDialogMode::Save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(parseFileDialogFilter(request.filter));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = qBound(1, request.filterIndex, int(filters.size()));
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileDialogResult result;
+    result.fileName = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    result.filterIndex = filters.isEmpty() ? 1 : int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1)
+        result.filterIndex = 1;
+    return result;
+}
+
+std::optional<RgbColour> QtUiServices::chooseColour(RgbColour initial)
+{
+    QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow(), QString(),
+                                           QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQColor(chosen);
+}
+
+std::optional<FontChoice> QtUiServices::chooseFont(const FontChoice& initial)
+{
+    QFont font(initial.name);
+    font.setPointSizeF(initial.size > 0 ? initial.size : 10);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikeOut);
+    bool accepted = false;
+    QFont chosen = QFontDialog::getFont(&accepted, font, QApplication::activeWindow(), QString(),
+                                        QFontDialog::DontUseNativeDialog);
+    if (!accepted)
+        return std::nullopt;
+    FontChoice result;
+    result.name = chosen.family();
+    result.size = chosen.pointSizeF();
+    result.bold = chosen.bold();
+    result.italic = chosen.italic();
+    result.underline = chosen.underline();
+    result.strikeOut = chosen.strikeOut();
+    result.colour = initial.colour;  // the font dialog has no colour choice here
+    return result;
+}
+
+QString QtUiServices::clipboardText(ClipboardFormat format) const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    if (format == ClipboardFormat::Rtf)
+        return QString::fromLatin1(data->data(rtfMimeType));
+    return data->text();
+}
+
+void QtUiServices::setClipboardText(const QString& text, ClipboardFormat format)
+{
+    auto* data = new QMimeData;
+    if (format == ClipboardFormat::Rtf)
+        data->setData(rtfMimeType, text.toLatin1());
+    else
+        data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+KeyboardState QtUiServices::keyboardState() const
+{
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier)};
+}
+
+QPoint QtUiServices::cursorPosition() const { return QCursor::pos(); }
+
+QList<QRect> QtUiServices::screens() const
+{
+    QList<QRect> geometries;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        geometries.append(primary->geometry());
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            geometries.append(screen->geometry());
+    }
+    return geometries;
+}
+
+bool QtUiServices::startProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtUiServices::openWithDefaultApplication(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtUiServices::runModal(QWidget& window)
+{
+    if (!window.isVisible())
+        return;
+    QPointer<QWidget> guarded(&window);
+    QEventLoop loop;
+    HideWatcher watcher(window, loop);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (guarded)
+        guarded->removeEventFilter(&watcher);
+}
+
+QString QtUiServices::defaultPrinterName() const { return QPrinterInfo::defaultPrinterName(); }
+
+QStringList QtUiServices::printerNames() const { return QPrinterInfo::availablePrinterNames(); }
 
 }  // namespace zelvo::ui

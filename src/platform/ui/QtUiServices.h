@@ -18,6 +18,26 @@ public:
     double monotonicSeconds() const override;
     void processEvents() override;
 
+    std::optional<QString> inputText(const InputRequest& request) override;
+    std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request) override;
+    std::optional<RgbColour> chooseColour(RgbColour initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+
+    QString clipboardText(ClipboardFormat format) const override;
+    void setClipboardText(const QString& text, ClipboardFormat format) override;
+
+    KeyboardState keyboardState() const override;
+    QPoint cursorPosition() const override;
+    QList<QRect> screens() const override;
+
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool openWithDefaultApplication(const QString& path) override;
+
+    void runModal(QWidget& window) override;
+
+    QString defaultPrinterName() const override;
+    QStringList printerNames() const override;
+
 private:
     MousePointer pointer_ = MousePointer::Normal;
     QElapsedTimer started_;

@@ -1,8 +1,17 @@
 #pragma once
-// The one seam between the program and the desktop: message boxes, the mouse pointer, the beep,
-// the clock and the event queue. The Qt implementation serves the user; tests install a scripted one.
+// The one seam between the program and the desktop: message boxes and the other dialogs, the mouse
+// pointer, the beep, the clock, the event queue, the clipboard, the keyboard state, starting other
+// programs, screens and printers. The Qt implementation serves the user; tests install a scripted one.
 
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
 
 namespace zelvo::ui {
 
@@ -21,6 +30,57 @@ struct MessageRequest {
 // Pointer codes as the program stores them.
 enum class MousePointer { Normal = 0, Hourglass = 11 };
 
+// A one-line text asked from the user.
+struct InputRequest {
+    QString caption;
+    QString prompt;
+    QString defaultText;
+};
+
+enum class FileDialogMode { Open, Save };
+
+// Flag bits of a file dialog as the program passes them.
+inline constexpr int FileDialogHideReadOnly = 4;
+
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    QString title;
+    // Filters as pairs "description|pattern|description|pattern…"; a pattern may hold several
+    // masks separated by ";" ("*.txt;*.prn").
+    QString filter;
+    int filterIndex = 1;  // 1-based, as the program counts
+    QString initialFolder;
+    QString fileName;
+    int flags = 0;
+};
+
+struct FileDialogResult {
+    QString fileName;  // the full path chosen
+    int filterIndex = 1;
+};
+
+// Colours travel as 0x00BBGGRR, the way the program stores them.
+using RgbColour = uint32_t;
+
+struct FontChoice {
+    QString name;
+    double size = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    RgbColour colour = 0;
+};
+
+enum class ClipboardFormat { Text, Rtf };
+
+// The modifier keys held down at the moment.
+struct KeyboardState {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -36,6 +96,35 @@ public:
     virtual double monotonicSeconds() const = 0;
     // Lets the window system deliver pending events.
     virtual void processEvents() = 0;
+
+    // Asks for a line of text; nothing when the user cancelled.
+    virtual std::optional<QString> inputText(const InputRequest& request) = 0;
+    // The file open or save dialog; nothing when the user cancelled.
+    virtual std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<RgbColour> chooseColour(RgbColour initial) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+
+    virtual QString clipboardText(ClipboardFormat format = ClipboardFormat::Text) const = 0;
+    virtual void setClipboardText(const QString& text, ClipboardFormat format = ClipboardFormat::Text) = 0;
+
+    virtual KeyboardState keyboardState() const = 0;
+    // The mouse position on the desktop, in pixels.
+    virtual QPoint cursorPosition() const = 0;
+    // The screens' geometries in pixels, the primary screen first.
+    virtual QList<QRect> screens() const = 0;
+
+    // Starts a program detached, with its arguments as a list (never a command line).
+    // False when it could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens a file with the desktop's default application. False when that failed.
+    virtual bool openWithDefaultApplication(const QString& path) = 0;
+
+    // Runs a modal window that is already shown, returning once it is hidden or gone.
+    virtual void runModal(QWidget& window) = 0;
+
+    // Printers: the default one's name (empty when none) and all names.
+    virtual QString defaultPrinterName() const = 0;
+    virtual QStringList printerNames() const = 0;
 };
 
 // The services in use. Until something is installed, the Qt implementation serves.

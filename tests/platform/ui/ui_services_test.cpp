@@ -1,4 +1,5 @@
 #include "ScriptedUiServices.h"
+#include "platform/ui/FileDialogFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -28,4 +29,33 @@ TEST(UiServices, QtPointerFollowsTheHourglass)
     EXPECT_EQ(qt.mousePointer(), ui::MousePointer::Hourglass);
     qt.setMousePointer(ui::MousePointer::Normal);
     EXPECT_EQ(qt.mousePointer(), ui::MousePointer::Normal);
+}
+
+TEST(UiServices, FileDialogFiltersBecomeNameFilters)
+{
+    const QList<ui::FileFilterEntry> entries =
+        ui::parseFileDialogFilter("Tekstitiedostot (*.txt)|*.txt;*.prn|Kaikki tiedostot|*.*");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].masks, QStringList({"*.txt", "*.prn"}));
+    EXPECT_EQ(ui::qtNameFilters(entries),
+              QStringList({"Tekstitiedostot (*.txt) (*.txt *.prn)", "Kaikki tiedostot (*.*)"}));
+    // A description without its pattern is dropped.
+    EXPECT_EQ(ui::parseFileDialogFilter("Kaikki|*.*|Vajaa").size(), 1);
+}
+
+TEST(UiServices, ScriptedDialogsAnswerInOrderAndCancelWhenEmpty)
+{
+    test::ScriptedUiServices scripted;
+    scripted.fileAnswers.push_back(ui::FileDialogResult{"/tmp/a.txt", 2});
+    ui::FileDialogRequest request;
+    request.title = "Avaa";
+    std::optional<ui::FileDialogResult> chosen = ui::uiServices().chooseFile(request);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->fileName, "/tmp/a.txt");
+    EXPECT_FALSE(ui::uiServices().chooseFile(request));
+    EXPECT_EQ(scripted.fileRequests.size(), 2);
+
+    EXPECT_TRUE(ui::uiServices().startProgram("/usr/bin/true", {"a b", "c"}));
+    ASSERT_EQ(scripted.startedPrograms.size(), 1);
+    EXPECT_EQ(scripted.startedPrograms[0].arguments, QStringList({"a b", "c"}));
 }
