@@ -1,0 +1,180 @@
+#include "platform/zip/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <zip.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace zelvo::zip {
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
+
+QByteArray localName(const QString& path) { return QFile::encodeName(path); }
+
+QString normalisedEntryName(const QString& entryName)
+{
+    QString name = entryName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name;
+}
+
+// A temporary name in the archive's own folder, so the final rename stays on one file system.
+QString temporaryArchivePath(const QString& archivePath)
+{
+    const QFileInfo info(archivePath);
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.tmp")
+                                           .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+}
+
+ZipResult openForReading(const QString& archivePath, ArchivePtr& archive)
+{
+    if (!QFileInfo(archivePath).isFile())
+        return ZipArchiveNotFound;
+    int error = 0;
+    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY, &error));
+    return archive ? ZipOk : ZipArchiveUnreadable;
+}
+
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+{
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    if (!entry)
+        return ZipArchiveUnreadable;
+    if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
+        return ZipWriteFailed;
+    QSaveFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return ZipWriteFailed;
+    char buffer[65536];
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+        if (got < 0)
+            return ZipArchiveUnreadable;
+        if (got == 0)
+            break;
+        if (out.write(buffer, got) != got)
+            return ZipWriteFailed;
+    }
+    return out.commit() ? ZipOk : ZipWriteFailed;
+}
+
+}  // namespace
+
+bool isSafeEntryName(const QString& entryName)
+{
+    const QString name = normalisedEntryName(entryName);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        return false;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return false;  // a drive letter
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files)
+{
+    if (files.isEmpty())
+        return ZipNothingToPack;
+    for (const ZipEntrySource& file : files) {
+        if (!QFileInfo(file.sourcePath).isFile() || !QFileInfo(file.sourcePath).isReadable())
+            return ZipSourceUnreadable;
+    }
+
+    const QString temporaryPath = temporaryArchivePath(archivePath);
+    int error = 0;
+    ArchivePtr archive(zip_open(localName(temporaryPath).constData(), ZIP_CREATE | ZIP_EXCL, &error));
+    if (!archive)
+        return ZipWriteFailed;
+
+    for (const ZipEntrySource& file : files) {
+        zip_source_t* source = zip_source_file(archive.get(), localName(file.sourcePath).constData(), 0, -1);
+        if (!source)
+            return ZipSourceUnreadable;
+        const QByteArray name = normalisedEntryName(file.entryName).toUtf8();
+        if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return ZipWriteFailed;
+        }
+    }
+
+    // zip_close reads the sources and writes the archive; the handle is gone either way.
+    const int closed = zip_close(archive.get());
+    if (closed != 0) {
+        QFile::remove(temporaryPath);
+        return ZipSourceUnreadable;
+    }
+    archive.release();
+
+    if (std::rename(localName(temporaryPath).constData(), localName(archivePath).constData()) != 0) {
+        QFile::remove(temporaryPath);
+        return ZipWriteFailed;
+    }
+    return ZipOk;
+}
+
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
+{
+    ArchivePtr archive;
+    if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
+        return opened;
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    QStringList names;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!raw)
+            return ZipArchiveUnreadable;
+        const QString name = normalisedEntryName(QString::fromUtf8(raw));
+        if (!isSafeEntryName(name))
+            return ZipUnsafeEntryName;
+        names.append(name);
+    }
+
+    const QDir target(targetFolder);
+    if (!QDir().mkpath(target.absolutePath()))
+        return ZipWriteFailed;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString& name = names.at(i);
+        const QString targetPath = target.absoluteFilePath(name);
+        if (name.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(targetPath))
+                return ZipWriteFailed;
+            continue;
+        }
+        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath);
+            written != ZipOk)
+            return written;
+    }
+    return ZipOk;
+}
+
+QStringList entryNames(const QString& archivePath)
+{
+    ArchivePtr archive;
+    if (openForReading(archivePath, archive) != ZipOk)
+        return {};
+    QStringList names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS))
+            names.append(QString::fromUtf8(raw));
+    }
+    return names;
+}
+
+}  // namespace zelvo::zip

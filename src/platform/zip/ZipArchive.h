@@ -1,0 +1,44 @@
+#pragma once
+// Packing files into a zip archive and unpacking one into a folder.
+//
+// A new archive is written under a temporary name beside the target and renamed over it only when
+// it is complete, so a failed pack leaves any earlier archive of that name as it was. Unpacking
+// checks every entry name first and refuses the whole archive when one would land outside the
+// target folder (absolute names, drive letters, ".." parts).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zelvo::zip {
+
+// Result codes as the program tests them: 0 success, 100 archive not found, anything else a failure.
+enum ZipResult : int {
+    ZipOk = 0,
+    ZipSourceUnreadable = 1,   // a file to pack could not be read
+    ZipWriteFailed = 2,        // the archive (or an unpacked file) could not be written
+    ZipNothingToPack = 3,
+    ZipUnsafeEntryName = 4,    // an entry would leave the target folder
+    ZipArchiveUnreadable = 5,  // not a zip archive, or damaged
+    ZipArchiveNotFound = 100,
+};
+
+struct ZipEntrySource {
+    QString sourcePath;  // the file on disk
+    QString entryName;   // its name inside the archive ("/" between folders)
+};
+
+// Writes a new archive holding exactly the given files.
+ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files);
+
+// Unpacks every entry of the archive into the target folder (created when missing); existing
+// files of the same names are replaced.
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
+
+// The entry names of an archive, in archive order; empty when it cannot be read.
+QStringList entryNames(const QString& archivePath);
+
+// True when an entry name stays inside the folder it is unpacked into.
+bool isSafeEntryName(const QString& entryName);
+
+}  // namespace zelvo::zip

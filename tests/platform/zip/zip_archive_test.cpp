@@ -1,0 +1,118 @@
+// Packing and unpacking through the zip layer, on temporary folders.
+
+#include "platform/zip/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+using namespace zelvo::zip;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An archive made directly with libzip, holding one entry of any name.
+void writeRawArchive(const QString& path, const char* entryName)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    static const char content[] = "evil";
+    zip_source_t* source = zip_source_buffer(archive, content, sizeof content - 1, 0);
+    ASSERT_GE(zip_file_add(archive, entryName, source, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+}  // namespace
+
+TEST(ZipArchive, RoundTripKeepsNamesAndBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray binary("\x00\x01\xff\xfe Tili", 9);
+    writeFile(dir.filePath("Zelvo.mdb"), binary);
+    writeFile(dir.filePath("Pääkirja.Lis"), "OTSIKKO=Pääkirja\r\n");
+    const QString archive = dir.filePath("Varmuus.Zip");
+
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("Zelvo.mdb"), "Zelvo.mdb"},
+                                  {dir.filePath("Pääkirja.Lis"), "Pääkirja.Lis"}}),
+              ZipOk);
+    EXPECT_EQ(entryNames(archive), QStringList({"Zelvo.mdb", "Pääkirja.Lis"}));
+
+    const QString target = dir.filePath("purku/sisempi");
+    ASSERT_EQ(unpackAll(archive, target), ZipOk);
+    EXPECT_EQ(readFile(target + "/Zelvo.mdb"), binary);
+    EXPECT_EQ(readFile(target + "/Pääkirja.Lis"), QByteArray("OTSIKKO=Pääkirja\r\n"));
+    // No temporary archive is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST(ZipArchive, FailedPackKeepsTheOldArchive)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("A.TXT"), "vanha");
+    const QString archive = dir.filePath("Varmuus.Zip");
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("A.TXT"), "A.TXT"}}), ZipOk);
+    const QByteArray before = readFile(archive);
+
+    EXPECT_NE(packFiles(archive, {{dir.filePath("A.TXT"), "A.TXT"}, {dir.filePath("PUUTTUU.TXT"), "PUUTTUU.TXT"}}),
+              ZipOk);
+    EXPECT_EQ(readFile(archive), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"A.TXT", "Varmuus.Zip"}));
+}
+
+TEST(ZipArchive, RepackReplacesTheArchiveContents)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("A.TXT"), "a");
+    writeFile(dir.filePath("B.TXT"), "b");
+    const QString archive = dir.filePath("Varmuus.Zip");
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("A.TXT"), "A.TXT"}}), ZipOk);
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("B.TXT"), "B.TXT"}}), ZipOk);
+    EXPECT_EQ(entryNames(archive), QStringList({"B.TXT"}));
+}
+
+TEST(ZipArchive, EntriesThatLeaveTheTargetAreRefused)
+{
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"../evil.txt", false}, {"sub/../../evil.txt", false}, {"/etc/evil", false}, {"..\\evil.txt", false},
+        {"C:\\evil.txt", false}, {"", false},                  {"sub/ok.txt", true}, {"a..b.txt", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isSafeEntryName(QString::fromUtf8(c.name)), c.safe) << c.name;
+
+    QTemporaryDir dir;
+    const QString archive = dir.filePath("paha.zip");
+    writeRawArchive(archive, "../evil.txt");
+    const QString target = dir.filePath("kohde");
+    EXPECT_EQ(unpackAll(archive, target), ZipUnsafeEntryName);
+    EXPECT_FALSE(QFile::exists(dir.filePath("evil.txt")));
+}
+
+TEST(ZipArchive, MissingOrDamagedArchives)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(unpackAll(dir.filePath("eiole.zip"), dir.path()), ZipArchiveNotFound);
+    writeFile(dir.filePath("roska.zip"), "tämä ei ole zip");
+    EXPECT_EQ(unpackAll(dir.filePath("roska.zip"), dir.path()), ZipArchiveUnreadable);
+    EXPECT_TRUE(entryNames(dir.filePath("roska.zip")).isEmpty());
+    EXPECT_EQ(packFiles(dir.filePath("tyhja.zip"), {}), ZipNothingToPack);
+}
