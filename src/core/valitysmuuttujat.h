@@ -18,6 +18,9 @@ inline int16_t KylläEiVastaus = 0;   // Yes/No as 1/0
 inline int16_t VirheLippu = 0;       // 0 ok, non-zero after a failure
 inline QString VirheTeksti;          // text of the last failure or notice
 inline double ApuLuku = 0;           // number answer of the question box and the number readers
+inline int16_t ApuPaluuarvo = 0;     // receives results that the caller does not use
+inline int16_t DialogiAuki = 0;      // non-zero while a modal input dialog is shown
+inline int16_t ViestiToistoEsto = 0; // -1 after a flood of OK boxes: the next focus move is skipped
 
 // Field description read by the shared key filter.
 inline int16_t KenttäTyyppi = 0;
