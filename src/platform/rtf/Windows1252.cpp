@@ -31,6 +31,17 @@ QChar windows1252Char(unsigned char byte)
     return QChar(static_cast<char16_t>(byte));
 }
 
+QByteArray toWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const unsigned char b = windows1252Byte(c);
+        bytes += (b != 0 || c.isNull()) ? static_cast<char>(b) : '?';
+    }
+    return bytes;
+}
+
 QString fromWindows1252(const QByteArray& bytes)
 {
     QString text;

@@ -13,6 +13,9 @@ unsigned char windows1252Byte(QChar c);
 // The character of a Windows-1252 byte; bytes the code page leaves unassigned keep their value.
 QChar windows1252Char(unsigned char byte);
 
+// Text as Windows-1252 bytes; characters the code page lacks become "?".
+QByteArray toWindows1252(const QString& text);
+
 // Bytes read as Windows-1252 text.
 QString fromWindows1252(const QByteArray& bytes);
 

@@ -1,0 +1,18 @@
+#pragma once
+// A QTextDocument as RTF that word processors open: a header with the Windows-1252 code page,
+// font and colour tables, paragraphs with their alignment, indents and tab stops, character
+// formats, simple tables and pictures (as PNG). The result is 7-bit ASCII.
+
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace zelvo::rtf {
+
+QString toRtf(const QTextDocument& document);
+
+// The selection of `cursor` as an RTF document (empty document when nothing is selected).
+QString selectionToRtf(const QTextCursor& cursor);
+
+}  // namespace zelvo::rtf
