@@ -1,5 +1,6 @@
 #include "platform/ui/QtUiServices.h"
 
+#include "platform/ui/Colours.h"
 #include "platform/ui/FileDialogFilter.h"
 
 #include <QApplication>
@@ -39,16 +40,6 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
-}
-
-QColor toQColor(RgbColour colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-RgbColour fromQColor(const QColor& colour)
-{
-    return RgbColour(colour.red()) | (RgbColour(colour.green()) << 8) | (RgbColour(colour.blue()) << 16);
 }
 
 // Ends a local event loop when the watched window is hidden or destroyed.

@@ -1,0 +1,539 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/FormEventFilter.h"
+#include "platform/ui/FormEventHooks.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/CanvasBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace zelvo::ui {
+
+FormEventHooks& formEventHooks()
+{
+    static FormEventHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+QWidget* makeWidget(ControlKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAcceptDrops(false);
+        return edit;
+    }
+    case ControlKind::MultiLineTextBox: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setTabChangesFocus(true);
+        edit->setAcceptDrops(false);
+        return edit;
+    }
+    case ControlKind::Label: return new QLabel(parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);  // Enter is handled as the program's Default button rule
+        button->setFocusPolicy(Qt::StrongFocus);
+        return button;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(parent);
+    case ControlKind::OptionButton: return new QRadioButton(parent);
+    case ControlKind::Frame: return new QGroupBox(parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::VScrollBar: return new QScrollBar(Qt::Vertical, parent);
+    case ControlKind::PictureBox: return new CanvasBox(parent);
+    case ControlKind::RichTextBox: {
+        auto* edit = new QTextEdit(parent);
+        edit->setAcceptDrops(false);
+        return edit;
+    }
+    }
+    return new QWidget(parent);
+}
+
+// Copies the design properties of an array's element 0 to a newly loaded element.
+void copyDesign(const Control& from, Control& to)
+{
+    to.widget()->setFont(from.widget()->font());
+    to.widget()->setPalette(from.widget()->palette());
+    to.widget()->setAutoFillBackground(from.widget()->autoFillBackground());
+    to.Move(from.Left(), from.Top(), from.Width(), from.Height());
+    to.setCaption(from.Caption());
+    to.setEnabled(from.Enabled());
+    to.Tag = from.Tag;
+    to.Default = false;
+    to.Cancel = false;
+}
+
+}  // namespace
+
+Form::Form(const QString& name) : name_(name), caption_(name) {}
+
+Form::~Form()
+{
+    destroyWindow();
+    forms().formDestroyed(*this);
+}
+
+void Form::Load()
+{
+    if (window_)
+        return;
+    window_ = new QWidget(nullptr, Qt::Window);
+    window_->setObjectName(name_);
+    window_->setWindowTitle(caption_);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    filter_ = std::make_unique<FormEventFilter>(*this);
+    window_->installEventFilter(filter_.get());
+    lastResize_ = QSize();
+    build();
+    tabOrderChanged();
+    forms().formLoaded(*this);
+    onLoad();
+}
+
+int32_t Form::Show(bool modal)
+{
+    Load();
+    if (!window_)
+        return 0;
+    if (!modal) {
+        if (forms().modalWindowOpen() && !modal_)
+            return ModelessWhileModalError;
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        return 0;
+    }
+    if (window_->isVisible())
+        window_->hide();
+    window_->setWindowModality(Qt::ApplicationModal);
+    modal_ = true;
+    forms().modalStarted();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    uiServices().runModal(*window_);
+    forms().modalEnded();
+    modal_ = false;
+    if (window_ && !window_->isVisible())
+        window_->setWindowModality(Qt::NonModal);
+    return 0;
+}
+
+void Form::Hide()
+{
+    if (window_)
+        window_->hide();
+}
+
+bool Form::Unload(UnloadMode mode)
+{
+    if (!window_)
+        return true;
+    bool accepted = false;
+    closeRequested(mode, accepted);
+    return accepted;
+}
+
+void Form::closeRequested(UnloadMode mode, bool& accepted)
+{
+    accepted = false;
+    if (unloading_)
+        return;
+    unloading_ = true;
+    int16_t cancel = 0;
+    onQueryUnload(cancel, mode);
+    if (cancel == 0 && window_)
+        onUnload(cancel);
+    unloading_ = false;
+    if (cancel != 0)
+        return;
+    accepted = true;
+    destroyWindow();
+}
+
+void Form::destroyWindow()
+{
+    if (!window_)
+        return;
+    QWidget* window = window_;
+    window_ = nullptr;
+    if (!QCoreApplication::instance()) {
+        // The application is gone (program end): Qt has nothing left to delete.
+        (void)filter_.release();
+        for (auto& control : controls_)
+            (void)control.release();
+        controls_.clear();
+        return;
+    }
+    window->hide();
+    window->removeEventFilter(filter_.get());
+    controls_.clear();
+    lastFocus_ = nullptr;
+    forms().formUnloaded(*this);
+    window->deleteLater();
+    // The filter may be running right now (a close from the frame); let it go with the window.
+    filter_.release()->setParent(window);
+}
+
+QString Form::Caption() const { return caption_; }
+
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (window_)
+        window_->setWindowTitle(caption);
+}
+
+int32_t Form::Left() const { return window_ ? pixelsToTwips(window_->frameGeometry().x()) : 0; }
+int32_t Form::Top() const { return window_ ? pixelsToTwips(window_->frameGeometry().y()) : 0; }
+int32_t Form::Width() const { return window_ ? pixelsToTwips(window_->frameGeometry().width()) : 0; }
+int32_t Form::Height() const { return window_ ? pixelsToTwips(window_->frameGeometry().height()) : 0; }
+
+void Form::setLeft(int32_t twips) { Move(twips, Top()); }
+void Form::setTop(int32_t twips) { Move(Left(), twips); }
+
+void Form::Move(int32_t left, int32_t top)
+{
+    if (window_)
+        window_->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void Form::setWidth(int32_t twips) { applyOuterSize(twips, 0); }
+
+void Form::setHeight(int32_t twips) { applyOuterSize(0, twips); }
+
+void Form::applyOuterSize(int32_t widthTwips, int32_t heightTwips)
+{
+    if (!window_)
+        return;
+    // The frame is known only once the window is on the screen.
+    if (!window_->isVisible()) {
+        if (widthTwips > 0)
+            pendingOuterWidth_ = widthTwips;
+        if (heightTwips > 0)
+            pendingOuterHeight_ = heightTwips;
+    }
+    const QRect frame = window_->frameGeometry();
+    int width = window_->width();
+    int height = window_->height();
+    if (widthTwips > 0)
+        width = std::max(1, twipsToPixels(widthTwips) - (frame.width() - window_->width()));
+    if (heightTwips > 0)
+        height = std::max(1, twipsToPixels(heightTwips) - (frame.height() - window_->height()));
+    window_->resize(width, height);
+    resized(false);
+}
+
+void Form::shown()
+{
+    if (pendingOuterWidth_ == 0 && pendingOuterHeight_ == 0)
+        return;
+    const int32_t width = pendingOuterWidth_;
+    const int32_t height = pendingOuterHeight_;
+    pendingOuterWidth_ = 0;
+    pendingOuterHeight_ = 0;
+    applyOuterSize(width, height);
+}
+
+int32_t Form::ScaleWidth() const { return window_ ? pixelsToTwips(window_->width()) : 0; }
+int32_t Form::ScaleHeight() const { return window_ ? pixelsToTwips(window_->height()) : 0; }
+
+WindowState Form::windowState() const
+{
+    if (!window_)
+        return WindowState::Normal;
+    if (window_->isMinimized())
+        return WindowState::Minimized;
+    if (window_->isMaximized())
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowState(WindowState state)
+{
+    if (!window_)
+        return;
+    switch (state) {
+    case WindowState::Normal: window_->setWindowState(Qt::WindowNoState); break;
+    case WindowState::Minimized: window_->setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Maximized: window_->setWindowState(Qt::WindowMaximized); break;
+    }
+}
+
+bool Form::Visible() const { return window_ && window_->isVisible(); }
+bool Form::Enabled() const { return window_ && window_->isEnabled(); }
+
+void Form::setEnabled(bool enabled)
+{
+    if (window_)
+        window_->setEnabled(enabled);
+}
+
+void Form::ZOrder()
+{
+    if (window_ && window_->isVisible()) {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+void Form::Refresh()
+{
+    if (window_ && window_->isVisible())
+        window_->repaint();
+}
+
+void Form::SetFocus()
+{
+    if (window_ && window_->isVisible())
+        window_->activateWindow();
+}
+
+Control* Form::ActiveControl() const
+{
+    if (!window_)
+        return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && window_->isAncestorOf(focus)) {
+        for (QObject* object = focus; object && object != window_; object = object->parent()) {
+            Control* control = Control::of(object);
+            if (control && &control->form() == this)
+                return control;
+        }
+    }
+    return lastFocus_ ? Control::of(lastFocus_) : nullptr;
+}
+
+int32_t Form::TextWidth(const QString& text) const
+{
+    const QFontMetrics metrics(window_ ? window_->font() : QApplication::font());
+    return pixelsToTwips(metrics.horizontalAdvance(text));
+}
+
+int32_t Form::TextHeight(const QString& text) const
+{
+    const QFontMetrics metrics(window_ ? window_->font() : QApplication::font());
+    const int lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return pixelsToTwips(metrics.height() * lines);
+}
+
+std::vector<Control*> Form::controls() const
+{
+    std::vector<Control*> list;
+    list.reserve(controls_.size());
+    for (const auto& control : controls_)
+        list.push_back(control.get());
+    return list;
+}
+
+Control* Form::control(const QString& name, int index) const
+{
+    for (const auto& control : controls_) {
+        if (control->Index() == index && control->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return control.get();
+    }
+    return nullptr;
+}
+
+Control& Form::addControl(ControlKind kind, const QString& name, int index, Control* container)
+{
+    return createControl(kind, name, index, container);
+}
+
+Control& Form::createControl(ControlKind kind, const QString& name, int index, Control* container)
+{
+    QWidget* parent = container ? container->widget() : window_.data();
+    QWidget* widget = makeWidget(kind, parent);
+    widget->setObjectName(index == NoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+    controls_.push_back(std::make_unique<Control>(*this, kind, name, index, widget));
+    Control& control = *controls_.back();
+    control.setContainer(container);
+    filter_->watch(*widget);
+    connectSignals(control);
+    return control;
+}
+
+Control* Form::LoadElement(const QString& name, int index)
+{
+    if (Control* existing = control(name, index))
+        return existing;
+    Control* first = control(name, 0);
+    if (!first || !window_)
+        return nullptr;
+    Control& element = createControl(first->kind(), name, index, first->container());
+    copyDesign(*first, element);
+    element.setVisible(false);
+    return &element;
+}
+
+void Form::UnloadElement(const QString& name, int index)
+{
+    if (index == 0)
+        return;  // element 0 is part of the design
+    auto found = std::find_if(controls_.begin(), controls_.end(), [&](const std::unique_ptr<Control>& c) {
+        return c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (found == controls_.end())
+        return;
+    QWidget* widget = (*found)->widget();
+    controls_.erase(found);
+    if (widget) {
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+int Form::UBound(const QString& name) const
+{
+    int highest = -1;
+    for (const auto& control : controls_) {
+        if (control->Name().compare(name, Qt::CaseInsensitive) == 0)
+            highest = std::max(highest, control->Index());
+    }
+    return highest;
+}
+
+void Form::connectSignals(Control& control)
+{
+    QWidget* widget = control.widget();
+    // Handlers find the control again from the widget: the form may be unloaded meanwhile.
+    auto click = [this, widget] {
+        if (Control* c = Control::of(widget))
+            onClick(*c);
+    };
+    auto change = [this, widget] {
+        if (Control* c = Control::of(widget))
+            onChange(*c);
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, widget, click);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(edit, &QLineEdit::textChanged, widget, change);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        QObject::connect(plain, &QPlainTextEdit::textChanged, widget, change);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        QObject::connect(rich, &QTextEdit::textChanged, widget, change);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, widget, click);
+        QObject::connect(combo, &QComboBox::editTextChanged, widget, change);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QObject::connect(list, &QListWidget::currentRowChanged, widget, click);
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        QObject::connect(bar, &QScrollBar::valueChanged, widget, change);
+    }
+}
+
+void Form::controlChanged(Control& control) { onChange(control); }
+
+void Form::tabOrderChanged()
+{
+    if (!window_)
+        return;
+    std::vector<Control*> ordered;
+    for (const auto& control : controls_) {
+        if (control->widget() && control->widget()->focusPolicy() != Qt::NoFocus)
+            ordered.push_back(control.get());
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+}
+
+void Form::resized(bool stateChanged)
+{
+    if (!window_)
+        return;
+    if (!stateChanged && window_->size() == lastResize_)
+        return;
+    lastResize_ = window_->size();
+    onResize();
+}
+
+void Form::onLoad()
+{
+    if (hookUse.load && formEventHooks().load)
+        formEventHooks().load(*this);
+}
+
+void Form::onResize()
+{
+    if (hookUse.resize && formEventHooks().resize)
+        formEventHooks().resize(*this);
+}
+
+void Form::onActivate()
+{
+    if (hookUse.activate && formEventHooks().activate)
+        formEventHooks().activate(*this);
+}
+
+void Form::onDeactivate()
+{
+    if (hookUse.deactivate && formEventHooks().deactivate)
+        formEventHooks().deactivate(*this);
+}
+
+void Form::onGotFocus(Control& control)
+{
+    if (formEventHooks().gotFocus)
+        formEventHooks().gotFocus(*this, control);
+}
+
+void Form::onLostFocus(Control& control)
+{
+    if (formEventHooks().lostFocus)
+        formEventHooks().lostFocus(*this, control);
+}
+
+void Form::onKeyDown(Control& control, int16_t& keyCode, int16_t& shift)
+{
+    if (formEventHooks().keyDown)
+        formEventHooks().keyDown(*this, control, keyCode, shift);
+}
+
+void Form::onKeyPress(Control& control, int16_t& keyAscii)
+{
+    if (formEventHooks().keyPress)
+        formEventHooks().keyPress(*this, control, keyAscii);
+}
+
+int16_t Form::onMouseDown(Control& control, int16_t button, int16_t shift, double x, double y)
+{
+    if (formEventHooks().mouseDown)
+        return formEventHooks().mouseDown(*this, control, button, shift, x, y);
+    return 0;
+}
+
+void Form::onMouseMove(Control& control, int16_t button, int16_t shift, double x, double y)
+{
+    if (formEventHooks().mouseMove)
+        formEventHooks().mouseMove(*this, control, button, shift, x, y);
+}
+
+}  // namespace zelvo::ui

@@ -1,0 +1,295 @@
+#include "platform/ui/FormEventFilter.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace zelvo::ui {
+
+namespace {
+
+bool retypingNow = false;
+
+// The mouse event last handed to a control: a press that the control's widget ignores travels on
+// to its parents, and must not become a second event there.
+struct HandledMouseEvent {
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    QPointF globalPosition;
+};
+HandledMouseEvent lastMouseEvent;
+
+bool isLastMouseEvent(const QMouseEvent& event)
+{
+    return lastMouseEvent.type == event.type() && lastMouseEvent.timestamp == event.timestamp()
+           && lastMouseEvent.globalPosition == event.globalPosition();
+}
+
+// The control a watched widget belongs to: itself, or the control whose inner child it is.
+Control* controlFor(QObject* watched, const QWidget* window)
+{
+    for (QObject* object = watched; object && object != window; object = object->parent()) {
+        if (Control* control = Control::of(object))
+            return control;
+    }
+    return nullptr;
+}
+
+int16_t mouseButtonOf(Qt::MouseButtons buttons)
+{
+    int16_t code = 0;
+    if (buttons.testFlag(Qt::LeftButton))
+        code |= 1;
+    if (buttons.testFlag(Qt::RightButton))
+        code |= 2;
+    if (buttons.testFlag(Qt::MiddleButton))
+        code |= 4;
+    return code;
+}
+
+bool isAlive(const QPointer<QWidget>& widget) { return widget && Control::of(widget); }
+
+void retype(QWidget& widget, int16_t ascii)
+{
+    const QString text = QString(QChar(char16_t(ascii)));
+    QKeyEvent press(QEvent::KeyPress, qtKeyForAscii(ascii), Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, qtKeyForAscii(ascii), Qt::NoModifier, text);
+    retypingNow = true;
+    QCoreApplication::sendEvent(&widget, &press);
+    QCoreApplication::sendEvent(&widget, &release);
+    retypingNow = false;
+}
+
+}  // namespace
+
+bool FormEventFilter::retyping() { return retypingNow; }
+
+void FormEventFilter::watch(QWidget& widget)
+{
+    widget.installEventFilter(this);
+    widget.setMouseTracking(true);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setMouseTracking(true);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit()) {
+        combo->lineEdit()->installEventFilter(this);
+        combo->lineEdit()->setMouseTracking(true);
+    }
+}
+
+bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* window = form_.window();
+    if (!window)
+        return false;
+    if (watched == window)
+        return windowEvent(event);
+    Control* control = controlFor(watched, window);
+    if (!control || &control->form() != &form_)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == control->widget())
+            focusIn(*control, static_cast<QFocusEvent&>(*event));
+        return false;
+    case QEvent::FocusOut:
+        if (watched == control->widget())
+            focusOut(*control, static_cast<QFocusEvent&>(*event));
+        return false;
+    case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::ShortcutOverride: return shortcutOverride(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return mouseEvent(watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::ContextMenu: return true;  // the program shows its own menus
+    default: break;
+    }
+    return false;
+}
+
+bool FormEventFilter::windowEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (form_.Visible())
+            forms().formActivated(form_);
+        break;
+    case QEvent::Show: form_.shown(); break;
+    case QEvent::Resize: form_.resized(false); break;
+    case QEvent::WindowStateChange: form_.resized(true); break;
+    case QEvent::Close: {
+        bool accepted = false;
+        form_.closeRequested(UnloadMode::FromFrame, accepted);
+        if (!accepted)
+            event->ignore();
+        return true;
+    }
+    default: break;
+    }
+    return false;
+}
+
+bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
+{
+    if (retypingNow)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    auto* watchedWidget = qobject_cast<QWidget*>(watched);
+    if (focus && watchedWidget && watchedWidget != focus && watchedWidget->isAncestorOf(focus))
+        return false;  // travelling on from the control that had it
+    Control* control = controlFor(watched, form_.window());
+    QPointer<QWidget> widget = control->widget();
+
+    int16_t keyCode = keyCodeOf(event);
+    int16_t shift = shiftStateOf(event.modifiers());
+    const int16_t keyAscii = keyAsciiOf(event);
+
+    if (keyCode == KeyReturn && (shift & (CtrlMask | AltMask)) == 0) {
+        if (control->kind() == ControlKind::CommandButton) {
+            control->Click();
+            return true;
+        }
+        if (!control->MultiLine()) {
+            if (Control* button = defaultButton(false)) {
+                button->Click();
+                return true;
+            }
+        }
+    }
+    if (keyCode == KeyEscape) {
+        if (Control* button = defaultButton(true)) {
+            button->Click();
+            return true;
+        }
+    }
+
+    form_.onKeyDown(*control, keyCode, shift);
+    if (!isAlive(widget))
+        return true;
+    control = Control::of(widget);
+
+    if (keyCode >= 'A' && keyCode <= 'Z' && (shift & (AltMask | CtrlMask)) == AltMask) {
+        if (Control* button = mnemonicButton(QChar(keyCode))) {
+            button->SetFocus();
+            button->Click();
+            return true;
+        }
+    }
+    if (keyAscii != 0) {
+        int16_t typed = keyAscii;
+        form_.onKeyPress(*control, typed);
+        if (!isAlive(widget) || typed == 0)
+            return true;
+        if (typed != keyAscii) {
+            retype(*widget, typed);
+            return true;
+        }
+        return false;
+    }
+    return keyCode == 0;
+}
+
+bool FormEventFilter::shortcutOverride(QObject* watched, QKeyEvent& event)
+{
+    // Alt+letter of one of this form's buttons comes through the key pipeline, so that the
+    // program's handlers see it first.
+    const int16_t shift = shiftStateOf(event.modifiers());
+    const int key = event.key();
+    if ((shift & (AltMask | CtrlMask)) == AltMask && key >= Qt::Key_A && key <= Qt::Key_Z
+        && mnemonicButton(QChar(key))) {
+        event.accept();
+        return true;
+    }
+    return false;
+}
+
+bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
+{
+    if (isLastMouseEvent(event))
+        return false;
+    lastMouseEvent = {event.type(), event.timestamp(), event.globalPosition()};
+    Control* control = controlFor(watched, form_.window());
+    QWidget* widget = control->widget();
+    QPointF place = event.position();
+    if (auto* watchedWidget = qobject_cast<QWidget*>(watched); watchedWidget && watchedWidget != widget)
+        place = watchedWidget->mapTo(widget, place);
+    const double x = pixelsToTwips(place.x());
+    const double y = pixelsToTwips(place.y());
+    const int16_t shift = shiftStateOf(event.modifiers());
+
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        return form_.onMouseDown(*control, mouseButtonOf(event.button()), shift, x, y) == -1;
+    case QEvent::MouseMove: form_.onMouseMove(*control, mouseButtonOf(event.buttons()), shift, x, y); break;
+    case QEvent::MouseButtonDblClick: form_.onDblClick(*control); break;
+    case QEvent::MouseButtonRelease:
+        if (event.button() == Qt::LeftButton && widget->rect().contains(place.toPoint())) {
+            switch (control->kind()) {
+            case ControlKind::Label:
+            case ControlKind::PictureBox:
+            case ControlKind::Frame:
+            case ControlKind::TextBox:
+            case ControlKind::MultiLineTextBox:
+            case ControlKind::RichTextBox: form_.onClick(*control); break;
+            default: break;  // buttons and lists report their clicks themselves
+            }
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void FormEventFilter::focusIn(Control& control, QFocusEvent& event)
+{
+    if (event.reason() == Qt::PopupFocusReason)
+        return;
+    // Coming back to a window gives the focus back to the control that had it: no new event.
+    if (event.reason() == Qt::ActiveWindowFocusReason && form_.lastFocus_ == control.widget())
+        return;
+    form_.lastFocus_ = control.widget();
+    form_.onGotFocus(control);
+}
+
+void FormEventFilter::focusOut(Control& control, QFocusEvent& event)
+{
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        return;
+    form_.onLostFocus(control);
+}
+
+Control* FormEventFilter::defaultButton(bool cancel) const
+{
+    for (Control* control : form_.controls()) {
+        if (control->kind() != ControlKind::CommandButton || !(cancel ? control->Cancel : control->Default))
+            continue;
+        if (control->widget()->isVisibleTo(form_.window()) && control->Enabled())
+            return control;
+    }
+    return nullptr;
+}
+
+Control* FormEventFilter::mnemonicButton(QChar letter) const
+{
+    const QString mnemonic = QStringLiteral("&") + letter.toLower();
+    for (Control* control : form_.controls()) {
+        if (control->kind() != ControlKind::CommandButton)
+            continue;
+        if (control->Caption().toLower().contains(mnemonic) && control->widget()->isVisibleTo(form_.window())
+            && control->Enabled())
+            return control;
+    }
+    return nullptr;
+}
+
+}  // namespace zelvo::ui

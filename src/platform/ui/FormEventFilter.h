@@ -1,0 +1,43 @@
+#pragma once
+// Turns the Qt events of one form's window and controls into the form's events: focus, keys
+// (KeyDown then KeyPress, Default and Cancel buttons first), mouse, activation, resize and close.
+
+#include <QObject>
+
+class QKeyEvent;
+class QMouseEvent;
+class QFocusEvent;
+
+namespace zelvo::ui {
+
+class Form;
+class Control;
+
+class FormEventFilter : public QObject {
+public:
+    explicit FormEventFilter(Form& form) : form_(form) {}
+
+    // Watches a control's widget and the children that take its input.
+    void watch(QWidget& widget);
+
+    // True while a character is being typed again after a handler changed it; those key
+    // events go straight to the widget.
+    static bool retyping();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool windowEvent(QEvent* event);
+    bool keyPress(QObject* watched, QKeyEvent& event);
+    bool shortcutOverride(QObject* watched, QKeyEvent& event);
+    bool mouseEvent(QObject* watched, QMouseEvent& event);
+    void focusIn(Control& control, QFocusEvent& event);
+    void focusOut(Control& control, QFocusEvent& event);
+    Control* defaultButton(bool cancel) const;
+    Control* mnemonicButton(QChar letter) const;
+
+    Form& form_;
+};
+
+}  // namespace zelvo::ui

@@ -1,0 +1,182 @@
+// The window layer driven through real widgets: the order of events, keys, focus, buttons.
+
+#include "ScriptedUiServices.h"
+#include "TestForms.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeySender.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zelvo;
+using test::LoggingForm;
+
+namespace {
+
+class FormEvents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::showAndActivate(form);
+        form.control("Teksti1")->SetFocus();
+        QCoreApplication::processEvents();
+        form.events.clear();
+    }
+    void TearDown() override { ui::forms().reset(); }
+
+    QWidget* widget(const char* name) { return form.control(name)->widget(); }
+
+    test::ScriptedUiServices scripted;
+    LoggingForm& form = ui::forms().instance<LoggingForm>();
+};
+
+TEST_F(FormEvents, KeyDownComesBeforeKeyPressAndTheCharacterIsTyped)
+{
+    QTest::keyClick(widget("Teksti1"), Qt::Key_A);
+    EXPECT_EQ(form.only("Key"), QStringList({"KeyDown 65 0", "KeyPress 97"}));
+    EXPECT_EQ(form.control("Teksti1")->Text(), "a");
+    // A changed key code does not stop the character.
+    form.keyDownAction = [](ui::Control&, int16_t& code, int16_t&) { code = 0; };
+    QTest::keyClick(widget("Teksti1"), Qt::Key_B);
+    EXPECT_EQ(form.control("Teksti1")->Text(), "ab");
+}
+
+TEST_F(FormEvents, SwallowedAndReplacedCharacters)
+{
+    form.keyPressAction = [](ui::Control&, int16_t& ascii) {
+        if (ascii == 'x')
+            ascii = 0;  // swallowed
+        else if (ascii == ',')
+            ascii = '.';  // replaced
+        else if (ascii >= 'a' && ascii <= 'z')
+            ascii = int16_t(ascii - 32);  // upper case
+    };
+    QTest::keyClicks(widget("Teksti1"), "1x,5k");
+    EXPECT_EQ(form.control("Teksti1")->Text(), "1.5K");
+    // Each key reached the handlers once, the retyped ones too.
+    EXPECT_EQ(form.only("KeyPress").size(), 5);
+}
+
+TEST_F(FormEvents, ArrowSwallowedByKeyDownDoesNotMove)
+{
+    form.control("Teksti1")->setText("abc");
+    form.control("Teksti1")->setSelStart(1);
+    form.keyDownAction = [](ui::Control&, int16_t& code, int16_t&) {
+        if (code == 39)
+            code = 0;
+    };
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Right);
+    EXPECT_EQ(form.control("Teksti1")->SelStart(), 1);
+    EXPECT_TRUE(form.only("KeyPress").isEmpty());  // an arrow types nothing
+}
+
+TEST_F(FormEvents, CtrlLetterArrivesAsControlCode)
+{
+    QTest::keyClick(widget("Teksti1"), Qt::Key_V, Qt::ControlModifier);
+    // The Ctrl key itself comes first, and types nothing.
+    EXPECT_EQ(form.only("Key"), QStringList({"KeyDown 17 2", "KeyDown 86 2", "KeyPress 22"}));
+}
+
+TEST_F(FormEvents, EnterPressesTheDefaultButtonWithoutKeyEvents)
+{
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Return);
+    EXPECT_TRUE(form.only("Key").isEmpty());
+    EXPECT_TRUE(form.events.contains("Click Ok"));
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormEvents, EnterInAMultiLineBoxMakesANewLine)
+{
+    form.control("Moni")->SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(widget("Moni"), Qt::Key_A);
+    QTest::keyClick(widget("Moni"), Qt::Key_Return);
+    EXPECT_FALSE(form.events.contains("Click Ok"));
+    EXPECT_TRUE(form.events.contains("KeyPress 13"));
+    EXPECT_EQ(form.control("Moni")->Text(), "a\n");
+}
+
+TEST_F(FormEvents, EscPressesTheCancelButton)
+{
+    QTest::keyClick(widget("Teksti2"), Qt::Key_Escape);
+    EXPECT_EQ(form.events, QStringList({"Click Peruutus"}));
+}
+
+TEST_F(FormEvents, LostFocusComesBeforeGotFocusWithTheNewActiveControl)
+{
+    form.control("Teksti2")->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.only("(Lost|Got)Focus"), QStringList({"LostFocus Teksti1", "GotFocus Teksti2"}));
+    EXPECT_EQ(form.activeDuringLostFocus, "Teksti2");
+}
+
+TEST_F(FormEvents, WindowActivationGivesNoFocusEvents)
+{
+    LoggingForm& other = ui::forms().create<LoggingForm>("ToinenForm");
+    test::showAndActivate(other);
+    test::showAndActivate(form);
+    EXPECT_TRUE(form.only("(Lost|Got)Focus").isEmpty()) << form.events.join(", ").toStdString();
+    EXPECT_EQ(form.only("(Activate|Deactivate)"), QStringList({"Deactivate TestiForm", "Activate TestiForm"}));
+    EXPECT_EQ(other.only("(Activate|Deactivate)"), QStringList({"Activate ToinenForm", "Deactivate ToinenForm"}));
+    EXPECT_EQ(ui::forms().active(), &form);
+    EXPECT_EQ(form.ActiveControl()->Name(), "Teksti1");
+}
+
+TEST_F(FormEvents, MouseDownInTwipsAndConsumed)
+{
+    QTest::mousePress(widget("Teksti2"), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 2));
+    EXPECT_EQ(form.only("MouseDown"), QStringList({"MouseDown Teksti2 2 1 60 30"}));
+    QTest::mouseRelease(widget("Teksti2"), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 2));
+    form.mouseDownAnswer = -1;
+    form.control("Teksti2")->setText("abc");
+    form.control("Teksti2")->setSelStart(3);
+    QTest::mousePress(widget("Teksti2"), Qt::LeftButton, {}, QPoint(1, 2));
+    EXPECT_EQ(form.control("Teksti2")->SelStart(), 3);  // the widget never saw the press
+}
+
+TEST_F(FormEvents, ChangeComesFromCodeToo)
+{
+    form.control("Teksti2")->setText("uusi");
+    form.control("Huomautusteksti")->setCaption("Huom");
+    EXPECT_EQ(form.only("Change"), QStringList({"Change Teksti2", "Change Huomautusteksti"}));
+    EXPECT_EQ(form.control("Teksti2")->SelStart(), 0);  // the caret goes to the start
+}
+
+TEST_F(FormEvents, KeysTheProgramSendsGoThroughThePipeline)
+{
+    form.keyPressAction = [](ui::Control&, int16_t& ascii) {
+        if (ascii == 'b')
+            ascii = 'B';
+    };
+    ui::sendKeys("ab{TAB}c");
+    EXPECT_EQ(form.control("Teksti1")->Text(), "");  // delivered later, not at once
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.control("Teksti1")->Text(), "aB");
+    EXPECT_EQ(form.control("Teksti2")->Text(), "c");  // the focus moved between strokes
+    EXPECT_EQ(form.only("KeyDown 9"), QStringList({"KeyDown 9 0"}));
+    EXPECT_TRUE(form.events.contains("GotFocus Teksti2"));
+}
+
+TEST_F(FormEvents, SentAltLetterPressesTheButtonWithThatAccessKey)
+{
+    ui::sendKeys("%O");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.events.contains("KeyDown 79 4"));
+    EXPECT_TRUE(form.events.contains("Click Ok"));
+}
+
+TEST_F(FormEvents, ClosingFromTheFrameAsksQueryUnloadWithModeZero)
+{
+    form.queryUnloadAction = [](int16_t& cancel, ui::UnloadMode) { cancel = -1; };
+    form.window()->close();
+    EXPECT_TRUE(form.isLoaded());
+    form.queryUnloadAction = nullptr;
+    form.window()->close();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.only("(QueryUnload|Unload)"), QStringList({"QueryUnload 0", "QueryUnload 0", "Unload"}));
+}
+
+}  // namespace
