@@ -1,0 +1,29 @@
+#pragma once
+// Page header and footer texts laid out into lines of runs. A text beginning with "{" is an RTF
+// fragment of the kind reports build for their headers: groups, \plain, \b, \i, \ul (each with an
+// optional 0), \fsN, \txN tab stops, \tab, \line and \par, \'xx and \uN characters; other control
+// words and destination groups are skipped. Any other text is plain, with CR LF between lines.
+// "%d" becomes the page number.
+
+#include "platform/print/FontSpec.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zelvo::print {
+
+struct HeaderRun {
+    QString text;
+    FontSpec font;
+    double x = 0;  // twips from the left margin
+};
+
+struct HeaderLine {
+    std::vector<HeaderRun> runs;
+    double height = 0;  // twips
+};
+
+std::vector<HeaderLine> layoutHeaderText(const QString& text, const FontSpec& baseFont, int pageNumber);
+
+}  // namespace zelvo::print

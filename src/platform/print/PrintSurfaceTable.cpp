@@ -1,0 +1,214 @@
+// Table layout of the print surface: rows are laid out one at a time, each cell passing the cell
+// handler first; a row that does not fit above the bottom margin moves to a new page.
+
+#include "platform/print/PrintSurface.h"
+
+#include "platform/print/TextWrap.h"
+
+#include <QHash>
+
+namespace zelvo::print {
+
+class PrintSurface::TableRun {
+public:
+    TableRun(PrintSurface& surface, const TableData& table, const TableOptions& options);
+    void run();
+
+private:
+    struct CellLayout {
+        QStringList lines;
+        FontSpec font;
+        RgbColour colour = Black;
+    };
+    struct RowLayout {
+        int row = 0;  // from 1
+        std::vector<CellLayout> cells;
+        double height = 0;
+        double top = 0;  // the print position while the cells were laid out
+        std::vector<PageItem> drawn;  // what the cell handler drew meanwhile
+        FlowRow flow;
+    };
+    struct RowOneSlot {
+        size_t page;
+        size_t item;
+        std::optional<size_t> flowRow;  // row 1 in the part of the table not yet in the flow
+    };
+
+    RowLayout layoutRow(size_t index);
+    void placeRow(RowLayout& row, bool inFlow);
+    void setBackground(int row, RgbColour colour);
+    void flushFlow();
+
+    PrintSurface& surface_;
+    const TableData& table_;
+    const TableOptions& options_;
+    std::vector<TableColumn> columns_;
+    std::vector<double> xs_;
+    double left_ = 0;
+    double right_ = 0;
+    QHash<int, RgbColour> backgrounds_;
+    std::optional<RowOneSlot> rowOne_;
+    FlowTable flowPart_;
+};
+
+PrintSurface::TableRun::TableRun(PrintSurface& surface, const TableData& table, const TableOptions& options)
+    : surface_(surface), table_(table), options_(options), columns_(table.columns)
+{
+    size_t widest = columns_.size();
+    for (const QStringList& row : table.rows)
+        widest = qMax(widest, size_t(row.size()));
+    while (columns_.size() < widest)
+        columns_.push_back(TableColumn{DefaultColumnWidth, CellAlignment::Left, {}});
+    double x = surface.margins.left;
+    left_ = right_ = x;
+    for (const TableColumn& column : columns_) {
+        xs_.push_back(x);
+        x += column.width;
+        left_ = qMin(left_, x);
+        right_ = qMax(right_, x);
+    }
+    flowPart_.columns = columns_;
+}
+
+void PrintSurface::TableRun::run()
+{
+    const size_t headingRows = size_t(qMax(0, options_.repeatedHeadingRows));
+    for (size_t i = 0; i < table_.rows.size(); ++i) {
+        RowLayout row = layoutRow(i);
+        if (surface_.currentY + row.height > surface_.bottomLimit() && !surface_.atTopOfPage()) {
+            flushFlow();
+            surface_.newPage();
+            if (i >= headingRows) {
+                for (size_t h = 0; h < qMin(headingRows, table_.rows.size()); ++h) {
+                    RowLayout heading = layoutRow(h);
+                    placeRow(heading, false);
+                }
+            }
+        }
+        placeRow(row, true);
+    }
+    flushFlow();
+}
+
+PrintSurface::TableRun::RowLayout PrintSurface::TableRun::layoutRow(size_t index)
+{
+    const QStringList& cells = table_.rows[index];
+    RowLayout layout;
+    layout.row = int(index) + 1;
+    layout.top = surface_.currentY;
+    surface_.startCapture();
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        const double width = columns_[c].width;
+        TableCellEvent event{surface_, layout.row, int(c) + 1, c < size_t(cells.size()) ? cells[qsizetype(c)] : QString(),
+                             true, {}, width, qMax(0.0, width - 2 * CellPadding), {}};
+        if (surface_.beforeTableCell)
+            surface_.beforeTableCell(event);
+        CellLayout cell;
+        cell.font = surface_.font;
+        const CellFormat& f = event.format;
+        if (f.fontName)
+            cell.font.name = *f.fontName;
+        if (f.fontSize)
+            cell.font.size = *f.fontSize;
+        if (f.bold)
+            cell.font.bold = *f.bold;
+        if (f.italic)
+            cell.font.italic = *f.italic;
+        if (f.underline)
+            cell.font.underline = *f.underline;
+        cell.colour = f.textColour.value_or(surface_.textColour);
+        const QFontMetricsF& metrics = fontMetrics(cell.font);
+        cell.lines = wrapText(event.text, metrics, event.wordWrap ? event.contentWidth : 0);
+        layout.height = qMax(layout.height, cell.lines.size() * metrics.lineSpacing());
+        layout.flow.cells.push_back(FlowCell{event.text, surface_.document_->fontIndex(cell.font), cell.colour});
+        layout.cells.push_back(std::move(cell));
+        for (const auto& [row, colour] : event.rowBackgrounds)
+            setBackground(row, colour);
+    }
+    layout.drawn = surface_.endCapture();
+    surface_.currentY = layout.top;
+    return layout;
+}
+
+void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
+{
+    std::vector<Page>& pages = surface_.document_->pages();
+    const double top = surface_.currentY;
+    const QRectF band(left_, top, right_ - left_, row.height);
+    const auto background = backgrounds_.constFind(row.row);
+    if (row.row == 1 || background != backgrounds_.constEnd()) {
+        // Row 1 always gets its background item, so that a colour given later can fill it.
+        BrushSpec brush{1, Black};
+        if (background != backgrounds_.constEnd())
+            brush = BrushSpec{0, *background};
+        surface_.addItem(RectItem{band, PenSpec{5, 0, Black}, brush});
+        if (row.row == 1 && !rowOne_)
+            rowOne_ = RowOneSlot{pages.size() - 1, pages.back().items.size() - 1,
+                                 inFlow ? std::optional<size_t>(flowPart_.rows.size()) : std::nullopt};
+        if (background != backgrounds_.constEnd())
+            row.flow.background = *background;
+    }
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const CellLayout& cell = row.cells[c];
+        const QFontMetricsF& metrics = fontMetrics(cell.font);
+        const int font = surface_.document_->fontIndex(cell.font);
+        const double x = xs_[c];
+        const double width = columns_[c].width;
+        double y = top;
+        for (const QString& line : cell.lines) {
+            if (!line.isEmpty()) {
+                const double textWidth = metrics.horizontalAdvance(line);
+                double lineX = x + CellPadding;
+                if (columns_[c].alignment == CellAlignment::Right)
+                    lineX = x + width - CellPadding - textWidth;
+                else if (columns_[c].alignment == CellAlignment::Centre)
+                    lineX = x + (width - textWidth) / 2;
+                surface_.addItem(TextItem{QPointF(lineX, y), line, font, cell.colour});
+            }
+            y += metrics.lineSpacing();
+        }
+    }
+    surface_.placeCaptured(std::move(row.drawn), top - row.top);
+    surface_.currentY = top + row.height;
+    if (inFlow)
+        flowPart_.rows.push_back(std::move(row.flow));
+}
+
+void PrintSurface::TableRun::setBackground(int row, RgbColour colour)
+{
+    backgrounds_.insert(row, colour);
+    if (row != 1 || !rowOne_)
+        return;
+    auto& item = std::get<RectItem>(surface_.document_->pages()[rowOne_->page].items[rowOne_->item]);
+    item.brush = BrushSpec{0, colour};
+    if (rowOne_->flowRow && *rowOne_->flowRow < flowPart_.rows.size())
+        flowPart_.rows[*rowOne_->flowRow].background = colour;
+}
+
+void PrintSurface::TableRun::flushFlow()
+{
+    if (flowPart_.rows.empty())
+        return;
+    surface_.document_->flow().push_back(flowPart_);
+    flowPart_.rows.clear();
+    if (rowOne_)
+        rowOne_->flowRow.reset();
+}
+
+int PrintSurface::table(const QString& tableString, const TableOptions& options)
+{
+    return table(parseTableString(tableString), options);
+}
+
+int PrintSurface::table(const TableData& data, const TableOptions& options)
+{
+    if (!open_) {
+        error_ = 1;
+        return -1;
+    }
+    error_ = 0;
+    TableRun(*this, data, options).run();
+    return 0;
+}
+
+}  // namespace zelvo::print
