@@ -1,0 +1,62 @@
+// The open-file dialog, set from a parameter text.
+
+#include "core/tiedostot.h"
+
+#include "core/parametriteksti.h"
+#include "core/polut.h"
+#include "platform/ui/UiServices.h"
+
+namespace zelvo {
+
+namespace {
+
+QString fileOpenArvo(const QString& parametrit, const QString& avain)
+{
+    QString arvo;
+    QString varasto = parametrit;
+    ParametriKäsittele(QStringLiteral("FileOpen"), avain, arvo, varasto, QStringLiteral("{Arvo}"));
+    return arvo;
+}
+
+int lukuTaiOletus(const QString& teksti, int oletus)
+{
+    bool kelpaa = false;
+    const int luku = teksti.trimmed().toInt(&kelpaa);
+    return kelpaa ? luku : oletus;
+}
+
+}  // namespace
+
+bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
+{
+    const bool peruutusVirheenä = lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("CancelError")), -1) != 0;
+
+    ui::FileDialogRequest pyyntö;
+    pyyntö.mode = ui::FileDialogMode::Open;
+    pyyntö.flags = lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("Flags")), ui::FileDialogHideReadOnly);
+    // The dialog counts filters from 1; 0 means the first one as well.
+    pyyntö.filterIndex = std::max(1, lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("FilterIndex")), 0));
+    for (const QString& avain : {QStringLiteral("Otsikko"), QStringLiteral("FileTitle")}) {
+        const QString otsikko = fileOpenArvo(parametrit, avain);
+        if (!otsikko.isEmpty())
+            pyyntö.title = otsikko;
+    }
+    const QString hakemisto = fileOpenArvo(parametrit, QStringLiteral("Hakemisto"));
+    if (!hakemisto.isEmpty())
+        pyyntö.initialFolder = PolkuLevyllä(hakemisto);
+    pyyntö.filter = suodatin;
+    pyyntö.fileName = tiedostonimi;
+
+    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    OhjelmahakemistoonSiirry();
+    if (!valinta) {
+        if (peruutusVirheenä)
+            return false;
+        tiedostonimi.clear();  // without the cancel error the dialog hands back an empty name
+        return true;
+    }
+    tiedostonimi = valinta->fileName;
+    return true;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,42 @@
+#pragma once
+// A temporary program folder that is the current folder for the length of a test, with the
+// scripted desktop installed.
+
+#include "ScriptedUiServices.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+// Texts in test failures as they read.
+inline void PrintTo(const QString& teksti, std::ostream* ulos) { *ulos << '"' << teksti.toStdString() << '"'; }
+
+namespace zelvo::test {
+
+class Testikansio {
+public:
+    Testikansio();
+    ~Testikansio();
+
+    QString polku(const QString& nimi) const { return kansio_.filePath(nimi); }
+    // Writes the bytes into the file (folders made as needed).
+    void kirjoita(const QString& nimi, const QByteArray& tavut) const;
+    QByteArray lue(const QString& nimi) const;
+    bool onko(const QString& nimi) const { return QFileInfo::exists(polku(nimi)); }
+    // The plain files of a folder of the test folder, sorted.
+    QStringList tiedostot(const QString& alikansio = QString()) const;
+    void vainLuku(const QString& nimi) const;
+
+    ScriptedUiServices ui;
+
+private:
+    QTemporaryDir kansio_;
+    QString edellinen_;
+};
+
+}  // namespace zelvo::test
