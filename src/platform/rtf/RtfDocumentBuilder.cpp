@@ -172,6 +172,15 @@ private:
 
 }  // namespace
 
+bool isEmptyBlockBeforeTable(QTextFrame::iterator it)
+{
+    const QTextBlock block = it.currentBlock();
+    if (!block.isValid() || block.length() > 1 || block.position() != it.parentFrame()->firstPosition())
+        return false;
+    ++it;
+    return !it.atEnd() && qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
+}
+
 void insertContent(QTextCursor& cursor, const Document& content, bool formatFirstBlock)
 {
     Builder(cursor, formatFirstBlock).build(content);

@@ -457,7 +457,8 @@ private:
         case Word::Uc: s.unicodeFallback = std::clamp(parameter, 0, 10); break;
         case Word::U: {
             const QChar c(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
-            characters(QStringView(&c, 1));
+            if (!c.isNull())
+                characters(QStringView(&c, 1));
             fallbackToSkip_ = s.unicodeFallback;
             break;
         }
@@ -595,6 +596,7 @@ private:
         Run run;
         run.picture = image;
         run.pictureSize = QSize(width * scaleX / 100, height * scaleY / 100);
+        noteParagraphFormat();
         paragraph_.runs.append(run);
         lastRunIsText_ = false;
     }
@@ -618,6 +620,7 @@ private:
         const CharState& chars = state().chars;
         if (chars.hidden || state().destination != Destination::Text)
             return;
+        noteParagraphFormat();
         if (lastRunIsText_ && !paragraph_.runs.isEmpty() && chars == lastRunChars_) {
             paragraph_.runs.last().text += text;
             return;
@@ -629,29 +632,40 @@ private:
 
     bool rowInProgress() const { return !row_.cells.isEmpty() || !cell_.paragraphs.isEmpty(); }
 
-    // The paragraph ends with the paragraph properties in force at its end, as RTF has it.
-    Paragraph takeParagraph()
+    // A paragraph takes the paragraph properties in force at its end, as RTF has it; one that the
+    // text ends without a paragraph mark keeps those in force at its last character.
+    Paragraph takeParagraph(bool atParagraphMark)
     {
-        const bool pageBreak = paragraph_.format.pageBreakBefore;
         Paragraph done = std::move(paragraph_);
-        done.format = state().paragraph;
-        done.format.pageBreakBefore = pageBreak || done.format.pageBreakBefore;
+        if (atParagraphMark) {
+            const bool pageBreak = done.format.pageBreakBefore;
+            done.format = state().paragraph;
+            done.format.pageBreakBefore = pageBreak || done.format.pageBreakBefore;
+        }
         paragraph_ = Paragraph{};
         lastRunIsText_ = false;
         return done;
     }
 
-    void endParagraph()
+    // Notes the paragraph properties as content is added, for a paragraph the text ends.
+    void noteParagraphFormat()
+    {
+        const bool pageBreak = paragraph_.format.pageBreakBefore;
+        paragraph_.format = state().paragraph;
+        paragraph_.format.pageBreakBefore = pageBreak || paragraph_.format.pageBreakBefore;
+    }
+
+    void endParagraph(bool atParagraphMark = true)
     {
         if (state().inTable || rowInProgress())
-            cell_.paragraphs.append(takeParagraph());
+            cell_.paragraphs.append(takeParagraph(atParagraphMark));
         else
-            document_.blocks.emplace_back(takeParagraph());
+            document_.blocks.emplace_back(takeParagraph(atParagraphMark));
     }
 
     void endCell()
     {
-        cell_.paragraphs.append(takeParagraph());
+        cell_.paragraphs.append(takeParagraph(true));
         row_.cells.append(std::move(cell_));
         cell_ = TableCell{};
     }
@@ -672,7 +686,7 @@ private:
         if (rowInProgress() || (state().inTable && !paragraph_.runs.isEmpty()))
             endRow();
         else if (!paragraph_.runs.isEmpty())
-            endParagraph();
+            endParagraph(false);
     }
 
     const QString& src_;

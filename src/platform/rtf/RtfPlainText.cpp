@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfPlainText.h"
 
+#include "platform/rtf/RtfDocumentBuilder.h"
 #include "platform/rtf/RtfReader.h"
 
 #include <QStringList>
@@ -46,7 +47,7 @@ void collectLines(const QTextFrame::iterator& begin, const QString& lineBreak, Q
             } else {
                 collectLines(frame->begin(), lineBreak, lines);
             }
-        } else if (it.currentBlock().isValid()) {
+        } else if (it.currentBlock().isValid() && !isEmptyBlockBeforeTable(it)) {
             lines.append(blockText(it.currentBlock(), lineBreak));
         }
     }

@@ -76,7 +76,7 @@ private:
                     writeTable(*table);
                 else
                     writeFrame(frame->begin());
-            } else if (it.currentBlock().isValid()) {
+            } else if (it.currentBlock().isValid() && !isEmptyBlockBeforeTable(it)) {
                 writeBlock(it.currentBlock(), false);
                 body_ += QStringLiteral("\\par\r\n");
             }
