@@ -36,3 +36,9 @@ QList<RunInfo> runsOf(const QTextDocument& document, int index = 0);
 void PrintTo(const RunInfo& run, std::ostream* out);
 
 }  // namespace zelvo::test
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
