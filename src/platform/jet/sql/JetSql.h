@@ -19,9 +19,11 @@
 //    number of an error raised by a registered function (division by zero, a scalar subquery with
 //    several rows, a conversion error, …).
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -108,6 +110,13 @@ struct Translation {
 // 3079 an unqualified field of several tables, 3010 SELECT … INTO an existing table,
 // 3376 DROP of a missing table.
 Translation translate(const QString& jetSql, const NameResolver& names);
+
+// Jet's Like: "*" any text, "?" one character, "#" one digit, "[a-z]" / "[!a-z]" sets; case is
+// ignored (Finnish letters too). Also serves pattern matching of names outside SQL.
+bool likeMatch(const QString& text, const QString& pattern);
+
+// The clock of Now() and Date(); an empty function restores the system clock.
+void setClock(std::function<QDateTime()> clock);
 
 // Registers the Jet function set (jet_year, jet_format, jet_sum, jet_like, …) on a connection.
 // Returns the SQLite result code.

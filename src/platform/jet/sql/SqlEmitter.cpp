@@ -1,0 +1,561 @@
+#include "platform/jet/sql/SqlEmitter.h"
+
+#include "platform/jet/sql/FunctionTable.h"
+#include "platform/jet/sql/SqlLexer.h"
+#include "platform/jet/sql/SqlScope.h"
+
+namespace zelvo::jet::sql {
+
+namespace {
+
+bool isNumeric(ValueType t) { return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean; }
+
+QString stringLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+SqlError unknownName(const QString& name)
+{
+    Q_UNUSED(name);
+    // Jet takes a name it cannot resolve for a parameter that nobody supplied.
+    return SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
+}
+
+}  // namespace
+
+bool containsAggregate(const Expr& e)
+{
+    if (e.kind == Expr::Kind::Call) {
+        const JetFunction* f = findFunction(e.text);
+        if (f && f->aggregate)
+            return true;
+    }
+    for (const auto& a : e.args)
+        if (a && containsAggregate(*a))
+            return true;
+    return false;
+}
+
+QString SqlEmitter::quote(const QString& identifier)
+{
+    QString quoted = identifier;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString SqlEmitter::storedTable(const QString& name, int missingError) const
+{
+    const QString stored = names_.tableName(name);
+    if (stored.isEmpty()) {
+        if (missingError == 3376)
+            throw SqlError{3376, QStringLiteral("Table '%1' does not exist.").arg(name)};
+        if (missingError == 3371)
+            throw SqlError{3371, QStringLiteral("Cannot find table or constraint.")};
+        throw SqlError{missingError, QStringLiteral("The database engine cannot find the input table or query "
+                                                    "'%1'. Make sure it exists and that its name is spelled "
+                                                    "correctly.").arg(name)};
+    }
+    return stored;
+}
+
+FieldInfo SqlEmitter::storedField(const QString& table, const QString& field, int missingError) const
+{
+    const QString key = fold(field);
+    for (const FieldInfo& f : names_.tableFields(table))
+        if (fold(f.name) == key)
+            return f;
+    if (missingError == 3127)
+        throw SqlError{3127, QStringLiteral("The INSERT INTO statement contains the following unknown field "
+                                            "name: '%1'. Make sure you have typed the name correctly, and try "
+                                            "the operation again.").arg(field)};
+    throw SqlError{missingError, QStringLiteral("Item not found in this collection.")};
+}
+
+// ---------------------------------------------------------------- SELECT
+
+EmittedSelect SqlEmitter::topSelect(const Select& s)
+{
+    return compound(s, nullptr, true);
+}
+
+EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, bool topLevel)
+{
+    if (s.unions.empty()) {
+        Options options;
+        options.topLevel = topLevel;
+        return select(s, outer, options);
+    }
+    // The union's ORDER BY names columns of the first member (by name or as written), or columns
+    // that no member selects; those become hidden columns of every member.
+    const Options plain;
+    EmittedSelect first = select(s, outer, plain);
+    QStringList terms;
+    std::vector<const Expr*> hidden;
+    for (const OrderItem& item : s.orderBy) {
+        const Expr& e = *item.expr;
+        int ordinal = -1;
+        if (e.kind == Expr::Kind::Number) {
+            ordinal = e.text.toInt();
+        } else if (e.kind == Expr::Kind::Column) {
+            for (int i = 0; i < first.columns.size() && ordinal < 0; ++i)
+                if (fold(first.columns[i].name) == fold(e.text))
+                    ordinal = i + 1;
+        }
+        if (ordinal < 0) {
+            hidden.push_back(&e);
+            ordinal = static_cast<int>(first.columns.size() + hidden.size());
+        }
+        terms.append(QString::number(ordinal) + (item.descending ? QStringLiteral(" DESC") : QString()));
+    }
+
+    Options memberOptions;
+    memberOptions.extraItems = hidden;
+    memberOptions.numberedColumns = !hidden.empty();
+    QString sql = hidden.empty() ? first.sql : select(s, outer, memberOptions).sql;
+    for (const Select::Member& m : s.unions) {
+        Options options;
+        options.extraItems = hidden;
+        sql += m.all ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+        sql += select(*m.select, outer, options).sql;
+    }
+    if (!hidden.empty()) {
+        QStringList outerItems;
+        for (int i = 0; i < first.columns.size(); ++i)
+            outerItems.append(QStringLiteral("\"c%1\" AS %2").arg(i + 1).arg(quote(first.columns[i].name)));
+        QStringList orderTerms;
+        for (const QString& t : terms)
+            orderTerms.append(QStringLiteral("\"c") + t.section(u' ', 0, 0) + u'"' + (t.contains(u' ') ? QStringLiteral(" DESC") : QString()));
+        sql = QStringLiteral("SELECT %1 FROM (%2) ORDER BY %3").arg(outerItems.join(QStringLiteral(", ")), sql,
+                                                                     orderTerms.join(QStringLiteral(", ")));
+    } else if (!terms.isEmpty()) {
+        sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+    }
+    first.sql = sql;
+    return first;
+}
+
+void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
+{
+    switch (ref.kind) {
+    case TableRef::Kind::Table: {
+        const QString stored = storedTable(ref.name);
+        Scope::Source source;
+        source.visible = ref.alias.isEmpty() ? stored : ref.alias;
+        source.sqlName = source.visible;
+        source.fields = names_.tableFields(stored);
+        for (const FieldInfo& f : source.fields)
+            source.types.append(typeOfField(f.type));
+        scope.sources.append(source);
+        return;
+    }
+    case TableRef::Kind::Derived: {
+        const EmittedSelect inner = compound(*ref.select, scope.outer, false);
+        Scope::Source source;
+        source.visible = ref.alias.isEmpty() ? QStringLiteral("Query%1").arg(scope.sources.size() + 1) : ref.alias;
+        source.sqlName = source.visible;
+        for (const OutputColumn& c : inner.columns) {
+            FieldInfo f = c.field;
+            f.name = c.name;
+            source.fields.append(f);
+            source.types.append(c.type);
+        }
+        scope.sources.append(source);
+        return;
+    }
+    case TableRef::Kind::Join:
+        collectSources(*ref.left, scope);
+        collectSources(*ref.right, scope);
+        return;
+    }
+}
+
+QString SqlEmitter::tableRef(const TableRef& ref, Scope& scope)
+{
+    switch (ref.kind) {
+    case TableRef::Kind::Table: {
+        const QString stored = names_.tableName(ref.name);
+        const Scope::Source* source = scope.findSource(ref.alias.isEmpty() ? stored : ref.alias);
+        if (source->sqlName == stored)
+            return quote(stored);
+        return quote(stored) + QStringLiteral(" AS ") + quote(source->sqlName);
+    }
+    case TableRef::Kind::Derived: {
+        const EmittedSelect inner = compound(*ref.select, scope.outer, false);
+        QString name = ref.alias;
+        if (name.isEmpty())
+            for (const Scope::Source& s : scope.sources)
+                if (s.visible.startsWith(QLatin1String("Query")))
+                    name = s.visible;
+        return u'(' + inner.sql + QStringLiteral(") AS ") + quote(name);
+    }
+    case TableRef::Kind::Join:
+        return u'(' + tableRef(*ref.left, scope) + u' ' + ref.joinType + QStringLiteral(" JOIN ")
+               + tableRef(*ref.right, scope) + QStringLiteral(" ON ") + expr(*ref.on, scope).sql + u')';
+    }
+    return QString();
+}
+
+QString SqlEmitter::fromClause(const std::vector<std::unique_ptr<TableRef>>& from, Scope& scope)
+{
+    for (const auto& ref : from)
+        collectSources(*ref, scope);
+    QStringList parts;
+    for (const auto& ref : from)
+        parts.append(tableRef(*ref, scope));
+    return parts.join(QStringLiteral(", "));
+}
+
+void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& options, QStringList& items,
+                             QList<OutputColumn>& columns)
+{
+    int expressionNumber = 1000;
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        const SelectItem& item = s.items[i];
+        if (item.expr->kind == Expr::Kind::Star) {
+            for (const Scope::Source& source : scope.sources) {
+                if (!item.expr->qualifier.isEmpty() && fold(source.visible) != fold(item.expr->qualifier))
+                    continue;
+                for (int f = 0; f < source.fields.size(); ++f) {
+                    items.append(quote(source.sqlName) + u'.' + quote(source.fields[f].name));
+                    OutputColumn c;
+                    c.name = source.fields[f].name;
+                    c.field = source.fields[f];
+                    c.type = source.types.value(f);
+                    columns.append(c);
+                    // Jet names a field that several tables give "Table.Field".
+                    for (const Scope::Source& other : scope.sources) {
+                        if (&other == &source)
+                            continue;
+                        for (const FieldInfo& o : other.fields)
+                            if (fold(o.name) == fold(c.name))
+                                columns.last().name = source.visible + u'.' + c.name;
+                    }
+                }
+            }
+            if (!item.expr->qualifier.isEmpty() && !scope.findSource(item.expr->qualifier))
+                throw unknownName(item.expr->qualifier);
+            continue;
+        }
+        const Value v = alias(static_cast<int>(i), scope);
+        OutputColumn c;
+        c.type = v.type;
+        c.hasAlias = !item.alias.isEmpty();
+        if (c.hasAlias) {
+            c.name = item.alias;
+        } else if (v.isColumn) {
+            c.name = v.field.name;
+            c.field = v.field;
+        } else {
+            c.name = QStringLiteral("Expr%1").arg(expressionNumber++);
+        }
+        if (v.isColumn)
+            c.field = v.field;
+        items.append(v.sql);
+        columns.append(c);
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        for (int j = i + 1; j < columns.size(); ++j)
+            if ((columns[i].hasAlias || columns[j].hasAlias) && fold(columns[i].name) == fold(columns[j].name))
+                throw SqlError{3102, QStringLiteral("Duplicate output alias '%1'.").arg(columns[j].name)};
+    for (int i = 0; i < items.size(); ++i) {
+        if (options.numberedColumns)
+            items[i] += QStringLiteral(" AS \"c%1\"").arg(i + 1);
+        else if (!columns[i].field.name.isEmpty() && !columns[i].hasAlias && columns[i].name == columns[i].field.name)
+            continue;
+        else
+            items[i] += QStringLiteral(" AS ") + quote(columns[i].name);
+    }
+    for (const Expr* extra : options.extraItems)
+        items.append(expr(*extra, scope).sql);
+}
+
+QString SqlEmitter::orderBy(const std::vector<OrderItem>& order, Scope& scope)
+{
+    QStringList terms;
+    for (const OrderItem& item : order)
+        terms.append(expr(*item.expr, scope).sql + (item.descending ? QStringLiteral(" DESC") : QString()));
+    return terms.join(QStringLiteral(", "));
+}
+
+EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Options& options)
+{
+    Scope scope;
+    scope.outer = outer;
+    scope.select = &s;
+    scope.aliasState.assign(s.items.size(), 0);
+    const QString from = fromClause(s.from, scope);
+
+    EmittedSelect out;
+    QStringList items;
+    selectItems(s, scope, options, items, out.columns);
+    QString sql = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
+    sql += items.join(QStringLiteral(", "));
+    if (!from.isEmpty())
+        sql += QStringLiteral(" FROM ") + from;
+    if (s.where)
+        sql += QStringLiteral(" WHERE ") + expr(*s.where, scope).sql;
+    QStringList groups;
+    for (const ExprPtr& g : s.groupBy)
+        groups.append(expr(*g, scope).sql);
+    if (!groups.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
+    if (s.having)
+        sql += QStringLiteral(" HAVING ") + expr(*s.having, scope).sql;
+    if (!s.orderBy.empty() && s.unions.empty()) {
+        sql += QStringLiteral(" ORDER BY ") + orderBy(s.orderBy, scope);
+    } else if (options.topLevel && s.unions.empty()) {
+        // Jet gives DISTINCT and GROUP BY rows in key order.
+        if (s.distinct) {
+            QStringList ordinals;
+            for (int i = 1; i <= out.columns.size(); ++i)
+                ordinals.append(QString::number(i));
+            sql += QStringLiteral(" ORDER BY ") + ordinals.join(QStringLiteral(", "));
+        } else if (!groups.isEmpty()) {
+            sql += QStringLiteral(" ORDER BY ") + groups.join(QStringLiteral(", "));
+        }
+    }
+    if (s.top >= 0)
+        sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
+    out.sql = sql;
+    return out;
+}
+
+// ---------------------------------------------------------------- expressions
+
+SqlEmitter::Value SqlEmitter::alias(int index, Scope& scope)
+{
+    int& state = scope.aliasState[index];
+    if (state == 1)
+        throw SqlError{3103, QStringLiteral("Circular reference caused by alias '%1' in query definition's SELECT list.")
+                                 .arg(scope.select->items[index].alias)};
+    state = 1;
+    Value v = expr(*scope.select->items[index].expr, scope);
+    state = 2;
+    return v;
+}
+
+SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
+{
+    const QString key = fold(e.text);
+    auto fieldOf = [&](const Scope::Source& source) -> Value {
+        for (int f = 0; f < source.fields.size(); ++f)
+            if (fold(source.fields[f].name) == key)
+                return Value{quote(source.sqlName) + u'.' + quote(source.fields[f].name), source.types.value(f), true,
+                             source.fields[f]};
+        return Value{};
+    };
+    if (!e.qualifier.isEmpty()) {
+        for (const Scope* s = &scope; s; s = s->outer) {
+            if (const Scope::Source* source = s->findSource(e.qualifier)) {
+                Value v = fieldOf(*source);
+                if (v.sql.isEmpty())
+                    throw unknownName(e.qualifier + u'.' + e.text);
+                return v;
+            }
+        }
+        throw unknownName(e.qualifier + u'.' + e.text);
+    }
+    for (const Scope* s = &scope; s; s = s->outer) {
+        Value found;
+        for (const Scope::Source& source : s->sources) {
+            Value v = fieldOf(source);
+            if (v.sql.isEmpty())
+                continue;
+            if (!found.sql.isEmpty())
+                throw SqlError{3079, QStringLiteral("The specified field '%1' could refer to more than one table "
+                                                    "listed in the FROM clause of your SQL statement.").arg(e.text)};
+            found = v;
+        }
+        if (!found.sql.isEmpty())
+            return found;
+        if (s == &scope && s->select) {
+            // A name of the same select list stands for its expression.
+            for (size_t i = 0; i < s->select->items.size(); ++i)
+                if (!s->select->items[i].alias.isEmpty() && fold(s->select->items[i].alias) == key) {
+                    Value v = alias(static_cast<int>(i), scope);
+                    v.sql = u'(' + v.sql + u')';
+                    v.isColumn = false;
+                    return v;
+                }
+        }
+    }
+    throw unknownName(e.text);
+}
+
+SqlEmitter::Value SqlEmitter::subquery(const Select& s, Scope& scope)
+{
+    // Jet refuses a scalar subquery that gives several rows; jet_single() makes it one row and
+    // raises that error. An aggregate without GROUP BY or TOP 1 already gives one row.
+    const bool oneRow = s.unions.empty() && s.groupBy.empty() && !s.distinct
+                        && (s.top == 0 || s.top == 1
+                            || (s.items.size() == 1 && s.items[0].expr->kind != Expr::Kind::Star
+                                && containsAggregate(*s.items[0].expr)));
+    const EmittedSelect inner = compound(s, &scope, false);
+    const ValueType type = inner.columns.isEmpty() ? ValueType::Unknown : inner.columns.first().type;
+    if (oneRow)
+        return Value{u'(' + inner.sql + u')', type};
+    if (inner.columns.size() != 1)
+        throw SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field "
+                                            "without using the EXISTS reserved word in the main query's FROM "
+                                            "clause. Revise the SELECT statement of the subquery to request only "
+                                            "one field.")};
+    return Value{QStringLiteral("(SELECT jet_single(\"q\".%1) FROM (%2) AS \"q\")")
+                     .arg(quote(inner.columns.first().name), inner.sql),
+                 type};
+}
+
+SqlEmitter::Value SqlEmitter::call(const Expr& e, Scope& scope)
+{
+    const JetFunction* f = findFunction(e.text);
+    if (!f)
+        throw SqlError{3085, QStringLiteral("Undefined function '%1' in expression.").arg(e.text)};
+    const int argc = static_cast<int>(e.args.size()) + (e.star ? 1 : 0);
+    if (argc < f->minArgs || argc > f->maxArgs)
+        throw SqlError{3075, QStringLiteral("Wrong number of arguments used with function in query expression '%1'.")
+                                 .arg(e.text)};
+    QStringList args;
+    QList<Value> values;
+    for (const ExprPtr& a : e.args) {
+        values.append(expr(*a, scope));
+        args.append(values.last().sql);
+    }
+    QString name = QLatin1String(f->sqliteName);
+    // CStr of a date gives the date's text, not its day number.
+    if (name == u"jet_cstr" && values.first().type == ValueType::Date)
+        name = QStringLiteral("jet_datetext");
+    QString sql = name + u'(' + (e.distinct ? QStringLiteral("DISTINCT ") : QString())
+                  + (e.star ? QStringLiteral("*") : args.join(QStringLiteral(", "))) + u')';
+    if (f->aggregate && !scope.aggregateFilter.isEmpty())
+        sql += scope.aggregateFilter;
+    ValueType type = f->result;
+    if (type == ValueType::Unknown && !values.isEmpty())
+        type = values.size() == 3 ? values[1].type : values.first().type;  // IIf: its then-branch
+    return Value{sql, type};
+}
+
+SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, const Expr& right, Scope& scope)
+{
+    // Jet's "x = Null" and "x <> Null" are null tests here: as comparisons they would never be true.
+    if ((op == u"=" || op == u"<>") && (left.kind == Expr::Kind::Null || right.kind == Expr::Kind::Null)) {
+        const Expr& other = left.kind == Expr::Kind::Null ? right : left;
+        return Value{u'(' + expr(other, scope).sql + (op == u"=" ? QStringLiteral(" IS NULL)") : QStringLiteral(" IS NOT NULL)")),
+                     ValueType::Boolean};
+    }
+    const Value a = expr(left, scope);
+    const Value b = expr(right, scope);
+    QString lhs = a.sql;
+    // Text compares in the Finnish order without regard to case; a column brings its collation,
+    // other text expressions get it here.
+    if (!a.isColumn && !b.isColumn && (a.type == ValueType::Text || b.type == ValueType::Text))
+        lhs += QStringLiteral(" COLLATE FI");
+    return Value{u'(' + lhs + u' ' + op + u' ' + b.sql + u')', ValueType::Boolean};
+}
+
+SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
+{
+    const QString& op = e.op;
+    if (op == u"=" || op == u"<>" || op == u"<" || op == u">" || op == u"<=" || op == u">=")
+        return comparison(op, *e.args[0], *e.args[1], scope);
+    const Value a = expr(*e.args[0], scope);
+    const Value b = expr(*e.args[1], scope);
+    if (op == u"AND" || op == u"OR")
+        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')', ValueType::Boolean};
+    if (op == u"&") {
+        // Jet's & joins texts and reads Null as an empty text.
+        auto text = [](const Value& v) {
+            if (v.type == ValueType::Date)
+                return QStringLiteral("ifnull(jet_datetext(%1), '')").arg(v.sql);
+            if (v.type == ValueType::Text)
+                return QStringLiteral("ifnull(%1, '')").arg(v.sql);
+            return QStringLiteral("jet_text(%1)").arg(v.sql);
+        };
+        return Value{u'(' + text(a) + QStringLiteral(" || ") + text(b) + u')', ValueType::Text};
+    }
+    if (op == u"+") {
+        if (a.type == ValueType::Text && b.type == ValueType::Text)
+            return Value{u'(' + a.sql + QStringLiteral(" || ") + b.sql + u')', ValueType::Text};
+        if (isNumeric(a.type) && isNumeric(b.type))
+            return Value{u'(' + a.sql + QStringLiteral(" + ") + b.sql + u')',
+                         a.type == ValueType::Date || b.type == ValueType::Date ? ValueType::Date : ValueType::Number};
+        return Value{QStringLiteral("jet_plus(%1, %2)").arg(a.sql, b.sql), ValueType::Unknown};
+    }
+    if (op == u"-" || op == u"*")
+        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')',
+                     op == u"-" && a.type == ValueType::Date && b.type != ValueType::Date ? ValueType::Date
+                                                                                       : ValueType::Number};
+    if (op == u"/")
+        return Value{QStringLiteral("jet_div(%1, %2)").arg(a.sql, b.sql), ValueType::Number};
+    if (op == u"\\")
+        return Value{QStringLiteral("jet_idiv(%1, %2)").arg(a.sql, b.sql), ValueType::Number};
+    if (op == u"MOD")
+        return Value{QStringLiteral("jet_mod(%1, %2)").arg(a.sql, b.sql), ValueType::Number};
+    return Value{QStringLiteral("jet_power(%1, %2)").arg(a.sql, b.sql), ValueType::Number};
+}
+
+SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
+{
+    switch (e.kind) {
+    case Expr::Kind::Null: return Value{QStringLiteral("NULL")};
+    case Expr::Kind::Number: return Value{e.text, ValueType::Number};
+    case Expr::Kind::String: return Value{stringLiteral(e.text), ValueType::Text};
+    case Expr::Kind::DateValue: return Value{QString::number(e.number, 'g', 17), ValueType::Date};
+    case Expr::Kind::Boolean: return Value{QString::number(static_cast<int>(e.number)), ValueType::Boolean};
+    case Expr::Kind::Parameter: return Value{QStringLiteral("?")};
+    case Expr::Kind::Column: return column(e, scope);
+    case Expr::Kind::Star:
+        if (e.qualifier.isEmpty())
+            return Value{QStringLiteral("*")};
+        if (const Scope::Source* source = scope.findSource(e.qualifier))
+            return Value{quote(source->sqlName) + QStringLiteral(".*")};
+        throw unknownName(e.qualifier);
+    case Expr::Kind::Unary: {
+        const Value a = expr(*e.args[0], scope);
+        if (e.op == u"NOT")
+            return Value{QStringLiteral("(NOT ") + a.sql + u')', ValueType::Boolean};
+        return Value{u'(' + e.op + a.sql + u')', a.type == ValueType::Unknown ? ValueType::Number : a.type};
+    }
+    case Expr::Kind::Binary: return binary(e, scope);
+    case Expr::Kind::Like: {
+        const QString sql = QStringLiteral("jet_like(%1, %2)").arg(expr(*e.args[0], scope).sql, expr(*e.args[1], scope).sql);
+        return Value{e.negated ? QStringLiteral("(NOT ") + sql + u')' : sql, ValueType::Boolean};
+    }
+    case Expr::Kind::Between:
+        return Value{QStringLiteral("(%1%2 BETWEEN %3 AND %4)")
+                         .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
+                              expr(*e.args[1], scope).sql, expr(*e.args[2], scope).sql),
+                     ValueType::Boolean};
+    case Expr::Kind::IsNull:
+        return Value{u'(' + expr(*e.args[0], scope).sql + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)")),
+                     ValueType::Boolean};
+    case Expr::Kind::InList: {
+        QStringList list;
+        for (size_t i = 1; i < e.args.size(); ++i)
+            list.append(expr(*e.args[i], scope).sql);
+        return Value{QStringLiteral("(%1%2 IN (%3))")
+                         .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
+                              list.join(QStringLiteral(", "))),
+                     ValueType::Boolean};
+    }
+    case Expr::Kind::InSelect:
+        return Value{QStringLiteral("(%1%2 IN (%3))")
+                         .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
+                              compound(*e.select, &scope, false).sql),
+                     ValueType::Boolean};
+    case Expr::Kind::Exists:
+        return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, false).sql), ValueType::Boolean};
+    case Expr::Kind::Subquery: return subquery(*e.select, scope);
+    case Expr::Kind::Call: return call(e, scope);
+    case Expr::Kind::Paren: {
+        Value v = expr(*e.args[0], scope);
+        v.sql = u'(' + v.sql + u')';
+        v.isColumn = false;
+        return v;
+    }
+    }
+    return Value{};
+}
+
+}  // namespace zelvo::jet::sql

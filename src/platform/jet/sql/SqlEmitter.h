@@ -1,0 +1,85 @@
+#pragma once
+// Emits SQLite SQL from parsed Jet statements: names resolved against the catalogue (without regard
+// to case) and quoted in their stored spelling, Jet operators and functions mapped to their SQLite
+// or registered forms, Jet's reading of select lists and unions reproduced.
+
+#include "platform/jet/sql/JetSql.h"
+#include "platform/jet/sql/SqlAst.h"
+
+namespace zelvo::jet::sql {
+
+enum class ValueType { Unknown, Text, Number, Date, Boolean };
+
+struct OutputColumn {
+    QString name;
+    ValueType type = ValueType::Unknown;
+    FieldInfo field;          // the source field when the column is a plain field (name empty otherwise)
+    bool hasAlias = false;
+};
+
+struct EmittedSelect {
+    QString sql;
+    QList<OutputColumn> columns;
+};
+
+struct Scope;
+
+class SqlEmitter {
+public:
+    explicit SqlEmitter(const NameResolver& names) : names_(names) {}
+
+    EmittedSelect topSelect(const Select& select);
+    QString insert(const ParsedStatement& statement);
+    QString update(const ParsedStatement& statement);
+    QString remove(const ParsedStatement& statement);
+    EmittedSelect crosstab(const Crosstab& crosstab);
+
+    // The stored spelling of a table, or SqlError 3078.
+    QString storedTable(const QString& name, int missingError = 3078) const;
+    // The stored field of a table, or SqlError with the given number.
+    FieldInfo storedField(const QString& table, const QString& field, int missingError) const;
+
+    static QString quote(const QString& identifier);
+
+private:
+    struct Value {
+        Value(QString sql_ = QString(), ValueType type_ = ValueType::Unknown, bool isColumn_ = false,
+              FieldInfo field_ = FieldInfo())
+            : sql(std::move(sql_)), type(type_), isColumn(isColumn_), field(std::move(field_))
+        {
+        }
+        QString sql;
+        ValueType type;
+        bool isColumn;
+        FieldInfo field;  // the column's field when isColumn
+    };
+    struct Options {
+        bool topLevel = false;
+        std::vector<const Expr*> extraItems;  // hidden trailing columns of union members
+        bool numberedColumns = false;         // alias every column "cN" (inside a wrapping SELECT)
+    };
+
+    EmittedSelect select(const Select& select, const Scope* outer, const Options& options);
+    EmittedSelect compound(const Select& select, const Scope* outer, bool topLevel);
+    QString fromClause(const std::vector<std::unique_ptr<TableRef>>& from, Scope& scope);
+    void collectSources(const TableRef& ref, Scope& scope);
+    QString tableRef(const TableRef& ref, Scope& scope);
+    void selectItems(const Select& select, Scope& scope, const Options& options, QStringList& items,
+                     QList<OutputColumn>& columns);
+    QString orderBy(const std::vector<OrderItem>& items, Scope& scope);
+
+    Value expr(const Expr& e, Scope& scope);
+    Value column(const Expr& e, Scope& scope);
+    Value call(const Expr& e, Scope& scope);
+    Value binary(const Expr& e, Scope& scope);
+    Value comparison(const QString& op, const Expr& left, const Expr& right, Scope& scope);
+    Value subquery(const Select& select, Scope& scope);
+    Value alias(int index, Scope& scope);
+
+    const NameResolver& names_;
+};
+
+// True when an expression holds an aggregate call outside any subquery.
+bool containsAggregate(const Expr& e);
+
+}  // namespace zelvo::jet::sql

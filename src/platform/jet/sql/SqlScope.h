@@ -1,0 +1,53 @@
+#pragma once
+// The tables that the expressions of one statement see, and the name rules they are found by.
+
+#include "platform/jet/sql/SqlEmitter.h"
+
+namespace zelvo::jet::sql {
+
+inline constexpr int TypeBoolean = 1, TypeLong = 4, TypeCurrency = 5, TypeDouble = 7, TypeDate = 8,
+                     TypeBinary = 9, TypeText = 10, TypeLongBinary = 11, TypeMemo = 12;
+
+// Names match without regard to case, Finnish and other letters too.
+inline QString fold(const QString& name) { return name.toCaseFolded(); }
+
+inline ValueType typeOfField(int jetType)
+{
+    switch (jetType) {
+    case TypeText:
+    case TypeMemo: return ValueType::Text;
+    case TypeDate: return ValueType::Date;
+    case TypeBoolean: return ValueType::Boolean;
+    case TypeBinary:
+    case TypeLongBinary:
+    case 0: return ValueType::Unknown;
+    default: return ValueType::Number;
+    }
+}
+
+// The tables of one SELECT (or UPDATE/DELETE) as its expressions see them.
+struct Scope {
+    struct Source {
+        QString visible;  // the alias, or the table's name
+        QString sqlName;  // how the translation names it
+        QList<FieldInfo> fields;
+        QList<ValueType> types;  // derived tables: the types of their columns
+    };
+    const Scope* outer = nullptr;
+    QList<Source> sources;
+    const Select* select = nullptr;  // its select list holds aliases the expressions may use
+    std::vector<int> aliasState;     // 0 not seen, 1 being emitted (a circular alias), 2 done
+    QString aggregateFilter;         // crosstab columns: a FILTER clause on every aggregate
+
+    const Source* findSource(const QString& name) const
+    {
+        const QString key = fold(name);
+        for (const Source& s : sources)
+            if (fold(s.visible) == key)
+                return &s;
+        return nullptr;
+    }
+};
+
+
+}  // namespace zelvo::jet::sql
