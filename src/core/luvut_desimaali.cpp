@@ -1,0 +1,105 @@
+#include "core/luvut_desimaali.h"
+
+#include <cmath>
+
+namespace zelvo {
+
+Desimaaliluku Desimaaliluku::doublesta(double arvo)
+{
+    Desimaaliluku luku;
+    if (arvo == 0 || !std::isfinite(arvo))
+        return luku;
+    // "d.dddddddddddddde±x": 15 significant digits, correctly rounded.
+    const QString teksti = QString::number(std::fabs(arvo), 'e', 14);
+    const qsizetype e = teksti.indexOf(u'e');
+    luku.numerot_ = teksti.left(1) + teksti.mid(2, e - 2);
+    luku.pistePaikka_ = teksti.mid(e + 1).toInt() + 1;
+    luku.negatiivinen_ = arvo < 0;
+    luku.normalisoi();
+    return luku;
+}
+
+void Desimaaliluku::normalisoi()
+{
+    while (numerot_.endsWith(u'0'))
+        numerot_.chop(1);
+    qsizetype alkunollat = 0;
+    while (alkunollat < numerot_.size() && numerot_[alkunollat] == u'0')
+        ++alkunollat;
+    numerot_.remove(0, alkunollat);
+    pistePaikka_ -= static_cast<int>(alkunollat);
+    if (numerot_.isEmpty()) {
+        negatiivinen_ = false;
+        pistePaikka_ = 0;
+    }
+}
+
+Desimaaliluku Desimaaliluku::pyöristetty(int desimaalit, Puolikas puolikas) const
+{
+    const qsizetype pidä = qsizetype(pistePaikka_) + desimaalit;
+    if (onNolla() || pidä >= numerot_.size())
+        return *this;
+    Desimaaliluku tulos;
+    tulos.negatiivinen_ = negatiivinen_;
+    if (pidä < 0)
+        return tulos;  // less than half of the last kept place
+
+    const QChar ensimmäinenPois = numerot_[pidä];
+    const bool loppuaPois = pidä + 1 < numerot_.size();
+    bool ylös;
+    if (ensimmäinenPois != u'5' || loppuaPois)
+        ylös = ensimmäinenPois >= u'5';
+    else
+        ylös = puolikas == Puolikas::PoispäinNollasta || !negatiivinen_;
+
+    tulos.numerot_ = numerot_.left(pidä);
+    tulos.pistePaikka_ = pistePaikka_;
+    if (ylös) {
+        qsizetype i = tulos.numerot_.size() - 1;
+        for (; i >= 0 && tulos.numerot_[i] == u'9'; --i)
+            tulos.numerot_[i] = u'0';
+        if (i >= 0) {
+            tulos.numerot_[i] = QChar(tulos.numerot_[i].unicode() + 1);
+        } else {
+            tulos.numerot_.prepend(u'1');
+            ++tulos.pistePaikka_;
+        }
+    }
+    tulos.normalisoi();
+    return tulos;
+}
+
+Desimaaliluku Desimaaliluku::itseisarvo() const
+{
+    Desimaaliluku tulos = *this;
+    tulos.negatiivinen_ = false;
+    return tulos;
+}
+
+QString Desimaaliluku::kokonaisosa() const
+{
+    if (pistePaikka_ <= 0)
+        return QString();
+    return numerot_.left(pistePaikka_).leftJustified(pistePaikka_, u'0');
+}
+
+QString Desimaaliluku::desimaalit(int n) const
+{
+    QString osa;
+    if (pistePaikka_ < 0)
+        osa = QString(-pistePaikka_, u'0') + numerot_;
+    else
+        osa = numerot_.mid(pistePaikka_);
+    return osa.leftJustified(n, u'0', true);
+}
+
+double Desimaaliluku::arvo() const
+{
+    if (onNolla())
+        return 0;
+    const QString teksti = QString(negatiivinen_ ? "-0." : "0.") + numerot_ + u'e'
+                           + QString::number(pistePaikka_);
+    return teksti.toDouble();
+}
+
+}  // namespace zelvo
