@@ -1,8 +1,8 @@
 #include "platform/rtf/RtfParser.h"
 
+#include "platform/rtf/RtfControlWords.h"
 #include "platform/rtf/Windows1252.h"
 
-#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -47,122 +47,6 @@ struct Picture {
     int goalWidth = 0, goalHeight = 0;  // \picwgoal, \pichgoal (twips)
     int scaleX = 100, scaleY = 100;
 };
-
-// Control words the parser acts on.
-enum class Word {
-    Deff, Uc, U, FontTable, ColourTable, F, Red, Green, Blue,
-    Pard, Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, FontSize, ColourIndex,
-    Par, Line, Tab, Page, PageBreakBefore, Sect, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Tx, Tqr, Tqc, Tqdec,
-    InTable, TableRowDefaults, CellX, Cell, Row, NestedCellOrRow,
-    Picture, PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
-    TextDestination, SkipDestination,
-    Character,
-};
-
-struct WordInfo {
-    Word word;
-    char16_t character = 0;  // for Word::Character
-};
-
-const QHash<QString, WordInfo>& wordTable()
-{
-    static const QHash<QString, WordInfo> table = [] {
-        QHash<QString, WordInfo> t;
-        auto add = [&t](std::initializer_list<const char*> names, Word word, char16_t character = 0) {
-            for (const char* name : names)
-                t.insert(QString::fromLatin1(name), WordInfo{word, character});
-        };
-        add({"deff"}, Word::Deff);
-        add({"uc"}, Word::Uc);
-        add({"u"}, Word::U);
-        add({"fonttbl"}, Word::FontTable);
-        add({"colortbl"}, Word::ColourTable);
-        add({"f"}, Word::F);
-        add({"red"}, Word::Red);
-        add({"green"}, Word::Green);
-        add({"blue"}, Word::Blue);
-        add({"pard"}, Word::Pard);
-        add({"plain"}, Word::Plain);
-        add({"b"}, Word::Bold);
-        add({"i"}, Word::Italic);
-        add({"ul", "ulw", "uld", "uldb", "ulth", "uldash", "uldashd", "uldashdd", "ulwave", "ulhwave"},
-            Word::Underline);
-        add({"ulnone"}, Word::UnderlineNone);
-        add({"strike", "striked"}, Word::Strike);
-        add({"v"}, Word::Hidden);
-        add({"fs"}, Word::FontSize);
-        add({"cf"}, Word::ColourIndex);
-        add({"par"}, Word::Par);
-        add({"line"}, Word::Line);
-        add({"tab"}, Word::Tab);
-        add({"page"}, Word::Page);
-        add({"pagebb"}, Word::PageBreakBefore);
-        add({"sect"}, Word::Sect);
-        add({"ql"}, Word::Ql);
-        add({"qc"}, Word::Qc);
-        add({"qr"}, Word::Qr);
-        add({"qj"}, Word::Qj);
-        add({"li"}, Word::Li);
-        add({"ri"}, Word::Ri);
-        add({"fi"}, Word::Fi);
-        add({"sb"}, Word::Sb);
-        add({"sa"}, Word::Sa);
-        add({"tx"}, Word::Tx);
-        add({"tqr"}, Word::Tqr);
-        add({"tqc"}, Word::Tqc);
-        add({"tqdec"}, Word::Tqdec);
-        add({"intbl"}, Word::InTable);
-        add({"trowd"}, Word::TableRowDefaults);
-        add({"cellx"}, Word::CellX);
-        add({"cell"}, Word::Cell);
-        add({"row"}, Word::Row);
-        add({"nestcell", "nestrow"}, Word::NestedCellOrRow);
-        add({"pict"}, Word::Picture);
-        add({"pngblip"}, Word::PngBlip);
-        add({"jpegblip"}, Word::JpegBlip);
-        add({"wmetafile", "emfblip", "dibitmap", "wbitmap", "macpict", "pmmetafile"}, Word::OtherBlip);
-        add({"picw"}, Word::PicW);
-        add({"pich"}, Word::PicH);
-        add({"picwgoal"}, Word::PicWGoal);
-        add({"pichgoal"}, Word::PicHGoal);
-        add({"picscalex"}, Word::PicScaleX);
-        add({"picscaley"}, Word::PicScaleY);
-        add({"bin"}, Word::Bin);
-        // Destinations whose text is shown.
-        add({"field", "fldrslt", "shppict", "result", "listtext", "pntext"}, Word::TextDestination);
-        // Destinations that hold no text of the document.
-        add({"stylesheet", "info", "fldinst", "nonshppict", "objdata", "objclass", "header", "headerl",
-             "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-             "atnid", "atnauthor", "comment", "xe", "tc", "txe", "rxe", "pn", "pntxta", "pntxtb",
-             "bkmkstart", "bkmkend", "listtable", "listoverridetable", "rsidtbl", "revtbl", "filetbl",
-             "generator", "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-             "upr", "template", "userprops", "docvar"},
-            Word::SkipDestination);
-        add({"emdash"}, Word::Character, 0x2014);
-        add({"endash"}, Word::Character, 0x2013);
-        add({"bullet"}, Word::Character, 0x2022);
-        add({"lquote"}, Word::Character, 0x2018);
-        add({"rquote"}, Word::Character, 0x2019);
-        add({"ldblquote"}, Word::Character, 0x201C);
-        add({"rdblquote"}, Word::Character, 0x201D);
-        add({"emspace"}, Word::Character, 0x2003);
-        add({"enspace"}, Word::Character, 0x2002);
-        add({"qmspace"}, Word::Character, 0x2005);
-        return t;
-    }();
-    return table;
-}
-
-bool isDestination(Word word)
-{
-    switch (word) {
-    case Word::FontTable: case Word::ColourTable: case Word::Picture:
-    case Word::TextDestination: case Word::SkipDestination:
-        return true;
-    default:
-        return false;
-    }
-}
 
 int hexValue(QChar c)
 {
@@ -356,21 +240,21 @@ private:
 
     void controlWord(const QString& name, bool hasParameter, int parameter)
     {
-        const auto found = wordTable().constFind(name);
+        const auto found = controlWords().constFind(name);
         const bool ignorable = ignorableNext_;
         ignorableNext_ = false;
-        if (found == wordTable().constEnd() || !isDestination(found->word)) {
+        if (found == controlWords().constEnd() || !isDestination(found->word)) {
             if (ignorable) {
                 state().destination = Destination::Skip;
                 return;
             }
         }
-        if (found == wordTable().constEnd()) {
+        if (found == controlWords().constEnd()) {
             if (fallbackToSkip_ > 0)
                 --fallbackToSkip_;
             return;
         }
-        if (found->word == Word::Bin) {
+        if (found->word == ControlWord::Bin) {
             skipBinary(hasParameter ? parameter : 0);
             return;
         }
@@ -381,7 +265,7 @@ private:
         const Destination destination = state().destination;
         if (destination == Destination::Skip)
             return;
-        if (found->word == Word::U || found->word == Word::Uc || found->word == Word::Character) {
+        if (found->word == ControlWord::U || found->word == ControlWord::Uc || found->word == ControlWord::Character) {
             textWord(*found, hasParameter, parameter);  // characters, in whatever destination
             return;
         }
@@ -409,108 +293,108 @@ private:
         pos_ += length;
     }
 
-    void fontTableWord(Word word, int parameter)
+    void fontTableWord(ControlWord word, int parameter)
     {
-        if (word == Word::F) {
+        if (word == ControlWord::F) {
             commitFont();
             fontNumber_ = parameter;
         }
     }
 
-    void colourTableWord(Word word, int parameter)
+    void colourTableWord(ControlWord word, int parameter)
     {
         const int component = std::clamp(parameter, 0, 255);
         switch (word) {
-        case Word::Red: colourRed_ = component; colourGiven_ = true; break;
-        case Word::Green: colourGreen_ = component; colourGiven_ = true; break;
-        case Word::Blue: colourBlue_ = component; colourGiven_ = true; break;
+        case ControlWord::Red: colourRed_ = component; colourGiven_ = true; break;
+        case ControlWord::Green: colourGreen_ = component; colourGiven_ = true; break;
+        case ControlWord::Blue: colourBlue_ = component; colourGiven_ = true; break;
         default: break;
         }
     }
 
-    void pictureWord(Word word, int parameter)
+    void pictureWord(ControlWord word, int parameter)
     {
         switch (word) {
-        case Word::PngBlip: picture_.type = PictureType::Png; break;
-        case Word::JpegBlip: picture_.type = PictureType::Jpeg; break;
-        case Word::OtherBlip: picture_.type = PictureType::Unsupported; break;
-        case Word::PicW: picture_.width = parameter; break;
-        case Word::PicH: picture_.height = parameter; break;
-        case Word::PicWGoal: picture_.goalWidth = parameter; break;
-        case Word::PicHGoal: picture_.goalHeight = parameter; break;
-        case Word::PicScaleX: picture_.scaleX = parameter; break;
-        case Word::PicScaleY: picture_.scaleY = parameter; break;
+        case ControlWord::PngBlip: picture_.type = PictureType::Png; break;
+        case ControlWord::JpegBlip: picture_.type = PictureType::Jpeg; break;
+        case ControlWord::OtherBlip: picture_.type = PictureType::Unsupported; break;
+        case ControlWord::PicW: picture_.width = parameter; break;
+        case ControlWord::PicH: picture_.height = parameter; break;
+        case ControlWord::PicWGoal: picture_.goalWidth = parameter; break;
+        case ControlWord::PicHGoal: picture_.goalHeight = parameter; break;
+        case ControlWord::PicScaleX: picture_.scaleX = parameter; break;
+        case ControlWord::PicScaleY: picture_.scaleY = parameter; break;
         default: break;
         }
     }
 
-    void textWord(const WordInfo& info, bool hasParameter, int parameter)
+    void textWord(const ControlWordInfo& info, bool hasParameter, int parameter)
     {
         GroupState& s = state();
         const bool on = !hasParameter || parameter != 0;
         switch (info.word) {
-        case Word::Deff:
+        case ControlWord::Deff:
             defaultFont_ = parameter;
             if (s.chars.font < 0)
                 s.chars.font = parameter;
             break;
-        case Word::Uc: s.unicodeFallback = std::clamp(parameter, 0, 10); break;
-        case Word::U: {
+        case ControlWord::Uc: s.unicodeFallback = std::clamp(parameter, 0, 10); break;
+        case ControlWord::U: {
             const QChar c(static_cast<char16_t>(parameter < 0 ? parameter + 65536 : parameter));
             if (!c.isNull())
                 characters(QStringView(&c, 1));
             fallbackToSkip_ = s.unicodeFallback;
             break;
         }
-        case Word::FontTable: s.destination = Destination::FontTable; fontNumber_ = -1; fontName_.clear(); break;
-        case Word::ColourTable: s.destination = Destination::ColourTable; resetColour(); break;
-        case Word::Picture: s.destination = Destination::Picture; picture_ = Picture{}; break;
-        case Word::TextDestination: break;
-        case Word::SkipDestination: s.destination = Destination::Skip; break;
-        case Word::F: s.chars.font = parameter; break;
-        case Word::Pard: s.paragraph = ParagraphFormat{}; s.inTable = false; break;
-        case Word::Plain: s.chars = CharState{}; s.chars.font = defaultFont_; break;
-        case Word::Bold: s.chars.bold = on; break;
-        case Word::Italic: s.chars.italic = on; break;
-        case Word::Underline: s.chars.underline = on; break;
-        case Word::UnderlineNone: s.chars.underline = false; break;
-        case Word::Strike: s.chars.strike = on; break;
-        case Word::Hidden: s.chars.hidden = on; break;
-        case Word::FontSize: s.chars.halfPoints = std::clamp(hasParameter ? parameter : 24, 0, 3276); break;
-        case Word::ColourIndex: s.chars.colour = parameter; break;
-        case Word::Par: endParagraph(); break;
-        case Word::Line: appendText(QString(QChar::LineSeparator)); break;
-        case Word::Tab: appendText(QStringLiteral("\t")); break;
-        case Word::Page:
+        case ControlWord::FontTable: s.destination = Destination::FontTable; fontNumber_ = -1; fontName_.clear(); break;
+        case ControlWord::ColourTable: s.destination = Destination::ColourTable; resetColour(); break;
+        case ControlWord::Picture: s.destination = Destination::Picture; picture_ = Picture{}; break;
+        case ControlWord::TextDestination: break;
+        case ControlWord::SkipDestination: s.destination = Destination::Skip; break;
+        case ControlWord::F: s.chars.font = parameter; break;
+        case ControlWord::Pard: s.paragraph = ParagraphFormat{}; s.inTable = false; break;
+        case ControlWord::Plain: s.chars = CharState{}; s.chars.font = defaultFont_; break;
+        case ControlWord::Bold: s.chars.bold = on; break;
+        case ControlWord::Italic: s.chars.italic = on; break;
+        case ControlWord::Underline: s.chars.underline = on; break;
+        case ControlWord::UnderlineNone: s.chars.underline = false; break;
+        case ControlWord::Strike: s.chars.strike = on; break;
+        case ControlWord::Hidden: s.chars.hidden = on; break;
+        case ControlWord::FontSize: s.chars.halfPoints = std::clamp(hasParameter ? parameter : 24, 0, 3276); break;
+        case ControlWord::ColourIndex: s.chars.colour = parameter; break;
+        case ControlWord::Par: endParagraph(); break;
+        case ControlWord::Line: appendText(QString(QChar::LineSeparator)); break;
+        case ControlWord::Tab: appendText(QStringLiteral("\t")); break;
+        case ControlWord::Page:
             if (!paragraph_.runs.isEmpty())
                 endParagraph();
             paragraph_.format.pageBreakBefore = true;
             break;
-        case Word::PageBreakBefore: s.paragraph.pageBreakBefore = on; break;
-        case Word::Sect: endParagraph(); break;
-        case Word::Ql: s.paragraph.alignment = Qt::AlignLeft; break;
-        case Word::Qc: s.paragraph.alignment = Qt::AlignHCenter; break;
-        case Word::Qr: s.paragraph.alignment = Qt::AlignRight; break;
-        case Word::Qj: s.paragraph.alignment = Qt::AlignJustify; break;
-        case Word::Li: s.paragraph.leftIndent = parameter; break;
-        case Word::Ri: s.paragraph.rightIndent = parameter; break;
-        case Word::Fi: s.paragraph.firstLineIndent = parameter; break;
-        case Word::Sb: s.paragraph.spaceBefore = parameter; break;
-        case Word::Sa: s.paragraph.spaceAfter = parameter; break;
-        case Word::Tqr: tabType_ = QTextOption::RightTab; break;
-        case Word::Tqc: tabType_ = QTextOption::CenterTab; break;
-        case Word::Tqdec: tabType_ = QTextOption::DelimiterTab; break;
-        case Word::Tx:
+        case ControlWord::PageBreakBefore: s.paragraph.pageBreakBefore = on; break;
+        case ControlWord::Sect: endParagraph(); break;
+        case ControlWord::Ql: s.paragraph.alignment = Qt::AlignLeft; break;
+        case ControlWord::Qc: s.paragraph.alignment = Qt::AlignHCenter; break;
+        case ControlWord::Qr: s.paragraph.alignment = Qt::AlignRight; break;
+        case ControlWord::Qj: s.paragraph.alignment = Qt::AlignJustify; break;
+        case ControlWord::Li: s.paragraph.leftIndent = parameter; break;
+        case ControlWord::Ri: s.paragraph.rightIndent = parameter; break;
+        case ControlWord::Fi: s.paragraph.firstLineIndent = parameter; break;
+        case ControlWord::Sb: s.paragraph.spaceBefore = parameter; break;
+        case ControlWord::Sa: s.paragraph.spaceAfter = parameter; break;
+        case ControlWord::Tqr: tabType_ = QTextOption::RightTab; break;
+        case ControlWord::Tqc: tabType_ = QTextOption::CenterTab; break;
+        case ControlWord::Tqdec: tabType_ = QTextOption::DelimiterTab; break;
+        case ControlWord::Tx:
             s.paragraph.tabs.append(TabStop{parameter, tabType_});
             tabType_ = QTextOption::LeftTab;
             break;
-        case Word::InTable: s.inTable = true; break;
-        case Word::TableRowDefaults: cellRightEdges_.clear(); break;
-        case Word::CellX: cellRightEdges_.append(parameter); break;
-        case Word::Cell: endCell(); break;
-        case Word::Row: endRow(); break;
-        case Word::NestedCellOrRow: endParagraph(); break;
-        case Word::Character: {
+        case ControlWord::InTable: s.inTable = true; break;
+        case ControlWord::TableRowDefaults: cellRightEdges_.clear(); break;
+        case ControlWord::CellX: cellRightEdges_.append(parameter); break;
+        case ControlWord::Cell: endCell(); break;
+        case ControlWord::Row: endRow(); break;
+        case ControlWord::NestedCellOrRow: endParagraph(); break;
+        case ControlWord::Character: {
             const QChar c(info.character);
             characters(QStringView(&c, 1));
             break;

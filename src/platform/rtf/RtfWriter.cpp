@@ -275,17 +275,25 @@ private:
         }
     }
 
+    // The paragraphs of a cell; a table inside it is written as its paragraphs, cell by cell.
+    static void collectBlocks(QTextFrame::iterator it, QList<QTextBlock>& blocks)
+    {
+        for (; !it.atEnd(); ++it) {
+            if (QTextFrame* frame = it.currentFrame())
+                collectBlocks(frame->begin(), blocks);
+            else if (it.currentBlock().isValid())
+                blocks.append(it.currentBlock());
+        }
+    }
+
     void writeCell(const QTextTableCell& cell)
     {
-        bool first = true;
-        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-            const QTextBlock block = it.currentBlock();
-            if (!block.isValid())
-                continue;  // a table inside a cell is not written
-            if (!first)
+        QList<QTextBlock> blocks;
+        collectBlocks(cell.begin(), blocks);
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            if (i > 0)
                 body_ += QStringLiteral("\\par\r\n");
-            writeBlock(block, true);
-            first = false;
+            writeBlock(blocks.at(i), true);
         }
     }
 

@@ -266,3 +266,21 @@ TEST(RtfWriter, SelectionIsWrittenAlone)
     rtf::readRtf(rtf::selectionToRtf(cursor), empty);
     EXPECT_TRUE(empty.isEmpty());
 }
+
+TEST(RtfWriter, TableInsideACellKeepsItsText)
+{
+    QTextDocument source;
+    QTextCursor cursor(&source);
+    QTextTable* outer = cursor.insertTable(1, 2);
+    outer->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("ulompi"));
+    QTextCursor inner = outer->cellAt(0, 1).firstCursorPosition();
+    QTextTable* nested = inner.insertTable(1, 2);
+    nested->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("sisä1"));
+    nested->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("sisä2"));
+    QTextDocument target;
+    roundTrip(source, target);
+    const QString text = rtf::plainText(target);
+    EXPECT_TRUE(text.startsWith("ulompi\t")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("sisä1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("sisä2"))) << text.toStdString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The RTF control words the reader acts on; every other word is passed over.
+
+#include <QHash>
+#include <QString>
+
+namespace zelvo::rtf {
+
+enum class ControlWord {
+    Deff, Uc, U, FontTable, ColourTable, F, Red, Green, Blue,
+    Pard, Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, FontSize, ColourIndex,
+    Par, Line, Tab, Page, PageBreakBefore, Sect, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Tx, Tqr, Tqc, Tqdec,
+    InTable, TableRowDefaults, CellX, Cell, Row, NestedCellOrRow,
+    Picture, PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
+    TextDestination, SkipDestination,
+    Character,
+};
+
+struct ControlWordInfo {
+    ControlWord word;
+    char16_t character = 0;  // for ControlWord::Character
+};
+
+// The words by name (names are case-sensitive, as RTF has them).
+const QHash<QString, ControlWordInfo>& controlWords();
+
+// True for the words that begin a destination (a group of their own kind of content).
+bool isDestination(ControlWord word);
+
+}  // namespace zelvo::rtf
