@@ -128,8 +128,9 @@ void MrkSeuraavaAlkio(QString& rivi, QString& alkio, const QString& erotin)
 
 QString XmlElementinArvo(const QString& tagi, const QString& xml)
 {
-    const QString teksti = xml.toLower();
-    const QString nimi = tagi.toLower();
+    // Compared without regard to case, character by character so positions match the text's.
+    const QString teksti = MrkIsoksi(xml);
+    const QString nimi = MrkIsoksi(tagi);
     qsizetype a = teksti.indexOf(u'<' + nimi + u'>');
     if (a < 0)
         a = teksti.indexOf(u'<' + nimi);

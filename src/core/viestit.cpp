@@ -1,5 +1,6 @@
 #include "core/viestit.h"
 
+#include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/tekstit_merkit.h"
 #include "core/valitysmuuttujat.h"
@@ -119,7 +120,7 @@ QString VirheruudunTeksti(int32_t numero, const QString& virheteksti, const QStr
     QString teksti = QStringLiteral("VIRHE") + rivinvaihto + rivinvaihto + OmaVirheteksti(numero, virheteksti)
                      + rivinvaihto;
     if (numero > 0)
-        teksti += QStringLiteral("Virhenro:  ") + QString::number(numero);  // the number's own leading blank
+        teksti += QStringLiteral("Virhenro: ") + LukuPerusmuoto(static_cast<double>(numero));
     if (!kohta.isEmpty())
         teksti += rivinvaihto + QStringLiteral("Virhekohta:") + kohta;
     if (numero == 484)
