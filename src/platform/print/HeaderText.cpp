@@ -1,6 +1,6 @@
 #include "platform/print/HeaderText.h"
 
-#include "platform/rtf/Windows1252.h"
+#include "platform/rtf/RtfParser.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -56,6 +56,9 @@ public:
     {
         if (!current_.runs.empty())
             endLine(baseFont_);
+        // A line break at the end shows nothing; it would only push the header up.
+        while (!lines_.empty() && lines_.back().runs.empty())
+            lines_.pop_back();
         return std::move(lines_);
     }
 
@@ -80,128 +83,42 @@ std::vector<HeaderLine> layoutPlain(const QString& text, const FontSpec& font)
 
 std::vector<HeaderLine> layoutRtf(const QString& rtf, const FontSpec& baseFont)
 {
-    struct State {
-        FontSpec font;
-        bool skip = false;  // inside a destination group such as the font table
-    };
     LineBuilder builder(baseFont);
-    QList<State> stack{State{baseFont, false}};
-    QList<double> tabStops;
-    QString pending;
-    int skipAfterUnicode = 0;
-
-    auto flush = [&] {
-        builder.addText(pending, stack.last().font);
-        pending.clear();
-    };
-
-    const qsizetype n = rtf.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = rtf.at(i);
-        State& state = stack.last();
-        if (c == u'{') {
-            flush();
-            const State inner = state;
-            stack.append(inner);
-            // A destination ("{\*\…", "{\fonttbl …", "{\colortbl …") holds no text to show.
-            static const QRegularExpression destination(QStringLiteral("^\\{\\\\(\\*|fonttbl|colortbl|stylesheet|info)"));
-            if (destination.match(rtf.mid(i, 12)).hasMatch())
-                stack.last().skip = true;
+    const rtf::model::Document parsed = rtf::parseRtf(rtf);
+    for (const rtf::model::Block& block : parsed.blocks) {
+        const auto* paragraph = std::get_if<rtf::model::Paragraph>(&block);
+        if (!paragraph)
             continue;
+        QList<double> tabStops;
+        for (const rtf::model::TabStop& stop : paragraph->format.tabs)
+            tabStops.append(stop.position);
+        FontSpec font = baseFont;
+        for (const rtf::model::Run& run : paragraph->runs) {
+            font = baseFont;
+            if (!run.format.fontFamily.isEmpty())
+                font.name = run.format.fontFamily;
+            if (run.format.halfPoints > 0)
+                font.size = run.format.halfPoints / 2.0;
+            font.bold = run.format.bold;
+            font.italic = run.format.italic;
+            font.underline = run.format.underline;
+            QString piece;
+            for (const QChar c : run.text) {
+                if (c == u'\t' || c == QChar::LineSeparator) {
+                    builder.addText(piece, font);
+                    piece.clear();
+                    if (c == u'\t')
+                        builder.tab(tabStops);
+                    else
+                        builder.endLine(font);
+                } else {
+                    piece += c;
+                }
+            }
+            builder.addText(piece, font);
         }
-        if (c == u'}') {
-            flush();
-            if (stack.size() > 1)
-                stack.removeLast();
-            continue;
-        }
-        if (c == u'\r' || c == u'\n')
-            continue;
-        if (c != u'\\') {
-            if (skipAfterUnicode > 0)
-                --skipAfterUnicode;
-            else if (!state.skip)
-                pending += c;
-            continue;
-        }
-        // A control symbol or word.
-        if (i + 1 >= n)
-            break;
-        const QChar next = rtf.at(i + 1);
-        if (next == u'\\' || next == u'{' || next == u'}') {
-            if (!state.skip)
-                pending += next;
-            ++i;
-            continue;
-        }
-        if (next == u'\'') {
-            const unsigned char byte = static_cast<unsigned char>(rtf.mid(i + 2, 2).toUShort(nullptr, 16));
-            if (!state.skip && skipAfterUnicode == 0)
-                pending += rtf::windows1252Char(byte);
-            else if (skipAfterUnicode > 0)
-                --skipAfterUnicode;
-            i += 3;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < n && rtf.at(j).isLetter())
-            ++j;
-        const QString word = rtf.mid(i + 1, j - i - 1);
-        qsizetype k = j;
-        if (k < n && rtf.at(k) == u'-')
-            ++k;
-        while (k < n && rtf.at(k).isDigit())
-            ++k;
-        const QString digits = rtf.mid(j, k - j);
-        const bool hasParameter = !digits.isEmpty() && digits != u"-";
-        const int parameter = hasParameter ? digits.toInt() : 0;
-        if (k < n && rtf.at(k) == u' ')
-            ++k;  // the delimiting blank belongs to the control word
-        i = k - 1;
-        if (word.isEmpty()) {
-            if (next == u'~' && !state.skip)
-                pending += QChar(0xA0);
-            i = qMax(i, qsizetype(j));  // other control symbols: skipped
-            continue;
-        }
-        if (state.skip)
-            continue;
-        const bool on = !hasParameter || parameter != 0;
-        if (word == u"plain") {
-            flush();
-            state.font.bold = state.font.italic = state.font.underline = false;
-            state.font.size = baseFont.size;
-        } else if (word == u"b") {
-            flush();
-            state.font.bold = on;
-        } else if (word == u"i") {
-            flush();
-            state.font.italic = on;
-        } else if (word == u"ul") {
-            flush();
-            state.font.underline = on;
-        } else if (word == u"ulnone") {
-            flush();
-            state.font.underline = false;
-        } else if (word == u"fs" && hasParameter) {
-            flush();
-            state.font.size = parameter / 2.0;
-        } else if (word == u"tx" && hasParameter) {
-            tabStops.append(parameter);
-        } else if (word == u"tab") {
-            flush();
-            builder.tab(tabStops);
-        } else if (word == u"line" || word == u"par") {
-            flush();
-            builder.endLine(state.font);
-        } else if (word == u"pard") {
-            tabStops.clear();
-        } else if (word == u"u" && hasParameter) {
-            pending += QChar(char16_t(parameter < 0 ? parameter + 65536 : parameter));
-            skipAfterUnicode = 1;
-        }
+        builder.endLine(font);
     }
-    flush();
     return builder.finish();
 }
 

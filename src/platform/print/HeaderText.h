@@ -1,9 +1,7 @@
 #pragma once
 // Page header and footer texts laid out into lines of runs. A text beginning with "{" is an RTF
-// fragment of the kind reports build for their headers: groups, \plain, \b, \i, \ul (each with an
-// optional 0), \fsN, \txN tab stops, \tab, \line and \par, \'xx and \uN characters; other control
-// words and destination groups are skipped. Any other text is plain, with CR LF between lines.
-// "%d" becomes the page number.
+// fragment (fonts, sizes, bold, italic, underline, tab stops, \tab, \line and \par); any other text
+// is plain, with CR LF between lines. "%d" becomes the page number.
 
 #include "platform/print/FontSpec.h"
 
