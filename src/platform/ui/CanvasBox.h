@@ -11,6 +11,8 @@
 namespace zelvo::ui {
 
 class CanvasBox : public QWidget {
+    Q_OBJECT
+
 public:
     explicit CanvasBox(QWidget* parent = nullptr);
 

@@ -1,0 +1,271 @@
+#include "core/odotusruutu.h"
+
+#include "core/huomautus.h"
+#include "core/odota.h"
+#include "core/tiedostot.h"
+#include "platform/ui/CanvasBox.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/Twips.h"
+
+#include <cmath>
+
+namespace zelvo {
+
+namespace {
+
+using ui::ControlKind;
+
+// The plain progress window, until the form framework registers its own under the same name
+// with the same controls.
+class OdotusLomake : public ui::Form {
+public:
+    OdotusLomake() : Form(OdotusFormNimi)
+    {
+        setCaption(QStringLiteral("Odota"));
+        hookUse = {false, false, false, false};
+    }
+
+protected:
+    void build() override
+    {
+        window()->resize(330, 130);
+        addControl(ControlKind::Label, QStringLiteral("Odotusteksti")).Move(150, 120, 4650, 450);
+        ui::Control& gauge = addControl(ControlKind::PictureBox, QStringLiteral("PictureGauge"));
+        gauge.Move(150, 660, 4650, 360);
+        gauge.widgetAs<ui::CanvasBox>()->setUserScale(100, 100);
+        ui::Control& prosentti = addControl(ControlKind::Label, QStringLiteral("OdotusProsenttia"), ui::NoIndex, &gauge);
+        prosentti.Move(2000, 45, 900, 270);
+        prosentti.setCaption(QStringLiteral("0%"));
+        ui::Control& keskeytetty = addControl(ControlKind::Label, QStringLiteral("KeskeytettyTeksti"));
+        keskeytetty.Move(150, 1200, 2000, 300);
+        keskeytetty.setCaption(QStringLiteral("Keskeytetty"));
+        keskeytetty.setVisible(false);
+        ui::Control& keskeytä = addControl(ControlKind::CommandButton, QStringLiteral("Keskeytä"));
+        keskeytä.Move(3300, 1140, 1500, 420);
+        keskeytä.setCaption(QStringLiteral("Keskeytä"));
+        keskeytä.setVisible(false);
+    }
+
+    void onClick(ui::Control& control) override
+    {
+        if (control.Name() != QStringLiteral("Keskeytä"))
+            return;
+        OdotusKeskeytetty = -1;
+        control.setVisible(false);
+        if (ui::Control* teksti = this->control(QStringLiteral("KeskeytettyTeksti")))
+            teksti->setVisible(true);
+    }
+};
+
+ui::Form& odotusForm()
+{
+    if (!ui::forms().isRegistered(OdotusFormNimi))
+        ui::forms().registerForm(OdotusFormNimi, [] { return std::make_unique<OdotusLomake>(); });
+    return *ui::forms().instance(OdotusFormNimi);
+}
+
+ui::Control* ohjain(const QString& nimi) { return odotusForm().control(nimi); }
+
+void asetaNäkyvyys(const QString& nimi, bool näkyvä)
+{
+    if (ui::Control* c = ohjain(nimi))
+        c->setVisible(näkyvä);
+}
+
+void asetaTeksti(const QString& nimi, const QString& teksti)
+{
+    if (ui::Control* c = ohjain(nimi))
+        c->setCaption(teksti);
+}
+
+ui::CanvasBox* mittari()
+{
+    ui::Control* c = ohjain(QStringLiteral("PictureGauge"));
+    return c ? c->widgetAs<ui::CanvasBox>() : nullptr;
+}
+
+bool keskeytäNäkyvissä()
+{
+    ui::Control* c = ohjain(QStringLiteral("Keskeytä"));
+    return c && c->Visible();
+}
+
+void palveleTapahtumat() { ui::uiServices().processEvents(); }
+
+// The notice-line form, when it is still loaded.
+ui::Form* huomautusForm()
+{
+    ui::Form* form = RunkoTila::OdotusHuomautusForm;
+    return form && ui::forms().loaded().contains(form) ? form : nullptr;
+}
+
+// The progress as a notice: "ODOTA! text 45%" for 0…100; empty otherwise, and -1 restores
+// the label's black normal type.
+void kirjoitaHuomautus(int32_t p)
+{
+    ui::Form* form = huomautusForm();
+    QString teksti;
+    if (p >= 0 && p <= 100) {
+        teksti = QStringLiteral("ODOTA! ") + RunkoTila::OdotusHuomautusTeksti + QLatin1Char(' ')
+                 + QString::number(p) + QLatin1Char('%');
+    } else if (p == -1) {
+        if (ui::Control* label = HuomautusLabel(form)) {
+            label->setForeColor(ui::QBColor(0));
+            label->setFontBold(false);
+        }
+    }
+    HuomautusNäytä(form, teksti);
+    if (form)
+        form->Refresh();
+}
+
+void näytäKeskeytäKunPyydetty()
+{
+    if (OdotusKeskeytettävissä != 0) {
+        asetaNäkyvyys(QStringLiteral("Keskeytä"), true);
+        OdotusKeskeytettävissä = 0;
+    }
+}
+
+void avaa(int32_t p)
+{
+    ui::Form& form = odotusForm();
+    if (form.Show(false) != 0) {
+        // A modal dialog is open: the progress goes to the active form's notice line.
+        RunkoTila::OdotusHuomautusrivillä = -1;
+        RunkoTila::OdotusHuomautusTeksti = OdotusTeksti;
+        RunkoTila::OdotusHuomautusForm = ui::forms().active();
+    } else if (PääikkunaToisellaNäytöllä != 0) {
+        const QList<QRect> näytöt = ui::uiServices().screens();
+        if (!näytöt.isEmpty())
+            form.setLeft(form.Left() + ui::pixelsToTwips(näytöt.first().width()));
+    }
+    RunkoTila::OdotusAuki = -1;
+    if (RunkoTila::OdotusHuomautusrivillä != 0) {
+        if (ui::Control* label = HuomautusLabel(huomautusForm())) {
+            label->setForeColor(ui::QBColor(4));
+            label->setFontBold(true);
+        }
+        kirjoitaHuomautus(p);
+    } else {
+        asetaTeksti(QStringLiteral("Odotusteksti"), OdotusTeksti);
+        if (ui::CanvasBox* gauge = mittari())
+            gauge->Cls();
+        näytäKeskeytäKunPyydetty();
+        form.ZOrder();
+        RunkoTila::OdotusEdessä = 0;
+        palveleTapahtumat();
+    }
+    RunkoTila::OdotusViimeProsentti = 0;
+}
+
+void sulje()
+{
+    if (RunkoTila::OdotusHuomautusrivillä != 0) {
+        kirjoitaHuomautus(-1);
+    } else {
+        ui::Form& form = odotusForm();
+        palveleTapahtumat();
+        asetaTeksti(QStringLiteral("OdotusProsenttia"), QStringLiteral("x100 %"));
+        form.Refresh();
+        form.Hide();
+        asetaTeksti(QStringLiteral("OdotusProsenttia"), QStringLiteral("0 %"));
+        asetaNäkyvyys(QStringLiteral("Keskeytä"), false);
+        asetaNäkyvyys(QStringLiteral("KeskeytettyTeksti"), false);
+        OdotusKeskeytetty = 0;
+        palveleTapahtumat();
+        OdotaPois();
+    }
+    RunkoTila::OdotusAuki = 0;
+    RunkoTila::OdotusViimeProsentti = -2;
+    RunkoTila::OdotusPidäEdessä = 0;
+    RunkoTila::OdotusHuomautusrivillä = 0;
+}
+
+void päivitä(int32_t p)
+{
+    if (p > 100)
+        p = 100;
+    if (RunkoTila::OdotusHuomautusrivillä != 0) {
+        kirjoitaHuomautus(p);
+    } else {
+        ui::Form& form = odotusForm();
+        asetaTeksti(QStringLiteral("OdotusProsenttia"), QString::number(p) + QLatin1Char('%'));
+        if (ui::CanvasBox* gauge = mittari())
+            gauge->fillBox(RunkoTila::OdotusViimeProsentti, 9, p, 90, ui::toQColor(ui::QBColor(12)));
+        form.Refresh();
+        if (RunkoTila::OdotusPidäEdessä != 0) {
+            form.ZOrder();
+        } else if (p > 4 && RunkoTila::OdotusEdessä == 0) {
+            form.ZOrder();
+            RunkoTila::OdotusEdessä = -1;
+        }
+        if (keskeytäNäkyvissä())
+            palveleTapahtumat();
+    }
+    RunkoTila::OdotusViimeProsentti = int16_t(p);
+}
+
+// One call past the sub-range check; the caller clears OdotusKeskeytettävissä afterwards.
+void suorita(int32_t p)
+{
+    if (p == RunkoTila::OdotusViimeProsentti && RunkoTila::OdotusAuki != 0) {
+        if (RunkoTila::OdotusHuomautusrivillä == 0 && OdotusKeskeytettävissä != 0)
+            asetaNäkyvyys(QStringLiteral("Keskeytä"), true);
+        return;
+    }
+    Odota();
+    if (RunkoTila::OdotusAuki == 0) {
+        if (p == -1) {
+            OdotusKeskeytettävissä = 0;
+            OdotusKeskeytetty = 0;
+            return;
+        }
+        avaa(p);
+    }
+    if (p == -1) {
+        sulje();
+        return;
+    }
+    if (p == -2 || p == -3) {
+        if (RunkoTila::OdotusHuomautusrivillä != 0) {
+            kirjoitaHuomautus(p);
+        } else {
+            asetaTeksti(QStringLiteral("Odotusteksti"), OdotusTeksti);
+            näytäKeskeytäKunPyydetty();
+            odotusForm().ZOrder();
+        }
+        return;
+    }
+    if (p == -4 && RunkoTila::OdotusHuomautusrivillä == 0) {
+        odotusForm().ZOrder();
+        odotusForm().Refresh();
+    }
+    if (p < 0)
+        return;
+    päivitä(p);
+}
+
+}  // namespace
+
+void OdotaRuutuNäytä(double koodi, std::optional<double> pidäEdessä)
+{
+    double p = koodi;
+    if (OdotusAlueAlku != 0) {
+        if (p < 0 && p != -4)
+            return;
+        if (p >= 0 && p <= 100)
+            p = OdotusAlueAlku + OdotusAlueLaajuus * p / 100;
+    }
+    if (pidäEdessä)
+        RunkoTila::OdotusPidäEdessä = int16_t(*pidäEdessä);
+    const double kokonaisosa = std::floor(p);
+    suorita(int32_t(std::clamp(kokonaisosa, -32768.0, 32767.0)));
+    OdotusKeskeytettävissä = 0;
+}
+
+void OdotaRuutuKoukkuAsenna() { OdotaRuutuKoukku = [](int16_t prosentti) { OdotaRuutuNäytä(prosentti); }; }
+
+}  // namespace zelvo
