@@ -13,10 +13,12 @@
 
 namespace zelvo {
 
-// The start folder, the program folder that is kept as the current folder (no trailing "/").
+// Set by the program's start: the start folder, the program folder that is kept as the current
+// folder (no trailing "/"); the chosen company sub-folder as "\" and its name, empty in
+// single-company use; and the whole command line as one text, the arguments joined by blanks.
 inline QString Käynnistyshakemisto;
-// The chosen company sub-folder as "\" and its name; empty in single-company use.
 inline QString Yrityshakemisto;
+inline QString Komentorivi;
 
 // The file number that FileAvaa opened last.
 inline int16_t TiedostoNumero = 0;

@@ -65,6 +65,7 @@ QString TiedostoVirheTeksti(int virhenumero)
     case VirheOnJo: return QStringLiteral("Tiedosto on jo olemassa");
     case VirheLevyTäynnä: return QStringLiteral("Levy on täynnä");
     case VirheLoppuOhitettu: return QStringLiteral("Syöte tiedoston lopun jälkeen");
+    case VirheVirheellinenTietue: return QStringLiteral("Virheellinen tietueen numero");
     case VirheKäyttöEstetty: return QStringLiteral("Käyttö estetty");
     case VirhePolkuTaiTiedosto: return QStringLiteral("Polku- tai tiedostokäyttövirhe");
     case VirhePolkuEiLöydy: return QStringLiteral("Polkua ei löydy");

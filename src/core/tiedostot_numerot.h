@@ -14,7 +14,7 @@ namespace zelvo {
 inline constexpr int16_t TilaTuloste = 1;  // a new or emptied text file
 inline constexpr int16_t TilaSyöte = 2;    // an existing text file for reading
 inline constexpr int16_t TilaLisäys = 3;   // a text file written at its end
-// Any other mode is binary.
+inline constexpr int16_t TilaBinääri = 4;  // as any other mode
 
 // Error numbers of file operations, as the program reports and tests them.
 inline constexpr int VirheVirheellinenNumero = 52;  // bad file name or number
@@ -23,6 +23,7 @@ inline constexpr int VirheLaite = 57;               // device input/output error
 inline constexpr int VirheOnJo = 58;                // file already exists
 inline constexpr int VirheLevyTäynnä = 61;
 inline constexpr int VirheLoppuOhitettu = 62;       // input past the end of the file
+inline constexpr int VirheVirheellinenTietue = 63;  // bad record number
 inline constexpr int VirheKäyttöEstetty = 70;       // permission denied
 inline constexpr int VirhePolkuTaiTiedosto = 75;    // path or file access error
 inline constexpr int VirhePolkuEiLöydy = 76;        // path not found

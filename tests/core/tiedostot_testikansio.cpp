@@ -41,4 +41,15 @@ void Testikansio::vainLuku(const QString& nimi) const
     QFile::setPermissions(polku(nimi), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+void Testikansio::kirjoitaTietueet(const QString& nimi, const QMap<int, QString>& tietueet, int lukumäärä) const
+{
+    QByteArray tavut;
+    for (int n = 1; n <= lukumäärä; ++n) {
+        QByteArray tietue = tietueet.value(n).toLatin1();
+        tietue.resize(128, ' ');
+        tavut += tietue;
+    }
+    kirjoita(nimi, tavut);
+}
+
 }  // namespace zelvo::test

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,6 +32,9 @@ public:
     // The plain files of a folder of the test folder, sorted.
     QStringList tiedostot(const QString& alikansio = QString()) const;
     void vainLuku(const QString& nimi) const;
+    // A file of 128-byte records, blank but for the records given (one character a byte).
+    void kirjoitaTietueet(const QString& nimi, const QMap<int, QString>& tietueet, int lukumäärä = 16) const;
+    QByteArray tietue(const QString& nimi, int n) const { return lue(nimi).mid((n - 1) * 128, 128); }
 
     ScriptedUiServices ui;
 
