@@ -190,8 +190,8 @@ void Form::destroyWindow()
         controls_.clear();
         return;
     }
+    filter_->detach();
     window->hide();
-    window->removeEventFilter(filter_.get());
     controls_.clear();
     lastFocus_ = nullptr;
     forms().formUnloaded(*this);

@@ -88,13 +88,15 @@ void FormEventFilter::watch(QWidget& widget)
 
 bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* window = form_.window();
+    if (!form_)
+        return false;
+    QWidget* window = form_->window();
     if (!window)
         return false;
     if (watched == window)
         return windowEvent(event);
     Control* control = controlFor(watched, window);
-    if (!control || &control->form() != &form_)
+    if (!control || &control->form() != form_)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -121,15 +123,19 @@ bool FormEventFilter::windowEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (form_.Visible())
-            forms().formActivated(form_);
+        if (form_->Visible())
+            forms().formActivated(*form_);
         break;
-    case QEvent::Show: form_.shown(); break;
-    case QEvent::Resize: form_.resized(false); break;
-    case QEvent::WindowStateChange: form_.resized(true); break;
+    case QEvent::Show:
+        form_->shown();
+        if (form_->window()->isActiveWindow())
+            forms().formActivated(*form_);  // it was made active while still hidden
+        break;
+    case QEvent::Resize: form_->resized(false); break;
+    case QEvent::WindowStateChange: form_->resized(true); break;
     case QEvent::Close: {
         bool accepted = false;
-        form_.closeRequested(UnloadMode::FromFrame, accepted);
+        form_->closeRequested(UnloadMode::FromFrame, accepted);
         if (!accepted)
             event->ignore();
         return true;
@@ -147,7 +153,7 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
     auto* watchedWidget = qobject_cast<QWidget*>(watched);
     if (focus && watchedWidget && watchedWidget != focus && watchedWidget->isAncestorOf(focus))
         return false;  // travelling on from the control that had it
-    Control* control = controlFor(watched, form_.window());
+    Control* control = controlFor(watched, form_->window());
     QPointer<QWidget> widget = control->widget();
 
     int16_t keyCode = keyCodeOf(event);
@@ -173,7 +179,7 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
         }
     }
 
-    form_.onKeyDown(*control, keyCode, shift);
+    form_->onKeyDown(*control, keyCode, shift);
     if (!isAlive(widget))
         return true;
     control = Control::of(widget);
@@ -187,7 +193,7 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
     }
     if (keyAscii != 0) {
         int16_t typed = keyAscii;
-        form_.onKeyPress(*control, typed);
+        form_->onKeyPress(*control, typed);
         if (!isAlive(widget) || typed == 0)
             return true;
         if (typed != keyAscii) {
@@ -218,7 +224,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
     if (isLastMouseEvent(event))
         return false;
     lastMouseEvent = {event.type(), event.timestamp(), event.globalPosition()};
-    Control* control = controlFor(watched, form_.window());
+    Control* control = controlFor(watched, form_->window());
     QWidget* widget = control->widget();
     QPointF place = event.position();
     if (auto* watchedWidget = qobject_cast<QWidget*>(watched); watchedWidget && watchedWidget != widget)
@@ -229,9 +235,9 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
 
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        return form_.onMouseDown(*control, mouseButtonOf(event.button()), shift, x, y) == -1;
-    case QEvent::MouseMove: form_.onMouseMove(*control, mouseButtonOf(event.buttons()), shift, x, y); break;
-    case QEvent::MouseButtonDblClick: form_.onDblClick(*control); break;
+        return form_->onMouseDown(*control, mouseButtonOf(event.button()), shift, x, y) == -1;
+    case QEvent::MouseMove: form_->onMouseMove(*control, mouseButtonOf(event.buttons()), shift, x, y); break;
+    case QEvent::MouseButtonDblClick: form_->onDblClick(*control); break;
     case QEvent::MouseButtonRelease:
         if (event.button() == Qt::LeftButton && widget->rect().contains(place.toPoint())) {
             switch (control->kind()) {
@@ -240,7 +246,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
             case ControlKind::Frame:
             case ControlKind::TextBox:
             case ControlKind::MultiLineTextBox:
-            case ControlKind::RichTextBox: form_.onClick(*control); break;
+            case ControlKind::RichTextBox: form_->onClick(*control); break;
             default: break;  // buttons and lists report their clicks themselves
             }
         }
@@ -255,25 +261,25 @@ void FormEventFilter::focusIn(Control& control, QFocusEvent& event)
     if (event.reason() == Qt::PopupFocusReason)
         return;
     // Coming back to a window gives the focus back to the control that had it: no new event.
-    if (event.reason() == Qt::ActiveWindowFocusReason && form_.lastFocus_ == control.widget())
+    if (event.reason() == Qt::ActiveWindowFocusReason && form_->lastFocus_ == control.widget())
         return;
-    form_.lastFocus_ = control.widget();
-    form_.onGotFocus(control);
+    form_->lastFocus_ = control.widget();
+    form_->onGotFocus(control);
 }
 
 void FormEventFilter::focusOut(Control& control, QFocusEvent& event)
 {
     if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
         return;
-    form_.onLostFocus(control);
+    form_->onLostFocus(control);
 }
 
 Control* FormEventFilter::defaultButton(bool cancel) const
 {
-    for (Control* control : form_.controls()) {
+    for (Control* control : form_->controls()) {
         if (control->kind() != ControlKind::CommandButton || !(cancel ? control->Cancel : control->Default))
             continue;
-        if (control->widget()->isVisibleTo(form_.window()) && control->Enabled())
+        if (control->widget()->isVisibleTo(form_->window()) && control->Enabled())
             return control;
     }
     return nullptr;
@@ -282,10 +288,10 @@ Control* FormEventFilter::defaultButton(bool cancel) const
 Control* FormEventFilter::mnemonicButton(QChar letter) const
 {
     const QString mnemonic = QStringLiteral("&") + letter.toLower();
-    for (Control* control : form_.controls()) {
+    for (Control* control : form_->controls()) {
         if (control->kind() != ControlKind::CommandButton)
             continue;
-        if (control->Caption().toLower().contains(mnemonic) && control->widget()->isVisibleTo(form_.window())
+        if (control->Caption().toLower().contains(mnemonic) && control->widget()->isVisibleTo(form_->window())
             && control->Enabled())
             return control;
     }

@@ -15,7 +15,10 @@ class Control;
 
 class FormEventFilter : public QObject {
 public:
-    explicit FormEventFilter(Form& form) : form_(form) {}
+    explicit FormEventFilter(Form& form) : form_(&form) {}
+
+    // The form's window is going away: from now on every event passes untouched.
+    void detach() { form_ = nullptr; }
 
     // Watches a control's widget and the children that take its input.
     void watch(QWidget& widget);
@@ -37,7 +40,7 @@ private:
     Control* defaultButton(bool cancel) const;
     Control* mnemonicButton(QChar letter) const;
 
-    Form& form_;
+    Form* form_;
 };
 
 }  // namespace zelvo::ui
