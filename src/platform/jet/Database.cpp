@@ -1,0 +1,483 @@
+#include "platform/jet/Database.h"
+
+#include "platform/jet/Catalogue.h"
+#include "platform/jet/Dynaset.h"
+#include "platform/jet/FieldValue.h"
+#include "platform/jet/FileFormat.h"
+#include "platform/jet/FinnishCollation.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/SqlGuard.h"
+#include "platform/jet/SqliteStatement.h"
+#include "platform/jet/TableRecordset.h"
+#include "platform/jet/sql/JetSql.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace zelvo::jet {
+
+namespace {
+
+constexpr int DatabaseExists = 3204;
+constexpr int NotSelectQuery = 3065;
+constexpr int TextAfterStatement = 3142;
+constexpr int BusyTimeoutMs = 3000;
+const QString CollatingOrderKey = QStringLiteral("CollatingOrder");
+
+// The collating order that a locale text (";LANGID=0x040B;CP=1252;COUNTRY=0") asks for.
+int collatingOrderOfLocale(const QString& locale)
+{
+    const qsizetype at = locale.indexOf(QLatin1StringView("LANGID="), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return SortGeneral;
+    QString id = locale.mid(at + 7).section(u';', 0, 0).trimmed();
+    bool ok = false;
+    const int langId = id.startsWith(QLatin1StringView("0x"), Qt::CaseInsensitive) ? id.mid(2).toInt(&ok, 16) : id.toInt(&ok);
+    if (!ok)
+        return SortGeneral;
+    if (langId == 0x040B || langId == 0x041D)  // Finnish, Swedish
+        return SortFinnish;
+    return langId == 0x0409 ? SortGeneral : langId;
+}
+
+bool configure(sqlite3* db, bool writable)
+{
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    if (registerFinnishCollation(db) != SQLITE_OK || sql::registerFunctions(db) != SQLITE_OK)
+        return failFromSqlite(db, sqlite3_errcode(db));
+    if (!writable)
+        return true;
+    const int rc = sqliteExec(db, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+    return rc == SQLITE_OK || failFromSqlite(db, rc);
+}
+
+sqlite3* openConnection(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        failFromSqlite(db, rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+FieldDef fieldOfTranslation(const sql::FieldInfo& info)
+{
+    FieldDef f;
+    f.name = info.name;
+    f.type = isKnownDataType(info.type) ? DataType(info.type) : DataType::Memo;
+    f.size = f.type == DataType::Text ? info.size : 0;
+    if (info.autoIncrement) {
+        f.type = DataType::Long;
+        f.attributes = AutoIncrField;
+    }
+    return f;
+}
+
+}  // namespace
+
+// The catalogue as the translator asks for it.
+class Database::Names final : public sql::NameResolver {
+public:
+    explicit Names(Database& db) : db_(db) {}
+    QString tableName(const QString& name) const override { return db_.storedTableName(name); }
+    QList<sql::FieldInfo> tableFields(const QString& storedTable) const override
+    {
+        QList<sql::FieldInfo> fields;
+        if (const TableSchema* t = db_.table(storedTable))
+            for (const FieldDef& f : t->fields)
+                fields << sql::FieldInfo{f.name, int(f.type), f.type == DataType::Text ? f.effectiveSize() : 0, f.autoIncrement()};
+        return fields;
+    }
+    bool selectValues(const QString& sqliteSelect, QList<QVariant>& values) const override
+    {
+        SqliteStatement st;
+        if (!db_.prepareQuery(st, sqliteSelect))
+            return false;
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            values << st.column(0);
+        return rc == SQLITE_DONE;
+    }
+private:
+    Database& db_;
+};
+
+Database::Database(sqlite3* db, QString path, bool readOnly)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly), names_(std::make_unique<Names>(*this))
+{
+}
+
+Database::~Database() { close(); }
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& locale)
+{
+    clearError();
+    if (QFileInfo::exists(path))
+        return fail(DatabaseExists, QStringLiteral("Tietokanta '%1' on jo olemassa.").arg(path)), nullptr;
+    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!handle)
+        return nullptr;
+    std::unique_ptr<Database> db(new Database(handle, path, false));
+    db->collatingOrder_ = collatingOrderOfLocale(locale);
+    if (!configure(handle, true) || !catalogue::create(handle)
+        || !catalogue::setDatabaseValue(handle, CollatingOrderKey, db->collatingOrder_)) {
+        const ErrorRecord error = lastError();
+        db->close();
+        QFile::remove(path);
+        fail(error.number, error.description);
+        return nullptr;
+    }
+    return db;
+}
+
+std::unique_ptr<Database> Database::open(const QString& path)
+{
+    clearError();
+    switch (detectFileFormat(path)) {
+    case FileFormat::Missing:
+        return fail(FileNotFound, QStringLiteral("Tiedostoa '%1' ei löydy.").arg(path)), nullptr;
+    case FileFormat::Unreadable:
+        return fail(CannotOpenFile, QStringLiteral("Tiedostoa '%1' ei voi lukea.").arg(path)), nullptr;
+    case FileFormat::Jet:
+        return fail(UnrecognizedFormat,
+                    QStringLiteral("Tiedosto '%1' on vanhan Jet-tietokantamoottorin tiedosto (mahdollisesti "
+                                   "salasanalla suojattu). Tämä ohjelma ei avaa sitä.").arg(path)), nullptr;
+    case FileFormat::Empty:
+    case FileFormat::Other:
+        return fail(UnrecognizedFormat, QStringLiteral("Tiedosto '%1' ei ole tämän ohjelman tietokanta.").arg(path)), nullptr;
+    case FileFormat::Sqlite:
+        break;
+    }
+    // Look first without writing: a file without our catalogue is foreign and stays read-only.
+    sqlite3* probe = openConnection(path, SQLITE_OPEN_READONLY);
+    if (!probe)
+        return nullptr;
+    sqlite3_busy_timeout(probe, BusyTimeoutMs);
+    const bool ours = catalogue::exists(probe);
+    const int probeError = sqlite3_errcode(probe);
+    sqlite3_close(probe);
+    if ((probeError & 0xFF) == SQLITE_BUSY || (probeError & 0xFF) == SQLITE_LOCKED)
+        return fail(CouldNotLockFile), nullptr;
+    if (probeError == SQLITE_NOTADB)
+        return fail(UnrecognizedFormat, QStringLiteral("Tiedosto '%1' ei ole tämän ohjelman tietokanta.").arg(path)), nullptr;
+    const QFileInfo info(path);
+    if (ours && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
+        return fail(CannotOpenFile, QStringLiteral("Tietokantaan '%1' ei voi kirjoittaa (vain luku -tiedosto tai "
+                                                   "käyttöoikeus puuttuu).").arg(path)), nullptr;
+    sqlite3* handle = openConnection(path, ours ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    if (!handle)
+        return nullptr;
+    std::unique_ptr<Database> db(new Database(handle, path, !ours));
+    if (!configure(handle, ours) || !db->loadCatalogue()) {
+        const ErrorRecord error = lastError();
+        db->close();
+        fail(error.number, error.description);
+        return nullptr;
+    }
+    if (ours) {
+        const QVariant order = catalogue::databaseValue(handle, CollatingOrderKey);
+        db->collatingOrder_ = order.isValid() ? order.toInt() : SortGeneral;
+    }
+    return db;
+}
+
+bool Database::close()
+{
+    clearError();
+    if (!db_)
+        return true;
+    for (Recordset* rs : recordsets_)
+        rs->detachFromDatabase();
+    recordsets_.clear();
+    if (transactionDepth_ > 0)
+        sqliteExec(db_, QStringLiteral("ROLLBACK"));
+    transactionDepth_ = 0;
+    const int rc = sqlite3_close(db_);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return fail(CannotPerformOperation);
+    }
+    db_ = nullptr;
+    return true;
+}
+
+bool Database::loadCatalogue()
+{
+    QList<TableSchema> tables;
+    if (!catalogue::load(db_, tables))
+        return false;
+    tables_ = std::move(tables);
+    return true;
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    for (const TableSchema& t : tables_)
+        names << t.name;
+    return names;
+}
+
+QString Database::storedTableName(const QString& name) const
+{
+    const TableSchema* t = table(name);
+    return t ? t->name : QString();
+}
+
+const TableSchema* Database::table(const QString& name) const
+{
+    for (const TableSchema& t : tables_)
+        if (sameName(t.name, name))
+            return &t;
+    return nullptr;
+}
+
+TableSchema* Database::mutableTable(const QString& name)
+{
+    return const_cast<TableSchema*>(table(name));
+}
+
+std::optional<TableDef> Database::tableDef(const QString& name)
+{
+    clearError();
+    const TableSchema* t = table(name);
+    if (!t)
+        return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(name)), std::nullopt;
+    return TableDef(this, *t);
+}
+
+void Database::beforeWrite()
+{
+    for (Recordset* rs : recordsets_)
+        rs->releaseStatements();
+}
+
+bool Database::prepareQuery(SqliteStatement& statement, const QString& sqliteSql)
+{
+    QString rest;
+    int rc;
+    bool refused;
+    {
+        SqlGuard guard(db_, GuardMode::ReadRows);
+        rc = statement.prepare(db_, sqliteSql, &rest);
+        refused = guard.refused();
+    }
+    if (rc != SQLITE_OK) {
+        statement.finalize();
+        return refused ? fail(ActionInQuery) : failFromSqlite(db_, rc);
+    }
+    if (!statement.isPrepared())
+        return fail(InvalidArgument, QStringLiteral("Tyhjä kysely."));
+    if (!onlySeparatorsLeft(rest) || !statement.readOnly()) {
+        statement.finalize();
+        return fail(ActionInQuery);
+    }
+    return true;
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type)
+{
+    clearError();
+    if (!db_)
+        return fail(ObjectClosed), nullptr;
+    const TableSchema* t = table(source.trimmed());
+    if (t && type != RecordsetType::Dynaset)
+        return std::make_unique<TableRecordset>(this, *t);
+    if (type == RecordsetType::Table)
+        return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(source)), nullptr;
+    QString sqliteSql;
+    if (t) {
+        sqliteSql = QStringLiteral("SELECT * FROM %1").arg(quoteName(t->name));
+    } else {
+        const sql::Translation translation = sql::translate(source, *names_);
+        if (!translation.ok())
+            return fail(translation.error.number, translation.error.text), nullptr;
+        if (translation.statement.kind != sql::StatementKind::Select)
+            return fail(ActionInQuery), nullptr;
+        sqliteSql = translation.statement.sql;
+    }
+    SqliteStatement statement;
+    if (!prepareQuery(statement, sqliteSql))
+        return nullptr;
+    // Plain fields of one table make the rows updatable: the same query again with the rowid.
+    QString baseTable;
+    bool single = statement.columnCount() > 0;
+    for (int i = 0; single && i < statement.columnCount(); ++i) {
+        const QString columnTable = statement.columnTable(i);
+        single = !columnTable.isEmpty() && (baseTable.isEmpty() || columnTable == baseTable);
+        baseTable = columnTable;
+    }
+    if (single && !readOnly_ && table(baseTable)) {
+        static const QStringList setWords{QStringLiteral("DISTINCT"), QStringLiteral("GROUP"), QStringLiteral("UNION"),
+                                          QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("JOIN"),
+                                          QStringLiteral("HAVING"), QStringLiteral("LIMIT"), QStringLiteral("WITH")};
+        const QString upper = sqliteSql.toUpper();
+        bool plain = upper.trimmed().startsWith(QLatin1StringView("SELECT "));
+        for (const QString& word : setWords)
+            plain = plain && !QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)).match(upper).hasMatch();
+        // One table read, and that is the one the columns come from.
+        if (plain) {
+            const qsizetype at = sqliteSql.indexOf(QLatin1StringView("SELECT"), 0, Qt::CaseInsensitive) + 6;
+            SqliteStatement withRowid;
+            const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
+            if (prepareQuery(withRowid, rowidSql))
+                return std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable);
+            clearError();
+        }
+    }
+    return std::make_unique<Dynaset>(this, source, std::move(statement), false, QString());
+}
+
+bool Database::runAction(const QString& sqliteSql)
+{
+    beforeWrite();
+    SqliteStatement st;
+    QString rest;
+    int rc;
+    bool refused;
+    {
+        SqlGuard guard(db_, GuardMode::ChangeRows);
+        rc = st.prepare(db_, sqliteSql, &rest);
+        refused = guard.refused();
+    }
+    if (rc != SQLITE_OK)
+        return refused ? fail(CannotPerformOperation, QStringLiteral("Lause yrittää toimintoa, jota ei sallita.")) : failFromSqlite(db_, rc);
+    if (!onlySeparatorsLeft(rest))
+        return fail(TextAfterStatement, QStringLiteral("SQL-lauseen lopun jälkeen on merkkejä."));
+    while ((rc = st.step()) == SQLITE_ROW) {
+    }
+    afterWrite();
+    if (rc != SQLITE_DONE) {
+        if (const auto error = sql::functionError(QString::fromUtf8(sqlite3_errmsg(db_))))
+            return fail(error->number, error->text);
+        return failFromSqlite(db_, rc);
+    }
+    recordsAffected_ = sqlite3_changes64(db_);
+    return true;
+}
+
+bool Database::execute(const QString& jetSql, int options)
+{
+    clearError();
+    recordsAffected_ = 0;
+    if (!db_)
+        return fail(ObjectClosed);
+    if (readOnly_)
+        return fail(DatabaseReadOnly);
+    const sql::Translation translation = sql::translate(jetSql, *names_);
+    if (!translation.ok())
+        return fail(translation.error.number, translation.error.text);
+    const sql::Statement& s = translation.statement;
+    QList<FieldDef> fields;
+    QList<bool> computed;
+    for (const sql::FieldInfo& info : s.fields) {
+        fields << fieldOfTranslation(info);
+        computed << (info.type == 0);
+    }
+    switch (s.kind) {
+    case sql::StatementKind::Select:
+        return fail(NotSelectQuery, QStringLiteral("Valintakyselyä ei voi suorittaa toimintona."));
+    case sql::StatementKind::Insert:
+    case sql::StatementKind::Update:
+    case sql::StatementKind::Delete: {
+        QString sqliteSql = s.sql;
+        if (!(options & FailOnError)) {
+            // Without fail-on-error the rows that would break a key are passed over, the others written.
+            const QString verb = s.kind == sql::StatementKind::Insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE");
+            const qsizetype at = sqliteSql.indexOf(verb, 0, Qt::CaseInsensitive);
+            if (s.kind != sql::StatementKind::Delete && at >= 0 && sqliteSql.left(at).trimmed().isEmpty())
+                sqliteSql.insert(at + verb.size(), QStringLiteral(" OR IGNORE"));
+        }
+        return runAction(sqliteSql);
+    }
+    case sql::StatementKind::SelectInto:
+        return runSelectInto(s.table, fields, computed, s.sql);
+    case sql::StatementKind::CreateTable: {
+        TableDef def(s.table);
+        for (const FieldDef& f : fields)
+            def.appendField(f);
+        return appendTableDef(def);
+    }
+    case sql::StatementKind::DropTable:
+        return deleteTableDef(s.table);
+    case sql::StatementKind::CreateIndex: {
+        IndexDef index;
+        index.name = s.index;
+        for (const sql::IndexField& f : s.indexFields)
+            index.fields << IndexField{f.name, f.descending};
+        index.primary = s.primary;
+        index.unique = s.unique;
+        return appendIndex(s.table, index);
+    }
+    case sql::StatementKind::DropIndex:
+        return deleteIndex(s.table, s.index);
+    case sql::StatementKind::AddColumn:
+        return fields.isEmpty() ? fail(InvalidArgument) : appendField(s.table, fields.first());
+    case sql::StatementKind::DropColumn:
+        return deleteField(s.table, s.column);
+    }
+    return fail(CannotPerformOperation);
+}
+
+bool Database::beginTrans()
+{
+    clearError();
+    if (!db_)
+        return fail(ObjectClosed);
+    beforeWrite();
+    const QString sql = transactionDepth_ == 0 ? QStringLiteral("BEGIN")
+                                               : QStringLiteral("SAVEPOINT jet_level_%1").arg(transactionDepth_);
+    const int rc = sqliteExec(db_, sql);
+    if (rc != SQLITE_OK)
+        return failFromSqlite(db_, rc);
+    ++transactionDepth_;
+    return true;
+}
+
+bool Database::commitTrans()
+{
+    clearError();
+    if (!db_)
+        return fail(ObjectClosed);
+    if (transactionDepth_ == 0)
+        return fail(TransactionNotStarted);
+    beforeWrite();
+    const QString sql = transactionDepth_ == 1 ? QStringLiteral("COMMIT")
+                                               : QStringLiteral("RELEASE jet_level_%1").arg(transactionDepth_ - 1);
+    const int rc = sqliteExec(db_, sql);
+    if (rc != SQLITE_OK)
+        return failFromSqlite(db_, rc);
+    --transactionDepth_;
+    return true;
+}
+
+bool Database::rollback()
+{
+    clearError();
+    if (!db_)
+        return fail(ObjectClosed);
+    if (transactionDepth_ == 0)
+        return fail(TransactionNotStarted);
+    beforeWrite();
+    const QString sql = transactionDepth_ == 1
+        ? QStringLiteral("ROLLBACK")
+        : QStringLiteral("ROLLBACK TO jet_level_%1; RELEASE jet_level_%1").arg(transactionDepth_ - 1);
+    const int rc = sqliteExec(db_, sql);
+    afterWrite();
+    // Table definitions changed inside the transaction are undone too.
+    loadCatalogue();
+    if (rc != SQLITE_OK)
+        return failFromSqlite(db_, rc);
+    --transactionDepth_;
+    return true;
+}
+
+}  // namespace zelvo::jet

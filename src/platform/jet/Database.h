@@ -1,0 +1,183 @@
+#pragma once
+// The company database: an SQLite file under the engine's object model. Tables, fields, indexes
+// and properties as the engine defines them; table-type recordsets and dynasets; SQL of the engine's
+// dialect run through the translator; transactions; the last-error record of JetError.h.
+//
+// One thread. Every operation clears the error record, and a failing one returns false (or null)
+// with the error left there.
+
+#include "platform/jet/Schema.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace zelvo::jet {
+
+class Recordset;
+class TableDef;
+class SqliteStatement;
+
+// Options of execute().
+constexpr int FailOnError = 128;
+
+// DAO's collating orders: the general order, and the Swedish–Finnish order of a database created
+// with the Finnish locale.
+constexpr int SortGeneral = 1033;
+constexpr int SortFinnish = 1053;
+// The locale text of a new Finnish database.
+inline const QString FinnishLocale = QStringLiteral(";LANGID=0x040B;CP=1252;COUNTRY=0");
+
+enum class RecordsetType { Default, Table, Dynaset };
+
+// A property's type codes (DAO's dbText and the others).
+constexpr int PropertyText = 10;
+
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // A new file (refused when it exists). The locale text sets the collating order.
+    static std::unique_ptr<Database> create(const QString& path, const QString& locale = FinnishLocale);
+    // Opens shared and read-write. Refused: a missing file (3024), a file that cannot be written
+    // (3051), a locked one (3050), a file of the old Jet format or any other foreign format (3343).
+    // An SQLite file without our catalogue opens read-only.
+    static std::unique_ptr<Database> open(const QString& path);
+
+    bool close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString name() const { return path_; }
+    bool isReadOnly() const { return readOnly_; }
+    int collatingOrder() const { return collatingOrder_; }
+
+    // The catalogue. Table names in creation order, without the catalogue's own tables.
+    QStringList tableNames() const;
+    // The stored spelling of a table, matched without regard to case; empty when missing.
+    QString storedTableName(const QString& name) const;
+    const TableSchema* table(const QString& name) const;
+    std::optional<TableDef> tableDef(const QString& name);  // 3265 when missing
+
+    // DDL from objects. A new table: its fields and indexes as given, in one step.
+    bool appendTableDef(const TableDef& table);
+    bool deleteTableDef(const QString& table);
+    bool appendField(const QString& table, const FieldDef& field);
+    bool deleteField(const QString& table, const QString& field);
+    bool appendIndex(const QString& table, const IndexDef& index);
+    bool deleteIndex(const QString& table, const QString& index);
+
+    // Properties of a table (empty field) or of one of its fields: the built-in ones (Name, Type,
+    // Size, …) and custom ones. 3270 when there is none of that name.
+    std::optional<QVariant> property(const QString& table, const QString& field, const QString& name) const;
+    bool setProperty(const QString& table, const QString& field, const QString& name, const QVariant& value);
+    bool createProperty(const QString& table, const QString& field, const QString& name, int type,
+                        const QVariant& value);
+    bool deleteProperty(const QString& table, const QString& field, const QString& name);
+    QStringList propertyNames(const QString& table, const QString& field) const;
+
+    // A table-type recordset of a table name, or a dynaset of an SQL text or a table name.
+    std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type = RecordsetType::Default);
+    // The open recordsets, as DAO's Recordsets collection.
+    QList<Recordset*> recordsets() const { return recordsets_; }
+
+    // Runs one action statement of the engine's dialect (data definition too).
+    bool execute(const QString& jetSql, int options = FailOnError);
+    qint64 recordsAffected() const { return recordsAffected_; }
+
+    // Transactions; nested ones become savepoints.
+    bool beginTrans();
+    bool commitTrans();
+    bool rollback();
+    int transactionLevel() const { return transactionDepth_; }
+
+    // The connection, for the translator's tests and for measurements beside raw SQLite.
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class Recordset;
+    friend class TableRecordset;
+    friend class Dynaset;
+    class Names;
+
+    Database(sqlite3* db, QString path, bool readOnly);
+    bool loadCatalogue();
+    TableSchema* mutableTable(const QString& name);
+    bool runDdl(const std::function<bool()>& change);
+    bool createTable(TableSchema schema);
+    bool rebuildTable(const TableSchema& target, const QStringList& sourceColumns);
+    bool createPhysicalIndex(TableSchema& table, int indexNo);
+    bool runAction(const QString& sqliteSql);
+    bool runSelectInto(const QString& table, const QList<FieldDef>& fields, const QList<bool>& computedColumns,
+                       const QString& sqliteSql);
+    // Prepares one statement under the read-only guard: nothing but reading rows.
+    bool prepareQuery(SqliteStatement& statement, const QString& sqliteSql);
+
+    // Before any write: statements that read stay open no longer (so that each write commits and
+    // DDL finds no busy table); afterwards, rows read earlier are known to be stale.
+    void beforeWrite();
+    void afterWrite() { ++dataStamp_; }
+    quint64 dataStamp() const { return dataStamp_; }
+    void attach(Recordset* recordset) { recordsets_ << recordset; }
+    void detach(Recordset* recordset) { recordsets_.removeAll(recordset); }
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    bool readOnly_ = false;
+    int collatingOrder_ = SortGeneral;
+    QList<TableSchema> tables_;
+    QList<Recordset*> recordsets_;
+    std::unique_ptr<Names> names_;
+    quint64 dataStamp_ = 0;
+    qint64 recordsAffected_ = 0;
+    int transactionDepth_ = 0;
+};
+
+// A table's definition: built by hand for a new table (fields and indexes appended to the object,
+// then Database::appendTableDef), or taken from the database, where appending and deleting act on
+// the stored table at once.
+class TableDef {
+public:
+    explicit TableDef(QString name);
+    QString name() const { return schema_.name; }
+    const TableSchema& schema() const { return schema_; }
+    const QList<FieldDef>& fields() const { return schema_.fields; }
+    const QList<IndexDef>& indexes() const { return schema_.indexes; }
+    std::optional<FieldDef> field(const QString& name) const;  // 3265 when missing
+    std::optional<IndexDef> index(const QString& name) const;
+
+    bool appendField(const FieldDef& field);
+    bool deleteField(const QString& name);
+    bool appendIndex(const IndexDef& index);
+    bool deleteIndex(const QString& name);
+
+    std::optional<QVariant> property(const QString& name) const;
+    bool setProperty(const QString& name, const QVariant& value);
+
+private:
+    friend class Database;
+    TableDef(Database* db, TableSchema schema) : db_(db), schema_(std::move(schema)) {}
+    bool refreshed(bool done);
+    Database* db_ = nullptr;
+    TableSchema schema_;
+};
+
+// Workspace operations on closed files.
+namespace workspace {
+// Compacts `source` into the new file `destination`, checked whole before it takes that name.
+// The locale text, when given, sets the new file's collating order.
+bool compactDatabase(const QString& source, const QString& destination, const QString& locale = QString());
+// Compacts a file in place: a compacted, checked copy replaces it, and the file before the
+// compaction is kept as `backupPath`. On any failure the file is left as it was.
+bool compactInPlace(const QString& path, const QString& backupPath, const QString& locale = QString());
+// Checks a file and rebuilds it when the check finds damage; the damaged file is kept beside it
+// with ".vioittunut" added to its name. False when it cannot be rebuilt.
+bool repairDatabase(const QString& path);
+}  // namespace workspace
+
+}  // namespace zelvo::jet

@@ -1,0 +1,220 @@
+#include "platform/jet/Dynaset.h"
+
+#include "platform/jet/Catalogue.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+
+#include <sqlite3.h>
+
+namespace zelvo::jet {
+
+Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable)
+    : Recordset(db, name), statement_(std::move(statement)), withRowid_(withRowid)
+{
+    describeColumns(withRowid ? baseTable : QString());
+    Row row;
+    if (fetchFirst(row))
+        standOn(row);
+    else
+        setEmpty();
+}
+
+Dynaset::~Dynaset() { close(); }
+
+RecordsetType Dynaset::type() const { return RecordsetType::Dynaset; }
+
+void Dynaset::describeColumns(const QString& baseTable)
+{
+    const int first = withRowid_ ? 1 : 0;
+    const TableSchema* base = baseTable.isEmpty() ? nullptr : database()->table(baseTable);
+    for (int i = first; i < statement_.columnCount(); ++i) {
+        RecordsetField f;
+        f.def.name = statement_.columnName(i);
+        const QString sourceTable = statement_.columnTable(i);
+        const TableSchema* source = sourceTable.isEmpty() ? nullptr : database()->table(sourceTable);
+        const FieldDef* sourceField = source ? source->field(statement_.columnOrigin(i)) : nullptr;
+        if (sourceField) {
+            const QString shownName = f.def.name;
+            f.def = *sourceField;
+            f.def.name = shownName;
+            f.sourceTable = source->name;
+            f.sourceField = sourceField->name;
+            if (base && source == base)
+                f.baseField = base->fieldIndex(sourceField->name);
+        } else {
+            const char* declared = sqlite3_column_decltype(statement_.handle(), i);
+            f.def = catalogue::fieldOfDeclaredType(f.def.name, declared ? QString::fromUtf8(declared) : QString());
+            if (!declared)
+                f.def.type = DataType::Text;  // a computed column: typed by its values below
+        }
+        fields_ << f;
+    }
+    if (base)
+        baseTable_ = base->name;
+}
+
+bool Dynaset::fetchMore()
+{
+    if (done_ || !statement_.isPrepared())
+        return false;
+    const int rc = statement_.step();
+    if (rc != SQLITE_ROW) {
+        done_ = true;
+        statement_.reset();
+        if (rc != SQLITE_DONE)
+            failFromSqlite(database()->handle(), rc);
+        return false;
+    }
+    Row row;
+    const int first = withRowid_ ? 1 : 0;
+    row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
+    for (int i = first; i < statement_.columnCount(); ++i)
+        row.values << statement_.column(i);
+    if (rows_.isEmpty()) {
+        // A computed column takes the type of its first value.
+        for (int i = 0; i < fields_.size(); ++i) {
+            RecordsetField& f = fields_[i];
+            if (!f.sourceTable.isEmpty() || sqlite3_column_decltype(statement_.handle(), i + first))
+                continue;
+            switch (row.values[i].typeId()) {
+            case QMetaType::LongLong:
+                f.def.type = qAbs(row.values[i].toLongLong()) <= 0x7FFFFFFF ? DataType::Long : DataType::Double;
+                break;
+            case QMetaType::Double: f.def.type = DataType::Double; break;
+            case QMetaType::QByteArray: f.def.type = DataType::LongBinary; break;
+            default: f.def.type = DataType::Text; f.def.size = MaxTextSize; break;
+            }
+        }
+    }
+    rows_ << row;
+    deleted_ << false;
+    stamps_ << database()->dataStamp();
+    return true;
+}
+
+bool Dynaset::takeRow(qsizetype position, Row& row)
+{
+    position_ = position;
+    if (withRowid_ && stamps_[position] != database()->dataStamp()) {
+        // The table has been written since this row was read: read it again.
+        Row fresh;
+        if (!fetchByRowid(rows_[position].rowid, fresh)) {
+            if (lastError().number != NoError)
+                return false;
+            deleted_[position] = true;
+            return fetchAfter(row);
+        }
+    }
+    row = rows_[position];
+    return true;
+}
+
+bool Dynaset::fetchFirst(Row& row)
+{
+    for (qsizetype p = 0;; ++p) {
+        if (p >= rows_.size() && !fetchMore())
+            return false;
+        if (!deleted_[p])
+            return takeRow(p, row);
+    }
+}
+
+bool Dynaset::fetchLast(Row& row)
+{
+    while (fetchMore()) {
+    }
+    if (lastError().number != NoError)
+        return false;
+    for (qsizetype p = rows_.size() - 1; p >= 0; --p)
+        if (!deleted_[p])
+            return takeRow(p, row);
+    return false;
+}
+
+bool Dynaset::fetchAfter(Row& row)
+{
+    for (qsizetype p = position_ + 1;; ++p) {
+        if (p >= rows_.size() && !fetchMore()) {
+            position_ = rows_.size();
+            return false;
+        }
+        if (!deleted_[p])
+            return takeRow(p, row);
+    }
+}
+
+bool Dynaset::fetchBefore(Row& row)
+{
+    for (qsizetype p = position_ - 1; p >= 0; --p)
+        if (!deleted_[p])
+            return takeRow(p, row);
+    position_ = -1;
+    return false;
+}
+
+bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
+{
+    qsizetype p = position_ >= 0 && position_ < rows_.size() && rows_[position_].rowid == rowid ? position_ : -1;
+    for (qsizetype i = 0; p < 0 && i < rows_.size(); ++i)
+        if (rows_[i].rowid == rowid && !deleted_[i])
+            p = i;
+    if (p < 0)
+        return false;
+    if (!withRowid_) {
+        position_ = p;
+        row = rows_[p];
+        return true;
+    }
+    QStringList columns;
+    for (const RecordsetField& f : fields_)
+        columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
+    SqliteStatement st;
+    if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
+                                             .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
+        return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
+    st.bind(1, rowid);
+    if (st.step() != SQLITE_ROW)
+        return false;
+    // Computed columns keep what the query gave.
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].baseField >= 0)
+            rows_[p].values[i] = st.column(i);
+    stamps_[p] = database()->dataStamp();
+    position_ = p;
+    row = rows_[p];
+    return true;
+}
+
+qint64 Dynaset::recordCount()
+{
+    if (!checkOpen())
+        return -1;
+    return deleted_.count(false);
+}
+
+void Dynaset::releaseStatements()
+{
+    // The rows not fetched yet are read now, while the table is as the query saw it.
+    while (fetchMore()) {
+    }
+}
+
+void Dynaset::finalizeStatements() { statement_.finalize(); done_ = true; }
+
+void Dynaset::recordAdded(const Row& row)
+{
+    while (fetchMore()) {
+    }
+    rows_ << row;
+    deleted_ << false;
+    stamps_ << database()->dataStamp();
+}
+
+void Dynaset::recordDeleted(qint64 rowid)
+{
+    for (qsizetype p = 0; p < rows_.size(); ++p)
+        if (rows_[p].rowid == rowid)
+            deleted_[p] = true;
+}
+
+}  // namespace zelvo::jet

@@ -1,0 +1,46 @@
+#pragma once
+// A dynaset: the rows of one read-only query, fetched as the recordset moves through them.
+// When the query selects plain fields of one table, the rows carry that table's rowids and the
+// dynaset is updatable: its records are re-read when the table has been written, and AddNew, Edit
+// and Delete write the table.
+
+#include "platform/jet/Recordset.h"
+#include "platform/jet/SqliteStatement.h"
+
+namespace zelvo::jet {
+
+class Dynaset final : public Recordset {
+public:
+    // Takes a prepared read-only statement; `withRowid` when its first column is the base
+    // table's rowid (then `baseTable` names the table).
+    Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable);
+    ~Dynaset() override;
+
+    RecordsetType type() const override;
+    qint64 recordCount() override;
+
+private:
+    bool fetchFirst(Row& row) override;
+    bool fetchLast(Row& row) override;
+    bool fetchAfter(Row& row) override;
+    bool fetchBefore(Row& row) override;
+    bool fetchByRowid(qint64 rowid, Row& row) override;
+    void releaseStatements() override;
+    void finalizeStatements() override;
+    void recordAdded(const Row& row) override;
+    void recordDeleted(qint64 rowid) override;
+
+    void describeColumns(const QString& baseTable);
+    bool fetchMore();  // one more row from the statement; false at its end
+    bool takeRow(qsizetype position, Row& row);
+
+    SqliteStatement statement_;
+    bool withRowid_ = false;
+    bool done_ = false;
+    QList<Row> rows_;
+    QList<bool> deleted_;
+    QList<quint64> stamps_;  // the data stamp when each row was read
+    qsizetype position_ = -1;
+};
+
+}  // namespace zelvo::jet

@@ -1,0 +1,40 @@
+#pragma once
+// Field values between the program and storage.
+//
+// Values the program sees, by field type: Text/Memo QString; Boolean bool; Byte/Integer/Long int;
+// Single float; Double double; Currency zelvo::Currency; Date QDateTime (the wall-clock date and
+// time, time spec UTC, as the engine keeps no zone); Binary/LongBinary QByteArray; Null an invalid
+// QVariant.
+//
+// Storage: Text/Memo TEXT; Boolean INTEGER -1/0; Byte/Integer/Long INTEGER; Single/Double REAL;
+// Currency REAL with at most 4 decimals; Date REAL day numbers (day 0 = 30.12.1899, the time the
+// fraction); binary BLOB.
+
+#include "platform/jet/Currency.h"
+#include "platform/jet/Schema.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QVariant>
+#include <optional>
+
+Q_DECLARE_METATYPE(zelvo::Currency)
+
+namespace zelvo::jet {
+
+double dayNumberOf(const QDateTime& dateTime);
+QDateTime dateTimeOfDayNumber(double dayNumber);
+
+// A value turned into what the field stores, checked as the engine checks writes: 3421 for a value
+// that does not convert, 3349 for a number out of the type's range, 3163 for a text longer than the
+// field, 3315 for a zero-length text where the field refuses one. nullopt on failure (error recorded).
+std::optional<QVariant> toStorage(const FieldDef& field, const QVariant& value);
+// The same for comparing with stored values (a Seek key): no length or zero-length checks.
+std::optional<QVariant> toComparable(DataType type, const QVariant& value);
+// A stored value as the program sees it.
+QVariant fromStorage(DataType type, const QVariant& stored);
+
+// A Currency from a stored 4-decimal double, without going through text.
+Currency currencyOfStored(double stored);
+
+}  // namespace zelvo::jet

@@ -1,0 +1,421 @@
+#include "platform/jet/Recordset.h"
+
+#include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+namespace zelvo::jet {
+
+namespace {
+constexpr int FieldCannotBeUpdated = 3164;
+constexpr int FieldCannotBeNull = 3314;
+}  // namespace
+
+Recordset::Recordset(Database* db, QString name) : db_(db), name_(std::move(name))
+{
+    db_->attach(this);
+}
+
+Recordset::~Recordset() { close(); }
+
+void Recordset::close()
+{
+    if (!db_)
+        return;
+    db_->detach(this);
+    detachFromDatabase();
+}
+
+void Recordset::detachFromDatabase()
+{
+    finalizeStatements();
+    writeStatements_.clear();
+    db_ = nullptr;
+}
+
+bool Recordset::checkOpen() const
+{
+    clearError();
+    return db_ ? true : fail(ObjectClosed);
+}
+
+void Recordset::standOn(const Row& row)
+{
+    current_ = row;
+    state_ = State::OnRecord;
+    bof_ = eof_ = false;
+    rowStamp_ = db_->dataStamp();
+}
+
+void Recordset::setBof() { state_ = State::Bof; bof_ = true; eof_ = false; }
+void Recordset::setEof() { state_ = State::Eof; eof_ = true; bof_ = false; }
+void Recordset::setEmpty() { state_ = State::Eof; bof_ = eof_ = true; }
+void Recordset::setUndefined() { state_ = State::Undefined; }
+
+bool Recordset::refreshIfStale()
+{
+    if (state_ != State::OnRecord || rowStamp_ == db_->dataStamp() || baseTable_.isEmpty())
+        return state_ == State::OnRecord;
+    Row fresh;
+    if (fetchByRowid(current_.rowid, fresh)) {
+        current_ = fresh;
+        rowStamp_ = db_->dataStamp();
+    } else {
+        state_ = State::Deleted;
+    }
+    return state_ == State::OnRecord;
+}
+
+bool Recordset::move(bool (Recordset::*fetch)(Row&), bool towardsEnd)
+{
+    Row row;
+    if ((this->*fetch)(row)) {
+        standOn(row);
+        return true;
+    }
+    if (lastError().number != NoError)
+        return false;
+    towardsEnd ? setEof() : setBof();
+    return true;
+}
+
+bool Recordset::moveFirst()
+{
+    if (!checkOpen())
+        return false;
+    editMode_ = EditMode::None;
+    Row row;
+    if (fetchFirst(row)) {
+        standOn(row);
+        return true;
+    }
+    if (lastError().number == NoError) {
+        setEmpty();
+        fail(NoCurrentRecord);
+    }
+    return false;
+}
+
+bool Recordset::moveLast()
+{
+    if (!checkOpen())
+        return false;
+    editMode_ = EditMode::None;
+    Row row;
+    if (fetchLast(row)) {
+        standOn(row);
+        return true;
+    }
+    if (lastError().number == NoError) {
+        setEmpty();
+        fail(NoCurrentRecord);
+    }
+    return false;
+}
+
+bool Recordset::moveNext()
+{
+    if (!checkOpen())
+        return false;
+    editMode_ = EditMode::None;
+    if (eof_ || state_ == State::Undefined)
+        return fail(NoCurrentRecord);
+    if (state_ == State::Bof)
+        return move(&Recordset::fetchFirst, true);
+    return move(&Recordset::fetchAfter, true);
+}
+
+bool Recordset::movePrevious()
+{
+    if (!checkOpen())
+        return false;
+    editMode_ = EditMode::None;
+    if (bof_ || state_ == State::Undefined)
+        return fail(NoCurrentRecord);
+    if (state_ == State::Eof)
+        return move(&Recordset::fetchLast, false);
+    return move(&Recordset::fetchBefore, false);
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (sameName(fields_[i].def.name, name))
+            return i;
+    fail(ItemNotFound, errorText(ItemNotFound) + QStringLiteral(" (%1)").arg(name));
+    return -1;
+}
+
+std::optional<QVariant> Recordset::value(int i)
+{
+    if (!checkOpen())
+        return std::nullopt;
+    if (i < 0 || i >= fields_.size())
+        return fail(ItemNotFound), std::nullopt;
+    if (editMode_ != EditMode::None)
+        return fromStorage(fields_[i].def.type, buffer_[i]);
+    if (!refreshIfStale())
+        return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
+    return fromStorage(fields_[i].def.type, currentStored(i));
+}
+
+std::optional<QVariant> Recordset::value(const QString& fieldName)
+{
+    if (!checkOpen())
+        return std::nullopt;
+    const int i = fieldIndex(fieldName);
+    return i < 0 ? std::nullopt : value(i);
+}
+
+bool Recordset::setValue(int i, const QVariant& value)
+{
+    if (!checkOpen())
+        return false;
+    if (i < 0 || i >= fields_.size())
+        return fail(ItemNotFound);
+    if (editMode_ == EditMode::None)
+        return fail(UpdateWithoutEdit);
+    const RecordsetField& f = fields_[i];
+    if (f.baseField < 0 || f.def.autoIncrement())
+        return fail(FieldCannotBeUpdated, QStringLiteral("Kenttää '%1' ei voi päivittää.").arg(f.def.name));
+    const auto stored = toStorage(f.def, value);
+    if (!stored)
+        return false;
+    buffer_[i] = *stored;
+    changed_[i] = true;
+    return true;
+}
+
+bool Recordset::setValue(const QString& fieldName, const QVariant& value)
+{
+    if (!checkOpen())
+        return false;
+    const int i = fieldIndex(fieldName);
+    return i >= 0 && setValue(i, value);
+}
+
+bool Recordset::addNew()
+{
+    if (!checkOpen())
+        return false;
+    if (!updatable() || db_->isReadOnly())
+        return fail(DatabaseReadOnly);
+    buffer_ = QVariantList(fields_.size());
+    changed_ = QList<bool>(fields_.size(), false);
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].def.autoIncrement()) {
+            buffer_[i] = nextAutoNumber();
+            changed_[i] = true;
+        }
+    }
+    editMode_ = EditMode::AddNew;
+    return true;
+}
+
+bool Recordset::edit()
+{
+    if (!checkOpen())
+        return false;
+    if (!updatable() || db_->isReadOnly())
+        return fail(DatabaseReadOnly);
+    editMode_ = EditMode::None;
+    if (!refreshIfStale())
+        return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
+    materializeCurrent();
+    buffer_ = current_.values;
+    changed_ = QList<bool>(fields_.size(), false);
+    editMode_ = EditMode::Edit;
+    return true;
+}
+
+bool Recordset::update()
+{
+    if (!checkOpen())
+        return false;
+    if (editMode_ == EditMode::None)
+        return fail(UpdateWithoutEdit);
+    if (!checkRequiredFields())
+        return false;
+    const bool written = editMode_ == EditMode::AddNew ? insertBuffer() : updateBuffer();
+    if (written)
+        editMode_ = EditMode::None;
+    return written;
+}
+
+bool Recordset::cancelUpdate()
+{
+    if (!checkOpen())
+        return false;
+    if (editMode_ == EditMode::None)
+        return fail(UpdateWithoutEdit);
+    editMode_ = EditMode::None;
+    return true;
+}
+
+bool Recordset::deleteRecord()
+{
+    if (!checkOpen())
+        return false;
+    if (!updatable() || db_->isReadOnly())
+        return fail(DatabaseReadOnly);
+    editMode_ = EditMode::None;
+    if (!refreshIfStale())
+        return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
+    db_->beforeWrite();
+    SqliteStatement& st = writeStatement(QStringLiteral("DELETE FROM %1 WHERE _rowid_=?1").arg(quoteName(baseTable_)));
+    st.bind(1, current_.rowid);
+    const int rc = st.step();
+    st.reset();
+    db_->afterWrite();
+    if (rc != SQLITE_DONE)
+        return failFromSqlite(db_->handle(), rc);
+    state_ = State::Deleted;
+    recordDeleted(current_.rowid);
+    return true;
+}
+
+std::optional<qint64> Recordset::bookmark() const
+{
+    clearError();
+    if (state_ != State::OnRecord)
+        return fail(NoCurrentRecord), std::nullopt;
+    return current_.rowid;
+}
+
+bool Recordset::setBookmark(qint64 bookmark)
+{
+    if (!checkOpen())
+        return false;
+    editMode_ = EditMode::None;
+    Row row;
+    if (!fetchByRowid(bookmark, row))
+        return lastError().number != NoError ? false : fail(RecordDeleted);
+    standOn(row);
+    return true;
+}
+
+bool Recordset::setIndex(const QString&) { return fail(OperationNotSupported); }
+
+bool Recordset::seek(const QString&, const QVariantList&) { return fail(OperationNotSupported); }
+
+bool Recordset::checkRequiredFields()
+{
+    const TableSchema* table = db_->table(baseTable_);
+    if (!table)
+        return fail(ItemNotFound);
+    const auto valueOfBaseField = [&](int baseField) -> const QVariant* {
+        for (int i = 0; i < fields_.size(); ++i)
+            if (fields_[i].baseField == baseField)
+                return &buffer_[i];
+        return nullptr;
+    };
+    for (const IndexDef& index : table->indexes) {
+        if (!index.primary)
+            continue;
+        for (const IndexField& key : index.fields) {
+            const int baseField = table->fieldIndex(key.name);
+            const QVariant* v = valueOfBaseField(baseField);
+            if (baseField >= 0 && (!v || v->isNull()))
+                return fail(IndexNullValue);
+        }
+    }
+    for (int f = 0; f < table->fields.size(); ++f) {
+        const QVariant* v = valueOfBaseField(f);
+        if (table->fields[f].required && (!v || v->isNull()))
+            return fail(FieldCannotBeNull, QStringLiteral("Kenttä '%1' ei voi olla tyhjä (Null).").arg(table->fields[f].name));
+    }
+    return true;
+}
+
+SqliteStatement& Recordset::writeStatement(const QString& sql)
+{
+    auto& slot = writeStatements_[sql];
+    if (!slot) {
+        slot = std::make_unique<SqliteStatement>();
+        slot->prepare(db_->handle(), sql);
+    }
+    return *slot;
+}
+
+qint64 Recordset::nextAutoNumber()
+{
+    SqliteStatement& st = writeStatement(
+        QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
+                       "coalesce((SELECT max(_rowid_) FROM %1),0))+1").arg(quoteName(baseTable_)));
+    st.bind(1, baseTable_);
+    const qint64 next = st.step() == SQLITE_ROW ? st.columnInt64(0) : 1;
+    st.reset();
+    return next;
+}
+
+bool Recordset::insertBuffer()
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (!changed_[i])
+            continue;
+        columns << quoteName(fields_[i].sourceField);
+        marks << QStringLiteral("?%1").arg(values.size() + 1);
+        values << buffer_[i];
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(baseTable_))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(baseTable_), columns.join(u','), marks.join(u','));
+    db_->beforeWrite();
+    SqliteStatement& st = writeStatement(sql);
+    if (!st.isPrepared())
+        return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
+    st.bindAll(values);
+    const int rc = st.step();
+    st.reset();
+    db_->afterWrite();
+    if (rc != SQLITE_DONE)
+        return failFromSqlite(db_->handle(), rc);
+    lastModified_ = sqlite3_last_insert_rowid(db_->handle());
+    Row added;
+    added.rowid = *lastModified_;
+    added.values = buffer_;
+    recordAdded(added);
+    return true;
+}
+
+bool Recordset::updateBuffer()
+{
+    QStringList assignments;
+    QVariantList values;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (!changed_[i])
+            continue;
+        values << buffer_[i];
+        assignments << QStringLiteral("%1=?%2").arg(quoteName(fields_[i].sourceField)).arg(values.size());
+    }
+    lastModified_ = current_.rowid;
+    if (assignments.isEmpty())
+        return true;
+    db_->beforeWrite();
+    SqliteStatement& st = writeStatement(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?%3")
+                                             .arg(quoteName(baseTable_), assignments.join(u','))
+                                             .arg(values.size() + 1));
+    if (!st.isPrepared())
+        return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
+    st.bindAll(values);
+    st.bind(values.size() + 1, current_.rowid);
+    const int rc = st.step();
+    st.reset();
+    db_->afterWrite();
+    if (rc != SQLITE_DONE)
+        return failFromSqlite(db_->handle(), rc);
+    if (sqlite3_changes(db_->handle()) == 0)
+        return fail(RecordDeleted);
+    Row fresh;
+    if (fetchByRowid(current_.rowid, fresh))
+        standOn(fresh);
+    return true;
+}
+
+}  // namespace zelvo::jet

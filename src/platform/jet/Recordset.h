@@ -1,0 +1,153 @@
+#pragma once
+// Recordsets: table-type ones that walk a table in the order of its current index and Seek on it,
+// and dynasets over the rows of a query (updatable when they select from one table).
+//
+// DAO's rules: a recordset stands on a current record, before the first (BOF) or after the last
+// (EOF); both in an empty one. Reading a field without a current record is 3021; setting one
+// outside AddNew/Edit, and Update or CancelUpdate without them, is 3020. After AddNew and Update
+// the current record is the one that was current before AddNew; moving cancels a pending edit.
+
+#include "platform/jet/Schema.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace zelvo::jet {
+
+class Database;
+class SqliteStatement;
+enum class RecordsetType;
+
+enum class EditMode { None, Edit, AddNew };
+
+// A recordset's field: its definition and, for a query's column, where its values come from.
+struct RecordsetField {
+    FieldDef def;
+    QString sourceTable;  // stored spelling; empty for a computed column
+    QString sourceField;
+    int baseField = -1;   // position in the updatable table's definition, -1 when computed
+};
+
+class Recordset {
+public:
+    virtual ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    virtual RecordsetType type() const = 0;
+    QString name() const { return name_; }  // the table name or the SQL text
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    bool hasCurrentRecord() const { return state_ == State::OnRecord; }
+    // Table-type: the table's record count. Dynaset: the records reached so far (all after moveLast).
+    virtual qint64 recordCount() = 0;
+
+    int fieldCount() const { return int(fields_.size()); }
+    const RecordsetField& field(int i) const { return fields_[i]; }
+    int fieldIndex(const QString& name) const;  // -1 (and 3265) when missing
+    std::optional<QVariant> value(int i);
+    std::optional<QVariant> value(const QString& fieldName);
+    bool setValue(int i, const QVariant& value);
+    bool setValue(const QString& fieldName, const QVariant& value);
+
+    bool updatable() const { return !baseTable_.isEmpty(); }
+    EditMode editMode() const { return editMode_; }
+    bool addNew();
+    bool edit();
+    bool update();
+    bool cancelUpdate();
+    bool deleteRecord();
+
+    // The current record's bookmark, and the record last added or changed.
+    std::optional<qint64> bookmark() const;
+    bool setBookmark(qint64 bookmark);
+    std::optional<qint64> lastModified() const { return lastModified_; }
+
+    // Table-type only (3251 on a dynaset).
+    virtual QString index() const { return QString(); }
+    virtual bool setIndex(const QString& indexName);
+    // Seeks with "=", "<", "<=", ">" or ">=" and up to as many key parts as the index has fields,
+    // each converted to its field's type; "=", ">=", ">" find the first qualifying record in index
+    // order, "<" and "<=" the last. Found: true and noMatch() false.
+    virtual bool seek(const QString& comparison, const QVariantList& key);
+    bool noMatch() const { return noMatch_; }
+
+protected:
+    enum class State { Bof, Eof, OnRecord, Deleted, Undefined };
+    struct Row {
+        qint64 rowid = 0;
+        QVariantList values;  // storage form, one per field
+    };
+
+    Recordset(Database* db, QString name);
+    bool checkOpen() const;
+    Database* database() const { return db_; }
+
+    // Navigation of the subclass; each returns whether it found a row (into `row`).
+    virtual bool fetchFirst(Row& row) = 0;
+    virtual bool fetchLast(Row& row) = 0;
+    virtual bool fetchAfter(Row& row) = 0;   // after the current (or deleted) record
+    virtual bool fetchBefore(Row& row) = 0;
+    virtual bool fetchByRowid(qint64 rowid, Row& row) = 0;
+    // The database is about to be written: let go of open statements.
+    virtual void releaseStatements() = 0;
+    // The database closes: statements go for good.
+    virtual void finalizeStatements() = 0;
+    // A record was added; a dynaset takes it among its rows.
+    virtual void recordAdded(const Row&) {}
+    virtual void recordDeleted(qint64 /*rowid*/) {}
+
+    // The current record's stored value; a subclass may read it from a live statement.
+    virtual QVariant currentStored(int i) const { return current_.values[i]; }
+    // Copies a current record that lives in a statement into `current_`.
+    virtual void materializeCurrent() {}
+
+    void cancelEdit() { editMode_ = EditMode::None; }
+    void standOn(const Row& row);
+    void setBof();
+    void setEof();
+    void setEmpty();
+    void setUndefined();
+    bool refreshIfStale();
+
+    QList<RecordsetField> fields_;
+    QString baseTable_;       // the table written by AddNew/Edit/Delete; empty when read-only
+    bool noMatch_ = false;
+    State state_ = State::Bof;
+    Row current_;
+
+private:
+    friend class Database;
+    void detachFromDatabase();
+    bool move(bool (Recordset::*fetch)(Row&), bool towardsEnd);
+    bool insertBuffer();
+    bool updateBuffer();
+    bool checkRequiredFields();
+    qint64 nextAutoNumber();
+    SqliteStatement& writeStatement(const QString& sql);
+
+    Database* db_ = nullptr;
+    QString name_;
+    quint64 rowStamp_ = 0;
+    bool bof_ = true;
+    bool eof_ = true;
+    EditMode editMode_ = EditMode::None;
+    QVariantList buffer_;
+    QList<bool> changed_;
+    std::optional<qint64> lastModified_;
+    std::map<QString, std::unique_ptr<SqliteStatement>> writeStatements_;
+};
+
+}  // namespace zelvo::jet

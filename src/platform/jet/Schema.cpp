@@ -1,0 +1,109 @@
+#include "platform/jet/Schema.h"
+
+#include "platform/jet/FinnishCollation.h"
+
+namespace zelvo::jet {
+
+bool isKnownDataType(int code) { return code >= 1 && code <= 12; }
+
+bool isTextType(DataType type) { return type == DataType::Text || type == DataType::Memo; }
+
+bool isNumericType(DataType type)
+{
+    switch (type) {
+    case DataType::Byte: case DataType::Integer: case DataType::Long: case DataType::Currency:
+    case DataType::Single: case DataType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int defaultSize(DataType type)
+{
+    switch (type) {
+    case DataType::Boolean: return 1;
+    case DataType::Byte: return 1;
+    case DataType::Integer: return 2;
+    case DataType::Long: return 4;
+    case DataType::Currency: return 8;
+    case DataType::Single: return 4;
+    case DataType::Double: return 8;
+    case DataType::Date: return 8;
+    case DataType::Binary: return 255;
+    case DataType::Text: return MaxTextSize;
+    default: return 0;
+    }
+}
+
+int FieldDef::effectiveSize() const
+{
+    if (type == DataType::Text)
+        return size > 0 && size <= MaxTextSize ? size : MaxTextSize;
+    return defaultSize(type);
+}
+
+QString IndexDef::fieldsText() const
+{
+    QStringList parts;
+    for (const IndexField& f : fields)
+        parts << (f.descending ? u'-' : u'+') + f.name;
+    return parts.join(u';');
+}
+
+QList<IndexField> IndexDef::parseFields(const QString& text)
+{
+    QList<IndexField> result;
+    const QStringList parts = QString(text).replace(u',', u';').split(u';', Qt::SkipEmptyParts);
+    for (QString part : parts) {
+        part = part.trimmed();
+        IndexField f;
+        if (part.startsWith(u'+') || part.startsWith(u'-')) {
+            f.descending = part.startsWith(u'-');
+            part = part.mid(1).trimmed();
+        }
+        if (part.startsWith(u'[') && part.endsWith(u']'))
+            part = part.mid(1, part.size() - 2);
+        f.name = part;
+        if (!f.name.isEmpty())
+            result << f;
+    }
+    return result;
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && compareFinnish(a, b) == 0;
+}
+
+int TableSchema::fieldIndex(const QString& fieldName) const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (sameName(fields[i].name, fieldName))
+            return i;
+    return -1;
+}
+
+int TableSchema::indexIndex(const QString& indexName) const
+{
+    for (int i = 0; i < indexes.size(); ++i)
+        if (sameName(indexes[i].name, indexName))
+            return i;
+    return -1;
+}
+
+const FieldDef* TableSchema::field(const QString& fieldName) const
+{
+    const int i = fieldIndex(fieldName);
+    return i < 0 ? nullptr : &fields[i];
+}
+
+int TableSchema::rowidField() const
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].autoIncrement() && fields[i].type == DataType::Long)
+            return i;
+    return -1;
+}
+
+}  // namespace zelvo::jet

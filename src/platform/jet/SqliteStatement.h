@@ -1,0 +1,62 @@
+#pragma once
+// A prepared SQLite statement that binds and reads QVariant storage values
+// (null, 64-bit integer, double, text, bytes), and the mapping of SQLite failures to engine errors.
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zelvo::jet {
+
+class SqliteStatement {
+public:
+    SqliteStatement() = default;
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&& other) noexcept;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Prepares the first statement of `sql`; `rest` receives the text after it. Returns the SQLite code.
+    int prepare(sqlite3* db, const QString& sql, QString* rest = nullptr);
+    bool isPrepared() const { return stmt_ != nullptr; }
+    void finalize();
+
+    void bind(int position, const QVariant& value);  // positions from 1
+    void bindAll(const QVariantList& values, int firstPosition = 1);
+    int step();   // SQLITE_ROW, SQLITE_DONE or an error code
+    void reset(); // also clears the bindings
+    bool isBusy() const;  // stepped and not yet reset or done
+
+    int columnCount() const;
+    QVariant column(int i) const;
+    int64_t columnInt64(int i) const;
+    QString columnName(int i) const;
+    QString columnTable(int i) const;   // the source table, empty for a computed column
+    QString columnOrigin(int i) const;  // the source field, empty for a computed column
+    bool readOnly() const;
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Runs statements that return no rows; the SQLite code.
+int sqliteExec(sqlite3* db, const QString& sql);
+
+// Records the connection's current SQLite failure as an engine error (with a Jet number) and
+// returns false.
+bool failFromSqlite(sqlite3* db, int resultCode);
+// The engine error number of an SQLite result code.
+int jetNumberOf(int extendedResultCode);
+
+// A name quoted for SQLite: "na""me".
+QString quoteName(const QString& name);
+// Whether a name may be used for a table, field or index: not empty, at most 64 characters, no
+// control characters and none of . ! ` [ ] nor a leading blank, as the engine's names.
+bool isValidObjectName(const QString& name);
+
+}  // namespace zelvo::jet

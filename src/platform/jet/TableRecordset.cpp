@@ -1,0 +1,368 @@
+#include "platform/jet/TableRecordset.h"
+
+#include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+namespace zelvo::jet {
+
+TableRecordset::TableRecordset(Database* db, const TableSchema& table) : Recordset(db, table.name), table_(table)
+{
+    QStringList columns{QStringLiteral("_rowid_")};
+    for (int i = 0; i < table_.fields.size(); ++i) {
+        RecordsetField f;
+        f.def = table_.fields[i];
+        f.sourceTable = table_.name;
+        f.sourceField = table_.fields[i].name;
+        f.baseField = i;
+        fields_ << f;
+        columns << quoteName(table_.fields[i].name);
+    }
+    columnsSql_ = columns.join(u',');
+    baseTable_ = table_.name;
+    setOrder(-1);
+    Row row;
+    if (fetchFirst(row))
+        standOn(row);
+    else
+        setEmpty();
+}
+
+TableRecordset::~TableRecordset() { close(); }
+
+RecordsetType TableRecordset::type() const { return RecordsetType::Table; }
+
+void TableRecordset::setOrder(int indexNo)
+{
+    indexNo_ = indexNo;
+    order_.clear();
+    if (indexNo >= 0) {
+        for (const IndexField& key : table_.indexes[indexNo].fields)
+            order_ << OrderTerm{quoteName(key.name), table_.fieldIndex(key.name), key.descending};
+    }
+    order_ << OrderTerm{QStringLiteral("_rowid_"), -1, false};
+}
+
+QString TableRecordset::orderSql(bool backwards) const
+{
+    QStringList terms;
+    for (const OrderTerm& t : order_)
+        terms << t.column + ((t.descending != backwards) ? QStringLiteral(" DESC") : QString());
+    return terms.join(u',');
+}
+
+QString TableRecordset::selectSql(const QString& where, bool backwards) const
+{
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+        .arg(columnsSql_, quoteName(table_.name), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+             orderSql(backwards));
+}
+
+SqliteStatement& TableRecordset::statement(const QString& sql)
+{
+    auto& slot = statements_[sql];
+    if (!slot) {
+        slot = std::make_unique<SqliteStatement>();
+        if (slot->prepare(database()->handle(), sql) != SQLITE_OK)
+            failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
+    }
+    return *slot;
+}
+
+void TableRecordset::letGo(SqliteStatement* st)
+{
+    if (!st)
+        return;
+    if (live_ == st)
+        materializeCurrent();
+    if (forward_ == st)
+        forward_ = nullptr;
+    if (backward_ == st)
+        backward_ = nullptr;
+    st->reset();
+}
+
+bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& cursor)
+{
+    if (!st.isPrepared())
+        return false;
+    const int rc = st.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            failFromSqlite(database()->handle(), rc);
+        if (live_ == &st)
+            live_ = nullptr;
+        st.reset();
+        cursor = nullptr;
+        return false;
+    }
+    row.rowid = st.columnInt64(0);
+    row.values.clear();
+    if (live_ && live_ != &st) {
+        // The record we move away from needs its statement no longer.
+        if (forward_ == live_)
+            forward_ = nullptr;
+        if (backward_ == live_)
+            backward_ = nullptr;
+        live_->reset();
+    }
+    live_ = &st;
+    cursor = &st;
+    cursorStamp_ = database()->dataStamp();
+    return true;
+}
+
+QVariant TableRecordset::currentStored(int i) const
+{
+    if (live_ && state_ == State::OnRecord)
+        return live_->column(i + 1);
+    return current_.values.value(i);
+}
+
+void TableRecordset::materializeCurrent()
+{
+    if (!live_)
+        return;
+    if (state_ == State::OnRecord || state_ == State::Deleted) {
+        current_.values.clear();
+        for (int i = 0; i < fields_.size(); ++i)
+            current_.values << live_->column(i + 1);
+    }
+    live_ = nullptr;
+}
+
+void TableRecordset::releaseStatements()
+{
+    SqliteStatement* live = live_;
+    materializeCurrent();
+    for (SqliteStatement* st : {forward_, backward_, live})
+        if (st)
+            st->reset();
+    forward_ = backward_ = nullptr;
+}
+
+void TableRecordset::finalizeStatements()
+{
+    releaseStatements();
+    statements_.clear();
+}
+
+QVariantList TableRecordset::currentKey()
+{
+    QVariantList key;
+    for (const OrderTerm& t : order_)
+        key << (t.field < 0 ? QVariant(current_.rowid) : currentStored(t.field));
+    return key;
+}
+
+QString TableRecordset::neighbourCondition(const QVariantList& key, bool after) const
+{
+    bool plain = true;  // every term ascending and every key value present: one row-value comparison
+    for (int i = 0; i < order_.size(); ++i)
+        plain = plain && !order_[i].descending && !key[i].isNull();
+    if (plain && after) {
+        QStringList columns, marks;
+        for (int i = 0; i < order_.size(); ++i) {
+            columns << order_[i].column;
+            marks << QStringLiteral("?%1").arg(i + 1);
+        }
+        return QStringLiteral("(%1)>(%2)").arg(columns.join(u','), marks.join(u','));
+    }
+    // Term by term: later in the order at term i, or equal there and later at the next one.
+    // NULLs come first in an ascending term and last in a descending one.
+    QString condition;
+    for (int i = int(order_.size()) - 1; i >= 0; --i) {
+        const OrderTerm& t = order_[i];
+        const bool towardsLarger = after != t.descending;
+        const QString mark = QStringLiteral("?%1").arg(i + 1);
+        QString beyond;
+        if (key[i].isNull())
+            beyond = towardsLarger ? t.column + QStringLiteral(" IS NOT NULL") : QStringLiteral("0");
+        else if (towardsLarger)
+            beyond = t.column + u'>' + mark;
+        else
+            beyond = QStringLiteral("(%1<%2 OR %1 IS NULL)").arg(t.column, mark);
+        condition = condition.isEmpty()
+            ? beyond
+            : QStringLiteral("(%1 OR (%2 IS %3 AND %4))").arg(beyond, t.column, mark, condition);
+    }
+    return condition;
+}
+
+bool TableRecordset::fetchFirst(Row& row)
+{
+    SqliteStatement& st = statement(selectSql(QString(), false));
+    letGo(&st);
+    return stepInto(st, row, forward_);
+}
+
+bool TableRecordset::fetchLast(Row& row)
+{
+    SqliteStatement& st = statement(selectSql(QString(), true));
+    letGo(&st);
+    return stepInto(st, row, backward_);
+}
+
+bool TableRecordset::fetchAfter(Row& row)
+{
+    if (forward_ && live_ == forward_ && cursorStamp_ == database()->dataStamp() && state_ == State::OnRecord)
+        return stepInto(*forward_, row, forward_);
+    const QVariantList key = currentKey();
+    SqliteStatement& st = statement(selectSql(neighbourCondition(key, true), false));
+    letGo(&st);
+    if (!st.isPrepared())
+        return false;
+    st.bindAll(key);
+    return stepInto(st, row, forward_);
+}
+
+bool TableRecordset::fetchBefore(Row& row)
+{
+    if (backward_ && live_ == backward_ && cursorStamp_ == database()->dataStamp() && state_ == State::OnRecord)
+        return stepInto(*backward_, row, backward_);
+    const QVariantList key = currentKey();
+    SqliteStatement& st = statement(selectSql(neighbourCondition(key, false), true));
+    letGo(&st);
+    if (!st.isPrepared())
+        return false;
+    st.bindAll(key);
+    return stepInto(st, row, backward_);
+}
+
+bool TableRecordset::fetchByRowid(qint64 rowid, Row& row)
+{
+    SqliteStatement& st = statement(QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1").arg(columnsSql_, quoteName(table_.name)));
+    if (!st.isPrepared())
+        return false;
+    st.bind(1, rowid);
+    const int rc = st.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            failFromSqlite(database()->handle(), rc);
+        st.reset();
+        return false;
+    }
+    row.rowid = rowid;
+    row.values.clear();
+    for (int i = 0; i < fields_.size(); ++i)
+        row.values << st.column(i + 1);
+    st.reset();
+    return true;
+}
+
+qint64 TableRecordset::recordCount()
+{
+    if (!checkOpen())
+        return -1;
+    if (countCache_ >= 0 && countStamp_ == database()->dataStamp())
+        return countCache_;
+    SqliteStatement& st = statement(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_.name)));
+    if (!st.isPrepared())
+        return -1;
+    const int rc = st.step();
+    countCache_ = rc == SQLITE_ROW ? st.columnInt64(0) : -1;
+    st.reset();
+    if (rc != SQLITE_ROW)
+        failFromSqlite(database()->handle(), rc);
+    countStamp_ = database()->dataStamp();
+    return countCache_;
+}
+
+QString TableRecordset::index() const { return indexNo_ >= 0 ? table_.indexes[indexNo_].name : QString(); }
+
+bool TableRecordset::setIndex(const QString& indexName)
+{
+    if (!checkOpen())
+        return false;
+    int indexNo = -1;
+    if (!indexName.isEmpty()) {
+        indexNo = table_.indexIndex(indexName);
+        if (indexNo < 0)
+            return fail(ItemNotFound, QStringLiteral("'%1' ei ole tämän taulun indeksi.").arg(indexName));
+    }
+    // The current record stays current; only the order of the walk changes.
+    releaseStatements();
+    setOrder(indexNo);
+    return true;
+}
+
+bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
+{
+    if (!checkOpen())
+        return false;
+    noMatch_ = true;
+    if (indexNo_ < 0)
+        return fail(NoCurrentIndex);
+    const QString op = comparison.trimmed();
+    if (op != u"=" && op != u"<" && op != u"<=" && op != u">" && op != u">=")
+        return fail(InvalidArgument, QStringLiteral("Virheellinen hakuvertailu '%1'.").arg(comparison));
+    const int parts = int(key.size());
+    if (parts == 0 || parts > order_.size() - 1)
+        return fail(InvalidArgument, QStringLiteral("Hakuavaimen osia on %1, indeksin kenttiä %2.").arg(parts).arg(order_.size() - 1));
+    QVariantList values;
+    for (int i = 0; i < parts; ++i) {
+        const auto v = toComparable(table_.fields[order_[i].field].type, key[i]);
+        if (!v)
+            return false;
+        if (v->isNull()) {  // nothing compares with Null
+            setUndefined();
+            return true;
+        }
+        values << *v;
+    }
+    cancelEdit();
+    const bool backwards = op.startsWith(u'<');
+    const bool orEqual = op.endsWith(u'=');
+    // The prefix condition on the first `parts` terms, in index order (descending terms flip).
+    bool allAscending = true;
+    for (int i = 0; i < parts; ++i)
+        allAscending = allAscending && !order_[i].descending;
+    QString condition;
+    if (op == u"=") {
+        QStringList equal;
+        for (int i = 0; i < parts; ++i)
+            equal << QStringLiteral("%1=?%2").arg(order_[i].column).arg(i + 1);
+        condition = equal.join(QStringLiteral(" AND "));
+    } else if (allAscending) {
+        QStringList columns, marks;
+        for (int i = 0; i < parts; ++i) {
+            columns << order_[i].column;
+            marks << QStringLiteral("?%1").arg(i + 1);
+        }
+        condition = QStringLiteral("(%1)%2(%3)").arg(columns.join(u','), op, marks.join(u','));
+    } else {
+        for (int i = parts - 1; i >= 0; --i) {
+            const OrderTerm& t = order_[i];
+            const QString mark = QStringLiteral("?%1").arg(i + 1);
+            const QString strict = t.column + ((backwards != t.descending) ? u'<' : u'>') + mark;
+            const QString last = orEqual ? QStringLiteral("(%1 OR %2=%3)").arg(strict, t.column, mark) : strict;
+            condition = condition.isEmpty() ? last
+                                            : QStringLiteral("(%1 OR (%2=%3 AND %4))").arg(strict, t.column, mark, condition);
+        }
+    }
+    SqliteStatement& st = statement(selectSql(condition, backwards));
+    letGo(&st);
+    if (!st.isPrepared())
+        return false;
+    st.bindAll(values);
+    Row row;
+    // After "=" the statement ends with the equal keys, so it cannot go on as the walk's cursor.
+    SqliteStatement* unused = nullptr;
+    const bool found = stepInto(st, row, op == u"=" ? unused : (backwards ? backward_ : forward_));
+    if (!found) {
+        if (lastError().number != NoError)
+            return false;
+        setUndefined();
+        return true;
+    }
+    if (op == u"=")
+        forward_ = backward_ = nullptr;
+    standOn(row);
+    noMatch_ = false;
+    return true;
+}
+
+}  // namespace zelvo::jet

@@ -1,0 +1,67 @@
+#pragma once
+// A table-type recordset: the rows of one table in the order of its current index (the rowid
+// when there is none), reached by key ranges. Each move asks SQLite for the next row after the
+// current key, and a forward or backward walk keeps one statement stepping, so that a table of
+// any size opens at once and rows written by SQL or by other recordsets are seen.
+
+#include "platform/jet/Recordset.h"
+
+#include <map>
+#include <memory>
+
+namespace zelvo::jet {
+
+class TableRecordset final : public Recordset {
+public:
+    // The stored table definition is copied; the recordset stands on its first record.
+    TableRecordset(Database* db, const TableSchema& table);
+    ~TableRecordset() override;
+
+    RecordsetType type() const override;
+    qint64 recordCount() override;
+    QString index() const override;
+    bool setIndex(const QString& indexName) override;
+    bool seek(const QString& comparison, const QVariantList& key) override;
+
+private:
+    struct OrderTerm {
+        QString column;   // quoted
+        int field = -1;   // position among the fields; -1 for the rowid
+        bool descending = false;
+    };
+
+    bool fetchFirst(Row& row) override;
+    bool fetchLast(Row& row) override;
+    bool fetchAfter(Row& row) override;
+    bool fetchBefore(Row& row) override;
+    bool fetchByRowid(qint64 rowid, Row& row) override;
+    void releaseStatements() override;
+    void finalizeStatements() override;
+    QVariant currentStored(int i) const override;
+    void materializeCurrent() override;
+
+    void setOrder(int indexNo);
+    QString selectSql(const QString& where, bool backwards) const;
+    QString orderSql(bool backwards) const;
+    QVariantList currentKey();
+    // Rows after (or before) the key in the current order, NULL keys in their place (first).
+    QString neighbourCondition(const QVariantList& key, bool after) const;
+    SqliteStatement& statement(const QString& sql);
+    // Steps a statement and takes its row as a live current row; false at its end or on failure.
+    bool stepInto(SqliteStatement& st, Row& row, SqliteStatement*& cursor);
+    void letGo(SqliteStatement* st);
+
+    TableSchema table_;
+    int indexNo_ = -1;
+    QList<OrderTerm> order_;
+    QString columnsSql_;
+    std::map<QString, std::unique_ptr<SqliteStatement>> statements_;
+    SqliteStatement* forward_ = nullptr;   // stepping forward from the current record
+    SqliteStatement* backward_ = nullptr;  // stepping backward from the current record
+    SqliteStatement* live_ = nullptr;      // holds the current record's values
+    quint64 cursorStamp_ = 0;
+    qint64 countCache_ = -1;
+    quint64 countStamp_ = 0;
+};
+
+}  // namespace zelvo::jet
