@@ -97,11 +97,18 @@ QFont toQFont(const FontSpec& spec)
 const QFontMetricsF& fontMetrics(const FontSpec& spec)
 {
     static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    // Table cells mostly ask for the font asked for last.
+    static FontSpec lastSpec;
+    static const QFontMetricsF* last = nullptr;
+    if (last && spec == lastSpec)
+        return *last;
     const QString key = fontKey(spec);
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.insert(key, std::make_shared<QFontMetricsF>(toQFont(spec)));
-    return **it;
+    lastSpec = spec;
+    last = it->get();
+    return *last;
 }
 
 }  // namespace zelvo::print

@@ -4,6 +4,14 @@ namespace zelvo::print {
 
 int PrintDocument::fontIndex(const FontSpec& font)
 {
+    if (lastFontIndex_ >= 0 && fonts_[size_t(lastFontIndex_)] == font)
+        return lastFontIndex_;
+    lastFontIndex_ = lookUpFont(font);
+    return lastFontIndex_;
+}
+
+int PrintDocument::lookUpFont(const FontSpec& font)
+{
     const QString key = fontKey(font);
     if (auto it = fontIndexes_.constFind(key); it != fontIndexes_.constEnd())
         return *it;

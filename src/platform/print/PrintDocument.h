@@ -94,10 +94,13 @@ public:
     QStringList pageTexts(int page) const;
 
 private:
+    int lookUpFont(const FontSpec& font);
+
     std::vector<Page> pages_;
     DocumentFlow flow_;
     std::vector<FontSpec> fonts_;
     QHash<QString, int> fontIndexes_;
+    int lastFontIndex_ = -1;
 };
 
 }  // namespace zelvo::print

@@ -113,6 +113,7 @@ void PrintSurface::addPage()
         pageStarted();
         --pageHandlerDepth_;
     }
+    itemsAtPageTop_ = document_->pages().back().items.size();
     pageTopY_ = currentY;
 }
 
@@ -142,9 +143,10 @@ void PrintSurface::finishPage()
     place(footerLines, qMin(page.height - footerHeight, pageHeight() - margins.bottom + HeaderGap));
 }
 
-bool PrintSurface::atTopOfPage() const
+bool PrintSurface::newPageGivesRoom() const
 {
-    return currentY <= pageTopY_ + 0.5;
+    const bool untouched = document_->pages().back().items.size() == itemsAtPageTop_;
+    return !untouched || currentY > pageTopY_ + 0.5;
 }
 
 void PrintSurface::addItem(PageItem item)
@@ -228,7 +230,7 @@ void PrintSurface::paragraph(const QString& text)
     const double width = pageWidth() - margins.right - margins.left;
     document_->flow().push_back(FlowText{text, fontIndex, textColour});
     for (const QString& line : wrapText(text, metrics, width)) {
-        if (currentY + metrics.lineSpacing() > bottomLimit() && !atTopOfPage())
+        if (currentY + metrics.lineSpacing() > bottomLimit() && newPageGivesRoom())
             newPage();
         if (!line.isEmpty())
             addItem(TextItem{QPointF(margins.left, currentY), line, fontIndex, textColour});

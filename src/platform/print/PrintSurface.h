@@ -146,7 +146,9 @@ private:
     void addPage();
     void finishPage();
     double bottomLimit() const { return pageHeight() - margins.bottom; }
-    bool atTopOfPage() const;
+    // False while the page holds only what its page handler printed and the print position is
+    // where the handler left it: a new page would then start just like this one.
+    bool newPageGivesRoom() const;
     void startCapture();
     std::vector<PageItem> endCapture();
     void placeCaptured(std::vector<PageItem> items, double dy);
@@ -159,7 +161,8 @@ private:
     int pageHandlerDepth_ = 0;
     std::optional<int> overlayPage_;
     std::optional<std::vector<PageItem>> capture_;
-    double pageTopY_ = 0;  // the print position where the current page's body began
+    size_t itemsAtPageTop_ = 0;  // items the page held when the page handler was done
+    double pageTopY_ = 0;        // the print position then
 };
 
 }  // namespace zelvo::print

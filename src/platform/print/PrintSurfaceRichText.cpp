@@ -78,7 +78,7 @@ void PrintSurface::richParagraph(const QTextDocument& source)
     size_t sliceFirstLine = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const double lineBottom = lines[i].rect.bottom();
-        if (currentY + (lineBottom - sliceTop) > bottomLimit() && (i > sliceFirstLine || !atTopOfPage())) {
+        if (currentY + (lineBottom - sliceTop) > bottomLimit() && (i > sliceFirstLine || newPageGivesRoom())) {
             const double cut = lines[i].rect.top();
             if (cut > sliceTop)
                 emitSlice(cut, sliceFirstLine, i);

@@ -75,7 +75,7 @@ void PrintSurface::TableRun::run()
     const size_t headingRows = size_t(qMax(0, options_.repeatedHeadingRows));
     for (size_t i = 0; i < table_.rows.size(); ++i) {
         RowLayout row = layoutRow(i);
-        if (surface_.currentY + row.height > surface_.bottomLimit() && !surface_.atTopOfPage()) {
+        if (surface_.currentY + row.height > surface_.bottomLimit() && surface_.newPageGivesRoom()) {
             flushFlow();
             surface_.newPage();
             if (i >= headingRows) {

@@ -252,15 +252,31 @@ TEST(PrintSurface, DrawingOfACellMovesWithItsRowToTheNextPage)
             cell.surface.drawLine(0, cell.surface.currentY, 5000, cell.surface.currentY);
     };
     surface.startDocument();
+    surface.printText(QStringLiteral("alku"));
     surface.currentY = surface.pageHeight() - surface.margins.bottom - lineHeight() / 2;
     surface.table(QStringLiteral("1000;viiva;"));
     surface.endDocument();
     const PrintDocument& document = *surface.document();
     ASSERT_EQ(document.pageCount(), 2);
-    EXPECT_TRUE(document.pages()[0].items.empty());
+    EXPECT_EQ(document.pages()[0].items.size(), 1u) << "only the text printed before the table";
     ASSERT_EQ(document.pages()[1].items.size(), 3u);  // row 1's background slot, the line, the text
     const auto& line = std::get<LineItem>(document.pages()[1].items[2]);
     EXPECT_DOUBLE_EQ(line.from.y(), surface.margins.top);
+}
+
+TEST(PrintSurface, ARowTallerThanAPageGoesOnceOntoAFreshPage)
+{
+    PrintSurface surface;
+    int pages = 0;
+    surface.pageStarted = [&] {
+        if (++pages > 1)
+            surface.table(QStringLiteral("1000;Otsikko;"));
+    };
+    surface.startDocument();
+    surface.printText(QStringLiteral("alku"));
+    surface.table(QStringLiteral("1000;") + QStringLiteral("rivi\n").repeated(100) + u';');
+    surface.endDocument();
+    EXPECT_EQ(surface.document()->pageCount(), 2) << "one break, and the row stays on the fresh page";
 }
 
 TEST(PrintSurface, CellsGivenAsAListMayHoldTheTableStringSeparators)

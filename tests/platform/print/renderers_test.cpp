@@ -26,6 +26,9 @@ std::shared_ptr<const PrintDocument> threePages()
     surface.table(QStringLiteral("2000|>1500;Tili|Saldo;Käteisvarat|1 234,50;"));
     surface.brush = BrushSpec{0, Black};
     surface.drawRectangle(QRectF(1440, 8000, 1440, 1440));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    surface.drawPicture(red, QRectF(4320, 8000, 1440, 720));
     surface.newPage();
     surface.printText(QStringLiteral("Toinen sivu"));
     surface.setOrientation(Orientation::Landscape);
@@ -124,6 +127,9 @@ TEST(PagePainter, RendersAPageImageAtAZoom)
     // The black box at 1 inch by 1 inch from the corner, 8000 twips down.
     EXPECT_EQ(full.pixelColor(96 + 48, qRound(8720 / 15.0)), QColor(Qt::black));
     EXPECT_EQ(full.pixelColor(20, 20), QColor(Qt::white));
+    // The picture stretched over its box, 3 to 4 inches across and a half inch down.
+    EXPECT_EQ(full.pixelColor(3 * 96 + 48, qRound(8360 / 15.0)), QColor(Qt::red));
+    EXPECT_EQ(full.pixelColor(3 * 96 + 48, qRound(8900 / 15.0)), QColor(Qt::white));
 }
 
 TEST(PageView, UserPagesWithTheKeysAndZoomsTheView)

@@ -1,0 +1,44 @@
+#include "platform/print/FontSpec.h"
+#include "platform/print/Units.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelvo::print;
+
+TEST(Units, LengthsWithUnitsBecomeTwips)
+{
+    const struct {
+        const char* text;
+        std::optional<double> twips;
+    } cases[] = {{"1.5cm", 850.5}, {"1,5 cm", 850.5}, {"10mm", 567}, {"1in", 1440}, {"12pt", 240},
+                 {"720", 720},     {"720twips", 720}, {"", std::nullopt}, {"leveä", std::nullopt}};
+    for (const auto& c : cases) {
+        const std::optional<double> twips = parseLength(QString::fromUtf8(c.text));
+        ASSERT_EQ(twips.has_value(), c.twips.has_value()) << c.text;
+        if (twips)
+            EXPECT_NEAR(*twips, *c.twips, 1e-9) << c.text;
+    }
+}
+
+TEST(Units, RoundingToSixteenBitsGoesHalfToEven)
+{
+    EXPECT_EQ(roundToInt16(2.5), 2);
+    EXPECT_EQ(roundToInt16(3.5), 4);
+    EXPECT_EQ(roundToInt16(-2.5), -2);
+    EXPECT_EQ(roundToInt16(millimetresToTwips(10)), 567);
+    EXPECT_EQ(roundToInt16(1e9), 32767);
+    EXPECT_EQ(roundToInt16(-1e9), -32768);
+}
+
+TEST(FontSpec, MissingFamiliesFallBackToInstalledOnes)
+{
+    for (const char* name : {"Arial", "Times New Roman", "Courier New", "Ei tällaista kirjasinta", ""}) {
+        const QString family = resolveFamily(QString::fromUtf8(name));
+        EXPECT_TRUE(fontFamilyInstalled(family)) << name << " -> " << family.toStdString();
+    }
+    // Metrics are in twips: a 10-point line is a little more than 200 twips high.
+    const QFontMetricsF& metrics = fontMetrics(FontSpec{QStringLiteral("Ei tällaista kirjasinta"), 10});
+    EXPECT_GT(metrics.lineSpacing(), 200);
+    EXPECT_LT(metrics.lineSpacing(), 300);
+    EXPECT_NEAR(fontMetrics(FontSpec{QStringLiteral("Arial"), 20}).lineSpacing(), 2 * fontMetrics(FontSpec{}).lineSpacing(), 2);
+}
