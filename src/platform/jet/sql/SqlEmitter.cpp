@@ -469,10 +469,12 @@ SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
             if (v.type == ValueType::Date)
                 return QStringLiteral("ifnull(jet_datetext(%1), '')").arg(v.sql);
             if (v.type == ValueType::Text)
-                return QStringLiteral("ifnull(%1, '')").arg(v.sql);
+                return v.neverNull ? v.sql : QStringLiteral("ifnull(%1, '')").arg(v.sql);
             return QStringLiteral("jet_text(%1)").arg(v.sql);
         };
-        return Value{u'(' + text(a) + QStringLiteral(" || ") + text(b) + u')', ValueType::Text};
+        Value joined{u'(' + text(a) + QStringLiteral(" || ") + text(b) + u')', ValueType::Text};
+        joined.neverNull = true;
+        return joined;
     }
     if (op == u"+") {
         if (a.type == ValueType::Text && b.type == ValueType::Text)
@@ -500,7 +502,11 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     switch (e.kind) {
     case Expr::Kind::Null: return Value{QStringLiteral("NULL")};
     case Expr::Kind::Number: return Value{e.text, ValueType::Number};
-    case Expr::Kind::String: return Value{stringLiteral(e.text), ValueType::Text};
+    case Expr::Kind::String: {
+        Value literal{stringLiteral(e.text), ValueType::Text};
+        literal.neverNull = true;
+        return literal;
+    }
     case Expr::Kind::DateValue: return Value{QString::number(e.number, 'g', 17), ValueType::Date};
     case Expr::Kind::Boolean: return Value{QString::number(static_cast<int>(e.number)), ValueType::Boolean};
     case Expr::Kind::Parameter: return Value{QStringLiteral("?")};

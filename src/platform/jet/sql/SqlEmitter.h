@@ -52,6 +52,7 @@ private:
         ValueType type;
         bool isColumn;
         FieldInfo field;  // the column's field when isColumn
+        bool neverNull = false;  // a literal or a & result
     };
     struct Options {
         bool topLevel = false;
