@@ -22,6 +22,7 @@ namespace zelvo {
 namespace {
 
 constexpr int FontinPituus = 20;
+constexpr int16_t ToimitettujaTietueita = 16;
 
 QChar tavu(int16_t arvo) { return QChar(static_cast<char16_t>(arvo & 0xFF)); }
 int16_t tavunArvo(const QString& tietue, int paikka) { return static_cast<int16_t>(tietue.at(paikka - 1).unicode() & 0xFF); }
@@ -145,6 +146,39 @@ void TulostusasetuksetTietueesta(const QString& tietue)
     TulostusFonttikoko = CVI(t.mid(28, 2)) / 100.0;
     if (TulostusFonttikoko < 5)
         TulostusFonttikoko = 10;
+}
+
+int AsetustiedostoOletuksinKirjoita(const QString& polku)
+{
+    FilePoista(polku);
+    const int16_t numero = FileAvaa(polku, TilaBinääri, AsetusTietuePituus);
+    if (numero == 0)
+        return VirhePolkuTaiTiedosto;
+
+    AsetusOptiot = {1, 1, 1, 1, 1, 0, 0};
+    MerkkiKoodi1 = 1;
+    MerkkiKoodi2 = 1;
+    MerkkiKoodi3 = 0;
+    MarginaaliVasen = 20;
+    MarginaaliOikea = 15;
+    MarginaaliYlä = 15;
+    MarginaaliAla = 15;
+    TulostusFontti = QStringLiteral("Arial");
+    TulostusFonttikoko = 10;
+
+    int virhe = 0;
+    for (int16_t n = 1; n <= ToimitettujaTietueita && virhe == 0; ++n) {
+        QString tietue = tietueeksi(QString());
+        if (n == NumeroasetusTietueNro)
+            tietue = NumeroasetusTietue();
+        else if (n == OptioTietueNro)
+            tietue = OptioTietue();
+        else if (n == TulostusasetusTietueNro)
+            tietue = TulostusasetusTietue();
+        virhe = TietueKirjoita(numero, n, tietue);
+    }
+    FileSulje(numero);
+    return virhe;
 }
 
 void ParametritiedostoAvaa(int16_t& numero)

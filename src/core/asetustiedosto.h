@@ -45,6 +45,11 @@ QString TulostusasetusTietue();
 // The size is the stored hundredths; sizes below 5 points read as 10.
 void TulostusasetuksetTietueesta(const QString& tietue);
 
+// Writes a new settings file of 16 records as the program is delivered: record 6 from the number
+// and date settings now in use, record 15 with the default options, record 16 with the default
+// margins and font; the other records blank. 0 or the error number.
+int AsetustiedostoOletuksinKirjoita(const QString& polku);
+
 // Opens the settings file in binary mode and gives back its number: the company folder's file when
 // there is one, or the file named by "/P:" on the command line. A missing file ends the program.
 void ParametritiedostoAvaa(int16_t& numero);

@@ -117,3 +117,27 @@ TEST_F(Käynnistys, UusiPäivitysohjelmaVainTarkistettuna)
     EXPECT_FALSE(kansio.onko("UusiPäivitys"));
     EXPECT_GE(kansio.ui.clock, 8.0);  // waited for the old updater to let go
 }
+
+TEST_F(Käynnistys, ToimitettuAsetustiedostoSuomalaisinOletuksin)
+{
+    ASSERT_EQ(AsetustiedostoOletuksinKirjoita("PPARAMET.P00"), 0);
+    EXPECT_EQ(kansio.lue("PPARAMET.P00").size(), 16 * 128);
+    EXPECT_EQ(kansio.tietue("PPARAMET.P00", 6).left(8), QByteArray(" , \x01\x03.\x00 ", 8));
+    EXPECT_EQ(kansio.tietue("PPARAMET.P00", 1), QByteArray(128, ' '));
+
+    DesimaaliErotin = "?";
+    TulostusFontti.clear();
+    RunkoMuuttujatLue();
+    EXPECT_EQ(lopetuskoodi, -1);
+    EXPECT_TRUE(kansio.ui.shown.isEmpty());
+    EXPECT_EQ(DesimaaliErotin, ",");
+    EXPECT_EQ(TuhatErotin, " ");
+    EXPECT_EQ(PvmJärjestys, 3);
+    EXPECT_EQ(PvmErotin, ".");
+    EXPECT_EQ(PvmEtunollat, 0);
+    EXPECT_EQ(AsetusOptiot, (std::array<int16_t, 7>{1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(MarginaaliVasen, 20);
+    EXPECT_EQ(MarginaaliAla, 15);
+    EXPECT_EQ(TulostusFontti, "Arial");
+    EXPECT_DOUBLE_EQ(TulostusFonttikoko, 10);
+}
