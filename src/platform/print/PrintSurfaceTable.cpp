@@ -157,12 +157,11 @@ void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
         double y = top;
         for (const QString& line : cell.lines) {
             if (!line.isEmpty()) {
-                const double textWidth = metrics.horizontalAdvance(line);
                 double lineX = x + CellPadding;
                 if (columns_[c].alignment == CellAlignment::Right)
-                    lineX = x + width - CellPadding - textWidth;
+                    lineX = x + width - CellPadding - metrics.horizontalAdvance(line);
                 else if (columns_[c].alignment == CellAlignment::Centre)
-                    lineX = x + (width - textWidth) / 2;
+                    lineX = x + (width - metrics.horizontalAdvance(line)) / 2;
                 surface_.addItem(TextItem{QPointF(lineX, y), line, font, cell.colour});
             }
             y += metrics.lineSpacing();

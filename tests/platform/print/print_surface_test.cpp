@@ -352,8 +352,9 @@ TEST(PrintSurface, ParagraphsBreakPagesAndTheSearchFindsTheirText)
         EXPECT_LE(t.at.x() + fontMetrics(FontSpec{}).horizontalAdvance(t.text),
                   surface.pageWidth() - surface.margins.right + 0.01);
     for (const PageItem& item : document.pages()[size_t(rich79->page - 1)].items)
-        if (const auto* slice = std::get_if<RichTextItem>(&item))
+        if (const auto* slice = std::get_if<RichTextItem>(&item)) {
             EXPECT_LE(slice->topLeft.y() + slice->source.height(), surface.pageHeight() - surface.margins.bottom + 0.01);
+        }
 }
 
 TEST(PrintSurface, OverlayDrawsOnAFinishedPage)

@@ -15,8 +15,9 @@ TEST(Units, LengthsWithUnitsBecomeTwips)
     for (const auto& c : cases) {
         const std::optional<double> twips = parseLength(QString::fromUtf8(c.text));
         ASSERT_EQ(twips.has_value(), c.twips.has_value()) << c.text;
-        if (twips)
+        if (twips) {
             EXPECT_NEAR(*twips, *c.twips, 1e-9) << c.text;
+        }
     }
 }
 
