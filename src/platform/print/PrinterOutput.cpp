@@ -11,12 +11,13 @@ namespace zelvo::print {
 
 namespace {
 
-void setPaperOf(QPrinter& printer, const Page& page)
+void setPaperOf(QPrinter& printer, const Page& page, std::optional<Orientation> orientation)
 {
     const double shortSide = qMin(page.width, page.height) / TwipsPerPoint;
     const double longSide = qMax(page.width, page.height) / TwipsPerPoint;
     printer.setPageSize(QPageSize(QSizeF(shortSide, longSide), QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-    printer.setPageOrientation(page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const bool landscape = orientation ? *orientation == Orientation::Landscape : page.width > page.height;
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 }  // namespace
@@ -31,14 +32,15 @@ PageGeometry pageGeometryOf(const QPrinter& printer)
                         printable.width() * TwipsPerPoint, printable.height() * TwipsPerPoint};
 }
 
-bool printPages(const PrintDocument& document, QPrinter& printer, int firstPage, int lastPage)
+bool printPages(const PrintDocument& document, QPrinter& printer, int firstPage, int lastPage,
+                std::optional<Orientation> orientation)
 {
     if (lastPage < 0)
         lastPage = document.pageCount();
     firstPage = qMax(1, firstPage);
     if (firstPage > lastPage || lastPage > document.pageCount())
         return false;
-    setPaperOf(printer, document.pages()[size_t(firstPage - 1)]);
+    setPaperOf(printer, document.pages()[size_t(firstPage - 1)], orientation);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -46,7 +48,7 @@ bool printPages(const PrintDocument& document, QPrinter& printer, int firstPage,
     const double scale = printer.resolution() / TwipsPerInch;
     for (int p = firstPage; p <= lastPage; ++p) {
         if (p > firstPage) {
-            setPaperOf(printer, document.pages()[size_t(p - 1)]);
+            setPaperOf(printer, document.pages()[size_t(p - 1)], orientation);
             if (!printer.newPage())
                 return false;
         }

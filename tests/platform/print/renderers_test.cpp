@@ -114,6 +114,18 @@ TEST(PrinterOutput, PrintsThroughAQPrinter)
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Käteisvarat")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Kolmas sivu vaakana")));
+
+    // The shown page alone, turned to landscape at print time.
+    const QString single = dir.filePath(QStringLiteral("sivu2.pdf"));
+    printer.setOutputFileName(single);
+    ASSERT_TRUE(printPages(*threePages(), printer, 2, 2, Orientation::Landscape));
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {single});
+    if (info.waitForFinished(30000)) {
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595")))) << out.toStdString();
+    }
 }
 
 TEST(PagePainter, RendersAPageImageAtAZoom)
