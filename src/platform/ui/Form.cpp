@@ -279,7 +279,14 @@ void Form::setWindowState(WindowState state)
     if (!window_)
         return;
     switch (state) {
-    case WindowState::Normal: window_->setWindowState(Qt::WindowNoState); break;
+    case WindowState::Normal: {
+        // Back to the normal place at once, so that the caller reads it right after.
+        const QRect normal = window_->normalGeometry();
+        window_->setWindowState(Qt::WindowNoState);
+        if (normal.isValid())
+            window_->setGeometry(normal);
+        break;
+    }
     case WindowState::Minimized: window_->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized: window_->setWindowState(Qt::WindowMaximized); break;
     }

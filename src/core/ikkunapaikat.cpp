@@ -1,0 +1,129 @@
+#include "core/ikkunapaikat.h"
+
+#include "core/tiedostot.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiServices.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int TietueenPituus = 128;
+constexpr int PaikanPituus = 8;
+constexpr int PaikkojaTietueessa = TietueenPituus / PaikanPituus;
+constexpr int UudenTiedostonTietueet = 20;
+constexpr int16_t PieninKoko = 400;
+constexpr int32_t SuurinVasen = 32000;
+
+// Where a slot lies: the 1-based byte position of its record and its offset inside the record.
+struct PaikanSijainti {
+    int64_t tietueenAlku;
+    int siirtymä;
+};
+
+PaikanSijainti sijainti(int16_t paikka)
+{
+    const int tietue = (paikka - 1) / PaikkojaTietueessa + 1;
+    return {int64_t(tietue - 1) * TietueenPituus + 1, ((paikka - 1) % PaikkojaTietueessa) * PaikanPituus};
+}
+
+// Top, left, width, height.
+using Paikka = std::array<int32_t, 4>;
+
+Paikka luePaikka(const QByteArray& tietue, int siirtymä)
+{
+    Paikka arvot{};
+    for (int i = 0; i < 4; ++i)
+        arvot[size_t(i)] = qFromLittleEndian<int16_t>(tietue.constData() + siirtymä + 2 * i);
+    return arvot;
+}
+
+void kirjoitaPaikka(QByteArray& tietue, int siirtymä, const Paikka& arvot)
+{
+    for (int i = 0; i < 4; ++i) {
+        // The slot holds 16 bits; a larger value is kept at the limit instead of wrapping round.
+        const auto arvo = int16_t(std::clamp<int32_t>(arvot[size_t(i)], INT16_MIN, INT16_MAX));
+        qToLittleEndian<int16_t>(arvo, tietue.data() + siirtymä + 2 * i);
+    }
+}
+
+QSize näytönKokoTwipseinä()
+{
+    const QList<QRect> näytöt = ui::uiServices().screens();
+    if (näytöt.isEmpty())
+        return {};
+    return {ui::pixelsToTwips(näytöt.first().width()), ui::pixelsToTwips(näytöt.first().height())};
+}
+
+void palauta(ui::Form& form, const Paikka& tallennettu)
+{
+    int32_t ylä = std::max(tallennettu[0], 1);
+    int32_t vasen = std::max(tallennettu[1], 1);
+    const int32_t leveys = tallennettu[2];
+    const int32_t korkeus = tallennettu[3];
+    const QSize näyttö = näytönKokoTwipseinä();
+    const bool toisellaNäytöllä = PääikkunaToisellaNäytöllä != 0;
+    bool kelpaa = ylä <= 0.9 * näyttö.height();
+    if (toisellaNäytöllä && vasen < näyttö.width() - 100)
+        vasen += näyttö.width();
+    kelpaa = kelpaa && vasen <= (toisellaNäytöllä ? 1.9 : 0.9) * näyttö.width();
+    if (!kelpaa || leveys < PieninKoko || korkeus < PieninKoko)
+        return;
+    form.Move(vasen, ylä);
+    if (form.Width() != leveys || form.Height() != korkeus) {
+        // Only the height change lays the controls out.
+        KokoMuutosEsto = -1;
+        form.setWidth(leveys);
+        KokoMuutosEsto = 0;
+        form.setHeight(korkeus);
+    }
+}
+
+}  // namespace
+
+void IkkunapaikatAvaa()
+{
+    if (IkkunapaikatTiedosto != 0)
+        return;
+    int16_t tila = 4;  // binary records
+    IkkunapaikatTiedosto = FileAvaa(IkkunapaikatTiedostonimi, tila, TietueenPituus);
+    if (IkkunapaikatTiedosto == 0)
+        return;
+    if (TiedostoPituus(IkkunapaikatTiedosto) <= 1)
+        TiedostoTavutKirjoita(IkkunapaikatTiedosto, 1, QByteArray(UudenTiedostonTietueet * TietueenPituus, '\0'));
+}
+
+void IkkunanPaikka(ui::Form& form, int16_t toiminto, int16_t paikka)
+{
+    if (paikka <= 0)
+        return;
+    if (form.windowState() != ui::WindowState::Normal)
+        form.setWindowState(ui::WindowState::Normal);
+    IkkunapaikatAvaa();
+    if (IkkunapaikatTiedosto == 0)
+        return;
+    const PaikanSijainti kohta = sijainti(paikka);
+    QByteArray tietue(TietueenPituus, '\0');
+    if (TiedostoTavutLue(IkkunapaikatTiedosto, kohta.tietueenAlku, tietue) != 0)
+        return;
+    if (toiminto == IkkunanPaikkaPalauta) {
+        palauta(form, luePaikka(tietue, kohta.siirtymä));
+    } else if (toiminto == IkkunanPaikkaTalleta) {
+        OhjeKohdeForm = nullptr;
+        kirjoitaPaikka(tietue, kohta.siirtymä,
+                       {form.Top(), std::min(form.Left(), SuurinVasen), form.Width(), form.Height()});
+        TiedostoTavutKirjoita(IkkunapaikatTiedosto, kohta.tietueenAlku, tietue);
+        if (KytketytKentätPoistaFormilta)
+            KytketytKentätPoistaFormilta(form);
+    }
+}
+
+}  // namespace zelvo
