@@ -15,21 +15,22 @@ using Args = sqlite3_value**;
 
 // Sum: whole numbers add as integers; values with at most 4 decimals (money) add exactly in
 // 1/10000 units; anything else falls back to floating point.
+// SQLite hands the state over zero-filled, so every flag starts false.
 struct SumState {
-    bool any = false;
-    bool allIntegers = true;  // and their sum fits
-    bool exact = true;        // every value has at most 4 decimals and the units fit
-    int64_t integers = 0;
-    int64_t units = 0;  // 1/10000
-    double floating = 0;
+    bool any;
+    bool notAllIntegers;  // a value had decimals, or the integer sum overflowed
+    bool inexact;         // a value had more than 4 decimals, or the units overflowed
+    int64_t integers;
+    int64_t units;  // 1/10000
+    double floating;
 };
 
 constexpr double UnitsPerOne = 10000.0;
 
 void addUnits(SumState& s, int64_t units)
 {
-    if (s.exact && __builtin_add_overflow(s.units, units, &s.units))
-        s.exact = false;
+    if (!s.inexact && __builtin_add_overflow(s.units, units, &s.units))
+        s.inexact = true;
 }
 
 void sumStep(sqlite3_context* c, int, Args a)
@@ -43,23 +44,23 @@ void sumStep(sqlite3_context* c, int, Args a)
     s->any = true;
     if (type == SQLITE_INTEGER) {
         const int64_t v = sqlite3_value_int64(a[0]);
-        if (s->allIntegers && __builtin_add_overflow(s->integers, v, &s->integers))
-            s->allIntegers = false;
+        if (!s->notAllIntegers && __builtin_add_overflow(s->integers, v, &s->integers))
+            s->notAllIntegers = true;
         int64_t units = 0;
         if (__builtin_mul_overflow(v, int64_t{10000}, &units))
-            s->exact = false;
+            s->inexact = true;
         addUnits(*s, units);
         s->floating += static_cast<double>(v);
         return;
     }
     const double v = sqlite3_value_double(a[0]);
-    s->allIntegers = false;
+    s->notAllIntegers = true;
     s->floating += v;
     const double scaled = std::round(v * UnitsPerOne);
     if (std::fabs(scaled) < 9.0e15 && scaled / UnitsPerOne == v)
         addUnits(*s, static_cast<int64_t>(scaled));
     else
-        s->exact = false;
+        s->inexact = true;
 }
 
 void sumFinal(sqlite3_context* c)
@@ -67,17 +68,17 @@ void sumFinal(sqlite3_context* c)
     auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, 0));
     if (!s || !s->any)
         return sqlite3_result_null(c);
-    if (s->allIntegers)
+    if (!s->notAllIntegers)
         return sqlite3_result_int64(c, s->integers);
-    if (s->exact)
+    if (!s->inexact)
         return sqlite3_result_double(c, static_cast<double>(s->units) / UnitsPerOne);
     sqlite3_result_double(c, s->floating);
 }
 
 // First/Last keep a copy of the value of the first or latest row.
 struct KeptValue {
-    sqlite3_value* value = nullptr;
-    bool seen = false;
+    sqlite3_value* value;
+    bool seen;
 };
 
 template <bool KeepLatest>

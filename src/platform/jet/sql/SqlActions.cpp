@@ -100,12 +100,9 @@ QString SqlEmitter::update(const ParsedStatement& st)
     const int target = targetSource(scope, *st.sets.front().target);
     const Scope::Source& t = scope.sources[target];
 
-    QStringList sets;
-    for (const SetItem& item : st.sets) {
+    for (const SetItem& item : st.sets)
         if (targetSource(scope, *item.target) != target)
             throw SqlError{3144, QStringLiteral("Syntax error in UPDATE statement.")};
-        sets.append(quote(storedFieldName(t, item.target->text)) + QStringLiteral(" = ") + expr(*item.value, scope).sql);
-    }
     // The table reference that the target comes from.
     const TableRef* targetRef = nullptr;
     std::function<void(const TableRef&)> find = [&](const TableRef& ref) {
@@ -125,25 +122,36 @@ QString SqlEmitter::update(const ParsedStatement& st)
     QString sql = QStringLiteral("UPDATE ") + quote(table);
     if (t.sqlName != table)
         sql += QStringLiteral(" AS ") + quote(t.sqlName);
-    sql += QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+    sql += QStringLiteral(" SET ");
 
     const bool joined = st.from.size() > 1 || st.from.front()->kind != TableRef::Kind::Table;
     if (!joined) {
+        QStringList sets;
+        for (const SetItem& item : st.sets)
+            sets.append(quote(storedFieldName(t, item.target->text)) + QStringLiteral(" = ") + expr(*item.value, scope).sql);
+        sql += sets.join(QStringLiteral(", "));
         if (st.where)
             sql += QStringLiteral(" WHERE ") + expr(*st.where, scope).sql;
         return sql;
     }
-    // UPDATE … JOIN: the joined rows come from FROM, where the target appears under a second
-    // name and is matched to the updated row by rowid.
-    Scope fromScope = scope;
-    fromScope.sources[target].sqlName = t.sqlName + QStringLiteral("__j");
+    // UPDATE … JOIN: the joined rows are found again for each updated row, with the target under
+    // a second name matched by rowid; the value of each field comes from that row.
+    Scope joinScope = scope;
+    const QString copy = t.sqlName + QStringLiteral("__j");
+    joinScope.sources[target].sqlName = copy;
     QStringList from;
     for (const auto& ref : st.from)
-        from.append(tableRef(*ref, fromScope));
-    sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
-    sql += QStringLiteral(" WHERE %1.rowid = %2.rowid").arg(quote(t.sqlName), quote(fromScope.sources[target].sqlName));
-    if (st.where)
-        sql += QStringLiteral(" AND (") + expr(*st.where, scope).sql + u')';
+        from.append(tableRef(*ref, joinScope));
+    const QString joinedRows = from.join(QStringLiteral(", "));
+    const QString where = st.where ? QStringLiteral(" AND (") + expr(*st.where, joinScope).sql + u')' : QString();
+    QStringList sets;
+    for (const SetItem& item : st.sets)
+        sets.append(QStringLiteral("%1 = (SELECT %2 FROM %3 WHERE %4.rowid = %5.rowid%6 LIMIT 1)")
+                        .arg(quote(storedFieldName(t, item.target->text)), expr(*item.value, joinScope).sql, joinedRows,
+                             quote(copy), quote(t.sqlName), where));
+    sql += sets.join(QStringLiteral(", "));
+    sql += QStringLiteral(" WHERE rowid IN (SELECT %1.rowid FROM %2%3)")
+               .arg(quote(copy), joinedRows, st.where ? QStringLiteral(" WHERE ") + expr(*st.where, joinScope).sql : QString());
     return sql;
 }
 
@@ -203,11 +211,12 @@ EmittedSelect SqlEmitter::crosstab(const Crosstab& ct)
 
     EmittedSelect out;
     QStringList items;
+    scope.inSelectList = true;
     selectItems(s, scope, Options{}, items, out.columns);
     for (const QVariant& v : values) {
         scope.aggregateFilter = v.isNull() ? QStringLiteral(" FILTER (WHERE (%1) IS NULL)").arg(pivot)
                                            : QStringLiteral(" FILTER (WHERE (%1) = %2)").arg(pivot, valueLiteral(v));
-        const Value value = expr(*ct.value, scope);
+        const Value value = expr(*ct.value, scope);  // still within the select list
         OutputColumn c;
         c.name = headingOf(v);
         c.type = value.type;
@@ -216,6 +225,7 @@ EmittedSelect SqlEmitter::crosstab(const Crosstab& ct)
         out.columns.append(c);
     }
     scope.aggregateFilter.clear();
+    scope.inSelectList = false;
     QStringList groups;
     for (const ExprPtr& g : s.groupBy)
         groups.append(expr(*g, scope).sql);

@@ -191,9 +191,15 @@ QString SqlEmitter::tableRef(const TableRef& ref, Scope& scope)
                     name = s.visible;
         return u'(' + inner.sql + QStringLiteral(") AS ") + quote(name);
     }
-    case TableRef::Kind::Join:
-        return u'(' + tableRef(*ref.left, scope) + u' ' + ref.joinType + QStringLiteral(" JOIN ")
-               + tableRef(*ref.right, scope) + QStringLiteral(" ON ") + expr(*ref.on, scope).sql + u')';
+    case TableRef::Kind::Join: {
+        // Left-nested joins need no parentheses (SQLite would make a parenthesised join a
+        // subquery, hiding the rowids that UPDATE … JOIN matches on).
+        QString right = tableRef(*ref.right, scope);
+        if (ref.right->kind == TableRef::Kind::Join)
+            right = u'(' + right + u')';
+        return tableRef(*ref.left, scope) + u' ' + ref.joinType + QStringLiteral(" JOIN ") + right
+               + QStringLiteral(" ON ") + expr(*ref.on, scope).sql;
+    }
     }
     return QString();
 }
@@ -268,8 +274,11 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
         else
             items[i] += QStringLiteral(" AS ") + quote(columns[i].name);
     }
-    for (const Expr* extra : options.extraItems)
+    for (const Expr* extra : options.extraItems) {
         items.append(expr(*extra, scope).sql);
+        if (options.numberedColumns)
+            items.last() += QStringLiteral(" AS \"c%1\"").arg(items.size());
+    }
 }
 
 QString SqlEmitter::orderBy(const std::vector<OrderItem>& order, Scope& scope)
@@ -290,7 +299,9 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
 
     EmittedSelect out;
     QStringList items;
+    scope.inSelectList = true;
     selectItems(s, scope, options, items, out.columns);
+    scope.inSelectList = false;
     QString sql = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
     sql += items.join(QStringLiteral(", "));
     if (!from.isEmpty())
@@ -371,7 +382,7 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
         }
         if (!found.sql.isEmpty())
             return found;
-        if (s == &scope && s->select) {
+        if (s == &scope && s->select && s->inSelectList) {
             // A name of the same select list stands for its expression.
             for (size_t i = 0; i < s->select->items.size(); ++i)
                 if (!s->select->items[i].alias.isEmpty() && fold(s->select->items[i].alias) == key) {

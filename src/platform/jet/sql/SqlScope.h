@@ -36,6 +36,7 @@ struct Scope {
     const Scope* outer = nullptr;
     QList<Source> sources;
     const Select* select = nullptr;  // its select list holds aliases the expressions may use
+    bool inSelectList = false;       // Jet reads those aliases only within the select list
     std::vector<int> aliasState;     // 0 not seen, 1 being emitted (a circular alias), 2 done
     QString aggregateFilter;         // crosstab columns: a FILTER clause on every aggregate
 

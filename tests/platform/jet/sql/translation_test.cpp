@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "UPDATE \"Vienti\" SET \"Vanha_tilinro\" = \"Vienti\".\"Tilinro\", \"Tilinro\" = '1911' "
                         "WHERE (\"Vienti\".\"Tilinro\" = '1910')"},
         TranslationCase{"update Tilit inner join Vienti on Tilit.Tilinro=Vienti.Tilinro set Tilit.Apu_hakukoodi='x' where Vienti.Vienti_euro>0",
-                        "UPDATE \"Tilit\" SET \"Apu_hakukoodi\" = 'x' FROM (\"Tilit\" AS \"Tilit__j\" INNER JOIN \"Vienti\" ON "
-                        "(\"Tilit__j\".\"Tilinro\" = \"Vienti\".\"Tilinro\")) WHERE \"Tilit\".rowid = \"Tilit__j\".rowid AND "
-                        "((\"Vienti\".\"Vienti_euro\" > 0))"},
+                        "UPDATE \"Tilit\" SET \"Apu_hakukoodi\" = (SELECT 'x' FROM \"Tilit\" AS \"Tilit__j\" INNER JOIN \"Vienti\" ON "
+                        "(\"Tilit__j\".\"Tilinro\" = \"Vienti\".\"Tilinro\") WHERE \"Tilit__j\".rowid = \"Tilit\".rowid AND "
+                        "((\"Vienti\".\"Vienti_euro\" > 0)) LIMIT 1) WHERE rowid IN (SELECT \"Tilit__j\".rowid FROM \"Tilit\" AS "
+                        "\"Tilit__j\" INNER JOIN \"Vienti\" ON (\"Tilit__j\".\"Tilinro\" = \"Vienti\".\"Tilinro\") WHERE "
+                        "(\"Vienti\".\"Vienti_euro\" > 0))"},
         TranslationCase{"execute insert into Vertailusummat (Vertailukausi, Tilinro) values ('B3','1910')",
                         "error 3129: Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'."},
         TranslationCase{"insert into Vertailusummat (vertailukausi, tilinro) values ('B3','1910')",
