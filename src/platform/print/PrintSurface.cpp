@@ -136,6 +136,10 @@ void PrintSurface::finishPage()
             height += line.height;
         return height;
     };
+    if (pageBorder != 0)
+        page.items.push_back(RectItem{QRectF(QPointF(margins.left, margins.top),
+                                             QPointF(pageWidth() - margins.right, pageHeight() - margins.bottom)),
+                                      PenSpec{0, BorderWidth, Black}, BrushSpec{1, Black}});
     const std::vector<HeaderLine> headerLines = layoutHeaderText(header, headerFont, number);
     place(headerLines, qMax(0.0, margins.top - heightOf(headerLines) - HeaderGap));
     const std::vector<HeaderLine> footerLines = layoutHeaderText(footer, headerFont, number);

@@ -56,6 +56,9 @@ struct TableOptions {
 // Horizontal space kept free on each side of a table cell's text, twips.
 inline constexpr double CellPadding = 40;
 
+// Width of the table and page borders, twips.
+inline constexpr double BorderWidth = 10;
+
 class PrintSurface {
 public:
     PrintSurface();
@@ -93,6 +96,12 @@ public:
     RgbColour textColour = Black;
     PenSpec pen;
     BrushSpec brush;
+
+    // Borders: 0 draws none; any other value draws, for tableBorder, a frame around every cell of
+    // the tables printed from then on and, for pageBorder, a frame along the margins of each page
+    // finished from then on. Both in a solid black line of BorderWidth.
+    int tableBorder = 0;
+    int pageBorder = 0;
 
     // The print position, twips.
     double currentX = 0;

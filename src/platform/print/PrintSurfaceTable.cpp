@@ -167,6 +167,11 @@ void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
             y += metrics.lineSpacing();
         }
     }
+    if (surface_.tableBorder != 0)
+        for (size_t c = 0; c < columns_.size(); ++c)
+            if (columns_[c].width > 0)
+                surface_.addItem(RectItem{QRectF(xs_[c], top, columns_[c].width, row.height),
+                                          PenSpec{0, BorderWidth, Black}, BrushSpec{1, Black}});
     surface_.placeCaptured(std::move(row.drawn), top - row.top);
     surface_.currentY = top + row.height;
     if (inFlow)

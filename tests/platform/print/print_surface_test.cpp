@@ -377,6 +377,28 @@ TEST(PrintSurface, OverlayDrawsOnAFinishedPage)
     EXPECT_EQ(surface.document()->pages()[1].items.size(), 1u);
 }
 
+TEST(PrintSurface, BordersFrameCellsAndPages)
+{
+    PrintSurface surface;
+    surface.tableBorder = 1;
+    surface.pageBorder = 1;
+    surface.startDocument();
+    surface.table(QStringLiteral(" 0|1000|2000;|a|b;"));
+    surface.endDocument();
+    std::vector<QRectF> frames;
+    for (const PageItem& item : surface.document()->pages()[0].items)
+        if (const auto* rect = std::get_if<RectItem>(&item))
+            if (rect->pen.style == 0 && rect->brush.style == 1)
+                frames.push_back(rect->rect);
+    const double left = surface.margins.left;
+    const double top = surface.margins.top;
+    ASSERT_EQ(frames.size(), 3u) << "two cells (the empty offset column has no width) and the page";
+    EXPECT_EQ(frames[0], QRectF(left, top, 1000, lineHeight()));
+    EXPECT_EQ(frames[1], QRectF(left + 1000, top, 2000, lineHeight()));
+    EXPECT_EQ(frames[2], QRectF(QPointF(left, top), QPointF(surface.pageWidth() - surface.margins.right,
+                                                            surface.pageHeight() - surface.margins.bottom)));
+}
+
 TEST(PrintSurface, OrientationAndPrintableAreaShapeTheNextPages)
 {
     PrintSurface surface;
