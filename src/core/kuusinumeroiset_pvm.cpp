@@ -198,7 +198,7 @@ void PvmAsetusmuotoon()
 
 QDate PvmKuusinumeroisesta(const QString& teksti, int vuosisadanRaja)
 {
-    if (teksti.size() != 6 || !std::all_of(teksti.begin(), teksti.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (teksti.size() != 6 || !VainNumeroita(teksti))
         return QDate();
     const int vuosi = teksti.mid(4, 2).toInt();
     return QDate(vuosi >= vuosisadanRaja ? 1900 + vuosi : 2000 + vuosi, teksti.mid(2, 2).toInt(), teksti.mid(0, 2).toInt());

@@ -110,7 +110,7 @@ QString LukuKuviolla(double arvo, const QString& kuvio)
         const qsizetype piste = yleinen.indexOf(u'.');
         if (piste >= 0)
             yleinen.replace(piste, 1, DesimaaliErotin);
-        if (yleinen.startsWith(u'.'))
+        if (yleinen.startsWith(DesimaaliErotin))
             yleinen.prepend(u'0');
         yleinen.replace(QStringLiteral("-") + DesimaaliErotin, QStringLiteral("-0") + DesimaaliErotin);
         return yleinen;

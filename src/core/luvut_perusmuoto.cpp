@@ -62,6 +62,17 @@ QString LukuPerusmuoto(Currency arvo)
     return ilmanEtunollaa(arvo.toText());
 }
 
+bool VainNumeroita(const QString& teksti)
+{
+    if (teksti.isEmpty())
+        return false;
+    for (QChar c : teksti) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 double LukuAlusta(const QString& teksti, bool* liianSuuri)
 {
     if (liianSuuri)

@@ -21,4 +21,7 @@ QString LukuPerusmuoto(Currency arvo);
 // a double, for which *liianSuuri (when given) becomes true.
 double LukuAlusta(const QString& teksti, bool* liianSuuri = nullptr);
 
+// True when the text is not empty and holds only the digits 0 to 9.
+bool VainNumeroita(const QString& teksti);
+
 }  // namespace zelvo

@@ -17,17 +17,6 @@ constexpr int16_t KoodiOk = 0;
 constexpr int16_t KoodiLukukelvoton = 1;
 constexpr int16_t KoodiEiKalenteripäivä = 9;
 
-bool vainNumeroita(const QString& teksti)
-{
-    if (teksti.isEmpty())
-        return false;
-    for (QChar c : teksti) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 // Two-digit years below 30 are 20yy, the rest 19yy. A one-digit year is taken as 200y and a
 // missing one as this year; a longer year stands as written. -1 when the year is no number.
 int vuosiTäydennettynä(const QString& osa)
@@ -35,7 +24,7 @@ int vuosiTäydennettynä(const QString& osa)
     const QString vuosi = osa.trimmed();
     if (vuosi.isEmpty())
         return QDate::currentDate().year();
-    if (!vainNumeroita(vuosi))
+    if (!VainNumeroita(vuosi))
         return -1;
     const int arvo = vuosi.toInt();
     if (vuosi.size() > 2)
@@ -48,7 +37,7 @@ QDate pvmOsista(const QString& päivä, const QString& kuukausi, const QString& 
     const QString p = päivä.trimmed();
     const QString k = kuukausi.trimmed();
     const int v = vuosiTäydennettynä(vuosi);
-    if (!vainNumeroita(p) || !vainNumeroita(k) || v < 100 || v > 9999)
+    if (!VainNumeroita(p) || !VainNumeroita(k) || v < 100 || v > 9999)
         return QDate();
     return QDate(v, k.toInt(), p.toInt());
 }
@@ -66,7 +55,7 @@ QDate pvmLue(const QVariant& arvo, int16_t& koodi)
     QString päivä, kuukausi, vuosi;
     if (t.size() == 8 && !t.contains(u'.')) {
         const QString loppu = t.right(4);
-        const int loppuArvo = vainNumeroita(loppu) ? loppu.toInt() : 0;
+        const int loppuArvo = VainNumeroita(loppu) ? loppu.toInt() : 0;
         if (loppuArvo >= 1900 && loppuArvo < 2099) {
             päivä = t.mid(0, 2); kuukausi = t.mid(2, 2); vuosi = t.mid(4, 4);
         } else {

@@ -10,7 +10,6 @@
 #include "platform/ui/FormEventHooks.h"
 
 #include <QDate>
-#include <algorithm>
 #include <cstdlib>
 
 namespace zelvo {
@@ -29,11 +28,6 @@ void kenttäTarkista(const QString& teksti)
     }
     KysymysVastaus = teksti;
     PvmPakkaa();
-}
-
-bool vainNumeroita(const QString& teksti)
-{
-    return std::all_of(teksti.begin(), teksti.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QString päiviäTilikaudenAlusta()
@@ -85,7 +79,7 @@ int16_t PvmKenttäLostFocus(ui::Form&, ui::Control& kontrolli)
 
 int16_t PvmMaskillaTarkasta(const QString& teksti, const QString& maski)
 {
-    if (teksti.size() <= 5 || !vainNumeroita(teksti))
+    if (teksti.size() <= 5 || !VainNumeroita(teksti))
         return -1;
     const QString m = maski.toLower();
     const qsizetype päivä = m.indexOf(QStringLiteral("pp"));
