@@ -539,6 +539,9 @@ private:
                 expectSymbol(")", 3075);
                 return e;
             }
+            // Left and Right are functions as well as join words.
+            if ((word == u"LEFT" || word == u"RIGHT") && isSymbol("("))
+                return call(t);
             if (ReservedWords.contains(word))
                 throw SqlError{3075, QStringLiteral("Syntax error (missing operator) in query expression '%1'.")
                                          .arg(sql_.mid(t.position).trimmed().left(60))};

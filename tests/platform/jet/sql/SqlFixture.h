@@ -9,6 +9,11 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace zelvo::test {
 
 // The outcome of one statement: rows as "v1|v2" texts (numbers with "." and up to 15 digits,
