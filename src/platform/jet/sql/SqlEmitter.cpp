@@ -1,6 +1,7 @@
 #include "platform/jet/sql/SqlEmitter.h"
 
 #include "platform/jet/sql/FunctionTable.h"
+#include "platform/jet/sql/JetDates.h"
 #include "platform/jet/sql/SqlLexer.h"
 #include "platform/jet/sql/SqlScope.h"
 
@@ -78,14 +79,15 @@ FieldInfo SqlEmitter::storedField(const QString& table, const QString& field, in
 
 EmittedSelect SqlEmitter::topSelect(const Select& s)
 {
-    return compound(s, nullptr, true);
+    return compound(s, nullptr, Place::Top);
 }
 
-EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, bool topLevel)
+EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, Place place)
 {
     if (s.unions.empty()) {
         Options options;
-        options.topLevel = topLevel;
+        options.topLevel = place == Place::Top;
+        options.keepStar = place == Place::Exists;
         return select(s, outer, options);
     }
     // The union's ORDER BY names columns of the first member (by name or as written), or columns
@@ -152,7 +154,7 @@ void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
         return;
     }
     case TableRef::Kind::Derived: {
-        const EmittedSelect inner = compound(*ref.select, scope.outer, false);
+        const EmittedSelect inner = compound(*ref.select, scope.outer, Place::Inner);
         Scope::Source source;
         source.visible = ref.alias.isEmpty() ? QStringLiteral("Query%1").arg(scope.sources.size() + 1) : ref.alias;
         source.sqlName = source.visible;
@@ -183,7 +185,7 @@ QString SqlEmitter::tableRef(const TableRef& ref, Scope& scope)
         return quote(stored) + QStringLiteral(" AS ") + quote(source->sqlName);
     }
     case TableRef::Kind::Derived: {
-        const EmittedSelect inner = compound(*ref.select, scope.outer, false);
+        const EmittedSelect inner = compound(*ref.select, scope.outer, Place::Inner);
         QString name = ref.alias;
         if (name.isEmpty())
             for (const Scope::Source& s : scope.sources)
@@ -220,6 +222,13 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
     int expressionNumber = 1000;
     for (size_t i = 0; i < s.items.size(); ++i) {
         const SelectItem& item = s.items[i];
+        if (item.expr->kind == Expr::Kind::Star && options.keepStar) {
+            items.append(expr(*item.expr, scope).sql);
+            OutputColumn star;
+            star.name = QStringLiteral("*");
+            columns.append(star);
+            continue;
+        }
         if (item.expr->kind == Expr::Kind::Star) {
             for (const Scope::Source& source : scope.sources) {
                 if (!item.expr->qualifier.isEmpty() && fold(source.visible) != fold(item.expr->qualifier))
@@ -267,6 +276,8 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
             if ((columns[i].hasAlias || columns[j].hasAlias) && fold(columns[i].name) == fold(columns[j].name))
                 throw SqlError{3102, QStringLiteral("Duplicate output alias '%1'.").arg(columns[j].name)};
     for (int i = 0; i < items.size(); ++i) {
+        if (columns[i].name == u"*")
+            continue;
         if (options.numberedColumns)
             items[i] += QStringLiteral(" AS \"c%1\"").arg(i + 1);
         else if (!columns[i].field.name.isEmpty() && !columns[i].hasAlias && columns[i].name == columns[i].field.name)
@@ -353,9 +364,13 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
     const QString key = fold(e.text);
     auto fieldOf = [&](const Scope::Source& source) -> Value {
         for (int f = 0; f < source.fields.size(); ++f)
-            if (fold(source.fields[f].name) == key)
-                return Value{quote(source.sqlName) + u'.' + quote(source.fields[f].name), source.types.value(f), true,
-                             source.fields[f]};
+            if (fold(source.fields[f].name) == key) {
+                const FieldInfo& field = source.fields[f];
+                Value v{quote(source.sqlName) + u'.' + quote(field.name), source.types.value(f), true, field};
+                v.currency = field.type == TypeCurrency;
+                v.integral = field.type >= TypeBoolean && field.type <= TypeLong;
+                return v;
+            }
         return Value{};
     };
     if (!e.qualifier.isEmpty()) {
@@ -404,7 +419,7 @@ SqlEmitter::Value SqlEmitter::subquery(const Select& s, Scope& scope)
                         && (s.top == 0 || s.top == 1
                             || (s.items.size() == 1 && s.items[0].expr->kind != Expr::Kind::Star
                                 && containsAggregate(*s.items[0].expr)));
-    const EmittedSelect inner = compound(s, &scope, false);
+    const EmittedSelect inner = compound(s, &scope, Place::Inner);
     const ValueType type = inner.columns.isEmpty() ? ValueType::Unknown : inner.columns.first().type;
     if (oneRow)
         return Value{u'(' + inner.sql + u')', type};
@@ -455,14 +470,43 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
         return Value{u'(' + expr(other, scope).sql + (op == u"=" ? QStringLiteral(" IS NULL)") : QStringLiteral(" IS NOT NULL)")),
                      ValueType::Boolean};
     }
-    const Value a = expr(left, scope);
-    const Value b = expr(right, scope);
+    Value a = expr(left, scope);
+    Value b = expr(right, scope);
+    // A date compared with a text literal compares with that date (day first, as Jet reads it here).
+    auto literalAsDate = [](const Expr& literal, Value& v) {
+        const std::optional<double> day = parseDateText(literal.text);
+        if (!day)
+            throw SqlError{3464, QStringLiteral("Data type mismatch in criteria expression.")};
+        v = Value{QString::number(*day, 'g', 17), ValueType::Date};
+    };
+    if (a.type == ValueType::Date && right.kind == Expr::Kind::String)
+        literalAsDate(right, b);
+    else if (b.type == ValueType::Date && left.kind == Expr::Kind::String)
+        literalAsDate(left, a);
     QString lhs = a.sql;
     // Text compares in the Finnish order without regard to case; a column brings its collation,
     // other text expressions get it here.
     if (!a.isColumn && !b.isColumn && (a.type == ValueType::Text || b.type == ValueType::Text))
         lhs += QStringLiteral(" COLLATE FI");
     return Value{u'(' + lhs + u' ' + op + u' ' + b.sql + u')', ValueType::Boolean};
+}
+
+// + - * of numbers. Money stays exact as in Jet: Currency with Currency or a whole number gives
+// Currency, rounded to its 4 decimals (so 1.15 * 100 is 115, not 114.99999999999999).
+SqlEmitter::Value SqlEmitter::arithmetic(const QString& op, const Value& a, const Value& b)
+{
+    QString sql = u'(' + a.sql + u' ' + op + u' ' + b.sql + u')';
+    const bool money = (a.currency || b.currency) && (a.currency || a.integral) && (b.currency || b.integral);
+    if (money)
+        sql = QStringLiteral("round(%1, 4)").arg(sql);
+    ValueType type = ValueType::Number;
+    if ((op == u"+" && (a.type == ValueType::Date || b.type == ValueType::Date))
+        || (op == u"-" && a.type == ValueType::Date && b.type != ValueType::Date))
+        type = ValueType::Date;
+    Value v{sql, type};
+    v.currency = money;
+    v.integral = a.integral && b.integral;
+    return v;
 }
 
 SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
@@ -487,18 +531,12 @@ SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
         joined.neverNull = true;
         return joined;
     }
-    if (op == u"+") {
-        if (a.type == ValueType::Text && b.type == ValueType::Text)
-            return Value{u'(' + a.sql + QStringLiteral(" || ") + b.sql + u')', ValueType::Text};
-        if (isNumeric(a.type) && isNumeric(b.type))
-            return Value{u'(' + a.sql + QStringLiteral(" + ") + b.sql + u')',
-                         a.type == ValueType::Date || b.type == ValueType::Date ? ValueType::Date : ValueType::Number};
+    if (op == u"+" && a.type == ValueType::Text && b.type == ValueType::Text)
+        return Value{u'(' + a.sql + QStringLiteral(" || ") + b.sql + u')', ValueType::Text};
+    if (op == u"+" && !(isNumeric(a.type) && isNumeric(b.type)))
         return Value{QStringLiteral("jet_plus(%1, %2)").arg(a.sql, b.sql), ValueType::Unknown};
-    }
-    if (op == u"-" || op == u"*")
-        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')',
-                     op == u"-" && a.type == ValueType::Date && b.type != ValueType::Date ? ValueType::Date
-                                                                                       : ValueType::Number};
+    if (op == u"+" || op == u"-" || op == u"*")
+        return arithmetic(op, a, b);
     if (op == u"/")
         return Value{QStringLiteral("jet_div(%1, %2)").arg(a.sql, b.sql), ValueType::Number};
     if (op == u"\\")
@@ -512,7 +550,11 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
 {
     switch (e.kind) {
     case Expr::Kind::Null: return Value{QStringLiteral("NULL")};
-    case Expr::Kind::Number: return Value{e.text, ValueType::Number};
+    case Expr::Kind::Number: {
+        Value number{e.text, ValueType::Number};
+        number.integral = !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive);
+        return number;
+    }
     case Expr::Kind::String: {
         Value literal{stringLiteral(e.text), ValueType::Text};
         literal.neverNull = true;
@@ -532,7 +574,11 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
         const Value a = expr(*e.args[0], scope);
         if (e.op == u"NOT")
             return Value{QStringLiteral("(NOT ") + a.sql + u')', ValueType::Boolean};
-        return Value{u'(' + e.op + a.sql + u')', a.type == ValueType::Unknown ? ValueType::Number : a.type};
+        Value v = a;
+        v.sql = u'(' + e.op + a.sql + u')';
+        v.isColumn = false;
+        v.type = a.type == ValueType::Unknown ? ValueType::Number : a.type;
+        return v;
     }
     case Expr::Kind::Binary: return binary(e, scope);
     case Expr::Kind::Like: {
@@ -559,10 +605,10 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::InSelect:
         return Value{QStringLiteral("(%1%2 IN (%3))")
                          .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
-                              compound(*e.select, &scope, false).sql),
+                              compound(*e.select, &scope, Place::Inner).sql),
                      ValueType::Boolean};
     case Expr::Kind::Exists:
-        return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, false).sql), ValueType::Boolean};
+        return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, Place::Exists).sql), ValueType::Boolean};
     case Expr::Kind::Subquery: return subquery(*e.select, scope);
     case Expr::Kind::Call: return call(e, scope);
     case Expr::Kind::Paren: {

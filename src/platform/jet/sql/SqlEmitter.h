@@ -53,15 +53,20 @@ private:
         bool isColumn;
         FieldInfo field;  // the column's field when isColumn
         bool neverNull = false;  // a literal or a & result
+        bool currency = false;   // money: a Currency field, or exact arithmetic on one
+        bool integral = false;   // a whole-number field or literal
     };
+    Value arithmetic(const QString& op, const Value& a, const Value& b);
     struct Options {
         bool topLevel = false;
         std::vector<const Expr*> extraItems;  // hidden trailing columns of union members
         bool numberedColumns = false;         // alias every column "cN" (inside a wrapping SELECT)
+        bool keepStar = false;                // EXISTS (SELECT * …): the columns do not matter
     };
+    enum class Place { Top, Inner, Exists };
 
     EmittedSelect select(const Select& select, const Scope* outer, const Options& options);
-    EmittedSelect compound(const Select& select, const Scope* outer, bool topLevel);
+    EmittedSelect compound(const Select& select, const Scope* outer, Place place);
     QString fromClause(const std::vector<std::unique_ptr<TableRef>>& from, Scope& scope);
     void collectSources(const TableRef& ref, Scope& scope);
     QString tableRef(const TableRef& ref, Scope& scope);

@@ -135,7 +135,8 @@ SqlFixture::SqlFixture()
         "('A', 1, %1, '3000', -0.1, 'Myynti 100%', '10', 10, 24, 1, 0, 1),"
         "('A', 2, %2, '4000', 0.2, 'Ostot_ale', '20', 20, 24, 2, 0, 2),"
         "('A', 2, %2, '1910', -0.2, 'Pankki', '', 0, 0, 2, 0, NULL),"
-        "('B', 1, %3, '1910', 1000.7, 'ÄÄNI', '', 0, 0, 3, 1, 1)")
+        "('B', 1, %3, '1910', 1000.7, 'ÄÄNI', '', 0, 0, 3, 1, 1),"
+        "('B', 2, %3, '1920', 1.15, 'Korko', '', 0, 0, 3, 1, 1)")
              .arg(d(2011, 1, 1), d(2011, 2, 15), d(2011, 3, 31)));
     exec(QStringLiteral("INSERT INTO Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) VALUES "
                         "('10', 'Myynti'), ('20', 'Hallinto')"));

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusCase{"select sum(Vienti_euro)=0.3 from Vienti where Vienti_euro>0 and Viennin_tyyppi=0", "1"},
         CorpusCase{"Select Vienti.Tilinro,(select sum(vienti_euro) from vienti vienti2  where  vienti2.tilinro=vienti.tilinro "
                    "and vienti_euro>0 ) as Debet from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  group by Vienti.Tilinro,Tilin_nimi",
-                   "1910|1000.8;3000|NULL;4000|0.2"},
+                   "1910|1000.8;1920|1.15;3000|NULL;4000|0.2"},
         CorpusCase{"Select Tositenumero, Pvm, Yksilöinti from Vienti where Tositelaji='A' and Viennin_tyyppi=0 and "
                    "Yksilöinti=(select max(Yksilöinti) from Vienti where Tositelaji='A' and Viennin_tyyppi=0)",
                    "2|40589|4"},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "10|Myynti|1910;10|Myynti|3000;20|Hallinto|4000"},
         CorpusCase{"Select Tilinro, (select count(*) from Vienti where Vienti.Tilinro=Tilit.Tilinro) as Vientilkm from Tilit "
                    "where exists (select * from Vienti where Vienti.Tilinro=Tilit.Tilinro) order by Tilinrolajittelu",
-                   "1910|3;3000|1;4000|1"},
+                   "1910|3;1920|1;3000|1;4000|1"},
         CorpusCase{"select distinct tosite.tositelaji,tosite.tositenumero,Viennin_tyyppi from tosite,vienti where Viennin_tyyppi=0 "
                    "and tosite.yksilöinti=vienti.tositteen_yksilöinti and tosite.tositenumero in (select tosite.tositenumero from "
                    "tosite Aputosite,vienti Apuvienti where tosite.tositenumero=Aputosite.tositenumero and Apuvienti.Viennin_tyyppi=0 "
@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusCase{"Select sum(vuosisaldo_euro) as Summa from tilit where ',' & Verolomakekoodi & ',' Like '*,390,*'", "0.2"},
         CorpusCase{"Select Tositenumero,Vientiselitys from vienti where instr(1,Vientiselitys,chr(124))", "1|Kassa|myynti"},
         CorpusCase{"UPDATE Vienti set Kustannuspaikka='' where instr(1,Kustannuspaikka,chr$(0))", ""},
+        // Money arithmetic stays exact.
+        CorpusCase{"Select Yksilöinti from vienti Where (vienti_euro * 100 <> Int(vienti_euro * 100 + 0.5)) or "
+                   "Vienti_euro + Vienti_euro * 2 <> Vienti_euro * 3", ""},
+        CorpusCase{"select Vuosisaldo_euro - Alkusaldo_euro, Vuosisaldo_euro * 3 from Tilit where Tilinro='1910'", "900.1|3000.3"},
         // Grouping by formatted dates; division as Jet does it.
         CorpusCase{"select format(pvm,'yyyy/mm'),sum(vienti_Euro) From Vienti,Tilit where viennin_tyyppi=0 and "
                    "Vienti.Tilinro=Tilit.Tilinro and tilinrolajittelu>2999 and (tilinrolajittelu<=3499 or 3=0) group by format(pvm,'yyyy/mm')",
@@ -133,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusCase{"select count(*) from Tosite where Pvm>=DateValue('1.1.2011') and Pvm<=DateValue('31.3.2011')", "3"},
         CorpusCase{"select count(*) from Tosite where Pvm>=DateValue ('01/02/11') and Pvm<=DateValue('31/12/2011')", "2"},
         CorpusCase{"select count(*) from Tosite where Pvm>=01/01/2011 and Pvm<=31/12/2011", "0"},
+        CorpusCase{"select count(*) from Tosite where Pvm>='01/02/2011' and Pvm<='31/12/2011'", "2"},
+        CorpusCase{"select count(*) from Tosite where Pvm>='huomenna'", "error 3464"},
         CorpusCase{"select Tilinro from Tilit where Val(Tilinro)>=1900 and Val(Tilinro)<=1999 order by Tilinro", "1910;1920"},
         // Null tests written as comparisons.
         CorpusCase{"Select min(Pvm) as MinPvm, max(Tositenro) as MaxTositenro From Tiliöinnit where Tyyppi=1 and "
@@ -196,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"UPDATE Vienti set Vanha_tilinro=Tilinro, Tilinro='1911' where Tilinro='1910' and Viennin_tyyppi=0",
                    "select Tilinro, Vanha_tilinro from Vienti where Vanha_tilinro is not null order by Yksilöinti", "1911|1910;1911|1910"},
         ActionCase{"update Tilit set Alv_koodi=20 where Tilinro like '30*'", "select Alv_koodi from Tilit where Tilinro='3000'", "20"},
-        ActionCase{"UPDATE Vienti set Alv_käsitelty=NULL where Alv_koodi=10", "select count(*) from Vienti where Alv_käsitelty is null", "5"},
+        ActionCase{"UPDATE Vienti set Alv_käsitelty=NULL where Alv_koodi=10", "select count(*) from Vienti where Alv_käsitelty is null", "6"},
         ActionCase{"Update vienti set Tositenumero=-Tositenumero where Tositenumero>0 and saldoreskontratila=1 and viennin_tyyppi<>1",
                    "select min(Tositenumero) from Vienti", "-1"},
         ActionCase{"update Tilit inner join Vienti on Tilit.Tilinro=Vienti.Tilinro set Tilit.Apu_hakukoodi=Vienti.Kustannuspaikka "
                    "where Vienti.Alv_koodi=20", "select Tilinro, Apu_hakukoodi from Tilit where Apu_hakukoodi<>''", "4000|20"},
         ActionCase{"delete Vienti.* from Vienti inner join Tilit on Tilit.Tilinro=Vienti.Tilinro where Tilit.Alv_koodi=10",
-                   "select count(*) from Vienti", "4"},
+                   "select count(*) from Vienti", "5"},
         ActionCase{"insert into Vertailusummat (Vertailukausi, Tilinro, Euro_summa) values ('B3','1910', 1.25)",
                    "select Euro_summa from Vertailusummat where vertailukausi='b3'", "1.25"},
         ActionCase{"insert into Kustannuspaikka select Tilinro as Kustannuspaikka, Tilin_nimi as Kustannuspaikan_nimi from Tilit "
