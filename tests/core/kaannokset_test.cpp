@@ -74,6 +74,12 @@ TEST_F(Käännökset, TaulunRivienLuku)
     EXPECT_EQ(TekstiKäännä("ToimintoLueFile:Puuttuu.txt"), "");
     EXPECT_TRUE(Käännöstaulu.empty());
     EXPECT_TRUE(kansio.ui.shown.isEmpty());
+
+    kansio.kirjoita("Tyhjä.txt", "");
+    EXPECT_EQ(TekstiKäännä("TOIMINTOLUEFILE:Tyhjä.txt"), "");
+    ASSERT_EQ(kansio.ui.shown.size(), 1);
+    EXPECT_TRUE(kansio.ui.lastText().contains("Virhe tekstin kääntämisessä"));
+    EXPECT_EQ(TekstiKäännä("Tili"), "Tili");
 }
 
 TEST_F(Käännökset, YliTäysiTauluIlmoittaaKerranJaPysyyKäytössä)
