@@ -1,6 +1,9 @@
 #include "platform/jet/FieldValue.h"
 
 #include "platform/jet/JetError.h"
+#include "platform/jet/SqliteStatement.h"
+
+#include <sqlite3.h>
 
 #include <QLocale>
 #include <cmath>
@@ -242,17 +245,15 @@ double dayNumberOf(const QDateTime& dateTime)
 
 QDateTime dateTimeOfDayNumber(double dayNumber)
 {
+    constexpr qint64 MsecsPerDay = 86'400'000;
+    constexpr qint64 UnixEpochDay = 25569;  // 1.1.1970
     const double whole = std::trunc(dayNumber);
     const double fraction = std::fabs(dayNumber - whole);
-    qint64 msecs = qint64(std::llround(fraction * SecondsPerDay * 1000.0));
-    // Round to whole seconds, as the engine keeps them.
-    msecs = (msecs + 500) / 1000 * 1000;
-    QDate date = DayZero.addDays(qint64(whole));
-    if (msecs >= qint64(SecondsPerDay) * 1000) {
-        date = date.addDays(1);
-        msecs = 0;
-    }
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)), Qt::UTC);
+    // Whole seconds, as the engine keeps them.
+    const qint64 msecs = std::llround(fraction * SecondsPerDay) * 1000;
+    // Before day 0 the fraction still counts forward from midnight.
+    const qint64 epochMsecs = (qint64(whole) - UnixEpochDay) * MsecsPerDay + msecs;
+    return QDateTime::fromMSecsSinceEpoch(epochMsecs, Qt::UTC);
 }
 
 std::optional<QVariant> toComparable(DataType type, const QVariant& value)
@@ -313,6 +314,47 @@ QVariant fromStorage(DataType type, const QVariant& stored)
         return QVariant(stored.toByteArray());
     }
     return stored;
+}
+
+QVariant fromStatement(const SqliteStatement& statement, int column, DataType type)
+{
+    sqlite3_stmt* st = statement.handle();
+    const int storage = sqlite3_column_type(st, column);
+    if (storage == SQLITE_NULL)
+        return QVariant();
+    switch (type) {
+    case DataType::Text:
+    case DataType::Memo:
+        if (storage == SQLITE_TEXT)
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                                              sqlite3_column_bytes(st, column)));
+        break;
+    case DataType::Boolean:
+        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
+            return QVariant(sqlite3_column_double(st, column) != 0);
+        break;
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long:
+        if (storage == SQLITE_INTEGER)
+            return QVariant(int(sqlite3_column_int64(st, column)));
+        break;
+    case DataType::Double:
+        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
+            return QVariant(sqlite3_column_double(st, column));
+        break;
+    case DataType::Currency:
+        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
+            return QVariant::fromValue(currencyOfStored(sqlite3_column_double(st, column)));
+        break;
+    case DataType::Date:
+        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
+            return QVariant(dateTimeOfDayNumber(sqlite3_column_double(st, column)));
+        break;
+    default:
+        break;
+    }
+    return fromStorage(type, statement.column(column));
 }
 
 }  // namespace zelvo::jet

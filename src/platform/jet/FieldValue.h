@@ -34,6 +34,10 @@ std::optional<QVariant> toComparable(DataType type, const QVariant& value);
 // A stored value as the program sees it.
 QVariant fromStorage(DataType type, const QVariant& stored);
 
+class SqliteStatement;
+// A column of a stepped statement as the program sees it, read without an intermediate value.
+QVariant fromStatement(const SqliteStatement& statement, int column, DataType type);
+
 // A Currency from a stored 4-decimal double, without going through text.
 Currency currencyOfStored(double stored);
 

@@ -39,10 +39,15 @@ constexpr Special Specials[] = {
     {u'ß', 18, 9}, {u'ð', 3, 9}, {u'đ', 3, 10}, {u'ł', 11, 9}, {u'þ', 19, 9}, {u'ı', 8, 9},
 };
 
+// The rank of a combining accent: the usual ones in a fixed order, the others after them.
 uint32_t accentOf(char16_t combining)
 {
-    // Combining marks U+0300..U+036F give the accent rank; anything else after them.
-    return combining >= 0x300 && combining <= 0x36F ? 1 + (combining - 0x300) : 0x80;
+    static constexpr char16_t usual[] = {0x301, 0x300, 0x302, 0x30C, 0x306, 0x30A, 0x308, 0x30B,
+                                         0x303, 0x307, 0x327, 0x328, 0x304};
+    for (uint32_t i = 0; i < std::size(usual); ++i)
+        if (usual[i] == combining)
+            return 1 + i;
+    return 0x40 + combining;
 }
 
 Weight computeWeight(char32_t codePoint)

@@ -12,7 +12,12 @@ ErrorRecord& record()
 
 const ErrorRecord& lastError() { return record(); }
 
-void clearError() { record() = ErrorRecord{}; }
+void clearError()
+{
+    ErrorRecord& r = record();
+    if (r.number != NoError || !r.description.isNull())
+        r = ErrorRecord{};
+}
 
 bool fail(int number, const QString& description)
 {

@@ -151,6 +151,12 @@ int Recordset::fieldIndex(const QString& name) const
 
 std::optional<QVariant> Recordset::value(int i)
 {
+    // The common case first: a current record read since the last write.
+    if (db_ && i >= 0 && i < fields_.size() && editMode_ == EditMode::None && state_ == State::OnRecord
+        && rowStamp_ == db_->dataStamp()) {
+        clearError();
+        return currentValue(i);
+    }
     if (!checkOpen())
         return std::nullopt;
     if (i < 0 || i >= fields_.size())
@@ -159,8 +165,10 @@ std::optional<QVariant> Recordset::value(int i)
         return fromStorage(fields_[i].def.type, buffer_[i]);
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
-    return fromStorage(fields_[i].def.type, currentStored(i));
+    return currentValue(i);
 }
+
+QVariant Recordset::currentValue(int i) const { return fromStorage(fields_[i].def.type, currentStored(i)); }
 
 std::optional<QVariant> Recordset::value(const QString& fieldName)
 {

@@ -111,6 +111,8 @@ protected:
 
     // The current record's stored value; a subclass may read it from a live statement.
     virtual QVariant currentStored(int i) const { return current_.values[i]; }
+    // The same as the program sees it.
+    virtual QVariant currentValue(int i) const;
     // Copies a current record that lives in a statement into `current_`.
     virtual void materializeCurrent() {}
 

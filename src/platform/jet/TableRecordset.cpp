@@ -122,6 +122,13 @@ QVariant TableRecordset::currentStored(int i) const
     return current_.values.value(i);
 }
 
+QVariant TableRecordset::currentValue(int i) const
+{
+    if (live_ && state_ == State::OnRecord)
+        return fromStatement(*live_, i + 1, fields_[i].def.type);
+    return fromStorage(fields_[i].def.type, current_.values.value(i));
+}
+
 void TableRecordset::materializeCurrent()
 {
     if (!live_)

@@ -38,6 +38,7 @@ private:
     void releaseStatements() override;
     void finalizeStatements() override;
     QVariant currentStored(int i) const override;
+    QVariant currentValue(int i) const override;
     void materializeCurrent() override;
 
     void setOrder(int indexNo);

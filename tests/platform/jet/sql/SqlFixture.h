@@ -1,38 +1,25 @@
 #pragma once
-// A small company database for the translator's tests: a plain SQLite file in memory with the
-// engine's storage (Text COLLATE FI, Boolean -1/0, dates as day numbers, Currency as REAL), its
-// catalogue as a NameResolver, and a runner that translates Jet SQL and gives rows or the Jet error.
+// The fixture company in a plain SQLite database in memory with the engine's storage (Text
+// COLLATE FI, Boolean -1/0, dates as day numbers, Currency as REAL), its catalogue as a
+// NameResolver, and the translator and function set run directly.
+
+#include "CompanyDatabase.h"
 
 #include "platform/jet/sql/JetSql.h"
 
 #include <QMap>
-#include <QStringList>
 #include <sqlite3.h>
-
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelvo::test {
 
-// The outcome of one statement: rows as "v1|v2" texts (numbers with "." and up to 15 digits,
-// NULL as "NULL"), or the Jet error number and text.
-struct SqlResult {
-    QStringList rows;
-    QStringList columns;
-    int error = 0;
-    QString errorText;
-    QString sqlite;  // the translation
-};
-
-class SqlFixture : public jet::sql::NameResolver {
+class SqlFixture : public CompanyDatabase, public jet::sql::NameResolver {
 public:
     SqlFixture();
     ~SqlFixture() override;
 
-    // Jet SQL translated and run; DDL kinds are carried out on the plain file and the catalogue.
-    SqlResult run(const QString& jetSql);
+    // Jet SQL translated and run; SELECT INTO and DROP TABLE are carried out on the file and the
+    // catalogue, other data definition only translated.
+    SqlResult run(const QString& jetSql) override;
     QString translated(const QString& jetSql);
 
     QString tableName(const QString& name) const override;

@@ -1,6 +1,6 @@
 // Statements of the program's SQL run against the fixture company: their rows, or Jet's error.
 
-#include "SqlFixture.h"
+#include "CompanyDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +15,25 @@ struct CorpusCase {
 
 void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.jet; }
 
-QString outcome(const SqlResult& r)
+std::string kindName(const ::testing::TestParamInfo<std::tuple<CompanyKind, CorpusCase>>& info)
 {
-    if (r.error != 0)
-        return QStringLiteral("error %1").arg(r.error);
-    return r.rows.join(u';');
+    return (std::get<0>(info.param) == CompanyKind::Engine ? "Engine_" : "Plain_") + std::to_string(info.index);
 }
 
-class Corpus : public ::testing::TestWithParam<CorpusCase> {};
+// Every case runs on the plain SQLite file and on the engine's Database.
+class Corpus : public ::testing::TestWithParam<std::tuple<CompanyKind, CorpusCase>> {};
 
 TEST_P(Corpus, GivesJetRows)
 {
-    SqlFixture db;
-    const SqlResult r = db.run(QString::fromUtf8(GetParam().jet));
-    EXPECT_EQ(outcome(r), QString::fromUtf8(GetParam().rows)) << r.errorText.toStdString() << "\n" << r.sqlite.toStdString();
+    const auto& [kind, c] = GetParam();
+    const std::unique_ptr<CompanyDatabase> db = openCompany(kind);
+    const SqlResult r = db->run(QString::fromUtf8(c.jet));
+    EXPECT_EQ(outcome(r), QString::fromUtf8(c.rows)) << r.errorText.toStdString() << "\n" << r.sqlite.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, Corpus,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(CompanyKind::PlainSqlite, CompanyKind::Engine), ::testing::Values(
         CorpusCase{"select count(*) from Tilit", "6"},
         // Period lists: DISTINCT in key order, dates through year/month/format.
         CorpusCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from vienti where viennin_tyyppi=0",
@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         CorpusCase{"select Tilinro as x, x+1 as y, y as x2 from Tilit where x=0", "error 3061"},
         CorpusCase{"select a as a from Tilit", "error 3103"},
         CorpusCase{"select * into Tilit_20101231 from tilit", "error 3010"},
-        CorpusCase{"garbage", "error 3129"}));
+        CorpusCase{"garbage", "error 3129"})),
+    kindName);
 
 // Actions change the rows that later queries read.
 struct ActionCase {
@@ -177,19 +178,25 @@ struct ActionCase {
 
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.action; }
 
-class Actions : public ::testing::TestWithParam<ActionCase> {};
+class Actions : public ::testing::TestWithParam<std::tuple<CompanyKind, ActionCase>> {};
 
 TEST_P(Actions, ChangeTheRows)
 {
-    SqlFixture db;
-    const SqlResult action = db.run(QString::fromUtf8(GetParam().action));
+    const auto& [kind, c] = GetParam();
+    const std::unique_ptr<CompanyDatabase> db = openCompany(kind);
+    const SqlResult action = db->run(QString::fromUtf8(c.action));
     ASSERT_EQ(action.error, 0) << action.errorText.toStdString() << "\n" << action.sqlite.toStdString();
-    EXPECT_EQ(outcome(db.run(QString::fromUtf8(GetParam().check))), QString::fromUtf8(GetParam().rows));
+    EXPECT_EQ(outcome(db->run(QString::fromUtf8(c.check))), QString::fromUtf8(c.rows));
+}
+
+std::string actionName(const ::testing::TestParamInfo<std::tuple<CompanyKind, ActionCase>>& info)
+{
+    return (std::get<0>(info.param) == CompanyKind::Engine ? "Engine_" : "Plain_") + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, Actions,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(CompanyKind::PlainSqlite, CompanyKind::Engine), ::testing::Values(
         ActionCase{"select * into KopioTilit from Tilit", "select count(*), sum(Vuosisaldo_euro) from kopiotilit", "6|950.25"},
         ActionCase{"select * into Vienti_20111231 from vienti where viennin_tyyppi<>1",
                    "select Tilinro from VIENTI_20111231 where Tilin_nimi is null", "error 3061"},
@@ -214,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"insert into Kustannuspaikka select Tilinro as Kustannuspaikka, Tilin_nimi as Kustannuspaikan_nimi from Tilit "
                    "where Tilinro='1910'", "select Kustannuspaikan_nimi from Kustannuspaikka where Kustannuspaikka='1910'",
                    "Pankkitili"},
-        ActionCase{"Drop table Tilit_20101231", "select * from Tilit_20101231", "error 3078"}));
+        ActionCase{"Drop table Tilit_20101231", "select * from Tilit_20101231", "error 3078"})),
+    actionName);
 
 }  // namespace
 

@@ -1,0 +1,53 @@
+#include "platform/jet/FinnishCollation.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zelvo::jet {
+namespace {
+
+int sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
+TEST(FinnishCollation, AlphabeticalOrder)
+{
+    // Each text sorts before the next one.
+    const QStringList ordered{
+        "",       " ",     "1",      "9",      "A",       "a b",    "ab",    "b",      "C",
+        "é",      "ecu",   "Edam",   "èf",     "v",       "w",      "x",     "Y",     "ü",      "yz",
+        "Z",      "zz",    "Å",      "åa",     "Ä",       "Æ",      "äz",    "Ö",     "Ø",      "öö",
+    };
+    for (int i = 0; i + 1 < ordered.size(); ++i)
+        EXPECT_LT(compareFinnish(ordered[i], ordered[i + 1]), 0) << qPrintable(ordered[i]) << " < " << qPrintable(ordered[i + 1]);
+}
+
+TEST(FinnishCollation, EqualOnlyWhenTheCaseDiffers)
+{
+    struct Case { const char* a; const char* b; int expected; };
+    const Case cases[] = {
+        {"Äiti", "äITI", 0}, {"ÅÄÖ", "åäö", 0}, {"Müller", "MÜLLER", 0}, {"abc", "ABC", 0},
+        {"e", "é", -1}, {"é", "è", -1}, {"ü", "y", 1}, {"ab", "ab ", -1}, {"a", "á", -1},
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(sign(compareFinnish(a, b)), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(compareFinnish(b, a)), -c.expected) << c.b << " vs " << c.a;
+        const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+        EXPECT_EQ(sign(compareFinnishUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()))), c.expected);
+    }
+}
+
+TEST(FinnishCollation, SortingIsDeterministicAndTotal)
+{
+    QStringList words{"Öljy", "äes", "Zeta", "aalto", "Åke", "Aalto", "élan", "elo", "yö", "über", "Ääni", "öylätti"};
+    std::sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return compareFinnish(a, b) < 0; });
+    const QStringList expected{"aalto", "Aalto", "élan", "elo", "über", "yö", "Zeta", "Åke", "äes", "Ääni", "Öljy", "öylätti"};
+    // The two spellings of aalto are equal; their order among themselves is the sort's.
+    EXPECT_EQ(words.mid(2), expected.mid(2));
+    EXPECT_EQ(compareFinnish(words[0], words[1]), 0);
+}
+
+}  // namespace
+}  // namespace zelvo::jet
