@@ -3,6 +3,7 @@
 #include "core/lukuasetukset.h"
 #include "core/luvut_desimaali.h"
 #include "core/paivamaarat_kuvio.h"
+#include "core/tekstit_arvot.h"
 #include "core/tekstit_merkit.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -76,7 +77,7 @@ double LukuPilkkutekstistä(QString& teksti)
 
 double LukuTyypille(const QVariant& arvo, int16_t tyyppi)
 {
-    QString teksti = arvo.toString();
+    QString teksti = VarTekstiksi(arvo);
     korvaaEnsimmäinen(teksti, QStringLiteral(","), QStringLiteral("."));
     const double luku = LukuAlusta(teksti);
     switch (tyyppi) {
@@ -175,7 +176,9 @@ int16_t ArvoMuotoile(QString& tulos, const QVariant& arvo, QString kuvio)
         break;
     }
     double luku;
-    if (onLukutyyppi(arvo)) {
+    if (arvo.metaType() == QMetaType::fromType<Currency>()) {
+        luku = arvo.value<Currency>().toDouble();
+    } else if (onLukutyyppi(arvo)) {
         luku = arvo.toDouble();
     } else if (arvo.typeId() == QMetaType::QString) {
         QString teksti = arvo.toString().trimmed();

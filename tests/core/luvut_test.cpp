@@ -99,7 +99,8 @@ TEST_F(LuvutTest, NumbersForFieldTypes)
         {QStringLiteral("300"), 1, 0}, {QStringLiteral("255"), 1, 255}, {QStringLiteral("32001"), 2, 0},
         {QStringLiteral("2000000001"), 3, 0}, {QStringLiteral("1,5"), 0, 1.5}, {QStringLiteral("true"), 4, -1},
         {QStringLiteral("TRUE"), 4, -1}, {QStringLiteral("0"), 4, 0}, {QStringLiteral("5"), 4, -1},
-        {QVariant(true), 4, -1}, {QVariant(2.5), 7, 2.5}, {QStringLiteral("x"), 3, 0},
+        {QVariant(true), 4, -1}, {QVariant(false), 4, 0}, {QVariant(2.5), 7, 2.5}, {QStringLiteral("x"), 3, 0},
+        {QVariant::fromValue(Currency::fromUnits(2507500)), 5, 250.75},
     };
     for (const auto& t : tapaukset)
         EXPECT_DOUBLE_EQ(LukuTyypille(t.arvo, t.tyyppi), t.tulos) << t.arvo.toString().toStdString();
@@ -244,6 +245,8 @@ TEST_F(LuvutTest, ValuesByAPattern)
     EXPECT_EQ(tulos, "1 234,50");
     EXPECT_EQ(ArvoMuotoile(tulos, QStringLiteral("12,5"), QStringLiteral("0.00")), 0);
     EXPECT_EQ(tulos, "12,50");
+    EXPECT_EQ(ArvoMuotoile(tulos, QVariant::fromValue(Currency::fromUnits(-12345)), QStringLiteral("0.00")), 0);
+    EXPECT_EQ(tulos, "-1,23");
     EXPECT_EQ(ArvoMuotoile(tulos, QDate(2011, 2, 1), QStringLiteral("dd.mm.yyyy")), 0);
     EXPECT_EQ(tulos, "01.02.2011");
     TulostusKohde = 3;
