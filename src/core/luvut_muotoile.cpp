@@ -6,6 +6,7 @@
 #include "core/luvut_desimaali.h"
 #include "core/valitysmuuttujat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelvo {
