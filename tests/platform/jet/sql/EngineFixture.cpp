@@ -10,6 +10,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -63,8 +64,11 @@ public:
     SqlResult run(const QString& jetSql) override
     {
         SqlResult result;
-        const QString first = jetSql.trimmed().section(u' ', 0, 0).toLower();
-        if (first != u"select" && first != u"transform") {
+        // Queries open as dynasets; everything else, SELECT … INTO too, is executed.
+        static const QRegularExpression query(QStringLiteral("^\\s*(transform\\b|select\\b(?!.*\\binto\\b.*\\bfrom\\b))"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+        if (!query.match(jetSql).hasMatch()) {
             if (!db_->execute(jetSql))
                 failed(result);
             return result;
