@@ -2,6 +2,7 @@
 // A temporary folder with a new database, and small helpers to fill it.
 
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 

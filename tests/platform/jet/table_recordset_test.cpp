@@ -1,0 +1,252 @@
+#include "JetTestSupport.h"
+
+namespace zelvo::jet::test {
+namespace {
+
+class TableRecordsetTest : public JetTest {
+protected:
+    // Entries keyed by voucher type and number: rows 1..8 in insertion order.
+    void createEntries()
+    {
+        TableDef t("Vienti");
+        t.appendField({"Tositelaji", DataType::Text, 4});
+        t.appendField({"Tositenumero", DataType::Double});
+        t.appendField({"Selitys", DataType::Text, 20});
+        FieldDef id{"Yksilöinti", DataType::Long};
+        id.attributes = AutoIncrField;
+        t.appendField(id);
+        t.appendIndex({"Tosite", {{"Tositelaji"}, {"Tositenumero"}}});
+        t.appendIndex({"Yksilöinti", {{"Yksilöinti"}}, true});
+        ASSERT_TRUE(db->appendTableDef(t));
+        const struct { const char* type; double number; const char* text; } rows[] = {
+            {"M", 2, "m2"}, {"A", 1, "a1"}, {"M", 1, "m1"}, {"Ö", 1, "ö1"},
+            {"a", 1, "a1 toinen"}, {"M", 10, "m10"}, {nullptr, 5, "tyhjä"}, {"Z", 3, "z3"},
+        };
+        auto rs = db->openRecordset("Vienti");
+        for (const auto& r : rows) {
+            ASSERT_TRUE(rs->addNew());
+            rs->setValue("Tositelaji", r.type ? QVariant(QString::fromUtf8(r.type)) : QVariant());
+            rs->setValue("Tositenumero", r.number);
+            rs->setValue("Selitys", QString::fromUtf8(r.text));
+            ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+        }
+    }
+    QStringList walk(Recordset& rs, bool backwards = false)
+    {
+        QStringList texts;
+        backwards ? rs.moveLast() : rs.moveFirst();
+        while (!(backwards ? rs.bof() : rs.eof())) {
+            texts << text(rs, "Selitys");
+            backwards ? rs.movePrevious() : rs.moveNext();
+        }
+        return texts;
+    }
+};
+
+TEST_F(TableRecordsetTest, WalksInIndexOrderBothWays)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    EXPECT_EQ(rs->index(), "");
+    EXPECT_EQ(walk(*rs), (QStringList{"m2", "a1", "m1", "ö1", "a1 toinen", "m10", "tyhjä", "z3"}));
+    ASSERT_TRUE(rs->setIndex("TOSITE"));
+    // Null keys first; equal keys ("A" and "a") in the order they were added; Ö after Z.
+    const QStringList ordered{"tyhjä", "a1", "a1 toinen", "m1", "m2", "m10", "z3", "ö1"};
+    EXPECT_EQ(walk(*rs), ordered);
+    QStringList reversed = ordered;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(walk(*rs, true), reversed);
+    EXPECT_EQ(rs->recordCount(), 8);
+}
+
+TEST_F(TableRecordsetTest, SeekFindsTheFirstOrTheLastAsTheEngineDoes)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    ASSERT_TRUE(rs->setIndex("Tosite"));
+    struct Case { const char* op; QVariantList key; const char* found; const char* next; };
+    const Case cases[] = {
+        {"=", {"m"}, "m1", "m2"},
+        {"=", {"M", 10}, "m10", "z3"},
+        {"=", {"M", "10"}, "m10", "z3"},      // the key text is taken as the field's number
+        {"=", {"a", 1}, "a1", "a1 toinen"},
+        {"=", {"M", 3}, nullptr, nullptr},
+        {">=", {"M", 3}, "m10", "z3"},
+        {">", {"M"}, "z3", "ö1"},
+        {">", {"M", 2}, "m10", "z3"},
+        {"<", {"M"}, "a1 toinen", "m1"},
+        {"<=", {"M"}, "m10", "z3"},
+        {"<=", {"M", 5}, "m2", "m10"},
+        {"<", {"A"}, nullptr, nullptr},       // nothing before A: Null keys are no match
+        {">", {"Ö"}, nullptr, nullptr},
+        {">=", {"Å"}, "ö1", nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rs->seek(c.op, c.key)) << c.op << lastError().description.toStdString();
+        EXPECT_EQ(rs->noMatch(), c.found == nullptr) << c.op << " " << c.key.first().toString().toStdString();
+        if (!c.found)
+            continue;
+        EXPECT_EQ(text(*rs, "Selitys").toStdString(), c.found) << c.op;
+        rs->moveNext();
+        if (c.next)
+            EXPECT_EQ(text(*rs, "Selitys").toStdString(), c.next) << c.op;
+        else
+            EXPECT_TRUE(rs->eof());
+    }
+}
+
+TEST_F(TableRecordsetTest, SeekRefusals)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    EXPECT_FALSE(rs->seek("=", {"M"}));
+    EXPECT_EQ(lastError().number, NoCurrentIndex);
+    rs->setIndex("Tosite");
+    EXPECT_FALSE(rs->seek("=", {"M", 1, 2}));  // more parts than the index has fields
+    EXPECT_FALSE(rs->seek("=>", {"M"}));
+    EXPECT_FALSE(rs->seek("=", {"M", "kymmenen"}));
+    EXPECT_EQ(lastError().number, ConversionError);
+    EXPECT_FALSE(rs->setIndex("Puuttuva"));
+    EXPECT_EQ(lastError().number, ItemNotFound);
+    EXPECT_EQ(rs->index(), "Tosite");
+}
+
+TEST_F(TableRecordsetTest, ChangingTheIndexKeepsTheCurrentRecord)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    rs->setIndex("Yksilöinti");
+    ASSERT_TRUE(rs->seek("=", {3}));
+    EXPECT_EQ(text(*rs, "Selitys"), "m1");
+    ASSERT_TRUE(rs->setIndex("Tosite"));
+    EXPECT_EQ(text(*rs, "Selitys"), "m1");
+    rs->moveNext();
+    EXPECT_EQ(text(*rs, "Selitys"), "m2");
+}
+
+TEST_F(TableRecordsetTest, StateRulesOfAnEmptyTable)
+{
+    createAccounts();
+    auto rs = db->openRecordset("Tilit");
+    EXPECT_TRUE(rs->bof());
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(rs->recordCount(), 0);
+    struct Step { const char* what; bool ok; int error; };
+    const std::vector<std::pair<Step, std::function<bool()>>> steps{
+        {{"read", false, NoCurrentRecord}, [&] { return rs->value("Tilinro").has_value(); }},
+        {{"moveNext", false, NoCurrentRecord}, [&] { return rs->moveNext(); }},
+        {{"moveFirst", false, NoCurrentRecord}, [&] { return rs->moveFirst(); }},
+        {{"edit", false, NoCurrentRecord}, [&] { return rs->edit(); }},
+        {{"delete", false, NoCurrentRecord}, [&] { return rs->deleteRecord(); }},
+        {{"set", false, UpdateWithoutEdit}, [&] { return rs->setValue("Tilinro", "1"); }},
+        {{"update", false, UpdateWithoutEdit}, [&] { return rs->update(); }},
+        {{"cancel", false, UpdateWithoutEdit}, [&] { return rs->cancelUpdate(); }},
+        {{"unknown field", false, ItemNotFound}, [&] { return rs->value("Puuttuva").has_value(); }},
+        {{"seek", true, NoError}, [&] { rs->setIndex("Tilinro"); return rs->seek("=", {"1"}) && rs->noMatch(); }},
+    };
+    for (const auto& [step, action] : steps) {
+        EXPECT_EQ(action(), step.ok) << step.what;
+        EXPECT_EQ(lastError().number, step.error) << step.what;
+    }
+}
+
+TEST_F(TableRecordsetTest, AddEditDeleteAsTheEngineDoes)
+{
+    createAccounts();
+    addAccount("1910", "Pankki");
+    auto rs = db->openRecordset("Tilit");
+    ASSERT_TRUE(rs->addNew());
+    // The autonumber is there before the record is saved.
+    EXPECT_EQ(rs->value("Yksilöinti")->toInt(), 2);
+    EXPECT_FALSE(rs->setValue("Yksilöinti", 7));
+    ASSERT_TRUE(rs->setValue("Tilinro", "3000"));
+    EXPECT_FALSE(rs->setValue("Tilinro", "3000000"));
+    EXPECT_EQ(lastError().number, FieldTooSmall);
+    ASSERT_TRUE(rs->setValue("Saldo", "250.75"));
+    ASSERT_TRUE(rs->update());
+    // The record that was current before AddNew stays current.
+    EXPECT_EQ(text(*rs, "Tilinro"), "1910");
+    ASSERT_TRUE(rs->setBookmark(*rs->lastModified()));
+    EXPECT_EQ(rs->value("Saldo")->value<zelvo::Currency>().toText(), "250.75");
+
+    ASSERT_TRUE(rs->edit());
+    rs->setValue("Tilin_nimi", "Myynti");
+    rs->moveFirst();  // moving drops the edit
+    EXPECT_EQ(rs->editMode(), EditMode::None);
+    rs->moveLast();
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "");
+
+    ASSERT_TRUE(rs->deleteRecord());
+    EXPECT_FALSE(rs->value("Tilinro"));
+    EXPECT_EQ(lastError().number, RecordDeleted);
+    ASSERT_TRUE(rs->movePrevious());
+    EXPECT_EQ(text(*rs, "Tilinro"), "1910");
+    EXPECT_EQ(rs->recordCount(), 1);
+}
+
+TEST_F(TableRecordsetTest, KeyRulesOnUpdate)
+{
+    TableDef t("Tositelaji");
+    t.appendField({"Tositelaji", DataType::Text, 4, false});
+    t.appendField({"Nimi", DataType::Text, 50});
+    t.appendIndex({"Tositelaji", {{"Tositelaji"}}, true});
+    ASSERT_TRUE(db->appendTableDef(t));
+    auto rs = db->openRecordset("Tositelaji");
+    const struct { QVariant code; int error; } cases[] = {
+        {"Ä", NoError}, {"ä", DuplicateKey}, {QVariant(), IndexNullValue}, {"B", NoError},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rs->addNew());
+        rs->setValue("Tositelaji", c.code);
+        EXPECT_EQ(rs->update(), c.error == NoError) << c.code.toString().toStdString();
+        EXPECT_EQ(lastError().number, c.error);
+        if (c.error != NoError) {
+            EXPECT_EQ(rs->editMode(), EditMode::AddNew);  // the record stays to be mended
+            rs->cancelUpdate();
+        }
+    }
+    ASSERT_TRUE(rs->addNew());
+    EXPECT_FALSE(rs->setValue("Tositelaji", ""));
+    EXPECT_EQ(lastError().number, ZeroLengthNotAllowed);
+}
+
+TEST_F(TableRecordsetTest, SeesWhatSqlAndOtherRecordsetsWrite)
+{
+    createAccounts();
+    addAccount("1910", "Pankki");
+    addAccount("3000", "Myynti");
+    auto slot = db->openRecordset("Tilit");
+    auto other = db->openRecordset("Tilit");
+    slot->setIndex("Tilinro");
+    ASSERT_TRUE(slot->moveFirst());
+    EXPECT_EQ(text(*slot, "Tilin_nimi"), "Pankki");
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi='Pankkitili' WHERE Tilinro='1910'"));
+    EXPECT_EQ(text(*slot, "Tilin_nimi"), "Pankkitili");
+    ASSERT_TRUE(db->execute("INSERT INTO Tilit (Tilinro, Tilin_nimi) VALUES ('2000', 'Oma pääoma')"));
+    ASSERT_TRUE(slot->moveNext());
+    EXPECT_EQ(text(*slot, "Tilinro"), "2000");
+    other->setIndex("Tilinro");
+    ASSERT_TRUE(other->seek("=", {"3000"}));
+    ASSERT_TRUE(other->deleteRecord());
+    ASSERT_TRUE(slot->moveNext());
+    EXPECT_TRUE(slot->eof());
+    EXPECT_EQ(slot->recordCount(), 2);
+}
+
+TEST_F(TableRecordsetTest, AClosedRecordsetRefusesWork)
+{
+    createAccounts();
+    auto rs = db->openRecordset("Tilit");
+    EXPECT_EQ(db->recordsets().size(), 1);
+    rs->close();
+    EXPECT_FALSE(rs->isOpen());
+    EXPECT_FALSE(rs->moveFirst());
+    EXPECT_EQ(lastError().number, ObjectClosed);
+    EXPECT_TRUE(db->recordsets().isEmpty());
+    auto open = db->openRecordset("Tilit");
+    db->close();
+    EXPECT_FALSE(open->isOpen());
+}
+
+}  // namespace
+}  // namespace zelvo::jet::test
