@@ -4,6 +4,7 @@
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/CanvasBox.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -102,7 +103,8 @@ void Form::Load()
 {
     if (window_)
         return;
-    window_ = new QWidget(nullptr, Qt::Window);
+    window_ = new CanvasBox(nullptr);
+    window_->setWindowFlag(Qt::Window);
     window_->setObjectName(name_);
     window_->setWindowTitle(caption_);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -180,7 +182,7 @@ void Form::destroyWindow()
 {
     if (!window_)
         return;
-    QWidget* window = window_;
+    CanvasBox* window = window_;
     window_ = nullptr;
     if (!QCoreApplication::instance()) {
         // The application is gone (program end): Qt has nothing left to delete.
@@ -334,6 +336,34 @@ Control* Form::ActiveControl() const
         }
     }
     return lastFocus_ ? Control::of(lastFocus_) : nullptr;
+}
+
+RgbColour Form::ForeColor() const
+{
+    return window_ ? fromQColor(window_->palette().color(QPalette::WindowText)) : 0;
+}
+
+void Form::setForeColor(RgbColour colour)
+{
+    if (!window_)
+        return;
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    window_->setPalette(palette);
+}
+
+RgbColour Form::BackColor() const
+{
+    return window_ ? fromQColor(window_->palette().color(QPalette::Window)) : 0;
+}
+
+void Form::setBackColor(RgbColour colour)
+{
+    if (!window_)
+        return;
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    window_->setPalette(palette);
 }
 
 int32_t Form::TextWidth(const QString& text) const

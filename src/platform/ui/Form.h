@@ -4,6 +4,7 @@
 // One event filter turns the window's Qt events into the form's events, in the program's order;
 // by default each event goes on to the shared hooks.
 
+#include "platform/ui/CanvasBox.h"
 #include "platform/ui/Control.h"
 
 #include <QPointer>
@@ -45,8 +46,8 @@ public:
     int32_t HelpContextID = 0;
     int16_t WinParamNro = 0;  // window-position slot, 0 = none
 
-    // The window, from Load to Unload; nullptr otherwise.
-    QWidget* window() const { return window_; }
+    // The window, from Load to Unload; nullptr otherwise. It keeps what is drawn on the form.
+    CanvasBox* window() const { return window_; }
     bool isLoaded() const { return window_ != nullptr; }
 
     // Creates the window and its controls and raises Load; nothing when already loaded.
@@ -88,6 +89,12 @@ public:
     void SetFocus();
     // The control that has (or last had) the focus on this form.
     Control* ActiveControl() const;
+
+    // The drawing colour and the background of the form.
+    RgbColour ForeColor() const;
+    void setForeColor(RgbColour colour);
+    RgbColour BackColor() const;
+    void setBackColor(RgbColour colour);
 
     // Text measured in the form's font, in twips.
     int32_t TextWidth(const QString& text) const;
@@ -146,7 +153,7 @@ private:
 
     QString name_;
     QString caption_;
-    QPointer<QWidget> window_;
+    QPointer<CanvasBox> window_;
     std::unique_ptr<FormEventFilter> filter_;
     std::vector<std::unique_ptr<Control>> controls_;
     QPointer<QWidget> lastFocus_;
