@@ -326,7 +326,8 @@ bool Recordset::checkRequiredFields()
         for (const IndexField& key : index.fields) {
             const int baseField = table->fieldIndex(key.name);
             const QVariant* v = valueOfBaseField(baseField);
-            if (baseField >= 0 && (!v || v->isNull()))
+            // The autonumber gets its value as the record is written.
+            if (baseField >= 0 && baseField != table->rowidField() && (!v || v->isNull()))
                 return fail(IndexNullValue);
         }
     }

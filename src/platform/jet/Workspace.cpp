@@ -4,6 +4,7 @@
 #include "platform/jet/Catalogue.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FileFormat.h"
+#include "platform/jet/FinnishCollation.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqliteStatement.h"
 
@@ -29,6 +30,7 @@ public:
         } else {
             sqlite3_busy_timeout(db_, 3000);
             sqlite3_extended_result_codes(db_, 1);
+            registerFinnishCollation(db_);  // the text indexes are ordered by it
         }
     }
     ~Connection() { sqlite3_close(db_); }

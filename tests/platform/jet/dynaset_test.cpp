@@ -1,0 +1,147 @@
+#include "JetTestSupport.h"
+
+#include "platform/jet/SqlGuard.h"
+#include "platform/jet/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+namespace zelvo::jet::test {
+namespace {
+
+class DynasetTest : public JetTest {
+protected:
+    void SetUp() override
+    {
+        JetTest::SetUp();
+        createAccounts();
+        addAccount("1910", "Pankki", 100.25);
+        addAccount("3000", "Myynti", -50.5);
+        addAccount("1700", "Saamiset", 0.25);
+    }
+};
+
+TEST_F(DynasetTest, ColumnsTellTheirTypeAndSource)
+{
+    auto rs = db->openRecordset("SELECT Tilinro AS Nro, Saldo, Saldo * 2 AS Tupla, Tilin_nimi & '!' AS Huuto FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs) << lastError().description.toStdString();
+    EXPECT_EQ(rs->type(), RecordsetType::Dynaset);
+    ASSERT_EQ(rs->fieldCount(), 4);
+    EXPECT_EQ(rs->field(0).def.name, "Nro");
+    EXPECT_EQ(rs->field(0).sourceTable, "Tilit");
+    EXPECT_EQ(rs->field(0).sourceField, "Tilinro");
+    EXPECT_EQ(rs->field(1).def.type, DataType::Currency);
+    EXPECT_TRUE(rs->field(2).sourceTable.isEmpty());
+    EXPECT_EQ(rs->field(2).def.type, DataType::Double);
+    EXPECT_EQ(rs->field(3).def.type, DataType::Text);
+    EXPECT_EQ(text(*rs, "Nro"), "1700");
+    EXPECT_EQ(text(*rs, "Huuto"), "Saamiset!");
+    EXPECT_FALSE(rs->updatable());
+}
+
+TEST_F(DynasetTest, RecordCountIsWhatHasBeenReached)
+{
+    auto rs = db->openRecordset("SELECT * FROM Tilit WHERE Saldo > 0");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->recordCount(), 1);
+    rs->moveLast();
+    EXPECT_EQ(rs->recordCount(), 2);
+    auto none = db->openRecordset("SELECT * FROM Tilit WHERE Tilinro = 'x'");
+    EXPECT_TRUE(none->bof() && none->eof());
+    EXPECT_EQ(none->recordCount(), 0);
+}
+
+TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
+{
+    auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit WHERE Tilinro >= '1900' ORDER BY Tilinro");
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->updatable());
+    ASSERT_TRUE(rs->edit());
+    ASSERT_TRUE(rs->setValue("Tilin_nimi", "Pankkitili"));
+    ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+    ASSERT_TRUE(rs->addNew());
+    rs->setValue("Tilinro", "4000");
+    ASSERT_TRUE(rs->update());
+    rs->moveLast();
+    EXPECT_EQ(text(*rs, "Tilinro"), "4000");
+    auto table = db->openRecordset("Tilit");
+    table->setIndex("Tilinro");
+    ASSERT_TRUE(table->seek("=", {"1910"}));
+    EXPECT_EQ(text(*table, "Tilin_nimi"), "Pankkitili");
+    // A change by SQL is seen when the dynaset comes back to the record.
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi='Pankki' WHERE Tilinro='1910'"));
+    rs->moveFirst();
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
+    ASSERT_TRUE(rs->deleteRecord());
+    EXPECT_EQ(table->recordCount(), 3);
+}
+
+TEST_F(DynasetTest, QueriesOfSeveralTablesAreReadOnly)
+{
+    auto rs = db->openRecordset("SELECT a.Tilinro, b.Tilinro AS Toinen FROM Tilit AS a, Tilit AS b WHERE a.Tilinro < b.Tilinro");
+    ASSERT_TRUE(rs) << lastError().description.toStdString();
+    EXPECT_FALSE(rs->updatable());
+    EXPECT_FALSE(rs->addNew());
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    auto grouped = db->openRecordset("SELECT Tilinro FROM Tilit GROUP BY Tilinro");
+    EXPECT_FALSE(grouped->updatable());
+}
+
+TEST_F(DynasetTest, ARecordsetNeverRunsAnAction)
+{
+    for (const char* sql : {"DELETE FROM Tilit", "UPDATE Tilit SET Saldo = 0", "INSERT INTO Tilit (Tilinro) VALUES ('1')",
+                            "Drop table Tilit"}) {
+        EXPECT_FALSE(db->openRecordset(sql)) << sql;
+        EXPECT_NE(lastError().number, NoError);
+    }
+    auto rs = db->openRecordset("Tilit");
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_TRUE(db->table("Tilit"));
+}
+
+TEST_F(DynasetTest, TheGuardAllowsOnlyWhatAStatementMay)
+{
+    sqlite3* h = db->handle();
+    struct Case { GuardMode mode; const char* sql; bool allowed; };
+    const Case cases[] = {
+        {GuardMode::ReadRows, "SELECT * FROM \"Tilit\"", true},
+        {GuardMode::ReadRows, "DELETE FROM \"Tilit\"", false},
+        {GuardMode::ReadRows, "PRAGMA writable_schema=1", false},
+        {GuardMode::ChangeRows, "UPDATE \"Tilit\" SET \"Saldo\"=0", true},
+        {GuardMode::ChangeRows, "UPDATE MSysFields SET Size=1", false},
+        {GuardMode::ChangeRows, "ATTACH 'x.db' AS x", false},
+        {GuardMode::ChangeRows, "CREATE TABLE t(a)", false},
+        {GuardMode::ChangeRows, "BEGIN", false},
+    };
+    for (const Case& c : cases) {
+        SqliteStatement st;
+        int rc;
+        {
+            SqlGuard guard(h, c.mode);
+            rc = st.prepare(h, c.sql);
+        }
+        EXPECT_EQ(rc == SQLITE_OK, c.allowed) << c.sql;
+    }
+}
+
+TEST_F(DynasetTest, ExecuteReportsTheEngineNumbers)
+{
+    TableDef codes("Koodit");
+    codes.appendField({"Koodi", DataType::Text, 4});
+    codes.appendIndex({"Koodi", {{"Koodi"}}, true});
+    ASSERT_TRUE(db->appendTableDef(codes));
+    ASSERT_TRUE(db->execute("INSERT INTO Koodit (Koodi) VALUES ('A')"));
+    EXPECT_FALSE(db->execute("INSERT INTO Koodit (Koodi) VALUES ('a')"));
+    EXPECT_EQ(lastError().number, DuplicateKey);
+    EXPECT_FALSE(db->execute("SELECT * FROM Koodit"));
+    EXPECT_EQ(lastError().number, 3065);
+    // Without fail-on-error the rows that break a key are passed over and the rest written.
+    ASSERT_TRUE(db->execute("INSERT INTO Koodit (Koodi) SELECT Tilinro FROM Tilit", 0)) << lastError().description.toStdString();
+    EXPECT_EQ(db->recordsAffected(), 3);
+    ASSERT_TRUE(db->execute("INSERT INTO Koodit (Koodi) SELECT left(Tilinro, 1) FROM Tilit", 0));
+    EXPECT_EQ(db->recordsAffected(), 2);  // "1" twice: one is written
+    EXPECT_FALSE(db->execute("INSERT INTO Koodit (Koodi) SELECT Tilinro FROM Tilit"));
+    EXPECT_EQ(lastError().number, DuplicateKey);
+}
+
+}  // namespace
+}  // namespace zelvo::jet::test
