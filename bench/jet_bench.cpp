@@ -79,13 +79,6 @@ Company& company()
     return c;
 }
 
-void stepAll(sqlite3_stmt* st)
-{
-    while (sqlite3_step(st) == SQLITE_ROW) {
-    }
-    sqlite3_reset(st);
-}
-
 // ---- opening a table ----
 
 void BM_Open_Engine(benchmark::State& state)

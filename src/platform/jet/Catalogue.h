@@ -15,12 +15,7 @@ struct sqlite3;
 
 namespace zelvo::jet::catalogue {
 
-inline const QString TablesTable = QStringLiteral("MSysTables");
-inline const QString FieldsTable = QStringLiteral("MSysFields");
-inline const QString IndexesTable = QStringLiteral("MSysIndexes");
-inline const QString PropertiesTable = QStringLiteral("MSysProperties");
-inline const QString DatabaseTable = QStringLiteral("MSysDatabase");
-
+// The tables: MSysTables, MSysFields, MSysIndexes, MSysProperties and MSysDatabase.
 bool isCatalogueName(const QString& name);  // "MSys…" or SQLite's own tables
 
 // Creates the catalogue tables in a new file.

@@ -287,6 +287,13 @@ bool TableRecordset::setIndex(const QString& indexName)
     int indexNo = -1;
     if (!indexName.isEmpty()) {
         indexNo = table_.indexIndex(indexName);
+        const TableSchema* stored = database()->table(table_.name);
+        if (indexNo < 0 && stored && stored->fields.size() == table_.fields.size()) {
+            // An index made after the recordset was opened.
+            table_.indexes = stored->indexes;
+            table_.physicalIndexNames = stored->physicalIndexNames;
+            indexNo = table_.indexIndex(indexName);
+        }
         if (indexNo < 0)
             return fail(ItemNotFound, QStringLiteral("'%1' ei ole tämän taulun indeksi.").arg(indexName));
     }

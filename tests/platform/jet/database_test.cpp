@@ -161,6 +161,23 @@ TEST_F(DatabaseTest, DefinitionChangesOnStoredTables)
     EXPECT_EQ(rs->fieldIndex("Tilin_nimi"), -1);
 }
 
+TEST_F(DatabaseTest, DefinitionsChangeWhileARecordsetWalksTheTable)
+{
+    createAccounts();
+    addAccount("1910", "Pankki");
+    addAccount("3000", "Myynti");
+    auto rs = db->openRecordset("Tilit");
+    ASSERT_TRUE(rs->moveFirst());  // its statement stands in the middle of the table
+    ASSERT_TRUE(db->appendIndex("Tilit", {"Nimi", {{"Tilin_nimi"}}})) << lastError().description.toStdString();
+    ASSERT_TRUE(rs->setIndex("Nimi"));  // an index made after the recordset was opened
+    ASSERT_TRUE(rs->moveFirst());
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "Myynti");
+    ASSERT_TRUE(db->appendField("Tilit", {"Luokka", DataType::Text, 10}));
+    ASSERT_TRUE(db->deleteField("Tilit", "Luokka"));
+    ASSERT_TRUE(rs->moveNext());
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
+}
+
 TEST_F(DatabaseTest, AnAutonumberAddedLaterNumbersTheRows)
 {
     TableDef t("Muistio");
