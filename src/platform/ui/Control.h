@@ -29,6 +29,7 @@ enum class ControlKind {
     VScrollBar,
     PictureBox,        // a container that keeps what is drawn on it
     RichTextBox,
+    Other,             // a widget made by another layer (grids)
 };
 
 // Index of a control that is not an element of a control array.

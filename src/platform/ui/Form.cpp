@@ -71,6 +71,7 @@ QWidget* makeWidget(ControlKind kind, QWidget* parent)
         edit->setAcceptDrops(false);
         return edit;
     }
+    case ControlKind::Other: break;  // made by its own layer
     }
     return new QWidget(parent);
 }
@@ -402,10 +403,20 @@ Control& Form::addControl(ControlKind kind, const QString& name, int index, Cont
     return createControl(kind, name, index, container);
 }
 
+Control& Form::addWidgetControl(QWidget* widget, const QString& name, int index, Control* container)
+{
+    widget->setParent(container ? container->widget() : window_.data());
+    return registerControl(widget, ControlKind::Other, name, index, container);
+}
+
 Control& Form::createControl(ControlKind kind, const QString& name, int index, Control* container)
 {
     QWidget* parent = container ? container->widget() : window_.data();
-    QWidget* widget = makeWidget(kind, parent);
+    return registerControl(makeWidget(kind, parent), kind, name, index, container);
+}
+
+Control& Form::registerControl(QWidget* widget, ControlKind kind, const QString& name, int index, Control* container)
+{
     widget->setObjectName(index == NoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
     controls_.push_back(std::make_unique<Control>(*this, kind, name, index, widget));
     Control& control = *controls_.back();

@@ -121,6 +121,8 @@ protected:
     virtual void build() {}
     // Adds a control at design: on the form, or inside a Frame or PictureBox container.
     Control& addControl(ControlKind kind, const QString& name, int index = NoIndex, Control* container = nullptr);
+    // Adds a widget that another layer made (a grid) as a control; the form's window takes it.
+    Control& addWidgetControl(QWidget* widget, const QString& name, int index = NoIndex, Control* container = nullptr);
 
 public:
     // Events. The defaults hand them to the shared hooks (form events as hookUse says).
@@ -143,6 +145,7 @@ public:
 private:
     friend class FormEventFilter;
     Control& createControl(ControlKind kind, const QString& name, int index, Control* container);
+    Control& registerControl(QWidget* widget, ControlKind kind, const QString& name, int index, Control* container);
     void connectSignals(Control& control);
     void destroyWindow();
     void closeRequested(UnloadMode mode, bool& accepted);
