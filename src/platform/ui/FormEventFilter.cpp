@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -109,6 +110,7 @@ bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::ShortcutOverride: return shortcutOverride(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod: return inputMethod(watched, static_cast<QInputMethodEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -217,6 +219,34 @@ bool FormEventFilter::shortcutOverride(QObject* watched, QKeyEvent& event)
         return true;
     }
     return false;
+}
+
+bool FormEventFilter::inputMethod(QObject* watched, QInputMethodEvent& event)
+{
+    // Dead keys and composed characters arrive here, not as key presses: each committed
+    // character still passes the KeyPress handlers.
+    if (retypingNow || event.commitString().isEmpty())
+        return false;
+    Control* control = controlFor(watched, form_->window());
+    QPointer<QWidget> widget = control->widget();
+    QString typed;
+    for (QChar character : event.commitString()) {
+        int16_t keyAscii = int16_t(character.unicode());
+        form_->onKeyPress(*control, keyAscii);
+        if (!isAlive(widget))
+            return true;
+        control = Control::of(widget);
+        if (keyAscii != 0)
+            typed += QChar(char16_t(keyAscii));
+    }
+    if (typed == event.commitString())
+        return false;
+    QInputMethodEvent replaced(event.preeditString(), event.attributes());
+    replaced.setCommitString(typed, event.replacementStart(), event.replacementLength());
+    retypingNow = true;
+    QCoreApplication::sendEvent(watched, &replaced);
+    retypingNow = false;
+    return true;
 }
 
 bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QFocusEvent;
@@ -34,6 +35,7 @@ private:
     bool windowEvent(QEvent* event);
     bool keyPress(QObject* watched, QKeyEvent& event);
     bool shortcutOverride(QObject* watched, QKeyEvent& event);
+    bool inputMethod(QObject* watched, QInputMethodEvent& event);
     bool mouseEvent(QObject* watched, QMouseEvent& event);
     void focusIn(Control& control, QFocusEvent& event);
     void focusOut(Control& control, QFocusEvent& event);

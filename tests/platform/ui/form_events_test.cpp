@@ -6,6 +6,7 @@
 #include "platform/ui/KeySender.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -58,6 +59,19 @@ TEST_F(FormEvents, SwallowedAndReplacedCharacters)
     EXPECT_EQ(form.control("Teksti1")->Text(), "1.5K");
     // Each key reached the handlers once, the retyped ones too.
     EXPECT_EQ(form.only("KeyPress").size(), 5);
+}
+
+TEST_F(FormEvents, ComposedCharactersPassTheKeyPressHandlersToo)
+{
+    form.keyPressAction = [](ui::Control&, int16_t& ascii) {
+        if (ascii == 'x')
+            ascii = 0;
+    };
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("éx"));
+    QCoreApplication::sendEvent(widget("Teksti1"), &composed);
+    EXPECT_EQ(form.control("Teksti1")->Text(), QString::fromUtf8("é"));
+    EXPECT_EQ(form.only("KeyPress"), QStringList({"KeyPress 233", "KeyPress 120"}));
 }
 
 TEST_F(FormEvents, ArrowSwallowedByKeyDownDoesNotMove)

@@ -1,5 +1,6 @@
 #include "ScriptedUiServices.h"
 #include "platform/ui/FileDialogFilter.h"
+#include "platform/ui/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,30 @@ TEST(UiServices, ScriptedDialogsAnswerInOrderAndCancelWhenEmpty)
     EXPECT_TRUE(ui::uiServices().startProgram("/usr/bin/true", {"a b", "c"}));
     ASSERT_EQ(scripted.startedPrograms.size(), 1);
     EXPECT_EQ(scripted.startedPrograms[0].arguments, QStringList({"a b", "c"}));
+}
+
+TEST(PlatformChoice, X11IsAskedForOnlyWhenBothAreOfferedAndNoneWasChosen)
+{
+    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("WAYLAND_DISPLAY", QByteArray("wayland-0"));
+    qputenv("DISPLAY", QByteArray(":0"));
+    qunsetenv("QT_QPA_PLATFORM");
+    ui::preferX11WhenOffered();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "xcb");
+    qputenv("QT_QPA_PLATFORM", QByteArray("wayland"));
+    ui::preferX11WhenOffered();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    ui::preferX11WhenOffered();
+    EXPECT_TRUE(qgetenv("QT_QPA_PLATFORM").isEmpty());
+    qputenv("QT_QPA_PLATFORM", saved);
+    qputenv("WAYLAND_DISPLAY", wayland);
+    qputenv("DISPLAY", display);
+    if (wayland.isEmpty())
+        qunsetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        qunsetenv("DISPLAY");
 }
