@@ -289,8 +289,10 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     if (!db_)
         return fail(ObjectClosed), nullptr;
     const TableSchema* t = table(source.trimmed());
+    // A recordset whose first record cannot be read is not opened.
+    const auto opened = [](std::unique_ptr<Recordset> rs) { return lastError().number == NoError ? std::move(rs) : nullptr; };
     if (t && type != RecordsetType::Dynaset)
-        return std::make_unique<TableRecordset>(this, *t);
+        return opened(std::make_unique<TableRecordset>(this, *t));
     if (type == RecordsetType::Table)
         return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(source)), nullptr;
     QString sqliteSql;
@@ -329,11 +331,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
             SqliteStatement withRowid;
             const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
             if (prepareQuery(withRowid, rowidSql))
-                return std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable);
+                return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable));
             clearError();
         }
     }
-    return std::make_unique<Dynaset>(this, source, std::move(statement), false, QString());
+    return opened(std::make_unique<Dynaset>(this, source, std::move(statement), false, QString()));
 }
 
 bool Database::runAction(const QString& sqliteSql)
@@ -355,11 +357,8 @@ bool Database::runAction(const QString& sqliteSql)
     while ((rc = st.step()) == SQLITE_ROW) {
     }
     afterWrite();
-    if (rc != SQLITE_DONE) {
-        if (const auto error = sql::functionError(QString::fromUtf8(sqlite3_errmsg(db_))))
-            return fail(error->number, error->text);
+    if (rc != SQLITE_DONE)
         return failFromSqlite(db_, rc);
-    }
     recordsAffected_ = sqlite3_changes64(db_);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/jet/SqliteStatement.h"
 
 #include "platform/jet/JetError.h"
+#include "platform/jet/sql/JetSql.h"
 
 #include <sqlite3.h>
 
@@ -154,6 +155,9 @@ bool failFromSqlite(sqlite3* db, int resultCode)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : resultCode;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
+    // An error that a function of the SQL set raised carries its own number.
+    if (const auto raised = sql::functionError(message))
+        return fail(raised->number, raised->text);
     const int number = jetNumberOf(extended != 0 ? extended : resultCode);
     if (number == DuplicateKey || number == CouldNotLockFile || number == IndexNullValue)
         return fail(number);

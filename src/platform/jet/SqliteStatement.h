@@ -47,8 +47,8 @@ private:
 // Runs statements that return no rows; the SQLite code.
 int sqliteExec(sqlite3* db, const QString& sql);
 
-// Records the connection's current SQLite failure as an engine error (with a Jet number) and
-// returns false.
+// Records the connection's current SQLite failure as an engine error (with a Jet number; an error
+// raised by a function of the SQL set keeps its own) and returns false.
 bool failFromSqlite(sqlite3* db, int resultCode);
 // The engine error number of an SQLite result code.
 int jetNumberOf(int extendedResultCode);

@@ -141,6 +141,16 @@ TEST_F(DynasetTest, ExecuteReportsTheEngineNumbers)
     EXPECT_EQ(db->recordsAffected(), 2);  // "1" twice: one is written
     EXPECT_FALSE(db->execute("INSERT INTO Koodit (Koodi) SELECT Tilinro FROM Tilit"));
     EXPECT_EQ(lastError().number, DuplicateKey);
+    // Errors raised inside the SQL functions keep their numbers, in actions and in queries.
+    constexpr int DivisionByZero = 11;
+    EXPECT_FALSE(db->execute("UPDATE Tilit SET Saldo = Saldo / 0"));
+    EXPECT_EQ(lastError().number, DivisionByZero);
+    EXPECT_FALSE(db->openRecordset("SELECT Saldo / 0 FROM Tilit"));
+    EXPECT_EQ(lastError().number, DivisionByZero);
+    auto rs = db->openRecordset("SELECT 1 / (Tilinro - 1910) AS x FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs) << lastError().description.toStdString();
+    EXPECT_FALSE(rs->moveNext());
+    EXPECT_EQ(lastError().number, DivisionByZero);
 }
 
 }  // namespace
