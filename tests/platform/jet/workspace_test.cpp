@@ -1,6 +1,9 @@
 #include "JetTestSupport.h"
 
+#include "platform/jet/SqliteStatement.h"
+
 #include <QFile>
+#include <sqlite3.h>
 
 namespace zelvo::jet::test {
 namespace {
@@ -66,6 +69,51 @@ TEST_F(WorkspaceTest, RepairOfASoundFileChangesNothing)
     EXPECT_TRUE(workspace::repairDatabase(path()));
     EXPECT_EQ(QFile(path()).size(), before);
     EXPECT_FALSE(QFile::exists(path() + ".vioittunut"));
+}
+
+}  // namespace
+}  // namespace zelvo::jet::test
+
+namespace zelvo::jet::test {
+namespace {
+
+TEST_F(WorkspaceTest, RepairRebuildsADamagedIndex)
+{
+    // Damage the Tilinro index: its pages are overwritten with the bytes of an empty leaf.
+    SqliteStatement st;
+    {
+        auto open = Database::open(path());
+        ASSERT_TRUE(open);
+        st.prepare(open->handle(), "SELECT rootpage FROM sqlite_schema WHERE name='Tilit__Tilinro'");
+        ASSERT_EQ(st.step(), SQLITE_ROW);
+    }
+    const qint64 root = st.columnInt64(0);
+    st.finalize();
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    file.seek((root - 1) * pageSize);
+    QByteArray emptyLeaf(int(pageSize), '\0');
+    emptyLeaf[0] = 0x0A;  // an index leaf page with no cells
+    emptyLeaf[5] = char(0x10);
+    file.write(emptyLeaf);
+    file.close();
+    {
+        auto damaged = Database::open(path());
+        auto rs = damaged->openRecordset("Tilit");
+        rs->setIndex("Tilinro");
+        ASSERT_TRUE(rs->seek("=", {"1005"}));
+        ASSERT_TRUE(rs->noMatch());  // the index has lost its rows
+    }
+
+    ASSERT_TRUE(workspace::repairDatabase(path())) << lastError().description.toStdString();
+    auto repaired = Database::open(path());
+    ASSERT_TRUE(repaired);
+    auto rs = repaired->openRecordset("Tilit");
+    ASSERT_TRUE(rs->setIndex("Tilinro"));
+    ASSERT_TRUE(rs->seek("=", {"1005"}));
+    EXPECT_EQ(text(*rs, "Tilinro"), "1005");
+    EXPECT_EQ(rs->recordCount(), 11);
 }
 
 }  // namespace
