@@ -19,19 +19,19 @@ namespace {
 
 bool retypingNow = false;
 
-// The mouse event last handed to a control: a press that the control's widget ignores travels on
-// to its parents, and must not become a second event there.
-struct HandledMouseEvent {
-    QEvent::Type type = QEvent::None;
-    quint64 timestamp = 0;
-    QPointF globalPosition;
-};
-HandledMouseEvent lastMouseEvent;
+const char* const watchedProperty = "zelvoWatched";
 
-bool isLastMouseEvent(const QMouseEvent& event)
+// A mouse event that a watched child ignored travels on to its parents; it must not become a
+// second event there. It is such an event when an enabled watched widget lies under the pointer
+// inside the widget that sees it now (a disabled one leaves its events to its container).
+bool travelsOnFromAChild(QWidget& widget, QPointF position)
 {
-    return lastMouseEvent.type == event.type() && lastMouseEvent.timestamp == event.timestamp()
-           && lastMouseEvent.globalPosition == event.globalPosition();
+    for (QWidget* child = widget.childAt(position.toPoint()); child && child != &widget;
+         child = child->parentWidget()) {
+        if (child->property(watchedProperty).toBool() && child->isEnabled())
+            return true;
+    }
+    return false;
 }
 
 // The control a watched widget belongs to: itself, or the control whose inner child it is.
@@ -75,15 +75,15 @@ bool FormEventFilter::retyping() { return retypingNow; }
 
 void FormEventFilter::watch(QWidget& widget)
 {
-    widget.installEventFilter(this);
-    widget.setMouseTracking(true);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
-        area->viewport()->installEventFilter(this);
-        area->viewport()->setMouseTracking(true);
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit()) {
-        combo->lineEdit()->installEventFilter(this);
-        combo->lineEdit()->setMouseTracking(true);
+    QList<QWidget*> inputs{&widget};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget))
+        inputs.append(area->viewport());
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit())
+        inputs.append(combo->lineEdit());
+    for (QWidget* input : inputs) {
+        input->installEventFilter(this);
+        input->setMouseTracking(true);
+        input->setProperty(watchedProperty, true);
     }
 }
 
@@ -251,13 +251,13 @@ bool FormEventFilter::inputMethod(QObject* watched, QInputMethodEvent& event)
 
 bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
 {
-    if (isLastMouseEvent(event))
+    auto* watchedWidget = qobject_cast<QWidget*>(watched);
+    if (!watchedWidget || travelsOnFromAChild(*watchedWidget, event.position()))
         return false;
-    lastMouseEvent = {event.type(), event.timestamp(), event.globalPosition()};
     Control* control = controlFor(watched, form_->window());
     QWidget* widget = control->widget();
     QPointF place = event.position();
-    if (auto* watchedWidget = qobject_cast<QWidget*>(watched); watchedWidget && watchedWidget != widget)
+    if (watchedWidget != widget)
         place = watchedWidget->mapTo(widget, place);
     const double x = pixelsToTwips(place.x());
     const double y = pixelsToTwips(place.y());

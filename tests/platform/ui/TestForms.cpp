@@ -22,6 +22,9 @@ void LoggingForm::build()
     cancel.Cancel = true;
     cancel.Move(2000, 600, 1000, 375);
     addControl(ControlKind::Label, "Huomautusteksti").Move(150, 2100, 3000, 255);
+    ui::Control& frame = addControl(ControlKind::Frame, "Raami");
+    frame.Move(150, 2500, 3000, 900);
+    addControl(ControlKind::Label, "RaaminTeksti", ui::NoIndex, &frame).Move(150, 300, 1500, 255);
     ui::Control& field = addControl(ControlKind::TextBox, "Kentta", 0);
     field.Move(3500, 150, 900, 300);
     field.Tag = " 1";

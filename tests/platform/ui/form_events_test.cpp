@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ TEST_F(FormEvents, MouseDownInTwipsAndConsumed)
     form.control("Teksti2")->setSelStart(3);
     QTest::mousePress(widget("Teksti2"), Qt::LeftButton, {}, QPoint(1, 2));
     EXPECT_EQ(form.control("Teksti2")->SelStart(), 3);  // the widget never saw the press
+}
+
+TEST_F(FormEvents, APressOnALabelInAFrameIsOneEventOfTheLabel)
+{
+    form.window()->resize(400, 300);
+    QTest::mouseClick(widget("RaaminTeksti"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.only("MouseDown"), QStringList({"MouseDown RaaminTeksti 1 0 75 75"}));
+    EXPECT_EQ(form.only("Click"), QStringList({"Click RaaminTeksti"}));
+    // Two presses alike in every way are still two presses.
+    form.events.clear();
+    for (int i = 0; i < 2; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(widget("RaaminTeksti"), &press);
+    }
+    EXPECT_EQ(form.only("MouseDown").size(), 2);
+    // The control inside the frame has geometry in the frame's own twips.
+    EXPECT_EQ(form.control("RaaminTeksti")->Left(), 150);
+    EXPECT_EQ(form.control("RaaminTeksti")->container(), form.control("Raami"));
 }
 
 TEST_F(FormEvents, ChangeComesFromCodeToo)
