@@ -58,6 +58,11 @@ struct RunkoKoukut {
     std::function<void(ui::Form&)> ikkunaTulosta;
     // Prints a table string to the screen preview; false when the print job could not start.
     std::function<bool(const QString& taulukko, bool vaaka)> tekstiEsikatseluun;
+
+    // Grids: whether a control is a data grid, and its print preview and XML export.
+    std::function<bool(const ui::Control&)> onkoTaulukko;
+    std::function<void(ui::Form&, ui::Control&)> taulukkoEsikatseluun;
+    std::function<void(ui::Form&, ui::Control&)> taulukkoXmlTiedostoon;
 };
 
 RunkoKoukut& runkoKoukut();
