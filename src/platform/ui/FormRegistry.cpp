@@ -1,5 +1,7 @@
 #include "platform/ui/FormRegistry.h"
 
+#include <QCoreApplication>
+
 namespace zelvo::ui {
 
 FormRegistry& forms()
@@ -90,6 +92,9 @@ void FormRegistry::reset()
     extras_.clear();
     defaults_.clear();
     typeNames_.clear();
+    // The unloaded windows go now, not at some later turn of an event loop.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void FormRegistry::adoptDefault(std::unique_ptr<Form> form) { defaults_.push_back(std::move(form)); }
