@@ -45,7 +45,7 @@ QString namedFormat(const QString& mask)
     if (key == u"short date")
         return QStringLiteral("d.m.yyyy");
     if (key == u"long date")
-        return QStringLiteral("dddd d. mmmm yyyy");
+        return QStringLiteral("d. mmmm\"ta\" yyyy");
     if (key == u"medium date")
         return QStringLiteral("d. mmm yyyy");
     if (key == u"short time")

@@ -4,17 +4,22 @@
 //
 // The engine owns the catalogue; the translator asks it for names through NameResolver. Every table,
 // field and alias name of the Jet text is matched without regard to case (Finnish letters too) and
-// comes out quoted in its stored spelling. Queries and plain actions come out as one SQLite statement;
-// data definition comes out as a parsed description that the engine carries out through its own
+// comes out quoted in its stored spelling. Queries and plain actions come out as one SQLite statement,
+// with Jet's meaning kept: Like, &, + of texts, / as floating division, "= Null" as a null test,
+// Currency arithmetic rounded to its 4 decimals, computed texts compared in the FI order, DISTINCT
+// and GROUP BY rows in key order, a scalar subquery checked to give at most one row. Data
+// definition comes out as a parsed description that the engine carries out through its own
 // object model, so that the catalogue stays in step.
 //
 // What the engine must provide:
 //  - registerFunctions() on every connection before a translated statement is prepared;
-//  - the collation "FI" on every Text/Memo column (the translator emits no COLLATE of its own);
+//  - the collation "FI", declared on every Text/Memo column (the translator adds COLLATE FI only
+//    where two computed texts are compared);
 //  - storage as Jet types: Boolean -1/0, Date/Time REAL day numbers (day 0 = 30.12.1899),
 //    Currency REAL with at most 4 decimals. The exact money sum is the registered aggregate
 //    "jet_sum" (fixed-point while every value has at most 4 decimals); the translator turns every
 //    Jet Sum() into it, so the engine needs nothing more for it;
+//  - values for "?" placeholders, which the translation keeps in their places and order;
 //  - when stepping a translated statement fails, functionError() on sqlite3_errmsg() to get the Jet
 //    number of an error raised by a registered function (division by zero, a scalar subquery with
 //    several rows, a conversion error, …).

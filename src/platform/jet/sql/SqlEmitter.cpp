@@ -18,10 +18,9 @@ QString stringLiteral(const QString& text)
     return u'\'' + quoted + u'\'';
 }
 
-SqlError unknownName(const QString& name)
+// Jet takes a name it cannot resolve for a parameter that nobody supplied.
+SqlError unknownName()
 {
-    Q_UNUSED(name);
-    // Jet takes a name it cannot resolve for a parameter that nobody supplied.
     return SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
 }
 
@@ -251,7 +250,7 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
                 }
             }
             if (!item.expr->qualifier.isEmpty() && !scope.findSource(item.expr->qualifier))
-                throw unknownName(item.expr->qualifier);
+                throw unknownName();
             continue;
         }
         const Value v = alias(static_cast<int>(i), scope);
@@ -378,11 +377,11 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
             if (const Scope::Source* source = s->findSource(e.qualifier)) {
                 Value v = fieldOf(*source);
                 if (v.sql.isEmpty())
-                    throw unknownName(e.qualifier + u'.' + e.text);
+                    throw unknownName();
                 return v;
             }
         }
-        throw unknownName(e.qualifier + u'.' + e.text);
+        throw unknownName();
     }
     for (const Scope* s = &scope; s; s = s->outer) {
         Value found;
@@ -408,7 +407,7 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
                 }
         }
     }
-    throw unknownName(e.text);
+    throw unknownName();
 }
 
 SqlEmitter::Value SqlEmitter::subquery(const Select& s, Scope& scope)
@@ -569,7 +568,7 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
             return Value{QStringLiteral("*")};
         if (const Scope::Source* source = scope.findSource(e.qualifier))
             return Value{quote(source->sqlName) + QStringLiteral(".*")};
-        throw unknownName(e.qualifier);
+        throw unknownName();
     case Expr::Kind::Unary: {
         const Value a = expr(*e.args[0], scope);
         if (e.op == u"NOT")
