@@ -2,26 +2,9 @@
 
 namespace zelvo::jet {
 
-namespace {
-ErrorRecord& record()
-{
-    static ErrorRecord last;
-    return last;
-}
-}  // namespace
-
-const ErrorRecord& lastError() { return record(); }
-
-void clearError()
-{
-    ErrorRecord& r = record();
-    if (r.number != NoError || !r.description.isNull())
-        r = ErrorRecord{};
-}
-
 bool fail(int number, const QString& description)
 {
-    record() = ErrorRecord{number, description};
+    detail::lastErrorRecord = ErrorRecord{number, description};
     return false;
 }
 

@@ -47,8 +47,16 @@ struct ErrorRecord {
     QString description;
 };
 
-const ErrorRecord& lastError();
-void clearError();
+namespace detail {
+inline ErrorRecord lastErrorRecord;
+}  // namespace detail
+
+inline const ErrorRecord& lastError() { return detail::lastErrorRecord; }
+inline void clearError()
+{
+    if (detail::lastErrorRecord.number != NoError || !detail::lastErrorRecord.description.isNull())
+        detail::lastErrorRecord = ErrorRecord{};
+}
 // Records the error and returns false, so that failing paths read `return fail(...)`.
 bool fail(int number, const QString& description);
 // The engine's own text for a number.

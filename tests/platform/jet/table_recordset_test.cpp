@@ -57,6 +57,14 @@ TEST_F(TableRecordsetTest, WalksInIndexOrderBothWays)
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(walk(*rs, true), reversed);
     EXPECT_EQ(rs->recordCount(), 8);
+    // A descending index: largest first, Null keys last.
+    ASSERT_TRUE(db->appendIndex("Vienti", {"Laskeva", IndexDef::parseFields("-Tositelaji;+Tositenumero")}));
+    ASSERT_TRUE(rs->setIndex("Laskeva"));
+    const QStringList descending{"ö1", "z3", "m1", "m2", "m10", "a1", "a1 toinen", "tyhjä"};
+    EXPECT_EQ(walk(*rs), descending);
+    QStringList ascending = descending;
+    std::reverse(ascending.begin(), ascending.end());
+    EXPECT_EQ(walk(*rs, true), ascending);
 }
 
 TEST_F(TableRecordsetTest, SeekFindsTheFirstOrTheLastAsTheEngineDoes)
