@@ -219,10 +219,13 @@ bool load(sqlite3* db, QList<TableSchema>& tables)
     return exists(db) ? loadFromCatalogue(db, tables) : inferFromSqlite(db, tables);
 }
 
-bool writeTable(sqlite3* db, const TableSchema& table, int ordinal)
+bool writeTable(sqlite3* db, const TableSchema& table)
 {
-    return run(db, QStringLiteral("INSERT OR REPLACE INTO MSysTables(Name, Ordinal, DateCreated, LastUpdated) VALUES(?1,?2,?3,?4)"),
-               {table.name, ordinal, table.dateCreated, table.lastUpdated})
+    // A table keeps its place; a new one comes last.
+    return run(db, QStringLiteral("INSERT OR REPLACE INTO MSysTables(Name, Ordinal, DateCreated, LastUpdated) VALUES(?1,"
+                                  "coalesce((SELECT Ordinal FROM MSysTables WHERE Name=?1),"
+                                  "(SELECT coalesce(max(Ordinal),0)+1 FROM MSysTables)),?2,?3)"),
+               {table.name, table.dateCreated, table.lastUpdated})
         && writeFields(db, table) && writeIndexes(db, table);
 }
 

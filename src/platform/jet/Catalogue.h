@@ -33,7 +33,7 @@ QString columnDeclaration(const FieldDef& field, bool rowidAlias);
 FieldDef fieldOfDeclaredType(const QString& name, const QString& declaredType);
 
 // Rows of one table, written after its SQLite DDL ran in the same transaction.
-bool writeTable(sqlite3* db, const TableSchema& table, int ordinal);
+bool writeTable(sqlite3* db, const TableSchema& table);
 bool removeTable(sqlite3* db, const QString& storedName);
 bool writeFields(sqlite3* db, const TableSchema& table);
 bool writeIndexes(sqlite3* db, const TableSchema& table);

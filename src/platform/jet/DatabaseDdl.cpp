@@ -122,7 +122,7 @@ bool Database::createTable(TableSchema schema)
     if (!execOk(db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(schema.name), columns.join(u','))))
         return false;
     tables_ << schema;
-    if (!catalogue::writeTable(db_, schema, int(tables_.size())))
+    if (!catalogue::writeTable(db_, schema))
         return false;
     for (const IndexDef& index : indexes)
         if (!appendIndex(schema.name, index))
@@ -395,7 +395,7 @@ bool Database::runSelectInto(const QString& tableName, const QList<FieldDef>& fi
                 return false;
         }
         recordsAffected_ = copied;
-        return catalogue::writeTable(db_, *mutableTable(tableName), int(tables_.size()));
+        return catalogue::writeTable(db_, *mutableTable(tableName));
     });
 }
 

@@ -92,21 +92,17 @@ bool Dynaset::fetchMore()
     return true;
 }
 
-bool Dynaset::takeRow(qsizetype position, Row& row)
+bool Dynaset::usable(qsizetype position)
 {
-    position_ = position;
+    if (deleted_[position])
+        return false;
     if (withRowid_ && stamps_[position] != database()->dataStamp()) {
         // The table has been written since this row was read: read it again.
         Row fresh;
-        if (!fetchByRowid(rows_[position].rowid, fresh)) {
-            if (lastError().number != NoError)
-                return false;
+        if (!fetchByRowid(rows_[position].rowid, fresh) && lastError().number == NoError)
             deleted_[position] = true;
-            return fetchAfter(row);
-        }
     }
-    row = rows_[position];
-    return true;
+    return !deleted_[position];
 }
 
 bool Dynaset::fetchFirst(Row& row)
@@ -114,7 +110,7 @@ bool Dynaset::fetchFirst(Row& row)
     for (qsizetype p = 0;; ++p) {
         if (p >= rows_.size() && !fetchMore())
             return false;
-        if (!deleted_[p])
+        if (usable(p))
             return takeRow(p, row);
     }
 }
@@ -126,7 +122,7 @@ bool Dynaset::fetchLast(Row& row)
     if (lastError().number != NoError)
         return false;
     for (qsizetype p = rows_.size() - 1; p >= 0; --p)
-        if (!deleted_[p])
+        if (usable(p))
             return takeRow(p, row);
     return false;
 }
@@ -138,7 +134,7 @@ bool Dynaset::fetchAfter(Row& row)
             position_ = rows_.size();
             return false;
         }
-        if (!deleted_[p])
+        if (usable(p))
             return takeRow(p, row);
     }
 }
@@ -146,10 +142,17 @@ bool Dynaset::fetchAfter(Row& row)
 bool Dynaset::fetchBefore(Row& row)
 {
     for (qsizetype p = position_ - 1; p >= 0; --p)
-        if (!deleted_[p])
+        if (usable(p))
             return takeRow(p, row);
     position_ = -1;
     return false;
+}
+
+bool Dynaset::takeRow(qsizetype position, Row& row)
+{
+    position_ = position;
+    row = rows_[position];
+    return true;
 }
 
 bool Dynaset::fetchByRowid(qint64 rowid, Row& row)

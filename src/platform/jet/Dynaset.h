@@ -32,6 +32,8 @@ private:
 
     void describeColumns(const QString& baseTable);
     bool fetchMore();  // one more row from the statement; false at its end
+    // Whether the row is still there, read again when its table has been written since.
+    bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
 
     SqliteStatement statement_;

@@ -121,6 +121,12 @@ TEST_F(DatabaseTest, NamesMatchWithoutRegardToCaseAndIndexNamesArePerTable)
     ASSERT_TRUE(db->appendTableDef(types)) << lastError().description.toStdString();
 
     EXPECT_EQ(db->tableNames(), (QStringList{"Tilit", "Tosite", "Tositelaji"}));
+    // A table made after a drop comes last, also when the file is opened again.
+    ASSERT_TRUE(db->deleteTableDef("Tilit"));
+    createAccounts();
+    db.reset();
+    db = Database::open(path());
+    EXPECT_EQ(db->tableNames(), (QStringList{"Tosite", "Tositelaji", "Tilit"}));
     EXPECT_EQ(db->storedTableName("TOSITE"), "Tosite");
     EXPECT_EQ(db->table("tilit")->fieldIndex("YKSILÖINTI"), 4);
     auto def = db->tableDef("tosite");

@@ -73,6 +73,12 @@ TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
     EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
     ASSERT_TRUE(rs->deleteRecord());
     EXPECT_EQ(table->recordCount(), 3);
+    // A record deleted by SQL is passed over.
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro='3000'"));
+    rs->moveFirst();
+    EXPECT_EQ(text(*rs, "Tilinro"), "4000");
+    rs->movePrevious();
+    EXPECT_TRUE(rs->bof());
 }
 
 TEST_F(DynasetTest, QueriesOfSeveralTablesAreReadOnly)
