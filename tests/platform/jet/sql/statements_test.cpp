@@ -8,22 +8,22 @@ namespace zelvo::test {
 
 namespace {
 
-struct CorpusCase {
+struct QueryCase {
     const char* jet;
     const char* rows;  // rows joined by ";"; or "error N"
 };
 
-void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.jet; }
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.jet; }
 
-std::string kindName(const ::testing::TestParamInfo<std::tuple<CompanyKind, CorpusCase>>& info)
+std::string kindName(const ::testing::TestParamInfo<std::tuple<CompanyKind, QueryCase>>& info)
 {
     return (std::get<0>(info.param) == CompanyKind::Engine ? "Engine_" : "Plain_") + std::to_string(info.index);
 }
 
 // Every case runs on the plain SQLite file and on the engine's Database.
-class Corpus : public ::testing::TestWithParam<std::tuple<CompanyKind, CorpusCase>> {};
+class Query : public ::testing::TestWithParam<std::tuple<CompanyKind, QueryCase>> {};
 
-TEST_P(Corpus, GivesJetRows)
+TEST_P(Query, GivesJetRows)
 {
     const auto& [kind, c] = GetParam();
     const std::unique_ptr<CompanyDatabase> db = openCompany(kind);
@@ -32,141 +32,141 @@ TEST_P(Corpus, GivesJetRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Queries, Corpus,
+    Queries, Query,
     ::testing::Combine(::testing::Values(CompanyKind::PlainSqlite, CompanyKind::Engine), ::testing::Values(
-        CorpusCase{"select count(*) from Tilit", "6"},
+        QueryCase{"select count(*) from Tilit", "6"},
         // Period lists: DISTINCT in key order, dates through year/month/format.
-        CorpusCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from vienti where viennin_tyyppi=0",
+        QueryCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from vienti where viennin_tyyppi=0",
                    "2011|1;2011|2"},
-        CorpusCase{"Select distinct format(Pvm,'yyyy vk ww') as [Viikko] from Tosite", "2011 vk 1;2011 vk 14;2011 vk 8"},
-        CorpusCase{"Select distinct format(Pvm,'yyyy \"Q\"q') as [Q] from Tosite", "2011 Q1"},
-        CorpusCase{"Select distinct format(Pvm,'dd.mm.yyyy') as [Päivämäärä] from Tosite", "01.01.2011;15.02.2011;31.03.2011"},
+        QueryCase{"Select distinct format(Pvm,'yyyy vk ww') as [Viikko] from Tosite", "2011 vk 1;2011 vk 14;2011 vk 8"},
+        QueryCase{"Select distinct format(Pvm,'yyyy \"Q\"q') as [Q] from Tosite", "2011 Q1"},
+        QueryCase{"Select distinct format(Pvm,'dd.mm.yyyy') as [Päivämäärä] from Tosite", "01.01.2011;15.02.2011;31.03.2011"},
         // Like: Jet wildcards, case and Finnish letters ignored, % and _ literal.
-        CorpusCase{"select Tilinro from Tilit where Tilin_nimi Like '*TILI*' order by Tilinro", "1910;1920"},
-        CorpusCase{"select Tilinro from Tilit where Tilin_nimi like 'ÄÄNI*'", "5000"},
-        CorpusCase{"select Tilinro from Tilit where Tilinro like '[13]###' order by Tilinro", "1910;1920;3000"},
-        CorpusCase{"select Tilinro from Tilit where Tilinro like '?0?0' order by Tilinro", "3000;4000;5000"},
-        CorpusCase{"select Vientiselitys from Vienti where Vientiselitys like '*100%*' or Vientiselitys like '*_*'",
+        QueryCase{"select Tilinro from Tilit where Tilin_nimi Like '*TILI*' order by Tilinro", "1910;1920"},
+        QueryCase{"select Tilinro from Tilit where Tilin_nimi like 'ÄÄNI*'", "5000"},
+        QueryCase{"select Tilinro from Tilit where Tilinro like '[13]###' order by Tilinro", "1910;1920;3000"},
+        QueryCase{"select Tilinro from Tilit where Tilinro like '?0?0' order by Tilinro", "3000;4000;5000"},
+        QueryCase{"select Vientiselitys from Vienti where Vientiselitys like '*100%*' or Vientiselitys like '*_*'",
                    "Myynti 100%;Ostot_ale"},
-        CorpusCase{"select Tilinro from Tilit where Tilin_nimi not like '*i*' order by Tilinro", "100;4000"},
+        QueryCase{"select Tilinro from Tilit where Tilin_nimi not like '*i*' order by Tilinro", "100;4000"},
         // Finnish order and case-insensitive equality, also of computed texts.
-        CorpusCase{"select Tilin_nimi from Tilit order by Tilin_nimi",
+        QueryCase{"select Tilin_nimi from Tilit order by Tilin_nimi",
                    "Myynti;Ostot;Pankkitili;Säästötili;Vastaavaa;ääni ja öljy"},
-        CorpusCase{"select Tilinro from Tilit where Tilin_nimi = 'PANKKITILI'", "1910"},
-        CorpusCase{"select Tilinro from Tilit where ucase(Tilin_nimi) = 'ääni ja öljy'", "5000"},
+        QueryCase{"select Tilinro from Tilit where Tilin_nimi = 'PANKKITILI'", "1910"},
+        QueryCase{"select Tilinro from Tilit where ucase(Tilin_nimi) = 'ääni ja öljy'", "5000"},
         // Correlated subqueries; the exact money sum.
-        CorpusCase{"select tilit.Tilinro,(select sum(vienti_euro) from Vienti where Vienti.Viennin_tyyppi=0 and "
+        QueryCase{"select tilit.Tilinro,(select sum(vienti_euro) from Vienti where Vienti.Viennin_tyyppi=0 and "
                    "Vienti.Tilinro=Tilit.Tilinro) as [Viennit euro] From Tilit where Tyyppi=-1 Order by Tilinrolajittelu",
                    "1910|-0.1;1920|NULL;3000|-0.1;4000|0.2;5000|NULL"},
-        CorpusCase{"select sum(Vienti_euro)=0.3 from Vienti where Vienti_euro>0 and Viennin_tyyppi=0", "1"},
-        CorpusCase{"Select Vienti.Tilinro,(select sum(vienti_euro) from vienti vienti2  where  vienti2.tilinro=vienti.tilinro "
+        QueryCase{"select sum(Vienti_euro)=0.3 from Vienti where Vienti_euro>0 and Viennin_tyyppi=0", "1"},
+        QueryCase{"Select Vienti.Tilinro,(select sum(vienti_euro) from vienti vienti2  where  vienti2.tilinro=vienti.tilinro "
                    "and vienti_euro>0 ) as Debet from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  group by Vienti.Tilinro,Tilin_nimi",
                    "1910|1000.8;1920|1.15;3000|NULL;4000|0.2"},
-        CorpusCase{"Select Tositenumero, Pvm, Yksilöinti from Vienti where Tositelaji='A' and Viennin_tyyppi=0 and "
+        QueryCase{"Select Tositenumero, Pvm, Yksilöinti from Vienti where Tositelaji='A' and Viennin_tyyppi=0 and "
                    "Yksilöinti=(select max(Yksilöinti) from Vienti where Tositelaji='A' and Viennin_tyyppi=0)",
                    "2|40589|4"},
-        CorpusCase{"select Tilinro, iif((select euro_summa from Vertailusummat where Tilit.Tilinro=Vertailusummat.Tilinro and "
+        QueryCase{"select Tilinro, iif((select euro_summa from Vertailusummat where Tilit.Tilinro=Vertailusummat.Tilinro and "
                    "Vertailukausi='B2'),(select euro_summa from Vertailusummat where Tilit.Tilinro=Vertailusummat.Tilinro and "
                    "Vertailukausi='B2'),+0) as s from Tilit where Tilinro in ('1920','3000') order by Tilinro",
                    "1920|0;3000|5"},
-        CorpusCase{"select Tilinro, (select euro_summa from Vertailusummat where Tilit.Tilinro=Vertailusummat.Tilinro and "
+        QueryCase{"select Tilinro, (select euro_summa from Vertailusummat where Tilit.Tilinro=Vertailusummat.Tilinro and "
                    "Vertailukausi='B1') from Tilit", "error 3354"},
-        CorpusCase{"Select Tilinro,(select Tositeselitys from Tosite where Tosite.Yksilöinti=Vienti.Tositteen_yksilöinti) as "
+        QueryCase{"Select Tilinro,(select Tositeselitys from Tosite where Tosite.Yksilöinti=Vienti.Tositteen_yksilöinti) as "
                    "Tositeselitys from Vienti where Tilinro='4000'", "4000|Osto helmikuu"},
         // Aliases of the select list used by later items.
-        CorpusCase{"Select Tilinro, Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1, iif(Summa0<>null,Summa0,0) - "
+        QueryCase{"Select Tilinro, Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1, iif(Summa0<>null,Summa0,0) - "
                    "iif(Summa1<>null,Summa1,0) as summa2 from tilit where Tilinrolajittelu<=3999 and Tyyppi=-1 order by Tilinrolajittelu",
                    "1910|1000.1|500|500.1;1920|0.2|NULL|0.2;3000|-300.05|-200|-100.05"},
         // UNION: the inner ORDER BY dropped, the final one by the first member's names or hidden columns.
-        CorpusCase{"Select vienti_euro,Vienti.Tilinro,Vienti.Pvm,vienti.yksilöinti as VientiYksilöinti from vienti where "
+        QueryCase{"Select vienti_euro,Vienti.Tilinro,Vienti.Pvm,vienti.yksilöinti as VientiYksilöinti from vienti where "
                    "Vienti.Tilinro='1910' and Viennin_tyyppi=0 order by vienti.yksilöinti UNION  select sum(vienti_euro),"
                    "Vienti.Tilinro,max(vienti.pvm),0 from vienti where Vienti.Tilinro='1910' group by tilinro order by "
                    "vienti.tilinro,VientiYksilöinti",
                    "1000.6|1910|40633|0;0.1|1910|40544|1;-0.2|1910|40589|4"},
-        CorpusCase{"Select Tilinro from Vienti where Tilinro='3000' union Select Tilinro from Vienti where Tilinro='4000' "
+        QueryCase{"Select Tilinro from Vienti where Tilinro='3000' union Select Tilinro from Vienti where Tilinro='4000' "
                    "order by Yksilöinti desc", "4000;3000"},
-        CorpusCase{"select Tilinro from Tilit where Tilinro='1910' union select Tilinro from Tilit_20101231", "1910"},
+        QueryCase{"select Tilinro from Tilit where Tilinro='1910' union select Tilinro from Tilit_20101231", "1910"},
         // Joins, EXISTS, IN.
-        CorpusCase{"Select Vienti.Kustannuspaikka, Kustannuspaikan_nimi, Vienti.Tilinro from (Tilit inner join Vienti on "
+        QueryCase{"Select Vienti.Kustannuspaikka, Kustannuspaikan_nimi, Vienti.Tilinro from (Tilit inner join Vienti on "
                    "Tilit.Tilinro=Vienti.Tilinro) inner join Kustannuspaikka on Vienti.Kustannuspaikka=Kustannuspaikka.Kustannuspaikka "
                    "order by Vienti.Kustannuspaikka, Vienti.Tilinro",
                    "10|Myynti|1910;10|Myynti|3000;20|Hallinto|4000"},
-        CorpusCase{"Select Tilinro, (select count(*) from Vienti where Vienti.Tilinro=Tilit.Tilinro) as Vientilkm from Tilit "
+        QueryCase{"Select Tilinro, (select count(*) from Vienti where Vienti.Tilinro=Tilit.Tilinro) as Vientilkm from Tilit "
                    "where exists (select * from Vienti where Vienti.Tilinro=Tilit.Tilinro) order by Tilinrolajittelu",
                    "1910|3;1920|1;3000|1;4000|1"},
-        CorpusCase{"select distinct tosite.tositelaji,tosite.tositenumero,Viennin_tyyppi from tosite,vienti where Viennin_tyyppi=0 "
+        QueryCase{"select distinct tosite.tositelaji,tosite.tositenumero,Viennin_tyyppi from tosite,vienti where Viennin_tyyppi=0 "
                    "and tosite.yksilöinti=vienti.tositteen_yksilöinti and tosite.tositenumero in (select tosite.tositenumero from "
                    "tosite Aputosite,vienti Apuvienti where tosite.tositenumero=Aputosite.tositenumero and Apuvienti.Viennin_tyyppi=0 "
                    "and Aputosite.yksilöinti=Apuvienti.tositteen_yksilöinti and tosite.tositelaji=Aputosite.tositelaji and "
                    "tosite.yksilöinti<>Aputosite.yksilöinti)", ""},
-        CorpusCase{"select Yksilöinti from Vienti where Saldoreskontratyyppi in (3,4) or Tilinro in ('4000') order by Yksilöinti", "3"},
-        CorpusCase{"Select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'", "1910|Pankkitili"},
+        QueryCase{"select Yksilöinti from Vienti where Saldoreskontratyyppi in (3,4) or Tilinro in ('4000') order by Yksilöinti", "3"},
+        QueryCase{"Select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'", "1910|Pankkitili"},
         // & and + joining texts; InStr with a start; a function as the condition.
-        CorpusCase{"select Vienti.Tilinro & ' ' & Tilin_nimi as Tili from Vienti, Tilit where Tilit.Tilinro=Vienti.Tilinro and "
+        QueryCase{"select Vienti.Tilinro & ' ' & Tilin_nimi as Tili from Vienti, Tilit where Tilit.Tilinro=Vienti.Tilinro and "
                    "Vienti.Yksilöinti=3", "4000 Ostot"},
-        CorpusCase{"select Tositenumero & ' ' & Tositeselitys from Tosite where Yksilöinti=1", "1 Myynti tammikuu"},
-        CorpusCase{"select Vienti.Yksilöinti from Vienti inner join Tilit on Tilit.Tilinro=Vienti.Tilinro where "
+        QueryCase{"select Tositenumero & ' ' & Tositeselitys from Tosite where Yksilöinti=1", "1 Myynti tammikuu"},
+        QueryCase{"select Vienti.Yksilöinti from Vienti inner join Tilit on Tilit.Tilinro=Vienti.Tilinro where "
                    "(Tilit.Alv_prosentit<>'' and InStr(',' & Tilit.Alv_prosentit & ',', ',' & CStr(Vienti.Alv_prosentti) & ',')>0) "
                    "order by Vienti.Yksilöinti", "2;3"},
-        CorpusCase{"Select Tilit.Tilinro, Vienti_euro as YksiSumma from tilit,VIENTI where Laskennallinen_tili=0 and  ( ','+"
+        QueryCase{"Select Tilit.Tilinro, Vienti_euro as YksiSumma from tilit,VIENTI where Laskennallinen_tili=0 and  ( ','+"
                    "Tilit.Verolomakekoodi+',' like '*,390,*' or ','+Tilit.Verolomakekoodi+',' like '*,301,*')  and Viennin_tyyppi=0 "
                    "and VIENTI.Tilinro=Tilit.Tilinro  and (Format(VIENTI.pvm,'yyyyQ')='20111') order by Vienti.Yksilöinti",
                    "1910|0.1;1910|-0.2"},
-        CorpusCase{"Select sum(Vuosisaldo_Euro) from Tilit Where instr(1,','+Tilit.Tunnuslukumääritys+',' , ',3,')>0 or "
+        QueryCase{"Select sum(Vuosisaldo_Euro) from Tilit Where instr(1,','+Tilit.Tunnuslukumääritys+',' , ',3,')>0 or "
                    "instr(1,','+Tilit.Verolomakekoodi+',' , ',390,')>0", "0.2"},
-        CorpusCase{"Select sum(vuosisaldo_euro) as Summa from tilit where ',' & Verolomakekoodi & ',' Like '*,390,*'", "0.2"},
-        CorpusCase{"Select Tositenumero,Vientiselitys from vienti where instr(1,Vientiselitys,chr(124))", "1|Kassa|myynti"},
-        CorpusCase{"UPDATE Vienti set Kustannuspaikka='' where instr(1,Kustannuspaikka,chr$(0))", ""},
+        QueryCase{"Select sum(vuosisaldo_euro) as Summa from tilit where ',' & Verolomakekoodi & ',' Like '*,390,*'", "0.2"},
+        QueryCase{"Select Tositenumero,Vientiselitys from vienti where instr(1,Vientiselitys,chr(124))", "1|Kassa|myynti"},
+        QueryCase{"UPDATE Vienti set Kustannuspaikka='' where instr(1,Kustannuspaikka,chr$(0))", ""},
         // Money arithmetic stays exact.
-        CorpusCase{"Select Yksilöinti from vienti Where (vienti_euro * 100 <> Int(vienti_euro * 100 + 0.5)) or "
+        QueryCase{"Select Yksilöinti from vienti Where (vienti_euro * 100 <> Int(vienti_euro * 100 + 0.5)) or "
                    "Vienti_euro + Vienti_euro * 2 <> Vienti_euro * 3", ""},
-        CorpusCase{"select Vuosisaldo_euro - Alkusaldo_euro, Vuosisaldo_euro * 3 from Tilit where Tilinro='1910'", "900.1|3000.3"},
+        QueryCase{"select Vuosisaldo_euro - Alkusaldo_euro, Vuosisaldo_euro * 3 from Tilit where Tilinro='1910'", "900.1|3000.3"},
         // Grouping by formatted dates; division as Jet does it.
-        CorpusCase{"select format(pvm,'yyyy/mm'),sum(vienti_Euro) From Vienti,Tilit where viennin_tyyppi=0 and "
+        QueryCase{"select format(pvm,'yyyy/mm'),sum(vienti_Euro) From Vienti,Tilit where viennin_tyyppi=0 and "
                    "Vienti.Tilinro=Tilit.Tilinro and tilinrolajittelu>2999 and (tilinrolajittelu<=3499 or 3=0) group by format(pvm,'yyyy/mm')",
                    "2011/01|-0.1"},
-        CorpusCase{"Select Toiminto, int(sum(Aika_sek)/sum(Tositelkm)) as Sek_per_tos from Aikaseuranta where Toiminto=2 group by Toiminto",
+        QueryCase{"Select Toiminto, int(sum(Aika_sek)/sum(Tositelkm)) as Sek_per_tos from Aikaseuranta where Toiminto=2 group by Toiminto",
                    "2|45"},
-        CorpusCase{"Select format(Alkuaika,'yyyy/mm/dd') as Pvm,int(sum(Aika_sek)/sum(Tositelkm)) as Sek_per_tos from Aikaseuranta "
+        QueryCase{"Select format(Alkuaika,'yyyy/mm/dd') as Pvm,int(sum(Aika_sek)/sum(Tositelkm)) as Sek_per_tos from Aikaseuranta "
                    "where Toiminto=2 group by Toiminto,format(Alkuaika,'yyyy/mm/dd')", "error 11"},
-        CorpusCase{"Select count(*) from Aikaseuranta where Toiminto=2 and (Format(DateValue(Aikaseuranta.Luontipvm),'yyyymm')='201102')", "2"},
-        CorpusCase{"select Tilinro, Alkusaldo_euro+val(format(100*(select sum(vienti.vienti_euro) from vienti where  Viennin_tyyppi = 0  "
+        QueryCase{"Select count(*) from Aikaseuranta where Toiminto=2 and (Format(DateValue(Aikaseuranta.Luontipvm),'yyyymm')='201102')", "2"},
+        QueryCase{"select Tilinro, Alkusaldo_euro+val(format(100*(select sum(vienti.vienti_euro) from vienti where  Viennin_tyyppi = 0  "
                    "and vienti.tilinro=tilit.tilinro  and (Vienti.pvm<=DateValue('31.3.2011'))),'########0.00'))/100 from Tilit "
                    "where Tilinro='1910'", "1910|99.9"},
         // Dates compared through DateValue in each of the program's forms.
-        CorpusCase{"select count(*) from Tosite where Pvm>=DateValue('1.1.2011') and Pvm<=DateValue('31.3.2011')", "3"},
-        CorpusCase{"select count(*) from Tosite where Pvm>=DateValue ('01/02/11') and Pvm<=DateValue('31/12/2011')", "2"},
-        CorpusCase{"select count(*) from Tosite where Pvm>=01/01/2011 and Pvm<=31/12/2011", "0"},
-        CorpusCase{"select count(*) from Tosite where Pvm>='01/02/2011' and Pvm<='31/12/2011'", "2"},
-        CorpusCase{"select count(*) from Tosite where Pvm>='huomenna'", "error 3464"},
-        CorpusCase{"select Tilinro from Tilit where Val(Tilinro)>=1900 and Val(Tilinro)<=1999 order by Tilinro", "1910;1920"},
+        QueryCase{"select count(*) from Tosite where Pvm>=DateValue('1.1.2011') and Pvm<=DateValue('31.3.2011')", "3"},
+        QueryCase{"select count(*) from Tosite where Pvm>=DateValue ('01/02/11') and Pvm<=DateValue('31/12/2011')", "2"},
+        QueryCase{"select count(*) from Tosite where Pvm>=01/01/2011 and Pvm<=31/12/2011", "0"},
+        QueryCase{"select count(*) from Tosite where Pvm>='01/02/2011' and Pvm<='31/12/2011'", "2"},
+        QueryCase{"select count(*) from Tosite where Pvm>='huomenna'", "error 3464"},
+        QueryCase{"select Tilinro from Tilit where Val(Tilinro)>=1900 and Val(Tilinro)<=1999 order by Tilinro", "1910;1920"},
         // Null tests written as comparisons.
-        CorpusCase{"Select min(Pvm) as MinPvm, max(Tositenro) as MaxTositenro From Tiliöinnit where Tyyppi=1 and "
+        QueryCase{"Select min(Pvm) as MinPvm, max(Tositenro) as MaxTositenro From Tiliöinnit where Tyyppi=1 and "
                    "Siirretty_kirjanpitoon=null", "40603|1"},
-        CorpusCase{"Select count(*) From Tiliöinnit where Siirretty_kirjanpitoon<>null", "1"},
-        CorpusCase{"Select min(pvm) as MinPvm,max(pvm) as MaxPvm ,min(Tositelaji) as MinTositelaji,max(Määrä) as MaxMäärä from "
+        QueryCase{"Select count(*) From Tiliöinnit where Siirretty_kirjanpitoon<>null", "1"},
+        QueryCase{"Select min(pvm) as MinPvm,max(pvm) as MaxPvm ,min(Tositelaji) as MinTositelaji,max(Määrä) as MaxMäärä from "
                    "vienti where viennin_tyyppi=0 or viennin_tyyppi=1", "40544|40633|A|NULL"},
-        CorpusCase{"Select Tilinro,Sum(Vienti_euro) as Vientimk,Alv_prosentti from vienti where  viennin_tyyppi=0  and alv_koodi=20 "
+        QueryCase{"Select Tilinro,Sum(Vienti_euro) as Vientimk,Alv_prosentti from vienti where  viennin_tyyppi=0  and alv_koodi=20 "
                    "and alv_prosentti<>0 group by tilinro,Alv_prosentti", "4000|0.2|24"},
-        CorpusCase{"select top 1 Tilinro from Tilit order by Vuosisaldo_euro desc", "1910"},
-        CorpusCase{"Select [Tilin_nimi], [Tilinro] as [Nro] from Tilit where Tilinro='1910'", "Pankkitili|1910"},
-        CorpusCase{"TRANSFORM Sum(Vienti_euro) SELECT Tilinro FROM Vienti WHERE Viennin_tyyppi=0 GROUP BY Tilinro PIVOT Format(Pvm,'mm')",
+        QueryCase{"select top 1 Tilinro from Tilit order by Vuosisaldo_euro desc", "1910"},
+        QueryCase{"Select [Tilin_nimi], [Tilinro] as [Nro] from Tilit where Tilinro='1910'", "Pankkitili|1910"},
+        QueryCase{"TRANSFORM Sum(Vienti_euro) SELECT Tilinro FROM Vienti WHERE Viennin_tyyppi=0 GROUP BY Tilinro PIVOT Format(Pvm,'mm')",
                    "1910|0.1|-0.2;3000|-0.1|NULL;4000|NULL|0.2"},
         // Errors with Jet's numbers.
-        CorpusCase{"Select Tilinro From Vienti order by Tilinro having Sum(Vienti_euro)>=500", "error 3138"},
-        CorpusCase{"Select Tilinro, from tilit", "error 3075"},
-        CorpusCase{"Select * From  where Tilinro='1'", "error 3131"},
-        CorpusCase{"select Tilinro from Tilit where  and (Tyyppi=1)", "error 3075"},
-        CorpusCase{"select Foo from Tilit", "error 3061"},
-        CorpusCase{"select * from Puuttuva", "error 3078"},
-        CorpusCase{"select Foo(1) from Tilit", "error 3085"},
-        CorpusCase{"select yksilöinti from Tosite, Vienti where Tosite.Yksilöinti=Vienti.Tositteen_yksilöinti", "error 3079"},
-        CorpusCase{"Select [Tilinro] as [Nro], [Tilin_nimi] as [nro] from Tilit", "error 3102"},
-        CorpusCase{"Drop table Tilit_20091231", "error 3376"},
-        CorpusCase{"select Tilinro as x, x+1 as y, y as x2 from Tilit where x=0", "error 3061"},
-        CorpusCase{"select a as a from Tilit", "error 3103"},
-        CorpusCase{"select * into Tilit_20101231 from tilit", "error 3010"},
-        CorpusCase{"garbage", "error 3129"})),
+        QueryCase{"Select Tilinro From Vienti order by Tilinro having Sum(Vienti_euro)>=500", "error 3138"},
+        QueryCase{"Select Tilinro, from tilit", "error 3075"},
+        QueryCase{"Select * From  where Tilinro='1'", "error 3131"},
+        QueryCase{"select Tilinro from Tilit where  and (Tyyppi=1)", "error 3075"},
+        QueryCase{"select Foo from Tilit", "error 3061"},
+        QueryCase{"select * from Puuttuva", "error 3078"},
+        QueryCase{"select Foo(1) from Tilit", "error 3085"},
+        QueryCase{"select yksilöinti from Tosite, Vienti where Tosite.Yksilöinti=Vienti.Tositteen_yksilöinti", "error 3079"},
+        QueryCase{"Select [Tilinro] as [Nro], [Tilin_nimi] as [nro] from Tilit", "error 3102"},
+        QueryCase{"Drop table Tilit_20091231", "error 3376"},
+        QueryCase{"select Tilinro as x, x+1 as y, y as x2 from Tilit where x=0", "error 3061"},
+        QueryCase{"select a as a from Tilit", "error 3103"},
+        QueryCase{"select * into Tilit_20101231 from tilit", "error 3010"},
+        QueryCase{"garbage", "error 3129"})),
     kindName);
 
 // Actions change the rows that later queries read.
