@@ -148,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "vienti where viennin_tyyppi=0 or viennin_tyyppi=1", "40544|40633|A|NULL"},
         QueryCase{"Select Tilinro,Sum(Vienti_euro) as Vientimk,Alv_prosentti from vienti where  viennin_tyyppi=0  and alv_koodi=20 "
                    "and alv_prosentti<>0 group by tilinro,Alv_prosentti", "4000|0.2|24"},
+        QueryCase{"Select Vienti.Tositelaji,vienti.vienti_euro,vienti.vienti_euro from Tosite,vienti where  viennin_tyyppi=0  and "
+                  "tosite.yksilöinti=vienti.Tositteen_yksilöinti and Vienti.Yksilöinti=1", "A|0.1|0.1"},
+        QueryCase{"Select Tilinrolajittelu,Tilinro,Tyyppi from tilit Where TilinroLajittelu > 10000 OR Tilinrolajittelu<0 or "
+                  "(Tilinrolajittelu<999 and mid(tilinro,4,1)='_') Order by Tilinrolajittelu", ""},
+        QueryCase{"select Tilinro, Tilin_nimi\r\nfrom Tilit\r\nwhere Tyyppi=-1\r\norder by Tilinro", 
+                  "1910|Pankkitili;1920|Säästötili;3000|Myynti;4000|Ostot;5000|ääni ja öljy"},
+        QueryCase{"select Tilinro from (select Tilinro, Vuosisaldo_euro as Saldo from Tilit where Tyyppi=-1) as T where Saldo>1",
+                  "1910;4000"},
         QueryCase{"select top 1 Tilinro from Tilit order by Vuosisaldo_euro desc", "1910"},
         QueryCase{"Select [Tilin_nimi], [Tilinro] as [Nro] from Tilit where Tilinro='1910'", "Pankkitili|1910"},
         QueryCase{"TRANSFORM Sum(Vienti_euro) SELECT Tilinro FROM Vienti WHERE Viennin_tyyppi=0 GROUP BY Tilinro PIVOT Format(Pvm,'mm')",

@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "GROUP BY \"Vienti\".\"Tilinro\" HAVING (jet_sum(\"Vienti\".\"Vienti_euro\") >= 500) ORDER BY \"Vienti\".\"Tilinro\""},
         TranslationCase{"select distinctrow top 2 Tilinro from Tilit order by Tilinro desc",
                         "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" ORDER BY \"Tilit\".\"Tilinro\" DESC LIMIT 2"},
+        // "?" placeholders stay for the engine to bind; Jet names a field two tables give "Table.Field".
+        TranslationCase{"select sum(Vienti_euro) as VientiEuro from Vienti where Tilinro=? and Viennin_tyyppi=0",
+                        "SELECT jet_sum(\"Vienti\".\"Vienti_euro\") AS \"VientiEuro\" FROM \"Vienti\" WHERE "
+                        "((\"Vienti\".\"Tilinro\" = ?) AND (\"Vienti\".\"Viennin_tyyppi\" = 0))"},
+        TranslationCase{"select * from Kustannuspaikka, Saldoreskontra",
+                        "SELECT \"Kustannuspaikka\".\"Kustannuspaikka\", \"Kustannuspaikka\".\"Kustannuspaikan_nimi\", "
+                        "\"Kustannuspaikka\".\"Yksilöinti\" AS \"Kustannuspaikka.Yksilöinti\", \"Saldoreskontra\".\"Asnro\", "
+                        "\"Saldoreskontra\".\"Yritys\", \"Saldoreskontra\".\"Yksilöinti\" AS \"Saldoreskontra.Yksilöinti\" "
+                        "FROM \"Kustannuspaikka\", \"Saldoreskontra\""},
         // Actions.
         TranslationCase{"Delete * from Aikaseuranta", "DELETE FROM \"Aikaseuranta\""},
         TranslationCase{"delete * from Aikaseuranta where Alkuaika<#1/1/2011#",
