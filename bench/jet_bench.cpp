@@ -3,6 +3,7 @@
 // reading three fields, 10,000 AddNew/Update in one transaction, and a sum by account.
 
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -177,6 +179,27 @@ void BM_Scan_Sqlite(benchmark::State& state)
     sqlite3_finalize(st);
 }
 BENCHMARK(BM_Scan_Sqlite)->Unit(benchmark::kMillisecond);
+
+// The same walk in raw SQLite, the values made into the program's types (text, exact money, date).
+void BM_Scan_SqliteTyped(benchmark::State& state)
+{
+    sqlite3* h = company().db->handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" ORDER BY \"Yksilöinti\",_rowid_", -1, &st, nullptr);
+    for (auto _ : state) {
+        qint64 rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))));
+            benchmark::DoNotOptimize(zelvo::Currency::fromUnits(std::llround(sqlite3_column_double(st, 5) * 10000)));
+            benchmark::DoNotOptimize(dateTimeOfDayNumber(sqlite3_column_double(st, 3)));
+            ++rows;
+        }
+        sqlite3_reset(st);
+        state.counters["rows"] = double(rows);
+    }
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_Scan_SqliteTyped)->Unit(benchmark::kMillisecond);
 
 // ---- 10,000 AddNew/Update in one transaction ----
 

@@ -318,38 +318,38 @@ QVariant fromStorage(DataType type, const QVariant& stored)
 
 QVariant fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
-    sqlite3_stmt* st = statement.handle();
-    const int storage = sqlite3_column_type(st, column);
+    sqlite3_value* v = sqlite3_column_value(statement.handle(), column);  // one lookup, then plain reads
+    const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL)
         return QVariant();
+    const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (type) {
     case DataType::Text:
     case DataType::Memo:
         if (storage == SQLITE_TEXT)
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
-                                              sqlite3_column_bytes(st, column)));
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
         break;
     case DataType::Boolean:
-        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
-            return QVariant(sqlite3_column_double(st, column) != 0);
+        if (numeric)
+            return QVariant(sqlite3_value_double(v) != 0);
         break;
     case DataType::Byte:
     case DataType::Integer:
     case DataType::Long:
         if (storage == SQLITE_INTEGER)
-            return QVariant(int(sqlite3_column_int64(st, column)));
+            return QVariant(int(sqlite3_value_int64(v)));
         break;
     case DataType::Double:
-        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
-            return QVariant(sqlite3_column_double(st, column));
+        if (numeric)
+            return QVariant(sqlite3_value_double(v));
         break;
     case DataType::Currency:
-        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
-            return QVariant::fromValue(currencyOfStored(sqlite3_column_double(st, column)));
+        if (numeric)
+            return QVariant::fromValue(currencyOfStored(sqlite3_value_double(v)));
         break;
     case DataType::Date:
-        if (storage != SQLITE_TEXT && storage != SQLITE_BLOB)
-            return QVariant(dateTimeOfDayNumber(sqlite3_column_double(st, column)));
+        if (numeric)
+            return QVariant(dateTimeOfDayNumber(sqlite3_value_double(v)));
         break;
     default:
         break;
