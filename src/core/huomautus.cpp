@@ -30,6 +30,15 @@ bool kirjoitaLabeliin(ui::Form* form, const QString& teksti)
     return true;
 }
 
+// Writes the caption and repaints the form at once.
+bool kirjoitaJaPäivitä(ui::Form* form, const QString& teksti)
+{
+    if (!kirjoitaLabeliin(form, teksti))
+        return false;
+    form->Refresh();
+    return true;
+}
+
 // Keeps the label inside the form's visible area, then writes and repaints at once.
 bool näytäLomakkeella(ui::Form* form, const QString& teksti)
 {
@@ -39,9 +48,7 @@ bool näytäLomakkeella(ui::Form* form, const QString& teksti)
     const int32_t sisäkorkeus = form->ScaleHeight();
     if (sisäkorkeus < label->Top() + label->Height())
         label->setTop(sisäkorkeus - label->Height());
-    label->setCaption(teksti);
-    form->Refresh();
-    return true;
+    return kirjoitaJaPäivitä(form, teksti);
 }
 
 }  // namespace
@@ -82,7 +89,7 @@ void HuomautusNäytä(ui::Form* form, const QString& teksti, std::optional<doubl
     }
     const QString muunnettu = MerkitDosAnsiksi(teksti);
     ui::Form* kohde = form ? form : ui::forms().active();
-    if (!näytäLomakkeella(kohde, muunnettu) && !näytäLomakkeella(ui::forms().active(), muunnettu)) {
+    if (!näytäLomakkeella(kohde, muunnettu) && !kirjoitaJaPäivitä(ui::forms().active(), muunnettu)) {
         if (kirjoitaLabeliin(pääikkuna(), muunnettu)) {
             if (pitoSekunteina) {
                 RunkoTila::HuomautusPitoAlku = kellonaika();
