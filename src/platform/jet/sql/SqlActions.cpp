@@ -5,8 +5,6 @@
 #include "platform/jet/sql/SqlLexer.h"
 #include "platform/jet/sql/SqlScope.h"
 
-#include <functional>
-
 namespace zelvo::jet::sql {
 
 namespace {
@@ -103,20 +101,8 @@ QString SqlEmitter::update(const ParsedStatement& st)
     for (const SetItem& item : st.sets)
         if (targetSource(scope, *item.target) != target)
             throw SqlError{3144, QStringLiteral("Syntax error in UPDATE statement.")};
-    // The table reference that the target comes from.
-    const TableRef* targetRef = nullptr;
-    std::function<void(const TableRef&)> find = [&](const TableRef& ref) {
-        if (ref.kind == TableRef::Kind::Join) {
-            find(*ref.left);
-            find(*ref.right);
-        } else if (ref.kind == TableRef::Kind::Table
-                   && fold(ref.alias.isEmpty() ? names_.tableName(ref.name) : ref.alias) == fold(t.visible)) {
-            targetRef = &ref;
-        }
-    };
-    for (const auto& ref : st.from)
-        find(*ref);
-    if (!targetRef)
+    const TableRef* targetRef = t.ref;
+    if (!targetRef || targetRef->kind != TableRef::Kind::Table)
         throw SqlError{3144, QStringLiteral("Syntax error in UPDATE statement.")};
     const QString table = names_.tableName(targetRef->name);
     QString sql = QStringLiteral("UPDATE ") + quote(table);

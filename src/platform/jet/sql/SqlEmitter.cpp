@@ -149,6 +149,7 @@ void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
         source.fields = names_.tableFields(stored);
         for (const FieldInfo& f : source.fields)
             source.types.append(typeOfField(f.type));
+        source.ref = &ref;
         scope.sources.append(source);
         return;
     }
@@ -163,6 +164,8 @@ void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
             source.fields.append(f);
             source.types.append(c.type);
         }
+        source.ref = &ref;
+        source.derivedSql = inner.sql;
         scope.sources.append(source);
         return;
     }
@@ -178,19 +181,14 @@ QString SqlEmitter::tableRef(const TableRef& ref, Scope& scope)
     switch (ref.kind) {
     case TableRef::Kind::Table: {
         const QString stored = names_.tableName(ref.name);
-        const Scope::Source* source = scope.findSource(ref.alias.isEmpty() ? stored : ref.alias);
+        const Scope::Source* source = scope.sourceOf(ref);
         if (source->sqlName == stored)
             return quote(stored);
         return quote(stored) + QStringLiteral(" AS ") + quote(source->sqlName);
     }
     case TableRef::Kind::Derived: {
-        const EmittedSelect inner = compound(*ref.select, scope.outer, Place::Inner);
-        QString name = ref.alias;
-        if (name.isEmpty())
-            for (const Scope::Source& s : scope.sources)
-                if (s.visible.startsWith(QLatin1String("Query")))
-                    name = s.visible;
-        return u'(' + inner.sql + QStringLiteral(") AS ") + quote(name);
+        const Scope::Source* source = scope.sourceOf(ref);
+        return u'(' + source->derivedSql + QStringLiteral(") AS ") + quote(source->sqlName);
     }
     case TableRef::Kind::Join: {
         // Left-nested joins need no parentheses (SQLite would make a parenthesised join a

@@ -31,7 +31,9 @@ struct Scope {
         QString visible;  // the alias, or the table's name
         QString sqlName;  // how the translation names it
         QList<FieldInfo> fields;
-        QList<ValueType> types;  // derived tables: the types of their columns
+        QList<ValueType> types;
+        const TableRef* ref = nullptr;  // the FROM entry it comes from
+        QString derivedSql;             // a derived table: its SELECT
     };
     const Scope* outer = nullptr;
     QList<Source> sources;
@@ -39,6 +41,14 @@ struct Scope {
     bool inSelectList = false;       // Jet reads those aliases only within the select list
     std::vector<int> aliasState;     // 0 not seen, 1 being emitted (a circular alias), 2 done
     QString aggregateFilter;         // crosstab columns: a FILTER clause on every aggregate
+
+    const Source* sourceOf(const TableRef& ref) const
+    {
+        for (const Source& s : sources)
+            if (s.ref == &ref)
+                return &s;
+        return nullptr;
+    }
 
     const Source* findSource(const QString& name) const
     {
