@@ -63,7 +63,7 @@ void today(sqlite3_context* c, int, Args) { sqlite3_result_double(c, toDayNumber
 void cdate(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0])) {
-        raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        raiseJetError(c, ErrInvalidUseOfNull);
         return;
     }
     withDate(c, a[0], [&](double d) { sqlite3_result_double(c, d); });

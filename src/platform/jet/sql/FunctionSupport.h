@@ -8,8 +8,6 @@
 
 namespace zelvo::jet::sql {
 
-inline constexpr int ErrInvalidUseOfNull = 94;
-
 bool isNull(sqlite3_value* v);
 // The argument's text: numbers in their CStr form.
 QString textOf(sqlite3_value* v);

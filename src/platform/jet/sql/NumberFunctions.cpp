@@ -57,7 +57,7 @@ template <double Min, double Max>
 void toInteger(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
-        return raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        return raiseJetError(c, ErrInvalidUseOfNull);
     const std::optional<double> n = numberOf(c, a[0]);
     if (!n)
         return;
@@ -70,7 +70,7 @@ void toInteger(sqlite3_context* c, int, Args a)
 void cdbl(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
-        return raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        return raiseJetError(c, ErrInvalidUseOfNull);
     if (const std::optional<double> n = numberOf(c, a[0]))
         sqlite3_result_double(c, *n);
 }

@@ -21,7 +21,7 @@ using Args = sqlite3_value**;
 std::optional<qsizetype> countOf(sqlite3_context* c, sqlite3_value* v, qsizetype minimum)
 {
     if (isNull(v)) {
-        raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        raiseJetError(c, ErrInvalidUseOfNull);
         return std::nullopt;
     }
     const std::optional<double> n = numberOf(c, v);
@@ -172,7 +172,7 @@ void replace(sqlite3_context* c, int argc, Args a)
 void chr(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0])) {
-        raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        raiseJetError(c, ErrInvalidUseOfNull);
         return;
     }
     const auto code = countOf(c, a[0], 0);
@@ -223,7 +223,7 @@ void concatText(sqlite3_context* c, int, Args a)
 void cstr(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
-        return raiseJetError(c, ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        return raiseJetError(c, ErrInvalidUseOfNull);
     resultText(c, textOf(a[0]));
 }
 
