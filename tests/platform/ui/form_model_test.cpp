@@ -6,9 +6,11 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 #include "platform/ui/LateBound.h"
+#include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zelvo;
@@ -141,6 +143,25 @@ TEST_F(FormModel, ModalShowIsAnsweredByTheScriptWithoutBlocking)
     EXPECT_FALSE(dialog.isLoaded());
     EXPECT_TRUE(dialog.events.contains("QueryUnload 0"));
     EXPECT_EQ(other.Show(), 0);
+}
+
+TEST(QtModalRun, AModalShowReturnsWhenTheWindowHides)
+{
+    // The desktop's own modal loop, ended by a timer that presses Ok as a user would.
+    ASSERT_NE(dynamic_cast<ui::QtUiServices*>(&ui::uiServices()), nullptr);
+    LoggingForm& dialog = ui::forms().instance<LoggingForm>();
+    dialog.Load();
+    bool modalWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        modalWhileOpen = ui::forms().modalWindowOpen() && dialog.window()->isModal();
+        dialog.control("Ok")->Click();
+    });
+    EXPECT_EQ(dialog.Show(true), 0);
+    EXPECT_TRUE(modalWhileOpen);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_FALSE(ui::forms().modalWindowOpen());
+    EXPECT_FALSE(dialog.window()->isModal());
+    ui::forms().reset();
 }
 
 class WithPopupCommands : public LoggingForm, public ui::PopupToiminnot {
