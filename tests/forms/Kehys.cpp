@@ -1,0 +1,90 @@
+#include "Kehys.h"
+
+#include "core/valitysmuuttujat.h"
+#include "forms/kenttakuvaus.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/kytketytkentat.h"
+#include "forms/nappaimet.h"
+#include "forms/popupvalikko.h"
+#include "forms/runkoyhteydet.h"
+#include "forms/ruutunappain.h"
+#include "platform/ui/FormEventHooks.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace zelvo::test {
+
+void KehysForm::build()
+{
+    ++lataukset;
+    addControl(ui::ControlKind::TextBox, "Teksti").Move(150, 150, 1500, 300);
+    addControl(ui::ControlKind::MultiLineTextBox, "Moni").Move(150, 600, 1500, 900);
+    addControl(ui::ControlKind::ListBox, "Lista").Move(150, 1600, 1500, 900);
+    addControl(ui::ControlKind::ComboBox, "Yhdistelmä").Move(1800, 150, 1500, 300);
+    addControl(ui::ControlKind::CommandButton, "Nappi").Move(1800, 600, 1000, 375);
+    ui::Control& peruutus = addControl(ui::ControlKind::CommandButton, "Peruutus");
+    peruutus.Move(1800, 1050, 1000, 375);
+    peruutus.Tag = "/ESC";
+    addControl(ui::ControlKind::CommandButton, "Talleta").Move(1800, 1500, 1000, 375);
+    addControl(ui::ControlKind::Label, "Huomautusteksti").Move(150, 2600, 3000, 255);
+}
+
+void Kehys::SetUp()
+{
+    runkoKoukut() = RunkoKoukut();
+    LomakeKehysAsenna();
+    KenttäTyyppi = 0;
+    KenttäPituus = 0;
+    KenttäMinimi = 0;
+    KenttäMaksimi = 0;
+    NäppäinSuodatinPois = 0;
+    NäppäinOhitaKerran = 0;
+    NäppäinLähetysKäynnissä = 0;
+    EiNäppäinstatuksenTarkastusta = 0;
+    ViimeisinPvmTeksti.clear();
+    KenttäTekstiTullessa.clear();
+    KenttäKontrolli = ui::ControlRef();
+    VirheTeksti.clear();
+    VirheLippu = 0;
+    DialogiAuki = 0;
+    KysymysPeruttu = 0;
+    FokusHistoria.clear();
+    PopupKomentolista.clear();
+    PopupValittu = 0;
+    PopupKomento.clear();
+    PopupAlakomento.clear();
+    KytketytKentät = {};
+    CapsLockLue = nullptr;
+    CapsLockAseta = nullptr;
+    PopupIsäntäAseta(nullptr);
+}
+
+void Kehys::TearDown()
+{
+    ui::forms().reset();
+    runkoKoukut() = RunkoKoukut();
+    ui::formEventHooks() = ui::FormEventHooks();
+}
+
+KehysForm& Kehys::form()
+{
+    KehysForm& lomake = ui::forms().instance<KehysForm>();
+    lomake.Load();
+    return lomake;
+}
+
+void Kehys::näytäJaKohdista(ui::Form& lomake, const QString& kontrolli)
+{
+    lomake.Show();
+    QApplication::setActiveWindow(lomake.window());
+    (void)QTest::qWaitForWindowActive(lomake.window(), 1000);
+    QCoreApplication::processEvents();
+    if (ui::Control* kohde = lomake.control(kontrolli))
+        kohde->SetFocus();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace zelvo::test
