@@ -30,6 +30,10 @@ void KehysForm::build()
     peruutus.Tag = "/ESC";
     addControl(ui::ControlKind::CommandButton, "Talleta").Move(1800, 1500, 1000, 375);
     addControl(ui::ControlKind::Label, "Huomautusteksti").Move(150, 2600, 3000, 255);
+    ui::Control& spin = addControl(ui::ControlKind::VScrollBar, "ScrollausBar", 0);
+    spin.Move(3400, 150, 255, 300);
+    spin.setRange(0, 20);
+    spin.setValue(10);
 }
 
 void Kehys::SetUp()

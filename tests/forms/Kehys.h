@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <ostream>
+
+// Readable texts in the test messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zelvo::test {
 
 // Teksti (text box), Moni (multi-line), Lista (list box), Yhdistelmä (combo box), Nappi (button),
-// Peruutus (cancel button), Talleta (save button), Huomautusteksti (notice line).
+// Peruutus (cancel button), Talleta (save button), Huomautusteksti (notice line), ScrollausBar(0)
+// (a spin button held at 10).
 class KehysForm : public ui::Form {
 public:
     explicit KehysForm(const QString& name = QStringLiteral("KehysForm")) : Form(name) {}
