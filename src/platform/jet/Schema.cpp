@@ -8,17 +8,6 @@ bool isKnownDataType(int code) { return code >= 1 && code <= 12; }
 
 bool isTextType(DataType type) { return type == DataType::Text || type == DataType::Memo; }
 
-bool isNumericType(DataType type)
-{
-    switch (type) {
-    case DataType::Byte: case DataType::Integer: case DataType::Long: case DataType::Currency:
-    case DataType::Single: case DataType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int defaultSize(DataType type)
 {
     switch (type) {

@@ -31,7 +31,6 @@ constexpr int MaxTextSize = 255;
 
 bool isKnownDataType(int code);
 bool isTextType(DataType type);     // Text and Memo
-bool isNumericType(DataType type);  // Byte … Double, Currency
 // The size DAO reports: a text field's length, else the type's byte size (0 for Memo and LongBinary).
 int defaultSize(DataType type);
 

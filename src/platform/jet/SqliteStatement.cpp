@@ -86,8 +86,6 @@ void SqliteStatement::reset()
     }
 }
 
-bool SqliteStatement::isBusy() const { return stmt_ && sqlite3_stmt_busy(stmt_); }
-
 int SqliteStatement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 QVariant SqliteStatement::column(int i) const

@@ -29,7 +29,6 @@ public:
     void bindAll(const QVariantList& values, int firstPosition = 1);
     int step();   // SQLITE_ROW, SQLITE_DONE or an error code
     void reset(); // also clears the bindings
-    bool isBusy() const;  // stepped and not yet reset or done
 
     int columnCount() const;
     QVariant column(int i) const;

@@ -46,8 +46,9 @@ TEST_F(DatabaseTest, ForeignAndMissingFilesAreRefusedAndLeftAlone)
         EXPECT_FALSE(Database::open(p)) << c.file;
         EXPECT_EQ(lastError().number, c.error) << c.file;
         EXPECT_TRUE(lastError().description.contains(c.inMessage)) << lastError().description.toStdString();
-        if (!before.isEmpty())
+        if (!before.isEmpty()) {
             EXPECT_EQ(hashOf(p), before) << c.file;
+        }
     }
 }
 

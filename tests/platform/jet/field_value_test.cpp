@@ -52,8 +52,9 @@ TEST(FieldValue, WritesAreCheckedAsTheEngineChecksThem)
         const auto stored = toStorage(c.field, c.value);
         EXPECT_EQ(lastError().number, c.error) << c.value.toString().toStdString();
         EXPECT_EQ(stored.has_value(), c.error == NoError);
-        if (stored)
+        if (stored) {
             EXPECT_EQ(*stored, c.stored) << c.value.toString().toStdString() << " -> " << stored->toString().toStdString();
+        }
     }
 }
 
