@@ -9,7 +9,10 @@ namespace zelvo::jet::sql {
 
 namespace {
 
-bool isNumeric(ValueType t) { return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean; }
+bool isNumeric(ValueType t)
+{
+    return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean || t == ValueType::Condition;
+}
 
 QString stringLiteral(const QString& text)
 {
@@ -251,7 +254,11 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
                 throw unknownName();
             continue;
         }
-        const Value v = alias(static_cast<int>(i), scope);
+        Value v = alias(static_cast<int>(i), scope);
+        if (v.type == ValueType::Condition) {  // a truth value shown as Jet's -1/0
+            v.sql = QStringLiteral("(-%1)").arg(v.sql);
+            v.type = ValueType::Boolean;
+        }
         OutputColumn c;
         c.type = v.type;
         c.hasAlias = !item.alias.isEmpty();
@@ -465,7 +472,7 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
     if ((op == u"=" || op == u"<>") && (left.kind == Expr::Kind::Null || right.kind == Expr::Kind::Null)) {
         const Expr& other = left.kind == Expr::Kind::Null ? right : left;
         return Value{u'(' + expr(other, scope).sql + (op == u"=" ? QStringLiteral(" IS NULL)") : QStringLiteral(" IS NOT NULL)")),
-                     ValueType::Boolean};
+                     ValueType::Condition};
     }
     Value a = expr(left, scope);
     Value b = expr(right, scope);
@@ -485,7 +492,7 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
     // other text expressions get it here.
     if (!a.isColumn && !b.isColumn && (a.type == ValueType::Text || b.type == ValueType::Text))
         lhs += QStringLiteral(" COLLATE FI");
-    return Value{u'(' + lhs + u' ' + op + u' ' + b.sql + u')', ValueType::Boolean};
+    return Value{u'(' + lhs + u' ' + op + u' ' + b.sql + u')', ValueType::Condition};
 }
 
 // + - * of numbers. Money stays exact as in Jet: Currency with Currency or a whole number gives
@@ -514,7 +521,7 @@ SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
     const Value a = expr(*e.args[0], scope);
     const Value b = expr(*e.args[1], scope);
     if (op == u"AND" || op == u"OR")
-        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')', ValueType::Boolean};
+        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')', ValueType::Condition};
     if (op == u"&") {
         // Jet's & joins texts and reads Null as an empty text.
         auto text = [](const Value& v) {
@@ -570,7 +577,7 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::Unary: {
         const Value a = expr(*e.args[0], scope);
         if (e.op == u"NOT")
-            return Value{QStringLiteral("(NOT ") + a.sql + u')', ValueType::Boolean};
+            return Value{QStringLiteral("(NOT ") + a.sql + u')', ValueType::Condition};
         Value v = a;
         v.sql = u'(' + e.op + a.sql + u')';
         v.isColumn = false;
@@ -580,16 +587,16 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::Binary: return binary(e, scope);
     case Expr::Kind::Like: {
         const QString sql = QStringLiteral("jet_like(%1, %2)").arg(expr(*e.args[0], scope).sql, expr(*e.args[1], scope).sql);
-        return Value{e.negated ? QStringLiteral("(NOT ") + sql + u')' : sql, ValueType::Boolean};
+        return Value{e.negated ? QStringLiteral("(NOT ") + sql + u')' : sql, ValueType::Condition};
     }
     case Expr::Kind::Between:
         return Value{QStringLiteral("(%1%2 BETWEEN %3 AND %4)")
                          .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
                               expr(*e.args[1], scope).sql, expr(*e.args[2], scope).sql),
-                     ValueType::Boolean};
+                     ValueType::Condition};
     case Expr::Kind::IsNull:
         return Value{u'(' + expr(*e.args[0], scope).sql + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)")),
-                     ValueType::Boolean};
+                     ValueType::Condition};
     case Expr::Kind::InList: {
         QStringList list;
         for (size_t i = 1; i < e.args.size(); ++i)
@@ -597,15 +604,15 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
         return Value{QStringLiteral("(%1%2 IN (%3))")
                          .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
                               list.join(QStringLiteral(", "))),
-                     ValueType::Boolean};
+                     ValueType::Condition};
     }
     case Expr::Kind::InSelect:
         return Value{QStringLiteral("(%1%2 IN (%3))")
                          .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
                               compound(*e.select, &scope, Place::Inner).sql),
-                     ValueType::Boolean};
+                     ValueType::Condition};
     case Expr::Kind::Exists:
-        return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, Place::Exists).sql), ValueType::Boolean};
+        return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, Place::Exists).sql), ValueType::Condition};
     case Expr::Kind::Subquery: return subquery(*e.select, scope);
     case Expr::Kind::Call: return call(e, scope);
     case Expr::Kind::Paren: {

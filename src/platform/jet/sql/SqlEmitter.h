@@ -8,7 +8,8 @@
 
 namespace zelvo::jet::sql {
 
-enum class ValueType { Unknown, Text, Number, Date, Boolean };
+// Boolean is Jet's -1/0; Condition a truth value as SQLite gives it (1/0).
+enum class ValueType { Unknown, Text, Number, Date, Boolean, Condition };
 
 struct OutputColumn {
     QString name;

@@ -235,7 +235,7 @@ void str(sqlite3_context* c, int, Args a)
         resultText(c, strText(*n));
 }
 
-// Like with a pattern compiled once per statement.
+// Like with a pattern compiled once per statement; a truth value 1/0 as SQLite's own tests give.
 void like(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]) || isNull(a[1]))
@@ -246,9 +246,9 @@ void like(sqlite3_context* c, int, Args a)
         sqlite3_set_auxdata(c, 1, pattern, [](void* p) { delete static_cast<LikePattern*>(p); });
         pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(c, 1));
         if (!pattern)  // not kept: match once without caching
-            return sqlite3_result_int(c, likeMatch(textOf(a[0]), textOf(a[1])) ? -1 : 0);
+            return sqlite3_result_int(c, likeMatch(textOf(a[0]), textOf(a[1])) ? 1 : 0);
     }
-    sqlite3_result_int(c, pattern->matches(textOf(a[0])) ? -1 : 0);
+    sqlite3_result_int(c, pattern->matches(textOf(a[0])) ? 1 : 0);
 }
 
 const ScalarFunction Functions[] = {

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"IIf(1>2,'a','b'), Nz(null,5), Nz(null), IsNull(null), IsNull(1)", "b|5||-1|0"},
         FunctionCase{"'a' & null & 1.5, '1' + '2', 1 + null, 'x' + null", "a1,5|12|NULL|NULL"},
         FunctionCase{"True, False, Yes, No", "-1|0|-1|0"},
+        FunctionCase{"1<2, 1>2, not 1>2, 'a' like 'A', 2 between 1 and 3, null is null, 1 in (2,3)", "-1|0|-1|-1|-1|-1|0"},
         // Texts.
         FunctionCase{"Left('Pankkitili',3), Right('Pankkitili',4), Mid('Pankkitili',3,2), Mid('abc',5), Mid('abc',2)",
                      "Pan|tili|nk||bc"},

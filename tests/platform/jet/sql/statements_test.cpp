@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"select tilit.Tilinro,(select sum(vienti_euro) from Vienti where Vienti.Viennin_tyyppi=0 and "
                    "Vienti.Tilinro=Tilit.Tilinro) as [Viennit euro] From Tilit where Tyyppi=-1 Order by Tilinrolajittelu",
                    "1910|-0.1;1920|NULL;3000|-0.1;4000|0.2;5000|NULL"},
-        QueryCase{"select sum(Vienti_euro)=0.3 from Vienti where Vienti_euro>0 and Viennin_tyyppi=0", "1"},
+        QueryCase{"select sum(Vienti_euro)=0.3 from Vienti where Vienti_euro>0 and Viennin_tyyppi=0", "-1"},
         QueryCase{"Select Vienti.Tilinro,(select sum(vienti_euro) from vienti vienti2  where  vienti2.tilinro=vienti.tilinro "
                    "and vienti_euro>0 ) as Debet from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  group by Vienti.Tilinro,Tilin_nimi",
                    "1910|1000.8;1920|1.15;3000|NULL;4000|0.2"},
