@@ -62,6 +62,20 @@ TEST_F(DatabaseTest, AFileThatCannotBeWrittenIsRefused)
     EXPECT_EQ(lastError().number, CannotOpenFile);
 }
 
+TEST_F(DatabaseTest, AFileLockedByAnotherProgramIsReported)
+{
+    createAccounts();
+    db.reset();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(Database::open(path()));
+    EXPECT_EQ(lastError().number, CouldNotLockFile);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(Database::open(path()));
+}
+
 TEST_F(DatabaseTest, AForeignSqliteFileIsOnlyRead)
 {
     const QString foreign = path("muu.db");

@@ -119,6 +119,26 @@ TEST_F(TableRecordsetTest, SeekRefusals)
     EXPECT_EQ(rs->index(), "Tosite");
 }
 
+TEST_F(TableRecordsetTest, SeekKeysTakeTheTypeOfADateField)
+{
+    createAccounts();
+    ASSERT_TRUE(db->appendIndex("Tilit", {"Pvm", {{"Pvm"}}}));
+    auto rs = db->openRecordset("Tilit");
+    for (const char* date : {"31.12.2010", "1.2.2011", "15.3.2011"}) {
+        rs->addNew();
+        rs->setValue("Tilinro", QString::fromLatin1(date).left(2));
+        rs->setValue("Pvm", QString::fromLatin1(date));
+        ASSERT_TRUE(rs->update());
+    }
+    rs->setIndex("Pvm");
+    ASSERT_TRUE(rs->seek(">=", {"1.1.2011"}));
+    EXPECT_EQ(rs->value("Pvm")->toDateTime().date(), QDate(2011, 2, 1));
+    ASSERT_TRUE(rs->seek("<", {QDate(2011, 2, 1)}));
+    EXPECT_EQ(text(*rs, "Tilinro"), "31");
+    ASSERT_TRUE(rs->seek("=", {40575.0}));  // a day number
+    EXPECT_EQ(text(*rs, "Tilinro"), "1.");
+}
+
 TEST_F(TableRecordsetTest, ChangingTheIndexKeepsTheCurrentRecord)
 {
     createEntries();
