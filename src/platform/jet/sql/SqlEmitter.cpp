@@ -299,8 +299,12 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
 QString SqlEmitter::orderBy(const std::vector<OrderItem>& order, Scope& scope)
 {
     QStringList terms;
-    for (const OrderItem& item : order)
-        terms.append(expr(*item.expr, scope).sql + (item.descending ? QStringLiteral(" DESC") : QString()));
+    for (const OrderItem& item : order) {
+        const Value v = expr(*item.expr, scope);
+        // Computed texts sort in the Finnish order too; columns bring it with them.
+        const QString collation = v.type == ValueType::Text && !v.isColumn ? QStringLiteral(" COLLATE FI") : QString();
+        terms.append(v.sql + collation + (item.descending ? QStringLiteral(" DESC") : QString()));
+    }
     return terms.join(QStringLiteral(", "));
 }
 

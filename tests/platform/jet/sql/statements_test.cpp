@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"select Tilin_nimi from Tilit order by Tilin_nimi",
                    "Myynti;Ostot;Pankkitili;Säästötili;Vastaavaa;ääni ja öljy"},
         QueryCase{"select Tilinro from Tilit where Tilin_nimi = 'PANKKITILI'", "1910"},
+        QueryCase{"select Tilinro from Tilit where Tyyppi=-1 order by lcase(Tilin_nimi) desc", "5000;1920;1910;4000;3000"},
         QueryCase{"select Tilinro from Tilit where ucase(Tilin_nimi) = 'ääni ja öljy'", "5000"},
         // Correlated subqueries; the exact money sum.
         QueryCase{"select tilit.Tilinro,(select sum(vienti_euro) from Vienti where Vienti.Viennin_tyyppi=0 and "
