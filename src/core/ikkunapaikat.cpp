@@ -1,11 +1,12 @@
 #include "core/ikkunapaikat.h"
 
-#include "core/tiedostot.h"
+#include "core/polut.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -55,6 +56,30 @@ void kirjoitaPaikka(QByteArray& tietue, int siirtymä, const Paikka& arvot)
     }
 }
 
+QFile& paikkatiedosto()
+{
+    static QFile tiedosto;
+    return tiedosto;
+}
+
+// The record holding a slot; beyond the file's end it reads as zero bytes.
+QByteArray lueTietue(int64_t alku)
+{
+    QFile& tiedosto = paikkatiedosto();
+    QByteArray tietue;
+    if (tiedosto.seek(alku - 1))
+        tietue = tiedosto.read(TietueenPituus);
+    tietue.append(QByteArray(TietueenPituus - tietue.size(), '\0'));
+    return tietue;
+}
+
+void kirjoitaTietue(int64_t alku, const QByteArray& tietue)
+{
+    QFile& tiedosto = paikkatiedosto();
+    if (tiedosto.seek(alku - 1) && tiedosto.write(tietue) == tietue.size())
+        tiedosto.flush();
+}
+
 QSize näytönKokoTwipseinä()
 {
     const QList<QRect> näytöt = ui::uiServices().screens();
@@ -91,15 +116,17 @@ void palauta(ui::Form& form, const Paikka& tallennettu)
 
 void IkkunapaikatAvaa()
 {
-    if (IkkunapaikatTiedosto != 0)
+    QFile& tiedosto = paikkatiedosto();
+    if (tiedosto.isOpen())
         return;
-    int16_t tila = 4;  // binary records
-    IkkunapaikatTiedosto = FileAvaa(IkkunapaikatTiedostonimi, tila, TietueenPituus);
-    if (IkkunapaikatTiedosto == 0)
+    tiedosto.setFileName(PolkuLevyllä(IkkunapaikatTiedostonimi));
+    if (!tiedosto.open(QIODevice::ReadWrite))
         return;
-    if (TiedostoPituus(IkkunapaikatTiedosto) <= 1)
-        TiedostoTavutKirjoita(IkkunapaikatTiedosto, 1, QByteArray(UudenTiedostonTietueet * TietueenPituus, '\0'));
+    if (tiedosto.size() <= 1)
+        kirjoitaTietue(1, QByteArray(UudenTiedostonTietueet * TietueenPituus, '\0'));
 }
+
+void IkkunapaikatSulje() { paikkatiedosto().close(); }
 
 void IkkunanPaikka(ui::Form& form, int16_t toiminto, int16_t paikka)
 {
@@ -108,19 +135,17 @@ void IkkunanPaikka(ui::Form& form, int16_t toiminto, int16_t paikka)
     if (form.windowState() != ui::WindowState::Normal)
         form.setWindowState(ui::WindowState::Normal);
     IkkunapaikatAvaa();
-    if (IkkunapaikatTiedosto == 0)
+    if (!paikkatiedosto().isOpen())
         return;
     const PaikanSijainti kohta = sijainti(paikka);
-    QByteArray tietue(TietueenPituus, '\0');
-    if (TiedostoTavutLue(IkkunapaikatTiedosto, kohta.tietueenAlku, tietue) != 0)
-        return;
+    QByteArray tietue = lueTietue(kohta.tietueenAlku);
     if (toiminto == IkkunanPaikkaPalauta) {
         palauta(form, luePaikka(tietue, kohta.siirtymä));
     } else if (toiminto == IkkunanPaikkaTalleta) {
         OhjeKohdeForm = nullptr;
         kirjoitaPaikka(tietue, kohta.siirtymä,
                        {form.Top(), std::min(form.Left(), SuurinVasen), form.Width(), form.Height()});
-        TiedostoTavutKirjoita(IkkunapaikatTiedosto, kohta.tietueenAlku, tietue);
+        kirjoitaTietue(kohta.tietueenAlku, tietue);
         if (KytketytKentätPoistaFormilta)
             KytketytKentätPoistaFormilta(form);
     }

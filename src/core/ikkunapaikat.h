@@ -14,14 +14,16 @@ class Form;
 }
 
 inline const QString IkkunapaikatTiedostonimi = QStringLiteral("WPARAMET.P00");
-// Number of the open position file, 0 while it is not open. Once opened it stays open.
-inline int16_t IkkunapaikatTiedosto = 0;
 
 inline constexpr int16_t IkkunanPaikkaPalauta = 1;
 inline constexpr int16_t IkkunanPaikkaTalleta = 2;
 
-// Opens the position file once; a new or empty one gets 20 records of zero bytes.
+// Opens the position file once, in the current folder (the program folder); a new or empty one
+// gets 20 records of zero bytes. The file stays open, held by this module alone, so that closing
+// every numbered file can never leave a window writing its place into another file.
 void IkkunapaikatAvaa();
+// Closes the position file; the next use opens it again.
+void IkkunapaikatSulje();
 // Action 1 restores the form's place from the slot, action 2 saves it; slot 0 keeps none.
 void IkkunanPaikka(ui::Form& form, int16_t toiminto, int16_t paikka);
 

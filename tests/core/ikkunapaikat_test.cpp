@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -36,8 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        TiedostoNumeroSulje(IkkunapaikatTiedosto);
-        IkkunapaikatTiedosto = 0;
+        IkkunapaikatSulje();
         QDir::setCurrent(previous);
         ui::forms().reset();
     }
@@ -52,10 +52,14 @@ protected:
     void writeSlot(int slot, std::array<int16_t, 4> values)
     {
         IkkunapaikatAvaa();
+        IkkunapaikatSulje();
         QByteArray bytes(8, '\0');
         for (int i = 0; i < 4; ++i)
             qToLittleEndian<int16_t>(values[size_t(i)], bytes.data() + 2 * i);
-        ASSERT_EQ(TiedostoTavutKirjoita(IkkunapaikatTiedosto, int64_t(slot - 1) * 8 + 1, bytes), 0);
+        QFile file(folder.filePath(IkkunapaikatTiedostonimi));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((slot - 1) * 8));
+        ASSERT_EQ(file.write(bytes), 8);
     }
     std::array<int16_t, 4> slotInFile(int slot) const
     {
@@ -127,6 +131,23 @@ TEST_F(WindowPositions, OnASecondMonitorTheWindowMovesRight)
     writeSlot(6, {750, 1500, 4500, 3000});
     IkkunanPaikka(form, IkkunanPaikkaPalauta, 6);
     EXPECT_EQ(form.Left(), 1500 + ScreenWidth);
+}
+
+TEST_F(WindowPositions, ClosingEveryNumberedFileLeavesThePositionFileAlone)
+{
+    IkkunanPaikka(form, IkkunanPaikkaTalleta, 1);
+    TiedostotSuljeKaikki();
+    // A file opened now may take any free number; the window's place must not go into it.
+    QFile other(folder.filePath("muu.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    int errorNumber = 0;
+    const int16_t number = TiedostoNumerolleAvaa(folder.filePath("muu.txt"), 4, errorNumber);
+    form.Move(3000, 600);
+    IkkunanPaikka(form, IkkunanPaikkaTalleta, 1);
+    TiedostoNumeroSulje(number);
+    EXPECT_EQ(QFileInfo(folder.filePath("muu.txt")).size(), 0);
+    EXPECT_EQ(slotInFile(1), (std::array<int16_t, 4>{600, 3000, 4500, 3000}));
 }
 
 TEST_F(WindowPositions, SlotPlacesAndTheLeftCap)

@@ -1,12 +1,15 @@
 #include "huomautus_test.h"
 
 #include "ScriptedUiServices.h"
+#include "core/ikkunapaikat.h"
 #include "core/kysymykset.h"
 #include "core/tekstit_pakatut.h"
 #include "core/valitysmuuttujat.h"
 #include "platform/ui/KeySender.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zelvo;
@@ -17,6 +20,9 @@ class Questions : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The general dialog keeps its place in the program folder: a folder of the test's own.
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
         KysymysOtsikko = "Otsikko";
         KysymysTeksti = "Anna arvo:";
         KysymysOletus.clear();
@@ -28,7 +34,13 @@ protected:
         YleisruutuKäynnissä = 0;
         scripted.clock = 5000;
     }
-    void TearDown() override { ui::forms().reset(); }
+    void TearDown() override
+    {
+        KysymysPeruttu = 0;  // a cancel answered here is not the next test's
+        ui::forms().reset();
+        IkkunapaikatSulje();
+        QDir::setCurrent(previous);
+    }
 
     static ui::Control* named(QWidget& window, const char* name, int index = ui::NoIndex)
     {
@@ -36,6 +48,8 @@ protected:
         return form ? form->control(name, index) : nullptr;
     }
 
+    QTemporaryDir folder;
+    QString previous;
     test::ScriptedUiServices scripted;
 };
 

@@ -1,6 +1,7 @@
 #include "huomautus_test.h"
 
 #include "ScriptedUiServices.h"
+#include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "platform/ui/CanvasBox.h"
 #include "platform/ui/Colours.h"
@@ -15,6 +16,7 @@ class ProgressWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RuutuAvautumassa = 0;  // else the hourglass would stay on
         OdotusTeksti = "Lasketaan";
         OdotusKeskeytettävissä = 0;
         OdotusKeskeytetty = 0;

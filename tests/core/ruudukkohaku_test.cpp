@@ -63,7 +63,11 @@ protected:
         form.Load();
         grid = form.control("Taulukko");
     }
-    void TearDown() override { ui::forms().reset(); }
+    void TearDown() override
+    {
+        KysymysPeruttu = 0;  // a cancel answered here is not the next test's
+        ui::forms().reset();
+    }
 
     // Answers the question box with a text, or cancels it when none is given.
     void answer(std::optional<QString> text)
