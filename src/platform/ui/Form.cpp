@@ -8,6 +8,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -76,6 +77,14 @@ QWidget* makeWidget(ControlKind kind, QWidget* parent)
     return new QWidget(parent);
 }
 
+// Raises and activates a window. The offscreen platform of the tests has no stacking order.
+void bringToFront(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        window.raise();
+    window.activateWindow();
+}
+
 // Copies the design properties of an array's element 0 to a newly loaded element.
 void copyDesign(const Control& from, Control& to)
 {
@@ -127,8 +136,7 @@ int32_t Form::Show(bool modal)
         if (forms().modalWindowOpen() && !modal_)
             return ModelessWhileModalError;
         window_->show();
-        window_->raise();
-        window_->activateWindow();
+        bringToFront(*window_);
         return 0;
     }
     if (window_->isVisible())
@@ -137,8 +145,7 @@ int32_t Form::Show(bool modal)
     modal_ = true;
     forms().modalStarted();
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
     uiServices().runModal(*window_);
     forms().modalEnded();
     modal_ = false;
@@ -306,10 +313,8 @@ void Form::setEnabled(bool enabled)
 
 void Form::ZOrder()
 {
-    if (window_ && window_->isVisible()) {
-        window_->raise();
-        window_->activateWindow();
-    }
+    if (window_ && window_->isVisible())
+        bringToFront(*window_);
 }
 
 void Form::Refresh()
