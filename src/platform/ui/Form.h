@@ -45,6 +45,8 @@ public:
     QString Tag;
     int32_t HelpContextID = 0;
     int16_t WinParamNro = 0;  // window-position slot, 0 = none
+    // The shared form hooks this form hands its events to (dialogs use some or none).
+    FormHookUse hookUse;
 
     // The window, from Load to Unload; nullptr otherwise. It keeps what is drawn on the form.
     CanvasBox* window() const { return window_; }
@@ -114,7 +116,6 @@ public:
     // Called by the layer; not for forms.
     void controlChanged(Control& control);
     void tabOrderChanged();
-    FormHookUse hookUse;
 
 protected:
     // Makes the design controls; called at every Load.
