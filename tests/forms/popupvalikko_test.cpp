@@ -1,0 +1,264 @@
+// The right-click menu: the command list grammar, the built-in items and the control hook.
+
+#include "Kehys.h"
+
+#include "core/huomautus.h"
+#include "core/valitysmuuttujat.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/popupvalikko.h"
+#include "forms/runkoyhteydet.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/LateBound.h"
+
+#include <QCoreApplication>
+
+using namespace zelvo;
+
+namespace {
+
+// Records the menu shown and answers with a scripted choice.
+class ScriptedHost : public PopupIsäntä {
+public:
+    int16_t valitaan = 0;
+    int16_t alakohta = 0;
+    bool onnistuu = true;
+    PopupValikko näytetty;
+    int kertoja = 0;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta) override
+    {
+        näytetty = valikko;
+        ++kertoja;
+        if (valitaan != 0) {
+            valittu = valitaan;
+            valinta = alakohta;
+        }
+        return onnistuu;
+    }
+    QStringList omat() const
+    {
+        QStringList tekstit;
+        for (int i = 3; i < 19; ++i) {
+            if (näytetty[size_t(i)].näkyvä)
+                tekstit << näytetty[size_t(i)].teksti;
+        }
+        return tekstit;
+    }
+    const PopupKohta& muokkaa(int j) const { return näytetty[2].alakohdat[size_t(j - 1)]; }
+};
+
+class KomentoForm : public test::KehysForm, public ui::PopupToiminnot {
+public:
+    KomentoForm() : KehysForm(QStringLiteral("KomentoForm")) {}
+    QStringList ajetut;
+    void PopupToimintoSuorita() override
+    {
+        ajetut << PopupKomento;
+        PopupKomento.clear();
+        PopupValittu = 0;
+    }
+};
+
+class Popup : public test::Kehys {
+protected:
+    void SetUp() override
+    {
+        Kehys::SetUp();
+        PopupIsäntäAseta(&host);
+    }
+    int16_t oikea(ui::Form& lomake, ui::Control* kontrolli, const QString& lista, int16_t vaihto = 0)
+    {
+        PopupKomentolista = lista;
+        return PopupValikkoNäytä(lomake, kontrolli, 0, 0, 2, vaihto);
+    }
+    ScriptedHost host;
+};
+
+TEST_F(Popup, OnlyAPlainRightClickShowsTheMenu)
+{
+    PopupKomento = "vanha";
+    EXPECT_EQ(oikea(form(), &c("Teksti"), "Komento", 1), 0);
+    EXPECT_EQ(PopupValikkoNäytä(form(), &c("Teksti"), 0, 0, 1, 0), 0);
+    EXPECT_EQ(host.kertoja, 0);
+    EXPECT_EQ(PopupKomento, "");
+}
+
+TEST_F(Popup, GrammarOfTheCommandList)
+{
+    host.valitaan = 5;
+    EXPECT_EQ(oikea(form(), &c("Teksti"), "//Kysy projekti/(check)Kredit-summat punaisella/"), -1);
+    EXPECT_EQ(host.omat(), QStringList({"Kysy projekti", "Kredit-summat punaisella"}));
+    EXPECT_FALSE(host.näytetty[3].valittu);
+    EXPECT_TRUE(host.näytetty[4].valittu);
+    EXPECT_EQ(PopupKomento, "Kredit-summat punaisella");
+    EXPECT_EQ(PopupValittu, 2);
+
+    host.valitaan = 0;
+    oikea(form(), &c("Teksti"), QStringLiteral("Etsi") + QChar(0) + "/Muu");
+    EXPECT_EQ(host.näytetty[3].teksti, "Etsi");
+    EXPECT_FALSE(host.näytetty[3].käytössä);
+
+    QStringList pitkä;
+    for (int i = 1; i <= 20; ++i)
+        pitkä << QString("K%1").arg(i);
+    oikea(form(), &c("Teksti"), pitkä.join('/'));
+    EXPECT_EQ(host.omat().size(), 16) << "the host has room for sixteen";
+}
+
+TEST_F(Popup, SubmenuShowsTenAndReportsItsCaptionAndItem)
+{
+    host.valitaan = 20;
+    host.alakohta = 2;
+    oikea(form(), &c("Teksti"), "Etsi/Alavalikko:Käsitellyt tilit:1910 Pankki|3000 Myynti:kotimaa");
+    EXPECT_EQ(PopupValittu, 20);
+    EXPECT_EQ(PopupKomento, "Käsitellyt tilit");
+    EXPECT_EQ(PopupAlakomento, "3000 Myynti:kotimaa");
+    EXPECT_EQ(host.omat(), QStringList({"Etsi"}));
+
+    host.alakohta = 0;
+    oikea(form(), &c("Teksti"), "Alavalikko:Tilit:a|b|c|d|e|f|g|h|i|j|k|l");
+    EXPECT_EQ(host.näytetty[19].alakohdat.size(), 10u);
+    EXPECT_EQ(PopupValittu, 0) << "a submenu opened and dismissed chose nothing";
+    EXPECT_EQ(PopupKomento, "");
+    oikea(form(), &c("Teksti"), "Alavalikko:Tilit:a|b|c");
+    EXPECT_EQ(host.näytetty[19].alakohdat.size(), 3u);
+}
+
+TEST_F(Popup, BuiltInItemsFollowTheControl)
+{
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_TRUE(host.omat().isEmpty());
+    EXPECT_FALSE(host.muokkaa(1).käytössä);
+    EXPECT_FALSE(host.muokkaa(2).käytössä);
+    EXPECT_FALSE(host.muokkaa(4).käytössä);
+    EXPECT_FALSE(host.muokkaa(3).käytössä) << "nothing on the clipboard";
+    EXPECT_FALSE(host.muokkaa(10).näkyvä) << "single-line box";
+
+    ui.clipboard[zelvo::ui::ClipboardFormat::Text] = "x";
+    c("Moni").setText("rivi");
+    oikea(form(), &c("Moni"), "");
+    EXPECT_TRUE(host.muokkaa(1).käytössä);
+    EXPECT_TRUE(host.muokkaa(3).käytössä);
+    EXPECT_TRUE(host.muokkaa(10).näkyvä);
+
+    c("Teksti").setText("salainen");
+    c("Teksti").setPasswordChar("*");
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_FALSE(host.muokkaa(1).käytössä);
+    EXPECT_FALSE(host.muokkaa(2).käytössä);
+    EXPECT_FALSE(host.muokkaa(5).käytössä);
+    host.valitaan = 3;
+    host.alakohta = 2;
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_EQ(ui.clipboard.value(zelvo::ui::ClipboardFormat::Text), "x") << "a masked field is never copied";
+}
+
+TEST_F(Popup, EditItemsActOnTheControl)
+{
+    host.valitaan = 3;
+    c("Teksti").setText("abc");
+    host.alakohta = 2;
+    EXPECT_EQ(oikea(form(), &c("Teksti"), ""), -1);
+    EXPECT_EQ(ui.clipboard.value(zelvo::ui::ClipboardFormat::Text), "abc");
+    EXPECT_EQ(PopupValittu, 0);
+    host.alakohta = 1;
+    c("Teksti").setText("def");
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_EQ(c("Teksti").Text(), "");
+    EXPECT_EQ(ui.clipboard.value(zelvo::ui::ClipboardFormat::Text), "def");
+    host.alakohta = 3;
+    form().kuvausAseta = [] { KenttäPituus = 10; };
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_EQ(c("Teksti").Text(), "def") << "pasted through the key filter";
+
+    QString taulukko;
+    bool vaaka = true;
+    runkoKoukut().tekstiEsikatseluun = [&](const QString& t, bool v) {
+        taulukko = t;
+        vaaka = v;
+        return true;
+    };
+    c("Lista").AddItem("eka");
+    c("Lista").AddItem("toka");
+    host.alakohta = 10;
+    oikea(form(), &c("Lista"), "");
+    EXPECT_EQ(taulukko, "500|15000;|1 eka;|2 toka;;");
+    EXPECT_FALSE(vaaka);
+    EXPECT_EQ(ui.clipboard.value(zelvo::ui::ClipboardFormat::Text), "eka\r\ntoka\r\n");
+    EXPECT_EQ(c("Huomautusteksti").Caption(), "Teksti tulostettu esikatseluruutuun ja kopioitu leiketauluun");
+
+    host.alakohta = 9;
+    Datahakemisto = "/data";
+    oikea(form(), &c("Teksti"), "");
+    EXPECT_TRUE(ui.lastText().startsWith("Tietoja käsiteltävästä ruudusta (formista)\r\nFormin nimi=KehysForm\r\n"));
+}
+
+TEST_F(Popup, FieldHelpAnswersZeroAndDismissAnswersMinusOne)
+{
+    int ohjeita = 0;
+    runkoKoukut().kenttäOhje = [&](ui::Form&, ui::Control*) { ++ohjeita; };
+    host.valitaan = 1;
+    EXPECT_EQ(oikea(form(), &c("Teksti"), "Komento"), 0);
+    EXPECT_EQ(ohjeita, 1);
+    host.valitaan = 4;
+    oikea(form(), &c("Teksti"), "Komento");
+    EXPECT_EQ(PopupKomento, "Komento");
+    host.valitaan = 0;
+    EXPECT_EQ(oikea(form(), &c("Teksti"), "Komento"), -1);
+    EXPECT_EQ(PopupKomento, "");
+    EXPECT_EQ(PopupValittu, 0);
+}
+
+TEST_F(Popup, MainWindowOffersTheKeyboardReset)
+{
+    auto& pää = ui::forms().create<test::KehysForm>(PääikkunaNimi);
+    pää.Load();
+    host.valitaan = 4;
+    oikea(pää, pää.control("Teksti"), "");
+    EXPECT_EQ(host.omat(), QStringList({"Resetoi näppäimistö"}));
+    EXPECT_EQ(PopupKomento, "Resetoi näppäimistö");
+    EXPECT_EQ(PopupValittu, 1);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Popup, GridItemsAreAddedAndRunTheirOwnActions)
+{
+    runkoKoukut().onkoTaulukko = [](const ui::Control& k) { return k.Name() == "Nappi"; };
+    int esikatselut = 0;
+    runkoKoukut().taulukkoEsikatseluun = [&](ui::Form&, ui::Control&) { ++esikatselut; };
+    host.valitaan = 4;
+    EXPECT_EQ(oikea(form(), &c("Nappi"), ""), -1);
+    EXPECT_EQ(host.omat(), QStringList({"Tulosta taulukko esikatseluun", "Tallenna taulukon tiedot xml-tiedostoon"}));
+    EXPECT_EQ(esikatselut, 1);
+    EXPECT_EQ(PopupKomento, "");
+    EXPECT_EQ(PopupKomentolista, "") << "the grid items go to a working copy only";
+}
+
+TEST_F(Popup, MouseDownHookRunsTheFormsCommand)
+{
+    auto& lomake = ui::forms().create<KomentoForm>();
+    lomake.Load();
+    ui::Control* teksti = lomake.control("Teksti");
+    host.valitaan = 4;
+    PopupKomentolista = "Poista";
+    EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0), 0) << "no database open";
+    EXPECT_EQ(host.kertoja, 0);
+
+    HiiriTapahtumaOhita = -1;
+    EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0), -1);
+    EXPECT_EQ(HiiriTapahtumaOhita, 0);
+    EXPECT_EQ(lomake.ajetut, QStringList({"Poista"}));
+    EXPECT_EQ(PopupKomentolista, "");
+
+    runkoKoukut().tietokantaAuki = [] { return true; };
+    PopupKomentolista = "Poista";
+    EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0, QVariant(-1)), 0);
+    EXPECT_EQ(lomake.ajetut.size(), 1) << "skip code -1 leaves the command to the caller";
+    EXPECT_EQ(PopupKomento, "Poista");
+    PopupKomentolista = "Poista";
+    EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0, QVariant(QStringLiteral("-1"))), -1);
+    EXPECT_EQ(lomake.ajetut.size(), 2);
+    EXPECT_EQ(KontrolliMouseDown(form(), &c("Teksti"), 2, 0), -1) << "a form without commands is no error";
+}
+
+}  // namespace
