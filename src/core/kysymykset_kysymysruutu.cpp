@@ -23,6 +23,10 @@ class KysymysruutuLomake : public ui::Form {
 public:
     KysymysruutuLomake() : Form(KysymysruutuNimi) { hookUse = {false, false, false, true}; }
 
+    // A new question: the Ok mark of the previous one goes, even when the window system does
+    // not activate the box again.
+    void uusiKysymys() { okPainettu_ = false; }
+
 protected:
     void build() override
     {
@@ -137,6 +141,8 @@ void KysymysruutuNäytä(int16_t moniRivinen)
         käytössä = tieto;
     }
     FokusAseta(käytössä);
+    if (auto* oma = dynamic_cast<KysymysruutuLomake*>(&ruutu))
+        oma->uusiKysymys();
 
     KysymysPeruttu = 0;
     KysymysSalasana = 0;  // a mask lasts one question

@@ -85,7 +85,10 @@ TEST_F(Questions, ACloseOtherThanOkIsACancel)
     scripted.modalActions.push_back([](QWidget& window) { named(window, "Peruutus")->Click(); });
     KysymysruutuNäytä();
     EXPECT_EQ(KysymysPeruttu, 1);
-    // Closed from its frame (nothing scripted).
+    // Closed from its frame (nothing scripted), after an answer with Ok the previous time.
+    scripted.modalActions.push_back([](QWidget& window) { named(window, "Ok")->Click(); });
+    KysymysruutuNäytä();
+    EXPECT_EQ(KysymysPeruttu, 0);
     KysymysruutuNäytä();
     EXPECT_EQ(KysymysPeruttu, 1);
     EXPECT_EQ(KysymysVastaus, "");

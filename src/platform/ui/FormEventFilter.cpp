@@ -133,6 +133,10 @@ bool FormEventFilter::windowEvent(QEvent* event)
         if (form_->window()->isActiveWindow())
             forms().formActivated(*form_);  // it was made active while still hidden
         break;
+    case QEvent::Hide:
+        if (!event->spontaneous())
+            forms().formHidden(*form_);
+        break;
     case QEvent::Resize: form_->resized(false); break;
     case QEvent::WindowStateChange: form_->resized(true); break;
     case QEvent::Close: {

@@ -76,6 +76,14 @@ void FormRegistry::formActivated(Form& form)
         form.onActivate();
 }
 
+void FormRegistry::formHidden(Form& form)
+{
+    if (active_ != &form)
+        return;
+    active_ = nullptr;
+    form.onDeactivate();
+}
+
 void FormRegistry::formDestroyed(Form& form)
 {
     formUnloaded(form);

@@ -67,6 +67,8 @@ public:
     void formLoaded(Form& form);
     void formUnloaded(Form& form);
     void formActivated(Form& form);
+    // A form hidden by code stops being the active one (its Deactivate runs).
+    void formHidden(Form& form);
     void formDestroyed(Form& form);
     void modalStarted() { ++modalDepth_; }
     void modalEnded() { --modalDepth_; }

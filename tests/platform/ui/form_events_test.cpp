@@ -140,6 +140,14 @@ TEST_F(FormEvents, WindowActivationGivesNoFocusEvents)
     EXPECT_EQ(form.ActiveControl()->Name(), "Teksti1");
 }
 
+TEST_F(FormEvents, HidingTheActiveFormDeactivatesIt)
+{
+    ASSERT_EQ(ui::forms().active(), &form);
+    form.Hide();
+    EXPECT_EQ(form.only("(Activate|Deactivate)"), QStringList({"Deactivate TestiForm"}));
+    EXPECT_EQ(ui::forms().active(), nullptr);
+}
+
 TEST_F(FormEvents, MouseDownInTwipsAndConsumed)
 {
     QTest::mousePress(widget("Teksti2"), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 2));
