@@ -4,12 +4,14 @@
 #include "ScriptedUiServices.h"
 #include "TestForms.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/KeySender.h"
 #include "platform/ui/LateBound.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -207,6 +209,42 @@ TEST(KeyNotation, ParsesTheProgramsKeyTexts)
     // Literal text keeps the notation's special characters as characters.
     EXPECT_EQ(ui::literalKeyStrokes("%+").size(), 2);
     EXPECT_EQ(ui::literalKeyStrokes("%+")[0].text, "%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyCodes, QtKeysBecomeTheProgramsCodes)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int16_t keyCode;
+        int16_t keyAscii;
+    };
+    const QList<Case> cases{
+        {Qt::Key_F7, {}, "", 118, 0},
+        {Qt::Key_F9, {}, "", 120, 0},
+        {Qt::Key_Return, {}, "\r", 13, 13},
+        {Qt::Key_Return, Qt::ControlModifier, "", 13, 10},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", 9, 0},
+        {Qt::Key_Plus, Qt::KeypadModifier, "+", 107, '+'},
+        {Qt::Key_Minus, Qt::KeypadModifier, "-", 109, '-'},
+        {Qt::Key_section, Qt::ControlModifier, "", 220, 28},
+        {Qt::Key_Backspace, Qt::ControlModifier, "", 8, 127},
+        {Qt::Key_Z, Qt::ControlModifier, "", 90, 26},
+        {Qt::Key_O, Qt::AltModifier, "", 79, 0},
+        {Qt::Key_Adiaeresis, {}, QString::fromUtf8("ä"), 0, 228},
+        {Qt::Key_Escape, {}, "", 27, 27},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(ui::keyCodeOf(event), c.keyCode) << c.key;
+        EXPECT_EQ(ui::keyAsciiOf(event), c.keyAscii) << c.key;
+    }
+    EXPECT_EQ(ui::shiftStateOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
 }
 
 }  // namespace
