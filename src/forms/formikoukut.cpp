@@ -141,7 +141,7 @@ int32_t NäytönKorkeus()
 
 int16_t FonttikokomuutosAsetus()
 {
-    if (!TietokantaAuki())
+    if (!TietokantaOnAuki())
         return 2;
     return int16_t(std::lround(LukuAlusta(ParametriArvo(QStringLiteral("ParFormFontSizemuutos"), QStringLiteral("2")))));
 }

@@ -106,7 +106,7 @@ int16_t MerkkimääräNäytä(ui::Form& form, ui::Control& kontrolli)
 int16_t KontrolliMouseDown(ui::Form& form, ui::Control* kontrolli, int16_t painike, int16_t vaihto,
                            const QVariant& ohitus)
 {
-    if (!TietokantaAuki() && HiiriTapahtumaOhita == 0)
+    if (!TietokantaOnAuki() && HiiriTapahtumaOhita == 0)
         return 0;
     HiiriTapahtumaOhita = 0;
     const long ohituskoodi = onLuku(ohitus) ? std::lround(ohitus.toDouble()) : 0;

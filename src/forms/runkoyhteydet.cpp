@@ -8,11 +8,11 @@ RunkoKoukut& runkoKoukut()
     return koukut;
 }
 
-bool TietokantaAuki() { return runkoKoukut().tietokantaAuki && runkoKoukut().tietokantaAuki(); }
+bool TietokantaOnAuki() { return runkoKoukut().tietokantaAuki && runkoKoukut().tietokantaAuki(); }
 
 QString ParametriArvo(const QString& kenttä, const QString& oletus)
 {
-    if (!TietokantaAuki() || !runkoKoukut().parametri)
+    if (!TietokantaOnAuki() || !runkoKoukut().parametri)
         return oletus;
     return runkoKoukut().parametri(kenttä).value_or(oletus);
 }

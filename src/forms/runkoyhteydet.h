@@ -68,11 +68,13 @@ struct RunkoKoukut {
 RunkoKoukut& runkoKoukut();
 
 // Shorthands over the hooks.
-bool TietokantaAuki();
+bool TietokantaOnAuki();
 // The parameter field, or the fallback when no database is open or the field cannot be read.
 QString ParametriArvo(const QString& kenttä, const QString& oletus);
 
-// Program-wide values the framework reads; set by start-up and the settings.
+// Program-wide values the framework reads; set by start-up and the settings. The database layer's
+// settings loader owns EiNäppäinstatuksenTarkastusta and ForminOtsikkoonYrityksenNimi; until the
+// framework links that layer they are declared here, identically.
 // -1 on a screen of 640 pixels width or less.
 inline int16_t PieniNäyttö = 0;
 // Non-zero: the keyboard state (Caps Lock) is never read or changed.
