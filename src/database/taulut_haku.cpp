@@ -77,11 +77,10 @@ int16_t TauluHae(int16_t paikka, const QString& indeksi, const QString& vertailu
     jet::Recordset* tietue = TaulupaikanTietue(paikka);
     if (!tietue || tietue->recordCount() <= 0)
         return -1;
-    QString edellinen = tietue->index();
-    if (edellinen.isEmpty())
-        edellinen = indeksi;
+    // Without a current index the requested one counts as the previous one.
+    const QString edellinen = tietue->index().isEmpty() ? indeksi : tietue->index();
     const bool vaihdetaan = !jet::sameName(edellinen, indeksi);
-    if (vaihdetaan && !tietue->setIndex(indeksi))
+    if (!jet::sameName(tietue->index(), indeksi) && !tietue->setIndex(indeksi))
         return -1;
     const std::optional<QVariantList> osat = AvaimenOsat(avain);
     if (!osat)
