@@ -1,0 +1,152 @@
+// The start-up rescue menu.
+
+#include "database/erikoistoiminnot.h"
+
+#include "core/kysymykset.h"
+#include "core/odota.h"
+#include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/avaus_palvelut.h"
+#include "database/lopetus.h"
+#include "database/tietojensiirto.h"
+#include "database/tietokanta.h"
+#include "database/tiivistys.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/UiServices.h"
+
+#include <QDir>
+
+namespace zelvo {
+
+namespace {
+
+const QString RiviVaihto = QStringLiteral("\r\n");
+
+// The program password of the database file, when the file can be read and has one.
+QString TiedostonSalasana()
+{
+    if (Tietokanta)
+        return QString();
+    auto tietokanta = jet::Database::open(Tietokantatiedosto);
+    if (!tietokanta)
+        return QString();
+    QString salasana;
+    if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+        parametrit && parametrit->hasCurrentRecord())
+        salasana = parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString().trimmed();
+    tietokanta->close();
+    return salasana;
+}
+
+// The rows that replace the company's data are open only to a user who knows the password.
+bool SalasanaHyväksytty()
+{
+    const QString salasana = TiedostonSalasana();
+    if (salasana.isEmpty())
+        return true;
+    bool oikein = false;
+    if (SalasanaKysyKoukku) {
+        oikein = SalasanaKysyKoukku(salasana) == -1;
+    } else {
+        const auto annettu = ui::uiServices().inputText(
+            {SovelluksenOtsikko, QStringLiteral("Anna ohjelman salasana"), QString()});
+        oikein = annettu && *annettu == salasana;
+    }
+    if (!oikein)
+        ViestiStop(QStringLiteral("Salasana väärin. Toimintoa ei suoriteta."));
+    return oikein;
+}
+
+QString PalautuksenParametrit()
+{
+    QString parametrit, arvo;
+    const QString osio = QStringLiteral("Varmuuskopiointi");
+    arvo = QStringLiteral("1");
+    ParametriKäsittele(osio, QStringLiteral("Toiminto"), arvo, parametrit, QStringLiteral("{Aseta}"));
+    arvo = QStringLiteral("Zelvo.Mdb\r\n*.Lom");
+    ParametriKäsittele(osio, QStringLiteral("KopioitavatFilet"), arvo, parametrit, QStringLiteral("{Aseta}"));
+    arvo = QStringLiteral("Tietokanta Zelvo.Mdb");
+    ParametriKäsittele(osio, QStringLiteral("TietokannanTooltipText"), arvo, parametrit, QStringLiteral("{Aseta}"));
+    return parametrit;
+}
+
+}  // namespace
+
+QString ErikoistoiminnotKehote(int16_t tila)
+{
+    if (tila != 0)
+        return QStringLiteral("*** HUOM! Käynnistettäessä painettiin shift-näppäintä ***\r\nValitse suoritettava toiminto");
+    return QStringLiteral("*** HUOM!!! Virhe tietokannassa: ") + QDir::currentPath() + u'\\' + Tietokantatiedosto
+        + QStringLiteral("\r\nValitse suoritettava toiminto");
+}
+
+QString ErikoistoiminnotOtsikko(int16_t tila)
+{
+    return tila != 0 ? QStringLiteral("Käynnistyksen erityistoiminta")
+                     : QStringLiteral("*** VIRHE OHJELMAN KÄYNNISTYKSESSÄ***");
+}
+
+QString ErikoistoiminnotRivit()
+{
+    return QStringList{QStringLiteral("Ohjelman lopetus"),
+                       QStringLiteral("Tietokannan eheytys"),
+                       QStringLiteral("Varmuuskopioinnin palautus"),
+                       QStringLiteral("Automaattinen varmuuskopiointi"),
+                       QStringLiteral("Ohjelman päivitys"),
+                       QStringLiteral("Kopioi tiedot tyhjään tietokantaan"),
+                       QStringLiteral("Kopioi ennen ohj.päivitystä oleva tietokanta tyhjään tietokantaan"),
+                       QStringLiteral("Ota käyttöön tyhjä tietokanta"),
+                       QStringLiteral("Hae ohjelman päivitys Internetistä")}
+        .join(RiviVaihto);
+}
+
+void ErikoistoimintoSuorita(int32_t rivi)
+{
+    const bool korvaaTiedot = rivi == 3 || rivi == 6 || rivi == 7 || rivi == 8;
+    if (korvaaTiedot && !SalasanaHyväksytty())
+        return;
+    switch (rivi) {
+    case 2: TietokantaKorjaa(); break;
+    case 3:
+        if (VarmuuskopiointiAloitaKoukku)
+            VarmuuskopiointiAloitaKoukku(PalautuksenParametrit());
+        break;
+    case 4:
+        if (AutomaattinenVarmuuskopiointiKoukku)
+            AutomaattinenVarmuuskopiointiKoukku();
+        break;
+    case 5:
+        if (OhjelmaPäivitäLevykkeeltäKoukku)
+            OhjelmaPäivitäLevykkeeltäKoukku();
+        break;
+    case 6: TiedotTyhjäänTietokantaan(0); break;
+    case 7: TiedotTyhjäänTietokantaan(1); break;
+    case 8:
+        if (LisätoiminnotValikkoKoukku)
+            LisätoiminnotValikkoKoukku(8, QString());
+        break;
+    case 9:
+        if (PäivitysAloitusKoukku)
+            PäivitysAloitusKoukku(OhjelmaTyyppiKoukku ? OhjelmaTyyppiKoukku() : 0);
+        break;
+    default: break;
+    }
+}
+
+void KäynnistysErikoistoiminnot(int16_t tila)
+{
+    int32_t valinta = 1;
+    KysymysOtsikko = ErikoistoiminnotOtsikko(tila);
+    KysymysPeruttu = 0;
+    ValintalistaKysy(valinta, ErikoistoiminnotKehote(tila), ErikoistoiminnotRivit(), QStringLiteral("[EiLajitella=-1]"));
+    if (KysymysPeruttu == 0 && valinta > 0) {
+        RuutuAvautumassa = 0;
+        OdotaPois();
+        ErikoistoimintoSuorita(valinta);
+    }
+    OhjelmaLopeta();
+}
+
+}  // namespace zelvo

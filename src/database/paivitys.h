@@ -1,0 +1,48 @@
+#pragma once
+// The parameter record and the stepwise upgrade of the structure, the change file TkMuuta.Dat,
+// and the interpreter that applies the field-add commands and property lines to the database.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zelvo {
+
+// The schema version the structure reaches with all steps.
+inline const QString UusinVersio = QStringLiteral("1.16");
+// Versionro of the parameter record as it stood before this opening's steps; empty without one.
+inline QString TallennettuVersio;
+
+// Whether a table of the open database has the field (names without regard to case).
+bool OnkoKenttää(const QString& taulu, const QString& kenttä);
+// One field-add command line: name/ type/ table/ size followed by the flag part ("/IDX/PRIM"…).
+QString Kenttälisäyskomento(const QString& nimi, int tyyppi, int taulu, int pituus, const QString& liput = QString());
+// The commands of every version step above `versio`, in step order; `uusiVersio` gets the last
+// step reached (empty when none ran).
+QString VersioaskeleidenKomennot(const QString& versio, QString& uusiVersio);
+// The version whose fields a database already has: "1.16" when the last step's field is there,
+// else the version of the first step whose field is missing, less one step; "1.00" for a structure
+// of the schema text alone.
+QString RakenteenVersio();
+
+// At every start-up opening: makes a missing parameter record, else collects the commands of the
+// missing version steps; refuses a database of a newer schema (the program ends).
+void ParametritJaVersiopäivitys(QString& komennot, QString& uusiVersio, QString& ominaisuudet);
+// The repairs that older versions need, after their commands were applied.
+void TietokantaKorjauksetAvattaessa();
+
+// Reads the change file of the start folder into commands and property lines, writes its
+// settings values at once, and moves the file aside as "TkMuuta.BAK".
+void TkMuutaLue(QString& komennot, QString& ominaisuudet);
+inline const QString MuutostiedostoNimi = QStringLiteral("TkMuuta.Dat");
+
+// Closes the database, archives the file and opens it again with all its tables.
+void TietokantaVarmistaJaAvaa();
+// The upgrade stage: applies the commands and property lines in one transaction and stamps the
+// new version (mode 0) when all of them succeeded. Mode 0 then restarts the program; mode 1
+// returns with the tables reopened. False when the stage was undone (the database unchanged).
+bool RakennemuutoksetSovella(int16_t tila, QString komennot, QString ominaisuudet, const QString& uusiVersio);
+// Applies property lines to the open database (an empty value removes the property).
+void KenttäominaisuudetSovella(const QString& ominaisuudet);
+
+}  // namespace zelvo

@@ -1,0 +1,30 @@
+#pragma once
+// The structure of the company database: the schema text from which a new database is built, and
+// the building itself, from the schema text into an empty file.
+
+#include <QString>
+
+#include <functional>
+
+namespace zelvo {
+
+namespace jet {
+class Database;
+}
+
+// One line per table 0…12 ("Name=/field,TYPE,length,keys/…" ended by CR LF); the creation and
+// change stamps, the table Aikaseuranta and the fields of the version steps are not in it.
+QString TietokantarakenneTeksti();
+
+// Builds every table of a schema text into an open, empty database. The custom properties that the
+// text declares are appended to `ominaisuudet` as property lines. `edistyminen` gets the number of
+// tables built and their total after each table. False when the engine refused a table (its
+// error is then in the engine's error record).
+bool TietokantarakenneRakenna(jet::Database& tietokanta, const QString& rakenne, QString& ominaisuudet,
+                              const std::function<void(int valmiit, int kaikki)>& edistyminen = {});
+
+// Creates the missing company database at Tietokantatiedosto after the user's Yes; ends the
+// program on a No or when the file cannot be made.
+void TietokantaLuo();
+
+}  // namespace zelvo

@@ -1,0 +1,69 @@
+// Creating the missing company database from the schema text.
+
+#include "database/rakenne.h"
+
+#include "core/loki.h"
+#include "core/luvut.h"
+#include "core/odotusruutu.h"
+#include "core/viestit.h"
+#include "database/avaus.h"
+#include "database/lopetus.h"
+#include "database/rakennemuutostekstit.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace zelvo {
+
+void TietokantaLuo()
+{
+    const QString polku = Tietokantatiedosto;
+    if (KysymysKylläEi(QStringLiteral("Zelvo-ohjelmien tietokantaa '") + polku
+                           + QStringLiteral("'\r\nei löydy, luodaanko tietokanta?"),
+                       0)
+        != -1) {
+        OhjelmaLopeta();
+        return;
+    }
+    OdotusTeksti = QStringLiteral("Luodaan Zelvo-ohjelmien tietokanta");
+    OdotaRuutuNäytä(0);
+    LokiKirjoita(QStringLiteral("Luodaan tietokanta"));
+    Tietokanta = jet::Database::create(polku, jet::FinnishLocale);
+    if (!Tietokanta) {
+        const jet::ErrorRecord virhe = jet::lastError();
+        LokiKirjoita(QStringLiteral("Ei voi luoda tietokantaa") + LukuTekstinä(double(virhe.number)) + u' '
+                     + virhe.description);
+        OdotaRuutuNäytä(-1);
+        ViestiruutuNäytä(QStringLiteral("Ei voi luoda tietokantaa '") + polku + QStringLiteral("'\r\nVirhe")
+                             + LukuTekstinä(double(virhe.number)) + u':' + virhe.description,
+                         ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+        OhjelmaLopeta();
+        return;
+    }
+    OdotaRuutuNäytä(3);
+    const bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
+                                                      [](int valmiit, int kaikki) {
+                                                          OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
+                                                      });
+    if (!rakennettu) {
+        // The schema text builds without errors; an engine that refuses it leaves no usable file.
+        const jet::ErrorRecord virhe = jet::lastError();
+        TietokantaObjektiSulje();
+        QFile::remove(polku);
+        OdotaRuutuNäytä(-1);
+        ViestiruutuNäytä(QStringLiteral("Virhe tietokannan '") + polku + QStringLiteral("' luonnissa")
+                             + QString::number(virhe.number) + u'/' + virhe.description,
+                         ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+        OhjelmaLopeta();
+        return;
+    }
+    LokiKirjoita(QStringLiteral("Tietokanta luotu"));
+    TietokantaObjektiSulje();
+    OdotaRuutuNäytä(-1);
+}
+
+}  // namespace zelvo

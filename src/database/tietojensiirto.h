@@ -1,0 +1,29 @@
+#pragma once
+// Copying tables and their indexes, listing a table's structure, and moving the company's data
+// into a fresh copy of the delivered empty database.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zelvo {
+
+inline const QString TyhjäTietokantaNimi = QStringLiteral("Tyhjä_tietokanta.mdb");
+
+// Copies the table with its indexes into a new table `kohde` (replacing one of that name); -1 on
+// success, 0 after the stop box. A failed copy leaves an existing target as it was.
+int16_t TauluKopioi(const QString& lähde, const QString& kohde);
+// Creates on `kohde` an index like each index of `lähde` (unique ones as plain indexes). False at
+// the first index that fails (the current error tells why); the earlier ones stay.
+bool IndeksitKopioi(const QString& lähde, const QString& kohde);
+// The text listing of a table's fields and indexes, 70-character lines ended by CR LF.
+QString TaulunKentätTeksti(const QString& taulu);
+// Lists the table's fields and indexes into "tmp.tmp" of the start folder and opens it in the
+// desktop's text viewer (mode 0 would print; the listing goes to the viewer in both modes).
+void TaulunKentätTulosta(int16_t tila, const QString& taulu);
+
+// Copies the company database (variant 0) or the one saved before the last program update
+// (variant 1) into a copy of the empty database, which replaces the company database; then ends.
+void TiedotTyhjäänTietokantaan(int16_t versio);
+
+}  // namespace zelvo
