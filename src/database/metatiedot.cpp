@@ -5,6 +5,7 @@
 #include "core/virhe.h"
 #include "database/kenttaominaisuudet.h"
 #include "database/taulut.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/JetError.h"
 
@@ -20,17 +21,6 @@ const QString CrLf = QStringLiteral("\r\n");
 QString KenttäTekstinä(const QVariant& kenttä)
 {
     return kenttä.isValid() ? kenttä.toString() : QString();
-}
-
-bool OnLuku(const QVariant& arvo)
-{
-    switch (arvo.typeId()) {
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:
-    case QMetaType::UShort: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 int16_t PaikkaTaululle(const QString& taulu)
@@ -59,7 +49,7 @@ QString TaulutKuviolla(const QString& kuvio)
 // when the table or the field is missing.
 const jet::FieldDef* KysyttyKenttä(const jet::TableSchema& taulu, const QVariant& kenttä)
 {
-    if (OnLuku(kenttä)) {
+    if (OnNumero(kenttä)) {
         const int nro = kenttä.toInt();
         if (nro >= 0 && nro < taulu.fields.size())
             return &taulu.fields[nro];

@@ -48,7 +48,7 @@ void ListaanLisää(QString& lista, const QString& lisättävä)
 bool AvaaPaikkaan(int16_t paikka, const QString& taulu)
 {
     if (paikka < 0 || paikka > ViimeinenMahdollinenPaikka) {
-        VirheAseta(VirheNroIndeksiYlittyi, QStringLiteral("Taulukko ylittyi"));
+        IndeksiVirheAseta();
         return false;
     }
     if (!Tietokanta) {
@@ -115,7 +115,7 @@ bool TaulutKerää()
         if (listattu.toLower().contains(u'/' + nimi.toLower() + u'/'))
             continue;
         if (ViimeinenTaulupaikka >= ViimeinenMahdollinenPaikka) {
-            VirheAseta(VirheNroIndeksiYlittyi, QStringLiteral("Taulukko ylittyi"));
+            IndeksiVirheAseta();
             return false;
         }
         ListaanLisää(TaulujenNimet, nimi);
@@ -200,13 +200,18 @@ QString TaulutAvoinnaTarkista(const QString& lista)
 jet::Recordset* TaulupaikanTietue(int paikka)
 {
     if (paikka < 0 || paikka > ViimeinenMahdollinenPaikka) {
-        VirheAseta(VirheNroIndeksiYlittyi, QStringLiteral("Taulukko ylittyi"));
+        IndeksiVirheAseta();
         return nullptr;
     }
     jet::Recordset* tietue = Taulupaikat[paikka].tietue();
     if (!tietue)
         VirheAseta(jet::ObjectClosed, jet::errorText(jet::ObjectClosed));
     return tietue;
+}
+
+void IndeksiVirheAseta()
+{
+    VirheAseta(VirheNroIndeksiYlittyi, QStringLiteral("Taulukko ylittyi"));
 }
 
 void TaulupaikatTyhjennä()

@@ -90,6 +90,8 @@ QString TaulutAvoinnaTarkista(const QString& lista);
 // The open recordset of a slot; nullptr with the current error set (9 for a number outside 0 to
 // 100, the engine's "object closed" for a slot that is not open).
 jet::Recordset* TaulupaikanTietue(int paikka);
+// Records the index error of a slot number outside 0 to 100 as the current error.
+void IndeksiVirheAseta();
 // Closes every slot's recordset and empties the slots (before the database object goes).
 void TaulupaikatTyhjennä();
 

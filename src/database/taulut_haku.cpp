@@ -2,7 +2,6 @@
 
 #include "core/luvut_perusmuoto.h"
 #include "core/tekstit.h"
-#include "core/virhe.h"
 #include "database/metatiedot.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -19,26 +18,11 @@ namespace {
 
 constexpr int AvaimenOsiaEnintään = 3;
 
-bool OnLuku(const QVariant& arvo)
-{
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return true;
-    switch (arvo.typeId()) {
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:
-    case QMetaType::UShort: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::UChar: case QMetaType::SChar: case QMetaType::Char: case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The key parts of a seek: a number as it is; a text trimmed and split at ";" into trimmed parts
 // (a trailing ";" adds none, an empty text is one empty part). nullopt for too many parts.
 std::optional<QVariantList> AvaimenOsat(const QVariant& avain)
 {
-    if (OnLuku(avain))
+    if (OnNumero(avain))
         return QVariantList{avain};
     QString teksti = avain.toString().trimmed();
     if (teksti.isEmpty())
@@ -151,7 +135,7 @@ QVariant TaulunTieto(int16_t paikka, const QString& kysely)
     }
     const int nro = int(LukuAlusta(argumentti));
     if (nro < 1 || nro > tietue->fieldCount()) {
-        VirheAseta(VirheNroIndeksiYlittyi, QStringLiteral("Taulukko ylittyi"));
+        IndeksiVirheAseta();
         return QVariant();
     }
     return tietue->field(nro - 1).def.name;

@@ -35,21 +35,6 @@ QString NumeroTekstinä(const QVariant& arvo)
     return NollaPisteenEteen(LukuPerusmuoto(arvo.toDouble()));
 }
 
-bool OnNumero(const QVariant& arvo)
-{
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return true;
-    switch (arvo.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::UChar: case QMetaType::SChar:
-    case QMetaType::Char: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QVariant Normaalimuoto(const QVariant& arvo)
 {
     if (!arvo.isValid() || arvo.isNull())
@@ -148,6 +133,21 @@ bool KenttäänAseta(const Kohde& kohde, const QString& kenttä, QVariant arvo)
 }
 
 }  // namespace
+
+bool OnNumero(const QVariant& arvo)
+{
+    if (arvo.metaType() == QMetaType::fromType<Currency>())
+        return true;
+    switch (arvo.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::UChar: case QMetaType::SChar:
+    case QMetaType::Char: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QVariant KenttäArvo(const QVariant& arvo)
 {

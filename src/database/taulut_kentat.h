@@ -17,6 +17,9 @@ namespace zelvo {
 // One-shot: the next normalisation of a text turns every ";" into ":", and clears the flag.
 inline int16_t PuolipisteetKaksoispisteiksi = 0;
 
+// True for a value of a number kind (integers, single, double, currency).
+bool OnNumero(const QVariant& arvo);
+
 // The value as callers take it: Null or none an empty text; a text itself; a truth value "-1" or
 // "0"; a number as text with "." as the point and "-" or one blank in front (" 250.75",
 // "-0.5"); a date the date value (QDateTime).
