@@ -1,0 +1,16 @@
+#pragma once
+// The user's selection text for one field ("1910", "=1910,=1920", "100..200", "<1.2.2011", "19*",
+// "2011") turned into an SQL condition on the field and appended to the caller's condition text.
+
+#include <QString>
+
+namespace zelvo {
+
+// Appends " and (" + the field's conditions joined by " or " + ")" to the condition text; nothing
+// for an empty selection text. The field expression may come back rewritten ("DateValue(…)" for a
+// date-and-time field, "Val(…)" for numeric codes). The field type comes from "KentänTyyppi" of
+// the option list, else from the database's structure. A date that cannot be read is reported,
+// the condition text is left as it was, and the result is false; otherwise true.
+bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot);
+
+}  // namespace zelvo

@@ -1,0 +1,133 @@
+#include "database/rajausehto.h"
+
+#include "ScriptedUiServices.h"
+#include "kaava_testikanta.h"
+#include "platform/jet/Currency.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "database/tietokanta.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+const QString Teksti = QStringLiteral("KentänTyyppi=10");
+const QString Raha = QStringLiteral("KentänTyyppi=5");
+const QString Pvm = QStringLiteral("KentänTyyppi=8");
+
+struct Tapaus {
+    const char* kenttä;
+    const QString* optiot;
+    const char* rajaus;
+    const char* lisätty;
+};
+
+QString ehtoKentälle(QString kenttä, const QString& rajaus, const QString& optiot)
+{
+    QString ehto;
+    EXPECT_TRUE(RajausehtoSqlksi(ehto, kenttä, rajaus, optiot));
+    return ehto;
+}
+
+TEST(RajausehtoTest, TekeeEsimerkkienEhdot)
+{
+    test::ScriptedUiServices ui;
+    const Tapaus tapaukset[] = {
+        {"Vienti.Tilinro", &Teksti, "1910", " and (Vienti.Tilinro Like '*1910*')"},
+        {"Vienti.Tilinro", &Teksti, "=1910", " and (Vienti.Tilinro='1910')"},
+        {"Vienti.Tilinro", &Teksti, "=1910,=1920", " and (Vienti.Tilinro in ('1910','1920'))"},
+        {"Vienti.Tilinro", &Teksti, "19*", " and (Vienti.Tilinro Like '19*')"},
+        {"Vienti.Tilinro", &Teksti, "1900..1999", " and ((Vienti.Tilinro>='1900' and Vienti.Tilinro<='1999'))"},
+        {"Vienti.Tilinro", &Teksti, "<>1910", " and (Vienti.Tilinro<>'1910')"},
+        {"Vienti.Tilinro", &Teksti, "1910, 2*", " and (Vienti.Tilinro Like '*1910*' or Vienti.Tilinro Like '2*')"},
+        {"Vienti.Tilinro", &Teksti, "AB..", " and (Vienti.Tilinro Like '*AB*')"},
+        {"Vienti.Tilinro", &Teksti, "=AB..", " and (Vienti.Tilinro>='AB')"},
+        {"Vienti.Tilinro", &Teksti, "A=B", " and (Vienti.Tilinro='A=B')"},
+        {"Vienti.Tilinro", &Teksti, "<>AB*", " and (Vienti.Tilinro Like 'AB*')"},
+        {"Vienti.Tilinro", &Teksti, "=A'B", " and (Vienti.Tilinro='A''B')"},
+        {"Vienti.Tilinro", &Teksti, "x') or 1=1 or ('", " and (Vienti.Tilinro='x'') or 1=1 or (''')"},
+        {"Vienti.Vienti_euro", &Raha, "100", " and (Vienti.Vienti_euro=100)"},
+        {"Vienti.Vienti_euro", &Raha, "100,200", " and (Vienti.Vienti_euro in (100,200))"},
+        {"Vienti.Vienti_euro", &Raha, "100-200", " and ((Vienti.Vienti_euro>=100 and Vienti.Vienti_euro<=200))"},
+        {"Vienti.Vienti_euro", &Raha, "100..", " and (Vienti.Vienti_euro>=100)"},
+        {"Vienti.Vienti_euro", &Raha, "..100", " and (Vienti.Vienti_euro<100)"},
+        {"Vienti.Vienti_euro", &Raha, "-100..-200", " and ((Vienti.Vienti_euro>=-200 and Vienti.Vienti_euro<=-100))"},
+        {"Vienti.Vienti_euro", &Raha, ">=100,<0", " and (Vienti.Vienti_euro>=100 or Vienti.Vienti_euro<0)"},
+        {"Vienti.Vienti_euro", &Raha, "5, 10..20", " and ((Vienti.Vienti_euro>=10 and Vienti.Vienti_euro<=20) or Vienti.Vienti_euro=5)"},
+        {"Vienti.Vienti_euro", &Raha, "5,", " and (Vienti.Vienti_euro=5)"},
+        {"Vienti.Vienti_euro", &Raha, "1, >5", " and (Vienti.Vienti_euro>5 or Vienti.Vienti_euro=1)"},
+        {"Vienti.Vienti_euro", &Raha, "5,-3", " and (Vienti.Vienti_euro<3 or Vienti.Vienti_euro=5)"},
+        {"Vienti.Vienti_euro", &Raha, "1 or 1=1", " and (Vienti.Vienti_euro='1 or 1=1')"},
+        {"Tosite.Pvm", &Pvm, "1.2.2011", " and (Tosite.Pvm=DateValue('1.2.2011'))"},
+        {"Tosite.Pvm", &Pvm, "2011", " and (Format(Tosite.Pvm,'yyyy')='2011')"},
+        {"Tosite.Pvm", &Pvm, "1.1.2011..31.3.2011",
+         " and ((Tosite.Pvm>=DateValue('1.1.2011') and Tosite.Pvm<=DateValue('31.3.2011')))"},
+        {"Tosite.Pvm", &Pvm, "<1.2.2011", " and (Tosite.Pvm<DateValue('1.2.2011'))"},
+        {"Tosite.Pvm", &Pvm, "2011..", " and (Format(Tosite.Pvm,'yyyy')='2011')"},
+        {"Vienti.Tilinro", &Teksti, "   ", ""},
+    };
+    for (const Tapaus& t : tapaukset)
+        EXPECT_EQ(ehtoKentälle(QString::fromUtf8(t.kenttä), QString::fromUtf8(t.rajaus), *t.optiot),
+                  QString::fromUtf8(t.lisätty))
+            << t.rajaus;
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST(RajausehtoTest, AikakenttäVerrataanPäivänä)
+{
+    QString kenttä = QStringLiteral("Aikaseuranta.Luontipvm");
+    QString ehto;
+    ASSERT_TRUE(RajausehtoSqlksi(ehto, kenttä, QStringLiteral("1.2.2011,3.2.2011"), Pvm));
+    EXPECT_EQ(kenttä, QStringLiteral("DateValue(Aikaseuranta.Luontipvm)"));
+    EXPECT_EQ(ehto, QStringLiteral(" and (DateValue(Aikaseuranta.Luontipvm) in (DateValue('1.2.2011'),DateValue('3.2.2011')))"));
+}
+
+TEST(RajausehtoTest, LukukelvotonPvmJättääMuutEhdotEnnalleen)
+{
+    test::ScriptedUiServices ui;
+    QString kenttä = QStringLiteral("Tosite.Pvm");
+    QString ehto = QStringLiteral(" and (Vienti.Tilinro='1910')");
+    EXPECT_FALSE(RajausehtoSqlksi(ehto, kenttä, QStringLiteral("1.1.2011,3000"), Pvm)) << ehto.toStdString();
+    EXPECT_EQ(ehto, QStringLiteral(" and (Vienti.Tilinro='1910')"));
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Virheellinen pvm-ehto: 3000"));
+}
+
+TEST(RajausehtoTest, EhdotValitsevatRivitKannasta)
+{
+    test::ScriptedUiServices ui;
+    test::Testikanta kanta;
+    const QDateTime helmi(QDate(2011, 2, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime maalis(QDate(2011, 3, 15), QTime(0, 0), Qt::UTC);
+    kanta.lisää(QStringLiteral("Vienti"), {{QStringLiteral("Tilinro"), QStringLiteral("1910")},
+                                           {QStringLiteral("Pvm"), helmi},
+                                           {QStringLiteral("Vienti_euro"), QVariant::fromValue(Currency::fromInteger(100))}});
+    kanta.lisää(QStringLiteral("Vienti"), {{QStringLiteral("Tilinro"), QStringLiteral("2910")},
+                                           {QStringLiteral("Pvm"), maalis},
+                                           {QStringLiteral("Vienti_euro"), QVariant::fromValue(Currency::fromInteger(-50))}});
+    struct Rivit {
+        const char* kenttä;
+        const char* rajaus;
+        qint64 rivejä;
+    };
+    const Rivit tapaukset[] = {
+        {"Vienti.Tilinro", "19*", 1}, {"Vienti.Tilinro", "91", 2}, {"Vienti.Tilinro", "=1910,=2910", 2},
+        {"Vienti.Vienti_euro", "..0", 1}, {"Vienti.Vienti_euro", "-100..200", 2}, {"Vienti.Pvm", "1.2.2011", 1},
+        {"Vienti.Pvm", "2011", 2}, {"Vienti.Pvm", ">1.2.2011", 1},
+    };
+    for (const Rivit& t : tapaukset) {
+        QString kenttä = QString::fromUtf8(t.kenttä);
+        QString ehto;
+        ASSERT_TRUE(RajausehtoSqlksi(ehto, kenttä, QString::fromUtf8(t.rajaus), QString()));
+        auto rivit = Tietokanta->openRecordset(QStringLiteral("select count(*) from Vienti where ") + ehto.mid(5),
+                                               jet::RecordsetType::Dynaset);
+        ASSERT_TRUE(rivit) << ehto.toStdString();
+        EXPECT_EQ(rivit->value(0)->toLongLong(), t.rivejä) << t.rajaus << ": " << ehto.toStdString();
+    }
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace zelvo
