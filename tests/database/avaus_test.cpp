@@ -1,0 +1,221 @@
+// The company database's life from creation through its upgrade, and the opening's error cases.
+
+#include "database/avaus.h"
+#include "database/paivitys.h"
+#include "database/rakenne.h"
+#include "database/rakennemuutostekstit.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "database/tiivistys.h"
+#include "platform/jet/Database.h"
+#include "yritystietokanta_testikanta.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace zelvo {
+namespace {
+
+using test::Yritystietokanta;
+using ui::MessageResult;
+
+// Every table with its fields (name, type, size) and indexes, in the engine's order.
+QStringList Rakenne(jet::Database& tietokanta)
+{
+    QStringList rivit;
+    for (const QString& taulu : tietokanta.tableNames()) {
+        const jet::TableSchema* t = tietokanta.table(taulu);
+        for (const jet::FieldDef& k : t->fields)
+            rivit << taulu + u'.' + k.name + u' ' + QString::number(int(k.type)) + u' ' + QString::number(k.effectiveSize())
+                    + (k.allowZeroLength ? QStringLiteral(" z") : QString()) + (k.autoIncrement() ? QStringLiteral(" a") : QString());
+        for (const jet::IndexDef& i : t->indexes)
+            rivit << taulu + QStringLiteral(" index ") + i.name + u' ' + i.fieldsText() + (i.primary ? QStringLiteral(" P") : QString())
+                    + (i.isUnique() ? QStringLiteral(" U") : QString());
+    }
+    return rivit;
+}
+
+QString Versio()
+{
+    TaulupaikanTietue(ParametritNro)->moveFirst();
+    return KenttäLue(ParametritNro, QStringLiteral("Versionro")).toString();
+}
+
+TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivitysKerralla)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    ASSERT_TRUE(QFileInfo::exists(Tietokantatiedosto));
+    EXPECT_TRUE(kanta.ui.shown.first().text.contains(QStringLiteral("ei löydy, luodaanko tietokanta?")));
+    ASSERT_EQ(TietokantaAuki, -1);
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_TRUE(TallennettuVersio.isEmpty());
+    TietokantaObjektiSulje();
+
+    TietokantaAvaa(0);
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    EXPECT_TRUE(kanta.päättymiset[0].uudelleenkäynnistys);
+    EXPECT_TRUE(kanta.päättymiset[0].argumentit.contains(QStringLiteral("/Uudelleenkäynnistys")));
+    EXPECT_TRUE(kanta.ui.lastText().contains(QStringLiteral("Ohjelman tietokanta päivitetty versioon 1.16")));
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
+    const QStringList päivitetty = Rakenne(*Tietokanta);
+
+    // A third start finds nothing to do.
+    TietokantaObjektiSulje();
+    kanta.päättymiset.clear();
+    TietokantaAvaa(0);
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+    EXPECT_EQ(TietokantaAuki, -1);
+    TietokantaObjektiSulje();
+
+    // The same structure built in one go.
+    Tietokantatiedosto = kanta.polku(QStringLiteral("Kerralla.mdb"));
+    {
+        auto uusi = jet::Database::create(Tietokantatiedosto);
+        QString ominaisuudet;
+        ASSERT_TRUE(TietokantarakenneRakenna(*uusi, TietokantarakenneTeksti(), ominaisuudet));
+    }
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    QString uusiVersio;
+    ASSERT_TRUE(RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), uusiVersio), QString(), QString()));
+    EXPECT_EQ(uusiVersio, QStringLiteral("1.16"));
+    EXPECT_EQ(Rakenne(*Tietokanta), päivitetty);
+    EXPECT_EQ(Tietokanta->tableNames().size(), 14);
+}
+
+TEST(TietokannanElinkaari, UudempiVersioTorjutaan)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    jet::Recordset* p = TaulupaikanTietue(ParametritNro);
+    p->moveFirst();
+    p->edit();
+    p->setValue(QStringLiteral("Versionro"), QStringLiteral("1.17"));
+    p->update();
+    // All fields of 1.16, so that no step asks for anything.
+    QString v;
+    RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), v), QString(), QString());
+    TietokantaObjektiSulje();
+    kanta.ui.shown.clear();
+    TietokantaAvaa(0);
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    EXPECT_FALSE(kanta.päättymiset[0].uudelleenkäynnistys);
+    EXPECT_EQ(kanta.ui.lastText(),
+              QStringLiteral("Ohjelma vaatii uudemman ohjelmaversion kirjanpidosta. Päivitä ohjelma ja käynnistä ohjelma uudestaan"));
+}
+
+TEST(TietokannanElinkaari, EpaonnistunutVaiheJattaaTietokannanEnnalleen)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    const QStringList ennen = Rakenne(*Tietokanta);
+    TallennettuVersio = QStringLiteral("1.00");
+    QString uusiVersio;
+    const QString komennot = VersioaskeleidenKomennot(QStringLiteral("1.00"), uusiVersio)
+        + Kenttälisäyskomento(QStringLiteral("Huono,EiOleKenttää"), KomentoUusiIndeksi, VientiNro, 0);
+    EXPECT_FALSE(RakennemuutoksetSovella(0, komennot, QString(), uusiVersio));
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    EXPECT_FALSE(kanta.päättymiset[0].uudelleenkäynnistys);
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_EQ(Rakenne(*Tietokanta), ennen);
+}
+
+TEST(TietokannanElinkaari, MuutostiedostoLisaaKentanJaSiirtyySivuun)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    QString v;
+    RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), v), QString(), QString());
+    jet::Recordset* p = TaulupaikanTietue(ParametritNro);
+    p->moveFirst();
+    p->edit();
+    p->setValue(QStringLiteral("Versionro"), QStringLiteral("1.16"));
+    p->update();
+    TietokantaObjektiSulje();
+    kanta.tiedosto(QStringLiteral("TkMuuta.Dat"),
+                   QStringLiteral("lisää=Tilit,Oma_koodi,text,10 ' oma kenttä\r\nominaisuus=Tilit,Oma_koodi,Muoto,@@\r\n"
+                                  "lisää=Tilit,Huono,sana,5\r\n")
+                       .toLatin1());
+    TietokantaAvaa(0);
+    EXPECT_TRUE(QFileInfo::exists(kanta.polku(QStringLiteral("TkMuuta.BAK"))));
+    EXPECT_FALSE(QFileInfo::exists(kanta.polku(QStringLiteral("TkMuuta.Dat"))));
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    EXPECT_TRUE(kanta.ui.lastText().contains(QStringLiteral("Tietokantaan lisätty automaattisesti uusia kenttiä")));
+    bool huonoIlmoitettu = false;
+    for (const auto& r : kanta.ui.shown)
+        huonoIlmoitettu |= r.text.startsWith(QStringLiteral("Virheellinen määritys automaattisessa kentän lisäyksessä:"));
+    EXPECT_TRUE(huonoIlmoitettu);
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    const jet::FieldDef* kenttä = Tietokanta->table(QStringLiteral("Tilit"))->field(QStringLiteral("Oma_koodi"));
+    ASSERT_TRUE(kenttä);
+    EXPECT_EQ(kenttä->effectiveSize(), 10);
+    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
+}
+
+TEST(TietokannanAvaus, PuuttuvaTiedostoJaKieltavaVastausLopettaa)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::No};
+    TietokantaAvaa(0);
+    EXPECT_FALSE(QFileInfo::exists(Tietokantatiedosto));
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    EXPECT_EQ(TietokantaAuki, 0);
+}
+
+TEST(TietokannanAvaus, VainLukuTiedostoVapautetaanJaOhjelmaLoppuu)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes read-only files";
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    TietokantaObjektiSulje();
+    QFile::setPermissions(Tietokantatiedosto, QFileDevice::ReadOwner);
+    kanta.ui.shown.clear();
+    kanta.ui.answers = {MessageResult::Ok, MessageResult::Ok, MessageResult::No};
+    TietokantaAvaa(0);
+    ASSERT_EQ(kanta.päättymiset.size(), 1);
+    ASSERT_GE(kanta.ui.shown.size(), 2);
+    EXPECT_TRUE(kanta.ui.shown[0].text.startsWith(QStringLiteral("Tietokanta Zelvo.mdb on 'Vain luku' -muodossa")));
+    EXPECT_TRUE(kanta.ui.shown[1].text.startsWith(QStringLiteral("Ohjelma poisti nyt 'Vain luku' (ReadOnly)-määrityksen")));
+    EXPECT_TRUE(QFileInfo(Tietokantatiedosto).isWritable());
+}
+
+TEST(TietokannanAvaus, TiedostoJokaEiOleTietokantaVieErikoistoimintoihin)
+{
+    Yritystietokanta kanta;
+    kanta.tiedosto(QStringLiteral("Zelvo.mdb"), QByteArray("tämä ei ole tietokanta, vaan tekstiä"));
+    TietokantaAvaa(0);
+    ASSERT_FALSE(kanta.ui.shown.isEmpty());
+    EXPECT_TRUE(kanta.ui.shown[0].text.startsWith(QStringLiteral("Virhe tietokannan avauksessa:\r\n")));
+    EXPECT_TRUE(kanta.ui.shown[0].text.contains(QStringLiteral("ei ole tämän ohjelman tietokanta")));
+    EXPECT_EQ(kanta.ui.shown[0].icon, ui::MessageIcon::Stop);
+    EXPECT_FALSE(kanta.päättymiset.isEmpty());
+}
+
+TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    TietokantaKorjaa(2);
+    EXPECT_TRUE(QFileInfo::exists(kanta.polku(QStringLiteral("Zelvo.Bak"))));
+    ASSERT_TRUE(Tietokanta);
+    EXPECT_EQ(Tietokanta->collatingOrder(), jet::SortFinnish);
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+}
+
+}  // namespace
+}  // namespace zelvo
