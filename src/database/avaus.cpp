@@ -4,6 +4,7 @@
 
 #include "core/loki.h"
 #include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/tiedostot.h"
@@ -97,7 +98,7 @@ bool TiedostoAvaa()
             VainLukuKäsittele(virhe);
             break;
         default: {
-            const QString numero = LukuTekstinä(double(virhe.number));
+            const QString numero = LukuPerusmuoto(double(virhe.number));
             LokiKirjoita(QStringLiteral("Virhe tietokannan avauksessa") + numero + u' ' + virhe.description);
             Tavallinen(QStringLiteral("Virhe tietokannan avauksessa:\r\n") + numero + u' ' + virhe.description,
                        ui::MessageIcon::Stop);

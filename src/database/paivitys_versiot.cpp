@@ -3,6 +3,7 @@
 #include "database/paivitys.h"
 
 #include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "database/tietokanta.h"
 
 #include <QList>
@@ -73,8 +74,8 @@ bool OnkoKenttää(const QString& taulu, const QString& kenttä)
 
 QString Kenttälisäyskomento(const QString& nimi, int tyyppi, int taulu, int pituus, const QString& liput)
 {
-    return nimi + u'/' + LukuTekstinä(double(tyyppi)) + u'/' + LukuTekstinä(double(taulu)) + u'/'
-        + LukuTekstinä(double(pituus)) + liput + QStringLiteral("\r\n");
+    return nimi + u'/' + LukuPerusmuoto(double(tyyppi)) + u'/' + LukuPerusmuoto(double(taulu)) + u'/'
+        + LukuPerusmuoto(double(pituus)) + liput + QStringLiteral("\r\n");
 }
 
 QString VersioaskeleidenKomennot(const QString& versio, QString& uusiVersio)

@@ -4,6 +4,7 @@
 
 #include "core/loki.h"
 #include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -35,11 +36,11 @@ void TietokantaLuo()
     Tietokanta = jet::Database::create(polku, jet::FinnishLocale);
     if (!Tietokanta) {
         const jet::ErrorRecord virhe = jet::lastError();
-        LokiKirjoita(QStringLiteral("Ei voi luoda tietokantaa") + LukuTekstinä(double(virhe.number)) + u' '
+        LokiKirjoita(QStringLiteral("Ei voi luoda tietokantaa") + LukuPerusmuoto(double(virhe.number)) + u' '
                      + virhe.description);
         OdotaRuutuNäytä(-1);
         ViestiruutuNäytä(QStringLiteral("Ei voi luoda tietokantaa '") + polku + QStringLiteral("'\r\nVirhe")
-                             + LukuTekstinä(double(virhe.number)) + u':' + virhe.description,
+                             + LukuPerusmuoto(double(virhe.number)) + u':' + virhe.description,
                          ui::MessageButtons::Ok, ui::MessageIcon::Stop);
         OhjelmaLopeta();
         return;

@@ -4,6 +4,7 @@
 #include "database/tietojensiirto.h"
 
 #include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
@@ -123,7 +124,7 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
     FileKopio(apu, Tietokantatiedosto);
     OdotaRuutuNäytä(98);
     OdotaRuutuNäytä(-1);
-    VIESTI(QStringLiteral("Kopioitiin") + LukuTekstinä(double(tulos.kentät)) + QStringLiteral(" tietokenttää."));
+    VIESTI(QStringLiteral("Kopioitiin") + LukuPerusmuoto(double(tulos.kentät)) + QStringLiteral(" tietokenttää."));
     ViestiHuutomerkki(QStringLiteral("Nyt ohjelman suoritus lopetetaan ja se täytyy käynnistää uudestaan"));
     OhjelmaLopeta();
 }

@@ -3,6 +3,7 @@
 #include "database/tiivistys.h"
 
 #include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/valitysmuuttujat.h"
@@ -96,7 +97,7 @@ void TietokantaKorjaa(const QVariant& tila)
     OdotaRuutuNäytä(-1);
     OdotaPois();
     if (!tehty)
-        ViestiStop(QStringLiteral("Tietokannan eheytys ei onnistunut:") + LukuTekstinä(double(virhe.number)) + u' '
+        ViestiStop(QStringLiteral("Tietokannan eheytys ei onnistunut:") + LukuPerusmuoto(double(virhe.number)) + u' '
                    + virhe.description + QStringLiteral("\r\nTietokanta on ennallaan, ja sen varmuuskopio on kansiossa "
                                                         "Automaattiset_varmistukset."));
     if (moodi == 2)
@@ -114,7 +115,7 @@ void TietokantaSulje()
     if (TietokantaAuki == 0)
         return;
     if (Tietokanta && !Tietokanta->close()) {
-        VIESTI(QStringLiteral("Virhe") + LukuTekstinä(double(jet::lastError().number))
+        VIESTI(QStringLiteral("Virhe") + LukuPerusmuoto(double(jet::lastError().number))
                + QStringLiteral(" tietokannan sulkemisessa"));
         return;
     }
