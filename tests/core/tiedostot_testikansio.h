@@ -14,8 +14,6 @@
 
 #include <ostream>
 
-// Texts in test failures as they read.
-inline void PrintTo(const QString& teksti, std::ostream* ulos) { *ulos << '"' << teksti.toStdString() << '"'; }
 
 namespace zelvo::test {
 

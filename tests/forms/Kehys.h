@@ -9,8 +9,6 @@
 #include <functional>
 #include <ostream>
 
-// Readable texts in the test messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zelvo::test {
 

@@ -37,8 +37,3 @@ void PrintTo(const RunInfo& run, std::ostream* out);
 
 }  // namespace zelvo::test
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
