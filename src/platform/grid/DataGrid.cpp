@@ -1,0 +1,182 @@
+#include "platform/grid/DataGrid.h"
+
+#include "platform/grid/RecordsetModel.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/Twips.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+namespace zelvo::grid {
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->setDefaultSectionSize(18);
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::attach(QAbstractItemModel* model)
+{
+    QAbstractItemModel* old = this->model();
+    setModel(model);
+    if (old && old != model)
+        old->deleteLater();
+}
+
+void DataGrid::bind(jet::Recordset* recordset)
+{
+    rowsModel_ = nullptr;
+    recordsetModel_ = new RecordsetModel(recordset, this);
+    attach(recordsetModel_);
+    followRecordset();
+}
+
+jet::Recordset* DataGrid::recordset() const
+{
+    return recordsetModel_ ? recordsetModel_->recordset() : nullptr;
+}
+
+void DataGrid::setRows(const QStringList& rows, const QStringList& captions)
+{
+    recordsetModel_ = nullptr;
+    auto* model = new QStandardItemModel(this);
+    for (const QString& line : rows) {
+        QList<QStandardItem*> items;
+        for (const QString& cell : line.split(QLatin1Char('\t'))) {
+            auto* item = new QStandardItem(cell);
+            item->setEditable(false);
+            items.append(item);
+        }
+        model->appendRow(items);
+    }
+    for (int c = 0; c < captions.size(); ++c)
+        model->setHorizontalHeaderItem(c, new QStandardItem(captions[c]));
+    rowsModel_ = model;
+    attach(model);
+    if (!rows.isEmpty())
+        setCurrentIndex(model->index(0, 0));
+}
+
+void DataGrid::refresh()
+{
+    if (!recordsetModel_)
+        return;
+    recordsetModel_->reload();
+    followRecordset();
+}
+
+void DataGrid::followRecordset()
+{
+    jet::Recordset* rs = recordset();
+    if (!rs || !rs->hasCurrentRecord())
+        return;
+    const std::optional<qint64> mark = rs->bookmark();
+    const int r = mark ? recordsetModel_->rowOfBookmark(*mark) : -1;
+    if (r < 0)
+        return;
+    following_ = true;
+    setCurrentIndex(model()->index(r, qMax(0, col())));
+    following_ = false;
+}
+
+int DataGrid::row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+int DataGrid::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+std::optional<qint64> DataGrid::bookmark() const
+{
+    if (row() < 0)
+        return std::nullopt;
+    if (recordsetModel_)
+        return recordsetModel_->bookmarkOfRow(row());
+    return row();
+}
+
+bool DataGrid::setBookmark(qint64 bookmark)
+{
+    int r = -1;
+    if (recordsetModel_)
+        r = recordsetModel_->rowOfBookmark(bookmark);
+    else if (model() && bookmark >= 0 && bookmark < model()->rowCount())
+        r = int(bookmark);
+    if (r < 0)
+        return false;
+    setCurrentIndex(model()->index(r, qMax(0, col())));
+    return true;
+}
+
+QString DataGrid::cellText(int r, int c) const
+{
+    return model() ? model()->index(r, c).data().toString() : QString();
+}
+
+QString DataGrid::columnCaption(int c) const
+{
+    return model() ? model()->headerData(c, Qt::Horizontal).toString() : QString();
+}
+
+void DataGrid::setColumnCaption(int c, const QString& caption)
+{
+    if (model())
+        model()->setHeaderData(c, Qt::Horizontal, caption);
+}
+
+void DataGrid::setColumnWidthTwips(int c, int twips)
+{
+    setColumnWidth(c, ui::twipsToPixels(twips));
+}
+
+int DataGrid::columnWidthTwips(int c) const
+{
+    return ui::pixelsToTwips(columnWidth(c));
+}
+
+int32_t DataGrid::ApproxCount() const
+{
+    if (recordsetModel_ && recordsetModel_->recordset())
+        return int32_t(recordsetModel_->recordset()->recordCount());
+    return model() ? model()->rowCount() : 0;
+}
+
+int32_t DataGrid::ColumnsCount() const
+{
+    return model() ? model()->columnCount() : 0;
+}
+
+void DataGrid::setCol(int32_t sarake)
+{
+    if (model() && sarake >= 0 && sarake < model()->columnCount())
+        setCurrentIndex(model()->index(qMax(0, row()), sarake));
+}
+
+void DataGrid::setBookmarkRow(int32_t rivi)
+{
+    if (recordsetModel_) {
+        recordsetModel_->fetchAll();
+        if (const auto mark = recordsetModel_->bookmarkOfRow(rivi))
+            setBookmark(*mark);
+        return;
+    }
+    setBookmark(rivi);
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (recordsetModel_ && !following_ && current.isValid() && current.row() != previous.row()) {
+        if (const auto mark = recordsetModel_->bookmarkOfRow(current.row()))
+            recordsetModel_->recordset()->setBookmark(*mark);
+    }
+    if (current.row() != previous.row() || current.column() != previous.column())
+        emit rowColChange(previous.isValid() ? previous.row() : -1, previous.isValid() ? previous.column() : -1);
+}
+
+}  // namespace zelvo::grid

@@ -1,0 +1,83 @@
+#pragma once
+// The data grid: rows of a recordset (bound) or of tab-separated texts (unbound), with a current
+// row and column, bookmarks, two splits whose selected columns the search keys read, captions and
+// widths by column. A bound grid and its recordset stand on the same record: moving in the grid
+// moves the recordset, and followRecordset() shows the record that the recordset moved to.
+
+#include "platform/ui/SidomatonRuudukko.h"
+
+#include <QStringList>
+#include <QTableView>
+#include <array>
+#include <optional>
+
+class QStandardItemModel;
+
+namespace zelvo::jet {
+class Recordset;
+}
+
+namespace zelvo::grid {
+
+class RecordsetModel;
+
+// A split's column selection; -1 when no column is selected.
+struct GridSplit {
+    int selStartCol = -1;
+    int selEndCol = -1;
+};
+
+class DataGrid : public QTableView, public ui::SidomatonRuudukko {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Bound: the grid shows the recordset (not owned), standing on its current record.
+    void bind(jet::Recordset* recordset);
+    jet::Recordset* recordset() const;
+    // Unbound: each text is a row, its columns separated by tabs; a bookmark is the row from 0.
+    void setRows(const QStringList& rows, const QStringList& captions = {});
+    bool isBound() const { return recordsetModel_ != nullptr; }
+
+    // Reads the recordset's rows again (after writes) and stands on its current record.
+    void refresh();
+    // Shows the recordset's current record as the grid's current row.
+    void followRecordset();
+
+    int row() const;  // the current row, -1 when none
+    int col() const;
+    std::optional<qint64> bookmark() const;
+    // A bound grid: the record's bookmark; an unbound grid: the row. False when there is no such row.
+    bool setBookmark(qint64 bookmark);
+    QString cellText(int row, int column) const;
+    QString columnCaption(int column) const;
+    void setColumnCaption(int column, const QString& caption);
+    void setColumnWidthTwips(int column, int twips);
+    int columnWidthTwips(int column) const;
+    bool editActive() const { return state() == QAbstractItemView::EditingState; }
+
+    GridSplit& split(int i) { return splits_.at(i); }
+    const GridSplit& split(int i) const { return splits_.at(i); }
+
+    // ui::SidomatonRuudukko
+    int32_t ApproxCount() const override;
+    int32_t ColumnsCount() const override;
+    void setCol(int32_t sarake) override;
+    void setBookmarkRow(int32_t rivi) override;
+
+signals:
+    // The current row or column changed (the row and column that were current before).
+    void rowColChange(int lastRow, int lastCol);
+
+private:
+    void attach(QAbstractItemModel* model);
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+    RecordsetModel* recordsetModel_ = nullptr;
+    QStandardItemModel* rowsModel_ = nullptr;
+    std::array<GridSplit, 2> splits_;
+    bool following_ = false;
+};
+
+}  // namespace zelvo::grid

@@ -1,0 +1,98 @@
+#pragma once
+// The flex grid: a text matrix with fixed heading rows and columns, a display format per column,
+// widths and heights in twips, merging of equal adjacent cells, subtotal rows and sorting by a
+// clicked column. Cells keep their values; a column's format decides the text shown.
+
+#include <QColor>
+#include <QTableWidget>
+#include <functional>
+
+namespace zelvo::grid {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Formats a value by a format text ("#####0.00", "dd.mm.yyyy"); the program installs its own.
+    using Formatter = std::function<QString(const QVariant& value, const QString& format)>;
+    static void setFormatter(Formatter formatter);
+
+    enum MergeMode { MergeNever = 0, MergeFree = 1, MergeRestrictRows = 2, MergeRestrictColumns = 3, MergeRestrictAll = 4 };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void setRows(int rows) { setRowCount(rows); }
+    int Cols() const { return columnCount(); }
+    void setCols(int cols) { setColumnCount(cols); }
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows) { fixedRows_ = rows; }
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols) { fixedCols_ = cols; }
+
+    // The text shown in a cell (formatted by its column's format), and the value set.
+    QString TextMatrix(int row, int col) const;
+    QVariant cellValue(int row, int col) const;
+    void setTextMatrix(int row, int col, const QVariant& value);
+
+    QString ColFormat(int col) const { return formats_.value(col); }
+    void setColFormat(int col, const QString& format);
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColWidthMax() const { return colWidthMax_; }
+    void setColWidthMax(int twips) { colWidthMax_ = twips; }
+    int RowHeightMax() const { return rowHeightMax_; }
+    void setRowHeightMax(int twips) { rowHeightMax_ = twips; }
+    bool WordWrap() const { return wordWrap(); }
+    void setWordWrap(bool on) { QTableWidget::setWordWrap(on); }
+    // Sizes a column to its widest text plus `extraTwips`, at most ColWidthMax when that is set.
+    void autoSizeColumn(int col, int extraTwips = 0);
+
+    int MergeCells() const { return mergeCells_; }
+    void setMergeCells(int mode);
+    void setMergeCol(int col, bool merge);
+    // Joins equal adjacent cells of the merged columns into spans.
+    void applyMerge();
+
+    void setCellBackColor(int row, int col, const QColor& colour);
+    QColor cellBackColor(int row, int col) const;
+
+    // Adds a subtotal row after every group of equal values in `groupOn` (-1: one grand total row
+    // at the end) holding the sum of `totalOn`; `caption` ("%s" takes the group's value) goes into
+    // the group column (the first data column for the grand total). Rows already added for the
+    // same grouping get the new column's sum instead of new rows.
+    void Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption);
+    bool isSubtotalRow(int row) const;
+    // Removes every subtotal row.
+    void clearSubtotals();
+
+    // Sorts the data rows by a column's values, ascending.
+    void sortByColumn(int col);
+
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QTableWidgetItem* itemAt(int row, int col);
+    void refreshColumnTexts(int col);
+    void rememberMouse(const QPoint& pos);
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int colWidthMax_ = 0;
+    int rowHeightMax_ = 0;
+    int mergeCells_ = MergeNever;
+    QMap<int, QString> formats_;
+    QSet<int> mergeCols_;
+    int mouseRow_ = -1;
+    int mouseCol_ = -1;
+};
+
+}  // namespace zelvo::grid
