@@ -1,0 +1,20 @@
+// The question box under the name by which the question routine finds it. Kept apart from the
+// window's key handling, whose field variables share a name with the general dialog's state.
+
+#include "core/kysymykset.h"
+#include "forms/kysymysruutu.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace zelvo {
+
+KysymysruutuForm::KysymysruutuForm() : Form(KysymysruutuNimi)
+{
+    hookUse = {false, false, false, false};
+}
+
+void KysymysruutuAsenna()
+{
+    ui::forms().registerForm(KysymysruutuNimi, [] { return std::make_unique<KysymysruutuForm>(); });
+}
+
+}  // namespace zelvo
