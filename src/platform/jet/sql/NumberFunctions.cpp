@@ -53,7 +53,7 @@ void val(sqlite3_context* c, int, Args a)
 }
 
 // CInt/CLng round half to even and refuse what does not fit.
-template <double Min, double Max>
+template <int64_t Min, int64_t Max>
 void toInteger(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
@@ -62,7 +62,7 @@ void toInteger(sqlite3_context* c, int, Args a)
     if (!n)
         return;
     const double rounded = roundHalfEven(*n, 0);
-    if (rounded < Min || rounded > Max)
+    if (rounded < static_cast<double>(Min) || rounded > static_cast<double>(Max))
         return raiseJetError(c, ErrOverflow);
     sqlite3_result_int64(c, static_cast<sqlite3_int64>(rounded));
 }
@@ -176,8 +176,8 @@ void plus(sqlite3_context* c, int, Args a)
 
 const ScalarFunction Functions[] = {
     {"jet_val", 1, val},
-    {"jet_cint", 1, toInteger<-32768.0, 32767.0>},
-    {"jet_clng", 1, toInteger<-2147483648.0, 2147483647.0>},
+    {"jet_cint", 1, toInteger<-32768, 32767>},
+    {"jet_clng", 1, toInteger<-2147483648LL, 2147483647LL>},
     {"jet_cdbl", 1, cdbl},
     {"jet_int", 1, intOf},
     {"jet_fix", 1, fix},
