@@ -8,6 +8,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zelvo {
@@ -52,6 +53,14 @@ QString kaudenNimi(const QString& laji, jet::Recordset& rivit)
     return arvoTekstinä(rivit, 0) + u' ' + (kuukausi >= 1 && kuukausi <= 12 ? KuukausiNimet[kuukausi] : QString());
 }
 
+// The engine sorts the distinct day texts "dd.mm.yyyy" as texts; a list of days reads in date order.
+void päivätAikajärjestykseen(QStringList& päivät)
+{
+    const auto avain = [](const QString& päivä) { return päivä.mid(6) + päivä.mid(3, 2) + päivä.left(2); };
+    std::stable_sort(päivät.begin(), päivät.end(),
+                     [&](const QString& a, const QString& b) { return avain(a) < avain(b); });
+}
+
 // The table and the field are names of the database, never parts of SQL.
 bool kenttäTaulussa(const QString& taulu, const QString& kenttä)
 {
@@ -80,8 +89,13 @@ QString KausiarvotListaksi(const QString& taulu, const QString& kenttä, const Q
         const auto rivit = kysely(sql);
         if (!rivit || rivit->eof())
             return QString();
+        QStringList kaudet;
         for (; !rivit->eof(); rivit->moveNext())
-            tulos += u',' + etuliite + kaudenNimi(laji, *rivit) + jälkiliite;
+            kaudet << kaudenNimi(laji, *rivit);
+        if (laji == QStringLiteral("pp"))
+            päivätAikajärjestykseen(kaudet);
+        for (const QString& kausi : kaudet)
+            tulos += u',' + etuliite + kausi + jälkiliite;
     }
     return tulos.mid(1);
 }

@@ -36,7 +36,8 @@ TEST_F(KyselylistatTest, KaudetNousevassaJärjestyksessäLaji_kerrallaan)
         << "a blank after the comma makes a kind unknown";
     EXPECT_EQ(KausiarvotListaksi(QStringLiteral("Vienti"), QStringLiteral("Pvm"), QStringLiteral("pp,q"),
                                  QStringLiteral("Pvm>DateValue('15.1.2011')"), QString(), QString()),
-              QStringLiteral("03.02.2011,20.01.2011,2011 Q1"));
+              QStringLiteral("20.01.2011,03.02.2011,2011 Q1"))
+        << "days in date order, not in the text order of dd.mm.yyyy";
     EXPECT_EQ(KausiarvotListaksi(QStringLiteral("Vienti"), QStringLiteral("Pvm"), QStringLiteral("kk"),
                                  QStringLiteral("Tilinro='9'"), QString(), QString()),
               QString());
