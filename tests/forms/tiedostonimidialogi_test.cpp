@@ -1,0 +1,155 @@
+// The file name dialog on a folder of its own: the full name returned, pattern typing, the
+// confirmations of the two modes and the cancel.
+
+#include "Kehys.h"
+
+#include "core/valitysmuuttujat.h"
+#include "forms/tiedostonimidialogi.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace zelvo;
+
+namespace {
+
+class TiedostonimiKysely : public test::Kehys {
+protected:
+    void SetUp() override
+    {
+        Kehys::SetUp();
+        TiedostonimiDialogiAsenna();
+        for (const char* nimi : {"Tiedot.CSV", "kuva.bmp"}) {
+            QFile tiedosto(kansio.filePath(nimi));
+            ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir(kansio.path()).mkdir("ali"));
+        KysyttyTiedostomaski.clear();
+        TiedostokyselynTapa = TiedostokyselyTallennus;
+        KylläEiVastaus = 0;
+        dialogi().Load();
+        dialogi().kansioValitse(kansio.path());
+    }
+
+    static TiedostonimiDialogi& dialogi()
+    {
+        return dynamic_cast<TiedostonimiDialogi&>(*ui::forms().instance(TiedostonimiDialogiNimi));
+    }
+    static ui::Control& osa(const QString& nimi) { return *dialogi().control(nimi); }
+    // Shows the dialog with the proposed name; `toimi` is what the user does in it.
+    void kysy(const QString& ehdotus, std::function<void()> toimi)
+    {
+        KysyttyTiedostonimi = ehdotus;
+        ui.modalActions.push_back([toimi](QWidget&) { toimi(); });
+        dialogi().Show(true);
+    }
+
+    QTemporaryDir kansio;
+};
+
+TEST_F(TiedostonimiKysely, TheFolderGoesInFrontOfAPlainNameOnly)
+{
+    kysy("Uusi.CSV", [] { osa("Ok").Click(); });
+    EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/Uusi.CSV");
+    EXPECT_EQ(KysymysPeruttu, 0);
+
+    dialogi().kansioValitse("/");
+    kysy("eiole-zelvo.csv", [] { osa("Ok").Click(); });
+    EXPECT_EQ(KysyttyTiedostonimi, "/eiole-zelvo.csv");  // the root gets no second separator
+
+    const QString täysi = kansio.path() + "/ali/Toinen.csv";
+    kysy(täysi, [] { osa("Ok").Click(); });
+    EXPECT_EQ(KysyttyTiedostonimi, täysi);
+}
+
+TEST_F(TiedostonimiKysely, PatternsFilterTheFileList)
+{
+    int kuvalla = -1;
+    int kaikilla = -1;
+    KysyttyTiedostomaski = "*.WMF;*.BMP";
+    kysy("", [&] {
+        kuvalla = osa("File1").ListCount();
+        osa("Peruutus").Click();
+    });
+    EXPECT_EQ(kuvalla, 1);
+    EXPECT_TRUE(KysyttyTiedostomaski.isEmpty());
+
+    int kirjoitettuna = -1;
+    int polullinen = -1;
+    kysy("", [&] {
+        kaikilla = osa("File1").ListCount();  // the earlier pattern was for one showing
+        osa("TiedostonNimi").setText("*.csv");
+        kirjoitettuna = osa("File1").ListCount();
+        osa("TiedostonNimi").setText("/x/*.bmp");
+        polullinen = osa("File1").ListCount();
+        osa("Peruutus").Click();
+    });
+    EXPECT_EQ(kaikilla, 2);
+    EXPECT_EQ(kirjoitettuna, 1);
+    EXPECT_EQ(polullinen, 1);  // a text with a folder is no pattern
+    EXPECT_EQ(dialogi().kuvio(), "*.csv");
+}
+
+TEST_F(TiedostonimiKysely, FolderAndFileChoices)
+{
+    kysy("", [&] {
+        osa("Dir1").setListIndex(1);  // after ".."
+        ASSERT_EQ(osa("Dir1").List(1), "ali");
+        dialogi().onDblClick(osa("Dir1"));
+        EXPECT_EQ(osa("HakemistonNimi").Caption(), kansio.path() + "/ali");
+        EXPECT_EQ(osa("TiedostonNimi").Text(), "*.*");
+        dialogi().kansioValitse(kansio.path());
+        osa("File1").setListIndex(0);
+        dialogi().onClick(osa("File1"));
+        EXPECT_EQ(osa("TiedostonNimi").Text(), "kuva.bmp");
+        osa("TiedostonNimi").setText("");
+        dialogi().onDblClick(osa("File1"));  // a double click accepts
+    });
+    EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/kuva.bmp");
+}
+
+TEST_F(TiedostonimiKysely, ConfirmationsOfSaveAndOpen)
+{
+    bool jäiAuki = false;
+    ui.answers = {ui::MessageResult::No, ui::MessageResult::Yes};
+    kysy("Tiedot.CSV", [&] {
+        osa("Ok").Click();
+        jäiAuki = dialogi().Visible();
+        osa("Ok").Click();
+    });
+    EXPECT_TRUE(jäiAuki);
+    ASSERT_EQ(ui.shown.size(), 2);
+    EXPECT_EQ(ui.shown[0].text, "Tiedosto " + kansio.path() + "/Tiedot.CSV on olemassa,\r\ntallennetaanko päälle");
+    EXPECT_EQ(KysymysPeruttu, 0);
+
+    TiedostokyselynTapa = TiedostokyselyAvaus;
+    ui.shown.clear();
+    kysy("Tiedot.CSV", [] { osa("Ok").Click(); });
+    EXPECT_TRUE(ui.shown.isEmpty());  // an existing file opens without a question
+
+    ui.answers = {ui::MessageResult::Yes};
+    kysy("puuttuu.txt", [] { osa("Ok").Click(); });
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text,
+              "Tiedostoa " + kansio.path() + "/puuttuu.txt ei löydy,\r\npoistutaanko kuitenkin tiedostoselauksesta");
+    EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/puuttuu.txt");
+}
+
+TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
+{
+    bool jäiAuki = false;
+    kysy("  ", [&] {
+        osa("Ok").Click();
+        jäiAuki = dialogi().Visible();
+        osa("Peruutus").Click();
+    });
+    EXPECT_TRUE(jäiAuki);
+    EXPECT_EQ(ui.lastText(), "Tiedostoa ei ole valittu");
+    EXPECT_EQ(KysymysPeruttu, 1);
+    EXPECT_EQ(TiedostokyselynTapa, 0);
+}
+
+}  // namespace
