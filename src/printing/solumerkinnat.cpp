@@ -86,7 +86,7 @@ void täytä(print::TableCellEvent& solu)
         soluvirhe(QStringLiteral("Täyttömerkin leveys on nolla"), 40);
         return;
     }
-    solu.text = QString(int(std::floor(solu.columnWidth / leveys)), merkki);
+    solu.text = QString(int(std::floor(solu.contentWidth / leveys)), merkki);
 }
 
 // The tags that replace the attribute step; true when one matched.
@@ -155,8 +155,9 @@ double AttribuuttiLuku(const QString& arvo)
     return osuma.hasMatch() ? osuma.captured(0).trimmed().toDouble() : 0;
 }
 
-void AttribuuttilistaKäytä(const QString& lista)
+void AttribuuttilistaKäytä(const QString& annettu)
 {
+    const QString lista = annettu;  // may be the restore list itself, emptied below
     auto& pinta = TulostusPinta();
     PalautettavatAttribuutit.clear();
     for (const QString& osa : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

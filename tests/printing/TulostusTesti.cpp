@@ -1,0 +1,67 @@
+#include "TulostusTesti.h"
+
+#include "core/asetustiedosto.h"
+#include "core/luvut.h"
+#include "database/parametrivarasto.h"
+#include "printing/sivutapahtumat.h"
+#include "printing/solumerkinnat.h"
+#include "printing/taulukkotulostus.h"
+#include "printing/tulostustyo.h"
+
+#include <QDate>
+
+namespace zelvo::test {
+
+void TulostusTesti::SetUp()
+{
+    MarginaaliVasen = 20;
+    MarginaaliYlä = 10;
+    MarginaaliAla = 15;
+    TulostusFontti = QStringLiteral("Arial");
+    TulostusFonttikoko = 10;
+    TulostuksiinKuluvaPäiväJaKlo = 0;
+    AjopvmKenttä.clear();
+    TulostusOhitetaan = 0;
+    TulostusTapa = 0;
+    Taulukkolaji = 0;
+    PalautettavatAttribuutit.clear();
+    TulostusKorostusLkm = 0;
+    RunkoTila::KirjoitinPuuttuuIlmoitettu = 0;
+    TulostusParametriKenttä = [](const QString& kenttä) -> QVariant {
+        if (kenttä == QLatin1String("Yrityksen_nimi")) {
+            return QStringLiteral("Firma Oy");
+        }
+        return QDate(2026, 11, 30);
+    };
+    ASSERT_TRUE(kansio.isValid());
+}
+
+void TulostusTesti::TearDown()
+{
+    TulostusParametriKenttä = nullptr;
+    TulostustiedostoNimi.clear();
+}
+
+std::shared_ptr<const print::PrintDocument> TulostusTesti::esikatselu(const std::function<void()>& runko,
+                                                                     QString otsikko)
+{
+    QString alatunniste;
+    EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+    runko();
+    VsPrinterLoppu();
+    return TulostusPinta().document();
+}
+
+const print::TextItem* TulostusTesti::teksti(const print::PrintDocument& dokumentti, int sivu,
+                                             const QString& haettava) const
+{
+    for (const print::PageItem& osa : dokumentti.pages().at(size_t(sivu - 1)).items) {
+        if (const auto* t = std::get_if<print::TextItem>(&osa); t && t->text == haettava) {
+            return t;
+        }
+    }
+    ADD_FAILURE() << "no text " << haettava.toStdString() << " on page " << sivu;
+    return nullptr;
+}
+
+}  // namespace zelvo::test
