@@ -1,6 +1,8 @@
 // The XML file of a grid's rows and of a recordset's records.
 
 #include "forms/kytketytkentat.h"
+#include "forms/runkoyhteydet.h"
+#include "forms/ruudukot_koukut.h"
 #include "forms/ruudukot_xml.h"
 #include "platform/grid/DataGrid.h"
 #include "ruudukot_tilit.h"
@@ -98,6 +100,17 @@ TEST_F(TaulukkoXml, CancelWritesNothingAndALaterExportWorks)
     valitse(tiedosto);
     TaulukkoTalletaXml(lomake, *taulukko);
     EXPECT_EQ(ui.fileRequests.last().fileName, tiedosto);
+}
+
+TEST_F(TaulukkoXml, InstalledHooksKnowDataGridsAndExportThem)
+{
+    RuudukkoKoukutAsenna();
+    EXPECT_TRUE(runkoKoukut().onkoTaulukko(*taulukko));
+    EXPECT_FALSE(runkoKoukut().onkoTaulukko(*lomake.control(QStringLiteral("Huomautusteksti"))));
+    grid->setRows({QStringLiteral("1")}, {QStringLiteral("A")});
+    valitse(tiedosto);
+    runkoKoukut().taulukkoXmlTiedostoon(lomake, *taulukko);
+    EXPECT_TRUE(luettu().contains("<A>1</A>"));
 }
 
 TEST(XmlNimet, RootAndElementNames)

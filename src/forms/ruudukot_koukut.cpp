@@ -1,0 +1,19 @@
+#include "forms/ruudukot_koukut.h"
+
+#include "forms/runkoyhteydet.h"
+#include "forms/ruudukot_xml.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/Control.h"
+
+namespace zelvo {
+
+void RuudukkoKoukutAsenna()
+{
+    RunkoKoukut& koukut = runkoKoukut();
+    koukut.onkoTaulukko = [](const ui::Control& kontrolli) {
+        return qobject_cast<grid::DataGrid*>(kontrolli.widget()) != nullptr;
+    };
+    koukut.taulukkoXmlTiedostoon = [](ui::Form& form, ui::Control& kontrolli) { TaulukkoTalletaXml(form, kontrolli); };
+}
+
+}  // namespace zelvo

@@ -1,0 +1,9 @@
+#pragma once
+// Installs the grid hooks of the form framework: which controls are data grids, and their XML
+// export from the right-click menu.
+
+namespace zelvo {
+
+void RuudukkoKoukutAsenna();
+
+}  // namespace zelvo
