@@ -1,5 +1,7 @@
 #include "forms/ruudukot_haku.h"
 
+#include "forms/ruudukot_etsinta.h"
+
 #include "core/huomautus.h"
 #include "core/kysymykset.h"
 #include "core/odota.h"
@@ -8,7 +10,6 @@
 #include "database/taulut_kentat.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
-#include "platform/jet/sql/JetLike.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/UiServices.h"
 
@@ -19,7 +20,6 @@ namespace zelvo {
 namespace {
 
 constexpr int16_t HaunPituus = 40;
-const QString KuvioMerkit = QStringLiteral("?*[]#");
 
 // The search text asked of the user; nothing after a cancel.
 std::optional<QString> kysyEtsittävä(const QString& nykyinen)
@@ -57,12 +57,10 @@ QList<int> haettavatKentät(const grid::DataGrid& taulukko, const jet::Recordset
 // Searches from the current record on; the field of the hit, or -1.
 int etsiEteenpäin(jet::Recordset& tietue, const QList<int>& kentät, const QString& etsittävä)
 {
-    const bool kuviona = std::any_of(etsittävä.begin(), etsittävä.end(), [](QChar c) { return KuvioMerkit.contains(c); });
-    const jet::sql::LikePattern kuvio(etsittävä);
+    const Etsintä etsintä(etsittävä);
     while (!tietue.eof()) {
         for (int k : kentät) {
-            const QString arvo = KenttäArvo(tietue, k).toString().toUpper();
-            if (kuviona ? kuvio.matches(arvo) : arvo.contains(etsittävä))
+            if (etsintä.osuu(KenttäArvo(tietue, k).toString()))
                 return k;
         }
         if (!tietue.moveNext())
