@@ -1,0 +1,124 @@
+// The filter dialog: expressions for number, text and date columns, wildcards, values that cannot
+// change the expression, and the dialog's flow with a browse window.
+
+#include "Kehys.h"
+
+#include "core/valitysmuuttujat.h"
+#include "forms/suodatin.h"
+#include "forms/suodatin_lauseke.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace zelvo;
+
+namespace {
+
+TEST(SuodatinLauseke, BuiltFromTheValues)
+{
+    struct Tapaus {
+        int16_t tyyppi;
+        SuodatinArvot arvot;
+        QString odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {4, {"10", "", ""}, "Vie.Summa>=10"},
+        {4, {"10", "20,5", ""}, "Vie.Summa>=10 and Vie.Summa<=20.5"},
+        {10, {"Ab", "", ""}, "Vie.Summa>='Ab'"},
+        {8, {"010224", "311224", ""}, "Vie.Summa>=DateValue ('01/02/24') and Vie.Summa<=DateValue ('31/12/24')"},
+        {10, {"", "", "kat"}, "Vie.Summa LIKE \"*kat*\""},
+        {10, {"", "", "k?t"}, "Vie.Summa LIKE \"k?t\""},
+        {4, {"", "5", "1#"}, "Vie.Summa<=5 and Vie.Summa LIKE \"1#\""},
+        {10, {"", "", ""}, ""},
+        // Quotes stay inside their value.
+        {10, {"a' or 'x'='x", "", "b\" or \"1"}, "Vie.Summa>='a'' or ''x''=''x' and Vie.Summa LIKE \"*b\"\" or \"\"1*\""},
+    };
+    for (const Tapaus& t : tapaukset)
+        EXPECT_EQ(SuodatinLausekeMuodosta("Vie.Summa", t.tyyppi, t.arvot).value_or("?"), t.odotettu) << t.odotettu.toStdString();
+}
+
+TEST(SuodatinLauseke, ABoundOfTheWrongKindGivesNoExpression)
+{
+    EXPECT_FALSE(SuodatinLausekeMuodosta("Summa", 4, {"1 or 1=1", "", ""}));
+    EXPECT_FALSE(SuodatinLausekeMuodosta("Pvm", 8, {"", "1.2.24", ""}));
+}
+
+class FiltteriDialogi : public test::Kehys {
+protected:
+    void SetUp() override
+    {
+        Kehys::SetUp();
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());  // the window position file stays in the test's folder
+        FiltteriFormAsenna();
+        FiltteriKenttätyyppi = [](ui::Form&, const QString& kenttä) -> std::optional<int16_t> {
+            if (kenttä == "Summa")
+                return int16_t(4);
+            if (kenttä == "Selite")
+                return int16_t(10);
+            return std::nullopt;
+        };
+        form().Show();
+    }
+    void TearDown() override
+    {
+        FiltteriKenttätyyppi = nullptr;
+        Kehys::TearDown();
+        QDir::setCurrent(previous);
+    }
+    static FiltteriForm& filtteri() { return dynamic_cast<FiltteriForm&>(*ui::forms().instance(FiltteriFormNimi)); }
+    static ui::Control& osa(const QString& nimi) { return *filtteri().control(nimi); }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(FiltteriDialogi, AskedWithTheTablePrefixKeptInTheExpression)
+{
+    QString kenttäLajina;
+    ui.modalActions.push_back([&](QWidget&) {
+        kenttäLajina = QString::number(filtteri().Kenttälaji);
+        osa("MinArvo").setText(" 5 ");
+        osa("KentässäOltava").setText("1");
+        osa("Ok").Click();
+    });
+    QString lauseke;
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Vienti.Summa", lauseke), -1);
+    EXPECT_EQ(lauseke, "Vienti.Summa>=5 and Vienti.Summa LIKE \"*1*\"");
+    EXPECT_EQ(kenttäLajina, "1");  // a number column
+
+    // The contained text stays for the next use; Poista empties all.
+    QString jäljellä;
+    ui.modalActions.push_back([&](QWidget&) {
+        jäljellä = osa("KentässäOltava").Text();
+        osa("Poista").Click();
+    });
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Summa", lauseke), -1);
+    EXPECT_EQ(jäljellä, "1");
+    EXPECT_EQ(lauseke, "");
+}
+
+TEST_F(FiltteriDialogi, RemovedUnknownOrClosed)
+{
+    QString lauseke = "vanha";
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "EI", lauseke), -1);
+    EXPECT_EQ(lauseke, "");
+    EXPECT_TRUE(ui.modalsRun.isEmpty());
+
+    lauseke = "vanha";
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Vienti.Tuntematon", lauseke), 0);
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Vienti.", lauseke), 0);
+    EXPECT_EQ(ui.lastText(), "Virheellinen filtterikenttä: Vienti");
+    EXPECT_EQ(lauseke, "vanha");
+
+    ui.modalActions.push_back([](QWidget&) { osa("MinArvo").setText("abc"); });  // then closed from its frame
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Selite", lauseke), -1);
+    EXPECT_EQ(lauseke, "");
+
+    form().Hide();
+    EXPECT_EQ(filtteri().FiltteriKysy(form(), "Selite", lauseke), 0);
+}
+
+}  // namespace
