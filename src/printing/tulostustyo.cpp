@@ -97,14 +97,24 @@ bool vientiKirjoita()
     return print::writeRtf(*dokumentti, TulostusVientitiedosto);
 }
 
+QPrinter& kirjoitin()
+{
+    static QPrinter laite(QPrinter::HighResolution);
+    const QString nimi = ui::uiServices().defaultPrinterName();
+    if (!nimi.isEmpty() && laite.printerName() != nimi) {
+        laite.setPrinterName(nimi);
+    }
+    return laite;
+}
+
+print::PageGeometry kirjoittimenPaperi()
+{
+    return print::pageGeometryOf(kirjoitin());
+}
+
 void paperilleTulosta(const print::PrintDocument& dokumentti)
 {
-    QPrinter kirjoitin(QPrinter::HighResolution);
-    const QString nimi = ui::uiServices().defaultPrinterName();
-    if (!nimi.isEmpty()) {
-        kirjoitin.setPrinterName(nimi);
-    }
-    if (!print::printPages(dokumentti, kirjoitin)) {
+    if (!print::printPages(dokumentti, kirjoitin())) {
         ViestiHuutomerkki(QStringLiteral("Tulostus kirjoittimelle ei onnistunut"));
     }
 }
@@ -279,7 +289,7 @@ int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, i
         return -1;
     }
     pinta.setOrientation(vaaka != 0 ? print::Orientation::Landscape : print::Orientation::Portrait);
-    pinta.setPageGeometry(print::PageGeometry::a4());
+    pinta.setPageGeometry(laite == 1 ? kirjoittimenPaperi() : print::PageGeometry::a4());
 
     const double reunaX = pinta.unprintableEdgeX() / TwipsPerMm;
     const double reunaY = pinta.unprintableEdgeY() / TwipsPerMm;
