@@ -2,6 +2,7 @@
 
 #include "forms/hakuikkuna.h"
 #include "forms/runkoyhteydet.h"
+#include "forms/ruudukot_flex.h"
 #include "forms/ruudukot_xml.h"
 #include "forms/selausnappaimet.h"
 #include "platform/grid/DataGrid.h"
@@ -12,6 +13,7 @@ namespace zelvo {
 
 void RuudukkoKoukutAsenna()
 {
+    FlexMuotoilijaAsenna();
     RunkoKoukut& koukut = runkoKoukut();
     koukut.onkoTaulukko = [](const ui::Control& kontrolli) {
         return qobject_cast<grid::DataGrid*>(kontrolli.widget()) != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Installs the grid hooks of the form framework: which controls are data grids, and their XML
-// export from the right-click menu; and the quick lookup window that F7 opens.
+// export from the right-click menu; the quick lookup window that F7 opens; the program's
+// number and date formats in flex grids.
 
 namespace zelvo {
 
