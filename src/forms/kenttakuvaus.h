@@ -3,6 +3,7 @@
 // and the hand-over variables of the key filter. KenttäTyyppi, KenttäPituus, KenttäIsotKirjaimet,
 // KenttäSallitutMerkit, KenttäMinimi and KenttäMaksimi live with the other hand-over variables.
 
+#include "core/kysymykset.h"  // YleisruutuKäynnissä: set for every key that reaches the character checks
 #include "core/valitysmuuttujat.h"
 #include "platform/ui/Control.h"
 
@@ -47,8 +48,6 @@ inline int16_t NäppäinOhitaKerran = 0;
 inline int16_t KenttäPituusEdellinen = 0;
 // Non-zero asks MerkkimääräNäytä to show the character count once.
 inline int16_t MerkkimääräNäytettävä = 0;
-// Set to 1 for every key that reaches the character checks.
-inline int16_t YleisruutuKäynnissä = 0;
 // The last six-character date text; short dates are completed from it.
 inline QString ViimeisinPvmTeksti;
 

@@ -1,5 +1,4 @@
-// The question box under the name by which the question routine finds it. Kept apart from the
-// window's key handling, whose field variables share a name with the general dialog's state.
+// The question box under the name by which the question routine finds it.
 
 #include "core/kysymykset.h"
 #include "forms/kysymysruutu.h"
