@@ -55,7 +55,7 @@ void ParametritietueLuo(int16_t paikka)
 
 void VerolomaketiedostotPoista()
 {
-    for (const QString kuvio : {QStringLiteral("Vero*.LLI"), QStringLiteral("Vero*.Lom")}) {
+    for (const QString& kuvio : {QStringLiteral("Vero*.LLI"), QStringLiteral("Vero*.Lom")}) {
         const QStringList nimet = DirLista(Käynnistyshakemisto + u'/' + kuvio).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         for (const QString& nimi : nimet)
             FilePoista(Käynnistyshakemisto + u'/' + nimi);
@@ -164,7 +164,7 @@ void TietokantaKorjauksetAvattaessa()
     TaulujenNimitykset.clear();
     TaulurekisteriAseta();
     TaulutAvaa();
-    for (const QString perhe : {QStringLiteral("Vienti"), QStringLiteral("Tosite"), QStringLiteral("Tilit")}) {
+    for (const QString& perhe : {QStringLiteral("Vienti"), QStringLiteral("Tosite"), QStringLiteral("Tilit")}) {
         const QString alku = perhe.toLower() + u'_';
         for (int16_t i = 0; i < TaulupaikkojenLkm; ++i) {
             const QString nimi = TaulunNimi(i);

@@ -54,9 +54,10 @@ TEST_F(HakuTest, EveryComparison)
     for (const Vertailu& t : tapaukset) {
         EXPECT_EQ(TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QString::fromLatin1(t.vertailu), t.avain), t.tulos)
             << t.vertailu << t.avain;
-        if (t.tulos == 0)
+        if (t.tulos == 0) {
             EXPECT_EQ(KenttäLue(TositeNro, QStringLiteral("Tositenumero")).toString().trimmed().toInt(), t.tositenumero)
                 << t.vertailu << t.avain;
+        }
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(TableTest, HeadingRowIsBoldUnlessTheKindSaysOtherwise)
 TEST_F(TableTest, CellsGivenAsAListMayHoldSeparators)
 {
     print::TableData taulukko;
-    taulukko.columns = {{2000}, {3000}};
+    taulukko.columns = {{2000, print::CellAlignment::Left, {}}, {3000, print::CellAlignment::Left, {}}};
     taulukko.rows = {{QStringLiteral("Tili"), QStringLiteral("Selite")},
                      {QStringLiteral("1910"), QStringLiteral("Lasku 12|13; maksettu")}};
     const auto dokumentti = esikatselu([&] { VsPrinterTable(taulukko); });
