@@ -64,12 +64,7 @@ void RecordsetModel::reload()
 bool RecordsetModel::standAfter(qint64 bookmark)
 {
     jet::Recordset& rs = *recordset_;
-    if (!rs.setBookmark(bookmark))
-        return false;
-    // A step back and forth makes the engine walk on from this record, not from where its
-    // forward cursor stood before the bookmark was set.
-    rs.movePrevious();
-    return rs.moveNext() && rs.moveNext();
+    return rs.setBookmark(bookmark) && rs.moveNext();
 }
 
 QList<RecordsetModel::Row> RecordsetModel::readRows(int count)

@@ -241,6 +241,8 @@ bool TableRecordset::fetchBefore(Row& row)
 
 bool TableRecordset::fetchByRowid(qint64 rowid, Row& row)
 {
+    // The row read here becomes the current one: the walk's statements no longer stand on it.
+    releaseStatements();
     SqliteStatement& st = statement(QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1").arg(columnsSql_, quoteName(table_.name)));
     if (!st.isPrepared())
         return false;

@@ -67,6 +67,25 @@ TEST_F(TableRecordsetTest, WalksInIndexOrderBothWays)
     EXPECT_EQ(walk(*rs, true), ascending);
 }
 
+TEST_F(TableRecordsetTest, ABookmarkMovesTheWalkToItsRecord)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    ASSERT_TRUE(rs->setIndex("Tosite"));
+    rs->moveFirst();
+    rs->moveNext();  // "a1"
+    const auto mark = rs->bookmark();
+    ASSERT_TRUE(mark.has_value());
+    rs->moveNext();
+    rs->moveNext();  // "m1", standing on a live walk
+    ASSERT_TRUE(rs->setBookmark(*mark));
+    EXPECT_EQ(text(*rs, "Selitys"), "a1");
+    rs->moveNext();
+    EXPECT_EQ(text(*rs, "Selitys"), "a1 toinen");
+    rs->movePrevious();
+    EXPECT_EQ(text(*rs, "Selitys"), "a1");
+}
+
 TEST_F(TableRecordsetTest, SeekFindsTheFirstOrTheLastAsTheEngineDoes)
 {
     createEntries();
