@@ -6,6 +6,7 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/naytonnappaimisto.h"
+#include "forms/ruudukot_koukut.h"
 #include "forms/suodatin.h"
 #include "forms/tiedostonimidialogi.h"
 #include "forms/varivalinta.h"
@@ -21,6 +22,8 @@ void PalvelutAsenna()
     OdotaRuutuKoukkuAsenna();
     // Option values are formulas.
     OptioKaavatKäyttöön();
+    // Grids answer the popup menu, the XML export, F7 and their column formats.
+    RuudukkoKoukutAsenna();
     // The shared dialogs under the names the core's routines find them by.
     KysymysruutuAsenna();
     TiedostonimiDialogiAsenna();
