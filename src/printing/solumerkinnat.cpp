@@ -2,7 +2,7 @@
 
 #include "core/huomautus.h"
 #include "core/viestit.h"
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "platform/print/PrintSurface.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"

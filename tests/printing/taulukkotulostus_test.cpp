@@ -1,6 +1,6 @@
 #include "TulostusTesti.h"
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/solumerkinnat.h"
 #include "printing/taulukkotulostus.h"
@@ -21,7 +21,7 @@ int rivienMäärä(const print::PrintDocument& dokumentti, int sivu, const QStri
     return määrä;
 }
 
-const print::FontSpec& fontti(const print::PrintDocument& dokumentti, const print::TextItem* t)
+const print::FontStyle& fontti(const print::PrintDocument& dokumentti, const print::TextItem* t)
 {
     return dokumentti.font(t->font);
 }
@@ -73,7 +73,7 @@ TEST_F(TableTest, PageTopLinesCarryTheCountedPageNumber)
 
 TEST_F(TableTest, CellTagsGiveBoldColoursFillRowBackgroundAndPageWideLine)
 {
-    const double viivanLeveys = print::fontMetrics(print::FontSpec{QStringLiteral("Arial"), 10}).horizontalAdvance(
+    const double viivanLeveys = print::fontMetrics(print::FontStyle{QStringLiteral("Arial"), 10}).horizontalAdvance(
         QLatin1Char('-'));
     const auto dokumentti = esikatselu([] {
         Taulukkolaji = 1;
@@ -90,7 +90,7 @@ TEST_F(TableTest, CellTagsGiveBoldColoursFillRowBackgroundAndPageWideLine)
     EXPECT_FALSE(fontti(*dokumentti, harmaa).bold);
     EXPECT_NE(teksti(*dokumentti, 1, QString(int(std::floor((2000 - 2 * print::CellPadding) / viivanLeveys)), QLatin1Char('-'))), nullptr);
     EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral(">").repeated(
-                                         int(std::floor((2000 - 2 * print::CellPadding) / print::fontMetrics(print::FontSpec{QStringLiteral("Arial"), 10})
+                                         int(std::floor((2000 - 2 * print::CellPadding) / print::fontMetrics(print::FontStyle{QStringLiteral("Arial"), 10})
                                                                   .horizontalAdvance(QLatin1Char('>')))))),
               nullptr);
     EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral(" <p>ei merkintä")), nullptr);

@@ -13,9 +13,9 @@ inline constexpr double DefaultTabWidth = 720;
 
 class LineBuilder {
 public:
-    explicit LineBuilder(const FontSpec& baseFont) : baseFont_(baseFont) {}
+    explicit LineBuilder(const FontStyle& baseFont) : baseFont_(baseFont) {}
 
-    void addText(const QString& text, const FontSpec& font)
+    void addText(const QString& text, const FontStyle& font)
     {
         if (text.isEmpty())
             return;
@@ -42,7 +42,7 @@ public:
         tabPending_ = true;
     }
 
-    void endLine(const FontSpec& font)
+    void endLine(const FontStyle& font)
     {
         if (current_.height == 0)
             current_.height = fontMetrics(font).lineSpacing();
@@ -63,14 +63,14 @@ public:
     }
 
 private:
-    FontSpec baseFont_;
+    FontStyle baseFont_;
     std::vector<HeaderLine> lines_;
     HeaderLine current_;
     double x_ = 0;
     bool tabPending_ = false;
 };
 
-std::vector<HeaderLine> layoutPlain(const QString& text, const FontSpec& font)
+std::vector<HeaderLine> layoutPlain(const QString& text, const FontStyle& font)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     LineBuilder builder(font);
@@ -81,7 +81,7 @@ std::vector<HeaderLine> layoutPlain(const QString& text, const FontSpec& font)
     return builder.finish();
 }
 
-std::vector<HeaderLine> layoutRtf(const QString& rtf, const FontSpec& baseFont)
+std::vector<HeaderLine> layoutRtf(const QString& rtf, const FontStyle& baseFont)
 {
     LineBuilder builder(baseFont);
     const rtf::model::Document parsed = rtf::parseRtf(rtf);
@@ -92,7 +92,7 @@ std::vector<HeaderLine> layoutRtf(const QString& rtf, const FontSpec& baseFont)
         QList<double> tabStops;
         for (const rtf::model::TabStop& stop : paragraph->format.tabs)
             tabStops.append(stop.position);
-        FontSpec font = baseFont;
+        FontStyle font = baseFont;
         for (const rtf::model::Run& run : paragraph->runs) {
             font = baseFont;
             if (!run.format.fontFamily.isEmpty())
@@ -124,7 +124,7 @@ std::vector<HeaderLine> layoutRtf(const QString& rtf, const FontSpec& baseFont)
 
 }  // namespace
 
-std::vector<HeaderLine> layoutHeaderText(const QString& text, const FontSpec& baseFont, int pageNumber)
+std::vector<HeaderLine> layoutHeaderText(const QString& text, const FontStyle& baseFont, int pageNumber)
 {
     if (text.isEmpty())
         return {};

@@ -3,7 +3,7 @@
 // fragment (fonts, sizes, bold, italic, underline, tab stops, \tab, \line and \par); any other text
 // is plain, with CR LF between lines. "%d" becomes the page number.
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace zelvo::print {
 
 struct HeaderRun {
     QString text;
-    FontSpec font;
+    FontStyle font;
     double x = 0;  // twips from the left margin
 };
 
@@ -22,6 +22,6 @@ struct HeaderLine {
     double height = 0;  // twips
 };
 
-std::vector<HeaderLine> layoutHeaderText(const QString& text, const FontSpec& baseFont, int pageNumber);
+std::vector<HeaderLine> layoutHeaderText(const QString& text, const FontStyle& baseFont, int pageNumber);
 
 }  // namespace zelvo::print

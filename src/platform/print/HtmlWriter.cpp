@@ -24,7 +24,7 @@ QString colourCss(RgbColour colour)
     return toQColor(colour).name();
 }
 
-QString fontCss(const FontSpec& font, RgbColour colour)
+QString fontCss(const FontStyle& font, RgbColour colour)
 {
     QString css = QStringLiteral("font-family:'%1';font-size:%2pt").arg(font.name.toHtmlEscaped()).arg(font.size);
     if (font.bold)

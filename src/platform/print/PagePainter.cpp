@@ -15,7 +15,7 @@ struct ItemPainter {
 
     void operator()(const TextItem& item) const
     {
-        const FontSpec& spec = document.font(item.font);
+        const FontStyle& spec = document.font(item.font);
         painter.setFont(toQFont(spec));
         painter.setPen(toQColor(item.colour));
         painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() + fontMetrics(spec).ascent()), item.text);

@@ -2,7 +2,7 @@
 
 namespace zelvo::print {
 
-int PrintDocument::fontIndex(const FontSpec& font)
+int PrintDocument::fontIndex(const FontStyle& font)
 {
     if (lastFontIndex_ >= 0 && fonts_[size_t(lastFontIndex_)] == font)
         return lastFontIndex_;
@@ -10,7 +10,7 @@ int PrintDocument::fontIndex(const FontSpec& font)
     return lastFontIndex_;
 }
 
-int PrintDocument::lookUpFont(const FontSpec& font)
+int PrintDocument::lookUpFont(const FontStyle& font)
 {
     const QString key = fontKey(font);
     if (auto it = fontIndexes_.constFind(key); it != fontIndexes_.constEnd())

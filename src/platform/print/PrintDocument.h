@@ -4,7 +4,7 @@
 
 #include "platform/print/Colour.h"
 #include "platform/print/DocumentFlow.h"
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "platform/print/PenBrush.h"
 
 #include <QHash>
@@ -82,8 +82,8 @@ public:
     const DocumentFlow& flow() const { return flow_; }
 
     // The index of `font` in the font table, added when new.
-    int fontIndex(const FontSpec& font);
-    const FontSpec& font(int index) const { return fonts_.at(size_t(index)); }
+    int fontIndex(const FontStyle& font);
+    const FontStyle& font(int index) const { return fonts_.at(size_t(index)); }
     int fontCount() const { return int(fonts_.size()); }
 
     // The first occurrence of `text` (without regard to case) from page `fromPage` on, in page
@@ -94,11 +94,11 @@ public:
     QStringList pageTexts(int page) const;
 
 private:
-    int lookUpFont(const FontSpec& font);
+    int lookUpFont(const FontStyle& font);
 
     std::vector<Page> pages_;
     DocumentFlow flow_;
-    std::vector<FontSpec> fonts_;
+    std::vector<FontStyle> fonts_;
     QHash<QString, int> fontIndexes_;
     int lastFontIndex_ = -1;
 };

@@ -10,7 +10,7 @@
 // are the paper's.
 
 #include "platform/print/Colour.h"
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "platform/print/PenBrush.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/print/TableCellEvent.h"
@@ -89,10 +89,10 @@ public:
     // page takes the texts, the header font and the margins in force when it is finished.
     QString header;
     QString footer;
-    FontSpec headerFont{QStringLiteral("Arial"), 10, true};
+    FontStyle headerFont{QStringLiteral("Arial"), 10, true};
 
     // The running font and colours, pen and brush.
-    FontSpec font;
+    FontStyle font;
     RgbColour textColour = Black;
     PenSpec pen;
     BrushSpec brush;

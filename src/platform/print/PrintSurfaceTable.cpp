@@ -17,7 +17,7 @@ public:
 private:
     struct CellLayout {
         QStringList lines;
-        FontSpec font;
+        FontStyle font;
         RgbColour colour = Black;
     };
     struct RowLayout {

@@ -64,7 +64,7 @@ struct BlockWriter {
 
     QString run(const QString& text, int font, RgbColour colour) const
     {
-        const FontSpec& spec = document.font(font);
+        const FontStyle& spec = document.font(font);
         QString codes = QStringLiteral("\\f%1\\fs%2").arg(tables.fontNumber(spec.name)).arg(qRound(spec.size * 2));
         if (spec.bold)
             codes += QStringLiteral("\\b");

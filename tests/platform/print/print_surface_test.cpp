@@ -31,7 +31,7 @@ const PlacedText* find(const std::vector<PlacedText>& texts, const QString& text
     return nullptr;
 }
 
-double lineHeight(const FontSpec& font = FontSpec{})
+double lineHeight(const FontStyle& font = FontStyle{})
 {
     return fontMetrics(font).lineSpacing();
 }
@@ -165,7 +165,7 @@ TEST(PrintSurface, CellsWrapWithinTheirColumnAndAlign)
     surface.table(QStringLiteral("|>2000|1000|^1500;|12,50|yksi kaksi kolme neljä viisi kuusi|keski;|seuraava;"));
     surface.endDocument();
     const auto texts = textsOf(*surface.document(), 1);
-    const QFontMetricsF& metrics = fontMetrics(FontSpec{});
+    const QFontMetricsF& metrics = fontMetrics(FontStyle{});
     const double left = surface.margins.left;  // the empty first column is 0 wide
 
     const PlacedText* amount = find(texts, QStringLiteral("12,50"));
@@ -223,7 +223,7 @@ TEST(PrintSurface, CellHandlerSeesEachCellAndChangesItsLook)
     EXPECT_EQ(seen, (QStringList{"1,1:<b>Otsikko:1000", "1,2:kursiivi:1500", "2,1:jälkeen:1000", "2,2:tausta:1500",
                                  "3,1:<viiva>:1000", "3,2::1500"}));
     const auto texts = textsOf(document, 1);
-    const FontSpec& heading = document.font(find(texts, QStringLiteral("Otsikko"))->font);
+    const FontStyle& heading = document.font(find(texts, QStringLiteral("Otsikko"))->font);
     EXPECT_TRUE(heading.bold);
     EXPECT_FALSE(heading.italic);
     EXPECT_FALSE(document.font(find(texts, QStringLiteral("kursiivi"))->font).bold);
@@ -309,7 +309,7 @@ TEST(PrintSurface, TextPrintsAtThePrintPosition)
     surface.font.size = 12;
     surface.textColour = 0x0000FF;
     surface.printText(QStringLiteral("Ensimmäinen\r\nToinen"));
-    const FontSpec font{QStringLiteral("Arial"), 12};
+    const FontStyle font{QStringLiteral("Arial"), 12};
     EXPECT_DOUBLE_EQ(surface.currentY, 5670 + lineHeight(font));
     EXPECT_NEAR(surface.currentX, 2268 + fontMetrics(font).horizontalAdvance(QStringLiteral("Toinen")), 0.01);
     EXPECT_EQ(surface.measureText(QStringLiteral("a\r\nb")).height(), 2 * lineHeight(font));
@@ -349,7 +349,7 @@ TEST(PrintSurface, ParagraphsBreakPagesAndTheSearchFindsTheirText)
     EXPECT_EQ(rich79->page, document.pageCount());
     EXPECT_FALSE(document.findText(QStringLiteral("puuttuu")));
     for (const PlacedText& t : textsOf(document, 1))
-        EXPECT_LE(t.at.x() + fontMetrics(FontSpec{}).horizontalAdvance(t.text),
+        EXPECT_LE(t.at.x() + fontMetrics(FontStyle{}).horizontalAdvance(t.text),
                   surface.pageWidth() - surface.margins.right + 0.01);
     for (const PageItem& item : document.pages()[size_t(rich79->page - 1)].items)
         if (const auto* slice = std::get_if<RichTextItem>(&item)) {

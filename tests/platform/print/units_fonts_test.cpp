@@ -1,4 +1,4 @@
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "platform/print/Units.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +31,15 @@ TEST(Units, RoundingToSixteenBitsGoesHalfToEven)
     EXPECT_EQ(roundToInt16(-1e9), -32768);
 }
 
-TEST(FontSpec, MissingFamiliesFallBackToInstalledOnes)
+TEST(FontStyle, MissingFamiliesFallBackToInstalledOnes)
 {
     for (const char* name : {"Arial", "Times New Roman", "Courier New", "Ei tällaista kirjasinta", ""}) {
         const QString family = resolveFamily(QString::fromUtf8(name));
         EXPECT_TRUE(fontFamilyInstalled(family)) << name << " -> " << family.toStdString();
     }
     // Metrics are in twips: a 10-point line is a little more than 200 twips high.
-    const QFontMetricsF& metrics = fontMetrics(FontSpec{QStringLiteral("Ei tällaista kirjasinta"), 10});
+    const QFontMetricsF& metrics = fontMetrics(FontStyle{QStringLiteral("Ei tällaista kirjasinta"), 10});
     EXPECT_GT(metrics.lineSpacing(), 200);
     EXPECT_LT(metrics.lineSpacing(), 300);
-    EXPECT_NEAR(fontMetrics(FontSpec{QStringLiteral("Arial"), 20}).lineSpacing(), 2 * fontMetrics(FontSpec{}).lineSpacing(), 2);
+    EXPECT_NEAR(fontMetrics(FontStyle{QStringLiteral("Arial"), 20}).lineSpacing(), 2 * fontMetrics(FontStyle{}).lineSpacing(), 2);
 }

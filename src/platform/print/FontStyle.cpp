@@ -1,4 +1,4 @@
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 
 #include "platform/print/Units.h"
 
@@ -42,7 +42,7 @@ QString defaultFamily()
 
 }  // namespace
 
-QString fontKey(const FontSpec& spec)
+QString fontKey(const FontStyle& spec)
 {
     return spec.name + u'\x1f' + QString::number(spec.size) + u'\x1f' + QChar(u'0' + spec.bold)
            + QChar(u'0' + spec.italic) + QChar(u'0' + spec.underline);
@@ -81,7 +81,7 @@ QString resolveFamily(const QString& name)
     return family;
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontStyle& spec)
 {
     QFont font(resolveFamily(spec.name));
     font.setPixelSize(qMax(1, qRound(spec.size * TwipsPerPoint)));
@@ -94,11 +94,11 @@ QFont toQFont(const FontSpec& spec)
     return font;
 }
 
-const QFontMetricsF& fontMetrics(const FontSpec& spec)
+const QFontMetricsF& fontMetrics(const FontStyle& spec)
 {
     static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
     // Table cells mostly ask for the font asked for last.
-    static FontSpec lastSpec;
+    static FontStyle lastSpec;
     static const QFontMetricsF* last = nullptr;
     if (last && spec == lastSpec)
         return *last;

@@ -8,14 +8,14 @@
 
 namespace zelvo::print {
 
-struct FontSpec {
+struct FontStyle {
     QString name = QStringLiteral("Arial");
     double size = 10;  // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontStyle&) const = default;
 };
 
 // The installed family that stands for `name`: the family itself when fontconfig knows it, a
@@ -26,12 +26,12 @@ QString resolveFamily(const QString& name);
 bool fontFamilyInstalled(const QString& name);
 
 // A text that tells fonts apart, for tables keyed by font.
-QString fontKey(const FontSpec& spec);
+QString fontKey(const FontStyle& spec);
 
 // The Qt font of `spec`, sized in twips.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontStyle& spec);
 
 // Metrics of `spec` in twips; cached, so cheap to call per cell.
-const QFontMetricsF& fontMetrics(const FontSpec& spec);
+const QFontMetricsF& fontMetrics(const FontStyle& spec);
 
 }  // namespace zelvo::print
