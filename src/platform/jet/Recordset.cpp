@@ -82,30 +82,17 @@ bool Recordset::move(bool (Recordset::*fetch)(Row&), bool towardsEnd)
     return true;
 }
 
-bool Recordset::moveFirst()
-{
-    if (!checkOpen())
-        return false;
-    editMode_ = EditMode::None;
-    Row row;
-    if (fetchFirst(row)) {
-        standOn(row);
-        return true;
-    }
-    if (lastError().number == NoError) {
-        setEmpty();
-        fail(NoCurrentRecord);
-    }
-    return false;
-}
+bool Recordset::moveFirst() { return moveToEnd(false); }
 
-bool Recordset::moveLast()
+bool Recordset::moveLast() { return moveToEnd(true); }
+
+bool Recordset::moveToEnd(bool last)
 {
     if (!checkOpen())
         return false;
     editMode_ = EditMode::None;
     Row row;
-    if (fetchLast(row)) {
+    if (last ? fetchLast(row) : fetchFirst(row)) {
         standOn(row);
         return true;
     }

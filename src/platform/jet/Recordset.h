@@ -118,6 +118,8 @@ protected:
 
     void cancelEdit() { editMode_ = EditMode::None; }
     void standOn(const Row& row);
+    // First or last record, or empty.
+    bool moveToEnd(bool last);
     void setBof();
     void setEof();
     void setEmpty();
