@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zelvo::ui {
 
 CanvasBox::CanvasBox(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
@@ -16,7 +18,7 @@ void CanvasBox::setUserScale(double width, double height)
 
 double CanvasBox::scaleWidth() const { return userWidth_ > 0 ? userWidth_ : pixelsToTwips(double(width())); }
 
-double CanvasBox::scaleHeight() const { return userHeight_ > 0 ? userHeight_ : pixelsToTwips(double(height())); }
+double CanvasBox::scaleHeight() const { return userHeight_ > 0 ? userHeight_ : pixelsToTwips(double(clientHeight())); }
 
 void CanvasBox::fillBox(double x1, double y1, double x2, double y2, const QColor& colour)
 {
@@ -43,16 +45,24 @@ void CanvasBox::setPicture(const QPixmap& picture)
     update();
 }
 
+int CanvasBox::clientHeight() const { return std::max(0, height() - topInset_); }
+
+void CanvasBox::setTopInset(int pixels)
+{
+    topInset_ = std::max(0, pixels);
+    update();
+}
+
 QPointF CanvasBox::toPixels(QPointF place) const
 {
-    return QPointF(place.x() * width() / scaleWidth(), place.y() * height() / scaleHeight());
+    return QPointF(place.x() * width() / scaleWidth(), topInset_ + place.y() * clientHeight() / scaleHeight());
 }
 
 void CanvasBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!picture_.isNull())
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, topInset_, picture_);
     for (const Box& box : boxes_)
         painter.fillRect(QRectF(toPixels(box.area.topLeft()), toPixels(box.area.bottomRight())), box.colour);
     for (const Text& text : texts_) {

@@ -28,6 +28,10 @@ public:
     // Forgets everything drawn.
     void Cls();
 
+    // Pixels at the top that belong to the form's menu bar: drawing starts below them.
+    void setTopInset(int pixels);
+    int topInset() const { return topInset_; }
+
     void setPicture(const QPixmap& picture);
     bool hasPicture() const { return !picture_.isNull(); }
 
@@ -49,6 +53,9 @@ protected:
 private:
     QPointF toPixels(QPointF place) const;
 
+    int clientHeight() const;
+
+    int topInset_ = 0;
     double userWidth_ = 0;  // 0: twips
     double userHeight_ = 0;
     QList<Box> boxes_;

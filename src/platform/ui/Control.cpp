@@ -106,7 +106,7 @@ void Control::setCaption(const QString& text)
 }
 
 int32_t Control::Left() const { return widget_ ? pixelsToTwips(widget_->x()) : 0; }
-int32_t Control::Top() const { return widget_ ? pixelsToTwips(widget_->y()) : 0; }
+int32_t Control::Top() const { return widget_ ? pixelsToTwips(widget_->y() - clientTop()) : 0; }
 int32_t Control::Width() const { return widget_ ? pixelsToTwips(widget_->width()) : 0; }
 int32_t Control::Height() const { return widget_ ? pixelsToTwips(widget_->height()) : 0; }
 
@@ -118,9 +118,11 @@ void Control::setHeight(int32_t twips) { Move(Left(), Top(), Width(), twips); }
 void Control::Move(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     if (widget_)
-        widget_->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
+        widget_->setGeometry(twipsToPixels(left), twipsToPixels(top) + clientTop(), std::max(0, twipsToPixels(width)),
                              std::max(0, twipsToPixels(height)));
 }
+
+int Control::clientTop() const { return container_ ? 0 : form_.clientTopPixels(); }
 
 bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 

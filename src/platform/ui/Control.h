@@ -131,6 +131,9 @@ public:
     void Refresh();
 
 private:
+    // Pixels the form's menu bar takes above a control placed on the form itself.
+    int clientTop() const;
+
     Form& form_;
     ControlKind kind_;
     QString name_;

@@ -1,6 +1,8 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/FormEventFilter.h"
+#include "platform/ui/FormMenus.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/CanvasBox.h"
@@ -120,6 +122,8 @@ void Form::Load()
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     filter_ = std::make_unique<FormEventFilter>(*this);
     window_->installEventFilter(filter_.get());
+    menus_ = std::make_unique<FormMenus>(*this, *window_);
+    clientTop_ = 0;
     lastResize_ = QSize();
     build();
     tabOrderChanged();
@@ -203,6 +207,7 @@ void Form::destroyWindow()
     filter_->detach();
     window->hide();
     controls_.clear();
+    menus_.reset();
     lastFocus_ = nullptr;
     forms().formUnloaded(*this);
     window->deleteLater();
@@ -271,7 +276,7 @@ void Form::shown()
 }
 
 int32_t Form::ScaleWidth() const { return window_ ? pixelsToTwips(window_->width()) : 0; }
-int32_t Form::ScaleHeight() const { return window_ ? pixelsToTwips(window_->height()) : 0; }
+int32_t Form::ScaleHeight() const { return window_ ? pixelsToTwips(window_->height() - clientTop_) : 0; }
 
 WindowState Form::windowState() const
 {
@@ -525,6 +530,7 @@ void Form::resized(bool stateChanged)
     if (!stateChanged && window_->size() == lastResize_)
         return;
     lastResize_ = window_->size();
+    menus_->layoutBar();
     onResize();
 }
 
@@ -587,6 +593,57 @@ void Form::onMouseMove(Control& control, int16_t button, int16_t shift, double x
 {
     if (formEventHooks().mouseMove)
         formEventHooks().mouseMove(*this, control, button, shift, x, y);
+}
+
+}  // namespace zelvo::ui
+
+namespace zelvo::ui {
+
+MenuItem& Form::addMenu(const QString& name, int index, const QString& caption, MenuItem* parent)
+{
+    return menus_->add(name, index, caption, parent);
+}
+
+MenuItem* Form::menu(const QString& name, int index) const { return menus_ ? menus_->find(name, index) : nullptr; }
+
+std::vector<MenuItem*> Form::menus() const { return menus_ ? menus_->items() : std::vector<MenuItem*>{}; }
+
+MenuItem* Form::LoadMenuElement(const QString& name, int index)
+{
+    return menus_ ? menus_->loadElement(name, index) : nullptr;
+}
+
+void Form::UnloadMenuElement(const QString& name, int index)
+{
+    if (menus_)
+        menus_->unloadElement(name, index);
+}
+
+int Form::MenuUBound(const QString& name) const { return menus_ ? menus_->ubound(name) : -1; }
+
+void Form::PopupMenu(MenuItem& head)
+{
+    if (menus_)
+        menus_->popup(head);
+}
+
+void Form::menusChanged()
+{
+    if (menus_)
+        menus_->layoutBar();
+}
+
+void Form::clientTopChanged(int pixels)
+{
+    const int moved = pixels - clientTop_;
+    if (moved == 0 || !window_)
+        return;
+    clientTop_ = pixels;
+    window_->setTopInset(pixels);
+    for (const auto& control : controls_) {
+        if (!control->container() && control->widget())
+            control->widget()->move(control->widget()->x(), control->widget()->y() + moved);
+    }
 }
 
 }  // namespace zelvo::ui

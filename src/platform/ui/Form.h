@@ -17,6 +17,8 @@
 namespace zelvo::ui {
 
 class FormEventFilter;
+class FormMenus;
+class MenuItem;
 
 // Why a form is being unloaded.
 enum class UnloadMode : int16_t { FromFrame = 0, FromCode = 1, AppQuit = 2 };
@@ -113,6 +115,20 @@ public:
     // The highest index loaded of an array, -1 when none.
     int UBound(const QString& name) const;
 
+    // Menus. Items are added at design (from build()), top items on the form's menu bar, which
+    // sits above the client area while one of them is visible. Found by name (any case) and index.
+    MenuItem& addMenu(const QString& name, int index, const QString& caption, MenuItem* parent = nullptr);
+    MenuItem* menu(const QString& name, int index = NoIndex) const;
+    std::vector<MenuItem*> menus() const;
+    // Loads element `index` of a menu array from its element 0, after the array's last element.
+    MenuItem* LoadMenuElement(const QString& name, int index);
+    void UnloadMenuElement(const QString& name, int index);
+    int MenuUBound(const QString& name) const;
+    // Pops a head's items up at the pointer (the head may be hidden); returns after the choice.
+    void PopupMenu(MenuItem& head);
+    // Pixels at the top of the window taken by the menu bar.
+    int clientTopPixels() const { return clientTop_; }
+
     // Called by the layer; not for forms.
     void controlChanged(Control& control);
     void tabOrderChanged();
@@ -142,9 +158,16 @@ public:
     virtual void onClick(Control& control) {}
     virtual void onDblClick(Control& control) {}
     virtual void onChange(Control& control) {}
+    // A menu item was clicked, or a submenu head opened.
+    virtual void onMenuClick(MenuItem& item) {}
 
 private:
     friend class FormEventFilter;
+    friend class FormMenus;
+    friend class MenuItem;
+    void menusChanged();
+    // The menu bar's height became `pixels`: the client area and its controls move below it.
+    void clientTopChanged(int pixels);
     Control& createControl(ControlKind kind, const QString& name, int index, Control* container);
     Control& registerControl(QWidget* widget, ControlKind kind, const QString& name, int index, Control* container);
     void connectSignals(Control& control);
@@ -160,6 +183,8 @@ private:
     QPointer<CanvasBox> window_;
     std::unique_ptr<FormEventFilter> filter_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<FormMenus> menus_;
+    int clientTop_ = 0;
     QPointer<QWidget> lastFocus_;
     bool modal_ = false;
     bool unloading_ = false;

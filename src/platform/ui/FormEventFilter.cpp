@@ -264,7 +264,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
     if (watchedWidget != widget)
         place = watchedWidget->mapTo(widget, place);
     const double x = pixelsToTwips(place.x());
-    const double y = pixelsToTwips(place.y());
+    const double y = pixelsToTwips(place.y() - (widget == form_->window() ? form_->clientTopPixels() : 0));
     const int16_t shift = shiftStateOf(event.modifiers());
 
     switch (event.type()) {

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -234,6 +235,8 @@ bool QtUiServices::openWithDefaultApplication(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+QAction* QtUiServices::runPopupMenu(QMenu& menu, const QPoint& where) { return menu.exec(where); }
 
 void QtUiServices::runModal(QWidget& window)
 {

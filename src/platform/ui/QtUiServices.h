@@ -34,6 +34,7 @@ public:
     bool openWithDefaultApplication(const QString& path) override;
 
     void runModal(QWidget& window) override;
+    QAction* runPopupMenu(QMenu& menu, const QPoint& where) override;
 
     QString defaultPrinterName() const override;
     QStringList printerNames() const override;

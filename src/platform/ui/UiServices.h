@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace zelvo::ui {
@@ -123,6 +126,10 @@ public:
     virtual void runModal(QWidget& window) = 0;
 
     // Printers: the default one's name (empty when none) and all names.
+    // Shows a popup menu at a screen point and runs the chosen item (its action triggers);
+    // returns that action, nullptr when the menu was dismissed.
+    virtual QAction* runPopupMenu(QMenu& menu, const QPoint& where) = 0;
+
     virtual QString defaultPrinterName() const = 0;
     virtual QStringList printerNames() const = 0;
 };
