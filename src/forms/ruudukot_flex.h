@@ -1,9 +1,14 @@
 #pragma once
 // Shared routines of the flex grids of browse and report windows: basic settings, columns by
-// heading, formats and widths by field type, subtotal rows and the order of a clicked column.
+// heading, formats and widths by field type, subtotal rows, row heights that fit long texts, the
+// order of a clicked column, and scrolling a viewport to a control inside it.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+class QScrollArea;
 
 namespace zelvo {
 
@@ -12,6 +17,9 @@ class Recordset;
 }
 namespace grid {
 class FlexGrid;
+}
+namespace ui {
+class Control;
 }
 
 // Shows grid values by the program's number and date formats.
@@ -26,5 +34,21 @@ void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::FlexGrid& taulukko, int
 void FlexVälisummat(jet::Recordset& tietue, grid::FlexGrid& taulukko, const QString& ryhmittely, QString summasarakkeet);
 // Formats the currency columns, makes them the total columns, adds the subtotals and sizes the columns.
 void FlexSarakeFormaatit(jet::Recordset& tietue, grid::FlexGrid& taulukko, QString& summasarakkeet, const QString& ryhmittely);
+
+// Fits the row heights to the texts of every memo column.
+void FlexRivienKorkeus(jet::Recordset& tietue, grid::FlexGrid& taulukko);
+// Fits the row heights to the texts of one column; a maximum of 0 is 1500 twips.
+void FlexRivienKorkeusSovita(grid::FlexGrid& taulukko, int sarake, int korkeusMax = 0);
+
+// Orders a browse by the clicked column (the grid's MouseCol): its entry of the column order (grid
+// column c is järjestys[c - 1], a 0-based index into the columns' option lists) moves first, the
+// order list is built from "Tietokantakenttä" or "orderkenttänimi" of the columns in the new order,
+// and the grouping columns ("," separated grid columns) follow. -1 when the browse must be queried
+// again with the order list; 0 when the click was on column 0 or 1 and nothing changed.
+int16_t FlexJärjestäSarakkeella(const grid::FlexGrid& taulukko, const QStringList& sarakeoptiot, QList<int16_t>& järjestys,
+                                QString& järjestyslista, QString& ryhmittely);
+
+// Scrolls the viewport so that a control inside it, above or below the visible part, shows at its top.
+void ViewPortNäytäKontrolli(QScrollArea& näkymä, const ui::Control& kontrolli);
 
 }  // namespace zelvo

@@ -4,12 +4,12 @@
 #include "core/kysymykset.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
-#include "core/parametriteksti.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/ruudukot_etsinta.h"
+#include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -21,34 +21,21 @@ namespace {
 
 constexpr int16_t HaunPituus = 40;
 
-QString arvo(const QString& parametrit, const QString& osio, const QString& avain)
-{
-    QString tulos;
-    QString varasto = parametrit;
-    ParametriKäsittele(osio, avain, tulos, varasto, QStringLiteral("{Arvo}"));
-    return tulos;
-}
-
-void aseta(QString& parametrit, const QString& osio, const QString& avain, QString tieto)
-{
-    ParametriKäsittele(osio, avain, tieto, parametrit, QStringLiteral("{Aseta}"));
-}
-
 // The lookup's definition: the table, the return and search fields and the optional conditions.
 QString pikaselauksenParametrit(const QString& taulu, const QString& paluukenttä, const QString& etsintäkenttä,
                                 const QString& parametrit)
 {
     QString tulos;
-    aseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Taulu"), taulu);
-    aseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"), paluukenttä + QLatin1Char(',') + etsintäkenttä);
+    PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Taulu"), taulu);
+    PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"), paluukenttä + QLatin1Char(',') + etsintäkenttä);
     for (const char* avain : {"WhereEhto", "Järjestys"}) {
-        const QString tieto = arvo(parametrit, QStringLiteral("Etsintä"), QString::fromUtf8(avain));
+        const QString tieto = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QString::fromUtf8(avain));
         if (!tieto.isEmpty())
-            aseta(tulos, QStringLiteral("Pikaselaus"), QString::fromUtf8(avain), tieto);
+            PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QString::fromUtf8(avain), tieto);
     }
-    const QString alku = arvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"));
+    const QString alku = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"));
     if (!alku.isEmpty())
-        aseta(tulos, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"), alku);
+        PyyntöAseta(tulos, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"), alku);
     return tulos;
 }
 
@@ -89,7 +76,7 @@ int16_t TauluEtsi(ui::Form& form, int16_t& näppäin, int16_t vaihto, int16_t& p
                   ui::Control* valinnainenPaluukontrolli, const QString& parametrit)
 {
     const bool jatko = vaihto == ui::CtrlMask;
-    const bool eiTarkastusta = arvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta")).toDouble() != 0;
+    const bool eiTarkastusta = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta")).toDouble() != 0;
     const QString etsintäkenttä = etsintäkentät.section(QLatin1Char('/'), 0, 0);
     if (näppäin != ui::KeyF7)
         return 0;

@@ -1,0 +1,41 @@
+#pragma once
+// The data control of a query form: its record source (an SQL text) run on the company database,
+// and the flex grid bound to it, filled with the rows: row 0 the field names, column 0 fixed,
+// grid column c the recordset's field c - 1.
+
+#include <QString>
+#include <memory>
+
+namespace zelvo {
+
+namespace jet {
+class Recordset;
+}
+namespace grid {
+class FlexGrid;
+}
+
+class Datakontrolli {
+public:
+    Datakontrolli();
+    ~Datakontrolli();
+    Datakontrolli(const Datakontrolli&) = delete;
+    Datakontrolli& operator=(const Datakontrolli&) = delete;
+
+    QString RecordSource;
+    // The grid that shows the rows; nullptr for none.
+    void sido(grid::FlexGrid* taulukko) { taulukko_ = taulukko; }
+    // Runs the record source as a read-only query and refills the bound grid. False when the
+    // database refused it (the current error is then set): the previous rows and grid stay.
+    bool Refresh();
+    // The rows of the last run, standing on the first; nullptr before a run.
+    jet::Recordset* Recordset() const { return tietue_.get(); }
+
+private:
+    void taulukkoTäytä();
+
+    std::unique_ptr<jet::Recordset> tietue_;
+    grid::FlexGrid* taulukko_ = nullptr;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,34 @@
+#include "forms/selausnappaimet_pyynto.h"
+
+#include "core/parametriteksti.h"
+#include "database/taulut_tietueet.h"
+
+namespace zelvo {
+
+QString PyyntöArvo(const QString& pyyntö, const QString& osio, const QString& avain)
+{
+    QString arvo;
+    QString varasto = pyyntö;
+    ParametriKäsittele(osio, avain, arvo, varasto, QStringLiteral("{Arvo}"));
+    return arvo;
+}
+
+void PyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, const QString& arvo)
+{
+    QString tieto = arvo;
+    ParametriKäsittele(osio, avain, tieto, pyyntö, QStringLiteral("{Aseta}"));
+}
+
+QString Toimintopyyntö(const QString& perustoiminto)
+{
+    QString pyyntö;
+    PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), perustoiminto);
+    return pyyntö;
+}
+
+int16_t PyyntöSuorita(QString& pyyntö)
+{
+    return SovellusToimintoKoukku ? SovellusToimintoKoukku(pyyntö) : 0;
+}
+
+}  // namespace zelvo
