@@ -1,8 +1,13 @@
-// Flex-grid routines over a recordset: headings, formats by field type, subtotal rows.
+// Flex-grid routines over a recordset: headings, formats by field type, subtotal rows; the order of
+// a clicked column and row heights fitted to long texts.
 
 #include "forms/ruudukot_flex.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "ruudukot_tilit.h"
+
+#include <QFontMetrics>
+#include <QTest>
 
 namespace zelvo::test {
 namespace {
@@ -64,6 +69,69 @@ TEST_F(FlexRutiinit, CurrencyColumnsGetTotalsPerGroup)
     EXPECT_EQ(taulukko.TextMatrix(6, 3), QStringLiteral("13,50"));
     EXPECT_EQ(taulukko.cellBackColor(6, 3), QColor(255, 0, 255));
     EXPECT_EQ(taulukko.cellBackColor(3, 3), QColor(0, 0, 255));
+}
+
+// Presses the mouse on a cell, as a click on the grid does.
+void klikkaa(grid::FlexGrid& taulukko, int rivi, int sarake)
+{
+    taulukko.show();
+    const QRect solu = taulukko.visualRect(taulukko.model()->index(rivi, sarake));
+    QTest::mousePress(taulukko.viewport(), Qt::LeftButton, {}, solu.center());
+    QTest::mouseRelease(taulukko.viewport(), Qt::LeftButton, {}, solu.center());
+}
+
+TEST(FlexJärjestys, ClickedColumnMovesFirstWithTheOrderListAndGroupingColumns)
+{
+    grid::FlexGrid taulukko;
+    taulukko.setCols(6);
+    taulukko.setRows(2);
+    const QStringList optiot{QStringLiteral("Tietokantakenttä=Tilinro"), QStringLiteral("Tietokantakenttä=Nimi"),
+                             QStringLiteral("Tietokantakenttä=Pvm;orderkenttänimi=Vuosi"),
+                             QStringLiteral("Tietokantakenttä=Summa"),
+                             QStringLiteral("Tietokantakenttä=Yksilöinti;EiJärjestyskenttä=-1")};
+    QList<int16_t> järjestys{0, 1, 2, 3, 4};
+    QString lista;
+    QString ryhmät = QStringLiteral("2,4,5");
+
+    klikkaa(taulukko, 1, 1);
+    EXPECT_EQ(FlexJärjestäSarakkeella(taulukko, optiot, järjestys, lista, ryhmät), 0);
+    EXPECT_EQ(järjestys, QList<int16_t>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(ryhmät, QStringLiteral("2,4,5"));
+
+    klikkaa(taulukko, 1, 4);
+    ASSERT_EQ(taulukko.MouseCol(), 4);
+    EXPECT_EQ(FlexJärjestäSarakkeella(taulukko, optiot, järjestys, lista, ryhmät), -1);
+    EXPECT_EQ(järjestys, QList<int16_t>({3, 0, 1, 2, 4}));
+    EXPECT_EQ(lista, QStringLiteral("Summa,Tilinro,Nimi,Vuosi")) << "orderkenttänimi replaces the field; a field outside the order is left out";
+    EXPECT_EQ(ryhmät, QStringLiteral("3,1,5"));
+}
+
+TEST(FlexRivikorkeus, LongTextsGetTheirRowHeights)
+{
+    test::ScriptedUiServices ui;
+    grid::FlexGrid taulukko;
+    taulukko.setCols(2);
+    taulukko.setRows(4);
+    taulukko.setRowHeight(0, 255);
+    const int perus = taulukko.RowHeight(0);  // 255, or the style's smallest row
+    const QFontMetrics mitat(taulukko.font());
+    const QString pitkä(40, QLatin1Char('x'));
+    const int tekstinLeveys = mitat.horizontalAdvance(pitkä);
+    taulukko.setColumnWidth(1, int(tekstinLeveys / 2.5));
+    taulukko.setTextMatrix(1, 1, pitkä);
+    taulukko.setTextMatrix(2, 1, QStringLiteral("x"));
+    taulukko.setTextMatrix(3, 1, QStringLiteral("a\r\nb\r\nc"));
+    const int ennen = taulukko.RowHeight(2);
+
+    FlexRivienKorkeusSovita(taulukko, 1);
+    EXPECT_EQ(taulukko.RowHeight(1), (2 + 3) * perus) << "two whole column widths and three more lines of the heading's height";
+    EXPECT_EQ(taulukko.RowHeight(2), ennen) << "a text narrower than its column leaves the row";
+    EXPECT_EQ(taulukko.RowHeight(3), std::min(1500, ui::pixelsToTwips(3 * mitat.lineSpacing()))) << "three lines";
+    EXPECT_EQ(taulukko.RowHeightMax(), 1500);
+    EXPECT_TRUE(taulukko.WordWrap());
+
+    FlexRivienKorkeusSovita(taulukko, 1, 600);
+    EXPECT_EQ(taulukko.RowHeight(1), 600) << "the caller's maximum";
 }
 
 }  // namespace
