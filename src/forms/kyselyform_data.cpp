@@ -6,6 +6,9 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
+#include <QList>
+#include <QVariantList>
+
 namespace zelvo {
 
 Datakontrolli::Datakontrolli() = default;
@@ -34,6 +37,15 @@ void Datakontrolli::taulukkoTäytä()
 {
     grid::FlexGrid& t = *taulukko_;
     jet::Recordset& rs = *tietue_;
+    // The rows are read first, so that the grid grows once.
+    QList<QVariantList> rivit;
+    for (bool on = rs.moveFirst(); on && rs.hasCurrentRecord(); on = rs.moveNext()) {
+        QVariantList arvot;
+        arvot.reserve(rs.fieldCount());
+        for (int k = 0; k < rs.fieldCount(); ++k)
+            arvot.append(rs.value(k).value_or(QVariant()));
+        rivit.append(std::move(arvot));
+    }
     t.setRedraw(false);
     t.clearSpans();
     t.clearContents();
@@ -45,12 +57,10 @@ void Datakontrolli::taulukkoTäytä()
     t.setTextMatrix(0, 0, QString());
     for (int k = 0; k < rs.fieldCount(); ++k)
         t.setTextMatrix(0, k + 1, rs.field(k).def.name);
-    for (bool on = rs.moveFirst(); on && rs.hasCurrentRecord(); on = rs.moveNext()) {
-        const int r = t.Rows();
-        t.setRows(r + 1);
+    t.setRows(int(rivit.size()) + 1);
+    for (int r = 0; r < rivit.size(); ++r)
         for (int k = 0; k < rs.fieldCount(); ++k)
-            t.setTextMatrix(r, k + 1, rs.value(k).value_or(QVariant()));
-    }
+            t.setTextMatrix(r + 1, k + 1, rivit[r][k]);
     t.setRedraw(true);
 }
 

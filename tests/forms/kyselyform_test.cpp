@@ -219,6 +219,32 @@ TEST_F(Kyselyform, TwoCriteriaRowsGiveTheirConditionsQuotedInTheSelect)
     EXPECT_EQ(sarake(2), QStringList{"1910"});
 }
 
+TEST_F(Kyselyform, CriterionGoesBeforeAGroupBy)
+{
+    määritykset = {QStringLiteral("Tietokantakenttä=\"Vienti.Tilinro\";Rajauskenttä=-1")};
+    järjestys = {0};
+    from = QStringLiteral(" From Vienti group by Vienti.Tilinro");
+    avaa();
+    rivi("TietoKenttä", 1).setText(QStringLiteral("=1910"));
+    int16_t tila = KyselyRajauksin;
+    aja(tila);
+    EXPECT_EQ(ViimeisinSqlKysely, QStringLiteral("Select Vienti.Tilinro  From Vienti   where (Vienti.Tilinro='1910') "
+                                                 "group by Vienti.Tilinro order by Vienti.Tilinro"));
+    EXPECT_EQ(sarake(1), QStringList{"1910"});
+}
+
+TEST_F(Kyselyform, RowsFromTheDataControlsTableFields)
+{
+    int16_t tila = KyselyEnsimmäinen;
+    aja(tila);
+    RajausruutuRakenna(ikkuna(), nullptr, määritykset, järjestys, true, false,
+                       QStringLiteral("{SQL=[RajauskentätDatakontrollista=\"1\"]}"), &data);
+    EXPECT_EQ(ikkuna().UBound(QStringLiteral("TietoKenttä")), 3) << "the computed column comes from no table";
+    EXPECT_EQ(rivi("TekstiLabel", 1).Caption(), QStringLiteral("Vienti.Yksilöinti"));
+    EXPECT_EQ(rivi("TekstiLabel", 3).Caption(), QStringLiteral("Vienti.Selite"));
+    EXPECT_TRUE(rivi("TietoKenttä", 3).Tag.isEmpty());
+}
+
 TEST_F(Kyselyform, NoFieldTickedShowsTheStopBoxAndKeepsTheGrid)
 {
     määritykset = {QStringLiteral("Tietokantakenttä=\"Vienti.Tilinro\";Rajauskenttä=-1"),

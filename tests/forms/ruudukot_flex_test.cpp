@@ -7,6 +7,8 @@
 #include "ruudukot_tilit.h"
 
 #include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace zelvo::test {
@@ -132,6 +134,29 @@ TEST(FlexRivikorkeus, LongTextsGetTheirRowHeights)
 
     FlexRivienKorkeusSovita(taulukko, 1, 600);
     EXPECT_EQ(taulukko.RowHeight(1), 600) << "the caller's maximum";
+}
+
+TEST_F(FlexRutiinit, ViewportScrollsToAControlOutsideItsVisiblePart)
+{
+    QScrollArea näkymä;
+    auto* sisältö = new QWidget;
+    sisältö->resize(300, 1000);
+    näkymä.setWidget(sisältö);
+    näkymä.resize(320, 200);
+    näkymä.show();
+    ui::Control& kenttä = c(QStringLiteral("Teksti"));
+    kenttä.widget()->setParent(sisältö);
+    kenttä.widget()->setGeometry(10, 600, 100, 20);
+    QScrollBar& vieritys = *näkymä.verticalScrollBar();
+
+    ViewPortNäytäKontrolli(näkymä, kenttä);
+    EXPECT_EQ(vieritys.value(), 600) << "below the visible part";
+    kenttä.widget()->move(10, 650);
+    ViewPortNäytäKontrolli(näkymä, kenttä);
+    EXPECT_EQ(vieritys.value(), 600) << "visible: no change";
+    kenttä.widget()->move(10, 100);
+    ViewPortNäytäKontrolli(näkymä, kenttä);
+    EXPECT_EQ(vieritys.value(), 100) << "above the visible part";
 }
 
 }  // namespace
