@@ -28,7 +28,9 @@ QColor paletinVäri(int numero)
     return paletti[qBound(0, numero, 15)];
 }
 
-QList<int> sarakkeet(const QString& lista)
+}  // namespace
+
+QList<int> FlexSarakelista(const QString& lista)
 {
     QList<int> tulos;
     for (const QString& osa : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -40,7 +42,13 @@ QList<int> sarakkeet(const QString& lista)
     return tulos;
 }
 
-}  // namespace
+QString FlexSarakelistaTekstinä(const QList<int>& sarakkeet)
+{
+    QStringList osat;
+    for (int s : sarakkeet)
+        osat.append(QString::number(s));
+    return osat.join(QLatin1Char(','));
+}
 
 void FlexMuotoilijaAsenna()
 {
@@ -112,8 +120,8 @@ void FlexVälisummat(jet::Recordset& tietue, grid::FlexGrid& taulukko, const QSt
             }
         summasarakkeet = löydetyt.join(QLatin1Char(','));
     }
-    const QList<int> ryhmät = sarakkeet(ryhmittely);
-    for (int summa : sarakkeet(summasarakkeet)) {
+    const QList<int> ryhmät = FlexSarakelista(ryhmittely);
+    for (int summa : FlexSarakelista(summasarakkeet)) {
         taulukko.Subtotal(-1, summa, SummaMuoto, paletinVäri(13), QStringLiteral("Kaikki yhteensä"));
         for (int k = 1; k <= ryhmät.size(); ++k)
             taulukko.Subtotal(ryhmät[k - 1], summa, SummaMuoto, paletinVäri(10 - k), QStringLiteral("%s yhteensä"));

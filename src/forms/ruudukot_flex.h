@@ -22,6 +22,10 @@ namespace ui {
 class Control;
 }
 
+// Sets of grid columns (grouping and total columns) are "," separated column numbers.
+QList<int> FlexSarakelista(const QString& lista);
+QString FlexSarakelistaTekstinä(const QList<int>& sarakkeet);
+
 // Shows grid values by the program's number and date formats.
 void FlexMuotoilijaAsenna();
 void FlexPerusasetukset(grid::FlexGrid& taulukko);

@@ -46,10 +46,10 @@ int16_t FlexJärjestäSarakkeella(const grid::FlexGrid& taulukko, const QStringL
     }
     järjestyslista = kentät.join(QLatin1Char(','));
 
-    QStringList ryhmät;
-    for (const QString& osa : ryhmittely.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ryhmät.append(QString::number(uusiPaikka(osa.trimmed().toInt(), klikattu)));
-    ryhmittely = ryhmät.join(QLatin1Char(','));
+    QList<int> ryhmät;
+    for (int sarake : FlexSarakelista(ryhmittely))
+        ryhmät.append(uusiPaikka(sarake, klikattu));
+    ryhmittely = FlexSarakelistaTekstinä(ryhmät);
     return -1;
 }
 

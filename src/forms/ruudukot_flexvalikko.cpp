@@ -52,11 +52,6 @@ bool onMuistio(const jet::Recordset* tietue, int sarake)
     return tietue && k >= 0 && k < tietue->fieldCount() && tietue->field(k).def.type == jet::DataType::Memo;
 }
 
-QStringList ryhmäsarakkeet(const QString& ryhmittely)
-{
-    return ryhmittely.split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
 void lisää(const QString& kohdat)
 {
     PopupKomentolista += kohdat;
@@ -96,14 +91,14 @@ bool komentoSuorita(Valikko valikko, ui::Form& form, jet::Recordset* tietue, gri
     const QString& k = PopupKomento;
     const bool selaus = valikko == Valikko::Selaus;
     FlexValikkoKoukut& koukut = flexValikkoKoukut();
+    if (k == HtmlMuoto)
+        return true;  // the window that offers it saves it in its own command
     if (k == Exceliin)
         vienti(koukut.exceliin, tietue);
     else if (k == Wordiin)
         vienti(koukut.wordiin, tietue);
     else if (k == RtfTulostus)
         vienti(koukut.rtfKirjeet, tietue);
-    else if (k == HtmlMuoto)
-        ;  // the window that offers it handles it itself
     else if (selaus && k == Riveittäin)
         taulukko.setMergeCells(grid::FlexGrid::MergeNever);
     else if (!selaus && k == Graafinen)
@@ -116,14 +111,12 @@ bool komentoSuorita(Valikko valikko, ui::Form& form, jet::Recordset* tietue, gri
         ryhmittely->clear();
         ryhmätMuuttuivat = true;
     } else if (selaus && k == Välisummasarake) {
-        QStringList ryhmät = ryhmäsarakkeet(*ryhmittely);
-        ryhmät.append(QString::number(sarake));
-        *ryhmittely = ryhmät.join(QLatin1Char(','));
+        *ryhmittely = FlexSarakelistaTekstinä(FlexSarakelista(*ryhmittely) << sarake);
         ryhmätMuuttuivat = true;
     } else if (selaus && k == PoistaVälisummasarake) {
-        QStringList ryhmät = ryhmäsarakkeet(*ryhmittely);
-        ryhmät.removeAll(QString::number(sarake));
-        *ryhmittely = ryhmät.join(QLatin1Char(','));
+        QList<int> ryhmät = FlexSarakelista(*ryhmittely);
+        ryhmät.removeAll(sarake);
+        *ryhmittely = FlexSarakelistaTekstinä(ryhmät);
         ryhmätMuuttuivat = true;
     } else if (k == RivienKorkeus)
         FlexRivienKorkeusSovita(taulukko, sarake);
@@ -167,9 +160,9 @@ int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::R
 
     if (onTietueita(*tietue)) {
         lisää(QLatin1Char('/') + Tulosta + QLatin1Char('/') + TallennaLevylle);
-        const bool ryhmänä = ryhmäsarakkeet(ryhmittely).contains(QString::number(sarake));
+        const bool ryhmänä = FlexSarakelista(ryhmittely).contains(sarake);
         lisää(QLatin1Char('/') + (ryhmänä ? PoistaVälisummasarake : Välisummasarake));
-        if (!ryhmäsarakkeet(ryhmittely).isEmpty())
+        if (!FlexSarakelista(ryhmittely).isEmpty())
             lisää(QLatin1Char('/') + EiVälisummia);
         if (onMuistio(tietue, sarake))
             lisää(QLatin1Char('/') + RivienKorkeus);
