@@ -1,6 +1,7 @@
 #include "printing/tulostustyo.h"
 
 #include "core/asetustiedosto.h"
+#include "core/huomautus.h"
 #include "core/kaannokset.h"
 #include "core/loki.h"
 #include "core/luvut.h"
@@ -12,22 +13,21 @@
 #include "database/parametrivarasto.h"
 #include "platform/print/HtmlWriter.h"
 #include "platform/print/PdfOutput.h"
-#include "platform/print/PrinterOutput.h"
 #include "platform/print/RtfWriter.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
+#include "printing/kirjoittimet.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/solumerkinnat.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostetiedosto.h"
 #include "printing/tulostusyksikot.h"
+#include "printing/TulRuutu.h"
 
-#include "core/huomautus.h"
-
+#include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QStandardPaths>
-#include <QDate>
 #include <QTime>
 
 #include <algorithm>
@@ -97,26 +97,11 @@ bool vientiKirjoita()
     return print::writeRtf(*dokumentti, TulostusVientitiedosto);
 }
 
-QPrinter& kirjoitin()
+// Notices of the job end go to the preview window's notice line while it is there.
+ui::Form* esikatseluIkkuna()
 {
-    static QPrinter laite(QPrinter::HighResolution);
-    const QString nimi = ui::uiServices().defaultPrinterName();
-    if (!nimi.isEmpty() && laite.printerName() != nimi) {
-        laite.setPrinterName(nimi);
-    }
-    return laite;
-}
-
-print::PageGeometry kirjoittimenPaperi()
-{
-    return print::pageGeometryOf(kirjoitin());
-}
-
-void paperilleTulosta(const print::PrintDocument& dokumentti)
-{
-    if (!print::printPages(dokumentti, kirjoitin())) {
-        ViestiHuutomerkki(QStringLiteral("Tulostus kirjoittimelle ei onnistunut"));
-    }
+    ui::Form* ruutu = ui::forms().peek(TulRuutuNimi);
+    return ruutu && ruutu->isLoaded() ? ruutu : nullptr;
 }
 
 void tyonTilaTyhjennä()
@@ -289,7 +274,7 @@ int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, i
         return -1;
     }
     pinta.setOrientation(vaaka != 0 ? print::Orientation::Landscape : print::Orientation::Portrait);
-    pinta.setPageGeometry(laite == 1 ? kirjoittimenPaperi() : print::PageGeometry::a4());
+    pinta.setPageGeometry(laite == 1 ? kirjoitinpalvelut().paperi(TulostusKirjoittimenNimi()) : print::PageGeometry::a4());
 
     const double reunaX = pinta.unprintableEdgeX() / TwipsPerMm;
     const double reunaY = pinta.unprintableEdgeY() / TwipsPerMm;
@@ -414,7 +399,7 @@ int16_t VsPrinterLoppu()
         if (!TulostusPdfTiedosto.isEmpty()) {
             const print::PdfInfo tiedot{QStringLiteral("Zelvo-ohjelman tekemä PDF-tiedosto"), QStringLiteral("Zelvo")};
             if (print::writePdf(*dokumentti, TulostusPdfTiedosto, tiedot)) {
-                HuomautusNäytä(nullptr, QStringLiteral("Tallennettiin tulostus pdf-muodossa tiedostoon ") +
+                HuomautusNäytä(esikatseluIkkuna(), QStringLiteral("Tallennettiin tulostus pdf-muodossa tiedostoon ") +
                                             TulostusPdfTiedosto);
             } else {
                 ViestiHuutomerkki(QStringLiteral("PDF-tiedoston tallennus ei onnistunut: ") + TulostusPdfTiedosto);
@@ -423,7 +408,7 @@ int16_t VsPrinterLoppu()
         }
         if (TulostusVientimuoto > 0) {
             if (vientiKirjoita()) {
-                HuomautusNäytä(nullptr, QStringLiteral("Tulostus tallennettu myös tiedostoon '") +
+                HuomautusNäytä(esikatseluIkkuna(), QStringLiteral("Tulostus tallennettu myös tiedostoon '") +
                                             TulostusVientitiedosto + QStringLiteral("'"));
                 if (TulostusKohde != 0) {
                     ui::uiServices().openWithDefaultApplication(TulostusVientitiedosto);
@@ -435,7 +420,7 @@ int16_t VsPrinterLoppu()
             TulostusVientitiedosto.clear();
         }
         if (TulostusTapa == 1) {
-            paperilleTulosta(*dokumentti);
+            SivutKirjoittimelle(*dokumentti);
         } else if (TulostusEsikatseluValmis) {
             TulostusEsikatseluValmis(dokumentti);
         }

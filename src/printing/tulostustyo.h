@@ -41,7 +41,7 @@ inline int16_t KirjoitinPuuttuuIlmoitettu = 0;
 }
 
 // A field of the company's Parametrit record ("Yrityksen_nimi", "Suurin_pvm"); installed by the
-// database start-up, empty until then.
+// print output's start-up (TulostusAsenna), empty until then.
 inline std::function<QVariant(const QString& kenttä)> TulostusParametriKenttä;
 
 // The preview window's part of a job: shown at the start of a preview job and handed the finished

@@ -2,11 +2,14 @@
 
 #include "core/asetustiedosto.h"
 #include "core/luvut.h"
+#include "database/kaava.h"
 #include "database/parametrivarasto.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/solumerkinnat.h"
 #include "printing/taulukkotulostus.h"
+#include "printing/kirjoittimet.h"
 #include "printing/tulostustyo.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QDate>
 
@@ -33,6 +36,38 @@ void TulostusTesti::SetUp()
         }
         return QDate(2026, 11, 30);
     };
+    TulostusKirjoitin.clear();
+    TulostusPinta().margins = {};
+    OptioKaavatKäyttöön();
+    auto& palvelut = kirjoitinpalvelut();
+    palvelut.fontit = [this]() -> std::optional<QStringList> {
+        if (ui.printers.isEmpty()) {
+            return std::nullopt;
+        }
+        return kirjoittimenFontit;
+    };
+    palvelut.toteutuvaKoko = [this](const QString& fontti, double koko) {
+        if (fontti != QStringLiteral("Kiinteä")) {
+            return koko;
+        }
+        int lähin = kiinteänKoot.front();
+        for (int k : kiinteänKoot) {
+            if (std::abs(k - koko) < std::abs(lähin - koko)) {
+                lähin = k;
+            }
+        }
+        return double(lähin);
+    };
+    palvelut.vaakaMahdollinen = [this](const QString&) { return vaakaMahdollinen; };
+    palvelut.paperi = [](const QString&) { return print::PageGeometry{11906, 16838, 11906 - 680, 16838 - 680}; };
+    palvelut.tulosta = [this](const QString& kirjoitin, const print::PrintDocument&, int ensimmäinen, int viimeinen,
+                              std::optional<print::Orientation> suunta) {
+        tulostetut.append(Tulostettu{kirjoitin, ensimmäinen, viimeinen, suunta});
+        if (tulostettaessa) {
+            tulostettaessa();
+        }
+        return !ui.printers.isEmpty();
+    };
     ASSERT_TRUE(kansio.isValid());
 }
 
@@ -40,6 +75,11 @@ void TulostusTesti::TearDown()
 {
     TulostusParametriKenttä = nullptr;
     TulostustiedostoNimi.clear();
+    TulostusKirjoitin.clear();
+    TulostusEsikatseluAvaa = nullptr;
+    TulostusEsikatseluValmis = nullptr;
+    ui::forms().reset();
+    KirjoitinpalvelutOletuksiin();
 }
 
 std::shared_ptr<const print::PrintDocument> TulostusTesti::esikatselu(const std::function<void()>& runko,

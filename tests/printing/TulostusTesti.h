@@ -1,14 +1,25 @@
 #pragma once
-// Shared set-up of the print job tests: scripted UI services, the job state of a fresh program
-// and a temporary folder for output files.
+// Shared set-up of the print job tests: scripted UI services, scripted printers, the job state of a
+// fresh program and a temporary folder for output files.
 
 #include "ScriptedUiServices.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/print/PrintSurface.h"
 
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
+
+// What a page print was asked to do.
+struct Tulostettu {
+    QString kirjoitin;
+    int ensimmäinen = 0;
+    int viimeinen = 0;
+    std::optional<print::Orientation> suunta;
+};
 
 class TulostusTesti : public ::testing::Test {
 protected:
@@ -23,6 +34,14 @@ protected:
 
     ScriptedUiServices ui;
     QTemporaryDir kansio;
+
+    // The scripted printers: their fonts, the sizes of a font that is not scalable, whether they
+    // take landscape, and every print they were given (a hook runs at each).
+    QStringList kirjoittimenFontit{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Kiinteä")};
+    QList<int> kiinteänKoot{8, 10, 12};
+    bool vaakaMahdollinen = true;
+    QList<Tulostettu> tulostetut;
+    std::function<void()> tulostettaessa;
 };
 
 }  // namespace zelvo::test

@@ -1,0 +1,214 @@
+#include "TulostusTesti.h"
+
+#include "core/kysymykset.h"
+#include "core/odotusruutu.h"
+#include "core/valitysmuuttujat.h"
+#include "forms/popupvalikko.h"
+#include "platform/ui/FormRegistry.h"
+#include "printing/TulRuutu.h"
+#include "printing/kirjoittimet.h"
+#include "printing/taulukkotulostus.h"
+#include "printing/tulostusasennus.h"
+#include "printing/tulostustyo.h"
+
+#include <QFile>
+#include <QScrollBar>
+
+namespace zelvo::test {
+
+class PreviewTest : public TulostusTesti {
+protected:
+    void SetUp() override
+    {
+        TulostusTesti::SetUp();
+        ui.printers = {QStringLiteral("Laser"), QStringLiteral("Tarrat")};
+        ui.defaultPrinter = QStringLiteral("Laser");
+        TulostusAsenna();
+    }
+
+    // A preview job of three pages; "Toinen sivu" stands on page 2.
+    TulRuutu& kolmeSivua()
+    {
+        esikatselu([] {
+            VsPrinterTable(QStringLiteral(">2000;Ensimmäinen sivu;"));
+            VsPrinterSivunsiirto();
+            VsPrinterTable(QStringLiteral(">2000;Toinen sivu;"));
+            VsPrinterSivunsiirto();
+        });
+        return Esikatseluruutu();
+    }
+
+    ui::Control& c(const QString& nimi, int indeksi = ui::NoIndex) { return *Esikatseluruutu().control(nimi, indeksi); }
+    QString huomautus() { return c(QStringLiteral("Huomautusteksti")).Caption(); }
+};
+
+TEST_F(PreviewTest, JobEndLeavesTheScrollerOverThePagesAndTheZoomApplied)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    ASSERT_TRUE(ruutu.isLoaded());
+    EXPECT_EQ(ruutu.Caption(), QStringLiteral("Tulostuksen katseluruutu"));
+    EXPECT_EQ(ruutu.VSPrinter().pageCount(), 3);
+    EXPECT_EQ(ruutu.VSPrinter().page(), 1);
+    auto* palkki = c(QStringLiteral("SivunroScroll")).widgetAs<QScrollBar>();
+    EXPECT_EQ(palkki->minimum(), 1);
+    EXPECT_EQ(palkki->maximum(), 3);
+    EXPECT_DOUBLE_EQ(ruutu.VSPrinter().zoom(), 100);
+    EXPECT_EQ(c(QStringLiteral("Kirjoitinvalinta")).Text(), QStringLiteral("Laser"));
+    EXPECT_EQ(c(QStringLiteral("Tulostustapa"), 0).Value(), -1);
+
+    c(QStringLiteral("SivunroScroll")).setValue(3);
+    EXPECT_EQ(ruutu.VSPrinter().page(), 3);
+    EXPECT_EQ(c(QStringLiteral("SivunroTeksti")).Caption(), QStringLiteral("Sivu  3 ( 3)"));
+}
+
+TEST_F(PreviewTest, PageKeysStepThePagesAndAreConsumedAtTheEnds)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    ui::Control& sulje = c(QStringLiteral("Sulje"));
+    int16_t vaihto = 0;
+    int16_t näppäin = 33;  // Page Up on the first page
+    ruutu.onKeyDown(sulje, näppäin, vaihto);
+    EXPECT_EQ(näppäin, 0);
+    EXPECT_EQ(ruutu.VSPrinter().page(), 1);
+    for (int i = 0; i < 3; ++i) {
+        näppäin = 34;
+        ruutu.onKeyDown(sulje, näppäin, vaihto);
+        EXPECT_EQ(näppäin, 0);
+    }
+    EXPECT_EQ(ruutu.VSPrinter().page(), 3);
+}
+
+struct ZoomTapaus {
+    QString kirjoitettu;
+    double zoom;
+};
+
+class PreviewZoomTest : public PreviewTest, public ::testing::WithParamInterface<ZoomTapaus> {};
+
+TEST_P(PreviewZoomTest, TypedZoomIsAppliedOnlyInsideItsRange)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    c(QStringLiteral("cmbZoom")).setText(GetParam().kirjoitettu);
+    EXPECT_DOUBLE_EQ(ruutu.VSPrinter().zoom(), GetParam().zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, PreviewZoomTest,
+                         ::testing::Values(ZoomTapaus{QStringLiteral("20"), 100}, ZoomTapaus{QStringLiteral("21"), 21},
+                                           ZoomTapaus{QStringLiteral("499"), 499}, ZoomTapaus{QStringLiteral("500"), 100},
+                                           ZoomTapaus{QStringLiteral("abc"), 100}, ZoomTapaus{QStringLiteral("150%"), 150}));
+
+TEST_F(PreviewTest, ChosenZoomFromTheList)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    c(QStringLiteral("cmbZoom")).setListIndex(1);
+    EXPECT_DOUBLE_EQ(ruutu.VSPrinter().zoom(), 50);
+}
+
+TEST_F(PreviewTest, LandscapeRefusedByThePrinterStaysPortraitWithANotice)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    c(QStringLiteral("Tulostustapa"), 1).Click();
+    EXPECT_EQ(ruutu.Orientation(), print::Orientation::Landscape);
+    vaakaMahdollinen = false;
+    c(QStringLiteral("Tulostustapa"), 1).Click();
+    EXPECT_EQ(ruutu.Orientation(), print::Orientation::Portrait);
+    EXPECT_EQ(c(QStringLiteral("Tulostustapa"), 0).Value(), -1);
+    EXPECT_EQ(huomautus(), QStringLiteral("Käytössä oleva kirjoitin ei voi tulostaa vaakasuunnassa"));
+}
+
+TEST_F(PreviewTest, PrintingTheShownPageUsesThePrinterOfTheList)
+{
+    kolmeSivua();
+    c(QStringLiteral("SivunroScroll")).setValue(2);
+    c(QStringLiteral("Kirjoitinvalinta")).setListIndex(1);
+    c(QStringLiteral("TulostaSivu")).Click();
+    ASSERT_EQ(tulostetut.size(), 1);
+    EXPECT_EQ(tulostetut[0].kirjoitin, QStringLiteral("Tarrat"));
+    EXPECT_EQ(tulostetut[0].ensimmäinen, 2);
+    EXPECT_EQ(tulostetut[0].viimeinen, 2);
+    EXPECT_EQ(huomautus(), QStringLiteral("Sivu tulostettu kirjoittimelle: Tarrat"));
+}
+
+TEST_F(PreviewTest, PrintingAllPagesGoesPageByPageAndStopsOnCancel)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    c(QStringLiteral("TulostaTeksti")).Click();
+    ASSERT_EQ(tulostetut.size(), 3);
+    EXPECT_EQ(tulostetut[2].ensimmäinen, 3);
+    EXPECT_EQ(huomautus(), QStringLiteral("Tulostettiin kirjoittimelle: Laser"));
+
+    tulostetut.clear();
+    c(QStringLiteral("Huomautusteksti")).setCaption(QString());
+    tulostettaessa = [this] {
+        if (tulostetut.size() == 2) {
+            OdotusKeskeytetty = -1;
+        }
+    };
+    c(QStringLiteral("TulostaTeksti")).Click();
+    EXPECT_EQ(tulostetut.size(), 2);
+    EXPECT_EQ(ruutu.VSPrinter().page(), 2);
+    EXPECT_TRUE(huomautus().isEmpty());
+}
+
+TEST_F(PreviewTest, PrinterNamedInAnotherCaseIsNotFoundAndTheKeptOneIsTold)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    ui.shown.clear();
+    ruutu.AsetaKirjoitin(QStringLiteral("tarrat"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Kirjoitinta tarrat on poissa (luultavasti usb-liitännäinen), joten "
+                                               "nyt käytetään kirjoitinta Laser"));
+    ruutu.AsetaKirjoitin(QStringLiteral("Tarrat"));
+    EXPECT_EQ(TulostusKirjoitin, QStringLiteral("Tarrat"));
+}
+
+TEST_F(PreviewTest, FindShowsThePageOfTheHitOrTellsThereIsNone)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    auto vastaa = [this](const QString& teksti) {
+        ui.modalActions.push_back([teksti](QWidget&) {
+            ui::Form* ruutu = ui::forms().peek(KysymysruutuNimi);
+            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(teksti);
+            ruutu->control(QStringLiteral("Ok"))->Click();
+        });
+    };
+    vastaa(QStringLiteral("toinen"));
+    PopupKomento = QStringLiteral("Etsi");
+    ruutu.PopupToimintoSuorita();
+    EXPECT_EQ(ruutu.VSPrinter().page(), 2);
+    EXPECT_TRUE(PopupKomento.isEmpty());
+
+    vastaa(QStringLiteral("Ei ole"));
+    PopupKomento = QStringLiteral("Etsi");
+    ruutu.PopupToimintoSuorita();
+    EXPECT_EQ(ruutu.VSPrinter().page(), 2);
+    EXPECT_EQ(huomautus(), QStringLiteral("Etsittävää tekstiä ei löytynyt"));
+}
+
+TEST_F(PreviewTest, PdfOfTheShownPageGetsItsExtension)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    c(QStringLiteral("SivunroScroll")).setValue(2);
+    const QString nimi = kansio.filePath(QStringLiteral("sivu"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+    PopupKomento = QStringLiteral("Tallenna käsiteltävä sivu PDF-muodossa");
+    ruutu.PopupToimintoSuorita();
+    EXPECT_TRUE(QFile::exists(nimi + QStringLiteral(".pdf")));
+    EXPECT_EQ(EsikatselunPdfTiedosto, nimi + QStringLiteral(".pdf"));
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests[0].title, QStringLiteral("Millä nimellä tallennetaan käsiteltävä sivu 2 pdf-muodossa"));
+    EXPECT_EQ(huomautus(), QStringLiteral("Tallennettiin sivu 2 pdf-muodossa tiedostoon ") + nimi + QStringLiteral(".pdf"));
+}
+
+TEST_F(PreviewTest, WindowKeepsItsMinimumSize)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    ruutu.setWidth(5000);
+    ui.processEvents();
+    EXPECT_GE(ruutu.Width(), 7800);
+    ruutu.setHeight(3000);
+    ui.processEvents();
+    EXPECT_GE(ruutu.Height(), 6000);
+}
+
+}  // namespace zelvo::test
