@@ -43,7 +43,7 @@ QString rivinMääritys(const QStringList& määritykset, const QList<int16_t>& 
 bool määrityksetTäydennä(Datakontrolli& data, QStringList& määritykset, const QList<int16_t>& järjestys,
                          const QString& from, const QString& parametrit)
 {
-    const bool autoRajaus = LukuAlusta(PyyntöArvo(parametrit, QStringLiteral("SQLmääritykset"),
+    const bool autoRajaus = LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("SQLmääritykset"),
                                                   QStringLiteral("AutoRajauskentät"))) != 0;
     QStringList alkiot;
     for (int i = 1; i <= järjestys.size(); ++i)
@@ -226,7 +226,7 @@ void RajausKyselyTee(ui::Form& ikkuna, Datakontrolli& data, grid::FlexGrid& taul
         }
         ehtoLiitä(sql, ehto);
     }
-    PyyntöAseta(parametrit, QStringLiteral("Paluuarvo"), QStringLiteral("Rajausehto"), ehto);
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Paluuarvo"), QStringLiteral("Rajausehto"), ehto);
 
     if (järjestysteksti.isEmpty())
         järjestysteksti = järjestykset.join(QLatin1Char(','));

@@ -112,7 +112,7 @@ QList<Rivi> rivit(const QStringList& määritykset, const QList<int16_t>& järje
                   const Datakontrolli* data)
 {
     QList<Rivi> tulos;
-    const bool datasta = LukuAlusta(PyyntöArvo(parametrit, QStringLiteral("SQL"),
+    const bool datasta = LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("SQL"),
                                                QStringLiteral("RajauskentätDatakontrollista"))) != 0;
     if (datasta) {
         jet::Recordset* tietue = data ? data->Recordset() : nullptr;

@@ -172,10 +172,10 @@ int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::R
             lisää(QLatin1Char('/') + Riveittäin);
     }
     QString pyyntö = Toimintopyyntö(QStringLiteral("PopUpValinnat"));
-    PyyntöAseta(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), taulukko.TextMatrix(0, sarake));
-    PyyntöAseta(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo"), taulukko.TextMatrix(rivi, sarake));
-    if (PyyntöSuorita(pyyntö) == -1)
-        lisää(PyyntöArvo(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")));
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), taulukko.TextMatrix(0, sarake));
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo"), taulukko.TextMatrix(rivi, sarake));
+    if (ToimintopyyntöSuorita(pyyntö) == -1)
+        lisää(ToimintopyyntöArvo(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")));
 
     bool ryhmätMuuttuivat = false;
     if (valikkoNäytä(form, taulukko, painike, vaihto)) {
@@ -183,8 +183,8 @@ int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::R
             PopupValittu = 0;
         } else {
             QString komento = Toimintopyyntö(QStringLiteral("PopUp"));
-            PyyntöAseta(komento, QStringLiteral("Toiminto"), QStringLiteral("PopUpToimintoTeksti"), PopupKomento);
-            if (PyyntöSuorita(komento) != -1)
+            ToimintopyyntöAseta(komento, QStringLiteral("Toiminto"), QStringLiteral("PopUpToimintoTeksti"), PopupKomento);
+            if (ToimintopyyntöSuorita(komento) != -1)
                 formilleKomento(form);
             else
                 PopupValittu = 0;

@@ -26,16 +26,16 @@ QString pikaselauksenParametrit(const QString& taulu, const QString& paluukentt�
                                 const QString& parametrit)
 {
     QString tulos;
-    PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Taulu"), taulu);
-    PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"), paluukenttä + QLatin1Char(',') + etsintäkenttä);
+    ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Taulu"), taulu);
+    ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"), paluukenttä + QLatin1Char(',') + etsintäkenttä);
     for (const char* avain : {"WhereEhto", "Järjestys"}) {
-        const QString tieto = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QString::fromUtf8(avain));
+        const QString tieto = ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QString::fromUtf8(avain));
         if (!tieto.isEmpty())
-            PyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QString::fromUtf8(avain), tieto);
+            ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QString::fromUtf8(avain), tieto);
     }
-    const QString alku = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"));
+    const QString alku = ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"));
     if (!alku.isEmpty())
-        PyyntöAseta(tulos, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"), alku);
+        ToimintopyyntöAseta(tulos, QStringLiteral("Etsintä"), QStringLiteral("AlkukohdanWhereEhto"), alku);
     return tulos;
 }
 
@@ -76,7 +76,7 @@ int16_t TauluEtsi(ui::Form& form, int16_t& näppäin, int16_t vaihto, int16_t& p
                   ui::Control* valinnainenPaluukontrolli, const QString& parametrit)
 {
     const bool jatko = vaihto == ui::CtrlMask;
-    const bool eiTarkastusta = PyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta")).toDouble() != 0;
+    const bool eiTarkastusta = ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta")).toDouble() != 0;
     const QString etsintäkenttä = etsintäkentät.section(QLatin1Char('/'), 0, 0);
     if (näppäin != ui::KeyF7)
         return 0;

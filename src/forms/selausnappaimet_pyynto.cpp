@@ -5,7 +5,7 @@
 
 namespace zelvo {
 
-QString PyyntöArvo(const QString& pyyntö, const QString& osio, const QString& avain)
+QString ToimintopyyntöArvo(const QString& pyyntö, const QString& osio, const QString& avain)
 {
     QString arvo;
     QString varasto = pyyntö;
@@ -13,7 +13,7 @@ QString PyyntöArvo(const QString& pyyntö, const QString& osio, const QString& 
     return arvo;
 }
 
-void PyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, const QString& arvo)
+void ToimintopyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, const QString& arvo)
 {
     QString tieto = arvo;
     ParametriKäsittele(osio, avain, tieto, pyyntö, QStringLiteral("{Aseta}"));
@@ -22,11 +22,11 @@ void PyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, c
 QString Toimintopyyntö(const QString& perustoiminto)
 {
     QString pyyntö;
-    PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), perustoiminto);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), perustoiminto);
     return pyyntö;
 }
 
-int16_t PyyntöSuorita(QString& pyyntö)
+int16_t ToimintopyyntöSuorita(QString& pyyntö)
 {
     return SovellusToimintoKoukku ? SovellusToimintoKoukku(pyyntö) : 0;
 }

@@ -50,10 +50,10 @@ void avausPäätä()
 
 void selausruutuAvaaMäärityksellä(QString määritys)
 {
-    const QString tunniste = PyyntöArvo(määritys, Selruutu, QStringLiteral("Yksilöintinimi"));
+    const QString tunniste = ToimintopyyntöArvo(määritys, Selruutu, QStringLiteral("Yksilöintinimi"));
     SelausParametrit = määritys;
     if (ui::Form* auki = tunnisteenIkkuna(tunniste)) {
-        if (LukuAlusta(PyyntöArvo(määritys, QStringLiteral("Form"), QStringLiteral("ModalForm"))) != 0) {
+        if (LukuAlusta(ToimintopyyntöArvo(määritys, QStringLiteral("Form"), QStringLiteral("ModalForm"))) != 0) {
             FormSulje(*auki);
         } else {
             ui::callByName<SelausruudunAktivointi>(
@@ -80,16 +80,16 @@ void SelausNäppäin(int16_t& näppäin, jet::Recordset& tietue, int16_t modaali
         tapahtumat();
         QString pyyntö = Toimintopyyntö(QStringLiteral("Selaa ") + tietue.name());
         if (modaali != 0)
-            PyyntöAseta(pyyntö, QStringLiteral("Form"), QStringLiteral("ModalForm"), QStringLiteral("1"));
-        if (pakotettu || PyyntöSuorita(pyyntö) == 0)
+            ToimintopyyntöAseta(pyyntö, QStringLiteral("Form"), QStringLiteral("ModalForm"), QStringLiteral("1"));
+        if (pakotettu || ToimintopyyntöSuorita(pyyntö) == 0)
             SelausruutuAvaa(&tietue, pyyntö);
         näppäin = 0;
         tapahtumat();
         OdotaPois();
     } else if (näppäin == KeyF8) {
         QString pyyntö = Toimintopyyntö(QStringLiteral("Puuselaus"));
-        PyyntöAseta(pyyntö, QStringLiteral("Puuselaus"), QStringLiteral("Taulu"), tietue.name());
-        PyyntöSuorita(pyyntö);
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Puuselaus"), QStringLiteral("Taulu"), tietue.name());
+        ToimintopyyntöSuorita(pyyntö);
     }
 }
 
@@ -108,28 +108,28 @@ void SelausruutuAvaa(jet::Recordset* tietue, QString pyyntö)
         return;
     }
     RuutuAvautumassa = -1;
-    QString taulu = PyyntöArvo(pyyntö, Selruutu, QStringLiteral("Taulut"));
+    QString taulu = ToimintopyyntöArvo(pyyntö, Selruutu, QStringLiteral("Taulut"));
     if (taulu.isEmpty())
         taulu = tietue->name();
     const QString ensimmäinen = tietue->field(0).def.name;
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Otsikko"), QStringLiteral("Taulun ") + taulu + QStringLiteral(" selaus"));
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Kentät"), QStringLiteral("*"));
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Lajittelu"), QString());
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Filtteri"), QString());
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Taulut"), taulu);
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Relaatio"), QString());
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Paluukentät"), taulu + QLatin1Char('.') + ensimmäinen);
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("Yksilöintinimi"), QStringLiteral("Selaa ") + tietue->name());
-    PyyntöAseta(pyyntö, Selruutu, QStringLiteral("LukittavatSarakkeet"), ensimmäinen);
-    PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), Selruutu);
-    PyyntöSuorita(pyyntö);
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Otsikko"), QStringLiteral("Taulun ") + taulu + QStringLiteral(" selaus"));
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Kentät"), QStringLiteral("*"));
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Lajittelu"), QString());
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Filtteri"), QString());
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Taulut"), taulu);
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Relaatio"), QString());
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Paluukentät"), taulu + QLatin1Char('.') + ensimmäinen);
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Yksilöintinimi"), QStringLiteral("Selaa ") + tietue->name());
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("LukittavatSarakkeet"), ensimmäinen);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), Selruutu);
+    ToimintopyyntöSuorita(pyyntö);
     selausruutuAvaaMäärityksellä(pyyntö);
 }
 
 void RyhmänimienYlläpitoAvaa(QString& pyyntö)
 {
     Odota();
-    const QString nimitys = PyyntöArvo(pyyntö, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimitys"));
+    const QString nimitys = ToimintopyyntöArvo(pyyntö, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimitys"));
     if (ui::Form* auki = tunnisteenIkkuna(nimitys)) {
         FormNäytä(*auki);
         auki->SetFocus();

@@ -85,18 +85,18 @@ protected:
     // The dispatcher: the account column gets two items of its own; "PopUp" requests are noted.
     int16_t vastaa(QString& pyyntö)
     {
-        const QString toiminto = PyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
+        const QString toiminto = ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
         pyynnöt << toiminto;
         if (toiminto == QStringLiteral("PopUpValinnat")) {
-            if (PyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä")).compare(QStringLiteral("tilinro"),
+            if (ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä")).compare(QStringLiteral("tilinro"),
                                                                                                   Qt::CaseInsensitive) == 0)
-                PyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"),
+                ToimintopyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"),
                             QStringLiteral("/Pääkirjaselaus tilistä ") +
-                                PyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo")));
+                                ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo")));
             return -1;
         }
         if (toiminto == QStringLiteral("PopUp"))
-            pyynnöt << PyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("PopUpToimintoTeksti"));
+            pyynnöt << ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("PopUpToimintoTeksti"));
         return 0;
     }
     FlexLomake& ikkuna() { return ui::forms().instance<FlexLomake>(); }

@@ -33,16 +33,16 @@ protected:
         ASSERT_TRUE(db->appendTableDef(t));
         SovellusToimintoKoukku = [this](QString& pyyntö) {
             pyynnöt << pyyntö;
-            const QString toiminto = PyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
+            const QString toiminto = ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
             if (toiminto == QStringLiteral("Selruutu"))
-                PyyntöAseta(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro"), QStringLiteral("1"));
+                ToimintopyyntöAseta(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro"), QStringLiteral("1"));
             return int16_t(toiminto == QStringLiteral("Selaa Tilit") ? -1 : 0);
         };
         IkkunanAvaajaRekisteröi(SelausruudunAvaaja, [this](const QStringList& argumentit) {
             avatut << argumentit.value(0);
             Selausikkuna& ikkuna = ui::forms().create<Selausikkuna>();
             ikkuna.Load();
-            ikkuna.Tag = PyyntöArvo(SelausParametrit, QStringLiteral("Selruutu"), QStringLiteral("Yksilöintinimi"));
+            ikkuna.Tag = ToimintopyyntöArvo(SelausParametrit, QStringLiteral("Selruutu"), QStringLiteral("Yksilöintinimi"));
             ikkunat << &ikkuna;
         });
         SelausParametrit.clear();
@@ -63,7 +63,7 @@ protected:
     }
     QString selruutu(const QString& määritys, const char* avain)
     {
-        return PyyntöArvo(määritys, QStringLiteral("Selruutu"), QString::fromUtf8(avain));
+        return ToimintopyyntöArvo(määritys, QStringLiteral("Selruutu"), QString::fromUtf8(avain));
     }
 
     QStringList pyynnöt;
@@ -75,7 +75,7 @@ TEST_F(Selausnäppäimet, F6OnTheAccountsReachesTheDispatchersOwnBrowse)
 {
     EXPECT_EQ(paina(F6, QStringLiteral("Tilit")), 0);
     ASSERT_EQ(pyynnöt.size(), 1);
-    EXPECT_EQ(PyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selaa Tilit"));
+    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selaa Tilit"));
     EXPECT_TRUE(avatut.isEmpty());
 
     EXPECT_EQ(paina(-F6, QStringLiteral("Tilit")), 0);
@@ -95,7 +95,7 @@ TEST_F(Selausnäppäimet, F6OnOtherTablesOpensTheGenericBrowseWindowWithItsDefin
     EXPECT_EQ(selruutu(m, "Yksilöintinimi"), QStringLiteral("Selaa Tositelaji"));
     EXPECT_EQ(selruutu(m, "LukittavatSarakkeet"), QStringLiteral("Tositelaji"));
     EXPECT_EQ(selruutu(m, "FetchToimintonro"), QStringLiteral("1")) << "the dispatcher completes the definition";
-    EXPECT_EQ(PyyntöArvo(m, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selruutu"));
+    EXPECT_EQ(ToimintopyyntöArvo(m, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selruutu"));
     EXPECT_EQ(SelausParametrit, m);
     EXPECT_EQ(RuutuAvautumassa, 0);
     EXPECT_EQ(ui.pointer, ui::MousePointer::Normal);
@@ -113,15 +113,15 @@ TEST_F(Selausnäppäimet, SecondF6ReactivatesTheOpenWindowUnlessAModalOneIsAsked
     paina(F6, QStringLiteral("Tositelaji"), 1);
     EXPECT_FALSE(ikkunat[0]->isLoaded()) << "the open window closes";
     ASSERT_EQ(avatut.size(), 2);
-    EXPECT_EQ(PyyntöArvo(avatut[1], QStringLiteral("Form"), QStringLiteral("ModalForm")), QStringLiteral("1"));
+    EXPECT_EQ(ToimintopyyntöArvo(avatut[1], QStringLiteral("Form"), QStringLiteral("ModalForm")), QStringLiteral("1"));
 }
 
 TEST_F(Selausnäppäimet, F8AsksTheTreeBrowseAndOtherKeysPass)
 {
     EXPECT_EQ(paina(F8, QStringLiteral("Tositelaji")), F8);
     ASSERT_EQ(pyynnöt.size(), 1);
-    EXPECT_EQ(PyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Puuselaus"));
-    EXPECT_EQ(PyyntöArvo(pyynnöt[0], QStringLiteral("Puuselaus"), QStringLiteral("Taulu")), QStringLiteral("Tositelaji"));
+    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Puuselaus"));
+    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Puuselaus"), QStringLiteral("Taulu")), QStringLiteral("Tositelaji"));
     EXPECT_EQ(paina(118, QStringLiteral("Tositelaji")), 118);
     EXPECT_EQ(pyynnöt.size(), 1);
 }
