@@ -1,97 +1,78 @@
-// The choice list, reached through the form that offers ValintalistaSuorita.
+// The choice list, reached through the window registered under its name.
 
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/LateBound.h"
 
+#include <QStringList>
+
 namespace zelvo {
 
 namespace {
 
-using ui::ControlKind;
+const QString Rivinvaihto = QStringLiteral("\r\n");
 
-// A plain choice list, until the form framework registers its own: the rows in their given
-// order, one choice.
-class ValintalistaLomake : public ui::Form, public ui::ValintalistaSuoritus {
-public:
-    ValintalistaLomake() : Form(ValintalistaFormNimi) { hookUse = {false, false, false, true}; }
+// Runs the window's entry; false when no window offers one. A window with only the plain entry
+// gives the list back as it was.
+bool kysy(const QString& kysymys, int32_t& valinta, QString& lista, QString& optiot, int32_t& tulos)
+{
+    ui::Form* ikkuna = ui::forms().instance(ValintalistaFormNimi);
+    QString otsikko;
+    if (ui::callByName<ValintalistaKutsu>(ikkuna, [&](ValintalistaKutsu& k) {
+            tulos = k.ValintalistaSuorita(kysymys, otsikko, valinta, lista, optiot);
+        }))
+        return true;
+    return ui::callByName<ui::ValintalistaSuoritus>(ikkuna, [&](ui::ValintalistaSuoritus& k) {
+        tulos = k.ValintalistaSuorita(kysymys, otsikko, valinta, lista, optiot);
+    });
+}
 
-    int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int32_t& valinta,
-                                const QString& lista, QString& /*optiot*/) override
-    {
-        Load();
-        setCaption(otsikko.isEmpty() ? kysymys : otsikko);
-        control(QStringLiteral("Kysymys"))->setCaption(kysymys);
-        ui::Control* rivit = control(QStringLiteral("Rivit"));
-        rivit->Clear();
-        for (const QString& rivi : lista.split(QStringLiteral("\r\n")))
-            rivit->AddItem(rivi);
-        rivit->setListIndex(valinta - 1);
-        valittu_ = false;
-        Show(true);
-        ui::Control* jäljellä = control(QStringLiteral("Rivit"));
-        const int32_t tulos = valittu_ && jäljellä ? jäljellä->ListIndex() + 1 : 0;
-        Unload();
-        if (tulos <= 0) {
-            valinta = -1;
-            KysymysPeruttu = 1;
-            return 0;
-        }
-        valinta = tulos;
-        return tulos;
+QStringList rivit(const QString& lista)
+{
+    QStringList r = lista.split(Rivinvaihto);
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
+
+// Row `rivi` (from 1) of the list as shown, found in the list as given: the same text, the same
+// copy among equal rows (sorting keeps equal rows in their order).
+int32_t annetunListanRivi(const QString& annettu, const QString& näytetty, int32_t rivi)
+{
+    const QStringList näytetyt = rivit(näytetty);
+    if (rivi < 1 || rivi > näytetyt.size())
+        return rivi;
+    const QString& teksti = näytetyt[rivi - 1];
+    const qsizetype kopio = näytetyt.mid(0, rivi - 1).count(teksti);
+    const QStringList annetut = rivit(annettu);
+    qsizetype nähty = 0;
+    for (qsizetype i = 0; i < annetut.size(); ++i) {
+        if (annetut[i] == teksti && nähty++ == kopio)
+            return int32_t(i + 1);
     }
-
-protected:
-    void build() override
-    {
-        window()->resize(400, 320);
-        addControl(ControlKind::Label, QStringLiteral("Kysymys")).Move(150, 120, 5700, 300);
-        addControl(ControlKind::ListBox, QStringLiteral("Rivit")).Move(150, 500, 5700, 3300);
-        ui::Control& ok = addControl(ControlKind::CommandButton, QStringLiteral("Ok"));
-        ok.setCaption(QStringLiteral("&Ok"));
-        ok.Default = true;
-        ok.Move(2700, 4000, 1400, 400);
-        ui::Control& peruutus = addControl(ControlKind::CommandButton, QStringLiteral("Peruutus"));
-        peruutus.setCaption(QStringLiteral("&Peruutus"));
-        peruutus.Cancel = true;
-        peruutus.Move(4450, 4000, 1400, 400);
-    }
-
-    void onClick(ui::Control& c) override
-    {
-        if (c.Name() == QStringLiteral("Ok")) {
-            valittu_ = true;
-            Hide();
-        } else if (c.Name() == QStringLiteral("Peruutus")) {
-            Hide();
-        }
-    }
-
-    void onDblClick(ui::Control& c) override
-    {
-        if (c.Name() == QStringLiteral("Rivit"))
-            control(QStringLiteral("Ok"))->Click();
-    }
-
-private:
-    bool valittu_ = false;
-};
+    return rivi;
+}
 
 }  // namespace
 
-int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, const QString& lista, const QString& optiot)
+int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, QString& lista, const QString& optiot)
 {
     QString optioteksti = optiot;  // what the list writes back stays here
     ui::uiServices().processEvents();
-    if (!ui::forms().isRegistered(ValintalistaFormNimi))
-        ui::forms().registerForm(ValintalistaFormNimi, [] { return std::make_unique<ValintalistaLomake>(); });
     int32_t tulos = 0;
-    ui::callByName<ui::ValintalistaSuoritus>(ui::forms().instance(ValintalistaFormNimi), [&](ui::ValintalistaSuoritus& lista_) {
-        tulos = lista_.ValintalistaSuorita(kysymys, QString(), valinta, lista, optioteksti);
-    });
+    if (!kysy(kysymys, valinta, lista, optioteksti, tulos))
+        KysymysPeruttu = -1;
     valinta = tulos;
     return tulos;
+}
+
+int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, const QString& lista, const QString& optiot)
+{
+    QString näytetty = lista;
+    const int32_t rivi = ValintalistaKysy(valinta, kysymys, näytetty, optiot);
+    valinta = annetunListanRivi(lista, näytetty, rivi);
+    return valinta;
 }
 
 }  // namespace zelvo

@@ -2,7 +2,6 @@
 
 #include "core/huomautus.h"
 #include "core/kysymykset.h"
-#include "core/kysymykset_yleisform.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/tekstit_merkit.h"
@@ -10,6 +9,7 @@
 #include "core/viestit.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
@@ -23,7 +23,10 @@ constexpr double Riviväli = 1.3;
 constexpr int32_t TekstinKorkeus = 195;
 constexpr int32_t PyyhintäOikealle = 11850;
 
-ui::Form& lomake() { return YleisFormLomake(); }
+// The general dialog of the form framework, registered under its name; nullptr without one.
+ui::Form* yleisForm() { return ui::forms().instance(YleisFormNimi); }
+// Only behind the routines below, which return at once when there is no dialog.
+ui::Form& lomake() { return *yleisForm(); }
 
 double merkki() { return YleisruutuMerkinLeveys[0]; }
 
@@ -96,6 +99,9 @@ int32_t syöttörivi(int16_t rivi, int16_t sarake, int16_t& leveys, QString& arv
     seuraavaSarkain(*kenttä);
     KysymysKenttäTag[size_t(RunkoTila::YleisruutuRivinro)] = kuvaus;
     if ((KenttäTyyppi == 2 || KenttäTyyppi == 3) && palkki) {
+        // A spin button rests at 10: below it steps up, above it down.
+        palkki->setRange(0, 20);
+        palkki->setValue(10);
         palkki->Move(kenttä->Left() + kenttä->Width(), kenttä->Top(), 255, YleisruutuRivinKorkeus);
         palkki->Tag = kenttä->Tag;
         palkki->setVisible(true);
@@ -252,6 +258,8 @@ void komentonappi(int16_t rivi, int16_t sarake, int16_t leveys, const QString& a
 void YleisruutuAlusta()
 {
     Odota();
+    if (!yleisForm())
+        return;
     ui::Form& f = lomake();
     f.Load();
     f.setCaption(YleisruutuOtsikko);
@@ -270,6 +278,8 @@ void YleisruutuAlusta()
 void YleisruutuRiviLisää(int16_t laji, int16_t& rivi, int16_t sarake, int16_t& leveys, int16_t /*lippu*/,
                          QString& arvo, QString& kuvaus, const QString& kehote)
 {
+    if (!yleisForm())
+        return;
     if (sarake == 0)
         sarake = 30;
     if (rivi == 0)
@@ -341,6 +351,8 @@ void YleisruutuRiviLisää(int16_t laji, int16_t& rivi, int16_t sarake, int16_t&
 
 void YleisruutuTekstiAsettele(int16_t& tila)
 {
+    if (!yleisForm())
+        return;
     ui::Form& f = lomake();
     const int32_t ylä = int32_t(std::floor(Riviväli * YleisruutuTekstiRivi * YleisruutuRivinKorkeus));
     const int32_t vasen = int32_t(std::floor((YleisruutuTekstiSarake - 1) * merkki()));
@@ -388,6 +400,10 @@ void YleisruutuTekstiAsettele(int16_t& tila)
 void ValintaKysy(const QString& kehote, int16_t vaihtoehtoja, int16_t& valinta, const QStringList& vaihtoehdot)
 {
     YleisruutuOtsikko.clear();
+    if (!yleisForm()) {
+        KysymysPeruttu = 1;  // nothing could be asked
+        return;
+    }
     YleisruutuAlusta();
     int16_t rivi = 3;
     int16_t leveys = 0;

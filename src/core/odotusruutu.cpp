@@ -15,58 +15,22 @@ namespace zelvo {
 
 namespace {
 
-using ui::ControlKind;
+// The progress window of the form framework, registered under its name; nullptr without one.
+ui::Form* odotusForm() { return ui::forms().instance(OdotusFormNimi); }
 
-// The plain progress window, until the form framework registers its own under the same name
-// with the same controls.
-class OdotusLomake : public ui::Form {
-public:
-    OdotusLomake() : Form(OdotusFormNimi)
-    {
-        setCaption(QStringLiteral("Odota"));
-        hookUse = {false, false, false, false};
-    }
-
-protected:
-    void build() override
-    {
-        window()->resize(330, 130);
-        addControl(ControlKind::Label, QStringLiteral("Odotusteksti")).Move(150, 120, 4650, 450);
-        ui::Control& gauge = addControl(ControlKind::PictureBox, QStringLiteral("PictureGauge"));
-        gauge.Move(150, 660, 4650, 360);
-        gauge.widgetAs<ui::CanvasBox>()->setUserScale(100, 100);
-        ui::Control& prosentti = addControl(ControlKind::Label, QStringLiteral("OdotusProsenttia"), ui::NoIndex, &gauge);
-        prosentti.Move(2000, 45, 900, 270);
-        prosentti.setCaption(QStringLiteral("0%"));
-        ui::Control& keskeytetty = addControl(ControlKind::Label, QStringLiteral("KeskeytettyTeksti"));
-        keskeytetty.Move(150, 1200, 2000, 300);
-        keskeytetty.setCaption(QStringLiteral("Keskeytetty"));
-        keskeytetty.setVisible(false);
-        ui::Control& keskeytä = addControl(ControlKind::CommandButton, QStringLiteral("Keskeytä"));
-        keskeytä.Move(3300, 1140, 1500, 420);
-        keskeytä.setCaption(QStringLiteral("Keskeytä"));
-        keskeytä.setVisible(false);
-    }
-
-    void onClick(ui::Control& control) override
-    {
-        if (control.Name() != QStringLiteral("Keskeytä"))
-            return;
-        OdotusKeskeytetty = -1;
-        control.setVisible(false);
-        if (ui::Control* teksti = this->control(QStringLiteral("KeskeytettyTeksti")))
-            teksti->setVisible(true);
-    }
-};
-
-ui::Form& odotusForm()
+ui::Control* ohjain(const QString& nimi)
 {
-    if (!ui::forms().isRegistered(OdotusFormNimi))
-        ui::forms().registerForm(OdotusFormNimi, [] { return std::make_unique<OdotusLomake>(); });
-    return *ui::forms().instance(OdotusFormNimi);
+    ui::Form* form = odotusForm();
+    return form ? form->control(nimi) : nullptr;
 }
 
-ui::Control* ohjain(const QString& nimi) { return odotusForm().control(nimi); }
+void edessä()
+{
+    if (ui::Form* form = odotusForm()) {
+        form->ZOrder();
+        form->Refresh();
+    }
+}
 
 void asetaNäkyvyys(const QString& nimi, bool näkyvä)
 {
@@ -131,16 +95,17 @@ void näytäKeskeytäKunPyydetty()
 
 void avaa(int32_t p)
 {
-    ui::Form& form = odotusForm();
-    if (form.Show(false) != 0) {
-        // A modal dialog is open: the progress goes to the active form's notice line.
+    ui::Form* form = odotusForm();
+    if (!form || form->Show(false) != 0) {
+        // A modal dialog is open (or there is no window): the progress goes to the active form's
+        // notice line.
         RunkoTila::OdotusHuomautusrivillä = -1;
         RunkoTila::OdotusHuomautusTeksti = OdotusTeksti;
         RunkoTila::OdotusHuomautusForm = ui::forms().active();
     } else if (PääikkunaToisellaNäytöllä != 0) {
         const QList<QRect> näytöt = ui::uiServices().screens();
         if (!näytöt.isEmpty())
-            form.setLeft(form.Left() + ui::pixelsToTwips(näytöt.first().width()));
+            form->setLeft(form->Left() + ui::pixelsToTwips(näytöt.first().width()));
     }
     RunkoTila::OdotusAuki = -1;
     if (RunkoTila::OdotusHuomautusrivillä != 0) {
@@ -154,7 +119,7 @@ void avaa(int32_t p)
         if (ui::CanvasBox* gauge = mittari())
             gauge->Cls();
         näytäKeskeytäKunPyydetty();
-        form.ZOrder();
+        form->ZOrder();
         RunkoTila::OdotusEdessä = 0;
         palveleTapahtumat();
     }
@@ -166,11 +131,13 @@ void sulje()
     if (RunkoTila::OdotusHuomautusrivillä != 0) {
         kirjoitaHuomautus(-1);
     } else {
-        ui::Form& form = odotusForm();
+        ui::Form* form = odotusForm();
         palveleTapahtumat();
         asetaTeksti(QStringLiteral("OdotusProsenttia"), QStringLiteral("x100 %"));
-        form.Refresh();
-        form.Hide();
+        if (form) {
+            form->Refresh();
+            form->Hide();
+        }
         asetaTeksti(QStringLiteral("OdotusProsenttia"), QStringLiteral("0 %"));
         asetaNäkyvyys(QStringLiteral("Keskeytä"), false);
         asetaNäkyvyys(QStringLiteral("KeskeytettyTeksti"), false);
@@ -191,15 +158,16 @@ void päivitä(int32_t p)
     if (RunkoTila::OdotusHuomautusrivillä != 0) {
         kirjoitaHuomautus(p);
     } else {
-        ui::Form& form = odotusForm();
         asetaTeksti(QStringLiteral("OdotusProsenttia"), QString::number(p) + QLatin1Char('%'));
         if (ui::CanvasBox* gauge = mittari())
             gauge->fillBox(RunkoTila::OdotusViimeProsentti, 9, p, 90, ui::toQColor(ui::QBColor(12)));
-        form.Refresh();
+        ui::Form* form = odotusForm();
+        if (form)
+            form->Refresh();
         if (RunkoTila::OdotusPidäEdessä != 0) {
-            form.ZOrder();
+            edessä();
         } else if (p > 4 && RunkoTila::OdotusEdessä == 0) {
-            form.ZOrder();
+            edessä();
             RunkoTila::OdotusEdessä = -1;
         }
         if (keskeytäNäkyvissä())
@@ -235,14 +203,12 @@ void suorita(int32_t p)
         } else {
             asetaTeksti(QStringLiteral("Odotusteksti"), OdotusTeksti);
             näytäKeskeytäKunPyydetty();
-            odotusForm().ZOrder();
+            edessä();
         }
         return;
     }
-    if (p == -4 && RunkoTila::OdotusHuomautusrivillä == 0) {
-        odotusForm().ZOrder();
-        odotusForm().Refresh();
-    }
+    if (p == -4 && RunkoTila::OdotusHuomautusrivillä == 0)
+        edessä();
     if (p < 0)
         return;
     päivitä(p);

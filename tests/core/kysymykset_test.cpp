@@ -5,6 +5,7 @@
 #include "core/kysymykset.h"
 #include "core/tekstit_pakatut.h"
 #include "core/valitysmuuttujat.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 
 #include <QDir>
@@ -136,87 +137,88 @@ TEST_F(Questions, PackedFieldDescriptions)
     EXPECT_EQ(KenttäkuvausPakattuna().size(), 2);
 }
 
-TEST_F(Questions, ATextRowWithoutADescriptionIsAThirtyCharacterField)
+TEST_F(Questions, TheBackOutQuestionAsksOnlyAfterChanges)
 {
-    YleisruutuAlusta();
-    int16_t line = 1;
-    int16_t width = 0;
-    QString value = "  arvo";
-    QString description;
-    YleisruutuRiviLisää(RiviTekstisyöttö, line, 20, width, 0, value, description, "Nimi");
-    EXPECT_EQ(description, QString(QChar(7)) + QChar(30));
-    EXPECT_EQ(width, 30);
-    EXPECT_EQ(line, 2);
-    EXPECT_EQ(KysymysKenttäTag[1], description);
-    EXPECT_EQ(value, "arvo");  // a typed field loses its leading blanks
-    ui::Form* dialog = ui::forms().loadedForm(YleisFormNimi);
-    ui::Control* field = dialog->control("Syottokentta", 0);
-    EXPECT_EQ(field->Width(), int32_t(31 * YleisruutuMerkinLeveys[0]));
-    EXPECT_EQ(field->Tag, " 1");
-    EXPECT_EQ(field->Text(), "arvo");
-    EXPECT_EQ(dialog->control("TekstiKentta", 1)->Caption(), "Nimi");
-    EXPECT_EQ(YleisruutuKenttäTyypit[1], RiviTekstisyöttö);
-}
-
-TEST_F(Questions, ARowWiderThanTheScreenMakesTheDialogScreenWide)
-{
-    YleisruutuAlusta();
-    int16_t line = 1;
-    int16_t width = 250;
-    QString value;
-    QString description = QString(QChar(0)) + QChar(250);
-    YleisruutuRiviLisää(RiviSyöttö, line, 5, width, 0, value, description, "");
-    EXPECT_EQ(ui::forms().loadedForm(YleisFormNimi)->Width(), 1024 * 15);
-}
-
-TEST_F(Questions, OneOfNChoice)
-{
-    bool secondPreselected = false;
-    scripted.modalActions.push_back([&](QWidget& window) {
-        secondPreselected = named(window, "ValintaNappi", 1)->Value() != 0 && named(window, "ValintaNappi", 0)->Value() == 0;
-        EXPECT_EQ(named(window, "ValintaNappi", 2)->Caption(), "Kolmas");
-        named(window, "ValintaNappi", 2)->setValue(-1);
-        named(window, "Ok")->Click();
-    });
-    int16_t choice = 2;
-    ValintaKysy("Valitse:", 3, choice, {"Eka", "Toka", "Kolmas"});
-    EXPECT_TRUE(secondPreselected);
-    EXPECT_EQ(choice, 3);
-    EXPECT_EQ(KysymysPeruttu, 0);
-    EXPECT_EQ(ui::forms().loadedForm(YleisFormNimi), nullptr);  // unloaded afterwards
-}
-
-TEST_F(Questions, CancellingTheGeneralDialogAsksOnlyAfterChanges)
-{
-    scripted.modalActions.push_back([](QWidget& window) { named(window, "Peruutus")->Click(); });
-    int16_t choice = 1;
-    ValintaKysy("Valitse:", 2, choice, {"A", "B"});
-    EXPECT_EQ(KysymysPeruttu, 1);
+    YleisruutuKäynnissä = 0;
+    PalataankoKysy();
     EXPECT_TRUE(scripted.shown.isEmpty());  // nothing changed: no question
     EXPECT_EQ(KylläEiVastaus, 1);
 
     YleisruutuKäynnissä = 1;
     PalataankoKysy();
     ASSERT_EQ(scripted.shown.size(), 1);
+    EXPECT_EQ(scripted.shown[0].text, "Jos palataan taaksepäin, niin tietoja\r\nei tallenneta. Palataanko?");
     EXPECT_EQ(scripted.shown[0].defaultButton, 1);  // No is the default
     EXPECT_EQ(KylläEiVastaus, 0);
 }
 
-TEST_F(Questions, ChoiceListReturnsTheRowFromOne)
+TEST_F(Questions, WithoutTheirWindowsTheChoicesAreCancelled)
 {
-    scripted.modalActions.push_back([](QWidget& window) {
-        ui::Control* rows = named(window, "Rivit");
-        EXPECT_EQ(rows->ListIndex(), 0);  // the preselected row
-        rows->setListIndex(2);
-        named(window, "Ok")->Click();
-    });
-    int32_t choice = 1;
-    EXPECT_EQ(ValintalistaKysy(choice, "Mikä?", "a\r\nb\r\nc"), 3);
-    EXPECT_EQ(choice, 3);
-    scripted.modalActions.push_back([](QWidget& window) { named(window, "Peruutus")->Click(); });
-    EXPECT_EQ(ValintalistaKysy(choice, "Mikä?", "a\r\nb"), 0);
-    EXPECT_EQ(choice, 0);
+    int16_t choice = 2;
+    ValintaKysy("Valitse:", 2, choice, {"A", "B"});
+    EXPECT_EQ(choice, 2);
     EXPECT_EQ(KysymysPeruttu, 1);
+
+    KysymysPeruttu = 0;
+    int32_t row = 1;
+    EXPECT_EQ(ValintalistaKysy(row, "Mikä?", "a\r\nb"), 0);
+    EXPECT_EQ(row, 0);
+    EXPECT_NE(KysymysPeruttu, 0);
+}
+
+// A choice list window that records how the question routine calls it and answers with the
+// list it "showed" and a row of it.
+class RecordingChoiceList : public ui::Form, public ValintalistaKutsu {
+public:
+    RecordingChoiceList() : Form(ValintalistaFormNimi) {}
+    int32_t ValintalistaSuorita(const QString& question, QString& caption, int32_t& choice, QString& list,
+                                QString& options) override
+    {
+        askedQuestion = question;
+        askedCaption = caption;
+        askedChoice = choice;
+        askedOptions = options;
+        list = shownList;
+        options = "[ValitutArvot=b]";
+        return answer;
+    }
+    inline static QString askedQuestion, askedCaption, askedOptions, shownList;
+    inline static int32_t askedChoice = 0, answer = 0;
+};
+
+TEST_F(Questions, TheChoiceListGetsAnEmptyCaptionAndGivesBackTheRowAndTheListButNotItsEntries)
+{
+    ui::forms().registerForm(ValintalistaFormNimi, [] { return std::make_unique<RecordingChoiceList>(); });
+    RecordingChoiceList::shownList = "a\r\nb\r\n";
+    RecordingChoiceList::answer = 2;
+    int32_t row = 1;
+    QString list = "b\r\na";
+    const QString options = "[EiLajitella=0]";
+    EXPECT_EQ(ValintalistaKysy(row, "Mikä?", list, options), 2);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(list, "a\r\nb\r\n");  // as the window showed it
+    EXPECT_EQ(options, "[EiLajitella=0]");
+    EXPECT_EQ(RecordingChoiceList::askedQuestion, "Mikä?");
+    EXPECT_EQ(RecordingChoiceList::askedCaption, "");
+    EXPECT_EQ(RecordingChoiceList::askedChoice, 1);
+    EXPECT_EQ(RecordingChoiceList::askedOptions, "[EiLajitella=0]");
+    EXPECT_GT(scripted.eventPasses, 0);  // pending events ran first
+
+    // A list the caller keeps: the number counts its own rows, equal copies in their order.
+    struct Case {
+        QString given, shown;
+        int32_t answer, row;
+    };
+    for (const Case& c : {Case{"b\r\na", "a\r\nb\r\n", 2, 1}, Case{"x\r\nB\r\nx", "B\r\nx\r\nx\r\n", 3, 3},
+                          Case{"x\r\nB\r\nx", "B\r\nx\r\nx\r\n", 1, 2}, Case{"b\r\na", "a\r\nb\r\n", 0, 0}}) {
+        RecordingChoiceList::shownList = c.shown;
+        RecordingChoiceList::answer = c.answer;
+        row = 1;
+        EXPECT_EQ(ValintalistaKysy(row, "Mikä?", c.given), c.row) << c.answer;
+        EXPECT_EQ(row, c.row);
+    }
+    // Later tests find a window without the choice list's method again.
+    ui::forms().registerForm(ValintalistaFormNimi, [] { return std::make_unique<ui::Form>(ValintalistaFormNimi); });
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "ScriptedUiServices.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
-#include "platform/ui/CanvasBox.h"
-#include "platform/ui/Colours.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +31,6 @@ protected:
         ui::forms().reset();
     }
 
-    ui::Form& window() { return *ui::forms().instance(OdotusFormNimi); }
-    QString percent() { return window().control("OdotusProsenttia")->Caption(); }
-    ui::CanvasBox& gauge() { return *window().control("PictureGauge")->widgetAs<ui::CanvasBox>(); }
-
     test::ScriptedUiServices scripted;
 };
 
@@ -51,109 +45,19 @@ TEST_F(ProgressWindow, ClosingWhileClosedOnlyClearsTheFlagsAndSetsTheHourglass)
     EXPECT_EQ(ui::forms().peek(OdotusFormNimi), nullptr);  // never made, never shown
 }
 
-TEST_F(ProgressWindow, PercentagesShowTheirWholePartUpTo100)
+TEST_F(ProgressWindow, WithoutAWindowTheNoticeLineShowsTheProgress)
 {
-    struct Case {
-        double code;
-        QString shown;
-    };
-    for (const Case& c : {Case{37.8, "37%"}, Case{150, "100%"}, Case{0, "0%"}}) {
-        OdotaRuutuNäytä(c.code);
-        EXPECT_EQ(percent(), c.shown) << c.code;
-        OdotaRuutuNäytä(-1);
-    }
-    OdotaRuutuNäytä(20);
-    EXPECT_TRUE(window().Visible());
-    EXPECT_EQ(window().control("Odotusteksti")->Caption(), "Lasketaan");
-    ASSERT_EQ(gauge().boxes().size(), 1);
-    EXPECT_EQ(gauge().boxes()[0].area, QRectF(QPointF(0, 9), QPointF(20, 90)));
-    EXPECT_EQ(gauge().boxes()[0].colour, ui::toQColor(ui::QBColor(12)));
+    test::NoticeForm& form = ui::forms().create<test::NoticeForm>("Lomake");
+    test::activate(form);
+    OdotaRuutuNäytä(0);
     OdotaRuutuNäytä(45);
-    ASSERT_EQ(gauge().boxes().size(), 2);
-    EXPECT_EQ(gauge().boxes()[1].area.left(), 20);  // only the new strip
+    EXPECT_EQ(form.notice()->Caption(), "ODOTA! Lasketaan 45%");
+    EXPECT_TRUE(form.notice()->FontBold());
+    EXPECT_EQ(RunkoTila::OdotusHuomautusrivillä, -1);
     OdotaRuutuNäytä(-1);
-    EXPECT_FALSE(window().Visible());
-    EXPECT_EQ(percent(), "0 %");
-    EXPECT_EQ(RunkoTila::OdotusViimeProsentti, -2);
-    EXPECT_EQ(scripted.pointer, ui::MousePointer::Normal);
-}
-
-TEST_F(ProgressWindow, TheSamePercentageTwiceDrawsNothing)
-{
-    OdotaRuutuNäytä(30);
-    scripted.setMousePointer(ui::MousePointer::Normal);
-    const qsizetype drawn = gauge().boxes().size();
-    OdotaRuutuNäytä(30.4);
-    EXPECT_EQ(gauge().boxes().size(), drawn);
-    EXPECT_EQ(scripted.pointer, ui::MousePointer::Normal);
-}
-
-TEST_F(ProgressWindow, ASubRangeFillsItsShare)
-{
-    OdotaRuutuNäytä(0);
-    OdotusAlueAlku = 50;
-    OdotusAlueLaajuus = 25;
-    OdotaRuutuNäytä(40);
-    EXPECT_EQ(percent(), "60%");
-    OdotusTeksti = "Uusi";
-    OdotusKeskeytettävissä = -1;
-    OdotaRuutuNäytä(-2);  // ignored, the flag kept
-    EXPECT_EQ(window().control("Odotusteksti")->Caption(), "Lasketaan");
-    EXPECT_EQ(OdotusKeskeytettävissä, -1);
-    OdotaRuutuNäytä(-4);
-    EXPECT_EQ(OdotusKeskeytettävissä, 0);
-    EXPECT_TRUE(window().Visible());
-    OdotusAlueAlku = 0;
-}
-
-TEST_F(ProgressWindow, ACancelHoldsUntilTheDisplayCloses)
-{
-    OdotusKeskeytettävissä = -1;
-    OdotaRuutuNäytä(0);
-    ui::Control* cancel = window().control("Keskeytä");
-    EXPECT_TRUE(cancel->Visible());
-    EXPECT_EQ(OdotusKeskeytettävissä, 0);
-    cancel->Click();
-    EXPECT_EQ(OdotusKeskeytetty, -1);
-    EXPECT_FALSE(cancel->Visible());
-    EXPECT_TRUE(window().control("KeskeytettyTeksti")->Visible());
-    OdotaRuutuNäytä(50);
-    EXPECT_EQ(OdotusKeskeytetty, -1);
-    OdotaRuutuNäytä(-1);
-    EXPECT_EQ(OdotusKeskeytetty, 0);
-    EXPECT_FALSE(window().control("KeskeytettyTeksti")->Visible());
-}
-
-TEST_F(ProgressWindow, UnderAModalDialogTheNoticeLineShowsTheProgress)
-{
-    test::NoticeForm& dialog = ui::forms().create<test::NoticeForm>("Dialogi");
-    QString duringRun;
-    bool redBold = false;
-    QString afterClose;
-    bool restored = false;
-    scripted.modalActions.push_back([&](QWidget&) {
-        OdotaRuutuNäytä(0);
-        scripted.clock += 5;
-        OdotaRuutuNäytä(45);
-        duringRun = dialog.notice()->Caption();
-        redBold = dialog.notice()->ForeColor() == ui::QBColor(4) && dialog.notice()->FontBold();
-        scripted.clock += 5;
-        OdotaRuutuNäytä(-1);
-        afterClose = dialog.notice()->Caption();
-        restored = dialog.notice()->ForeColor() == ui::QBColor(0) && !dialog.notice()->FontBold();
-    });
-    dialog.Load();
-    QApplication::setActiveWindow(dialog.window());
-    dialog.Show(true);
-    EXPECT_EQ(duringRun, "ODOTA! Lasketaan 45%");
-    EXPECT_TRUE(redBold);
-    EXPECT_EQ(afterClose, "");
-    EXPECT_TRUE(restored);
-    EXPECT_FALSE(window().Visible());
-    // The next run opens the window again.
-    OdotaRuutuNäytä(10);
-    EXPECT_TRUE(window().Visible());
-    EXPECT_EQ(RunkoTila::OdotusHuomautusrivillä, 0);
+    EXPECT_EQ(form.notice()->Caption(), "");
+    EXPECT_FALSE(form.notice()->FontBold());
+    EXPECT_EQ(RunkoTila::OdotusAuki, 0);
 }
 
 }  // namespace
