@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/LateBound.h"
+#include "platform/ui/Twips.h"
 
 #include <QDate>
 
@@ -50,6 +51,15 @@ bool onMuistio(const jet::Recordset* tietue, int sarake)
 {
     const int k = sarake - 1;
     return tietue && k >= 0 && k < tietue->fieldCount() && tietue->field(k).def.type == jet::DataType::Memo;
+}
+
+// The cell under the mouse. The grid learns its own MouseRow and MouseCol only after the form
+// has had the MouseDown, so the event's position is used.
+QPoint soluKohdassa(const grid::FlexGrid& taulukko, double x, double y)
+{
+    const QPoint grid(ui::twipsToPixels(x), ui::twipsToPixels(y));
+    const QPoint näkymä = taulukko.viewport()->mapFrom(&taulukko, grid);
+    return QPoint(taulukko.columnAt(näkymä.x()), taulukko.rowAt(näkymä.y()));
 }
 
 void lisää(const QString& kohdat)
@@ -140,13 +150,14 @@ FlexValikkoKoukut& flexValikkoKoukut()
     return koukut;
 }
 
-int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::Recordset* tietue, grid::FlexGrid& taulukko,
-                         int& sarake, QString& ryhmittely)
+int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, double x, double y, jet::Recordset* tietue,
+                         grid::FlexGrid& taulukko, int& sarake, QString& ryhmittely)
 {
     if (PopupKomentolista.endsWith(QLatin1Char('/')))
         PopupKomentolista.chop(1);
-    sarake = taulukko.MouseCol();
-    const int rivi = taulukko.MouseRow();
+    const QPoint solu = soluKohdassa(taulukko, x, y);
+    sarake = solu.x();
+    const int rivi = solu.y();
     if (sarake < 1 || rivi < 1 || painike != OikeaPainike) {
         PopupKomentolista.clear();
         return 0;
@@ -194,12 +205,12 @@ int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::R
     return ryhmätMuuttuivat ? 1 : 0;
 }
 
-int16_t FlexPopupValikkoRaportti(ui::Form& form, int16_t painike, int16_t vaihto, jet::Recordset* tietue,
-                                 grid::FlexGrid& taulukko, int& sarake)
+int16_t FlexPopupValikkoRaportti(ui::Form& form, int16_t painike, int16_t vaihto, double x, double y,
+                                 jet::Recordset* tietue, grid::FlexGrid& taulukko, int& sarake)
 {
     if (PopupKomentolista.endsWith(QLatin1Char('/')))
         PopupKomentolista.chop(1);
-    sarake = taulukko.MouseCol();
+    sarake = soluKohdassa(taulukko, x, y).x();
     if (sarake < 0 || painike != OikeaPainike) {
         PopupKomentolista.clear();
         return 0;

@@ -33,13 +33,14 @@ struct FlexValikkoKoukut {
 };
 FlexValikkoKoukut& flexValikkoKoukut();
 
-// The browse-grid menu for a MouseDown on the grid. sarake gets the clicked column; ryhmittely
-// holds the grouping columns ("," separated). 1 when the grouping columns changed (the caller then
-// rebuilds the subtotals), 0 otherwise.
-int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, jet::Recordset* tietue, grid::FlexGrid& taulukko,
-                         int& sarake, QString& ryhmittely);
+// The browse-grid menu for a MouseDown on the grid at x, y (twips from the grid's corner, as the
+// event gives them). sarake gets the clicked column; ryhmittely holds the grouping columns (","
+// separated). 1 when the grouping columns changed (the caller then rebuilds the subtotals), 0
+// otherwise.
+int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, double x, double y, jet::Recordset* tietue,
+                         grid::FlexGrid& taulukko, int& sarake, QString& ryhmittely);
 // The report-grid menu; the data source may be missing (then only printing is offered). Always 0.
-int16_t FlexPopupValikkoRaportti(ui::Form& form, int16_t painike, int16_t vaihto, jet::Recordset* tietue,
-                                 grid::FlexGrid& taulukko, int& sarake);
+int16_t FlexPopupValikkoRaportti(ui::Form& form, int16_t painike, int16_t vaihto, double x, double y,
+                                 jet::Recordset* tietue, grid::FlexGrid& taulukko, int& sarake);
 
 }  // namespace zelvo

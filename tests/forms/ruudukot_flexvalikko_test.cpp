@@ -10,6 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/LateBound.h"
+#include "platform/ui/Twips.h"
 #include "ruudukot_tilit.h"
 
 #include <QTest>
@@ -52,8 +53,17 @@ public:
             PopupValittu = 0;
         }
     }
-    // The clicks only place the grid's mouse cell here; the tests open the menus themselves.
-    int16_t onMouseDown(ui::Control&, int16_t, int16_t, double, double) override { return 0; }
+    // A MouseDown of the grid opens the browse menu, as browse windows do.
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override
+    {
+        if (kontrolli.Name() == QStringLiteral("Taulukko"))
+            tulos = FlexPopupValikko(*this, painike, vaihto, x, y, tietue, taulukko(), sarake, ryhmät);
+        return 0;
+    }
+    jet::Recordset* tietue = nullptr;
+    int sarake = -1;
+    QString ryhmät;
+    int16_t tulos = -9;
 
 protected:
     void build() override { addWidgetControl(new grid::FlexGrid, QStringLiteral("Taulukko")).Move(0, 0, 9000, 3000); }
@@ -114,63 +124,73 @@ protected:
         }
         rs->moveFirst();
     }
-    void klikkaa(int rivi, int sarake)
-    {
-        grid::FlexGrid& t = ikkuna().taulukko();
-        const QPoint kohta = t.visualRect(t.model()->index(rivi, sarake)).center();
-        QTest::mousePress(t.viewport(), Qt::RightButton, {}, kohta);
-        QTest::mouseRelease(t.viewport(), Qt::RightButton, {}, kohta);
-    }
-    int16_t selausvalikko(const QString& valinta, int16_t painike = 2)
+    // A click on the cell: a right click opens the browse menu through the window's MouseDown;
+    // the result is the menu's (-9 when none ran).
+    int16_t klikkaa(int rivi, int sarake, const QString& valinta = QString(), Qt::MouseButton painike = Qt::RightButton)
     {
         valitsija.valitaan = valinta;
         PopupKomentolista = QStringLiteral("Oma/");
-        return FlexPopupValikko(ikkuna(), painike, 0, rs.get(), ikkuna().taulukko(), sarake, ryhmät);
+        ikkuna().tietue = rs.get();
+        ikkuna().tulos = -9;
+        grid::FlexGrid& t = ikkuna().taulukko();
+        const QPoint kohta = t.visualRect(t.model()->index(rivi, sarake)).center();
+        QTest::mousePress(t.viewport(), painike, {}, kohta);
+        QTest::mouseRelease(t.viewport(), painike, {}, kohta);
+        return ikkuna().tulos;
     }
+    // The cell's middle in twips from the grid's corner, as a MouseDown gives it.
+    QPointF kohta(int rivi, int sarake)
+    {
+        grid::FlexGrid& t = ikkuna().taulukko();
+        const QPoint p = t.viewport()->mapTo(&t, t.visualRect(t.model()->index(rivi, sarake)).center());
+        return QPointF(ui::pixelsToTwips(p.x()), ui::pixelsToTwips(p.y()));
+    }
+    int16_t raporttivalikko(int rivi, int sarake, jet::Recordset* tietue)
+    {
+        const QPointF p = kohta(rivi, sarake);
+        return FlexPopupValikkoRaportti(ikkuna(), 2, 0, p.x(), p.y(), tietue, ikkuna().taulukko(), sarake_);
+    }
+    QString& ryhmät() { return ikkuna().ryhmät; }
 
     Valitsija valitsija;
     std::unique_ptr<jet::Recordset> rs;
     QStringList pyynnöt;
-    int sarake = -1;
-    QString ryhmät;
+    int sarake_ = -1;
 };
 
 TEST_F(FlexValikot, OnlyARightClickOnADataCellShowsTheBrowseMenu)
 {
-    klikkaa(0, 2);
-    EXPECT_EQ(selausvalikko(QString()), 0);
+    EXPECT_EQ(klikkaa(0, 2), 0);
     klikkaa(1, 0);
-    selausvalikko(QString());
-    klikkaa(1, 2);
-    selausvalikko(QString(), 1);
+    klikkaa(1, 2, QString(), Qt::LeftButton);
     EXPECT_EQ(valitsija.kertoja, 0);
     EXPECT_TRUE(PopupKomentolista.isEmpty());
 }
 
 TEST_F(FlexValikot, BrowseMenuItemsAndTheSubtotalColumnCommands)
 {
-    klikkaa(1, 1);
     ikkuna().taulukko().setMergeCells(grid::FlexGrid::MergeFree);
-    EXPECT_EQ(selausvalikko(QStringLiteral("Välisummasarake")), 1);
+    EXPECT_EQ(klikkaa(1, 1, QStringLiteral("Välisummasarake")), 1);
     EXPECT_EQ(valitsija.näytetyt,
               QStringList({"Oma", "Tulosta", "Tallenna tiedot levylle", "Välisummasarake", "Siirrä tiedot Exceliin",
                            "Siirrä tiedot Wordiin", "Muu tulostus (rtf-teksti)", "Riveittäin (samoja ei yhdistetä)",
                            "Pääkirjaselaus tilistä 1000"}));
-    EXPECT_EQ(ryhmät, QStringLiteral("1"));
-    EXPECT_EQ(sarake, 1);
+    EXPECT_EQ(ryhmät(), QStringLiteral("1"));
+    EXPECT_EQ(ikkuna().sarake, 1);
     EXPECT_EQ(PopupValittu, 0);
     EXPECT_TRUE(PopupKomentolista.isEmpty());
 
-    EXPECT_EQ(selausvalikko(QStringLiteral("Poista välisummasarake")), 1);
+    EXPECT_EQ(klikkaa(2, 1, QStringLiteral("Poista välisummasarake")), 1);
     EXPECT_TRUE(valitsija.näytetyt.contains(QStringLiteral("Ei välisummia")));
     EXPECT_FALSE(valitsija.näytetyt.contains(QStringLiteral("Välisummasarake")));
-    EXPECT_EQ(ryhmät, QString());
+    EXPECT_TRUE(valitsija.näytetyt.contains(QStringLiteral("Pääkirjaselaus tilistä 1910"))) << "the row clicked";
+    EXPECT_EQ(ryhmät(), QString());
 
-    ryhmät = QStringLiteral("2,1");
-    EXPECT_EQ(selausvalikko(QStringLiteral("Ei välisummia")), 1);
-    EXPECT_EQ(ryhmät, QString());
+    ryhmät() = QStringLiteral("2,1");
+    EXPECT_EQ(klikkaa(1, 1, QStringLiteral("Ei välisummia")), 1);
+    EXPECT_EQ(ryhmät(), QString());
 
-    EXPECT_EQ(selausvalikko(QStringLiteral("Riveittäin (samoja ei yhdistetä)")), 0);
+    EXPECT_EQ(klikkaa(1, 1, QStringLiteral("Riveittäin (samoja ei yhdistetä)")), 0);
     EXPECT_EQ(ikkuna().taulukko().MergeCells(), 0);
 }
 
@@ -178,18 +198,16 @@ TEST_F(FlexValikot, EmptyRecordsetOffersOnlyTheDispatchersAndTheFormsItems)
 {
     rs = db->openRecordset(QStringLiteral("Select * From Tilit Where Tilinro='0'"));
     klikkaa(1, 1);
-    selausvalikko(QString());
     EXPECT_EQ(valitsija.näytetyt, QStringList({"Oma", "Pääkirjaselaus tilistä 1000"}));
 }
 
 TEST_F(FlexValikot, OtherCommandsGoToTheDispatcherThenTheForm)
 {
-    klikkaa(1, 1);
-    EXPECT_EQ(selausvalikko(QStringLiteral("Oma")), 0);
+    EXPECT_EQ(klikkaa(1, 1, QStringLiteral("Oma")), 0);
     EXPECT_EQ(ikkuna().ajetut, QStringList{"Oma"});
     EXPECT_FALSE(pyynnöt.contains(QStringLiteral("PopUp")));
 
-    EXPECT_EQ(selausvalikko(QStringLiteral("Pääkirjaselaus tilistä 1000")), 0);
+    EXPECT_EQ(klikkaa(1, 1, QStringLiteral("Pääkirjaselaus tilistä 1000")), 0);
     EXPECT_EQ(pyynnöt.mid(pyynnöt.indexOf(QStringLiteral("PopUp"))),
               QStringList({"PopUp", "Pääkirjaselaus tilistä 1000"}));
     EXPECT_EQ(ikkuna().ajetut.mid(1), QStringList({"Pääkirjaselaus tilistä 1000", "Pääkirjaselaus tilistä 1000"}))
@@ -206,14 +224,13 @@ TEST_F(FlexValikot, PrintAndExportsGoToThePrintOutput)
         tulostettu = &t;
     };
     flexValikkoKoukut().exceliin = [&](jet::Recordset& r) { viety = &r; };
-    klikkaa(1, 2);
-    selausvalikko(QStringLiteral("Tulosta"));
+    klikkaa(1, 2, QStringLiteral("Tulosta"));
     EXPECT_EQ(tulostettu, &ikkuna().taulukko());
     EXPECT_TRUE(otsikko.startsWith(QStringLiteral("Tilien selaus "))) << otsikko.toStdString();
-    selausvalikko(QStringLiteral("Siirrä tiedot Exceliin"));
+    klikkaa(1, 2, QStringLiteral("Siirrä tiedot Exceliin"));
     EXPECT_EQ(viety, rs.get());
 
-    selausvalikko(QStringLiteral("Siirrä tiedot Wordiin"));
+    klikkaa(1, 2, QStringLiteral("Siirrä tiedot Wordiin"));
     ASSERT_FALSE(ui.shown.isEmpty());
     EXPECT_EQ(ui.shown.last().text, ToimintoEiKäytettävissäTeksti) << "an export not in this version says so";
 }
@@ -222,19 +239,19 @@ TEST_F(FlexValikot, ReportMenuItemsWithAndWithoutADataSource)
 {
     jet::Recordset* kaavioon = nullptr;
     flexValikkoKoukut().grafiikka = [&](jet::Recordset& r) { kaavioon = &r; };
-    klikkaa(1, 0);
     valitsija.valitaan = QStringLiteral("Graafinen tulostus");
-    EXPECT_EQ(FlexPopupValikkoRaportti(ikkuna(), 2, 0, rs.get(), ikkuna().taulukko(), sarake), 0);
+    EXPECT_EQ(raporttivalikko(1, 0, rs.get()), 0);
     EXPECT_EQ(valitsija.näytetyt, QStringList({"Tulosta", "Tallenna tiedot levylle", "Graafinen tulostus",
                                                "Siirrä tiedot Exceliin", "Siirrä tiedot Wordiin",
                                                "Muu tulostus (rtf-teksti)"}));
     EXPECT_EQ(kaavioon, rs.get());
-    EXPECT_EQ(sarake, 0);
+    EXPECT_EQ(sarake_, 0);
     EXPECT_TRUE(PopupKomento.isEmpty());
 
     valitsija.valitaan.clear();
-    FlexPopupValikkoRaportti(ikkuna(), 2, 0, nullptr, ikkuna().taulukko(), sarake);
+    raporttivalikko(1, 2, nullptr);
     EXPECT_EQ(valitsija.näytetyt, QStringList{"Tulosta"});
+    EXPECT_EQ(sarake_, 2);
     EXPECT_TRUE(pyynnöt.isEmpty()) << "the report menu asks the dispatcher nothing";
 }
 
