@@ -44,11 +44,12 @@ void FlexRivienKorkeus(jet::Recordset& tietue, grid::FlexGrid& taulukko);
 // Fits the row heights to the texts of one column; a maximum of 0 is 1500 twips.
 void FlexRivienKorkeusSovita(grid::FlexGrid& taulukko, int sarake, int korkeusMax = 0);
 
-// Orders a browse by the clicked column (the grid's MouseCol): its entry of the column order (grid
-// column c is järjestys[c - 1], a 0-based index into the columns' option lists) moves first, the
-// order list is built from "Tietokantakenttä" or "orderkenttänimi" of the columns in the new order,
-// and the grouping columns ("," separated grid columns) follow. -1 when the browse must be queried
-// again with the order list; 0 when the click was on column 0 or 1 and nothing changed.
+// Orders a browse by the clicked column (the grid's MouseCol, known once the grid has had the
+// click: call it from the Click). The column's entry of the column order (grid column c is
+// järjestys[c - 1], a 0-based index into the columns' option lists) moves first, the order list is
+// built from "Tietokantakenttä" or "orderkenttänimi" of the columns in the new order, and the
+// grouping columns ("," separated grid columns) follow. -1 when the browse must be queried again
+// with the order list; 0 when the click was on column 0 or 1 and nothing changed.
 int16_t FlexJärjestäSarakkeella(const grid::FlexGrid& taulukko, const QStringList& sarakeoptiot, QList<int16_t>& järjestys,
                                 QString& järjestyslista, QString& ryhmittely);
 
