@@ -18,8 +18,9 @@ namespace {
 
 constexpr int16_t HaunPituus = 40;
 
-// Asks for the search text; empty after a cancel.
-QString kysyEtsittävä(const QString& nykyinen)
+}  // namespace
+
+std::optional<QString> EtsittäväKysy(const QString& nykyinen)
 {
     KysymysTeksti = QStringLiteral("Anna etsittävä tieto:");
     KysymysOletus = nykyinen;
@@ -28,10 +29,10 @@ QString kysyEtsittävä(const QString& nykyinen)
     KenttäIsotKirjaimet = 0;
     KenttäSallitutMerkit.clear();
     KysymysruutuNäytä(0);
-    return KysymysPeruttu != 0 ? QString() : KysymysVastaus;
+    if (KysymysPeruttu != 0)
+        return std::nullopt;
+    return KysymysVastaus;
 }
-
-}  // namespace
 
 int32_t KirjanmerkkiRiviksi(const QVariant& kirjanmerkki, int16_t suunta, int32_t rivejä)
 {
@@ -57,7 +58,7 @@ int16_t TaulukkoEtsiSidomaton(ui::Form& form, ui::Control& taulukko, int16_t& n�
     if (vaihto == ui::CtrlMask && !etsittävä.isEmpty())
         alkurivi = RunkoTila::EtsintäRivi + 1;
     else
-        etsittävä = kysyEtsittävä(etsittävä);
+        etsittävä = EtsittäväKysy(etsittävä).value_or(QString());
     Odota();
     if (!etsittävä.isEmpty())
         etsittävä = etsittävä.trimmed().toUpper();

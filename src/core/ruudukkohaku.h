@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace zelvo {
 
@@ -16,6 +17,10 @@ class Control;
 namespace RunkoTila {
 inline int32_t EtsintäRivi = 0;  // row of the last search hit (32 bits: grids may be long)
 }
+
+// Asks for the text of a grid search ("Anna etsittävä tieto:"), offering the last one; nothing
+// after a cancel.
+std::optional<QString> EtsittäväKysy(const QString& nykyinen);
 
 // The row of a bookmark: a null bookmark is the row count when reading backwards (suunta -1),
 // else -1; any other its whole number, or -9999 outside 0 … rivejä - 1.

@@ -4,6 +4,8 @@
 // settable hook that the owning part installs at start-up; an empty hook behaves as "nothing there"
 // (no database open, no shortcut, no help), so every form works before those parts exist.
 
+#include "database/parametrivarasto.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -72,19 +74,13 @@ bool TietokantaOnAuki();
 // The parameter field, or the fallback when no database is open or the field cannot be read.
 QString ParametriArvo(const QString& kenttä, const QString& oletus);
 
-// Program-wide values the framework reads; set by start-up and the settings. The database layer's
-// settings loader owns EiNäppäinstatuksenTarkastusta and ForminOtsikkoonYrityksenNimi; until the
-// framework links that layer they are declared here, identically.
+// Program-wide values the framework reads; set by start-up. The switches read from the settings
+// (EiNäppäinstatuksenTarkastusta, OhjeNäytäRtfOhje, ForminOtsikkoonYrityksenNimi) are the
+// settings loader's.
 // -1 on a screen of 640 pixels width or less.
 inline int16_t PieniNäyttö = 0;
-// Non-zero: the keyboard state (Caps Lock) is never read or changed.
-inline int16_t EiNäppäinstatuksenTarkastusta = 0;
-// The automatic field help switch of the settings memo, toggled by Ctrl+O for the current run.
-inline int16_t OhjeNäytäRtfOhje = 0;
 // -1 while the guide texts are being edited: modal windows are then shown modeless.
 inline int16_t OhjeidenMuokkaustila = 0;
-// -1 puts the company name into the caption of each window that runs the load hook.
-inline int16_t ForminOtsikkoonYrityksenNimi = 0;
 // The company's data folder, shown by "Ruudun tietoja".
 inline QString Datahakemisto;
 

@@ -4,6 +4,7 @@
 
 #include "core/huomautus.h"
 #include "core/kysymykset.h"
+#include "core/ruudukkohaku.h"
 #include "core/odota.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -19,22 +20,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr int16_t HaunPituus = 40;
-
-// The search text asked of the user; nothing after a cancel.
-std::optional<QString> kysyEtsittävä(const QString& nykyinen)
-{
-    KysymysTeksti = QStringLiteral("Anna etsittävä tieto:");
-    KysymysOletus = nykyinen;
-    KenttäTyyppi = 0;
-    KenttäPituus = HaunPituus;
-    KenttäIsotKirjaimet = 0;
-    KenttäSallitutMerkit.clear();
-    KysymysruutuNäytä(0);
-    if (KysymysPeruttu != 0)
-        return std::nullopt;
-    return KysymysVastaus;
-}
 
 // The field numbers searched: the first split's selection, else the second's, else all.
 QList<int> haettavatKentät(const grid::DataGrid& taulukko, const jet::Recordset& tietue)
@@ -79,7 +64,7 @@ int16_t TaulukkoEtsi(ui::Form& form, int16_t& näppäin, int16_t vaihto, jet::Re
     if (vaihto == ui::CtrlMask && !etsittävä.isEmpty()) {
         tietue.moveNext();
     } else {
-        const std::optional<QString> vastaus = kysyEtsittävä(etsittävä);
+        const std::optional<QString> vastaus = EtsittäväKysy(etsittävä);
         etsittävä = vastaus.value_or(QString());
         if (vastaus)
             tietue.moveFirst();
