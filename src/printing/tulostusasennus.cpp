@@ -3,6 +3,7 @@
 #include "core/fokus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
@@ -115,6 +116,7 @@ void TulostusAsenna()
     TulostusEsikatseluAvaa = esikatseluAvaa;
     TulostusEsikatseluValmis = esikatseluValmis;
     TulostusParametriKenttä = parametriKenttä;
+    IkkunanAvaajaRekisteröi(KirjoittimenMarginaalitNimi, [](const QStringList&) { KirjoittimenMarginaalitNäytä(); });
     runkoKoukut().ikkunaTulosta = ikkunaTulosta;
     runkoKoukut().tekstiEsikatseluun = tekstiEsikatseluun;
 }

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <algorithm>
@@ -130,10 +131,22 @@ print::PrintSurface& TulostusPinta()
 
 QString TulostusTilapäiskansio()
 {
-    QString kansio = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    kansio = QDir(kansio).filePath(QStringLiteral("zelvo-") + qEnvironmentVariable("USER", QStringLiteral("tulostus")));
+    // The user's runtime folder is the user's own (mode 0700); a fixed name in the shared temporary
+    // folder could be taken by someone else first. Without one, a folder of a unique name.
+    static const QString kansio = [] {
+        const QString ajonaikainen = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!ajonaikainen.isEmpty()) {
+            const QString oma = QDir(ajonaikainen).filePath(QStringLiteral("zelvo-tulostus"));
+            if (QDir().mkpath(oma)) {
+                QFile::setPermissions(oma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                return oma;
+            }
+        }
+        QTemporaryDir yksilöllinen(QDir(QDir::tempPath()).filePath(QStringLiteral("zelvo-tulostus-XXXXXX")));
+        yksilöllinen.setAutoRemove(false);  // files handed to other programs outlive the job
+        return yksilöllinen.path();
+    }();
     QDir().mkpath(kansio);
-    QFile::setPermissions(kansio, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return kansio;
 }
 

@@ -4,6 +4,7 @@
 #include "core/odotusruutu.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/popupvalikko.h"
+#include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
@@ -23,7 +24,15 @@ protected:
         TulostusTesti::SetUp();
         ui.printers = {QStringLiteral("Laser"), QStringLiteral("Tarrat")};
         ui.defaultPrinter = QStringLiteral("Laser");
+        const auto yrityksenKentät = TulostusParametriKenttä;
         TulostusAsenna();
+        TulostusParametriKenttä = yrityksenKentät;
+    }
+    void TearDown() override
+    {
+        runkoKoukut().ikkunaTulosta = nullptr;
+        runkoKoukut().tekstiEsikatseluun = nullptr;
+        TulostusTesti::TearDown();
     }
 
     // A preview job of three pages; "Toinen sivu" stands on page 2.
@@ -198,6 +207,21 @@ TEST_F(PreviewTest, PdfOfTheShownPageGetsItsExtension)
     ASSERT_EQ(ui.fileRequests.size(), 1);
     EXPECT_EQ(ui.fileRequests[0].title, QStringLiteral("Millä nimellä tallennetaan käsiteltävä sivu 2 pdf-muodossa"));
     EXPECT_EQ(huomautus(), QStringLiteral("Tallennettiin sivu 2 pdf-muodossa tiedostoon ") + nimi + QStringLiteral(".pdf"));
+}
+
+TEST_F(PreviewTest, FormFrameworkPrintsATextToThePreviewAndAWindowToThePrinter)
+{
+    ASSERT_TRUE(runkoKoukut().tekstiEsikatseluun(QStringLiteral("500|15000;|Muistiinpano;"), true));
+    TulRuutu& ruutu = Esikatseluruutu();
+    ASSERT_TRUE(ruutu.isLoaded());
+    EXPECT_TRUE(ruutu.VSPrinter().document()->findText(QStringLiteral("Muistiinpano")).has_value());
+    EXPECT_EQ(c(QStringLiteral("Tulostustapa"), 1).Value(), -1);
+    EXPECT_EQ(ruutu.Orientation(), print::Orientation::Landscape);
+
+    runkoKoukut().ikkunaTulosta(ruutu);
+    ASSERT_EQ(tulostetut.size(), 1);
+    EXPECT_EQ(tulostetut[0].kirjoitin, QStringLiteral("Laser"));
+    EXPECT_EQ(tulostetut[0].ensimmäinen, 1);
 }
 
 TEST_F(PreviewTest, WindowKeepsItsMinimumSize)
