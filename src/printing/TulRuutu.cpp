@@ -146,7 +146,10 @@ void TulRuutu::build()
 
     // A right click on the window's own surface offers the window's commands.
     window()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(window(), &QWidget::customContextMenuRequested, window(), [this](const QPoint&) {
+    QObject::connect(window(), &QWidget::customContextMenuRequested, window(), [this](const QPoint& kohta) {
+        if (window()->childAt(kohta) != nullptr) {
+            return;  // the controls' own clicks go to the shared hook without these commands
+        }
         PopupKomentolista = u'/' + Etsi + u'/' + KokoPdf + u'/' + SivuPdf;
         KontrolliMouseDown(*this, nullptr, 2, 0);
     });
