@@ -43,8 +43,9 @@ QString rivinMääritys(const QStringList& määritykset, const QList<int16_t>& 
 bool määrityksetTäydennä(Datakontrolli& data, QStringList& määritykset, const QList<int16_t>& järjestys,
                          const QString& from, const QString& parametrit)
 {
-    const bool autoRajaus = LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("SQLmääritykset"),
-                                                  QStringLiteral("AutoRajauskentät"))) != 0;
+    const QString autoRajauskentät =
+        ToimintopyyntöArvo(parametrit, QStringLiteral("SQLmääritykset"), QStringLiteral("AutoRajauskentät"));
+    const bool autoRajaus = LukuAlusta(autoRajauskentät) != 0;
     QStringList alkiot;
     for (int i = 1; i <= järjestys.size(); ++i)
         alkiot.append(km::valintaAlkio(rivinMääritys(määritykset, järjestys, i)));

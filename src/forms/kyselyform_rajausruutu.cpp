@@ -112,8 +112,9 @@ QList<Rivi> rivit(const QStringList& määritykset, const QList<int16_t>& järje
                   const Datakontrolli* data)
 {
     QList<Rivi> tulos;
-    const bool datasta = LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("SQL"),
-                                               QStringLiteral("RajauskentätDatakontrollista"))) != 0;
+    const QString datakontrollista =
+        ToimintopyyntöArvo(parametrit, QStringLiteral("SQL"), QStringLiteral("RajauskentätDatakontrollista"));
+    const bool datasta = LukuAlusta(datakontrollista) != 0;
     if (datasta) {
         jet::Recordset* tietue = data ? data->Recordset() : nullptr;
         for (int k = 0; tietue && k < tietue->fieldCount(); ++k) {

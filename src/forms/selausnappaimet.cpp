@@ -27,7 +27,8 @@ QString pikaselauksenParametrit(const QString& taulu, const QString& paluukentt�
 {
     QString tulos;
     ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Taulu"), taulu);
-    ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"), paluukenttä + QLatin1Char(',') + etsintäkenttä);
+    ToimintopyyntöAseta(tulos, QStringLiteral("Pikaselaus"), QStringLiteral("Kentät"),
+                        paluukenttä + QLatin1Char(',') + etsintäkenttä);
     for (const char* avain : {"WhereEhto", "Järjestys"}) {
         const QString tieto = ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QString::fromUtf8(avain));
         if (!tieto.isEmpty())
@@ -76,7 +77,9 @@ int16_t TauluEtsi(ui::Form& form, int16_t& näppäin, int16_t vaihto, int16_t& p
                   ui::Control* valinnainenPaluukontrolli, const QString& parametrit)
 {
     const bool jatko = vaihto == ui::CtrlMask;
-    const bool eiTarkastusta = ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta")).toDouble() != 0;
+    const QString tarkastus =
+        ToimintopyyntöArvo(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta"));
+    const bool eiTarkastusta = tarkastus.toDouble() != 0;
     const QString etsintäkenttä = etsintäkentät.section(QLatin1Char('/'), 0, 0);
     if (näppäin != ui::KeyF7)
         return 0;

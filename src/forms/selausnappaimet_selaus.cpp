@@ -112,7 +112,8 @@ void SelausruutuAvaa(jet::Recordset* tietue, QString pyyntö)
     if (taulu.isEmpty())
         taulu = tietue->name();
     const QString ensimmäinen = tietue->field(0).def.name;
-    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Otsikko"), QStringLiteral("Taulun ") + taulu + QStringLiteral(" selaus"));
+    const QString otsikko = QStringLiteral("Taulun ") + taulu + QStringLiteral(" selaus");
+    ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Otsikko"), otsikko);
     ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Kentät"), QStringLiteral("*"));
     ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Lajittelu"), QString());
     ToimintopyyntöAseta(pyyntö, Selruutu, QStringLiteral("Filtteri"), QString());

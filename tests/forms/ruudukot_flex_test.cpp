@@ -104,7 +104,8 @@ TEST(FlexJärjestys, ClickedColumnMovesFirstWithTheOrderListAndGroupingColumns)
     ASSERT_EQ(taulukko.MouseCol(), 4);
     EXPECT_EQ(FlexJärjestäSarakkeella(taulukko, optiot, järjestys, lista, ryhmät), -1);
     EXPECT_EQ(järjestys, QList<int16_t>({3, 0, 1, 2, 4}));
-    EXPECT_EQ(lista, QStringLiteral("Summa,Tilinro,Nimi,Vuosi")) << "orderkenttänimi replaces the field; a field outside the order is left out";
+    EXPECT_EQ(lista, QStringLiteral("Summa,Tilinro,Nimi,Vuosi"))
+        << "orderkenttänimi replaces the field; a field outside the order is left out";
     EXPECT_EQ(ryhmät, QStringLiteral("3,1,5"));
 }
 

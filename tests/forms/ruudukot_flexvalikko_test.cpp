@@ -98,11 +98,11 @@ protected:
         const QString toiminto = ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
         pyynnöt << toiminto;
         if (toiminto == QStringLiteral("PopUpValinnat")) {
-            if (ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä")).compare(QStringLiteral("tilinro"),
-                                                                                                  Qt::CaseInsensitive) == 0)
+            const QString kenttä = ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"));
+            const QString arvo = ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo"));
+            if (kenttä.compare(QStringLiteral("tilinro"), Qt::CaseInsensitive) == 0)
                 ToimintopyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"),
-                            QStringLiteral("/Pääkirjaselaus tilistä ") +
-                                ToimintopyyntöArvo(pyyntö, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo")));
+                                    QStringLiteral("/Pääkirjaselaus tilistä ") + arvo);
             return -1;
         }
         if (toiminto == QStringLiteral("PopUp"))

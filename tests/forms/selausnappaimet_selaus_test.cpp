@@ -33,10 +33,10 @@ protected:
         ASSERT_TRUE(db->appendTableDef(t));
         SovellusToimintoKoukku = [this](QString& pyyntö) {
             pyynnöt << pyyntö;
-            const QString toiminto = ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
-            if (toiminto == QStringLiteral("Selruutu"))
+            const QString sana = toiminto(pyyntö);
+            if (sana == QStringLiteral("Selruutu"))
                 ToimintopyyntöAseta(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro"), QStringLiteral("1"));
-            return int16_t(toiminto == QStringLiteral("Selaa Tilit") ? -1 : 0);
+            return int16_t(sana == QStringLiteral("Selaa Tilit") ? -1 : 0);
         };
         IkkunanAvaajaRekisteröi(SelausruudunAvaaja, [this](const QStringList& argumentit) {
             avatut << argumentit.value(0);
@@ -61,6 +61,10 @@ protected:
         SelausNäppäin(näppäin, *rs, modaali);
         return näppäin;
     }
+    static QString toiminto(const QString& pyyntö)
+    {
+        return ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"));
+    }
     QString selruutu(const QString& määritys, const char* avain)
     {
         return ToimintopyyntöArvo(määritys, QStringLiteral("Selruutu"), QString::fromUtf8(avain));
@@ -75,7 +79,7 @@ TEST_F(Selausnäppäimet, F6OnTheAccountsReachesTheDispatchersOwnBrowse)
 {
     EXPECT_EQ(paina(F6, QStringLiteral("Tilit")), 0);
     ASSERT_EQ(pyynnöt.size(), 1);
-    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selaa Tilit"));
+    EXPECT_EQ(toiminto(pyynnöt[0]), QStringLiteral("Selaa Tilit"));
     EXPECT_TRUE(avatut.isEmpty());
 
     EXPECT_EQ(paina(-F6, QStringLiteral("Tilit")), 0);
@@ -95,7 +99,7 @@ TEST_F(Selausnäppäimet, F6OnOtherTablesOpensTheGenericBrowseWindowWithItsDefin
     EXPECT_EQ(selruutu(m, "Yksilöintinimi"), QStringLiteral("Selaa Tositelaji"));
     EXPECT_EQ(selruutu(m, "LukittavatSarakkeet"), QStringLiteral("Tositelaji"));
     EXPECT_EQ(selruutu(m, "FetchToimintonro"), QStringLiteral("1")) << "the dispatcher completes the definition";
-    EXPECT_EQ(ToimintopyyntöArvo(m, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Selruutu"));
+    EXPECT_EQ(toiminto(m), QStringLiteral("Selruutu"));
     EXPECT_EQ(SelausParametrit, m);
     EXPECT_EQ(RuutuAvautumassa, 0);
     EXPECT_EQ(ui.pointer, ui::MousePointer::Normal);
@@ -120,8 +124,9 @@ TEST_F(Selausnäppäimet, F8AsksTheTreeBrowseAndOtherKeysPass)
 {
     EXPECT_EQ(paina(F8, QStringLiteral("Tositelaji")), F8);
     ASSERT_EQ(pyynnöt.size(), 1);
-    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")), QStringLiteral("Puuselaus"));
-    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Puuselaus"), QStringLiteral("Taulu")), QStringLiteral("Tositelaji"));
+    EXPECT_EQ(toiminto(pyynnöt[0]), QStringLiteral("Puuselaus"));
+    EXPECT_EQ(ToimintopyyntöArvo(pyynnöt[0], QStringLiteral("Puuselaus"), QStringLiteral("Taulu")),
+              QStringLiteral("Tositelaji"));
     EXPECT_EQ(paina(118, QStringLiteral("Tositelaji")), 118);
     EXPECT_EQ(pyynnöt.size(), 1);
 }
