@@ -3,13 +3,13 @@
 #include "core/asetustiedosto.h"
 #include "core/parametriteksti.h"
 #include "core/valitysmuuttujat.h"
-#include "printing/tulostetiedosto.h"
 #include "printing/tulostustekstit.h"
 #include "printing/tulostustyo.h"
 
 #include <QFile>
 #include <QImage>
-#include <QStringDecoder>
+
+#include <cmath>
 
 namespace zelvo::test {
 
@@ -226,6 +226,45 @@ TEST_F(TextTest, MarginsAndPositionComeFromTheParameterText)
     QString vasen;
     ParametriKäsittele(QStringLiteral("Marginaalit"), QStringLiteral("Vasen"), vasen, parametrit, QStringLiteral("{Arvo}"));
     EXPECT_EQ(vasen, QStringLiteral(" 2"));
+}
+
+TEST_F(TextTest, TextLinesStartTwoCentimetresInAndMoveDown)
+{
+    double seuraava = 0;
+    const auto dokumentti = esikatselu([&] {
+        auto& pinta = TulostusPinta();
+        pinta.currentY = 0;
+        QString optiot;
+        VsPrinterTekstirivi(QStringLiteral("Ensimmäinen"), optiot);
+        seuraava = pinta.currentY;
+        VsPrinterTekstirivi(QStringLiteral("Toinen"), optiot);
+    });
+    EXPECT_EQ(runko(*dokumentti, QStringLiteral("Ensimmäinen")).topLeft, QPointF(1134, 1134));
+    EXPECT_GT(seuraava, 1134);
+    EXPECT_EQ(runko(*dokumentti, QStringLiteral("Toinen")).topLeft, QPointF(1134, seuraava));
+}
+
+TEST_F(TextTest, ParagraphsUseTheirOwnMarginsAndPutTheJobsBack)
+{
+    print::Margins ennen;
+    const auto dokumentti = esikatselu([&] {
+        auto& pinta = TulostusPinta();
+        ennen = pinta.margins;
+        QString teksti = QStringLiteral("Kappale");
+        VsPrinterKappaleTulosta(teksti);
+        QString rtf = QStringLiteral("{\\rtf1 Muotoiltu {\\b kappale}\\par}");
+        VsPrinterKappaleTulosta(rtf);
+        // The margins come back as whole twips.
+        EXPECT_EQ(pinta.margins.left, std::nearbyint(ennen.left));
+        EXPECT_EQ(pinta.margins.top, std::nearbyint(ennen.top));
+        EXPECT_EQ(pinta.margins.right, std::nearbyint(ennen.right));
+    });
+    EXPECT_EQ(runko(*dokumentti, QStringLiteral("Kappale")).topLeft.x(), 850) << "1.5 cm, halves to even";
+    const auto muotoillut = osat<print::RichTextItem>(*dokumentti);
+    ASSERT_EQ(muotoillut.size(), 1u);
+    EXPECT_EQ(muotoillut[0].topLeft.x(), 850);
+    ASSERT_FALSE(muotoillut[0].lines.empty());
+    EXPECT_EQ(muotoillut[0].lines[0].second, QStringLiteral("Muotoiltu kappale"));
 }
 
 TEST_F(TextTest, BaseFontIsAppendedOnlyToAWholeRtfDocument)
