@@ -1,20 +1,23 @@
 // ZelvoKp: the bookkeeping program's entry.
 
+#include "app/aloitus.h"
 #include "app/palvelut.h"
+#include "core/tiedostot.h"
 #include "platform/ui/PlatformChoice.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     zelvo::ui::preferX11WhenOffered();
     QApplication app(argc, argv);
+    // The program ends by its own quit, never because its last window closed.
+    app.setQuitOnLastWindowClosed(false);
+    QStringList argumentit = QApplication::arguments();
+    argumentit.removeFirst();
+    zelvo::Komentorivi = argumentit.join(u' ');
     zelvo::PalvelutAsenna();
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zelvo-kirjanpito-ohjelma"));
-    window.resize(900, 600);
-    window.show();
+    zelvo::AloitusPalvelutAsenna();
+    zelvo::Main();
     return app.exec();
 }

@@ -1,0 +1,279 @@
+#include "app/MuvikForm.h"
+
+#include "app/aloitus.h"
+#include "app/aloitusruutu.h"
+#include "app/paavalikot.h"
+#include "app/salasana.h"
+#include "app/uudelleenkaynnistys.h"
+#include "core/huomautus.h"
+#include "core/ikkunapaikat.h"
+#include "core/kaynnistys.h"
+#include "core/loki.h"
+#include "core/luvut.h"
+#include "core/odota.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/avaus.h"
+#include "database/avaus_palvelut.h"
+#include "database/lopetus.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunat.h"
+#include "forms/runkoyhteydet.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QLabel>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int16_t Ikkunapaikka = 50;
+const QString Muistio = QStringLiteral("Parametrimemo");
+
+bool muistionArvoAnnettu(const QString& osio, const QString& avain)
+{
+    return !ParametritMemoArvo(Muistio, osio, avain).trimmed().isEmpty();
+}
+
+}  // namespace
+
+MuvikForm::MuvikForm() : Form(PääikkunaNimi), satunnaisluvut_(quint32(QDateTime::currentMSecsSinceEpoch()))
+{
+    WinParamNro = Ikkunapaikka;
+}
+
+MuvikForm::~MuvikForm()
+{
+    if (&popupIsäntä() == this)
+        PopupIsäntäAseta(nullptr);
+}
+
+void MuvikForm::build()
+{
+    window()->resize(900, 600);
+    ui::Control& tekijä = addControl(ui::ControlKind::Label, QStringLiteral("TekijänIlmoitus"));
+    tekijä.Move(240, 7200, 9000, 255);
+    tekijä.setVisible(false);
+    addControl(ui::ControlKind::Label, QStringLiteral("KäsiteltäväYritysTeksti")).Move(240, 120, 9000, 300);
+    addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(240, 7600, 12000, 255);
+    rakennaVinkkiruutu();
+    PäävalikotLuo(*this);
+    rakennaPopupValikko();
+}
+
+void MuvikForm::rakennaVinkkiruutu()
+{
+    ui::Control& ruutu = addControl(ui::ControlKind::PictureBox, QStringLiteral("Vinkkiruutu"));
+    ruutu.Move(240, 600, 7200, 3600);
+    ui::Control& tiesitkö = addControl(ui::ControlKind::Label, QStringLiteral("VinkkiruutuTiesitköTeksti"), ui::NoIndex, &ruutu);
+    tiesitkö.setCaption(QStringLiteral("Tiesitkö, että..."));
+    tiesitkö.Move(120, 120, 4000, 300);
+    ui::Control& otsikko = addControl(ui::ControlKind::Label, QStringLiteral("VinkkiruutuLabel"), 1, &ruutu);
+    otsikko.setCaption(QStringLiteral("Päivän vihje"));
+    otsikko.setFontBold(true);
+    otsikko.Move(4400, 120, 2600, 300);
+    ui::Control& teksti = addControl(ui::ControlKind::Label, QStringLiteral("Vinkkiteksti"), ui::NoIndex, &ruutu);
+    teksti.Move(120, 540, 6960, 2300);
+    if (auto* label = teksti.widgetAs<QLabel>()) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    ui::Control& seuraava = addControl(ui::ControlKind::CommandButton, QStringLiteral("NäytäSeuraavaVinkki"), ui::NoIndex, &ruutu);
+    seuraava.setCaption(QStringLiteral("Seuraava &vihje"));
+    seuraava.Move(120, 3000, 2000, 400);
+    ui::Control& näytä = addControl(ui::ControlKind::CheckBox, QStringLiteral("NäytäVihjeetRuudussa"), ui::NoIndex, &ruutu);
+    näytä.setCaption(QStringLiteral("&Näytä vihjeet"));
+    näytä.setValue(1);
+    näytä.Move(2400, 3040, 2400, 320);
+    addControl(ui::ControlKind::Label, QStringLiteral("VinkkiKäsNro"), ui::NoIndex, &ruutu).Move(6600, 3040, 480, 320);
+}
+
+void MuvikForm::onLoad()
+{
+    aloitettu_ = false;
+    OhjelmanAloitusaika = QDateTime::currentDateTime();
+    KäynnistyslaskuriAseta(QStringLiteral("7"));
+    setEnabled(false);
+    Pääikkuna = this;
+    LokiKirjoita(QStringLiteral("Luetaan runkoparametrit"));
+    KäynnistyslaskuriAseta(QStringLiteral("6"));
+    RunkoMuuttujatLue();
+    ui::Control* tekijä = control(QStringLiteral("TekijänIlmoitus"));
+    tekijä->setCaption(QStringLiteral("Zelvo-kirjanpito: kirjanpito-ohjelma pienille yrityksille"));
+    tekijä->setVisible(true);
+    setCaption(QStringLiteral("Zelvo") + QStringLiteral("-kirjanpito (") + QStringLiteral("versio ")
+               + Ohjelmaversio.trimmed() + QStringLiteral(")") + QStringLiteral("."));
+    KäynnistyslaskuriAseta(QStringLiteral("5"));
+
+    TietokantaAvaa(0);
+    if (TietokantaAuki != -1 || !Tietokanta)
+        return;  // the opening ended or restarted the program
+    aloitettu_ = lataaTietokannanJälkeen();
+}
+
+bool MuvikForm::lataaTietokannanJälkeen()
+{
+    KäynnistyslaskuriAseta(QStringLiteral("5."));
+    KäynnistyslaskuriAseta(QStringLiteral("4."));
+    KäynnistyslaskuriAseta(QStringLiteral("4.."));
+    Form::onLoad();
+    KäynnistyslaskuriAseta(QStringLiteral("4..."));
+    LokiKirjoita(QStringLiteral("ZelvoKp koordinaatit"));
+    KäynnistyslaskuriAseta(QStringLiteral("4...."));
+    IkkunanPaikka(*this, IkkunanPaikkaPalauta, Ikkunapaikka);
+    KäynnistyslaskuriAseta(QStringLiteral("4....."));
+    KäynnistyslaskuriAseta(QStringLiteral("4......"));
+    LokiKirjoita(QStringLiteral("Omat listat"));
+    KäynnistyslaskuriAseta(QStringLiteral("3"));
+    if (OmatListatValikkoonKoukku)
+        OmatListatValikkoonKoukku(*this);
+
+    LokiKirjoita(QStringLiteral("Vinkki"));
+    TauluEnsimmäinen(ParametritNro);
+    if (!KenttäLue(ParametritNro, QStringLiteral("NäytäVinkkiteksti")).toBool())
+        control(QStringLiteral("Vinkkiruutu"))->setVisible(false);
+    KäynnistyslaskuriAseta(QStringLiteral("2"));
+    LokiKirjoita(QStringLiteral("Vinkkiteksti"));
+    VinkkienLkm = VinkkienLukumääräKoukku ? VinkkienLukumääräKoukku() : int16_t(0);
+    if (VinkkienLkm > 0) {
+        satunnaisluvut_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+        SatunnainenVinkki();
+    }
+    KäynnistyslaskuriAseta(QStringLiteral("1"));
+
+    QString salasana = KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString();
+    const QString tallennettu = salasana;
+    int16_t tila = SalasanaKysy;
+    if (SalasanaKäsittele(tila, salasana) == 0) {
+        OhjelmaLopeta();
+        return false;
+    }
+    if (salasana != tallennettu)
+        SalasanaTalleta(salasana);
+
+    const auto näytäJosAnnettu = [this](int indeksi, const QString& avain) {
+        if (ui::MenuItem* kohta = menu(QStringLiteral("KirjausAlaValikko"), indeksi))
+            kohta->setVisible(muistionArvoAnnettu(QStringLiteral("KpSiirto"), avain));
+    };
+    näytäJosAnnettu(2, QStringLiteral("Ostoreskontrahakemisto"));
+    näytäJosAnnettu(3, QStringLiteral("Laskutushakemisto"));
+    const QString alvPois =
+        ParametritMemoArvo(Muistio, QStringLiteral("Tulostus"), QStringLiteral("AlvIlmoituksenTulostusPoisKäytöstä"));
+    if (LukuTekstistä(alvPois.trimmed()) != 0) {
+        if (ui::MenuItem* kohta = menu(QStringLiteral("Tulostukset3"), 3))
+            kohta->setEnabled(false);
+    }
+    PopupIsäntäAseta(this);
+    return true;
+}
+
+void MuvikForm::onActivate()
+{
+    Form::onActivate();
+    RuutuAvautumassa = 0;
+    OdotaPois();
+}
+
+void MuvikForm::onResize()
+{
+    LokiKirjoita(QStringLiteral("Trevo resize"));
+    Form::onResize();
+    LokiKirjoita(QStringLiteral("Trevo vinkki 3"));
+    if (vinkkiKäsNro_ > 0)
+        VinkkiNäytä(vinkkiKäsNro_);
+}
+
+bool MuvikForm::Lopeta()
+{
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, Ikkunapaikka);
+    if (KaikkiRuudutSulje() == 0)
+        return false;
+    AikaseurantaTalleta(AikaseurantaOhjelmanKäynnissäolo, QStringLiteral("Ohjelman käynnissäoloaika"),
+                        OhjelmanAloitusaika, QDateTime::currentDateTime(), QString(), QString(), TallennuksiaLkm,
+                        VientejäLkm);
+    OhjelmaLopeta();
+    return true;
+}
+
+void MuvikForm::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
+{
+    // The program's own unloading of every window (at its very end) is no quit of the user's.
+    if (mode == ui::UnloadMode::FromCode)
+        return;
+    if (!Lopeta())
+        cancel = -1;
+}
+
+void MuvikForm::onUnload(int16_t& /*cancel*/)
+{
+    if (&popupIsäntä() == this)
+        PopupIsäntäAseta(nullptr);
+    aloitettu_ = false;
+}
+
+void MuvikForm::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t& shift)
+{
+    if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki") && shift == 2 && keyCode >= '1' && keyCode <= '3') {
+        vinkkiAskella(keyCode);
+        return;
+    }
+    Form::onKeyDown(kontrolli, keyCode, shift);
+}
+
+void MuvikForm::onKeyPress(ui::Control& kontrolli, int16_t& keyAscii)
+{
+    if (keyAscii == 15) {  // Ctrl+O
+        keyAscii = 0;
+        ohjeidenMuokkaustilaVaihda();
+        return;
+    }
+    KenttäTyyppi = 0;
+    KenttäPituus = 1;
+    Form::onKeyPress(kontrolli, keyAscii);
+}
+
+int16_t MuvikForm::onMouseDown(ui::Control& kontrolli, int16_t button, int16_t shift, double x, double y)
+{
+    if (kontrolli.Name() == QStringLiteral("VinkkiruutuTiesitköTeksti")) {
+        if (button == 1 && shift == 1)
+            vinkkiMuokkaa();
+        return 0;
+    }
+    if (!ViimeisinTyviTiedosto.isEmpty())
+        PopupKomentolista = QStringLiteral("/Avaa Muistiossa tiedosto: ") + ViimeisinTyviTiedosto;
+    return Form::onMouseDown(kontrolli, button, shift, x, y);
+}
+
+void MuvikForm::onClick(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki"))
+        SatunnainenVinkki();
+    else if (kontrolli.Name() == QStringLiteral("NäytäVihjeetRuudussa"))
+        vinkitSammuta();
+}
+
+void MuvikForm::ohjeidenMuokkaustilaVaihda()
+{
+    ui::Form* opaste = ui::forms().isRegistered(QStringLiteral("OpasteForm"))
+        ? ui::forms().instance(QStringLiteral("OpasteForm"))
+        : nullptr;
+    if (OhjeidenMuokkaustila != 0) {
+        OhjeidenMuokkaustila = 0;
+        if (opaste)
+            FormSulje(*opaste);
+        VIESTI(QStringLiteral("Ohjeiden muokkaustila lopetettu"));
+        return;
+    }
+    OhjeidenMuokkaustila = -1;
+    if (opaste)
+        FormNäytä(*opaste);
+    VIESTI(QStringLiteral("Ohjeiden muokkaustila"));
+}
+
+}  // namespace zelvo

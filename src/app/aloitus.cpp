@@ -1,0 +1,150 @@
+#include "app/aloitus.h"
+
+#include "app/MuvikForm.h"
+#include "app/aloitusruutu.h"
+#include "app/lisatoiminnot.h"
+#include "app/salasana.h"
+#include "app/yksikaytto.h"
+#include "app/yritysvalinta.h"
+#include "core/asetustiedosto.h"
+#include "core/huomautus.h"
+#include "core/kaynnistys.h"
+#include "core/loki.h"
+#include "core/odota.h"
+#include "core/polut.h"
+#include "core/tiedostot.h"
+#include "database/avaus_palvelut.h"
+#include "database/lopetus.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunat.h"
+#include "forms/runkoyhteydet.h"
+#include "printing/tulostustyo.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/UiServices.h"
+
+namespace zelvo {
+
+namespace {
+
+const QString TietokannanNimi = QStringLiteral("Zelvo.mdb");
+
+// The database file of a folder ("" the start folder) as it lies on disk, or the name it gets.
+QString tietokantatiedosto(const QString& hakemisto)
+{
+    const QString polku = hakemisto.isEmpty() ? TietokannanNimi : hakemisto + u'/' + TietokannanNimi;
+    return OnkoFile(polku, 1) ? PolkuLevyllä(polku) : polku;
+}
+
+void toinenKopioKieltäydy()
+{
+    ui::uiServices().showMessage({QStringLiteral("Kirjanpito-ohjelma"),
+                                  QStringLiteral("Kirjanpito-ohjelma on jo käynnissä, ei voi käynnistää toista ohjelmaa"),
+                                  ui::MessageButtons::Ok, ui::MessageIcon::Stop});
+}
+
+// Step 7: the company and its database file; false when the program ends.
+bool yritysValitse()
+{
+    Datahakemisto.clear();
+    Yrityshakemisto.clear();
+    Tietokantatiedosto = tietokantatiedosto(QString());
+    if (OnkoFile(Tietokantatiedosto, 1)) {
+        Datahakemisto = Käynnistyshakemisto + u'/';
+        KäynnistyshakemistoTarkista();
+        return true;
+    }
+    QString hakemisto;
+    const int16_t koodi = YritysValitse(YrityshakemistoMaski, hakemisto);
+    if (!hakemisto.isEmpty()) {
+        Yrityshakemisto = u'\\' + hakemisto;
+        Datahakemisto = Käynnistyshakemisto + u'/' + hakemisto + u'/';
+    }
+    if (koodi == -1) {
+        OhjelmaLopeta();
+        return false;
+    }
+    if (koodi > 0)
+        Tietokantatiedosto = tietokantatiedosto(hakemisto);
+    return true;
+}
+
+}  // namespace
+
+void Main()
+{
+    MuvikForm& pääikkuna = ui::forms().instance<MuvikForm>();
+    Pääikkuna = &pääikkuna;
+    Ohjelmaversio = QStringLiteral("14d");
+    YrityshakemistoMaski = QStringLiteral("Kp???");
+    MääritystiedostoNimi = QStringLiteral("ZelvoKp.Dat");
+    Ohjelmanimi = QStringLiteral("Zelvo-kirjanpito-ohjelma");
+    AjopvmKenttä = QStringLiteral("Suurin_pvm");
+
+    if (DesimaalierotinTarkasta()) {
+        OhjelmaLopetaHeti(1);
+        return;
+    }
+
+    KäynnistysForm& alkuruutu = ui::forms().instance<KäynnistysForm>();
+    alkuruutu.Load();
+    alkuruutu.setCaption(QStringLiteral("Zelvo-kirjanpito, versio ") + Ohjelmaversio);
+
+    if (!OhjelmaLukitse(Käynnistyshakemisto, Komentorivi.contains(UudelleenkäynnistysValitsin))) {
+        toinenKopioKieltäydy();
+        OhjelmaLopetaHeti(1);
+        return;
+    }
+
+    Odota();
+    RuutuAvautumassa = -1;
+    KäynnistyslaskuriAseta(QStringLiteral("10"));
+    alkuruutu.Show();
+    ui::uiServices().processEvents();
+
+    if (!yritysValitse())
+        return;
+
+    if (Komentorivi.toUpper().contains(QStringLiteral("LOKI"))) {
+        LokiAloita();
+        LokiKirjoita(QStringLiteral("Kirjanpito aloitettu"));
+    }
+    KäynnistyslaskuriAseta(QStringLiteral("9"));
+    TaulurekisteriAseta();
+    KäynnistyslaskuriAseta(QStringLiteral("8"));
+
+    LokiKirjoita(QStringLiteral("Muvik.Show"));
+    pääikkuna.Show();
+    if (!pääikkuna.Aloitettu())
+        return;  // the loading ended the program
+    LokiKirjoita(QStringLiteral("Muvik.Show suoritettu"));
+
+    RuutuAvautumassa = 0;
+    ui::uiServices().processEvents();
+    OdotaPois();
+    LokiKirjoita(QStringLiteral("Main Ok"));
+
+    KäynnistyslaskuriAseta(QStringLiteral("0"));
+    FormPura(alkuruutu);
+    ui::uiServices().processEvents();
+
+    pääikkuna.setEnabled(true);
+    pääikkuna.SetFocus();
+}
+
+void AloitusPalvelutAsenna()
+{
+    KaikkiRuudutSuljeKoukku = [] { return KaikkiRuudutSulje(); };
+    KäsiteltäväYritysKoukku = [](const QString& otsikko) {
+        if (ui::Form* ikkuna = ui::forms().loadedForm(PääikkunaNimi)) {
+            if (ui::Control* teksti = ikkuna->control(QStringLiteral("KäsiteltäväYritysTeksti"))) {
+                teksti->setCaption(otsikko);
+                teksti->setVisible(true);
+            }
+        }
+    };
+    SalasanaAsenna();
+    LisätoiminnotAsenna();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,29 @@
+#pragma once
+// The program's start: the constants, the decimal-comma check, the start window with its counter,
+// the refusal of a second copy, the company choice, the trace log, the table registry and the main
+// window, whose loading opens the database and asks the program password.
+
+#include <QString>
+
+namespace zelvo {
+
+namespace ui {
+class Form;
+}
+
+// The main window, set when the start begins and again by its loading.
+inline ui::Form* Pääikkuna = nullptr;
+inline QString Ohjelmanimi = QStringLiteral("Zelvo-kirjanpito-ohjelma");
+
+inline const QString UudelleenkäynnistysValitsin = QStringLiteral("/Uudelleenkäynnistys");
+
+// Runs the start once; when it returns the program is driven by window events, unless it was
+// ended on the way (the main window is then not shown).
+void Main();
+
+// Installs what the lower layers call up through: the closing of every window, the company
+// caption of the main window, the program password of the start-up menu, and the extras with the
+// program kind.
+void AloitusPalvelutAsenna();
+
+}  // namespace zelvo

@@ -1,0 +1,50 @@
+#pragma once
+// The program password of the company: asked when the main window loads, and taken anew for the
+// parameters window. It is kept only as a salted slow hash (PBKDF2-HMAC-SHA256). The field
+// Parametrit.Salasana is too short for the hash: it then holds a marker, and the hash lives in the
+// settings memo, section "Salasana", key "Tiiviste". A value of the older, scrambled form is
+// accepted once and handed back in the safe form.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zelvo {
+
+// What Parametrit.Salasana holds when the hash is in the settings memo.
+inline const QString SalasanaMuistiossa = QStringLiteral("*PBKDF2*");
+inline const QString SalasanaOsio = QStringLiteral("Salasana");
+inline const QString SalasanaAvain = QStringLiteral("Tiiviste");
+// Rounds of a new hash; a stored hash keeps its own count.
+inline int SalasananKierrokset = 120000;
+// The one-byte scrambling of the older form, needed only to verify values of earlier versions.
+inline char16_t SalasananVanhaSekoitus = 0x5A;
+
+inline constexpr int16_t SalasanaKysy = 1;
+inline constexpr int16_t SalasanaUusi = 2;
+
+// Mode 1 asks until the typed password matches the stored value (an empty value needs none); after
+// a match with a value of the older form `salasana` holds the safe form to store. Mode 2 asks a
+// new password and gives its stored form in `salasana` (empty: the password is removed). -1 when
+// accepted or given, 0 when the user cancelled.
+int16_t SalasanaKäsittele(int16_t& tila, QString& salasana);
+
+// The stored form of a password: "pbkdf2-sha256$rounds$salt$hash", salt and hash in base64.
+QString SalasanaTiivistä(const QString& salasana);
+bool SalasanaOnTurvallinen(const QString& tallennettu);
+// Whether the typed text matches a stored value of either form; letters count as capitals.
+bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu);
+// The older form of a password, as earlier versions stored it.
+QString SalasanaVanhaMuoto(const QString& salasana);
+
+// The stored value of the company in use as SalasanaKäsittele takes it: the field, or the hash
+// from the memo when the field holds the marker. Read from the open Parametrit record, or from
+// the database file when the tables are not open.
+QString SalasanaLue();
+// Stores what SalasanaKäsittele gave: the marker and the memo key for a hash, or clears both.
+bool SalasanaTalleta(const QString& tallennettu);
+
+// Installs the password question that the database layer's start-up menu asks.
+void SalasanaAsenna();
+
+}  // namespace zelvo

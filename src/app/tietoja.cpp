@@ -1,0 +1,131 @@
+#include "app/tietoja.h"
+
+#include "core/odota.h"
+#include "core/tiedostot.h"
+#include "core/viestit.h"
+#include "platform/ui/UiServices.h"
+
+namespace zelvo {
+
+namespace {
+
+const QString SisältöNimi = QStringLiteral("OmaPictureBox");
+constexpr int32_t LiukuAskel = 25;          // twips
+constexpr float LiukuVäli = 0.1F;           // seconds
+const QString PaikallinenKone = QStringLiteral("HKEY_LOCAL_MACHINE");
+
+}  // namespace
+
+frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {}
+
+void frmAbout::build()
+{
+    setCaption(QStringLiteral("About MyApp"));
+    window()->resize(480, 300);
+    ui::Control& sisältö = addControl(ui::ControlKind::PictureBox, SisältöNimi);
+    sisältö.Move(0, 0, 7200, 4500);
+    const auto label = [&](const QString& nimi, int32_t top, int32_t height) {
+        addControl(ui::ControlKind::Label, nimi, ui::NoIndex, &sisältö).Move(1200, top, 5700, height);
+    };
+    addControl(ui::ControlKind::PictureBox, QStringLiteral("picIcon"), ui::NoIndex, &sisältö).Move(240, 240, 720, 720);
+    label(QStringLiteral("lblTitle"), 240, 480);
+    label(QStringLiteral("lblVersion"), 780, 300);
+    label(QStringLiteral("lblDescription"), 1140, 1200);
+    label(QStringLiteral("Tekijätiedot"), 2400, 600);
+    label(QStringLiteral("lblDisclaimer"), 3060, 600);
+    ui::Control& ok = addControl(ui::ControlKind::CommandButton, QStringLiteral("cmdOK"), ui::NoIndex, &sisältö);
+    ok.setCaption(QStringLiteral("OK"));
+    ok.Default = true;
+    ok.Cancel = true;
+    ok.Move(5400, 3780, 1500, 400);
+    ui::Control& tiedot = addControl(ui::ControlKind::CommandButton, QStringLiteral("cmdSysInfo"), ui::NoIndex, &sisältö);
+    tiedot.setCaption(QStringLiteral("&System Info..."));
+    tiedot.Move(3720, 3780, 1500, 400);
+}
+
+void frmAbout::FormAloitus(const QString& otsikko, const QString& ohjelmanimi, const QString& versio,
+                           const QString& kuvaus, const QString& varoitus, const QString& tekijä)
+{
+    Load();
+    setCaption(otsikko);
+    control(QStringLiteral("lblTitle"))->setCaption(ohjelmanimi);
+    control(QStringLiteral("lblVersion"))->setCaption(versio);
+    control(QStringLiteral("lblDescription"))->setCaption(kuvaus);
+    control(QStringLiteral("lblDisclaimer"))->setCaption(varoitus);
+    control(QStringLiteral("Tekijätiedot"))->setCaption(tekijä);
+    Show(true);
+}
+
+void frmAbout::onClick(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == QStringLiteral("cmdOK"))
+        Unload();
+    else if (kontrolli.Name() == QStringLiteral("cmdSysInfo"))
+        StartSysInfo();
+    else if (kontrolli.Name() == QStringLiteral("picIcon"))
+        kuvakeLiu();
+}
+
+void frmAbout::StartSysInfo()
+{
+    QString polku;
+    if (GetKeyValue(PaikallinenKone, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
+                    polku)
+        && ui::uiServices().startProgram(polku, {}))
+        return;
+    if (GetKeyValue(PaikallinenKone, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                    QStringLiteral("MSINFO"), polku)) {
+        const QString ohjelma = polku + QStringLiteral("\\MSINFO32.EXE");
+        if (OnkoFile(ohjelma, 1) && ui::uiServices().startProgram(ohjelma, {}))
+            return;
+    }
+    VIESTI(QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+int16_t frmAbout::GetKeyValue(const QString& /*juuri*/, const QString& /*avain*/, const QString& /*arvonNimi*/,
+                              QString& arvo)
+{
+    // This desktop has no registry: every value reads as not found.
+    arvo.clear();
+    return 0;
+}
+
+void frmAbout::kuvakeLiu()
+{
+    if (ui::Control* kuvake = control(QStringLiteral("picIcon")))
+        kuvake->setVisible(false);
+    ui::Control* sisältö = control(SisältöNimi);
+    if (!sisältö)
+        return;
+    do {
+        sisältö->setTop(sisältö->Top() - LiukuAskel);
+        Pysahdy(LiukuVäli);
+        sisältö = isLoaded() ? control(SisältöNimi) : nullptr;
+    } while (sisältö && Visible() && sisältö->Top() + sisältö->Height() >= ScaleHeight());
+}
+
+InfoForm::InfoForm() : Form(QStringLiteral("InfoForm")) {}
+
+void InfoForm::build()
+{
+    setCaption(QStringLiteral("Info"));
+    window()->resize(600, 400);
+}
+
+void InfoForm::InfoFormAloita()
+{
+    Show();
+    ZOrder();
+    window()->Cls();
+    seuraavaRivi_ = 0;
+}
+
+void InfoForm::InfoFormTulostarivi(const QString& rivi)
+{
+    Load();
+    window()->printText(120, seuraavaRivi_ + 120, rivi, Qt::black);
+    seuraavaRivi_ += TextHeight(rivi);
+    window()->update();
+}
+
+}  // namespace zelvo
