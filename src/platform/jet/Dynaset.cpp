@@ -14,7 +14,7 @@ Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, b
     describeColumns(withRowid ? baseTable : QString());
     Row row;
     if (fetchFirst(row))
-        standOn(row);
+        standOn(std::move(row));
     else
         setEmpty();
 }

@@ -316,40 +316,44 @@ QVariant fromStorage(DataType type, const QVariant& stored)
     return stored;
 }
 
-QVariant fromStatement(const SqliteStatement& statement, int column, DataType type)
+std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
+    // Each value is built inside the returned optional, so that the caller's copy is the only one.
+    using Value = std::optional<QVariant>;
     sqlite3_value* v = sqlite3_column_value(statement.handle(), column);  // one lookup, then plain reads
     const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL)
-        return QVariant();
+        return Value(std::in_place);
     const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (type) {
     case DataType::Text:
     case DataType::Memo:
         if (storage == SQLITE_TEXT)
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+            return Value(std::in_place, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
         break;
     case DataType::Boolean:
         if (numeric)
-            return QVariant(sqlite3_value_double(v) != 0);
+            return Value(std::in_place, sqlite3_value_double(v) != 0);
         break;
     case DataType::Byte:
     case DataType::Integer:
     case DataType::Long:
         if (storage == SQLITE_INTEGER)
-            return QVariant(int(sqlite3_value_int64(v)));
+            return Value(std::in_place, int(sqlite3_value_int64(v)));
         break;
     case DataType::Double:
         if (numeric)
-            return QVariant(sqlite3_value_double(v));
+            return Value(std::in_place, sqlite3_value_double(v));
         break;
     case DataType::Currency:
-        if (numeric)
-            return QVariant::fromValue(currencyOfStored(sqlite3_value_double(v)));
+        if (numeric) {
+            const Currency amount = currencyOfStored(sqlite3_value_double(v));
+            return Value(std::in_place, QMetaType::fromType<Currency>(), &amount);
+        }
         break;
     case DataType::Date:
         if (numeric)
-            return QVariant(dateTimeOfDayNumber(sqlite3_value_double(v)));
+            return Value(std::in_place, dateTimeOfDayNumber(sqlite3_value_double(v)));
         break;
     default:
         break;

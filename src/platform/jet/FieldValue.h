@@ -35,8 +35,9 @@ std::optional<QVariant> toComparable(DataType type, const QVariant& value);
 QVariant fromStorage(DataType type, const QVariant& stored);
 
 class SqliteStatement;
-// A column of a stepped statement as the program sees it, read without an intermediate value.
-QVariant fromStatement(const SqliteStatement& statement, int column, DataType type);
+// A column of a stepped statement as the program sees it, read without an intermediate value and
+// built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
+std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type);
 
 // A Currency from a stored 4-decimal double, without going through text.
 Currency currencyOfStored(double stored);

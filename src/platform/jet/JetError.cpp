@@ -2,6 +2,8 @@
 
 namespace zelvo::jet {
 
+void detail::resetErrorRecord() { lastErrorRecord = ErrorRecord{}; }
+
 bool fail(int number, const QString& description)
 {
     detail::lastErrorRecord = ErrorRecord{number, description};

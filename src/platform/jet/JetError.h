@@ -51,11 +51,16 @@ namespace detail {
 inline ErrorRecord lastErrorRecord;
 }  // namespace detail
 
+namespace detail {
+void resetErrorRecord();
+}  // namespace detail
+
 inline const ErrorRecord& lastError() { return detail::lastErrorRecord; }
+// Checked inline, as every read clears it; the reset itself is out of line.
 inline void clearError()
 {
     if (detail::lastErrorRecord.number != NoError || !detail::lastErrorRecord.description.isNull())
-        detail::lastErrorRecord = ErrorRecord{};
+        detail::resetErrorRecord();
 }
 // Records the error and returns false, so that failing paths read `return fail(...)`.
 bool fail(int number, const QString& description);

@@ -42,9 +42,9 @@ bool Recordset::checkOpen() const
     return db_ ? true : fail(ObjectClosed);
 }
 
-void Recordset::standOn(const Row& row)
+void Recordset::standOn(Row&& row)
 {
-    current_ = row;
+    current_ = std::move(row);
     state_ = State::OnRecord;
     bof_ = eof_ = false;
     rowStamp_ = db_->dataStamp();
@@ -61,7 +61,7 @@ bool Recordset::refreshIfStale()
         return state_ == State::OnRecord;
     Row fresh;
     if (fetchByRowid(current_.rowid, fresh)) {
-        current_ = fresh;
+        current_ = std::move(fresh);
         rowStamp_ = db_->dataStamp();
     } else {
         state_ = State::Deleted;
@@ -73,7 +73,7 @@ bool Recordset::move(bool (Recordset::*fetch)(Row&), bool towardsEnd)
 {
     Row row;
     if ((this->*fetch)(row)) {
-        standOn(row);
+        standOn(std::move(row));
         return true;
     }
     if (lastError().number != NoError)
@@ -93,7 +93,7 @@ bool Recordset::moveToEnd(bool last)
     editMode_ = EditMode::None;
     Row row;
     if (last ? fetchLast(row) : fetchFirst(row)) {
-        standOn(row);
+        standOn(std::move(row));
         return true;
     }
     if (lastError().number == NoError) {
@@ -138,24 +138,54 @@ int Recordset::fieldIndex(const QString& name) const
 
 std::optional<QVariant> Recordset::value(int i)
 {
-    // The common case first: a current record read since the last write.
-    if (db_ && i >= 0 && i < fields_.size() && editMode_ == EditMode::None && state_ == State::OnRecord
+    // The common case on its own, without a frame: a current record read from the statement standing
+    // on it, unwritten since.
+    if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
         && rowStamp_ == db_->dataStamp()) {
         clearError();
-        return currentValue(i);
+        return fromStatement(*live_, i + 1, fields_.at(i).def.type);
     }
+    return checkedValue(i);
+}
+
+std::optional<QVariant> Recordset::checkedValue(int i)
+{
     if (!checkOpen())
         return std::nullopt;
     if (i < 0 || i >= fields_.size())
         return fail(ItemNotFound), std::nullopt;
     if (editMode_ != EditMode::None)
-        return fromStorage(fields_[i].def.type, buffer_[i]);
+        return fromStorage(fields_.at(i).def.type, buffer_.at(i));
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
     return currentValue(i);
 }
 
-QVariant Recordset::currentValue(int i) const { return fromStorage(fields_[i].def.type, currentStored(i)); }
+QVariant Recordset::currentStored(int i) const
+{
+    if (live_ && state_ == State::OnRecord)
+        return live_->column(i + 1);
+    return current_.values.value(i);
+}
+
+std::optional<QVariant> Recordset::currentValue(int i) const
+{
+    if (live_ && state_ == State::OnRecord)
+        return fromStatement(*live_, i + 1, fields_[i].def.type);
+    return fromStorage(fields_[i].def.type, current_.values.value(i));
+}
+
+void Recordset::materializeCurrent()
+{
+    if (!live_)
+        return;
+    if (state_ == State::OnRecord || state_ == State::Deleted) {
+        current_.values.clear();
+        for (int i = 0; i < fields_.size(); ++i)
+            current_.values << live_->column(i + 1);
+    }
+    live_ = nullptr;
+}
 
 std::optional<QVariant> Recordset::value(const QString& fieldName)
 {
@@ -288,7 +318,7 @@ bool Recordset::setBookmark(qint64 bookmark)
     Row row;
     if (!fetchByRowid(bookmark, row))
         return lastError().number != NoError ? false : fail(RecordDeleted);
-    standOn(row);
+    standOn(std::move(row));
     return true;
 }
 
@@ -410,7 +440,7 @@ bool Recordset::updateBuffer()
         return fail(RecordDeleted);
     Row fresh;
     if (fetchByRowid(current_.rowid, fresh))
-        standOn(fresh);
+        standOn(std::move(fresh));
     return true;
 }
 

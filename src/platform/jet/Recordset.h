@@ -109,15 +109,15 @@ protected:
     virtual void recordAdded(const Row&) {}
     virtual void recordDeleted(qint64 /*rowid*/) {}
 
-    // The current record's stored value; a subclass may read it from a live statement.
-    virtual QVariant currentStored(int i) const { return current_.values[i]; }
-    // The same as the program sees it.
-    virtual QVariant currentValue(int i) const;
-    // Copies a current record that lives in a statement into `current_`.
-    virtual void materializeCurrent() {}
+    // The current record's stored value, from the live statement or from `current_`.
+    QVariant currentStored(int i) const;
+    // The same as the program sees it, in the form value() returns (never empty).
+    std::optional<QVariant> currentValue(int i) const;
+    // Copies a current record that lives in a statement into `current_`; the statement is let go.
+    void materializeCurrent();
 
     void cancelEdit() { editMode_ = EditMode::None; }
-    void standOn(const Row& row);
+    void standOn(Row&& row);
     // First or last record, or empty.
     bool moveToEnd(bool last);
     void setBof();
@@ -131,11 +131,16 @@ protected:
     bool noMatch_ = false;
     State state_ = State::Bof;
     Row current_;
+    // A statement stepped onto the current record (its rowid, then the fields in order): while it
+    // stands there the values are read from it, and `current_` holds only the rowid.
+    SqliteStatement* live_ = nullptr;
 
 private:
     friend class Database;
     void detachFromDatabase();
     bool move(bool (Recordset::*fetch)(Row&), bool towardsEnd);
+    // value() by the full rules: open, field, edit buffer, a record written since it was read.
+    [[gnu::noinline]] std::optional<QVariant> checkedValue(int i);
     bool insertBuffer();
     bool updateBuffer();
     bool checkRequiredFields();

@@ -26,7 +26,7 @@ TableRecordset::TableRecordset(Database* db, const TableSchema& table) : Records
     setOrder(-1);
     Row row;
     if (fetchFirst(row))
-        standOn(row);
+        standOn(std::move(row));
     else
         setEmpty();
 }
@@ -113,32 +113,6 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
     cursor = &st;
     cursorStamp_ = database()->dataStamp();
     return true;
-}
-
-QVariant TableRecordset::currentStored(int i) const
-{
-    if (live_ && state_ == State::OnRecord)
-        return live_->column(i + 1);
-    return current_.values.value(i);
-}
-
-QVariant TableRecordset::currentValue(int i) const
-{
-    if (live_ && state_ == State::OnRecord)
-        return fromStatement(*live_, i + 1, fields_[i].def.type);
-    return fromStorage(fields_[i].def.type, current_.values.value(i));
-}
-
-void TableRecordset::materializeCurrent()
-{
-    if (!live_)
-        return;
-    if (state_ == State::OnRecord || state_ == State::Deleted) {
-        current_.values.clear();
-        for (int i = 0; i < fields_.size(); ++i)
-            current_.values << live_->column(i + 1);
-    }
-    live_ = nullptr;
 }
 
 void TableRecordset::releaseStatements()
@@ -376,7 +350,7 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
     }
     if (op == u"=")
         forward_ = backward_ = nullptr;
-    standOn(row);
+    standOn(std::move(row));
     noMatch_ = false;
     return true;
 }

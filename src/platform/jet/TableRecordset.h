@@ -37,9 +37,6 @@ private:
     bool fetchByRowid(qint64 rowid, Row& row) override;
     void releaseStatements() override;
     void finalizeStatements() override;
-    QVariant currentStored(int i) const override;
-    QVariant currentValue(int i) const override;
-    void materializeCurrent() override;
 
     void setOrder(int indexNo);
     QString selectSql(const QString& where, bool backwards) const;
@@ -59,7 +56,6 @@ private:
     std::map<QString, std::unique_ptr<SqliteStatement>> statements_;
     SqliteStatement* forward_ = nullptr;   // stepping forward from the current record
     SqliteStatement* backward_ = nullptr;  // stepping backward from the current record
-    SqliteStatement* live_ = nullptr;      // holds the current record's values
     quint64 cursorStamp_ = 0;
     qint64 countCache_ = -1;
     quint64 countStamp_ = 0;

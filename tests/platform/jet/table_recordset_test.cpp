@@ -67,6 +67,55 @@ TEST_F(TableRecordsetTest, WalksInIndexOrderBothWays)
     EXPECT_EQ(walk(*rs, true), ascending);
 }
 
+// A record is read straight from the walk's statement while it stands there, and from a copy once
+// the statement is let go (here by Edit): both reads give the same values, Nulls and types.
+TEST_F(TableRecordsetTest, ValuesReadDuringAWalkAreTheValuesOfTheRecord)
+{
+    const struct { const char* name; DataType type; QVariant value; } fields[] = {
+        {"Teksti", DataType::Text, QStringLiteral("Äyriäinen")},
+        {"Muistio", DataType::Memo, QStringLiteral("pitkä teksti")},
+        {"Kylla", DataType::Boolean, true},
+        {"Tavu", DataType::Byte, 200},
+        {"Kokonais", DataType::Integer, -3000},
+        {"Pitka", DataType::Long, 123456789},
+        {"Yksin", DataType::Single, 1.5},
+        {"Kaksin", DataType::Double, 2.25},
+        {"Raha", DataType::Currency, QVariant::fromValue(*Currency::fromText(QStringLiteral("-1234.5678")))},
+        {"Paiva", DataType::Date, QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10), Qt::UTC)},
+        {"Tyhja", DataType::Text, QVariant()},
+    };
+    TableDef t("Arvot");
+    for (const auto& f : fields)
+        t.appendField({f.name, f.type});
+    ASSERT_TRUE(db->appendTableDef(t));
+    auto rs = db->openRecordset("Arvot");
+    ASSERT_TRUE(rs->addNew());
+    for (const auto& f : fields)
+        ASSERT_TRUE(rs->setValue(f.name, f.value)) << f.name;
+    ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+    ASSERT_TRUE(rs->addNew());
+    ASSERT_TRUE(rs->update());  // a record of Nulls
+
+    for (int row = 0; row < 2; ++row) {
+        row == 0 ? rs->moveFirst() : rs->moveNext();
+        ASSERT_FALSE(rs->eof());
+        QVariantList walked;
+        for (const auto& f : fields)
+            walked << rs->value(f.name).value_or(QStringLiteral("<virhe>"));
+        ASSERT_TRUE(rs->edit());
+        ASSERT_TRUE(rs->cancelUpdate());
+        for (int i = 0; i < int(std::size(fields)); ++i) {
+            const QVariant copied = rs->value(fields[i].name).value_or(QStringLiteral("<virhe>"));
+            SCOPED_TRACE(std::string(fields[i].name) + " row " + std::to_string(row));
+            EXPECT_EQ(walked[i].isNull(), row == 1 || !fields[i].value.isValid());
+            EXPECT_EQ(walked[i].metaType(), copied.metaType());
+            EXPECT_EQ(walked[i], copied);
+            if (row == 0 && fields[i].type != DataType::Single)
+                EXPECT_EQ(walked[i], fields[i].value);
+        }
+    }
+}
+
 TEST_F(TableRecordsetTest, ABookmarkMovesTheWalkToItsRecord)
 {
     createEntries();
