@@ -54,7 +54,10 @@ QTextCharFormat muotoFontista(const ui::FontChoice& fontti)
     return muoto;
 }
 
-QString memo() { return TietokantaAuki != 0 ? KenttäLue(ParametritNro, Memokenttä).toString() : QString(); }
+QString memo()
+{
+    return TietokantaAuki != 0 ? KenttäLueVirhein(ParametritNro, Memokenttä, 1).toString() : QString();
+}
 
 QString memoArvo(const QString& memoteksti, const QString& avain)
 {
