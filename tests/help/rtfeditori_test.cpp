@@ -3,6 +3,7 @@
 #include "opaste_testikanta.h"
 
 #include "core/valitysmuuttujat.h"
+#include "database/kaava.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
@@ -245,6 +246,20 @@ TEST_F(RtfFonttiTesti, TheRightClickCommandSavesTheSelectionsFont)
     EXPECT_TRUE(tallennettu.contains(QStringLiteral("[Oletusfonttikoko=\" 12\"]")));
     EXPECT_TRUE(tallennettu.contains(QStringLiteral("[OletusfonttiBold=\"-1\"]")));
     EXPECT_FALSE(tallennettu.contains(QStringLiteral("OletusfonttiItalic")));
+}
+
+// A formula naming marks or euros, in any case, is a money amount; with "!" it is taken as written.
+TEST_F(RtfFonttiTesti, AFormulaNamingMarksOrEurosIsAMoneyAmountUnlessItHasAnExclamationMark)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("CREATE TABLE Tulot (Summa_Euro CURRENCY, Hinta_MK CURRENCY)")));
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("INSERT INTO Tulot (Summa_Euro, Hinta_MK) VALUES (1250.5, 99.5)")));
+    Taulupaikat[1].aseta(Tietokanta->openRecordset(QStringLiteral("Tulot"), jet::RecordsetType::Table));
+    const QString euro = QStringLiteral("Tulot.Summa_Euro");
+    const QString markat = QStringLiteral("Tulot.Hinta_MK");
+    ASSERT_NE(KaavaLaske(euro, QStringLiteral("MK")), KaavaLaske(euro, QString()));
+    EXPECT_EQ(täytä(QStringLiteral("|<") + euro + QStringLiteral(">|")), KaavaLaske(euro, QStringLiteral("MK")));
+    EXPECT_EQ(täytä(QStringLiteral("|<") + markat + QStringLiteral(">|")), KaavaLaske(markat, QStringLiteral("MK")));
+    EXPECT_EQ(täytä(QStringLiteral("|<!") + euro + QStringLiteral(">|")), KaavaLaske(euro, QString()));
 }
 
 }  // namespace zelvo::test
