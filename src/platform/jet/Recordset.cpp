@@ -69,10 +69,9 @@ bool Recordset::refreshIfStale()
     return state_ == State::OnRecord;
 }
 
-bool Recordset::move(bool (Recordset::*fetch)(Row&), bool towardsEnd)
+bool Recordset::arrive(bool found, Row&& row, bool towardsEnd)
 {
-    Row row;
-    if ((this->*fetch)(row)) {
+    if (found) {
         standOn(std::move(row));
         return true;
     }
@@ -110,9 +109,9 @@ bool Recordset::moveNext()
     editMode_ = EditMode::None;
     if (eof_ || state_ == State::Undefined)
         return fail(NoCurrentRecord);
-    if (state_ == State::Bof)
-        return move(&Recordset::fetchFirst, true);
-    return move(&Recordset::fetchAfter, true);
+    Row row;
+    const bool found = state_ == State::Bof ? fetchFirst(row) : fetchAfter(row);
+    return arrive(found, std::move(row), true);
 }
 
 bool Recordset::movePrevious()
@@ -122,9 +121,9 @@ bool Recordset::movePrevious()
     editMode_ = EditMode::None;
     if (bof_ || state_ == State::Undefined)
         return fail(NoCurrentRecord);
-    if (state_ == State::Eof)
-        return move(&Recordset::fetchLast, false);
-    return move(&Recordset::fetchBefore, false);
+    Row row;
+    const bool found = state_ == State::Eof ? fetchLast(row) : fetchBefore(row);
+    return arrive(found, std::move(row), false);
 }
 
 int Recordset::fieldIndex(const QString& name) const

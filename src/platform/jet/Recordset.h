@@ -138,7 +138,8 @@ protected:
 private:
     friend class Database;
     void detachFromDatabase();
-    bool move(bool (Recordset::*fetch)(Row&), bool towardsEnd);
+    // Stands on the row a move found, or past the end it went towards; false on a failure.
+    bool arrive(bool found, Row&& row, bool towardsEnd);
     // value() by the full rules: open, field, edit buffer, a record written since it was read.
     [[gnu::noinline]] std::optional<QVariant> checkedValue(int i);
     bool insertBuffer();
