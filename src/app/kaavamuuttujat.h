@@ -1,0 +1,19 @@
+#pragma once
+// The bookkeeping variables of formulas: the turnover, the result of the fiscal year, the fiscal
+// year, currency marks, sums by tax-form code and texts of the settings memo. The formula evaluator
+// asks for them with the request "Muuttuja" when its own variables do not hold a name.
+
+#include <QString>
+#include <cstdint>
+
+namespace zelvo {
+
+// -1 while the RTF placeholder replacement evaluates one placeholder: values are then written for
+// RTF (amounts in the money display form, memo texts as RTF paragraphs or tab tables).
+inline int16_t RtfKorvausKäynnissä = 0;
+
+// The value of the variable (any case) into arvo; -1 when the name is one of the application's
+// variables, 0 when not (arvo is then left as it is).
+int16_t KaavamuuttujaArvo(const QString& nimi, const QString& pääte, QString& arvo);
+
+}  // namespace zelvo
