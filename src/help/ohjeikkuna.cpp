@@ -17,6 +17,7 @@
 #include "help/ohjemuutosform.h"
 #include "help/ohjeperusform.h"
 #include "help/ohjetiedostot.h"
+#include "help/opasteform.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/LateBound.h"
@@ -132,22 +133,32 @@ int32_t näytäOhjeet(ui::Form& form, ui::Control* kontrolli, int16_t& liput, in
     return 0;
 }
 
-// A tip, or with -2 the number of the last tip, read as a request of its own.
-QString vinkkiLue(int16_t numero)
+// A request of the main window's tips, without a window of its own: guarded as every request,
+// with the help files open; an error that ends it is reported. Nothing while another one runs.
+template <typename Toimi>
+void vinkkipyyntö(Toimi&& toimi)
 {
     if (OhjeNäytäKäynnissä != 0 || RuutujenSulkeminenKäynnissä != 0)
-        return {};
+        return;
     OhjeNäytäKäynnissä = -1;
     OhjetiedostotAvaa();
-    QString teksti;
     if (OhjetiedostoPuuttuu[OhjeikkunanTiedosto] == 0) {
-        teksti = OhjetekstiLue(VinkkienTiedosto, numero);
-        if (OhjetiedostoVirhe != 0) {
-            virheIlmoita(OhjetiedostoVirhe);
-            teksti.clear();
-        }
+        if (const int32_t virhe = toimi(); virhe != 0)
+            virheIlmoita(virhe);
     }
     pyyntöLopeta();
+}
+
+// A tip, or with -2 the number of the last tip.
+QString vinkkiLue(int16_t numero)
+{
+    QString teksti;
+    vinkkipyyntö([&] {
+        teksti = OhjetekstiLue(VinkkienTiedosto, numero);
+        if (OhjetiedostoVirhe != 0)
+            teksti.clear();
+        return OhjetiedostoVirhe;
+    });
     return teksti;
 }
 
@@ -178,6 +189,11 @@ int16_t VinkkienLukumäärä() { return int16_t(LukuAlusta(vinkkiLue(SuurinOhjen
 
 QString VinkkiTeksti(int16_t numero) { return MrkVälilyönnitPois(vinkkiLue(numero)); }
 
+void VinkkiMuokkaus(int16_t numero)
+{
+    vinkkipyyntö([numero] { return VinkkiMuokkaa(nullptr, numero); });
+}
+
 void OhjeAsenna()
 {
     runkoKoukut().kenttäOhje = [](ui::Form& form, ui::Control* kontrolli) {
@@ -186,6 +202,10 @@ void OhjeAsenna()
         OhjeKontrollille(form, kontrolli, teksti);
     };
     runkoKoukut().ohjetietoPois = [] { ohjeForm().OhjetietoPoisRuudusta(); };
+    OpasteOhjeRtfKoukku = [](ui::Form& form, ui::Control* kontrolli) {
+        return OpasteFormi().OpasteOhjeRtf(&form, kontrolli);
+    };
+    OpasteOhjeNimelläRtfKoukku = [](const QString& viitenimi) { return OpasteFormi().OpasteOhjeNimelläRtf(viitenimi); };
 }
 
 }  // namespace zelvo

@@ -46,8 +46,11 @@ inline void OhjeNäytä(ui::Form& form, ui::Control* kontrolli, const int16_t& l
 // the text of a tip without blanks at either end (empty when there is none).
 int16_t VinkkienLukumäärä();
 QString VinkkiTeksti(int16_t numero);
+// Opens the help text editor on tip n (from 1; a new tip past the last) and writes it after Ok.
+void VinkkiMuokkaus(int16_t numero);
 
-// Fills the framework's help hooks: the popup's "Kentän ohje", the hiding of the floating label.
+// Fills the help hooks: the popup's "Kentän ohje", the hiding of the floating label, and the help
+// window's guide texts from the guide service.
 void OhjeAsenna();
 
 }  // namespace zelvo

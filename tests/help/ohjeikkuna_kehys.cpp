@@ -52,11 +52,12 @@ void OhjeKehys::SetUp()
     VirheTeksti.clear();
     HuomautusAika = 0;
     PopupKomentolista.clear();
-    OpasteOhjeRtfKoukku = nullptr;
-    OpasteOhjeNimelläRtfKoukku = nullptr;
     runkoKoukut() = RunkoKoukut();
     LomakeKehysAsenna();
     OhjeAsenna();
+    // No guide texts unless a test gives them.
+    OpasteOhjeRtfKoukku = nullptr;
+    OpasteOhjeNimelläRtfKoukku = nullptr;
     ui.clock = 1000;
 }
 

@@ -123,6 +123,15 @@ TEST_F(OhjeMuutos, TheFirstTipGetsTheEditorToo)
     OhjeNäytä(ikkuna(), ikkuna().control(QStringLiteral("Vinkkiteksti")), OhjeLippuVinkki, 1, 2, 1);
     EXPECT_EQ(ui.modalsRun, QStringList{OhjeMuutosFormNimi});
     EXPECT_EQ(luettu(VinkkienTiedosto, 1), QStringLiteral("ensimmäinen vihje"));
+
+    // The main window's tip editing, without a window of its own.
+    muokkaimessa([this] {
+        muokkaimen("MouseDownTeksti").setText(QStringLiteral("toinen vihje"));
+        muokkaimen("Ok").Click();
+    });
+    VinkkiMuokkaus(2);
+    EXPECT_EQ(luettu(VinkkienTiedosto, 2), QStringLiteral("toinen vihje"));
+    EXPECT_EQ(OhjeNäytäKäynnissä, 0);
 }
 
 }  // namespace zelvo::test
