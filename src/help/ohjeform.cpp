@@ -2,7 +2,6 @@
 
 #include "core/tekstit_perus.h"
 #include "forms/formikoukut.h"
-#include "platform/ui/Colours.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/Twips.h"
@@ -11,7 +10,6 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-#include <cmath>
 
 namespace zelvo {
 
