@@ -1,0 +1,201 @@
+#include "aloitus_kehys.h"
+
+#include "app/MuvikForm.h"
+#include "app/aloitus.h"
+#include "app/yksikaytto.h"
+#include "core/huomautus.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/avaus.h"
+#include "database/tietokanta.h"
+#include "forms/popupvalikko.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace zelvo::test {
+
+namespace {
+
+class Ikkuna : public ui::Form {
+public:
+    explicit Ikkuna(const QString& otsikko, bool kieltäytyy = false)
+        : Form(QStringLiteral("Ikkuna") + otsikko), otsikko_(otsikko), kieltäytyy_(kieltäytyy)
+    {
+        hookUse = {false, false, false, false};
+    }
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode) override
+    {
+        if (kieltäytyy_)
+            cancel = -1;
+    }
+
+protected:
+    void build() override { setCaption(otsikko_); }
+
+private:
+    QString otsikko_;
+    bool kieltäytyy_;
+};
+
+void ctrlNäppäin(QWidget* kohde, Qt::Key näppäin)
+{
+    QKeyEvent painallus(QEvent::KeyPress, näppäin, Qt::ControlModifier);
+    QCoreApplication::sendEvent(kohde, &painallus);
+    QKeyEvent nosto(QEvent::KeyRelease, näppäin, Qt::ControlModifier);
+    QCoreApplication::sendEvent(kohde, &nosto);
+}
+
+class Pääikkuna : public Ohjelmakansio {
+protected:
+    void SetUp() override
+    {
+        Ohjelmakansio::SetUp();
+        VinkkienLukumääräKoukku = [] { return int16_t(3); };
+        VinkkiTekstiKoukku = [](int16_t n) { return QStringLiteral("Vinkki numero %1").arg(n); };
+        yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+        Main();
+        ASSERT_TRUE(ikkuna().Aloitettu());
+        // The window list's items, unless the menu tree laid them already.
+        if (!ikkuna().menu(QStringLiteral("Ikkuna"), 0)) {
+            ui::MenuItem& pää = ikkuna().addMenu(QStringLiteral("IkkunaValikko"), ui::NoIndex, QStringLiteral("&Ikkuna"));
+            for (int i = 0; i <= 10; ++i)
+                ikkuna().addMenu(QStringLiteral("Ikkuna"), i, QString(), &pää);
+        }
+        ui::forms().formActivated(ikkuna());
+    }
+    void TearDown() override
+    {
+        VinkkienLukumääräKoukku = nullptr;
+        VinkkiTekstiKoukku = nullptr;
+        Ohjelmakansio::TearDown();
+    }
+
+    MuvikForm& ikkuna() { return ui::forms().instance<MuvikForm>(); }
+    Ikkuna& avaa(const QString& otsikko, bool kieltäytyy = false)
+    {
+        Ikkuna& uusi = ui::forms().create<Ikkuna>(otsikko, kieltäytyy);
+        uusi.Show();
+        return uusi;
+    }
+    QString kohta(int i) { return ikkuna().menu(QStringLiteral("Ikkuna"), i)->Caption(); }
+    bool käytössä(int i) { return ikkuna().menu(QStringLiteral("Ikkuna"), i)->Enabled(); }
+    int aikaseurantarivejä()
+    {
+        auto rivit = Tietokanta->openRecordset(QStringLiteral("SELECT Toiminto, Toimintanimi FROM Aikaseuranta"));
+        int n = 0;
+        for (; rivit && rivit->hasCurrentRecord(); rivit->moveNext()) {
+            EXPECT_EQ(rivit->value(0)->toInt(), 1);
+            EXPECT_EQ(rivit->value(1)->toString(), QStringLiteral("Ohjelman käynnissäoloaika"));
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(Pääikkuna, WindowListShowsTheOtherVisibleWindowsUpToTen)
+{
+    avaa(QStringLiteral("Tilit"));
+    avaa(QStringLiteral("Piilossa")).Hide();
+    avaa(QStringLiteral("Kirjaus"));
+    ikkuna().IkkunaValikkoTäytä();
+    EXPECT_EQ(kohta(1), QStringLiteral("Tilit"));
+    EXPECT_EQ(kohta(2), QStringLiteral("Kirjaus"));
+    for (int i = 3; i <= 10; ++i) {
+        EXPECT_TRUE(kohta(i).isEmpty());
+        EXPECT_FALSE(käytössä(i));
+    }
+    for (int i = 0; i < 9; ++i)
+        avaa(QStringLiteral("Lisä %1").arg(i));
+    ikkuna().IkkunaValikkoTäytä();
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(käytössä(i)) << i;
+    EXPECT_EQ(kohta(10), QStringLiteral("Lisä 7"));
+}
+
+TEST_F(Pääikkuna, QuitWritesTheRunningTimeRowAndARefusingWindowKeepsTheProgramRunning)
+{
+    avaa(QStringLiteral("Muutoksia"), true);
+    EXPECT_FALSE(ikkuna().Lopeta());
+    EXPECT_FALSE(päättyi());
+    EXPECT_EQ(aikaseurantarivejä(), 0);
+
+    ui::forms().reset();
+    päättymiset.clear();
+    TietokantaObjektiSulje();
+    OhjelmaLukkoVapauta();
+    Main();
+    ASSERT_TRUE(ikkuna().Aloitettu());
+    avaa(QStringLiteral("Tilit"));
+    ikkuna().window()->close();  // the frame's close runs the quit
+    EXPECT_TRUE(päättyi());
+    ASSERT_TRUE(Tietokantatiedosto.size() > 0);
+    TietokantaObjektiSulje();
+    Tietokanta = jet::Database::open(Tietokantatiedosto);
+    ASSERT_TRUE(Tietokanta);
+    EXPECT_EQ(aikaseurantarivejä(), 1);
+}
+
+TEST_F(Pääikkuna, RandomTipIsNeverTheFirstAndCtrlKeysStepThroughTheTips)
+{
+    const int16_t näytetty = ikkuna().VinkkiKäsNro();
+    EXPECT_TRUE(näytetty == 2 || näytetty == 3) << näytetty;
+    EXPECT_EQ(ikkuna().control(QStringLiteral("Vinkkiteksti"))->Caption(), QStringLiteral("Vinkki numero %1").arg(näytetty));
+
+    QWidget* nappi = ikkuna().control(QStringLiteral("NäytäSeuraavaVinkki"))->widget();
+    ctrlNäppäin(nappi, Qt::Key_3);  // from 0 back to the last
+    EXPECT_EQ(ikkuna().VinkkiKäsNro(), 3);
+    EXPECT_EQ(ikkuna().control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Vinkki: 3"));
+    ctrlNäppäin(nappi, Qt::Key_2);  // past the last wraps to 1
+    EXPECT_EQ(ikkuna().VinkkiKäsNro(), 1);
+    ctrlNäppäin(nappi, Qt::Key_3);
+    EXPECT_EQ(ikkuna().VinkkiKäsNro(), 3);
+}
+
+TEST_F(Pääikkuna, SwitchingTipsOffHidesTheBoxAndIsStored)
+{
+    ui::Control* näytä = ikkuna().control(QStringLiteral("NäytäVihjeetRuudussa"));
+    ui::Control* ruutu = ikkuna().control(QStringLiteral("Vinkkiruutu"));
+    ASSERT_TRUE(ruutu->Visible());
+    näytä->Click();  // unchecks
+    EXPECT_FALSE(ruutu->Visible());
+    TauluEnsimmäinen(ParametritNro);
+    EXPECT_FALSE(KenttäLue(ParametritNro, QStringLiteral("NäytäVinkkiteksti")).toBool());
+}
+
+TEST_F(Pääikkuna, RightClickMenuIsBuiltInTheHiddenMenuAndHandsTheCommandBack)
+{
+    PopupKomentolista = QStringLiteral("Oma komento/Toinen");
+    ui.popupChoices = {QStringLiteral("Toinen")};
+    ikkuna().Show();
+    const int16_t tulos = PopupValikkoNäytä(ikkuna(), nullptr, 0, 0, 2, 0);
+    ASSERT_EQ(ui.popupMenusShown.size(), 1);
+    EXPECT_TRUE(ui.popupMenusShown[0].contains(QStringLiteral("Oma komento")));
+    EXPECT_FALSE(ui.popupMenusShown[0].contains(QStringLiteral("MnuFile")));
+    EXPECT_EQ(tulos, -1);
+    EXPECT_EQ(PopupKomento, QStringLiteral("Toinen"));
+}
+
+TEST_F(Pääikkuna, OwnPopupCommandOpensAnExistingFilingFile)
+{
+    tiedostoKirjoita(QStringLiteral("tyvi.txt"), "rivi");
+    PopupKomento = QStringLiteral("Avaa Muistiossa tiedosto: tyvi.txt ");
+    PopupValittu = 4;
+    ikkuna().PopupToimintoSuorita();
+    EXPECT_EQ(PopupValittu, 0);
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    EXPECT_TRUE(ui.openedDocuments[0].endsWith(QStringLiteral("tyvi.txt")));
+    PopupKomento = QStringLiteral("Avaa Muistiossa tiedosto: puuttuu.txt; rm -rf /");
+    ikkuna().PopupToimintoSuorita();
+    EXPECT_EQ(ui.openedDocuments.size(), 1);
+}
+
+}  // namespace
+
+}  // namespace zelvo::test

@@ -1,0 +1,55 @@
+#pragma once
+// Shared fixture of the start-up tests: a temporary program folder as the current folder with the
+// settings file and the definitions file, company databases made from the schema, the scripted
+// desktop, a choice list that answers from a queue, and the program's ending recorded instead of
+// ending the test.
+
+#include "ScriptedUiServices.h"
+#include "database/lopetus.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+
+// What the choice list was asked.
+struct Valintakysymys {
+    QString kysymys;
+    QString otsikko;
+    QStringList rivit;
+    int32_t oletus = 0;
+};
+
+class Ohjelmakansio : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString polku(const QString& nimi) const { return kansio_.filePath(nimi); }
+    // A company database with the newest structure and a parameter record holding the name (and
+    // any further fields), at the path relative to the folder.
+    void yritysLuo(const QString& tiedosto, const QString& nimi, const QVariantMap& kentät = {});
+    void tiedostoKirjoita(const QString& nimi, const QByteArray& sisältö) const;
+    // Queues the question box's answer: a text and Ok, or (nothing) the box closed from its frame.
+    void vastaa(const std::optional<QString>& vastaus);
+    // True once the program ended or restarted.
+    bool päättyi() const { return !päättymiset.isEmpty() || !lopetukset.isEmpty(); }
+
+    ScriptedUiServices ui;
+    QList<OhjelmanPäättyminen> päättymiset;
+    QList<int> lopetukset;  // exit codes of the immediate ending
+    // Choices of the choice list in order (0 = cancel); with none queued the list is cancelled.
+    // Process-wide, as the list window that reads them outlives each test.
+    static inline std::deque<int32_t> valinnat;
+    static inline QList<Valintakysymys> valintakysymykset;
+
+private:
+    QTemporaryDir kansio_;
+    QString edellinenKansio_;
+};
+
+}  // namespace zelvo::test

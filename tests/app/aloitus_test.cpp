@@ -1,0 +1,173 @@
+#include "aloitus_kehys.h"
+
+#include "app/MuvikForm.h"
+#include "app/aloitus.h"
+#include "app/salasana.h"
+#include "app/yksikaytto.h"
+#include "core/huomautus.h"
+#include "core/loki.h"
+#include "core/tiedostot.h"
+#include "database/avaus.h"
+#include "database/avaus_palvelut.h"
+#include "database/tietokanta.h"
+#include "forms/runkoyhteydet.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+
+#include <thread>
+
+namespace zelvo::test {
+
+namespace {
+
+class Aloitus : public Ohjelmakansio {
+protected:
+    ui::Form* pääikkuna() const { return ui::forms().loadedForm(PääikkunaNimi); }
+    bool pääikkunaNäkyy() const
+    {
+        ui::Form* ikkuna = pääikkuna();
+        return ikkuna && ikkuna->Visible() && ikkuna->Enabled() && !päättyi();
+    }
+    QStringList näytetytTekstit() const
+    {
+        QStringList tekstit;
+        for (const auto& laatikko : ui.shown)
+            tekstit << laatikko.text;
+        return tekstit;
+    }
+    QString kentänArvo(const QString& tiedosto, const QString& kenttä) const
+    {
+        auto kanta = jet::Database::open(polku(tiedosto));
+        auto rivi = kanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+        return rivi->value(kenttä).value_or(QVariant()).toString();
+    }
+};
+
+TEST_F(Aloitus, SingleCompanyNeverShowsTheListAndWarnsAboutCompanyFolders)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Yksi Oy"));
+    QDir().mkdir(polku(QStringLiteral("Kp001")));
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(pääikkuna()->Caption(), QStringLiteral("Zelvo-kirjanpito (versio 14d)."));
+    EXPECT_TRUE(valintakysymykset.isEmpty());
+    EXPECT_TRUE(näytetytTekstit().value(0).startsWith(QStringLiteral("Ohjelman käynnistyshakemistossa on tietokanta")));
+    EXPECT_EQ(Datahakemisto, polku(QString()) + u'/');
+    EXPECT_TRUE(Yrityshakemisto.isEmpty());
+    ui::Form* alkuruutu = ui::forms().peek(QStringLiteral("KäynnistysForm"));
+    ASSERT_TRUE(alkuruutu);
+    EXPECT_FALSE(alkuruutu->isLoaded());
+    EXPECT_EQ(alkuruutu->Caption(), QStringLiteral("Zelvo-kirjanpito, versio 14d"));
+    EXPECT_TRUE(OhjelmaLukittu());
+}
+
+TEST_F(Aloitus, MultiCompanyChoiceWrongThenRightPasswordAndTheOlderFormMigrated)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"),
+              {{QStringLiteral("Salasana"), SalasanaVanhaMuoto(QStringLiteral("SALA"))}});
+    yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), QStringLiteral("Beta Oy"));
+    valinnat = {1};
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("sala"));
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp001"));
+    EXPECT_EQ(Datahakemisto, polku(QStringLiteral("Kp001")) + u'/');
+    EXPECT_EQ(YrityksiäLkm, 1);
+    EXPECT_TRUE(näytetytTekstit().contains(QStringLiteral("Virheellinen salasana (ESC=peruutus)")));
+    EXPECT_EQ(pääikkuna()->control(QStringLiteral("KäsiteltäväYritysTeksti"))->Caption(),
+              QStringLiteral("Käsiteltävä yritys: Alfa Oy"));
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+    EXPECT_EQ(kentänArvo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+}
+
+TEST_F(Aloitus, CancelledPasswordOrCompanyListEndsTheProgram)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"),
+              {{QStringLiteral("Salasana"), SalasanaVanhaMuoto(QStringLiteral("SALA"))}});
+    valinnat = {1};
+    vastaa(std::nullopt);
+    Main();
+    EXPECT_TRUE(päättyi());
+    EXPECT_FALSE(static_cast<MuvikForm*>(Pääikkuna)->Aloitettu());
+
+    ui::forms().reset();
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    Main();  // the list cancelled
+    EXPECT_TRUE(päättyi());
+    EXPECT_EQ(valintakysymykset.size(), 2);
+}
+
+TEST_F(Aloitus, NoDatabaseIsCreatedInTheStartFolderAndTheRestartedCopyOpensIt)
+{
+    ui.answers = {ui::MessageResult::Yes};
+    Main();
+    EXPECT_TRUE(näytetytTekstit().value(0).contains(QStringLiteral("ei löydy, luodaanko tietokanta?")));
+    EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Zelvo.mdb"))));
+    EXPECT_TRUE(Datahakemisto.isEmpty());
+    if (!päättymiset.isEmpty()) {
+        // The new database's structure was brought up to date: the program restarts itself.
+        ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
+        Komentorivi = päättymiset.last().argumentit.join(u' ');
+        ui::forms().reset();
+        OhjelmaLukkoVapauta();  // the old copy has ended
+        päättymiset.clear();
+        Main();
+    }
+    EXPECT_TRUE(pääikkunaNäkyy());
+}
+
+TEST_F(Aloitus, SecondCopyIsRefusedAlsoWithTheRestartSwitchInSmallLetters)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+    QLockFile toinen(polku(YksikäyttöLukkotiedosto));
+    toinen.setStaleLockTime(0);
+    ASSERT_TRUE(toinen.tryLock(0));
+    Komentorivi = QStringLiteral("/uudelleenkäynnistys");
+    Main();
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Kirjanpito-ohjelma on jo käynnissä, ei voi käynnistää toista ohjelmaa"));
+    EXPECT_EQ(ui.shown[0].caption, QStringLiteral("Kirjanpito-ohjelma"));
+    EXPECT_EQ(lopetukset.size(), 1);
+    EXPECT_FALSE(pääikkuna());
+}
+
+TEST_F(Aloitus, RestartWaitsForTheOldCopyAndTracesInOrder)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+    auto vanha = std::make_unique<QLockFile>(polku(YksikäyttöLukkotiedosto));
+    vanha->setStaleLockTime(0);
+    ASSERT_TRUE(vanha->tryLock(0));
+    std::thread päättyy([&vanha] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        vanha->unlock();
+    });
+    Komentorivi = QStringLiteral("/Uudelleenkäynnistys loki");
+    Main();
+    päättyy.join();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    TiedostotSuljeKaikki();
+    LokiTiedosto = 0;
+    QFile loki(polku(QStringLiteral("Loki")));
+    ASSERT_TRUE(loki.open(QIODevice::ReadOnly));
+    const QString sisältö = QString::fromLatin1(loki.readAll());
+    qsizetype kohta = 0;
+    for (const char* rivi : {"Kirjanpito aloitettu", "Muvik.Show", "Luetaan runkoparametrit", "ZelvoKp koordinaatit",
+                             "Omat listat", "Vinkki", "Vinkkiteksti", "Muvik.Show suoritettu", "Main Ok"}) {
+        const qsizetype löytyi = sisältö.indexOf(QString::fromLatin1(rivi), kohta);
+        EXPECT_GE(löytyi, 0) << rivi;
+        if (löytyi >= 0)
+            kohta = löytyi;
+    }
+}
+
+}  // namespace
+
+}  // namespace zelvo::test

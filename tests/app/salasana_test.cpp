@@ -1,0 +1,159 @@
+#include "aloitus_kehys.h"
+
+#include "app/salasana.h"
+#include "core/kysymykset.h"
+#include "core/valitysmuuttujat.h"
+#include "database/avaus.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+namespace zelvo::test {
+
+namespace {
+
+class Salasana : public Ohjelmakansio {
+protected:
+    void SetUp() override
+    {
+        Ohjelmakansio::SetUp();
+        SalasananKierrokset = 1000;  // the tests need no slow hash
+    }
+    void TearDown() override
+    {
+        SalasananKierrokset = 120000;
+        Ohjelmakansio::TearDown();
+    }
+
+    int16_t kysy(QString& tallennettu)
+    {
+        int16_t tila = SalasanaKysy;
+        return SalasanaKäsittele(tila, tallennettu);
+    }
+    int virheilmoituksia() const
+    {
+        int n = 0;
+        for (const auto& laatikko : ui.shown)
+            n += laatikko.text == QStringLiteral("Virheellinen salasana (ESC=peruutus)");
+        return n;
+    }
+};
+
+TEST(SalasananMuoto, HashIsSaltedAndMatchesRegardlessOfCase)
+{
+    SalasananKierrokset = 1000;
+    const QString a = SalasanaTiivistä(QStringLiteral("Kissa1"));
+    const QString b = SalasanaTiivistä(QStringLiteral("Kissa1"));
+    SalasananKierrokset = 120000;
+    EXPECT_TRUE(SalasanaOnTurvallinen(a));
+    EXPECT_NE(a, b);  // a salt of its own
+    EXPECT_FALSE(a.contains(QStringLiteral("KISSA1"), Qt::CaseInsensitive));
+    EXPECT_TRUE(SalasanaTäsmää(a, QStringLiteral("kissa1")));
+    EXPECT_TRUE(SalasanaTäsmää(a, QStringLiteral("KISSA1")));
+    EXPECT_FALSE(SalasanaTäsmää(a, QStringLiteral("kissa2")));
+    const QString vanha = SalasanaVanhaMuoto(QStringLiteral("KISSA1"));
+    EXPECT_EQ(vanha.size(), 6);
+    EXPECT_TRUE(SalasanaTäsmää(vanha + QStringLiteral("    "), QStringLiteral("kissa1")));
+    EXPECT_FALSE(SalasanaTäsmää(vanha, QStringLiteral("kissa")));
+}
+
+TEST_F(Salasana, NoneRightAndWrongThenRight)
+{
+    QString tyhjä;
+    EXPECT_EQ(kysy(tyhjä), -1);
+    EXPECT_TRUE(ui.modalsRun.isEmpty());
+
+    const QString tallennettu = SalasanaTiivistä(QStringLiteral("SALA"));
+    QString arvo = tallennettu;
+    vastaa(QStringLiteral("sala"));
+    EXPECT_EQ(kysy(arvo), -1);
+    EXPECT_EQ(arvo, tallennettu);  // a safe value is kept as it is
+    EXPECT_EQ(virheilmoituksia(), 0);
+
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("SALA"));
+    EXPECT_EQ(kysy(arvo), -1);
+    EXPECT_EQ(virheilmoituksia(), 1);
+}
+
+TEST_F(Salasana, CancelReturnsZeroAndThePromptIsMasked)
+{
+    bool peitetty = false;
+    ui.modalActions.push_back([&](QWidget&) {
+        ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+        auto* kenttä = ruutu->control(QStringLiteral("KysymysruutuTieto"))->widgetAs<QLineEdit>();
+        peitetty = kenttä && kenttä->echoMode() == QLineEdit::Password;
+        EXPECT_EQ(ruutu->Caption(), QStringLiteral("Salasanan käsittely"));
+    });
+    QString arvo = SalasanaTiivistä(QStringLiteral("SALA"));
+    EXPECT_EQ(kysy(arvo), 0);
+    EXPECT_TRUE(peitetty);
+    EXPECT_EQ(KysymysTeksti, QStringLiteral("Anna salasana:"));
+}
+
+TEST_F(Salasana, OlderFormIsAcceptedOnceAndHandedBackSafe)
+{
+    QString arvo = SalasanaVanhaMuoto(QStringLiteral("VANHA"));
+    vastaa(QStringLiteral("vanha"));
+    EXPECT_EQ(kysy(arvo), -1);
+    EXPECT_TRUE(SalasanaOnTurvallinen(arvo));
+    EXPECT_TRUE(SalasanaTäsmää(arvo, QStringLiteral("VANHA")));
+}
+
+TEST_F(Salasana, NewPasswordMaskedEmptyRemovesCancelKeeps)
+{
+    int16_t tila = SalasanaUusi;
+    QString arvo = QStringLiteral("ennallaan");
+    bool peitetty = false;
+    ui.modalActions.push_back([&](QWidget&) {
+        auto* kenttä = ui::forms().instance(KysymysruutuNimi)->control(QStringLiteral("KysymysruutuTieto"))->widgetAs<QLineEdit>();
+        peitetty = kenttä && kenttä->echoMode() == QLineEdit::Password;
+    });
+    EXPECT_EQ(SalasanaKäsittele(tila, arvo), 0);
+    EXPECT_TRUE(peitetty);
+    EXPECT_EQ(arvo, QStringLiteral("ennallaan"));
+
+    vastaa(QStringLiteral("uusi"));
+    EXPECT_EQ(SalasanaKäsittele(tila, arvo), -1);
+    EXPECT_TRUE(SalasanaTäsmää(arvo, QStringLiteral("UUSI")));
+
+    vastaa(QString());
+    EXPECT_EQ(SalasanaKäsittele(tila, arvo), -1);
+    EXPECT_TRUE(arvo.isEmpty());
+}
+
+TEST_F(Salasana, StoredAsMarkerAndMemoHashNeverInTheClear)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+    Tietokantatiedosto = polku(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    const QString tiiviste = SalasanaTiivistä(QStringLiteral("PIILO"));
+    ASSERT_TRUE(SalasanaTalleta(tiiviste));
+    EXPECT_EQ(KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString(), SalasanaMuistiossa);
+    EXPECT_EQ(SalasanaLue(), tiiviste);
+
+    // The marker handed to the question resolves to the memo's hash.
+    QString arvo = SalasanaMuistiossa;
+    vastaa(QStringLiteral("piilo"));
+    EXPECT_EQ(kysy(arvo), -1);
+
+    TietokantaObjektiSulje();
+    EXPECT_EQ(SalasanaLue(), tiiviste);  // read from the file when the tables are closed
+    QFile tiedosto(polku(QStringLiteral("Zelvo.mdb")));
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(tiedosto.readAll().contains("PIILO"));
+
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    ASSERT_TRUE(SalasanaTalleta(QString()));
+    EXPECT_TRUE(SalasanaLue().isEmpty());
+    TietokantaObjektiSulje();
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
