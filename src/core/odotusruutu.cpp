@@ -96,9 +96,8 @@ void näytäKeskeytäKunPyydetty()
 void avaa(int32_t p)
 {
     ui::Form* form = odotusForm();
-    if (!form || form->Show(false) != 0) {
-        // A modal dialog is open (or there is no window): the progress goes to the active form's
-        // notice line.
+    if (form->Show(false) != 0) {
+        // A modal dialog is open: the progress goes to the active form's notice line.
         RunkoTila::OdotusHuomautusrivillä = -1;
         RunkoTila::OdotusHuomautusTeksti = OdotusTeksti;
         RunkoTila::OdotusHuomautusForm = ui::forms().active();
@@ -185,6 +184,14 @@ void suorita(int32_t p)
         return;
     }
     Odota();
+    if (!odotusForm()) {
+        // No window to show the progress in: every call is one to a closed display.
+        if (p == -1) {
+            OdotusKeskeytettävissä = 0;
+            OdotusKeskeytetty = 0;
+        }
+        return;
+    }
     if (RunkoTila::OdotusAuki == 0) {
         if (p == -1) {
             OdotusKeskeytettävissä = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The progress window: a text, a percentage gauge and, when asked for, a cancel button, driven by
 // one code a call. The form framework registers the window under its name; while a modal dialog
-// keeps it from showing (or no window is registered) the progress goes to the active form's
-// notice line instead.
+// keeps it from showing, the progress goes to the active form's notice line instead. Without a
+// registered window every call is one to a closed display.
 
 #include <QString>
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "core/tekstit_listat.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
-#include "forms/kontrollikoukut.h"
 #include "forms/ruutunappain.h"
 #include "forms/valintalista_malli.h"
 #include "forms/valintalista_tulos.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
-#include <QHeaderView>
 
 #include <algorithm>
 #include <cmath>

@@ -45,19 +45,22 @@ TEST_F(ProgressWindow, ClosingWhileClosedOnlyClearsTheFlagsAndSetsTheHourglass)
     EXPECT_EQ(ui::forms().peek(OdotusFormNimi), nullptr);  // never made, never shown
 }
 
-TEST_F(ProgressWindow, WithoutAWindowTheNoticeLineShowsTheProgress)
+TEST_F(ProgressWindow, WithoutAWindowNothingIsShownAndTheFlagsFollow)
 {
     test::NoticeForm& form = ui::forms().create<test::NoticeForm>("Lomake");
     test::activate(form);
     OdotaRuutuNäytä(0);
     OdotaRuutuNäytä(45);
-    EXPECT_EQ(form.notice()->Caption(), "ODOTA! Lasketaan 45%");
-    EXPECT_TRUE(form.notice()->FontBold());
-    EXPECT_EQ(RunkoTila::OdotusHuomautusrivillä, -1);
-    OdotaRuutuNäytä(-1);
+    EXPECT_EQ(scripted.pointer, ui::MousePointer::Hourglass);
     EXPECT_EQ(form.notice()->Caption(), "");
-    EXPECT_FALSE(form.notice()->FontBold());
+    EXPECT_TRUE(scripted.shown.isEmpty());
+    OdotusKeskeytetty = -1;
+    OdotusKeskeytettävissä = -1;
+    OdotaRuutuNäytä(-1);
+    EXPECT_EQ(OdotusKeskeytetty, 0);
+    EXPECT_EQ(OdotusKeskeytettävissä, 0);
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
+    EXPECT_TRUE(scripted.shown.isEmpty());
 }
 
 }  // namespace

@@ -292,7 +292,9 @@ TEST_F(Yleisdialogi, ADateFieldWithoutTheZeroDateKeepsTheFocusAndTypedKeysAreFil
     YleisruutuAlusta();
     rivi(RiviPäivämäärä, 1, 10, 0, QString(), QString(QChar(3)) + QChar(6) + QChar(1), "Pvm");
     rivi(RiviSyöttö, 2, 10, 5, QString(), QString(QChar(0)) + QChar(5));
+    rivi(RiviPäivämäärä, 3, 10, 0, QString(), QString(QChar(3)) + QChar(6), "Sallii nollan");
     bool pidetty = false;
+    bool nollaPäästetty = false;
     QString kirjoitettu;
     QString huomautus;
     näytä([&] {
@@ -306,11 +308,20 @@ TEST_F(Yleisdialogi, ADateFieldWithoutTheZeroDateKeepsTheFocusAndTypedKeysAreFil
         QApplication::processEvents();
         pidetty = pvm.widget()->hasFocus();
         huomautus = osa("HuomautusTeksti").Caption();
+        // The same empty date where the zero date is allowed lets the focus go.
+        pvm.setText("010125");
+        ui.clock += 5;
+        osa("Syottokentta", 2).SetFocus();
+        QApplication::processEvents();
+        osa("Syottokentta", 1).SetFocus();
+        QApplication::processEvents();
+        nollaPäästetty = osa("Syottokentta", 1).widget()->hasFocus();
         osa("Ok").Click();
     });
     EXPECT_EQ(kirjoitettu, "12");  // a date takes digits only
     EXPECT_TRUE(pidetty);
     EXPECT_FALSE(huomautus.isEmpty());
+    EXPECT_TRUE(nollaPäästetty);
 }
 
 TEST_F(Yleisdialogi, SpinButtonsStepADateByADayAndANumberWithinItsRange)
