@@ -119,6 +119,9 @@ private:
 // The service's form, made on first use.
 OpasteForm& OpasteFormi();
 
+// Closes the guide database (before the backup copies the files); the next use opens it again.
+void OpasteTietokantaSulje();
+
 // Turns the guide edit mode on or off, as Ctrl+O on the main window asks: on shows the guide
 // editor beside the windows, off closes it.
 void OhjeidenMuokkaustilaVaihda();

@@ -13,6 +13,7 @@
 #include "database/avaus.h"
 #include "database/rakenne.h"
 #include "database/tietokanta.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
@@ -189,6 +190,19 @@ void OpasteForm::DbOpasteTietokantaAvaa()
     }
     OpasteAuki = -1;
     OdotaPois();
+}
+
+void OpasteTietokantaSulje()
+{
+    OpasteForm& opaste = OpasteFormi();
+    if (grid::DataGrid* ruudukko = opaste.Selausruutu())
+        ruudukko->setRows({});
+    opaste.OpasteRivit.reset();
+    opaste.OpasteTaulu.reset();
+    if (OpasteTietokanta)
+        OpasteTietokanta->close();
+    OpasteTietokanta.reset();
+    opaste.OpasteAuki = 0;
 }
 
 }  // namespace zelvo

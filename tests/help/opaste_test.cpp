@@ -58,6 +58,14 @@ TEST_F(OpasteTesti, MissingFileIsCreatedAfterYesWithTheWholeTable)
     opaste().DbOpasteTietokantaAvaa();
     EXPECT_EQ(kysymykset(), 1);  // asked once
     EXPECT_EQ(päättymiset, 0);
+
+    // Closed for a backup, it opens again at the next use without a question.
+    OpasteTietokantaSulje();
+    EXPECT_EQ(opaste().OpasteAuki, 0);
+    EXPECT_EQ(OpasteTietokanta, nullptr);
+    opaste().DbOpasteTietokantaAvaa();
+    EXPECT_EQ(opaste().OpasteAuki, -1);
+    EXPECT_EQ(kysymykset(), 1);
 }
 
 TEST_F(OpasteTesti, NothingOpensWithoutACompanyDatabase)
