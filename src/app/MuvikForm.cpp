@@ -23,6 +23,8 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
+#include "help/ohjeikkuna.h"
+#include "help/ohjetiedostot.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
@@ -128,6 +130,8 @@ bool MuvikForm::lataaTietokannanJälkeen()
     KäynnistyslaskuriAseta(QStringLiteral("4...."));
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, Ikkunapaikka);
     KäynnistyslaskuriAseta(QStringLiteral("4....."));
+    OhjeTiedostot = {QStringLiteral("ZelvoKp.Ohj"), QStringLiteral("ZelvoKpM.Ohj"), QStringLiteral("ZelvoKpK.Ohj"),
+                     QStringLiteral("ZelvoKpV.Ohj")};
     KäynnistyslaskuriAseta(QStringLiteral("4......"));
     LokiKirjoita(QStringLiteral("Omat listat"));
     KäynnistyslaskuriAseta(QStringLiteral("3"));
@@ -243,6 +247,14 @@ int16_t MuvikForm::onMouseDown(ui::Control& kontrolli, int16_t button, int16_t s
     if (kontrolli.Name() == QStringLiteral("VinkkiruutuTiesitköTeksti")) {
         if (button == 1 && shift == 1)
             vinkkiMuokkaa();
+        return 0;
+    }
+    if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki")) {
+        OhjeNäytä(*this, &kontrolli, OhjeLiputOletus, 608, button, shift);
+        return 0;
+    }
+    if (kontrolli.Name() == QStringLiteral("NäytäVihjeetRuudussa")) {
+        OhjeNäytä(*this, &kontrolli, OhjeLiputOletus, 607, button, shift);
         return 0;
     }
     if (!ViimeisinTyviTiedosto.isEmpty())

@@ -22,8 +22,8 @@ inline QDateTime OhjelmanAloitusaika;
 // The filing file saved last in this run; the main window's right-click then offers to open it.
 inline QString ViimeisinTyviTiedosto;
 
-// The tips of the day come from the help texts, which install these: the number of tips, the text
-// of tip n (from 1), and the help-text editor opened on tip n (a new one past the last).
+// The tips of the day: the number of tips, the text of tip n (from 1), and the help-text editor
+// opened on tip n (a new one past the last). The start-up points them at the help texts.
 inline std::function<int16_t()> VinkkienLukumääräKoukku;
 inline std::function<QString(int16_t numero)> VinkkiTekstiKoukku;
 inline std::function<void(int16_t numero)> VinkkiMuokkaaKoukku;

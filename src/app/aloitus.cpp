@@ -19,6 +19,7 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
+#include "help/ohjeikkuna.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
@@ -145,6 +146,9 @@ void AloitusPalvelutAsenna()
     };
     SalasanaAsenna();
     LisätoiminnotAsenna();
+    VinkkienLukumääräKoukku = [] { return VinkkienLukumäärä(); };
+    VinkkiTekstiKoukku = [](int16_t numero) { return VinkkiTeksti(numero); };
+    VinkkiMuokkaaKoukku = [](int16_t numero) { VinkkiMuokkaus(numero); };
 }
 
 }  // namespace zelvo

@@ -22,8 +22,8 @@ inline const QString Uudelleenk√§ynnistysValitsin = QStringLiteral("/Uudelleenk√
 void Main();
 
 // Installs what the lower layers call up through: the closing of every window, the company
-// caption of the main window, the program password of the start-up menu, and the extras with the
-// program kind.
+// caption of the main window, the program password of the start-up menu, the extras with the
+// program kind, and the tips of the day from the help texts.
 void AloitusPalvelutAsenna();
 
 }  // namespace zelvo
