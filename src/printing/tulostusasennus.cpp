@@ -1,16 +1,20 @@
 #include "printing/tulostusasennus.h"
 
 #include "core/fokus.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/FlexGrid.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
+#include "forms/ruudukot_flexvalikko.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
 #include "printing/KirjoittimenMarginaalit.h"
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
+#include "printing/ruudukkotulostus.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
@@ -107,6 +111,16 @@ bool tekstiEsikatseluun(const QString& taulukko, bool vaaka)
     return true;
 }
 
+// The grid of the right-click menu, under the window's caption.
+void taulukkoEsikatseluun(ui::Form& form, ui::Control& taulukko)
+{
+    if (auto* dataGrid = qobject_cast<grid::DataGrid*>(taulukko.widget())) {
+        TaulukkoEsikatseluun(form.Caption(), DataGridTaulukoksi(*dataGrid));
+    } else if (auto* flexGrid = qobject_cast<grid::FlexGrid*>(taulukko.widget())) {
+        TaulukkoEsikatseluun(form.Caption(), FlexTaulukoksi(*flexGrid));
+    }
+}
+
 }  // namespace
 
 void TulostusAsenna()
@@ -119,6 +133,10 @@ void TulostusAsenna()
     IkkunanAvaajaRekisteröi(KirjoittimenMarginaalitNimi, [](const QStringList&) { KirjoittimenMarginaalitNäytä(); });
     runkoKoukut().ikkunaTulosta = ikkunaTulosta;
     runkoKoukut().tekstiEsikatseluun = tekstiEsikatseluun;
+    runkoKoukut().taulukkoEsikatseluun = taulukkoEsikatseluun;
+    flexValikkoKoukut().tulosta = [](const QString& otsikko, grid::FlexGrid& taulukko) {
+        TaulukkoEsikatseluun(otsikko, FlexTaulukoksi(taulukko));
+    };
 }
 
 }  // namespace zelvo
