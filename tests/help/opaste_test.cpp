@@ -2,6 +2,7 @@
 
 #include "opaste_testikanta.h"
 
+#include "core/odotusruutu.h"
 #include "database/tietokanta.h"
 #include "help/opasteform.h"
 #include "help/rtfinfo.h"
@@ -25,7 +26,6 @@ const QString Rtf = QStringLiteral("{\\rtf1\\ansi Ohjeen teksti}");
 TEST_F(OpasteTesti, MissingFileIsCreatedAfterYesWithTheWholeTable)
 {
     kantaLuo();
-    // Without a progress window the progress goes to message boxes, the last one at 100 %.
     const auto kysymykset = [this] {
         return std::count_if(ui.shown.begin(), ui.shown.end(), [](const zelvo::ui::MessageRequest& m) {
             return m.buttons == zelvo::ui::MessageButtons::YesNo;
@@ -35,8 +35,7 @@ TEST_F(OpasteTesti, MissingFileIsCreatedAfterYesWithTheWholeTable)
     EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Opaste-ohjelmien tietokantaa '")));
     EXPECT_TRUE(ui.shown[0].text.endsWith(QStringLiteral("'\r\nei löydy, luodaanko tietokanta?")));
     EXPECT_EQ(ui.shown[0].defaultButton, 0);  // Yes
-    EXPECT_TRUE(std::any_of(ui.shown.begin(), ui.shown.end(),
-                            [](const zelvo::ui::MessageRequest& m) { return m.text.endsWith(u"100%"); }));
+    EXPECT_EQ(RunkoTila::OdotusAuki, 0);  // the progress display closed
     EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Opaste.mdb"))));
 
     const jet::TableSchema* taulu = OpasteTietokanta->table(QStringLiteral("Opaste"));
