@@ -1,0 +1,80 @@
+#include "sovellustoiminto_kanta.h"
+
+#include "app/analyysivalikot.h"
+#include "app/tilihaut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+using test::Yrityskanta;
+
+TEST(Analyysivalikot, JournalQueryFollowsTheSwitches)
+{
+    Yrityskanta kanta;
+    kanta.parametri(QStringLiteral("Mk_käytössä"), QStringLiteral("0"));
+    kanta.parametri(QStringLiteral("Euro_käytössä"), QStringLiteral("-1"));
+    EXPECT_EQ(PäiväkirjaAnalyysiSql(),
+              QStringLiteral("Select Tositenumero,Pvm,Vienti.Tilinro,Tilit.Tilin_nimi,Vienti_euro,Vientiselitys,"
+                             "Vienti.Alv_koodi,Vienti.Alv_prosentti from Tilit inner join Vienti on "
+                             "Tilit.Tilinro=Vienti.Tilinro order by Tositenumero,Vienti.Yksilöinti"));
+    kanta.parametri(QStringLiteral("Tositelajit_käytössä"), QStringLiteral("-1"));
+    kanta.parametri(QStringLiteral("Mk_käytössä"), QStringLiteral("-1"));
+    const QString sql = PäiväkirjaAnalyysiSql();
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("Select Tositelaji,Tositenumero,")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("Vienti_mk,Vienti_euro")));
+    EXPECT_TRUE(sql.endsWith(QStringLiteral("order by Tositelaji,Tositenumero,Vienti.Yksilöinti")));
+    EXPECT_TRUE(Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset) != nullptr);
+}
+
+TEST(Analyysivalikot, StatementsSplitAtTheLiabilities)
+{
+    Yrityskanta kanta;
+    VoitonPaikat[2] = 2999.99;
+    EXPECT_TRUE(LaskelmaRivitSql(0).contains(QStringLiteral("where Tilinrolajittelu>2999.99 ")));
+    EXPECT_TRUE(LaskelmaRivitSql(1).contains(QStringLiteral("where Tilinrolajittelu<=2999.99 ")));
+    EXPECT_TRUE(LaskelmaRivitSql(1).contains(QStringLiteral("Vuosisaldo_mk as Summa0")));
+    VoitonPaikat.fill(0);
+}
+
+TEST(Analyysivalikot, AllYearsOneRowPerEntry)
+{
+    Yrityskanta kanta;
+    EXPECT_TRUE(KaikkiVientiSql({}).isEmpty());
+    EXPECT_TRUE(KaikkiVientiSql({QStringLiteral("Vienti_x; drop")}).isEmpty());
+    const QString sql = KaikkiVientiSql({QStringLiteral("Vienti_20101231"), QStringLiteral("Vienti_20091231")});
+    EXPECT_EQ(sql.count(QStringLiteral("Select ")), 3);
+    EXPECT_EQ(sql.count(QStringLiteral(" union all ")), 2);
+    EXPECT_EQ(sql.count(QStringLiteral(" order by ")), 1);
+    EXPECT_TRUE(sql.contains(QStringLiteral("from [Tilit_20101231] as Tilit inner join [Vienti_20101231] as Vienti")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("from [Tilit] as Tilit inner join [Vienti] as Vienti on Tilit.Tilinro=Vienti.Tilinro order by")));
+}
+
+TEST(Analyysivalikot, PivotSumFieldsOfTheCurrencies)
+{
+    Yrityskanta kanta;
+    kanta.parametri(QStringLiteral("Mk_käytössä"), QStringLiteral("0"));
+    kanta.parametri(QStringLiteral("Euro_käytössä"), QStringLiteral("-1"));
+    const PivotMääritys m = PivotSelausMääritys();
+    EXPECT_EQ(m.summat, QStringLiteral("Vienti_euro;Vienti euro /"));
+    EXPECT_EQ(m.rivit, QStringLiteral("Tilinro;Tilinro /"));
+    EXPECT_TRUE(m.sql.contains(QStringLiteral("Työlaji,Vienti_euro from Vienti")));
+}
+
+TEST(Analyysivalikot, DimensionsNeedTheirSwitch)
+{
+    Yrityskanta kanta;
+    AnalyysiselausValikko(4);
+    EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Kustannuspaikat eivät ole käytössä"));
+    AnalyysiselausValikko(20);
+    EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Aikaisemman vuoden vientitietoja ei ole, käytä vientien normaaliselausta."));
+    kanta.parametri(QStringLiteral("Kustannuspaikat_käytössä"), QStringLiteral("-1"));
+    EXPECT_TRUE(Tietokanta->openRecordset(DimensioAnalyysiSql(4), jet::RecordsetType::Dynaset) != nullptr);
+    EXPECT_TRUE(Tietokanta->openRecordset(DimensioAnalyysiSql(8), jet::RecordsetType::Dynaset) != nullptr);
+}
+
+}  // namespace
+}  // namespace zelvo
