@@ -17,7 +17,6 @@ int main(int argc, char** argv)
     argumentit.removeFirst();
     zelvo::Komentorivi = argumentit.join(u' ');
     zelvo::PalvelutAsenna();
-    zelvo::AloitusPalvelutAsenna();
     zelvo::Main();
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "app/palvelut.h"
 
+#include "app/aloitus.h"
+#include "app/sovellustoiminto.h"
+
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
@@ -9,7 +12,12 @@
 #include "forms/ruudukot_koukut.h"
 #include "forms/suodatin.h"
 #include "forms/tiedostonimidialogi.h"
+#include "forms/valintalista.h"
 #include "forms/varivalinta.h"
+#include "forms/yleisdialogi.h"
+#include "help/ohjeikkuna.h"
+#include "help/opasteform.h"
+#include "printing/tulostusasennus.h"
 
 namespace zelvo {
 
@@ -30,6 +38,16 @@ void PalvelutAsenna()
     FiltteriFormAsenna();
     VärivalintaFormAsenna();
     TekstinsyöttöAsenna();
+    YleisdialogiAsenna();
+    ValintalistaAsenna();
+    // Help texts, guide texts and the rich-text windows.
+    OhjeAsenna();
+    OpasteAsenna();
+    // The print preview, printer margins and the print hooks of forms and grids.
+    TulostusAsenna();
+    // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
+    SovellusToimintoAsenna();
+    AloitusPalvelutAsenna();
 }
 
 }  // namespace zelvo
