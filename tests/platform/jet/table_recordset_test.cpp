@@ -110,8 +110,9 @@ TEST_F(TableRecordsetTest, ValuesReadDuringAWalkAreTheValuesOfTheRecord)
             EXPECT_EQ(walked[i].isNull(), row == 1 || !fields[i].value.isValid());
             EXPECT_EQ(walked[i].metaType(), copied.metaType());
             EXPECT_EQ(walked[i], copied);
-            if (row == 0 && fields[i].type != DataType::Single)
+            if (row == 0 && fields[i].type != DataType::Single) {
                 EXPECT_EQ(walked[i], fields[i].value);
+            }
         }
     }
 }
