@@ -32,14 +32,14 @@ void lisääJos(QStringList& lista, bool ehto, const QString& kohta)
 void analyysiselausAvaa(const QString& sql, const QString& nimi)
 {
     QString parametrit;
-    PyyntöAseta(parametrit, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"), nimi);
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"), nimi);
     IkkunaAvaa(QStringLiteral("AnalyysiselausAvaa"), {sql, parametrit});
 }
 
 void laskelmaAvaa(int laskelma)
 {
     QString parametrit;
-    PyyntöAseta(parametrit, QStringLiteral("Tulostusmääritys"), QStringLiteral("sql"), LaskelmaRivitSql(laskelma));
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Tulostusmääritys"), QStringLiteral("sql"), LaskelmaRivitSql(laskelma));
     PyyntörutiiniSuorita(QStringLiteral("TuloslaskelmaTaseTulosta"), parametrit,
                          {QString::number(laskelma), QStringLiteral("1")});
 }

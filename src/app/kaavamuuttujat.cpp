@@ -161,10 +161,10 @@ int16_t muuttujaPyyntö(QString& pyyntö, const QString&)
 {
     QString arvo;
     // The processing currency is read again for the variable.
-    if (KaavamuuttujaArvo(PyyntöArvo(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Nimi")),
+    if (KaavamuuttujaArvo(ToimintopyyntöArvo(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Nimi")),
                           KäsittelyvaluutanPääte(), arvo) == 0)
         return 0;
-    PyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), arvo);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), arvo);
     return -1;
 }
 

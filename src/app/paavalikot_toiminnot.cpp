@@ -45,9 +45,9 @@ void RyhmänimienYlläpitoValikko(int indeksi)
     if (indeksi < 0 || indeksi >= taulut.size())
         return;
     QString pyyntö;
-    PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("RyhmänimienYlläpito"));
-    PyyntöAseta(pyyntö, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), taulut[indeksi].first);
-    PyyntöAseta(pyyntö, QStringLiteral("RyhmäForm"), QStringLiteral("HelpNro"), taulut[indeksi].second);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("RyhmänimienYlläpito"));
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), taulut[indeksi].first);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("RyhmäForm"), QStringLiteral("HelpNro"), taulut[indeksi].second);
     SovellusToiminto(pyyntö);
 }
 
@@ -68,9 +68,9 @@ void VarmuuskopiointiAvaa(int toiminto)
 {
     QString parametrit;
     const QString osio = QStringLiteral("Varmuuskopiointi");
-    PyyntöAseta(parametrit, osio, QStringLiteral("Toiminto"), QString::number(toiminto));
-    PyyntöAseta(parametrit, osio, QStringLiteral("KopioitavatFilet"), QStringLiteral("Zelvo.Mdb\r\n*.Mää"));
-    PyyntöAseta(parametrit, osio, QStringLiteral("TietokannanTooltipText"),
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("Toiminto"), QString::number(toiminto));
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("KopioitavatFilet"), QStringLiteral("Zelvo.Mdb\r\n*.Mää"));
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("TietokannanTooltipText"),
                 QStringLiteral("Tietokanta Zelvo.Mdb sisältää asiakkaat, tuotteet, laskut ym. tiedot"));
     if (VarmuuskopiointiAloitaKoukku)
         VarmuuskopiointiAloitaKoukku(parametrit);
@@ -95,7 +95,7 @@ QString TietokannanMuokkausTaulut()
 void TietokannanMuokkausAvaa()
 {
     QString parametrit;
-    PyyntöAseta(parametrit, QStringLiteral("Tietokanta"), QStringLiteral("Taulut"), TietokannanMuokkausTaulut());
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Tietokanta"), QStringLiteral("Taulut"), TietokannanMuokkausTaulut());
     IkkunaAvaa(QStringLiteral("TietokannanMuokkaus.TietokannanMuokkausAloita"), {parametrit});
 }
 

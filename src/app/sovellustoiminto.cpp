@@ -56,20 +56,6 @@ bool PyyntörutiiniSuorita(const QString& nimi, QString& pyyntö, const QStringL
     return IkkunaAvaa(nimi, QStringList{pyyntö} + argumentit);
 }
 
-QString PyyntöArvo(const QString& pyyntö, const QString& osio, const QString& avain)
-{
-    QString arvo;
-    QString varasto = pyyntö;
-    ParametriKäsittele(osio, avain, arvo, varasto, QStringLiteral("{Arvo}"));
-    return arvo;
-}
-
-void PyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, const QString& arvo)
-{
-    QString kopio = arvo;
-    ParametriKäsittele(osio, avain, kopio, pyyntö, QStringLiteral("{Aseta}"));
-}
-
 void PyyntöPoista(QString& pyyntö, const QString& osio, const QString& avain)
 {
     QString tyhjä;
@@ -83,11 +69,6 @@ bool ParametriPäällä(const QString& kenttä)
     return LukuAlusta(KenttäLue(ParametritNro, kenttä).toString()) != 0;
 }
 
-QString SqlTekstiliteraali(const QString& teksti)
-{
-    QString lainattu = teksti;
-    return u'\'' + lainattu.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 QString KäsittelyvaluutanPääte()
 {
@@ -97,7 +78,7 @@ QString KäsittelyvaluutanPääte()
 int16_t SovellusToiminto(QString& pyyntö)
 {
     const QString pääte = KäsittelyvaluutanPääte();
-    const QString sana = PyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")).toUpper();
+    const QString sana = ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")).toUpper();
     const auto käsittelijä = pyyntösanat().constFind(sana);
     if (käsittelijä == pyyntösanat().constEnd())
         return 0;

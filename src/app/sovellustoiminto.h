@@ -4,6 +4,9 @@
 // bookkeeping application for what only it knows. A request is a parameter text whose section
 // "Toiminto" names the request word in "Perustoiminto"; the answers are written into the same text.
 
+#include "database/rajausehto.h"
+#include "forms/selausnappaimet_pyynto.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +36,6 @@ void PyyntörutiiniRekisteröi(const QString& nimi, Pyyntörutiini rutiini);
 // False when no part has the routine (the notice was shown).
 bool PyyntörutiiniSuorita(const QString& nimi, QString& pyyntö, const QStringList& argumentit = {});
 
-// A value of the request text, empty when missing.
-QString PyyntöArvo(const QString& pyyntö, const QString& osio, const QString& avain);
-// Sets a value of the request text; an empty value removes the key.
-void PyyntöAseta(QString& pyyntö, const QString& osio, const QString& avain, const QString& arvo);
 // Removes a key of the request text.
 void PyyntöPoista(QString& pyyntö, const QString& osio, const QString& avain);
 
@@ -46,7 +45,5 @@ QString KäsittelyvaluutanPääte();
 // A switch of the Parametrit record read as a number: true when it is not 0; false when no
 // database is open.
 bool ParametriPäällä(const QString& kenttä);
-// A text as a literal value of an SQL text: between single quotes, each quote inside doubled.
-QString SqlTekstiliteraali(const QString& teksti);
 
 }  // namespace zelvo

@@ -28,8 +28,8 @@ bool tositelajitKäytössä()
 
 void sarakeAseta(QString& pyyntö, int k, const QString& otsikko, const QString& summa)
 {
-    PyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintateksti") + QString::number(k), otsikko);
-    PyyntöAseta(pyyntö, Tulostusmääritys, QStringLiteral("SqlSaldovalinnat") + QString::number(k), summa);
+    ToimintopyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintateksti") + QString::number(k), otsikko);
+    ToimintopyyntöAseta(pyyntö, Tulostusmääritys, QStringLiteral("SqlSaldovalinnat") + QString::number(k), summa);
 }
 
 // One amount column per month that has entries, and a total column.
@@ -47,7 +47,7 @@ void kuukausisarakkeet(QString& pyyntö, const QString& pääte)
         sarakeAseta(pyyntö, k++, kausi + u' ' + pääte, summa + u' ' + ehto + u')');
     }
     sarakeAseta(pyyntö, k, QStringLiteral("Yhteensä ") + pääte, summa + u')');
-    PyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"), u' ' + QString::number(k + 1));
+    ToimintopyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"), u' ' + QString::number(k + 1));
 }
 
 // Opening balance, change in the year and the balance.
@@ -59,7 +59,7 @@ void muutossarakkeet(QString& pyyntö, const QString& pääte)
     sarakeAseta(pyyntö, 1, QStringLiteral("Muutos") + CrLf + QStringLiteral("tilikaudella"),
                 QStringLiteral("Vuosisaldo_") + pääte + QStringLiteral("-Alkusaldo_") + pääte);
     sarakeAseta(pyyntö, 2, QStringLiteral("Tase") + CrLf + suurin, QStringLiteral("Vuosisaldo_") + pääte);
-    PyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"), QStringLiteral("3"));
+    ToimintopyyntöAseta(pyyntö, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"), QStringLiteral("3"));
 }
 
 struct Erikoistulostus {
@@ -103,14 +103,14 @@ const QList<Erikoistulostus>& erikoistulostukset()
 // The procedures take the request text first, then their mode arguments.
 int16_t erikoiskäsittely(QString& pyyntö, const QString& pääte)
 {
-    const QString nimi = PyyntöArvo(pyyntö, Toiminto, QStringLiteral("Tulostusnimi")).toLower();
+    const QString nimi = ToimintopyyntöArvo(pyyntö, Toiminto, QStringLiteral("Tulostusnimi")).toLower();
     for (const Erikoistulostus& tulostus : erikoistulostukset()) {
         if (tulostus.tulostusnimi != nimi)
             continue;
         if (tulostus.sarakkeet)
             tulostus.sarakkeet(pyyntö, pääte);
         if (tulostus.kokonaan)
-            PyyntöAseta(pyyntö, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan"), QStringLiteral("-1"));
+            ToimintopyyntöAseta(pyyntö, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan"), QStringLiteral("-1"));
         PyyntörutiiniSuorita(tulostus.rutiini, pyyntö, tulostus.argumentit);
         return -1;
     }
@@ -125,7 +125,7 @@ int16_t rajausformi(QString& pyyntö, const QString&)
 
 int16_t sqlKyselynOletus(QString& pyyntö, const QString& pääte)
 {
-    PyyntöAseta(pyyntö, QStringLiteral("SqlKysely"), QStringLiteral("Oletusarvo"),
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("SqlKysely"), QStringLiteral("Oletusarvo"),
                 QStringLiteral("Select Tilit.tilinro, Tilin_nimi, Tositenumero,vienti.pvm, vienti_") + pääte +
                     QStringLiteral(", vientiselitys from tilit,vienti where tilit.tilinro=vienti.tilinro order by "
                                    "tilit.tilinro,tositenumero"));
@@ -134,7 +134,7 @@ int16_t sqlKyselynOletus(QString& pyyntö, const QString& pääte)
 
 void paluuarvo(QString& pyyntö, const QString& arvo)
 {
-    PyyntöAseta(pyyntö, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"), arvo);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"), arvo);
 }
 
 // A field or order list; the voucher-type part only when voucher types are in use.

@@ -36,16 +36,16 @@ const QStringList& tulostavatSelaukset()
 
 QString tilikomennot(const QString& pyyntö)
 {
-    if (PyyntöArvo(pyyntö, Selausruutu, QStringLiteral("Kenttä")).toLower() != QStringLiteral("tilinro"))
+    if (ToimintopyyntöArvo(pyyntö, Selausruutu, QStringLiteral("Kenttä")).toLower() != QStringLiteral("tilinro"))
         return {};
-    const QString tili = PyyntöArvo(pyyntö, Selausruutu, QStringLiteral("AlkionArvo"));
+    const QString tili = ToimintopyyntöArvo(pyyntö, Selausruutu, QStringLiteral("AlkionArvo"));
     return QStringLiteral("/Pääkirjaselaus tilistä ") + tili + QStringLiteral("/Pääkirjatulostus tilistä ") + tili;
 }
 
 int16_t selruutu(QString& pyyntö, const QString&)
 {
-    if (PyyntöArvo(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("Taulut")) == QStringLiteral("Tilit"))
-        PyyntöAseta(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro"), QStringLiteral("1"));
+    if (ToimintopyyntöArvo(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("Taulut")) == QStringLiteral("Tilit"))
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro"), QStringLiteral("1"));
     return -1;
 }
 
@@ -61,7 +61,7 @@ int16_t popupValinnat(QString& pyyntö, const QString&)
 {
     const QString komennot = tilikomennot(pyyntö);
     if (!komennot.isEmpty())
-        PyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"), komennot);
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"), komennot);
     return -1;
 }
 
@@ -117,7 +117,7 @@ QList<Kohdeselaus> kohdeselaukset(const QString& klikattu)
 // Refreshes the linked browses from the clicked row; the result of the last target refreshed.
 int16_t linkitettySelaus(QString& pyyntö)
 {
-    const QString nimitys = PyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys"));
+    const QString nimitys = ToimintopyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys"));
     int16_t tulos = 0;
     for (const Kohdeselaus& kohde : kohdeselaukset(nimitys.toLower())) {
         ui::Form* klikattu = avoinIkkunaOtsikolla(nimitys);
@@ -127,8 +127,8 @@ int16_t linkitettySelaus(QString& pyyntö)
         const QString rivit = rajausrivit(*ruudukko, kohde.sarakkeet);
         if (rivit.isEmpty())
             continue;
-        PyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"), kohde.otsikko);
-        PyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Rajausarvot"), rivit);
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"), kohde.otsikko);
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Rajausarvot"), rivit);
         ui::Form* kohdeikkuna = avoinIkkunaOtsikolla(kohde.otsikko);
         tulos = kohdeikkuna && kohdeikkuna->Visible() &&
                         PyyntörutiiniSuorita(QStringLiteral("AnalyysiselausAutomaatti"), pyyntö)
@@ -140,17 +140,17 @@ int16_t linkitettySelaus(QString& pyyntö)
 
 int16_t analyysiselaus(QString& pyyntö, const QString&)
 {
-    const QString alatoiminto = PyyntöArvo(pyyntö, Toiminto, QStringLiteral("Alatoiminto")).toLower();
+    const QString alatoiminto = ToimintopyyntöArvo(pyyntö, Toiminto, QStringLiteral("Alatoiminto")).toLower();
     if (alatoiminto == QStringLiteral("click"))
         return linkitettySelaus(pyyntö);
     if (alatoiminto != QStringLiteral("mousedown"))
         return 0;
     QString komennot = tilikomennot(pyyntö);
-    if (tulostavatSelaukset().contains(PyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys")).toLower()))
+    if (tulostavatSelaukset().contains(ToimintopyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys")).toLower()))
         komennot += QStringLiteral("/Päiväkirja/Pääkirja/Tuloslaskelma");
     if (komennot.isEmpty())
         return 0;
-    PyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"), komennot);
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"), komennot);
     return -1;
 }
 
@@ -185,14 +185,14 @@ QString korvaaEhdossa(const QString& ehto, const QString& mitä, const QString& 
 void esiasetuksetAloita(int sarakkeita)
 {
     TulostusEsiasetukset.clear();
-    PyyntöAseta(TulostusEsiasetukset, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"),
+    ToimintopyyntöAseta(TulostusEsiasetukset, Tulostusvalinnat, QStringLiteral("Aikavalintalkm"),
                 u' ' + QString::number(std::max(sarakkeita, 1)));
 }
 
 void esiasetuksetLopeta()
 {
     PyyntöPoista(TulostusEsiasetukset, Tulostus, QStringLiteral("TulostuskriteeritAuto"));
-    PyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EiTulRajausformShow"), QStringLiteral("-1"));
+    ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EiTulRajausformShow"), QStringLiteral("-1"));
 }
 
 void tapahtumatJaKursori()
@@ -207,7 +207,7 @@ void listaEhdolla(const QString& lista, const QString& ehto)
     QString c = korvaaEhdossa(u' ' + ehto, QStringLiteral("tilit.tilinro=vienti.tilinro"), QStringLiteral("1"));
     c = korvaaEhdossa(c, QStringLiteral("where"), QStringLiteral("and"));
     esiasetuksetAloita(1);
-    PyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EhdotonTulEhto0"),
+    ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EhdotonTulEhto0"),
                 korvaaEhdossa(c, QStringLiteral("Tosite."), QStringLiteral("Vienti.")));
     esiasetuksetLopeta();
     IkkunaAvaa(QStringLiteral("TkTulostus"), {lista});
@@ -217,7 +217,7 @@ void listaEhdolla(const QString& lista, const QString& ehto)
 
 void tuloslaskelmaRajauksesta(const QString& pyyntö)
 {
-    const QString ehto = korvaaEhdossa(PyyntöArvo(pyyntö, Selausruutu, QStringLiteral("SelauksenRajausehdot")),
+    const QString ehto = korvaaEhdossa(ToimintopyyntöArvo(pyyntö, Selausruutu, QStringLiteral("SelauksenRajausehdot")),
                                        QStringLiteral("where"), QStringLiteral("and"));
     PopupKomento.clear();
     QString taulut = QStringLiteral("vienti");
@@ -226,7 +226,7 @@ void tuloslaskelmaRajauksesta(const QString& pyyntö)
     if (ehto.toLower().contains(QStringLiteral("laskentakohde.")))
         taulut += QStringLiteral(",laskentakohde");
     QList<std::pair<QString, QString>> sarakkeet;
-    for (const QString valuutta : {QStringLiteral("mk"), QStringLiteral("euro")}) {
+    for (const QString& valuutta : {QStringLiteral("mk"), QStringLiteral("euro")}) {
         const QString kytkin = valuutta == QStringLiteral("mk") ? QStringLiteral("Mk_käytössä") : QStringLiteral("Euro_käytössä");
         if (ParametriPäällä(kytkin))
             sarakkeet << std::pair{QStringLiteral("(select sum(vienti.vienti_") + valuutta + QStringLiteral(") from ") +
@@ -236,9 +236,9 @@ void tuloslaskelmaRajauksesta(const QString& pyyntö)
     }
     esiasetuksetAloita(int(sarakkeet.size()));
     for (int k = 0; k < sarakkeet.size(); ++k) {
-        PyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EhdotonTulEhto") + QString::number(k),
+        ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EhdotonTulEhto") + QString::number(k),
                     korvaaEhdossa(sarakkeet[k].first, QStringLiteral("Tosite."), QStringLiteral("Vienti.")));
-        PyyntöAseta(TulostusEsiasetukset, Tulostusvalinnat, QStringLiteral("Aikavalintateksti") + QString::number(k),
+        ToimintopyyntöAseta(TulostusEsiasetukset, Tulostusvalinnat, QStringLiteral("Aikavalintateksti") + QString::number(k),
                     sarakkeet[k].second);
     }
     esiasetuksetLopeta();
@@ -249,7 +249,7 @@ int16_t popup(QString& pyyntö, const QString&)
 {
     const QString komento = PopupKomento;
     const QString pienellä = komento.toLower();
-    const QString rajaus = PyyntöArvo(pyyntö, Selausruutu, QStringLiteral("SelauksenRajausehdot"));
+    const QString rajaus = ToimintopyyntöArvo(pyyntö, Selausruutu, QStringLiteral("SelauksenRajausehdot"));
     if (komento.startsWith(QStringLiteral("Pääkirjaselaus tilistä"))) {
         IkkunaAvaa(QStringLiteral("PääkirjaselausTilistä"), {komento});
     } else if (pienellä.left(24) == QStringLiteral("pääkirjatulostus tilistä")) {
@@ -257,7 +257,7 @@ int16_t popup(QString& pyyntö, const QString&)
         listaEhdolla(QStringLiteral("Pääkirja.Lis"),
                      QStringLiteral("and tilinro=") + SqlTekstiliteraali(komento.mid(24).trimmed()));
     } else if (pienellä == QStringLiteral("päiväkirja")) {
-        if (PyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys")).toLower() ==
+        if (ToimintopyyntöArvo(pyyntö, Toiminto, QStringLiteral("Nimitys")).toLower() ==
             QStringLiteral("analyysiselaus_kaikista_vienneistä")) {
             PopupKomento.clear();
             PyyntörutiiniSuorita(QStringLiteral("PäiväkirjaTulosta"), pyyntö);

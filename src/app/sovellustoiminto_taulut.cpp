@@ -59,7 +59,7 @@ const QList<Ryhmätaulu>& ryhmätaulut()
 
 int16_t ryhmänimienYlläpito(QString& pyyntö, const QString&)
 {
-    const QString nimi = PyyntöArvo(pyyntö, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu")).toLower();
+    const QString nimi = ToimintopyyntöArvo(pyyntö, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu")).toLower();
     const auto taulu = std::find_if(ryhmätaulut().begin(), ryhmätaulut().end(),
                                     [&nimi](const Ryhmätaulu& t) { return t.taulu == nimi; });
     if (taulu == ryhmätaulut().end()) {
@@ -71,19 +71,19 @@ int16_t ryhmänimienYlläpito(QString& pyyntö, const QString&)
     const QString ryhmä = QStringLiteral("Ryhmänimet");
     const bool saldoreskontra = taulu->taulu == QStringLiteral("saldoreskontra");
     const QString avain = saldoreskontra ? QStringLiteral("Asnro") : taulu->nimi;
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimitys"), taulu->nimitys);
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Taulu"), taulu->nimi);
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Avainkenttä"), avain);
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Avainkentän_nimitys"), avain);
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimikenttä"), taulu->nimikenttä);
-    PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimikentän_nimitys"), taulu->nimikentänNimitys);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimitys"), taulu->nimitys);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Taulu"), taulu->nimi);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Avainkenttä"), avain);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Avainkentän_nimitys"), avain);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimikenttä"), taulu->nimikenttä);
+    ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Nimikentän_nimitys"), taulu->nimikentänNimitys);
     if (saldoreskontra) {
-        PyyntöAseta(pyyntö, ryhmä, QStringLiteral("Lisäkenttälkm"), QStringLiteral("4"));
-        PyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä1"), QStringLiteral("Kenttä"), QStringLiteral("Yhteyshenkilö"));
-        PyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä1"), QStringLiteral("Nimitys"), QStringLiteral("Yhteyshenkilö"));
-        PyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä2"), QStringLiteral("Kenttä"), QStringLiteral("Osoite"));
-        PyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä3"), QStringLiteral("Kenttä"), QStringLiteral("Pnro"));
-        PyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä4"), QStringLiteral("Kenttä"), QStringLiteral("Selitystekstiä"));
+        ToimintopyyntöAseta(pyyntö, ryhmä, QStringLiteral("Lisäkenttälkm"), QStringLiteral("4"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä1"), QStringLiteral("Kenttä"), QStringLiteral("Yhteyshenkilö"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä1"), QStringLiteral("Nimitys"), QStringLiteral("Yhteyshenkilö"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä2"), QStringLiteral("Kenttä"), QStringLiteral("Osoite"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä3"), QStringLiteral("Kenttä"), QStringLiteral("Pnro"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Lisäkenttä4"), QStringLiteral("Kenttä"), QStringLiteral("Selitystekstiä"));
     }
     RyhmänimienYlläpitoAvaa(pyyntö);
     return -1;
@@ -91,7 +91,7 @@ int16_t ryhmänimienYlläpito(QString& pyyntö, const QString&)
 
 int16_t uusiTietue(QString& pyyntö, const QString&)
 {
-    if (PyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Taulu")).toLower() == QStringLiteral("tilit"))
+    if (ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Taulu")).toLower() == QStringLiteral("tilit"))
         KenttäAsetaJosTyhjä(TilitNro, QStringLiteral("Vientiselitys_kysytään"), -1);
     return 0;
 }
@@ -118,15 +118,15 @@ std::pair<QString, QString> pääkentät(int taulunro)
 int16_t taulunPääkentät(QString& pyyntö, const QString&)
 {
     const QString osio = QStringLiteral("Taulun_pääkentät");
-    const auto [avain, pää] = pääkentät(int(PyyntöArvo(pyyntö, osio, QStringLiteral("Taulunro")).trimmed().toDouble()));
-    PyyntöAseta(pyyntö, osio, QStringLiteral("Avainkenttä"), avain);
-    PyyntöAseta(pyyntö, osio, QStringLiteral("Pääkenttä"), pää);
+    const auto [avain, pää] = pääkentät(int(ToimintopyyntöArvo(pyyntö, osio, QStringLiteral("Taulunro")).trimmed().toDouble()));
+    ToimintopyyntöAseta(pyyntö, osio, QStringLiteral("Avainkenttä"), avain);
+    ToimintopyyntöAseta(pyyntö, osio, QStringLiteral("Pääkenttä"), pää);
     return -1;
 }
 
 int16_t oletusTyhjätietokanta(QString& pyyntö, const QString&)
 {
-    PyyntöAseta(pyyntö, QStringLiteral("OletusTyhjätietokanta"), QStringLiteral("Paluuarvo"),
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("OletusTyhjätietokanta"), QStringLiteral("Paluuarvo"),
                 QStringLiteral("Tyhjä_Perustilikartta.mdb"));
     return -1;
 }
@@ -144,7 +144,7 @@ int16_t suoritaLisätoiminto(QString& pyyntö, const QString&)
         {QStringLiteral("kirjanpidon tarkastusajo"), {QStringLiteral("Tarkastusajo"), {}}},
         {QStringLiteral("tilikartan vaihto perustilikarttaan"), {QStringLiteral("TilikartanVaihto.Aloitus"), {}}},
     };
-    const QString komento = PyyntöArvo(pyyntö, QStringLiteral("SuoritaLisätoiminto"), QStringLiteral("Toiminto")).toLower();
+    const QString komento = ToimintopyyntöArvo(pyyntö, QStringLiteral("SuoritaLisätoiminto"), QStringLiteral("Toiminto")).toLower();
     for (const auto& [nimi, toiminto] : komennot) {
         if (nimi == komento) {
             IkkunaAvaa(toiminto.first, toiminto.second);
@@ -160,10 +160,10 @@ QString TaulunPääkenttäArvo(int16_t taulunro, const QString& avain, QString& 
 {
     if (kenttä.isEmpty()) {
         QString pyyntö;
-        PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("Taulun_pääkentät"));
-        PyyntöAseta(pyyntö, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Taulunro"), QString::number(taulunro));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("Taulun_pääkentät"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Taulunro"), QString::number(taulunro));
         SovellusToiminto(pyyntö);
-        kenttä = PyyntöArvo(pyyntö, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Pääkenttä"));
+        kenttä = ToimintopyyntöArvo(pyyntö, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Pääkenttä"));
     }
     jet::Recordset* taulu = TaulupaikanTietue(taulunro);
     if (!taulu || TauluHae(taulunro, taulu->index(), QStringLiteral("="), avain) != 0)

@@ -14,6 +14,12 @@
 
 namespace zelvo {
 
+QString SqlTekstiliteraali(const QString& teksti)
+{
+    QString lainattu = teksti;
+    return u'\'' + lainattu.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 namespace {
 
 enum class Luokka { Pvm, Teksti, Luku };
@@ -43,10 +49,6 @@ bool koodienNumerovertailu()
                                          QStringLiteral("TulrajauksetNumeroitaJosNumeroita"))) != 0;
 }
 
-QString lainattu(QString arvo)
-{
-    return u'\'' + arvo.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 // One value in its SQL form. A year, or a year and month, of a date field is a whole condition.
 struct SqlArvo {
@@ -66,7 +68,7 @@ public:
             return pvm(arvo, operaattori);
         if (luokka_ == Luokka::Teksti)
             return teksti(arvo, verrattu);
-        return SqlArvo{OnPelkkäLuku(arvo) ? arvo : lainattu(arvo)};
+        return SqlArvo{OnPelkkäLuku(arvo) ? arvo : SqlTekstiliteraali(arvo)};
     }
 
     void numerokoodeiksi(const QString& a, const QString& b)
@@ -96,7 +98,7 @@ private:
         }
         const QString maski = kuukausi.isEmpty() ? QStringLiteral("yyyy") : QStringLiteral("yyyymm");
         return SqlArvo{QStringLiteral("Format(") + kenttä_ + QStringLiteral(",'") + maski + QStringLiteral("')") +
-                           operaattori + lainattu(vuosi + kuukausi),
+                           operaattori + SqlTekstiliteraali(vuosi + kuukausi),
                        true};
     }
 
@@ -105,8 +107,8 @@ private:
         if (!verrattu && !MrkJokinMerkeistä(arvo, QStringLiteral("*?#=<>")))
             arvo = u'*' + arvo + u'*';
         if (MrkJokinMerkeistä(arvo, QStringLiteral("*?#")))
-            return SqlArvo{QStringLiteral(" Like ") + lainattu(arvo), false, true};
-        return SqlArvo{lainattu(arvo)};
+            return SqlArvo{QStringLiteral(" Like ") + SqlTekstiliteraali(arvo), false, true};
+        return SqlArvo{SqlTekstiliteraali(arvo)};
     }
 
     QString& kenttä_;

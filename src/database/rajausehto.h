@@ -11,6 +11,9 @@ namespace zelvo {
 // date-and-time field, "Val(…)" for numeric codes). The field type comes from "KentänTyyppi" of
 // the option list, else from the database's structure. A date that cannot be read is reported,
 // the condition text is left as it was, and the result is false; otherwise true.
+// A text value for Jet SQL: in apostrophes, its own apostrophes doubled.
+QString SqlTekstiliteraali(const QString& teksti);
+
 bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot);
 
 }  // namespace zelvo

@@ -5,6 +5,7 @@
 
 #include "core/odota.h"
 #include "core/viestit.h"
+#include "database/rajausehto.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/formikoukut.h"
@@ -23,7 +24,6 @@ namespace zelvo {
 namespace {
 
 // A name or text as an SQL text value: quoted, with every apostrophe doubled.
-QString tekstiarvo(QString teksti) { return u'\'' + teksti.replace(u'\'', QStringLiteral("''")) + u'\''; }
 
 QString kenttäTekstinä(jet::Recordset& rivit, const QString& nimi)
 {
@@ -66,14 +66,14 @@ void OpasteForm::OpasteetRuutuun(const QString& rajausehto)
     ui::Form* formi = KäsiteltäväFormi();
     QString ehto;
     if (!rajausehto.isEmpty()) {
-        ehto = QStringLiteral(" WHERE [Viitenimi] = ") + tekstiarvo(rajausehto);
+        ehto = QStringLiteral(" WHERE [Viitenimi] = ") + SqlTekstiliteraali(rajausehto);
     } else if (NäytettävätOhjeet != 2) {
-        ehto = QStringLiteral(" WHERE [ViiteFormiNimi] = ") + tekstiarvo(formi ? formi->Name() : QString());
+        ehto = QStringLiteral(" WHERE [ViiteFormiNimi] = ") + SqlTekstiliteraali(formi ? formi->Name() : QString());
         if (NäytettävätOhjeet == 1) {
             ui::Control* kontrolli = KäsiteltäväKontrolli.get();
             const QString nimi = kontrolli ? kontrolli->Name() : (formi ? formi->Name() : QString());
             const int indeksi = kontrolli ? kontrolli->Index() : -2;
-            ehto += QStringLiteral(" AND [ViiteFormiKentänNimi] = ") + tekstiarvo(nimi);
+            ehto += QStringLiteral(" AND [ViiteFormiKentänNimi] = ") + SqlTekstiliteraali(nimi);
             if (indeksi != ui::NoIndex)
                 ehto += QStringLiteral(" AND [ViiteFormiKentänIndeksi] = ") + QString::number(indeksi);
         }

@@ -34,10 +34,10 @@ protected:
     QString arvo(const QString& nimi)
     {
         QString pyyntö;
-        PyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("muuttuja"));
-        PyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Nimi"), nimi);
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("muuttuja"));
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Nimi"), nimi);
         tulos = SovellusToiminto(pyyntö);
-        return PyyntöArvo(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"));
+        return ToimintopyyntöArvo(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"));
     }
 
     Yrityskanta kanta;
@@ -47,7 +47,7 @@ protected:
 TEST_F(Kaavamuuttujat, SumsInMarksAreWholeMarks)
 {
     kanta.tili(QStringLiteral("3020"), QStringLiteral("Muu"), -1, 3020, 301.5, 301.5);
-    for (const QString nimi : {QStringLiteral("#LIIKEVAIHTO"), QStringLiteral("#Liikevaihto"), QStringLiteral("#liikevaihto")}) {
+    for (const QString& nimi : {QStringLiteral("#LIIKEVAIHTO"), QStringLiteral("#Liikevaihto"), QStringLiteral("#liikevaihto")}) {
         EXPECT_EQ(arvo(nimi), QStringLiteral("150"));
         EXPECT_EQ(tulos, -1);
     }

@@ -144,7 +144,7 @@ TEST(Paavalikot, TreeHoldsEveryItemWithItsCaptionAndIndex)
                                 QStringLiteral("Kustannuspaikka"), QStringLiteral("Laskentakohteet"), QStringLiteral("Projektit")};
     for (int i = 0; i < taulut.size(); ++i)
         EXPECT_TRUE(kohdat.contains(QStringLiteral("Tauluselaukset|%1|%2").arg(i + 1).arg(taulut[i])));
-    for (const QString analyysi : {QStringLiteral("Analyysiselaukset|0|Päiväkirja"), QStringLiteral("Analyysiselaukset|1|Tuloslaskelma"),
+    for (const QString& analyysi : {QStringLiteral("Analyysiselaukset|0|Päiväkirja"), QStringLiteral("Analyysiselaukset|1|Tuloslaskelma"),
                                    QStringLiteral("Analyysiselaukset|2|Tase"), QStringLiteral("Analyysiselaukset|3|Pääkirja"),
                                    QStringLiteral("Analyysiselaukset|4|Kustannuspaikat"),
                                    QStringLiteral("Analyysiselaukset|5|Laskentakohteet"), QStringLiteral("Analyysiselaukset|8|Projektit"),
@@ -209,8 +209,9 @@ TEST(Paavalikot, EveryItemReachesAWindowOrTheNotice)
         const bool ilmoitus = kanta.ui.shown.size() > laatikot &&
                               kanta.ui.shown.last().text == ToimintoEiKäytettävissäTeksti;
         ilmoituksia += ilmoitus;
-        if (!OmatRutiinit.contains(nimi + u' ' + QString::number(indeksi)))
+        if (!OmatRutiinit.contains(nimi + u' ' + QString::number(indeksi))) {
             EXPECT_TRUE(ilmoitus) << nimi.toStdString() << " " << indeksi << " " << kanta.ui.lastText().toStdString();
+        }
     }
     EXPECT_GT(ilmoituksia, 40);
     if (ikkuna.isLoaded())
@@ -223,7 +224,7 @@ TEST(Paavalikot, ItemsOpenTheirWindowsAndPrintTheirLists)
     Yrityskanta kanta;
     kanta.tili(QStringLiteral("1910"), QStringLiteral("Pankki"), -1, 1910);
     kanta.sql(QStringLiteral("Insert into Vienti (Tilinro, Tositenumero) values ('1910', 1)"));
-    for (const QString nimi : {QStringLiteral("TiliForm.FormAloitus"), QStringLiteral("TkTulostus"),
+    for (const QString& nimi : {QStringLiteral("TiliForm.FormAloitus"), QStringLiteral("TkTulostus"),
                                QStringLiteral("Tositepohjat.Aloitus")})
         kanta.tallennaAvaaja(nimi);
     Valikkoikkuna ikkuna;

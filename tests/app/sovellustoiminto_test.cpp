@@ -16,23 +16,23 @@ using test::Yrityskanta;
 QString pyyntö(const QString& sana)
 {
     QString teksti;
-    PyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), sana);
+    ToimintopyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), sana);
     return teksti;
 }
 
 QString paluuarvo(const QString& teksti)
 {
-    return PyyntöArvo(teksti, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"));
+    return ToimintopyyntöArvo(teksti, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"));
 }
 
 TEST(SovellusToiminto, RequestWordsInAnyCaseAndNothingElse)
 {
     Yrityskanta kanta(false);
-    for (const QString sana : {QStringLiteral("oletustyhjätietokanta"), QStringLiteral("OletusTyhjätietokanta"),
+    for (const QString& sana : {QStringLiteral("oletustyhjätietokanta"), QStringLiteral("OletusTyhjätietokanta"),
                                QStringLiteral("OLETUSTYHJÄTIETOKANTA")}) {
         QString teksti = pyyntö(sana);
         EXPECT_EQ(SovellusToiminto(teksti), -1) << sana.toStdString();
-        EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("OletusTyhjätietokanta"), QStringLiteral("Paluuarvo")),
+        EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("OletusTyhjätietokanta"), QStringLiteral("Paluuarvo")),
                   QStringLiteral("Tyhjä_Perustilikartta.mdb"));
     }
     QString perässäVäli = pyyntö(QStringLiteral("MUUTTUJA "));
@@ -42,7 +42,7 @@ TEST(SovellusToiminto, RequestWordsInAnyCaseAndNothingElse)
     QString ilmanToimintoa = QStringLiteral("{Muuttuja=[Nimi=\"#xkunmk\"]}");
     EXPECT_EQ(SovellusToiminto(ilmanToimintoa), 0);
     EXPECT_EQ(ilmanToimintoa, QStringLiteral("{Muuttuja=[Nimi=\"#xkunmk\"]}"));
-    for (const QString muu : {QStringLiteral("TableUpdate"), QStringLiteral("Selaa Tosite"), QStringLiteral("Puuselaus"),
+    for (const QString& muu : {QStringLiteral("TableUpdate"), QStringLiteral("Selaa Tosite"), QStringLiteral("Puuselaus"),
                               QStringLiteral("RTF"), QStringLiteral("KysyArvo"), QStringLiteral("RyhmienYlläpito")}) {
         QString teksti = pyyntö(muu);
         EXPECT_EQ(SovellusToiminto(teksti), 0) << muu.toStdString();
@@ -56,7 +56,7 @@ TEST(SovellusToiminto, CurrencySuffixFromTheProcessingCurrency)
         EXPECT_EQ(KäsittelyvaluutanPääte(), QStringLiteral("mk"));
         QString teksti = pyyntö(QStringLiteral("SqlKyselyTietokenttä"));
         EXPECT_EQ(SovellusToiminto(teksti), -1);
-        EXPECT_TRUE(PyyntöArvo(teksti, QStringLiteral("SqlKysely"), QStringLiteral("Oletusarvo"))
+        EXPECT_TRUE(ToimintopyyntöArvo(teksti, QStringLiteral("SqlKysely"), QStringLiteral("Oletusarvo"))
                         .contains(QStringLiteral(", vienti_mk, vientiselitys")));
     }
     Yrityskanta kanta;
@@ -66,9 +66,9 @@ TEST(SovellusToiminto, CurrencySuffixFromTheProcessingCurrency)
     EXPECT_EQ(SovellusToiminto(teksti), -1);
     EXPECT_EQ(paluuarvo(teksti), QStringLiteral("Vienti.Tositenumero,Vienti.Pvm,Tilinro,Vienti_euro,Vientiselitys"));
     // An empty answer removes the key.
-    PyyntöAseta(teksti, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), QStringLiteral("vanha"));
-    PyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("Muuttuja"));
-    PyyntöAseta(teksti, QStringLiteral("Muuttuja"), QStringLiteral("Nimi"), QStringLiteral("#XKUNMK"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), QStringLiteral("vanha"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("Muuttuja"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Muuttuja"), QStringLiteral("Nimi"), QStringLiteral("#XKUNMK"));
     EXPECT_EQ(SovellusToiminto(teksti), -1);
     EXPECT_FALSE(teksti.contains(QStringLiteral("Arvo=")));
 }
@@ -119,7 +119,7 @@ TEST(SovellusToiminto, PrintNamesStartTheirProcedures)
         QStringLiteral("Verolomakkeet2010Tulosta"), QStringLiteral("Verolomakkeet2011Tulosta"), QStringLiteral("TasekirjaTulosta")};
     for (const QString& nimi : rutiinit)
         PyyntörutiiniRekisteröi(nimi, [&kutsut, nimi](QString& p, const QStringList& a) {
-            kutsut << std::pair{nimi, QStringList{PyyntöArvo(p, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan"))} + a};
+            kutsut << std::pair{nimi, QStringList{ToimintopyyntöArvo(p, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan"))} + a};
         });
     struct Tapaus {
         QString tulostusnimi;
@@ -150,7 +150,7 @@ TEST(SovellusToiminto, PrintNamesStartTheirProcedures)
     for (const Tapaus& tapaus : tapaukset) {
         kutsut.clear();
         QString teksti = pyyntö(QStringLiteral("TulErikoiskäsittely"));
-        PyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), tapaus.tulostusnimi);
+        ToimintopyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), tapaus.tulostusnimi);
         EXPECT_EQ(SovellusToiminto(teksti), -1) << tapaus.tulostusnimi.toStdString();
         ASSERT_EQ(kutsut.size(), 1) << tapaus.tulostusnimi.toStdString();
         EXPECT_EQ(kutsut[0].first, tapaus.rutiini);
@@ -158,7 +158,7 @@ TEST(SovellusToiminto, PrintNamesStartTheirProcedures)
     }
     kutsut.clear();
     QString tuntematon = pyyntö(QStringLiteral("TULERIKOISKÄSITTELY"));
-    PyyntöAseta(tuntematon, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("muu"));
+    ToimintopyyntöAseta(tuntematon, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("muu"));
     EXPECT_EQ(SovellusToiminto(tuntematon), 0);
     EXPECT_TRUE(kutsut.isEmpty());
     for (const QString& nimi : rutiinit)
@@ -169,22 +169,22 @@ TEST(SovellusToiminto, MonthlyAndChangeColumns)
 {
     Yrityskanta kanta;
     QString teksti = pyyntö(QStringLiteral("TULERIKOISKÄSITTELY"));
-    PyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("tuloslaskelma_kk"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("tuloslaskelma_kk"));
     SovellusToiminto(teksti);
-    EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")), QStringLiteral(" 1"));
-    EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")),
+    EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")), QStringLiteral(" 1"));
+    EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")),
               QStringLiteral("Yhteensä mk"));
-    EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnat0")),
+    EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnat0")),
               QStringLiteral("(select sum(vienti.vienti_mk) from vienti where Viennin_tyyppi=0 and vienti.tilinro=tilit.tilinro)"));
-    EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan")), QStringLiteral("-1"));
+    EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("Tulostus"), QStringLiteral("Kokonaan")), QStringLiteral("-1"));
 
     QString muutos = pyyntö(QStringLiteral("TULERIKOISKÄSITTELY"));
-    PyyntöAseta(muutos, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("tase_muutos"));
+    ToimintopyyntöAseta(muutos, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("tase_muutos"));
     SovellusToiminto(muutos);
-    EXPECT_EQ(PyyntöArvo(muutos, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")), QStringLiteral("3"));
-    EXPECT_EQ(PyyntöArvo(muutos, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti1")),
+    EXPECT_EQ(ToimintopyyntöArvo(muutos, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")), QStringLiteral("3"));
+    EXPECT_EQ(ToimintopyyntöArvo(muutos, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti1")),
               QStringLiteral("Muutos\r\ntilikaudella"));
-    EXPECT_EQ(PyyntöArvo(muutos, QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnat1")),
+    EXPECT_EQ(ToimintopyyntöArvo(muutos, QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnat1")),
               QStringLiteral("Vuosisaldo_mk-Alkusaldo_mk"));
 }
 
@@ -202,7 +202,7 @@ TEST(SovellusToiminto, TablesAndGroupNames)
 {
     Yrityskanta kanta;
     QString pääkentät = pyyntö(QStringLiteral("Taulun_pääkentät"));
-    PyyntöAseta(pääkentät, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Taulunro"), QString::number(SaldoreskontraNro));
+    ToimintopyyntöAseta(pääkentät, QStringLiteral("Taulun_pääkentät"), QStringLiteral("Taulunro"), QString::number(SaldoreskontraNro));
     EXPECT_EQ(SovellusToiminto(pääkentät), -1);
     EXPECT_FALSE(pääkentät.contains(QStringLiteral("Pääkenttä")));
 
@@ -213,49 +213,49 @@ TEST(SovellusToiminto, TablesAndGroupNames)
     EXPECT_EQ(TaulunPääkenttäArvo(TositelajiNro, QStringLiteral("X"), kenttä), QString());
 
     QString ryhmä = pyyntö(QStringLiteral("RyhmänimienYlläpito"));
-    PyyntöAseta(ryhmä, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), QStringLiteral("Vertailukausi"));
+    ToimintopyyntöAseta(ryhmä, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), QStringLiteral("Vertailukausi"));
     EXPECT_EQ(SovellusToiminto(ryhmä), 0);
     EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Ryhmänimien ylläpitomäärityksessä virhe"));
 
     QString projekti = pyyntö(QStringLiteral("RyhmänimienYlläpito"));
-    PyyntöAseta(projekti, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), QStringLiteral("Projekti"));
+    ToimintopyyntöAseta(projekti, QStringLiteral("RyhmänimienYlläpito"), QStringLiteral("Taulu"), QStringLiteral("Projekti"));
     kanta.ui.shown.clear();
     EXPECT_EQ(SovellusToiminto(projekti), -1);
     ASSERT_FALSE(kanta.ui.shown.isEmpty());
     EXPECT_EQ(kanta.ui.shown[0].text, QStringLiteral("Parametreissa ei ole määritelty, että projektit ovat käytössä"));
-    EXPECT_EQ(PyyntöArvo(projekti, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimitys")),
+    EXPECT_EQ(ToimintopyyntöArvo(projekti, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimitys")),
               QStringLiteral("Projektien nimien ylläpito"));
-    EXPECT_EQ(PyyntöArvo(projekti, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimikenttä")), QStringLiteral("Projektin_nimi"));
+    EXPECT_EQ(ToimintopyyntöArvo(projekti, QStringLiteral("Ryhmänimet"), QStringLiteral("Nimikenttä")), QStringLiteral("Projektin_nimi"));
 }
 
 TEST(SovellusToiminto, PopupCommandsOfAccountCells)
 {
     Yrityskanta kanta(false);
     QString teksti = pyyntö(QStringLiteral("PopUpValinnat"));
-    PyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Tilinro"));
-    PyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo"), QStringLiteral("1910"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Tilinro"));
+    ToimintopyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("AlkionArvo"), QStringLiteral("1910"));
     EXPECT_EQ(SovellusToiminto(teksti), -1);
-    EXPECT_EQ(PyyntöArvo(teksti, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")),
+    EXPECT_EQ(ToimintopyyntöArvo(teksti, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")),
               QStringLiteral("/Pääkirjaselaus tilistä 1910/Pääkirjatulostus tilistä 1910"));
     QString nimi = pyyntö(QStringLiteral("POPUPVALINNAT"));
-    PyyntöAseta(nimi, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Tilin_nimi"));
+    ToimintopyyntöAseta(nimi, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Tilin_nimi"));
     EXPECT_EQ(SovellusToiminto(nimi), -1);
     EXPECT_FALSE(nimi.contains(QStringLiteral("PopUpKomennot")));
 
     QString hiiri = pyyntö(QStringLiteral("Analyysiselaus"));
-    PyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Alatoiminto"), QStringLiteral("MouseDown"));
-    PyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Kustannuspaikkojen_analyysiselaus"));
-    PyyntöAseta(hiiri, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Pvm"));
+    ToimintopyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Alatoiminto"), QStringLiteral("MouseDown"));
+    ToimintopyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Kustannuspaikkojen_analyysiselaus"));
+    ToimintopyyntöAseta(hiiri, QStringLiteral("Selausruutu"), QStringLiteral("Kenttä"), QStringLiteral("Pvm"));
     EXPECT_EQ(SovellusToiminto(hiiri), -1);
-    EXPECT_EQ(PyyntöArvo(hiiri, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")),
+    EXPECT_EQ(ToimintopyyntöArvo(hiiri, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot")),
               QStringLiteral("/Päiväkirja/Pääkirja/Tuloslaskelma"));
-    PyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Oma selaus"));
+    ToimintopyyntöAseta(hiiri, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Oma selaus"));
     PyyntöPoista(hiiri, QStringLiteral("Paluuarvo"), QStringLiteral("PopUpKomennot"));
     EXPECT_EQ(SovellusToiminto(hiiri), 0);
 
     QString klikkaus = pyyntö(QStringLiteral("Analyysiselaus"));
-    PyyntöAseta(klikkaus, QStringLiteral("Toiminto"), QStringLiteral("Alatoiminto"), QStringLiteral("Click"));
-    PyyntöAseta(klikkaus, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Pääkirjan_analyysiselaus"));
+    ToimintopyyntöAseta(klikkaus, QStringLiteral("Toiminto"), QStringLiteral("Alatoiminto"), QStringLiteral("Click"));
+    ToimintopyyntöAseta(klikkaus, QStringLiteral("Toiminto"), QStringLiteral("Nimitys"), QStringLiteral("Pääkirjan_analyysiselaus"));
     EXPECT_EQ(SovellusToiminto(klikkaus), 0);  // no browse is open
 }
 
@@ -268,24 +268,24 @@ TEST(SovellusToiminto, LedgerPrintOfAnAccountWithoutTheSelectionDialog)
     EXPECT_EQ(SovellusToiminto(teksti), 0);
     ASSERT_EQ(kanta.avatut.size(), 1);
     EXPECT_EQ(kanta.avatut[0].argumentit, QStringList{QStringLiteral("Pääkirja.Lis")});
-    EXPECT_EQ(PyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
+    EXPECT_EQ(ToimintopyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
               QStringLiteral(" and tilinro='1910'"));
-    EXPECT_EQ(PyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EiTulRajausformShow")),
+    EXPECT_EQ(ToimintopyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EiTulRajausformShow")),
               QStringLiteral("-1"));
-    EXPECT_EQ(PyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")),
+    EXPECT_EQ(ToimintopyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm")),
               QStringLiteral(" 1"));
     EXPECT_TRUE(PopupKomento.isEmpty());
 
     // A quote in the account cannot end the literal; a selection's texts are not rewritten.
     PopupKomento = QStringLiteral("Pääkirjatulostus tilistä 19'10");
     SovellusToiminto(teksti);
-    EXPECT_EQ(PyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
+    EXPECT_EQ(ToimintopyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
               QStringLiteral(" and tilinro='19''10'"));
     PopupKomento = QStringLiteral("Päiväkirja");
-    PyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("SelauksenRajausehdot"),
+    ToimintopyyntöAseta(teksti, QStringLiteral("Selausruutu"), QStringLiteral("SelauksenRajausehdot"),
                 QStringLiteral("where Tosite.Tositenumero=5 and Vientiselitys='where Tosite.'"));
     SovellusToiminto(teksti);
-    EXPECT_EQ(PyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
+    EXPECT_EQ(ToimintopyyntöArvo(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EhdotonTulEhto0")),
               QStringLiteral(" and Vienti.Tositenumero=5 and Vientiselitys='where Tosite.'"));
 }
 
@@ -302,9 +302,9 @@ TEST(SovellusToiminto, BrowseKeyOfAccountFields)
     EXPECT_EQ(kanta.avatut.size(), 1);
 
     QString selruutu = pyyntö(QStringLiteral("SelRuutu"));
-    PyyntöAseta(selruutu, QStringLiteral("Selruutu"), QStringLiteral("Taulut"), QStringLiteral("Tilit"));
+    ToimintopyyntöAseta(selruutu, QStringLiteral("Selruutu"), QStringLiteral("Taulut"), QStringLiteral("Tilit"));
     SovellusToiminto(selruutu);
-    EXPECT_EQ(PyyntöArvo(selruutu, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro")), QStringLiteral("1"));
+    EXPECT_EQ(ToimintopyyntöArvo(selruutu, QStringLiteral("Selruutu"), QStringLiteral("FetchToimintonro")), QStringLiteral("1"));
 }
 
 }  // namespace
