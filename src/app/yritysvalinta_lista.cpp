@@ -12,10 +12,12 @@ int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int3
 {
     KysymysPeruttu = 0;
     QString optioteksti = optiot;
+    QString sarakeotsikko = otsikko;
+    QString näytetyt = rivit;
     int32_t valittu = 0;
     const bool kysytty = ui::forms().isRegistered(ValintalistaFormNimi)
         && ui::callByName<ui::ValintalistaSuoritus>(ui::forms().instance(ValintalistaFormNimi), [&](auto& lista) {
-               valittu = lista.ValintalistaSuorita(kysymys, otsikko, valinta, rivit, optioteksti);
+               valittu = lista.ValintalistaSuorita(kysymys, sarakeotsikko, valinta, näytetyt, optioteksti);
            });
     if (!kysytty) {
         // The plain list of the core, until the framework registers its own window.

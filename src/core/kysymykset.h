@@ -78,16 +78,6 @@ void ValintaKysy(const QString& kehote, int16_t vaihtoehtoja, int16_t& valinta, 
 // The back-out question of the general dialog: KylläEiVastaus 1 = close without saving.
 void PalataankoKysy();
 
-// The choice list's public method as the question routine calls it on the window found by name:
-// returns the chosen row (from 1), 0 after a cancel; the list comes back sorted when the window
-// sorted it, and the options text holds the window's result entries.
-class ValintalistaKutsu {
-public:
-    virtual ~ValintalistaKutsu() = default;
-    virtual int32_t ValintalistaSuorita(const QString& kysymys, QString& otsikko, int32_t& valinta, QString& lista,
-                                        QString& optiot) = 0;
-};
-
 // The choice list; returns the chosen row (from 1), 0 after a cancel, and stores it in valinta.
 // The list comes back as the window showed it (sorted unless the options say "EiLajitella"), and
 // the number counts its rows. Without a choice list window nothing is asked and the answer is a

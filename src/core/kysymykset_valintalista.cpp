@@ -13,16 +13,11 @@ namespace {
 
 const QString Rivinvaihto = QStringLiteral("\r\n");
 
-// Runs the window's entry; false when no window offers one. A window with only the plain entry
-// gives the list back as it was.
+// Runs the window's entry; false when no window offers one.
 bool kysy(const QString& kysymys, int32_t& valinta, QString& lista, QString& optiot, int32_t& tulos)
 {
     ui::Form* ikkuna = ui::forms().instance(ValintalistaFormNimi);
     QString otsikko;
-    if (ui::callByName<ValintalistaKutsu>(ikkuna, [&](ValintalistaKutsu& k) {
-            tulos = k.ValintalistaSuorita(kysymys, otsikko, valinta, lista, optiot);
-        }))
-        return true;
     return ui::callByName<ui::ValintalistaSuoritus>(ikkuna, [&](ui::ValintalistaSuoritus& k) {
         tulos = k.ValintalistaSuorita(kysymys, otsikko, valinta, lista, optiot);
     });

@@ -174,9 +174,9 @@ int16_t IkkunaanSiirry()
     int32_t valinta = ehdotus;
     QString optiot = QStringLiteral("[EiLajitella=1]");
     int32_t valittu = 0;
+    QString otsikko = QStringLiteral("Siirtyminen haluttuun ikkunaan");
     const bool kysytty = ui::callByName<ui::ValintalistaSuoritus>(ui::forms().instance(QStringLiteral("ValintalistaForm")), [&](auto& lista) {
-        valittu = lista.ValintalistaSuorita(QStringLiteral("Mihin ruutuun siirrytään?"),
-                                            QStringLiteral("Siirtyminen haluttuun ikkunaan"), valinta, rivit, optiot);
+        valittu = lista.ValintalistaSuorita(QStringLiteral("Mihin ruutuun siirrytään?"), otsikko, valinta, rivit, optiot);
     });
     if (!kysytty || KysymysPeruttu != 0 || valittu < 1 || valittu > int32_t(listatut.size())) {
         KysymysPeruttu = 0;

@@ -101,14 +101,6 @@ void ValintalistaForm::build()
     control(TietoNimi)->setTabIndex(0);
 }
 
-int32_t ValintalistaForm::ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int32_t& valinta,
-                                              const QString& valintalista, QString& parametrit)
-{
-    QString sarakeotsikko = otsikko;
-    QString lista = valintalista;
-    return ValintalistaSuorita(kysymys, sarakeotsikko, valinta, lista, parametrit);
-}
-
 int32_t ValintalistaForm::ValintalistaSuorita(const QString& kysymys, QString& otsikko, int32_t& valinta,
                                               QString& valintalista, QString& parametrit)
 {

@@ -26,7 +26,7 @@ inline constexpr int16_t ValintalistaIkkunapaikka = 78;
 // -1 after the window was closed from its frame; cleared at the start of each run.
 inline int16_t ValintalistaSuljettu = 0;
 
-class ValintalistaForm : public ui::Form, public ui::ValintalistaSuoritus, public ValintalistaKutsu {
+class ValintalistaForm : public ui::Form, public ui::ValintalistaSuoritus {
 public:
     ValintalistaForm();
     ~ValintalistaForm() override;
@@ -37,8 +37,6 @@ public:
     // entries after Ok.
     int32_t ValintalistaSuorita(const QString& kysymys, QString& otsikko, int32_t& valinta, QString& valintalista,
                                 QString& parametrit) override;
-    int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int32_t& valinta,
-                                const QString& valintalista, QString& parametrit) override;
 
     // The text of row `rivi` (from 1); empty beyond the rows.
     QString ValintalistanArvoRiviltä(int32_t rivi) const;

@@ -140,9 +140,10 @@ int16_t KirjoitinValitse(QString& valinta, const QString& kysymys)
     KysymysPeruttu = 0;
     int32_t valittu = 0;
     QString optiot = QStringLiteral("[EiLajitella=1]");
+    QString sarakeotsikko = QStringLiteral("kirjoitin");
     const bool kysytty = ui::callByName<ui::ValintalistaSuoritus>(
         ui::forms().instance(ValintalistaFormNimi), [&](ui::ValintalistaSuoritus& ikkuna) {
-            valittu = ikkuna.ValintalistaSuorita(kysymys, QStringLiteral("kirjoitin"), rivi, lista, optiot);
+            valittu = ikkuna.ValintalistaSuorita(kysymys, sarakeotsikko, rivi, lista, optiot);
         });
     if (!kysytty || KysymysPeruttu != 0 || valittu < 1 || valittu > kirjoittimet.size() + 1) {
         return 0;

@@ -39,7 +39,7 @@ public:
     {
     }
 
-    int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int32_t& valinta, const QString& lista,
+    int32_t ValintalistaSuorita(const QString& kysymys, QString& otsikko, int32_t& valinta, QString& lista,
                                 QString&) override
     {
         kysymykset_.append({kysymys, otsikko, lista.split(QStringLiteral("\r\n")), valinta});

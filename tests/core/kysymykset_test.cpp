@@ -7,6 +7,7 @@
 #include "core/valitysmuuttujat.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
+#include "platform/ui/LateBound.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -168,7 +169,7 @@ TEST_F(Questions, WithoutTheirWindowsTheChoicesAreCancelled)
 
 // A choice list window that records how the question routine calls it and answers with the
 // list it "showed" and a row of it.
-class RecordingChoiceList : public ui::Form, public ValintalistaKutsu {
+class RecordingChoiceList : public ui::Form, public ui::ValintalistaSuoritus {
 public:
     RecordingChoiceList() : Form(ValintalistaFormNimi) {}
     int32_t ValintalistaSuorita(const QString& question, QString& caption, int32_t& choice, QString& list,

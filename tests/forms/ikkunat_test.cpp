@@ -36,8 +36,7 @@ public:
     QString rivit;
     int32_t ehdotus = 0;
     int32_t vastaus = 0;
-    int32_t ValintalistaSuorita(const QString&, const QString&, int32_t& valinta, const QString& lista,
-                                QString&) override
+    int32_t ValintalistaSuorita(const QString&, QString&, int32_t& valinta, QString& lista, QString&) override
     {
         rivit = lista;
         ehdotus = valinta;

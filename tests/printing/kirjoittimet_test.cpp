@@ -22,8 +22,7 @@ public:
     inline static int32_t esivalinta = 0;
     inline static int32_t vastaus = 0;
 
-    int32_t ValintalistaSuorita(const QString&, const QString& o, int32_t& valinta, const QString& l,
-                                QString& opt) override
+    int32_t ValintalistaSuorita(const QString&, QString& o, int32_t& valinta, QString& l, QString& opt) override
     {
         lista = l;
         otsikko = o;

@@ -24,12 +24,14 @@ public:
 };
 
 // The choice list: shows rows (CR LF separated) with row `valinta` (from 1) preselected; returns
-// the row chosen (from 1) and stores it in `valinta`, or returns 0 after a cancel.
+// the row chosen (from 1) and stores it in `valinta`, or returns 0 after a cancel. The list comes
+// back as the window showed it (sorted when it sorted it), and the options text holds the
+// window's result entries.
 class ValintalistaSuoritus {
 public:
     virtual ~ValintalistaSuoritus() = default;
-    virtual int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int32_t& valinta,
-                                        const QString& lista, QString& optiot) = 0;
+    virtual int32_t ValintalistaSuorita(const QString& kysymys, QString& otsikko, int32_t& valinta, QString& lista,
+                                        QString& optiot) = 0;
 };
 
 // Calls `call` with the form's implementation of Interface; false when the form has none.
