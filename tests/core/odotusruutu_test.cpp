@@ -1,6 +1,7 @@
 #include "huomautus_test.h"
 
 #include "ScriptedUiServices.h"
+#include "OdotusTila.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 
@@ -14,16 +15,7 @@ class ProgressWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RuutuAvautumassa = 0;  // else the hourglass would stay on
-        OdotusTeksti = "Lasketaan";
-        OdotusKeskeytettävissä = 0;
-        OdotusKeskeytetty = 0;
-        OdotusAlueAlku = 0;
-        OdotusAlueLaajuus = 0;
-        RunkoTila::OdotusAuki = 0;
-        RunkoTila::OdotusViimeProsentti = 0;
-        RunkoTila::OdotusHuomautusrivillä = 0;
-        RunkoTila::OdotusPidäEdessä = 0;
+        test::OdotusTilaAlusta();
     }
     void TearDown() override
     {

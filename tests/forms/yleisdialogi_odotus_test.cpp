@@ -2,6 +2,7 @@
 // and the notice line that stands in for it under a modal dialog.
 
 #include "Kehys.h"
+#include "OdotusTila.h"
 
 #include "core/odota.h"
 #include "core/odotusruutu.h"
@@ -23,16 +24,7 @@ protected:
     {
         Kehys::SetUp();
         YleisdialogiAsenna();
-        RuutuAvautumassa = 0;  // else the hourglass would stay on
-        OdotusTeksti = "Lasketaan";
-        OdotusKeskeytettävissä = 0;
-        OdotusKeskeytetty = 0;
-        OdotusAlueAlku = 0;
-        OdotusAlueLaajuus = 0;
-        RunkoTila::OdotusAuki = 0;
-        RunkoTila::OdotusViimeProsentti = 0;
-        RunkoTila::OdotusHuomautusrivillä = 0;
-        RunkoTila::OdotusPidäEdessä = 0;
+        test::OdotusTilaAlusta();
     }
     void TearDown() override
     {
