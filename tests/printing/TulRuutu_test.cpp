@@ -159,6 +159,29 @@ TEST_F(PreviewTest, PrintingAllPagesGoesPageByPageAndStopsOnCancel)
     EXPECT_TRUE(huomautus().isEmpty());
 }
 
+TEST_F(PreviewTest, AFailedPrintIsToldOnceAndNeverAsASuccess)
+{
+    kolmeSivua();
+    tulostusEpäonnistuu = true;
+    const auto epäonnistumisia = [this] {
+        int n = 0;
+        for (const auto& laatikko : ui.shown)
+            n += laatikko.text == QStringLiteral("Tulostus kirjoittimelle ei onnistunut");
+        return n;
+    };
+    ui.shown.clear();
+    c(QStringLiteral("TulostaSivu")).Click();
+    EXPECT_EQ(epäonnistumisia(), 1);
+    EXPECT_TRUE(huomautus().isEmpty());
+
+    ui.shown.clear();
+    c(QStringLiteral("TulostaTeksti")).Click();
+    EXPECT_EQ(tulostetut.size(), 2) << "the page shown, then page 1 of all pages, where it stopped";
+    EXPECT_EQ(epäonnistumisia(), 1);
+    EXPECT_TRUE(huomautus().isEmpty());
+    EXPECT_EQ(RunkoTila::OdotusAuki, 0);
+}
+
 TEST_F(PreviewTest, PrinterNamedInAnotherCaseIsNotFoundAndTheKeptOneIsTold)
 {
     TulRuutu& ruutu = kolmeSivua();
