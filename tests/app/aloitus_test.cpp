@@ -170,6 +170,25 @@ TEST_F(Aloitus, RestartWaitsForTheOldCopyAndTracesInOrder)
     }
 }
 
+TEST_F(Aloitus, RestartOnABrokenCompanyFolderShowsOnlyTheOpeningsOwnMessage)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+    yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), QStringLiteral("Beta Oy"));
+    tiedostoKirjoita(QStringLiteral("Kp002/Zelvo.mdb"), QByteArray("ei tietokanta", 13).repeated(100));
+    Komentorivi = QStringLiteral("/YrityksenHakemisto:Kp002 /Uudelleenkäynnistys");
+    Main();
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp002"));
+    // Nothing from the company list, neither its error box nor its recovery choice: the first box
+    // is the database opening's.
+    const QStringList tekstit = näytetytTekstit();
+    EXPECT_TRUE(tekstit.filter(QStringLiteral("Virhe tietokannan avauksessa, tietokanta=")).isEmpty());
+    for (const auto& kysymys : valintakysymykset)
+        EXPECT_NE(kysymys.otsikko, QStringLiteral("*** VIRHE OHJELMAN KÄYNNISTYKSESSÄ***"));
+    EXPECT_TRUE(tekstit.value(0).startsWith(QStringLiteral("Virhe tietokannan avauksessa:")))
+        << tekstit.join(u'|').toStdString();
+    EXPECT_FALSE(pääikkunaNäkyy());
+}
+
 }  // namespace
 
 TEST(SovelluksenFontti, TheFormsFaceAtEightPointsAsAnInstalledFamily)
