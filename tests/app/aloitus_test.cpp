@@ -6,9 +6,11 @@
 #include "app/yksikaytto.h"
 #include "core/huomautus.h"
 #include "core/loki.h"
+#include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
+#include "database/paivitys.h"
 #include "database/tietokanta.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/jet/Database.h"
@@ -87,6 +89,40 @@ TEST_F(Aloitus, MultiCompanyChoiceWrongThenRightPasswordAndTheOlderFormMigrated)
     ui::forms().reset();
     TietokantaObjektiSulje();
     EXPECT_EQ(kentänArvo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+}
+
+TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
+{
+    SalasananKierrokset = 1000;
+    const QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));
+    SalasananKierrokset = 120000;
+    QString muistio;
+    QString arvo = tiiviste;
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"),
+              {{QStringLiteral("Versionro"), QStringLiteral("1.15")},
+               {QStringLiteral("Salasana"), SalasanaMuistiossa},
+               {QStringLiteral("ParametriMemo"), muistio}});
+    ui.answers = {ui::MessageResult::Yes, ui::MessageResult::Yes, ui::MessageResult::Yes};
+    Main();
+    ASSERT_FALSE(päättymiset.isEmpty()) << "the upgrade restarts the program";
+    ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
+    EXPECT_FALSE(pääikkunaNäkyy());
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Versionro")), UusinVersio);
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+
+    Komentorivi = päättymiset.last().argumentit.join(u' ');
+    ui::forms().reset();
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    ui.shown.clear();
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("sala"));
+    Main();
+    EXPECT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
 }
 
 TEST_F(Aloitus, CancelledPasswordOrCompanyListEndsTheProgram)
