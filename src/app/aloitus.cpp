@@ -20,6 +20,7 @@
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
 #include "help/ohjeikkuna.h"
+#include "platform/print/FontStyle.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
@@ -149,6 +150,13 @@ void AloitusPalvelutAsenna()
     VinkkienLukumääräKoukku = [] { return VinkkienLukumäärä(); };
     VinkkiTekstiKoukku = [](int16_t numero) { return VinkkiTeksti(numero); };
     VinkkiMuokkaaKoukku = [](int16_t numero) { VinkkiMuokkaus(numero); };
+}
+
+QFont SovelluksenFontti()
+{
+    QFont fontti(print::resolveFamily(QStringLiteral("Arial")));
+    fontti.setPointSizeF(8);
+    return fontti;
 }
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 // the refusal of a second copy, the company choice, the trace log, the table registry and the main
 // window, whose loading opens the database and asks the program password.
 
+#include <QFont>
 #include <QString>
 
 namespace zelvo {
@@ -20,6 +21,11 @@ inline const QString Uudelleenk√§ynnistysValitsin = QStringLiteral("/Uudelleenk√
 // Runs the start once; when it returns the program is driven by window events, unless it was
 // ended on the way (the main window is then not shown).
 void Main();
+
+// The font of the program's windows: the forms' face, Arial, at 8 points, resolved to an installed
+// family as the print fonts are (a metric-compatible one where there is one), so that captions
+// laid out for it fit their controls.
+QFont SovelluksenFontti();
 
 // Installs what the lower layers call up through: the closing of every window, the company
 // caption of the main window, the program password of the start-up menu, the extras with the

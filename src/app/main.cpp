@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     zelvo::ui::preferX11WhenOffered();
     QApplication app(argc, argv);
+    QApplication::setFont(zelvo::SovelluksenFontti());
     // The program ends by its own quit, never because its last window closed.
     app.setQuitOnLastWindowClosed(false);
     QStringList argumentit = QApplication::arguments();

@@ -24,25 +24,9 @@ namespace {
 
 const QString Laji = QStringLiteral("pbkdf2-sha256");
 const QString Muistio = QStringLiteral("Parametrimemo");
+const QString MuistioKenttä = QStringLiteral("ParametriMemo");
 constexpr int SuolanPituus = 16;
 constexpr int SalasananPituus = 20;
-
-QByteArray pbkdf2(const QByteArray& salasana, const QByteArray& suola, int kierrokset)
-{
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, salasana);
-    mac.addData(suola);
-    mac.addData(QByteArray("\0\0\0\1", 4));
-    QByteArray u = mac.result();
-    QByteArray tulos = u;
-    for (int i = 1; i < kierrokset; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (qsizetype j = 0; j < tulos.size(); ++j)
-            tulos[j] = char(tulos[j] ^ u[j]);
-    }
-    return tulos;
-}
 
 QByteArray salasananTavut(const QString& salasana) { return salasana.trimmed().toUpper().toUtf8(); }
 
@@ -67,7 +51,7 @@ bool turvallinenTäsmää(const QString& tallennettu, const QString& annettu)
         return false;
     const QByteArray suola = QByteArray::fromBase64(osat[2].toLatin1());
     const QByteArray tiiviste = QByteArray::fromBase64(osat[3].toLatin1());
-    return samat(pbkdf2(salasananTavut(annettu), suola, kierrokset), tiiviste);
+    return samat(SalasanaPbkdf2(salasananTavut(annettu), suola, kierrokset), tiiviste);
 }
 
 // The memo's hash when the field holds the marker; any other field value as it stands.
@@ -90,7 +74,7 @@ QString tiedostostaLue()
     if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
         parametrit && parametrit->hasCurrentRecord()) {
         const QString kenttä = parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString();
-        const QString muistio = parametrit->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
+        const QString muistio = parametrit->value(MuistioKenttä).value_or(QVariant()).toString();
         tulos = tallennettuMuoto(kenttä, muistio);
     }
     tietokanta->close();
@@ -114,11 +98,28 @@ bool kysy(const QString& kehote, bool peitetty)
 
 }  // namespace
 
+QByteArray SalasanaPbkdf2(const QByteArray& salasana, const QByteArray& suola, int kierrokset)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, salasana);
+    mac.addData(suola);
+    mac.addData(QByteArray("\0\0\0\1", 4));
+    QByteArray u = mac.result();
+    QByteArray tulos = u;
+    for (int i = 1; i < kierrokset; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < tulos.size(); ++j)
+            tulos[j] = char(tulos[j] ^ u[j]);
+    }
+    return tulos;
+}
+
 QString SalasanaTiivistä(const QString& salasana)
 {
     QByteArray suola(SuolanPituus, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(suola.data()), SuolanPituus / 4);
-    const QByteArray tiiviste = pbkdf2(salasananTavut(salasana), suola, SalasananKierrokset);
+    const QByteArray tiiviste = SalasanaPbkdf2(salasananTavut(salasana), suola, SalasananKierrokset);
     return Laji + u'$' + QString::number(SalasananKierrokset) + u'$' + QString::fromLatin1(suola.toBase64()) + u'$'
         + QString::fromLatin1(tiiviste.toBase64());
 }
@@ -149,10 +150,28 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
                   true))
             return 0;
         const QString uusi = KysymysVastaus.trimmed();
+        if (!uusi.isEmpty()) {
+            // Typed masked, so a typo would lock the user out: the password is asked again.
+            if (!kysy(QStringLiteral("Anna uusi salasana uudestaan:"), true))
+                return 0;
+            if (KysymysVastaus.trimmed().toUpper() != uusi.toUpper()) {
+                ViestiHuutomerkki(QStringLiteral("Salasanat eivät olleet samat. Salasanaa ei muutettu."));
+                return 0;
+            }
+        }
         salasana = uusi.isEmpty() ? QString() : SalasanaTiivistä(uusi);
         return -1;
     }
-    const QString tallennettu = salasana.trimmed() == SalasanaMuistiossa ? SalasanaLue() : salasana;
+    QString tallennettu = salasana;
+    if (salasana.trimmed() == SalasanaMuistiossa) {
+        // The marker says a password is set: without its hash it cannot be verified, and the
+        // books stay closed rather than open to anyone.
+        tallennettu = SalasanaLue();
+        if (!SalasanaOnTurvallinen(tallennettu)) {
+            ViestiStop(SalasanaTarkistustietoPuuttuu);
+            return 0;
+        }
+    }
     if (tallennettu.trimmed().isEmpty())
         return -1;
     for (;;) {
@@ -183,20 +202,22 @@ bool SalasanaTalleta(const QString& tallennettu)
     if (!TauluEnsimmäinen(ParametritNro))
         return false;
     const bool tiiviste = SalasanaOnTurvallinen(tallennettu);
+    QString muistio = KenttäLue(ParametritNro, MuistioKenttä).toString();
     QString muistiin = tiiviste ? tallennettu : QString();
-    if (!ParametritMemoAseta(Muistio, SalasanaOsio, SalasanaAvain, muistiin))
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, muistiin, muistio, QStringLiteral("{AsetaTaiPoista}"));
+    // A memo that cannot take the key (a damaged entry) is left as it is: nothing is stored then.
+    if (tallennettuMuoto(SalasanaMuistiossa, muistio) != (tiiviste ? tallennettu : QString()))
         return false;
-    if (!TauluEditoi(ParametritNro))
-        return false;
-    if (!KenttäAseta(ParametritNro, QStringLiteral("Salasana"), tiiviste ? SalasanaMuistiossa : QString()))
-        return false;
-    return TauluTalleta(ParametritNro);
+    // The marker and its hash in one save of the record: never the one without the other.
+    return TauluEditoi(ParametritNro)
+        && KenttäAseta(ParametritNro, QStringLiteral("Salasana"), tiiviste ? SalasanaMuistiossa : QString())
+        && KenttäAseta(ParametritNro, MuistioKenttä, muistio) && TauluTalleta(ParametritNro);
 }
 
 void SalasanaAsenna()
 {
     SalasanaKysyKoukku = [](const QString& kenttä) {
-        QString salasana = kenttä.trimmed() == SalasanaMuistiossa ? SalasanaLue() : kenttä;
+        QString salasana = kenttä;
         int16_t tila = SalasanaKysy;
         return SalasanaKäsittele(tila, salasana);
     };

@@ -2,9 +2,11 @@
 // The program password of the company: asked when the main window loads, and taken anew for the
 // parameters window. It is kept only as a salted slow hash (PBKDF2-HMAC-SHA256). The field
 // Parametrit.Salasana is too short for the hash: it then holds a marker, and the hash lives in the
-// settings memo, section "Salasana", key "Tiiviste". A value of the older, scrambled form is
+// settings memo, section "Salasana", key "Tiiviste". A marker whose hash is missing is a password
+// that cannot be verified: the books are not opened. A value of the older, scrambled form is
 // accepted once and handed back in the safe form.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +17,9 @@ namespace zelvo {
 inline const QString SalasanaMuistiossa = QStringLiteral("*PBKDF2*");
 inline const QString SalasanaOsio = QStringLiteral("Salasana");
 inline const QString SalasanaAvain = QStringLiteral("Tiiviste");
+inline const QString SalasanaTarkistustietoPuuttuu = QStringLiteral(
+    "Kirjanpitoon on asetettu ohjelman salasana, mutta sen tarkistustieto puuttuu tietokannasta. "
+    "Salasanaa ei voida tarkistaa, joten kirjanpitoa ei avata.");
 // Rounds of a new hash; a stored hash keeps its own count.
 inline int SalasananKierrokset = 120000;
 // The one-byte scrambling of the older form, needed only to verify values of earlier versions.
@@ -24,11 +29,14 @@ inline constexpr int16_t SalasanaKysy = 1;
 inline constexpr int16_t SalasanaUusi = 2;
 
 // Mode 1 asks until the typed password matches the stored value (an empty value needs none); after
-// a match with a value of the older form `salasana` holds the safe form to store. Mode 2 asks a
-// new password and gives its stored form in `salasana` (empty: the password is removed). -1 when
-// accepted or given, 0 when the user cancelled.
+// a match with a value of the older form `salasana` holds the safe form to store; the marker
+// without its hash refuses at once with a message. Mode 2 asks a new password twice and gives its
+// stored form in `salasana` (empty: the password is removed). -1 when accepted or given, 0 when
+// the user cancelled, the two entries differed or the password cannot be verified.
 int16_t SalasanaKäsittele(int16_t& tila, QString& salasana);
 
+// PBKDF2-HMAC-SHA256 with one output block of 32 bytes.
+QByteArray SalasanaPbkdf2(const QByteArray& salasana, const QByteArray& suola, int kierrokset);
 // The stored form of a password: "pbkdf2-sha256$rounds$salt$hash", salt and hash in base64.
 QString SalasanaTiivistä(const QString& salasana);
 bool SalasanaOnTurvallinen(const QString& tallennettu);
@@ -41,7 +49,8 @@ QString SalasanaVanhaMuoto(const QString& salasana);
 // from the memo when the field holds the marker. Read from the open Parametrit record, or from
 // the database file when the tables are not open.
 QString SalasanaLue();
-// Stores what SalasanaKäsittele gave: the marker and the memo key for a hash, or clears both.
+// Stores what SalasanaKäsittele gave: the marker and the memo key for a hash, or clears both, in
+// one save of the record.
 bool SalasanaTalleta(const QString& tallennettu);
 
 // Installs the password question that the database layer's start-up menu asks.

@@ -118,9 +118,9 @@ bool avausvirheKäsittele(const jet::ErrorRecord& virhe, const QString& polku, c
 
 enum class Rivi { Valmis, Lopetettu };
 
-// The folder's line of the company list. With `hiljaa` nothing is shown: a folder whose
-// database is missing gets its name alone, one that fails to open is marked.
-Rivi yrityksenRivi(const QString& hakemisto, bool hiljaa, QString& rivi)
+// The folder's line of the company list: a folder whose database is missing gets its name alone
+// after a warning, one that fails to open is marked when the user goes on.
+Rivi yrityksenRivi(const QString& hakemisto, QString& rivi)
 {
     const QString tiedosto = hakemisto + u'\\' + TietokannanNimi;
     rivi = hakemisto;
@@ -129,12 +129,11 @@ Rivi yrityksenRivi(const QString& hakemisto, bool hiljaa, QString& rivi)
     std::unique_ptr<jet::Database> tietokanta = puuttuu ? nullptr : jet::Database::open(polku);
     const jet::ErrorRecord virhe = tietokanta ? jet::ErrorRecord{} : jet::lastError();
     if (puuttuu || (!tietokanta && virhe.number == jet::FileNotFound)) {
-        if (!hiljaa)
-            ViestiHuutomerkki(QStringLiteral("Tietokantaa ") + tiedosto + QStringLiteral(" ei ole"));
+        ViestiHuutomerkki(QStringLiteral("Tietokantaa ") + tiedosto + QStringLiteral(" ei ole"));
         return Rivi::Valmis;
     }
     if (!tietokanta) {
-        if (!hiljaa && !avausvirheKäsittele(virhe, polku, hakemisto))
+        if (!avausvirheKäsittele(virhe, polku, hakemisto))
             return Rivi::Lopetettu;
         rivi += VirheellinenTietokantaMerkintä;
         return Rivi::Valmis;
@@ -221,24 +220,21 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
         return 0;
 
     YrityksetLista.clear();
-    QString suoraan;  // the folder the command line chose, once found
     for (qsizetype i = 0; i < kansiot.size(); ++i) {
         const QString& kansio = kansiot[i];
         if (!annettu.nimi.isEmpty() && kansio.compare(annettu.nimi, Qt::CaseInsensitive) == 0) {
-            if (annettu.vainEhdotus)
-                oletus = int32_t(i + 1);
-            else
-                suoraan = kansio;
+            // The folder chosen on the command line is taken at once, unopened: its database is
+            // opened, and any fault of it told, by the start-up's own opening.
+            if (!annettu.vainEhdotus) {
+                hakemisto = kansio;
+                return 1;
+            }
+            oletus = int32_t(i + 1);
         }
-        // The rest of the list is built without boxes once the folder is chosen: nobody is asked.
         QString rivi;
-        if (yrityksenRivi(kansio, !suoraan.isEmpty() && kansio != suoraan, rivi) == Rivi::Lopetettu)
+        if (yrityksenRivi(kansio, rivi) == Rivi::Lopetettu)
             return -1;
         YrityksetLista += rivi + RiviVaihto;
-    }
-    if (!suoraan.isEmpty()) {
-        hakemisto = suoraan;
-        return 1;
     }
 
     OdotaPois();

@@ -365,10 +365,10 @@ void TulRuutu::TulostaSivu_Click()
             ui::uiServices().beep();
         }
     }
-    if (näkymä_->document()) {
-        SivutKirjoittimelle(*näkymä_->document(), näkymä_->page(), näkymä_->page(), suunta_);
+    // A failed print has told so in its box: no notice of success after it.
+    if (näkymä_->document() && SivutKirjoittimelle(*näkymä_->document(), näkymä_->page(), näkymä_->page(), suunta_)) {
+        HuomautusNäytä(this, QStringLiteral("Sivu tulostettu kirjoittimelle: ") + TulostusKirjoittimenNimi());
     }
-    HuomautusNäytä(this, QStringLiteral("Sivu tulostettu kirjoittimelle: ") + TulostusKirjoittimenNimi());
     if (!edellinen.isEmpty() && KirjoitinAseta(edellinen) != 0) {
         ui::uiServices().beep();
     }
@@ -383,10 +383,11 @@ void TulRuutu::TulostaTeksti_Click()
     OdotaRuutuNäytä(0);
     for (int sivu = 1; sivu <= sivuja; ++sivu) {
         c(QStringLiteral("SivunroScroll")).setValue(sivu);
-        SivutKirjoittimelle(*näkymä_->document(), sivu, sivu, suunta_);
+        // The first failure has told so in its box; the pages after it are not tried one by one.
+        const bool tulostui = SivutKirjoittimelle(*näkymä_->document(), sivu, sivu, suunta_);
         OdotaRuutuNäytä(int(double(sivu) / sivuja * 100));
         OdotaRuutuNäytä(-4);
-        if (OdotusKeskeytetty != 0) {
+        if (!tulostui || OdotusKeskeytetty != 0) {
             OdotaRuutuNäytä(-1);
             return;
         }

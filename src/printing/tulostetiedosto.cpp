@@ -61,7 +61,7 @@ void taulukkoKirjoita(print::TabTextFile& tiedosto, const QString& taulukko)
 
 void TulosteTiedostoSulje()
 {
-    avoinTiedosto().reset();
+    TulosteTiedostoon(9, QString());
 }
 
 QString TulosteTiedostonNimi()

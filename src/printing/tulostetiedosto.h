@@ -13,7 +13,7 @@ namespace zelvo {
 // went. -1 when mode 0 could open no file, else 0.
 int16_t TulosteTiedostoon(int16_t tapa, const QString& teksti);
 
-// Discards a text file still open from an earlier job.
+// Finishes a text file still open from an earlier job under its name, as that job's end would.
 void TulosteTiedostoSulje();
 
 // The name of the open (or last) text file.

@@ -277,8 +277,9 @@ int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, i
     if (laite == 2) {
         return TulosteTiedostoon(0, sivunumerolla(TulostusOtsikkoteksti, 1));
     }
-    // Only paper needs a printer: preview, PDF and export files are laid out on A4.
-    if (laite == 1 && ui::uiServices().printerNames().isEmpty()) {
+    // Only paper needs a printer: without one, preview, PDF and export files are laid out on A4.
+    const bool kirjoitinOn = !ui::uiServices().printerNames().isEmpty();
+    if (laite == 1 && !kirjoitinOn) {
         if (RunkoTila::KirjoitinPuuttuuIlmoitettu == 0) {
             VIESTI(QStringLiteral("Yhtään kirjoitinta ei ole määritelty,\r\ntulostusta paperille ei voida tehdä"));
             RunkoTila::KirjoitinPuuttuuIlmoitettu = -1;
@@ -287,7 +288,9 @@ int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, i
         return -1;
     }
     pinta.setOrientation(vaaka != 0 ? print::Orientation::Landscape : print::Orientation::Portrait);
-    pinta.setPageGeometry(laite == 1 ? kirjoitinpalvelut().paperi(TulostusKirjoittimenNimi()) : print::PageGeometry::a4());
+    // Every target lays the pages out on the chosen printer's paper and printable area, so that a
+    // page printed from the preview, or an official form, lands where the preview shows it.
+    pinta.setPageGeometry(kirjoitinOn ? kirjoitinpalvelut().paperi(TulostusKirjoittimenNimi()) : print::PageGeometry::a4());
 
     const double reunaX = pinta.unprintableEdgeX() / TwipsPerMm;
     const double reunaY = pinta.unprintableEdgeY() / TwipsPerMm;

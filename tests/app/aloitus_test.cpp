@@ -6,16 +6,20 @@
 #include "app/yksikaytto.h"
 #include "core/huomautus.h"
 #include "core/loki.h"
+#include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
+#include "database/paivitys.h"
 #include "database/tietokanta.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/jet/Database.h"
+#include "platform/print/FontStyle.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QLockFile>
 
@@ -85,6 +89,40 @@ TEST_F(Aloitus, MultiCompanyChoiceWrongThenRightPasswordAndTheOlderFormMigrated)
     ui::forms().reset();
     TietokantaObjektiSulje();
     EXPECT_EQ(kentänArvo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+}
+
+TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
+{
+    SalasananKierrokset = 1000;
+    const QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));
+    SalasananKierrokset = 120000;
+    QString muistio;
+    QString arvo = tiiviste;
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"),
+              {{QStringLiteral("Versionro"), QStringLiteral("1.15")},
+               {QStringLiteral("Salasana"), SalasanaMuistiossa},
+               {QStringLiteral("ParametriMemo"), muistio}});
+    ui.answers = {ui::MessageResult::Yes, ui::MessageResult::Yes, ui::MessageResult::Yes};
+    Main();
+    ASSERT_FALSE(päättymiset.isEmpty()) << "the upgrade restarts the program";
+    ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
+    EXPECT_FALSE(pääikkunaNäkyy());
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Versionro")), UusinVersio);
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+
+    Komentorivi = päättymiset.last().argumentit.join(u' ');
+    ui::forms().reset();
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    ui.shown.clear();
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("sala"));
+    Main();
+    EXPECT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
 }
 
 TEST_F(Aloitus, CancelledPasswordOrCompanyListEndsTheProgram)
@@ -168,6 +206,33 @@ TEST_F(Aloitus, RestartWaitsForTheOldCopyAndTracesInOrder)
     }
 }
 
+TEST_F(Aloitus, RestartOnABrokenCompanyFolderShowsOnlyTheOpeningsOwnMessage)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+    yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), QStringLiteral("Beta Oy"));
+    tiedostoKirjoita(QStringLiteral("Kp002/Zelvo.mdb"), QByteArray("ei tietokanta", 13).repeated(100));
+    Komentorivi = QStringLiteral("/YrityksenHakemisto:Kp002 /Uudelleenkäynnistys");
+    Main();
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp002"));
+    // Nothing from the company list, neither its error box nor its recovery choice: the first box
+    // is the database opening's.
+    const QStringList tekstit = näytetytTekstit();
+    EXPECT_TRUE(tekstit.filter(QStringLiteral("Virhe tietokannan avauksessa, tietokanta=")).isEmpty());
+    for (const auto& kysymys : valintakysymykset)
+        EXPECT_NE(kysymys.otsikko, QStringLiteral("*** VIRHE OHJELMAN KÄYNNISTYKSESSÄ***"));
+    EXPECT_TRUE(tekstit.value(0).startsWith(QStringLiteral("Virhe tietokannan avauksessa:")))
+        << tekstit.join(u'|').toStdString();
+    EXPECT_FALSE(pääikkunaNäkyy());
+}
+
 }  // namespace
+
+TEST(SovelluksenFontti, TheFormsFaceAtEightPointsAsAnInstalledFamily)
+{
+    const QFont fontti = SovelluksenFontti();
+    EXPECT_DOUBLE_EQ(fontti.pointSizeF(), 8);
+    EXPECT_EQ(QFontInfo(fontti).family(), fontti.family()) << "the family is used as it stands, not matched again";
+    EXPECT_EQ(fontti.family(), print::resolveFamily(QStringLiteral("Arial")));
+}
 
 }  // namespace zelvo::test

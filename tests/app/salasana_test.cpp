@@ -4,9 +4,11 @@
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
+#include "database/avaus_palvelut.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -119,12 +121,82 @@ TEST_F(Salasana, NewPasswordMaskedEmptyRemovesCancelKeeps)
     EXPECT_EQ(arvo, QStringLiteral("ennallaan"));
 
     vastaa(QStringLiteral("uusi"));
+    vastaa(QStringLiteral("UUSI"));
     EXPECT_EQ(SalasanaKäsittele(tila, arvo), -1);
     EXPECT_TRUE(SalasanaTäsmää(arvo, QStringLiteral("UUSI")));
+    EXPECT_EQ(KysymysTeksti, QStringLiteral("Anna uusi salasana uudestaan:"));
 
     vastaa(QString());
     EXPECT_EQ(SalasanaKäsittele(tila, arvo), -1);
     EXPECT_TRUE(arvo.isEmpty());
+}
+
+TEST(SalasananMuoto, FixedPbkdf2Vectors)
+{
+    const QByteArray salt("salt");
+    EXPECT_EQ(SalasanaPbkdf2("password", salt, 1).toHex(),
+              "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+    EXPECT_EQ(SalasanaPbkdf2("password", salt, 2).toHex(),
+              "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+    EXPECT_EQ(SalasanaPbkdf2("password", salt, 4096).toHex(),
+              "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+
+    // Stored forms made elsewhere with the salt 00 01 … 0f and 1000 rounds: the typed text is
+    // taken in capitals and as UTF-8.
+    const QString sala = QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                        "KWSbLZM0iAU9D9OjJJDbAIWmN+jtS8sU7Q9GMcLjGrw=");
+    EXPECT_TRUE(SalasanaTäsmää(sala, QStringLiteral("salasana1")));
+    EXPECT_FALSE(SalasanaTäsmää(sala, QStringLiteral("salasana2")));
+    const QString kirjaimet = QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                             "jdGaB4DSOX66HTXSGSOTZzek0Mz3dCbQDh+1G6br3bU=");
+    EXPECT_TRUE(SalasanaTäsmää(kirjaimet, QStringLiteral("äöå")));
+    EXPECT_FALSE(SalasanaTäsmää(QStringLiteral("pbkdf2-sha256$0$AAEC$AAEC"), QString()));
+}
+
+TEST_F(Salasana, SecondEntryThatDiffersChangesNothing)
+{
+    int16_t tila = SalasanaUusi;
+    QString arvo = QStringLiteral("ennallaan");
+    vastaa(QStringLiteral("kissa"));
+    vastaa(QStringLiteral("kisas"));
+    EXPECT_EQ(SalasanaKäsittele(tila, arvo), 0);
+    EXPECT_EQ(arvo, QStringLiteral("ennallaan"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Salasanat eivät olleet samat. Salasanaa ei muutettu."));
+
+    vastaa(QStringLiteral("kissa"));
+    vastaa(std::nullopt);
+    EXPECT_EQ(SalasanaKäsittele(tila, arvo), 0);
+    EXPECT_EQ(arvo, QStringLiteral("ennallaan"));
+}
+
+TEST_F(Salasana, MarkerWithoutItsHashNeverOpens)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"),
+              {{QStringLiteral("Salasana"), SalasanaMuistiossa},
+               {QStringLiteral("ParametriMemo"), QStringLiteral("{Tulostus=[Fontti=\"Arial\"]}")}});
+    Tietokantatiedosto = polku(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    QString arvo = SalasanaMuistiossa;
+    EXPECT_EQ(kysy(arvo), 0);
+    EXPECT_TRUE(ui.modalsRun.isEmpty());  // no prompt that any answer could pass
+    EXPECT_EQ(ui.lastText(), SalasanaTarkistustietoPuuttuu);
+
+    // The same through the database layer's question, with the tables closed.
+    TietokantaObjektiSulje();
+    SalasanaAsenna();
+    EXPECT_EQ(SalasanaKysyKoukku(SalasanaMuistiossa), 0);
+}
+
+TEST_F(Salasana, DamagedMemoTakesNoMarker)
+{
+    const QString rikki = QStringLiteral("{Salasana=[Tiiviste=\"vanha");
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"), {{QStringLiteral("ParametriMemo"), rikki}});
+    Tietokantatiedosto = polku(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    EXPECT_FALSE(SalasanaTalleta(SalasanaTiivistä(QStringLiteral("UUSI"))));
+    TauluEnsimmäinen(ParametritNro);
+    EXPECT_TRUE(KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString().isEmpty());
+    TietokantaObjektiSulje();
 }
 
 TEST_F(Salasana, StoredAsMarkerAndMemoHashNeverInTheClear)

@@ -50,15 +50,19 @@ TEST_F(KaksiYritystä, CancelReturnsMinusOne)
     EXPECT_EQ(valitse(hakemisto), -1);
 }
 
-TEST_F(KaksiYritystä, CommandLineFolderChoosesWithoutTheListAndTheListStaysComplete)
+TEST_F(KaksiYritystä, CommandLineFolderIsChosenAtOnceUnopened)
 {
-    for (const QString& valitsin : {QStringLiteral("/YrityksenHakemisto:KP001"), QStringLiteral("/yrityksenhakemisto:\\kp001 LOKI")}) {
+    // Kp002's database is broken: choosing it on the command line opens nothing here.
+    tiedostoKirjoita(QStringLiteral("Kp002/Zelvo.mdb"), QByteArray("ei tietokanta", 13).repeated(100));
+    for (const QString& valitsin : {QStringLiteral("/YrityksenHakemisto:KP002"), QStringLiteral("/yrityksenhakemisto:\\kp002 LOKI")}) {
         Komentorivi = valitsin + QStringLiteral(" /Uudelleenkäynnistys");
         QString hakemisto;
         EXPECT_EQ(valitse(hakemisto), 1) << valitsin.toStdString();
-        EXPECT_EQ(hakemisto, QStringLiteral("kp001"));
+        EXPECT_EQ(hakemisto, QStringLiteral("Kp002"));
         EXPECT_TRUE(valintakysymykset.isEmpty());
-        EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\nKp002 Beta Oy\r\n"));
+        EXPECT_TRUE(ui.shown.isEmpty());
+        EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\n")) << "the folders before it";
+        EXPECT_EQ(YrityksiäLkm, 1);
     }
 }
 

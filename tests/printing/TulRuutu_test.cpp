@@ -9,6 +9,7 @@
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
 #include "printing/taulukkotulostus.h"
+#include "printing/tulostustekstit.h"
 #include "printing/tulostusasennus.h"
 #include "printing/tulostustyo.h"
 
@@ -157,6 +158,78 @@ TEST_F(PreviewTest, PrintingAllPagesGoesPageByPageAndStopsOnCancel)
     EXPECT_EQ(tulostetut.size(), 2);
     EXPECT_EQ(ruutu.VSPrinter().page(), 2);
     EXPECT_TRUE(huomautus().isEmpty());
+}
+
+TEST_F(PreviewTest, AFailedPrintIsToldOnceAndNeverAsASuccess)
+{
+    kolmeSivua();
+    tulostusEpäonnistuu = true;
+    const auto epäonnistumisia = [this] {
+        int n = 0;
+        for (const auto& laatikko : ui.shown)
+            n += laatikko.text == QStringLiteral("Tulostus kirjoittimelle ei onnistunut");
+        return n;
+    };
+    ui.shown.clear();
+    c(QStringLiteral("TulostaSivu")).Click();
+    EXPECT_EQ(epäonnistumisia(), 1);
+    EXPECT_TRUE(huomautus().isEmpty());
+
+    ui.shown.clear();
+    c(QStringLiteral("TulostaTeksti")).Click();
+    EXPECT_EQ(tulostetut.size(), 2) << "the page shown, then page 1 of all pages, where it stopped";
+    EXPECT_EQ(epäonnistumisia(), 1);
+    EXPECT_TRUE(huomautus().isEmpty());
+    EXPECT_EQ(RunkoTila::OdotusAuki, 0);
+}
+
+TEST_F(PreviewTest, PreviewAndPrinterLayAnOfficialFormOutOnTheChosenPrintersPaper)
+{
+    // "Tarrat" cannot print the outer 500 twips on each side, nor 600 at the top and bottom.
+    kirjoitinpalvelut().paperi = [](const QString& kirjoitin) {
+        return kirjoitin == QStringLiteral("Tarrat") ? print::PageGeometry{11906, 16838, 11906 - 1000, 16838 - 1200}
+                                                     : print::PageGeometry{11906, 16838, 11906 - 680, 16838 - 680};
+    };
+    struct Paperilla {
+        QPointF alku;        // where the printable area starts on the paper
+        QPointF lomakkeella; // where the text stands on the paper
+    };
+    const auto paperilla = [](const print::PrintDocument& dokumentti, int sivu) {
+        const print::Page& s = dokumentti.pages().at(size_t(sivu - 1));
+        for (const print::PageItem& osa : s.items)
+            if (const auto* t = std::get_if<print::TextItem>(&osa); t && t->text == QStringLiteral("Y-tunnus"))
+                return Paperilla{s.origin, s.origin + t->topLeft};
+        return Paperilla{s.origin, QPointF(-1, -1)};
+    };
+    std::vector<Paperilla> kirjoittimella;
+    kirjoitinpalvelut().tulosta = [&](const QString&, const print::PrintDocument& dokumentti, int ensimmäinen, int,
+                                      std::optional<print::Orientation>) {
+        kirjoittimella.push_back(paperilla(dokumentti, ensimmäinen));
+        return true;
+    };
+    TulostusKirjoitin = QStringLiteral("Tarrat");
+    const auto lomake = [](int16_t laite) {
+        QString otsikko = QStringLiteral("Lomake");
+        QString alatunniste;
+        ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, laite, 1), 0);
+        VsPrinterTeksti(10, 20, 50, 5, QStringLiteral("Y-tunnus"), QString());
+        VsPrinterLoppu();
+    };
+
+    lomake(0);
+    const Paperilla esikatselussa = paperilla(*TulostusPinta().document(), 1);
+    EXPECT_EQ(esikatselussa.alku, QPointF(500, 600));
+    // Header mode 1 counts from the paper's edge: 10 mm and 20 mm from it, whatever the printer.
+    EXPECT_NEAR(esikatselussa.lomakkeella.x(), 10 * 56.7, 1);
+    EXPECT_NEAR(esikatselussa.lomakkeella.y(), 20 * 56.7, 1);
+
+    c(QStringLiteral("TulostaSivu")).Click();
+    lomake(1);
+    ASSERT_EQ(kirjoittimella.size(), 2u);
+    for (const Paperilla& tulostettu : kirjoittimella) {
+        EXPECT_EQ(tulostettu.alku, esikatselussa.alku);
+        EXPECT_EQ(tulostettu.lomakkeella, esikatselussa.lomakkeella);
+    }
 }
 
 TEST_F(PreviewTest, PrinterNamedInAnotherCaseIsNotFoundAndTheKeptOneIsTold)

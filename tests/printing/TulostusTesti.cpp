@@ -66,7 +66,7 @@ void TulostusTesti::SetUp()
         if (tulostettaessa) {
             tulostettaessa();
         }
-        return !ui.printers.isEmpty();
+        return !ui.printers.isEmpty() && !tulostusEpäonnistuu;
     };
     ASSERT_TRUE(kansio.isValid());
 }

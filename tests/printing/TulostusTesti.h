@@ -40,6 +40,7 @@ protected:
     QStringList kirjoittimenFontit{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Kiinteä")};
     QList<int> kiinteänKoot{8, 10, 12};
     bool vaakaMahdollinen = true;
+    bool tulostusEpäonnistuu = false;
     QList<Tulostettu> tulostetut;
     std::function<void()> tulostettaessa;
 };

@@ -37,6 +37,21 @@ TEST_F(TextFileTest, JobWritesHeaderOnceAndTableRowsAsTabLines)
               QByteArray("Firma Oy   Sivu 1\r\nP\xe4iv\xe4kirja\r\n\tA\tB\r\n\tC\r\nx\t\ty\r\n\r\n<b>z\r\n"));
 }
 
+TEST_F(TextFileTest, AFileLeftOpenIsKeptWholeWhenTheNextJobStarts)
+{
+    const QString ensimmäinen = kansio.filePath(QStringLiteral("eka.txt"));
+    TulostustiedostoNimi = ensimmäinen;
+    QString otsikko;
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 2, 0), 0);
+    VsPrinterTable(QStringLiteral("1000|1000;a|b;c|d;"));
+    // No job end: the next job, to the preview, starts straight away.
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+    EXPECT_EQ(sisältö(ensimmäinen), QByteArray("a\tb\r\nc\td\r\n"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettiin tuloste tiedostoon ") + ensimmäinen);
+    VsPrinterLoppu();
+}
+
 TEST_F(TextFileTest, EmptyNameFallsBackToTulostusPrnInTheCurrentFolder)
 {
     const QString ennen = QDir::currentPath();

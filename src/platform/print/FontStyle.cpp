@@ -3,6 +3,7 @@
 #include "platform/print/Units.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace zelvo::print {
 
 namespace {
 
-// Families tried, in order, for the Windows names reports use.
+// Families tried, in order, for Windows names that fontconfig has no metric-compatible family for.
 struct Substitute {
     const char* name;
     const char* families[3];
@@ -27,6 +28,8 @@ const Substitute substitutes[] = {
     {"times", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
     {"courier new", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
     {"courier", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
+    {"calibri", {"Carlito", "Liberation Sans", "DejaVu Sans"}},
+    {"cambria", {"Caladea", "Liberation Serif", "DejaVu Serif"}},
 };
 
 QString defaultFamily()
@@ -38,6 +41,34 @@ QString defaultFamily()
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return family;
+}
+
+// The family the font matching (fontconfig's substitution rules underneath) gives for `name`.
+QString matchedFamily(const QString& name)
+{
+    QFont font(name);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    return QFontInfo(font).family();
+}
+
+// What the matching gives for a name it knows nothing of: its last resort, no real substitute.
+QString lastResortFamily()
+{
+    static const QString family = matchedFamily(QStringLiteral("zelvo-no-such-family"));
+    return family;
+}
+
+QString listedSubstitute(const QString& key)
+{
+    for (const Substitute& s : substitutes) {
+        if (key != QLatin1String(s.name))
+            continue;
+        for (const char* candidate : s.families)
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
+                return QString::fromLatin1(candidate);
+        break;
+    }
+    return QString();
 }
 
 }  // namespace
@@ -62,18 +93,11 @@ QString resolveFamily(const QString& name)
     QString family;
     if (fontFamilyInstalled(name)) {
         family = name.trimmed();
-    } else {
-        for (const Substitute& s : substitutes) {
-            if (key != QLatin1String(s.name))
-                continue;
-            for (const char* candidate : s.families) {
-                if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
-                    family = QString::fromLatin1(candidate);
-                    break;
-                }
-            }
-            break;
-        }
+    } else if (!key.isEmpty()) {
+        // A metric-compatible family that fontconfig substitutes (Liberation Sans for Arial,
+        // Carlito for Calibri) keeps the widths the reports were laid out with.
+        const QString matched = matchedFamily(name.trimmed());
+        family = matched != lastResortFamily() && fontFamilyInstalled(matched) ? matched : listedSubstitute(key);
     }
     if (family.isEmpty())
         family = defaultFamily();

@@ -18,8 +18,9 @@ struct FontStyle {
     bool operator==(const FontStyle&) const = default;
 };
 
-// The installed family that stands for `name`: the family itself when fontconfig knows it, a
-// metric-compatible or look-alike family for the common Windows names, else the default family.
+// The installed family that stands for `name`: the family itself when it is installed, else the
+// family fontconfig substitutes for it (metric-compatible ones for the common Windows names), else
+// a look-alike of our own list, else the default family.
 QString resolveFamily(const QString& name);
 
 // True when `name` is an installed family (without substitution).

@@ -1,5 +1,6 @@
 // Table layout of the print surface: rows are laid out one at a time, each cell passing the cell
-// handler first; a row that does not fit above the bottom margin moves to a new page.
+// handler first; a row that does not fit above the bottom margin moves to a new page, and a row
+// taller than the page goes on over as many pages as it needs, the heading rows repeated.
 
 #include "platform/print/PrintSurface.h"
 
@@ -35,7 +36,12 @@ private:
     };
 
     RowLayout layoutRow(size_t index);
-    void placeRow(RowLayout& row, bool inFlow);
+    void breakPage(size_t index);
+    void placeRow(RowLayout& row, bool inFlow, size_t index = 0);
+    // The offset in the row, above `limit` and at least one line below `from`, at which no line
+    // of any cell is cut.
+    double rowCut(const RowLayout& row, double from, double limit) const;
+    void placePiece(const RowLayout& row, double from, double to, bool inFlow);
     void setBackground(int row, RgbColour colour);
     void flushFlow();
 
@@ -72,22 +78,26 @@ PrintSurface::TableRun::TableRun(PrintSurface& surface, const TableData& table, 
 
 void PrintSurface::TableRun::run()
 {
-    const size_t headingRows = size_t(qMax(0, options_.repeatedHeadingRows));
     for (size_t i = 0; i < table_.rows.size(); ++i) {
         RowLayout row = layoutRow(i);
-        if (surface_.currentY + row.height > surface_.bottomLimit() && surface_.newPageGivesRoom()) {
-            flushFlow();
-            surface_.newPage();
-            if (i >= headingRows) {
-                for (size_t h = 0; h < qMin(headingRows, table_.rows.size()); ++h) {
-                    RowLayout heading = layoutRow(h);
-                    placeRow(heading, false);
-                }
-            }
-        }
-        placeRow(row, true);
+        if (surface_.currentY + row.height > surface_.bottomLimit() && surface_.newPageGivesRoom())
+            breakPage(i);
+        placeRow(row, true, i);
     }
     flushFlow();
+}
+
+void PrintSurface::TableRun::breakPage(size_t index)
+{
+    flushFlow();
+    surface_.newPage();
+    const size_t headingRows = qMin(size_t(qMax(0, options_.repeatedHeadingRows)), table_.rows.size());
+    if (index < headingRows)
+        return;
+    for (size_t h = 0; h < headingRows; ++h) {
+        RowLayout heading = layoutRow(h);
+        placeRow(heading, false);
+    }
 }
 
 PrintSurface::TableRun::RowLayout PrintSurface::TableRun::layoutRow(size_t index)
@@ -130,11 +140,58 @@ PrintSurface::TableRun::RowLayout PrintSurface::TableRun::layoutRow(size_t index
     return layout;
 }
 
-void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
+void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow, size_t index)
+{
+    if (inFlow)
+        flowPart_.rows.push_back(row.flow);
+    // What the cell handler drew goes with the first piece of the row.
+    const auto piece = [&](double from, double to) {
+        const double top = surface_.currentY;
+        placePiece(row, from, to, inFlow);
+        if (from == 0)
+            surface_.placeCaptured(std::move(row.drawn), top - row.top);
+    };
+    double from = 0;
+    // Repeated heading rows are never split: a heading taller than the page cannot loop.
+    while (inFlow && row.height - from > surface_.bottomLimit() - surface_.currentY) {
+        const double to = rowCut(row, from, from + surface_.bottomLimit() - surface_.currentY);
+        piece(from, to);
+        from = to;
+        if (from >= row.height)
+            return;
+        breakPage(index);
+    }
+    piece(from, row.height);
+}
+
+double PrintSurface::TableRun::rowCut(const RowLayout& row, double from, double limit) const
+{
+    double cut = row.height;
+    double firstLineEnd = row.height;
+    for (const CellLayout& cell : row.cells) {
+        const double spacing = fontMetrics(cell.font).lineSpacing();
+        for (qsizetype k = 0; k < cell.lines.size(); ++k) {
+            const double lineTop = double(k) * spacing;
+            const double lineEnd = lineTop + spacing;
+            if (lineEnd <= from)
+                continue;
+            firstLineEnd = qMin(firstLineEnd, lineEnd);
+            if (lineEnd > limit) {
+                cut = qMin(cut, lineTop);
+                break;
+            }
+        }
+    }
+    // Less than a line of room even on a fresh page: one line goes on it all the same.
+    return cut > from ? cut : firstLineEnd;
+}
+
+void PrintSurface::TableRun::placePiece(const RowLayout& row, double from, double to, bool inFlow)
 {
     std::vector<Page>& pages = surface_.document_->pages();
     const double top = surface_.currentY;
-    const QRectF band(left_, top, right_ - left_, row.height);
+    const double height = to - from;
+    const QRectF band(left_, top, right_ - left_, height);
     const auto background = backgrounds_.constFind(row.row);
     if (row.row == 1 || background != backgrounds_.constEnd()) {
         // Row 1 always gets its background item, so that a colour given later can fill it.
@@ -144,9 +201,9 @@ void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
         surface_.addItem(RectItem{band, PenSpec{5, 0, Black}, brush});
         if (row.row == 1 && !rowOne_)
             rowOne_ = RowOneSlot{pages.size() - 1, pages.back().items.size() - 1,
-                                 inFlow ? std::optional<size_t>(flowPart_.rows.size()) : std::nullopt};
-        if (background != backgrounds_.constEnd())
-            row.flow.background = *background;
+                                 inFlow ? std::optional<size_t>(flowPart_.rows.size() - 1) : std::nullopt};
+        if (background != backgrounds_.constEnd() && inFlow)
+            flowPart_.rows.back().background = *background;
     }
     for (size_t c = 0; c < row.cells.size(); ++c) {
         const CellLayout& cell = row.cells[c];
@@ -154,28 +211,25 @@ void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow)
         const int font = surface_.document_->fontIndex(cell.font);
         const double x = xs_[c];
         const double width = columns_[c].width;
-        double y = top;
-        for (const QString& line : cell.lines) {
-            if (!line.isEmpty()) {
-                double lineX = x + CellPadding;
-                if (columns_[c].alignment == CellAlignment::Right)
-                    lineX = x + width - CellPadding - metrics.horizontalAdvance(line);
-                else if (columns_[c].alignment == CellAlignment::Centre)
-                    lineX = x + (width - metrics.horizontalAdvance(line)) / 2;
-                surface_.addItem(TextItem{QPointF(lineX, y), line, font, cell.colour});
-            }
-            y += metrics.lineSpacing();
+        for (qsizetype k = 0; k < cell.lines.size(); ++k) {
+            const double offset = double(k) * metrics.lineSpacing();
+            const QString& line = cell.lines[k];
+            if (offset < from || offset >= to || line.isEmpty())
+                continue;
+            double lineX = x + CellPadding;
+            if (columns_[c].alignment == CellAlignment::Right)
+                lineX = x + width - CellPadding - metrics.horizontalAdvance(line);
+            else if (columns_[c].alignment == CellAlignment::Centre)
+                lineX = x + (width - metrics.horizontalAdvance(line)) / 2;
+            surface_.addItem(TextItem{QPointF(lineX, top + offset - from), line, font, cell.colour});
         }
     }
     if (surface_.tableBorder != 0)
         for (size_t c = 0; c < columns_.size(); ++c)
             if (columns_[c].width > 0)
-                surface_.addItem(RectItem{QRectF(xs_[c], top, columns_[c].width, row.height),
+                surface_.addItem(RectItem{QRectF(xs_[c], top, columns_[c].width, height),
                                           PenSpec{0, BorderWidth, Black}, BrushSpec{1, Black}});
-    surface_.placeCaptured(std::move(row.drawn), top - row.top);
-    surface_.currentY = top + row.height;
-    if (inFlow)
-        flowPart_.rows.push_back(std::move(row.flow));
+    surface_.currentY = top + height;
 }
 
 void PrintSurface::TableRun::setBackground(int row, RgbColour colour)

@@ -264,19 +264,39 @@ TEST(PrintSurface, DrawingOfACellMovesWithItsRowToTheNextPage)
     EXPECT_DOUBLE_EQ(line.from.y(), surface.margins.top);
 }
 
-TEST(PrintSurface, ARowTallerThanAPageGoesOnceOntoAFreshPage)
+TEST(PrintSurface, ARowTallerThanAPageGoesOnOverThePagesWithItsHeadingRepeated)
 {
     PrintSurface surface;
     int pages = 0;
-    surface.pageStarted = [&] {
-        if (++pages > 1)
-            surface.table(QStringLiteral("1000;Otsikko;"));
-    };
+    surface.pageStarted = [&] { ++pages; };
     surface.startDocument();
     surface.printText(QStringLiteral("alku"));
-    surface.table(QStringLiteral("1000;") + QStringLiteral("rivi\n").repeated(100) + u';');
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Rivi %1").arg(i);
+    surface.table(TableData{{{3000, CellAlignment::Left, {}}, {1500, CellAlignment::Right, {}}},
+                            {{QStringLiteral("Otsikko"), QStringLiteral("Summa")},
+                             {lines.join(u'\n'), QStringLiteral("1,00")}}},
+                  TableOptions{1});
+    surface.table(QStringLiteral("1000;loppu;"));
     surface.endDocument();
-    EXPECT_EQ(surface.document()->pageCount(), 2) << "one break, and the row stays on the fresh page";
+    const PrintDocument& document = *surface.document();
+    EXPECT_EQ(dataRows(document), lines) << "every line once, in order";
+    const int needed = (120 + rowsPerPage(surface) - 2) / (rowsPerPage(surface) - 1);
+    EXPECT_GE(document.pageCount(), needed);
+    EXPECT_EQ(pages, document.pageCount());
+    for (int p = 1; p <= document.pageCount(); ++p) {
+        const auto texts = textsOf(document, p);
+        for (const PlacedText& t : texts) {
+            EXPECT_LE(t.at.y() + lineHeight(), surface.pageHeight() - surface.margins.bottom + 0.5)
+                << t.text.toStdString() << " below the bottom margin on page " << p;
+        }
+        if (p > 1 && p < document.pageCount()) {
+            EXPECT_TRUE(find(texts, QStringLiteral("Otsikko"))) << "heading repeated on page " << p;
+        }
+    }
+    EXPECT_TRUE(find(textsOf(document, document.pageCount()), QStringLiteral("loppu")));
+    EXPECT_TRUE(find(textsOf(document, 1), QStringLiteral("Summa")));
 }
 
 TEST(PrintSurface, CellsGivenAsAListMayHoldTheTableStringSeparators)

@@ -80,6 +80,28 @@ TEST(PdfOutput, WritesEveryPageReadableByPdftotext)
     }
 }
 
+TEST(PdfOutput, ARowOfHundredTwentyLinesReachesThePdfWhole)
+{
+    PrintSurface surface;
+    surface.startDocument();
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Selitysrivi %1").arg(i);
+    surface.table(TableData{{{4000, CellAlignment::Left, {}}}, {{QStringLiteral("Otsikko")}, {lines.join(u'\n')}}},
+                  TableOptions{1});
+    surface.endDocument();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pitka.pdf"));
+    ASSERT_TRUE(writePdf(*surface.document(), path));
+    const auto text = pdfText(path);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_GE(surface.document()->pageCount(), 3);
+    EXPECT_EQ(text->count(QStringLiteral("Otsikko")), surface.document()->pageCount());
+    for (const QString& line : lines)
+        EXPECT_EQ(text->count(QRegularExpression(QStringLiteral("\\b") + line + QStringLiteral("\\b"))), 1) << line.toStdString();
+}
+
 TEST(PdfOutput, WritesAPageRangeAndRefusesAnEmptyOne)
 {
     QTemporaryDir dir;

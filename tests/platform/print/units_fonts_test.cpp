@@ -1,6 +1,7 @@
 #include "platform/print/FontStyle.h"
 #include "platform/print/Units.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 using namespace zelvo::print;
@@ -42,4 +43,29 @@ TEST(FontStyle, MissingFamiliesFallBackToInstalledOnes)
     EXPECT_GT(metrics.lineSpacing(), 200);
     EXPECT_LT(metrics.lineSpacing(), 300);
     EXPECT_NEAR(fontMetrics(FontStyle{QStringLiteral("Arial"), 20}).lineSpacing(), 2 * fontMetrics(FontStyle{}).lineSpacing(), 2);
+}
+
+TEST(FontStyle, WindowsFamiliesKeepTheirWidthsThroughMetricCompatibleOnes)
+{
+    // Advance widths of these faces in units of 2048 to the em: digits 1139, blank and comma 569
+    // in the sans face (regular and bold alike); digits 1024, blank and comma 512 in the serif.
+    struct Case {
+        const char* name;
+        bool bold;
+        double emWidth;
+    };
+    const QString total = QStringLiteral("12 345 678,90");
+    for (const Case& c : {Case{"Arial", true, (10 * 1139 + 3 * 569) / 2048.0},
+                          Case{"Arial", false, (10 * 1139 + 3 * 569) / 2048.0},
+                          Case{"Times New Roman", false, (10 * 1024 + 3 * 512) / 2048.0}}) {
+        const FontStyle font{QString::fromLatin1(c.name), 10, c.bold};
+        const double expected = c.emWidth * 10 * TwipsPerPoint;
+        EXPECT_NEAR(fontMetrics(font).horizontalAdvance(total), expected, expected * 0.01)
+            << c.name << " came out as " << resolveFamily(font.name).toStdString();
+    }
+    EXPECT_LT(fontMetrics(FontStyle{QStringLiteral("Arial"), 10, true}).horizontalAdvance(total), 1500 - 80)
+        << "a bold total fits its 1500-twip column within the cell padding";
+    if (QFontDatabase::hasFamily(QStringLiteral("Carlito"))) {
+        EXPECT_EQ(resolveFamily(QStringLiteral("Calibri")), QStringLiteral("Carlito"));
+    }
 }
