@@ -49,7 +49,6 @@ bool koodienNumerovertailu()
                                          QStringLiteral("TulrajauksetNumeroitaJosNumeroita"))) != 0;
 }
 
-
 // One value in its SQL form. A year, or a year and month, of a date field is a whole condition.
 struct SqlArvo {
     QString sql;
@@ -172,6 +171,11 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
             // A year or a month at either end cannot stand as an end of a range: refused as a bad date.
             if (!a || !b || a->kokoEhto || b->kokoEhto) {
                 pvmVirhe(!a || a->kokoEhto ? arvo1 : arvo2);
+                return false;
+            }
+            // Nor can a pattern: a range compares values, a pattern only matches them.
+            if (a->kuvio || b->kuvio) {
+                ViestiHuutomerkki(QStringLiteral("Virheellinen rajausehto: ") + (a->kuvio ? arvo1 : arvo2));
                 return false;
             }
             vaihtoehdot << u'(' + kenttä + QStringLiteral(">=") + a->sql + QStringLiteral(" and ") + kenttä +
