@@ -9,6 +9,7 @@
 #include "database/kaava_luvut.h"
 #include "database/metatiedot.h"
 #include "database/parametrivarasto.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <optional>
 
@@ -26,7 +27,8 @@ enum class Luokka { Pvm, Teksti, Luku };
 
 Luokka kentänLuokka(const QString& kenttä, const QString& optiot)
 {
-    int tyyppi = int(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot)));
+    // A code beyond the range of int names no type: the structure is asked, as for a missing one.
+    int tyyppi = truncatedTo<int>(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot))).value_or(0);
     if (tyyppi == 0)
         tyyppi = DblaskutusTietoja(QString(), kenttä, QStringLiteral("KentänTyyppi")).toInt();
     if (tyyppi == 8)

@@ -82,6 +82,14 @@ TEST(RajausehtoTest, TekeeEsimerkkienEhdot)
     EXPECT_TRUE(ui.shown.isEmpty());
 }
 
+TEST(RajausehtoTest, TyyppikoodiJokaEiMahduKysytäänRakenteesta)
+{
+    test::Testikanta kanta;
+    test::ScriptedUiServices ui;
+    EXPECT_EQ(ehtoKentälle(QStringLiteral("Vienti.Tilinro"), QStringLiteral("19"), QStringLiteral("KentänTyyppi=1e300")),
+              QStringLiteral(" and (Vienti.Tilinro Like '*19*')"));
+}
+
 TEST(RajausehtoTest, AikakenttäVerrataanPäivänä)
 {
     QString kenttä = QStringLiteral("Aikaseuranta.Luontipvm");
