@@ -138,6 +138,9 @@ TEST_F(TunnuksetTest, AFailingNumberGetsNoIban)
     EXPECT_EQ(ui.shown[0].icon, ui::MessageIcon::Stop);
     EXPECT_EQ(ui.shown[0].text, "Tilinro (654321-783) ei ole suomalaisessa muodossa, joten ei voi muuttaa "
                                 "iban-nroksi. Virhe=Virheellinen tarkiste");
+    // A letter once passed the check and gave an IBAN that failed its own check.
+    EXPECT_EQ(TilinumeroIbaniksi(QStringLiteral("65432A-7")), "");
+    EXPECT_EQ(ui.shown.size(), 2);
 }
 
 TEST_F(TunnuksetTest, IbanCheck)
