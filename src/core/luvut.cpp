@@ -7,6 +7,7 @@
 #include "core/tekstit_merkit.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -116,8 +117,12 @@ double Pyöristä(double arvo, const QVariant& desimaalit)
 {
     if (!std::isfinite(arvo))
         return arvo;
-    const int n = onLukutyyppi(desimaalit) ? static_cast<int>(std::floor(desimaalit.toDouble()))
-                                          : OletusDesimaalit;
+    // Beyond a few hundred places every double is already whole or rounds to 0; the clamp keeps a
+    // huge argument from overflowing.
+    constexpr int RajaDesimaalit = 400;
+    const double annettu = onLukutyyppi(desimaalit) ? desimaalit.toDouble() : std::nan("");
+    const int n = std::isnan(annettu) ? OletusDesimaalit
+                                      : clampedTo<int>(std::floor(annettu), -RajaDesimaalit, RajaDesimaalit);
     return Desimaaliluku::doublesta(arvo).pyöristetty(n, Desimaaliluku::Puolikas::KohtiPositiivista).arvo();
 }
 

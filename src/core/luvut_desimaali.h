@@ -11,7 +11,8 @@ public:
     // How an exact half is rounded: away from zero, or towards positive infinity.
     enum class Puolikas { PoispäinNollasta, KohtiPositiivista };
 
-    // The double's value to 15 significant digits, the precision a double holds. Not for NaN or
+    // The double's value to 15 significant digits, the precision a double holds (next to the
+    // largest doubles, the 15 digits just below it, which a double still holds). Not for NaN or
     // infinities.
     static Desimaaliluku doublesta(double arvo);
 

@@ -47,6 +47,25 @@ QString nollillaLeveyteen(const QString& teksti, qsizetype leveys)
     return teksti.size() > leveys ? teksti.right(leveys) : teksti.rightJustified(leveys, u'0');
 }
 
+bool onNumerot(const QString& teksti)
+{
+    for (QChar c : teksti) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Digits and the one "-" only: the head of six digits, the account part of digits (blanks around
+// it are dropped); in the groups whose zeros follow the seventh digit, that digit stands right
+// after the "-".
+bool muotoKelpaa(const QString& numero)
+{
+    if (!onNumerot(numero.left(6)) || !onNumerot(numero.mid(7).trimmed()))
+        return false;
+    return !nollatSeitsemännenJälkeen(numero) || (numero.size() > 7 && onNumerot(numero.mid(7, 1)));
+}
+
 QString konemuoto(const QString& numero)
 {
     const QString pää = numero.left(6);
@@ -87,6 +106,10 @@ int16_t TilinumeroTarkasta(const QString& numero)
         TilinumeroVirhe = QStringLiteral("Tilinumeron positiossa 7 täytyy olla väliviiva");
         return -1;
     }
+    if (!muotoKelpaa(numero)) {
+        TilinumeroVirhe = QStringLiteral("Tilinumerossa saa olla vain numeroita ja yksi väliviiva");
+        return -1;
+    }
     TilinumeroKonemuoto = konemuoto(numero);
     if (numero.startsWith(QStringLiteral("888888")))
         return 0;
@@ -103,7 +126,12 @@ QString TilinumeroLyhyeksi(const QString& numero)
         return QString();
     QString numerot = numero;
     numerot.remove(u'-');
-    return numerot.left(6) + u'-' + ilmanEtunollia(numerot.mid(6).trimmed());
+    const QString tilinosa = numerot.mid(6).trimmed();
+    // In the groups whose zeros follow the seventh digit, that digit stays even when it is 0, so
+    // that the short form reads back to the same machine form.
+    if (nollatSeitsemännenJälkeen(numerot))
+        return numerot.left(6) + u'-' + tilinosa.left(1) + ilmanEtunollia(tilinosa.mid(1));
+    return numerot.left(6) + u'-' + ilmanEtunollia(tilinosa);
 }
 
 QString TilinumeroIbaniksi(const QString& numero)

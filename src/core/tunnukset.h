@@ -13,9 +13,11 @@ inline QString TilinumeroVirhe;
 // The 14-digit machine form built by the last TilinumeroTarkasta that got past the format tests.
 inline QString TilinumeroKonemuoto;
 
-// A short-form account number ("654321-782"): -1 when it fails, 0 when it passes.
+// A short-form account number ("654321-782"): -1 when it fails, 0 when it passes. Only digits and
+// the one "-" at position 7 pass.
 int16_t TilinumeroTarkasta(const QString& numero);
-// The short form of a machine-form number or of any form with "-".
+// The short form of a machine-form number or of any form with "-"; it reads back to the same
+// machine form (in the groups 4, 5 and 71 the seventh digit stays, also a 0).
 QString TilinumeroLyhyeksi(const QString& numero);
 // The IBAN of a short-form number; empty (after a stop box) when the number fails.
 QString TilinumeroIbaniksi(const QString& numero);

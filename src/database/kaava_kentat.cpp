@@ -43,6 +43,16 @@ QString parametrinArvo(const QString& osioJaAvain, QString teksti)
     return arvo;
 }
 
+// A number in the platform's form: the decimal comma, and a 0 before it below 1 ("0,5", "-0,5").
+QString alustanLuku(double luku)
+{
+    QString teksti = LukuTekstiksiPilkulla(luku);
+    const qsizetype pilkku = teksti.startsWith(u'-') ? 1 : 0;
+    if (teksti.mid(pilkku, 1) == u",")
+        teksti.insert(pilkku, u'0');
+    return teksti;
+}
+
 // A stored value as text the way the platform converts it: numbers with the decimal comma, dates
 // in the short form, truth values as True and False, Null as empty.
 QString alustanTekstinä(const QVariant& arvo)
@@ -50,7 +60,7 @@ QString alustanTekstinä(const QVariant& arvo)
     if (!arvo.isValid() || arvo.isNull())
         return QString();
     if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return LukuTekstiksiPilkulla(arvo.value<Currency>().toDouble());
+        return alustanLuku(arvo.value<Currency>().toDouble());
     switch (arvo.typeId()) {
     case QMetaType::QString:
     case QMetaType::Bool:
@@ -58,9 +68,9 @@ QString alustanTekstinä(const QVariant& arvo)
     case QMetaType::QDateTime:
         return MrkVälilyönnitPois(VarTekstiksi(arvo));
     case QMetaType::Float:
-        return LukuTekstiksiPilkulla(QString::number(arvo.toFloat(), 'g', 7).toDouble());
+        return alustanLuku(QString::number(arvo.toFloat(), 'g', 7).toDouble());
     default:
-        return LukuTekstiksiPilkulla(arvo.toDouble());
+        return alustanLuku(arvo.toDouble());
     }
 }
 

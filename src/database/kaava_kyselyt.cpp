@@ -44,9 +44,9 @@ QString KyselytKorvaa(QString kaava)
     const QString avain = QStringLiteral("sql=");
     for (qsizetype i = kaava.indexOf(avain, 0, Qt::CaseInsensitive); i >= 0;
          i = kaava.indexOf(avain, 0, Qt::CaseInsensitive)) {
-        // The query runs from its opening quote to the next quote at least one character on;
-        // without a closing quote it runs to the end of the formula.
-        qsizetype loppu = kaava.indexOf(u'"', i + 5);
+        // The query runs from its opening quote (at i + 4) to the next quote after at least one
+        // character of the query; without a closing quote it runs to the end of the formula.
+        qsizetype loppu = kaava.indexOf(u'"', i + 6);
         if (loppu < 0)
             loppu = kaava.size() - 1;
         const QString kysely = kyselynTeksti(kaava.mid(i + 4, loppu - (i + 4) + 1));

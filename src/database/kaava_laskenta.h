@@ -1,6 +1,8 @@
 #pragma once
 // The inner steps of the formula evaluator, shared by its source files. One Laskenta is the state
-// of one evaluation; the evaluator re-enters itself through variables, so nothing here is global.
+// of one evaluation, since the evaluator re-enters itself through variables. The only state that
+// outlives an evaluation is two cycle guards: the nesting depth (kaava.cpp) and the names being
+// looked up (kaava_operandit.cpp), which end a formula that reaches itself.
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "database/paivitys.h"
 
 #include "core/loki.h"
-#include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_jako.h"
 #include "core/tiedostot.h"
@@ -27,8 +27,9 @@ namespace {
 void ParametritietueLuo(int16_t paikka)
 {
     LokiKirjoita(QStringLiteral("Luodaan parametritietue"));
-    // A copy of the delivered empty database has the whole structure already: its record starts
-    // at the version of that structure, so that no step is applied a second time.
+    // A new database, created here or copied from the delivered empty database, has the whole
+    // structure already: its record starts at the version of that structure, so that no step is
+    // applied a second time.
     const QString versio = RakenteenVersio();
     if (!TauluLisää(paikka))
         return;
@@ -71,7 +72,7 @@ void EnsimmäinenIndeksiNykyiseksi(int16_t paikka)
     tietue->setIndex(määritys->indexes.first().fieldsText().mid(1));
 }
 
-// Saves the record of the slot as it stands: no change stamp and no change notice.
+// Saves the record of the slot as it stands, without the change notice to the dispatcher.
 bool TietueSuoraanTalleta(jet::Recordset& tietue)
 {
     if (tietue.update())
@@ -85,7 +86,7 @@ bool TietueSuoraanTalleta(jet::Recordset& tietue)
 void VerolomakeavaimetAseta(int16_t paikka, const QList<std::pair<QString, QString>>& avaimet)
 {
     jet::Recordset* tietue = TaulupaikanTietue(paikka);
-    if (!tietue || !tietue->edit())
+    if (!tietue || !TauluEditoi(paikka))
         return;
     QString muistio = KenttäArvo(*tietue, tietue->fieldIndex(QStringLiteral("ParametriMemo"))).toString();
     for (auto [avain, arvo] : avaimet)
@@ -103,7 +104,8 @@ void VerolomakeasetuksetPäivitä(int16_t paikka)
     QString versio;
     ParametriKäsittele(QStringLiteral("Verolomakkeet"), QStringLiteral("TalletettuVersiolla"), versio, muistio,
                        QStringLiteral("{Arvo}"));
-    if (!(versio < u"7.0e") || !(LukuTekstistä(versio) < 10) || !muistio.contains(QStringLiteral("Verolomake62")))
+    // A version text is read with "." as its point whatever the user's number settings are.
+    if (!(versio < u"7.0e") || !(LukuAlusta(versio) < 10) || !muistio.contains(QStringLiteral("Verolomake62")))
         return;
     if (versio < u"7.0c")
         VerolomakeavaimetAseta(paikka, {{QStringLiteral("VälittömätVerot"), QStringLiteral("VL:390,396[Kreditviennit]")},
@@ -154,6 +156,7 @@ void ParametritJaVersiopäivitys(QString& komennot, QString& uusiVersio, QString
 
 void TietokantaKorjauksetAvattaessa()
 {
+    // The checking run of the year-end maintenance installs this hook; without it there is none to run.
     if (TallennettuVersio < u"1.10" && TarkastusajoKoukku)
         TarkastusajoKoukku();
     if (!(TallennettuVersio < u"1.13"))

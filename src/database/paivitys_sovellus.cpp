@@ -79,7 +79,7 @@ private:
         return false;
     }
 
-    // A failure the Part reports and passes over: fields and indexes that are there already.
+    // A failure that is reported and passed over: fields and indexes that are there already.
     bool Ohitettava(const QString& kohta)
     {
         const bool ohita = OnJoOlemassa(jet::lastError().number);

@@ -107,4 +107,10 @@ QString RakenteenVersio()
     return versio;
 }
 
+bool UusiRakenneVersioaskelin(const QString& ominaisuudet)
+{
+    QString versio;
+    return RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), versio), ominaisuudet, QString());
+}
+
 }  // namespace zelvo

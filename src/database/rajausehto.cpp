@@ -9,6 +9,7 @@
 #include "database/kaava_luvut.h"
 #include "database/metatiedot.h"
 #include "database/parametrivarasto.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <optional>
 
@@ -26,7 +27,8 @@ enum class Luokka { Pvm, Teksti, Luku };
 
 Luokka kentänLuokka(const QString& kenttä, const QString& optiot)
 {
-    int tyyppi = int(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot)));
+    // A code beyond the range of int names no type: the structure is asked, as for a missing one.
+    int tyyppi = truncatedTo<int>(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot))).value_or(0);
     if (tyyppi == 0)
         tyyppi = DblaskutusTietoja(QString(), kenttä, QStringLiteral("KentänTyyppi")).toInt();
     if (tyyppi == 8)
@@ -48,7 +50,6 @@ bool koodienNumerovertailu()
     return LukuAlusta(ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Tulostus"),
                                          QStringLiteral("TulrajauksetNumeroitaJosNumeroita"))) != 0;
 }
-
 
 // One value in its SQL form. A year, or a year and month, of a date field is a whole condition.
 struct SqlArvo {
@@ -172,6 +173,11 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
             // A year or a month at either end cannot stand as an end of a range: refused as a bad date.
             if (!a || !b || a->kokoEhto || b->kokoEhto) {
                 pvmVirhe(!a || a->kokoEhto ? arvo1 : arvo2);
+                return false;
+            }
+            // Nor can a pattern: a range compares values, a pattern only matches them.
+            if (a->kuvio || b->kuvio) {
+                ViestiHuutomerkki(QStringLiteral("Virheellinen rajausehto: ") + (a->kuvio ? arvo1 : arvo2));
                 return false;
             }
             vaihtoehdot << u'(' + kenttä + QStringLiteral(">=") + a->sql + QStringLiteral(" and ") + kenttä +

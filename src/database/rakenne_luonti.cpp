@@ -9,6 +9,7 @@
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/lopetus.h"
+#include "database/paivitys.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -46,10 +47,16 @@ void TietokantaLuo()
         return;
     }
     OdotaRuutuNäytä(3);
-    const bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
-                                                      [](int valmiit, int kaikki) {
-                                                          OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
-                                                      });
+    bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
+                                                [](int valmiit, int kaikki) {
+                                                    OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
+                                                });
+    // The new database gets the newest structure at once, like the delivered empty database, so
+    // that its next start does not upgrade it and restart the program.
+    if (rakennettu) {
+        TietokantaObjektiSulje();
+        rakennettu = TietokantaJaTaulutAvaa() && UusiRakenneVersioaskelin(QString());
+    }
     if (!rakennettu) {
         // The schema text builds without errors; an engine that refuses it leaves no usable file.
         const jet::ErrorRecord virhe = jet::lastError();

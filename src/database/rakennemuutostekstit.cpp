@@ -1,8 +1,21 @@
 #include "database/rakennemuutostekstit.h"
 
 #include "core/luvut_perusmuoto.h"
+#include "platform/numeric/CheckedConversion.h"
+
+#include <limits>
 
 namespace zelvo {
+
+namespace {
+
+// A number of the line; one beyond the range of int stays beyond every valid type, table and size.
+int luku(const QString& osa)
+{
+    return clampedTo<int>(LukuAlusta(osa), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
 
 std::optional<Kenttäkomento> KenttäkomentoLue(const QString& rivi)
 {
@@ -13,9 +26,9 @@ std::optional<Kenttäkomento> KenttäkomentoLue(const QString& rivi)
         komento.levennys = true;
         komento.nimi.remove(0, 1);
     }
-    komento.tyyppi = int(LukuAlusta(osat.value(1)));
-    komento.taulunro = int(LukuAlusta(osat.value(2)));
-    komento.koko = int(LukuAlusta(osat.value(3)));
+    komento.tyyppi = luku(osat.value(1));
+    komento.taulunro = luku(osat.value(2));
+    komento.koko = luku(osat.value(3));
     for (qsizetype i = 4; i < osat.size(); ++i) {
         const QString lippu = osat[i].trimmed().toUpper();
         if (lippu.isEmpty())

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace zelvo {
 namespace {
 
@@ -78,6 +81,21 @@ TEST_F(LuvutTest, LeadingNumberOfAText)
     EXPECT_TRUE(liianSuuri);
 }
 
+TEST_F(LuvutTest, PlainFormReadsBackAsTheValue)
+{
+    const double suurin = std::numeric_limits<double>::max();
+    EXPECT_EQ(LukuPerusmuoto(suurin), " 1.79769313486231E+308");
+    EXPECT_EQ(LukuPerusmuoto(-suurin), "-1.79769313486231E+308");
+    for (double arvo : {suurin, -suurin, std::nextafter(suurin, 0.0), 1.7976931348623149e308, 1e308,
+                        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 0.24,
+                        -7654321.5, 123456789012345.0}) {
+        bool liianSuuri = true;
+        const double luettu = LukuAlusta(LukuPerusmuoto(arvo), &liianSuuri);
+        EXPECT_FALSE(liianSuuri) << arvo;
+        EXPECT_NEAR(luettu / arvo, 1.0, 1e-14) << arvo;
+    }
+}
+
 TEST_F(LuvutTest, TypedNumbers)
 {
     EXPECT_DOUBLE_EQ(LukuTekstistä(QStringLiteral("4 321,56-")), -4321.56);
@@ -113,6 +131,10 @@ TEST_F(LuvutTest, RoundingIsDecimalWithHalvesUpwards)
         {1.234, QStringLiteral("3"), 1.23}, {1.005, QVariant(), 1.01}, {0.285, QVariant(), 0.29},
         {-0.285, QVariant(), -0.28}, {-0.2851, QVariant(), -0.29}, {1234.5, -1, 1230}, {1235, -1, 1240},
         {0.994, 2, 0.99}, {0.995, 2, 1.0}, {99.999, 2, 100}, {0.004, 2, 0}, {1e20, 2, 1e20},
+        // Decimals far beyond a double's digits leave the value; far before them give 0.
+        {2.345, 1e300, 2.345}, {2.345, 2147483648.0, 2.345}, {2.345, -1e300, 0}, {2.345, 400, 2.345},
+        {1e300, -1e10, 0}, {2.345, std::nan(""), 2.35}, {2.345, std::numeric_limits<double>::infinity(), 2.345},
+        {std::numeric_limits<double>::max(), 2, 1.79769313486231e308},
     };
     for (const auto& t : tapaukset)
         EXPECT_DOUBLE_EQ(Pyöristä(t.arvo, t.desimaalit), t.tulos) << t.arvo;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zelvo {
 namespace {
 
@@ -30,6 +32,15 @@ TEST_F(TunnuksetTest, AccountNumbers)
         {"   ", -1, "Tilinumeroa ei ole", nullptr},
         {"888888-1", 0, "", "88888800000001"},
         {"888888-2", 0, "", "88888800000002"},
+        // Letters and further dashes are refused before any machine form is built.
+        {"65432A-7", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"654321-78A", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"654321--782", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"654321-7-82", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"888888-X", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"423456- 7123", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"400000-", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
+        {"654321- 782 ", 0, "", "65432100000782"},
     };
     for (const auto& t : tapaukset) {
         TilinumeroKonemuoto.clear();
@@ -56,30 +67,67 @@ TEST_F(TunnuksetTest, MachineFormByBankGroup)
 
 TEST_F(TunnuksetTest, ShortFormsAndIbans)
 {
-    EXPECT_EQ(TilinumeroLyhyeksi(QStringLiteral("65432100000782")), "654321-782");
-    EXPECT_EQ(TilinumeroLyhyeksi(QStringLiteral("654321-782")), "654321-782");
-    EXPECT_EQ(TilinumeroLyhyeksi(QStringLiteral("65432100000000")), "654321-");
-    EXPECT_EQ(TilinumeroLyhyeksi(QString()), "");
+    const struct { const char* numero; const char* lyhyt; } lyhyet[] = {
+        {"65432100000782", "654321-782"}, {"654321-782", "654321-782"}, {"65432100000000", "654321-"},
+        {"42345670000123", "423456-7123"}, {"423456-70000123", "423456-7123"},
+        // A 0 as the seventh digit stays: "406114-309" would be the account 40611430000009.
+        {"40611400000309", "406114-0309"}, {"50000000000000", "500000-0"}, {"71000000000109", "710000-0109"},
+        {"72000000000109", "720000-109"}, {"", ""},
+    };
+    for (const auto& t : lyhyet)
+        EXPECT_EQ(TilinumeroLyhyeksi(QString::fromLatin1(t.numero)), QString::fromLatin1(t.lyhyt)) << t.numero;
 
     EXPECT_EQ(TilinumeroIbaniksi(QStringLiteral("654321-782")), "FI7765432100000782");
     EXPECT_TRUE(ui.shown.isEmpty());
     EXPECT_EQ(IbanTilinumeroksi(QStringLiteral("FI7765432100000782")), "654321-782");
     EXPECT_EQ(IbanTilinumeroksi(QStringLiteral("SE4550000000058398257466")), "");
+    EXPECT_EQ(IbanTilinumeroksi(QStringLiteral("FI0042345670000123")), "423456-70000123");
+    // The zeros after a 0 as the seventh digit stay too, so that the form names the same account.
+    EXPECT_EQ(IbanTilinumeroksi(QStringLiteral("FI0040611400000309")), "406114-00000309");
+}
 
-    // Round trips through the IBAN keep every bank group's machine form.
-    for (const char* numero : {"654321-782", "423456-7123", "712345-6789"}) {
-        TilinumeroTarkasta(QString::fromLatin1(numero));
-        const QString konemuoto = TilinumeroKonemuoto;
-        const QString iban = TilinumeroIbaniksi(QString::fromLatin1(numero));
-        if (TilinumeroVirhe.isEmpty()) {
-            EXPECT_EQ(IbanTarkasta(iban), 0) << numero;
-            const int tarkiste = iban.mid(2, 2).toInt();
-            EXPECT_TRUE(tarkiste >= 2 && tarkiste <= 98) << numero;
-            TilinumeroTarkasta(IbanTilinumeroksi(iban));
-            EXPECT_EQ(TilinumeroKonemuoto, konemuoto) << numero;
+// Machine forms with a right check digit, the head's first digit (and "71" or another second
+// digit after a 7) spread over every bank group, and zeros common in the account part.
+QStringList luodutKonemuodot()
+{
+    std::mt19937 satunnainen(20);
+    const auto numero = [&](int ala) { return QChar(u'0' + ala + int(satunnainen() % unsigned(10 - ala))); };
+    QStringList konemuodot;
+    for (int ryhmä = 1; ryhmä <= 10; ++ryhmä) {
+        for (int kierros = 0; kierros < 200; ++kierros) {
+            QString kone = ryhmä == 10 ? QStringLiteral("71") : QString(QChar(u'0' + ryhmä)) + numero(0);
+            while (kone.size() < 13)
+                kone += satunnainen() % 2 ? u'0' : numero(0);
+            int summa = 0;
+            for (int i = 0; i < 13; ++i) {
+                const int tulo = kone[i].digitValue() * (i % 2 == 0 ? 2 : 1);
+                summa += tulo / 10 + tulo % 10;
+            }
+            konemuodot << kone + QChar(u'0' + (10 - summa % 10) % 10);
         }
     }
-    EXPECT_EQ(IbanTilinumeroksi(QStringLiteral("FI0042345670000123")), "423456-70000123");
+    return konemuodot;
+}
+
+TEST_F(TunnuksetTest, EveryConversionReadsBackToTheSameAccount)
+{
+    for (const QString& kone : luodutKonemuodot()) {
+        SCOPED_TRACE(kone.toStdString());
+        const QString lyhyt = TilinumeroLyhyeksi(kone);
+        ASSERT_EQ(TilinumeroTarkasta(lyhyt), 0) << TilinumeroVirhe.toStdString() << " " << lyhyt.toStdString();
+        EXPECT_EQ(TilinumeroKonemuoto, kone) << lyhyt.toStdString();
+
+        const QString iban = TilinumeroIbaniksi(lyhyt);
+        EXPECT_EQ(IbanTarkasta(iban), 0) << iban.toStdString();
+        const int tarkiste = iban.mid(2, 2).toInt();
+        EXPECT_TRUE(tarkiste >= 2 && tarkiste <= 98) << iban.toStdString();
+
+        const QString takaisin = IbanTilinumeroksi(iban);
+        ASSERT_EQ(TilinumeroTarkasta(takaisin), 0) << takaisin.toStdString();
+        EXPECT_EQ(TilinumeroKonemuoto, kone) << takaisin.toStdString();
+        EXPECT_EQ(TilinumeroLyhyeksi(takaisin), lyhyt);
+    }
+    EXPECT_TRUE(ui.shown.isEmpty());
 }
 
 TEST_F(TunnuksetTest, AFailingNumberGetsNoIban)
@@ -90,6 +138,9 @@ TEST_F(TunnuksetTest, AFailingNumberGetsNoIban)
     EXPECT_EQ(ui.shown[0].icon, ui::MessageIcon::Stop);
     EXPECT_EQ(ui.shown[0].text, "Tilinro (654321-783) ei ole suomalaisessa muodossa, joten ei voi muuttaa "
                                 "iban-nroksi. Virhe=Virheellinen tarkiste");
+    // A letter once passed the check and gave an IBAN that failed its own check.
+    EXPECT_EQ(TilinumeroIbaniksi(QStringLiteral("65432A-7")), "");
+    EXPECT_EQ(ui.shown.size(), 2);
 }
 
 TEST_F(TunnuksetTest, IbanCheck)

@@ -1,6 +1,7 @@
 #include "database/kaava.h"
 
 #include "ScriptedUiServices.h"
+#include "core/luvut.h"
 #include "core/optiolista.h"
 #include "core/parametriteksti.h"
 #include "database/kaava_koukut.h"
@@ -119,6 +120,24 @@ TEST_F(KaavaTest, ViittaaTaulunKenttiinJaPuuttuviin)
     EXPECT_EQ(ui.shown.size(), 1) << "the field read shows its error box";
 }
 
+TEST_F(KaavaTest, LukukentätLuetaanAlustanMuodossa)
+{
+    test::Testikanta kanta;
+    const struct { qint64 sentit; double kerroin; const char* saldo; const char* kerroinTeksti; } tapaukset[] = {
+        {5000, 0.25, "0,5", "0,25"}, {-5000, -0.75, "-0,5", "-0,75"}, {12505000, 1250.5, "1250,5", "1250,5"},
+        {0, 0, "0", "0"},
+    };
+    for (const auto& t : tapaukset) {
+        kanta.lisää(QStringLiteral("Tilit"), {{QStringLiteral("Saldo"), QVariant::fromValue(Currency::fromUnits(t.sentit))},
+                                              {QStringLiteral("Kerroin"), t.kerroin}});
+        ASSERT_TRUE(Taulupaikat[1].tietue()->moveLast());
+        EXPECT_EQ(KaavaLaske(QStringLiteral("Tilit.Saldo"), QString()), QString::fromLatin1(t.saldo));
+        EXPECT_EQ(KaavaLaske(QStringLiteral("Tilit.Kerroin"), QString()), QString::fromLatin1(t.kerroinTeksti));
+        // Read back as a number by the formula itself.
+        EXPECT_EQ(KaavaLaske(QStringLiteral("Tilit.Kerroin*4"), QString()), LukuTekstinä(t.kerroin * 4));
+    }
+}
+
 TEST_F(KaavaTest, KyselyAntaaEnsimmäisenArvonJaVainLukee)
 {
     test::Testikanta kanta;
@@ -131,6 +150,9 @@ TEST_F(KaavaTest, KyselyAntaaEnsimmäisenArvonJaVainLukee)
               QStringLiteral("3840"));
     EXPECT_EQ(KaavaLaske(QStringLiteral("sql=\"select Tilinro from Tilit where Tilinro='9'\"+1"), QString()),
               QStringLiteral("1"));
+    // Quotes doubled around the query: the closing one is looked for after the query's first character.
+    EXPECT_EQ(KaavaLaske(QStringLiteral("sql=\"\"select count(*) from Tilit\""), QString()), QStringLiteral("3"));
+    EXPECT_EQ(KaavaLaske(QStringLiteral("sql=\"\"select count(*) from Tilit\"+1"), QString()), QStringLiteral("4"));
     EXPECT_EQ(KaavaLaske(QStringLiteral("sql=\"select count(*) from Tilit"), QString()), QStringLiteral("3"))
         << "a missing closing quote ends the query at the end of the formula";
 

@@ -38,7 +38,8 @@ Testikanta::Testikanta()
     using jet::DataType;
     taulu(*Tietokanta, QStringLiteral("Tilit"),
           {kenttä(QStringLiteral("Tilinro"), DataType::Text, 10), kenttä(QStringLiteral("Tilin_nimi"), DataType::Text, 40),
-           kenttä(QStringLiteral("Saldo"), DataType::Currency), kenttä(QStringLiteral("Parametrit"), DataType::Memo)});
+           kenttä(QStringLiteral("Saldo"), DataType::Currency), kenttä(QStringLiteral("Parametrit"), DataType::Memo),
+           kenttä(QStringLiteral("Kerroin"), DataType::Double)});
     taulu(*Tietokanta, QStringLiteral("Vienti"),
           {kenttä(QStringLiteral("Tilinro"), DataType::Text, 10), kenttä(QStringLiteral("Pvm"), DataType::Date),
            kenttä(QStringLiteral("Vienti_euro"), DataType::Currency),

@@ -1,11 +1,14 @@
 #include "database/rajausehto.h"
 
 #include "ScriptedUiServices.h"
+#include "database/avaus.h"
+#include "database/parametrivarasto.h"
 #include "kaava_testikanta.h"
 #include "platform/jet/Currency.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "database/tietokanta.h"
+#include "yritystietokanta_testikanta.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -66,6 +69,10 @@ TEST(RajausehtoTest, TekeeEsimerkkienEhdot)
          " and ((Tosite.Pvm>=DateValue('1.1.2011') and Tosite.Pvm<=DateValue('31.3.2011')))"},
         {"Tosite.Pvm", &Pvm, "<1.2.2011", " and (Tosite.Pvm<DateValue('1.2.2011'))"},
         {"Tosite.Pvm", &Pvm, "2011..", " and (Format(Tosite.Pvm,'yyyy')='2011')"},
+        {"Tosite.Pvm", &Pvm, "tammikuu 2011", " and (Format(Tosite.Pvm,'yyyymm')='201101')"},
+        {"Tosite.Pvm", &Pvm, ">=helmikuu 2011, 2010",
+         " and (Format(Tosite.Pvm,'yyyymm')>='201102' or Format(Tosite.Pvm,'yyyy')='2010')"},
+        {"Tosite.Pvm", &Pvm, "Q2 11", " and (Format(Tosite.Pvm,'yyyymm')='2011Q2')"},
         {"Vienti.Tilinro", &Teksti, "   ", ""},
     };
     for (const Tapaus& t : tapaukset)
@@ -73,6 +80,14 @@ TEST(RajausehtoTest, TekeeEsimerkkienEhdot)
                   QString::fromUtf8(t.lisätty))
             << t.rajaus;
     EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST(RajausehtoTest, TyyppikoodiJokaEiMahduKysytäänRakenteesta)
+{
+    test::Testikanta kanta;
+    test::ScriptedUiServices ui;
+    EXPECT_EQ(ehtoKentälle(QStringLiteral("Vienti.Tilinro"), QStringLiteral("19"), QStringLiteral("KentänTyyppi=1e300")),
+              QStringLiteral(" and (Vienti.Tilinro Like '*19*')"));
 }
 
 TEST(RajausehtoTest, AikakenttäVerrataanPäivänä)
@@ -95,6 +110,72 @@ TEST(RajausehtoTest, LukukelvotonPvmJättääMuutEhdotEnnalleen)
     EXPECT_EQ(ui.shown.back().text, QStringLiteral("Virheellinen pvm-ehto: 3000"));
 }
 
+TEST(RajausehtoTest, VäliJonkaPäässäOnVuosiTaiKuvioTorjutaan)
+{
+    const Tapaus tapaukset[] = {
+        {"Vienti.Tilinro", &Teksti, "A*..C", "Virheellinen rajausehto: A*"},
+        {"Vienti.Tilinro", &Teksti, "1, A..C?", "Virheellinen rajausehto: C?"},
+        {"Vienti.Tilinro", &Teksti, "A#-C", "Virheellinen rajausehto: A#"},
+        {"Tosite.Pvm", &Pvm, "2010..2011", "Virheellinen pvm-ehto: 2010"},
+        {"Tosite.Pvm", &Pvm, "1.1.2011..maaliskuu 2011", "Virheellinen pvm-ehto: maaliskuu 2011"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        test::ScriptedUiServices ui;
+        QString kenttä = QString::fromUtf8(t.kenttä);
+        QString ehto = QStringLiteral(" and (Vienti.Pvm>1)");
+        EXPECT_FALSE(RajausehtoSqlksi(ehto, kenttä, QString::fromUtf8(t.rajaus), *t.optiot)) << t.rajaus;
+        EXPECT_EQ(ehto, QStringLiteral(" and (Vienti.Pvm>1)")) << t.rajaus;
+        ASSERT_EQ(ui.shown.size(), 1) << t.rajaus;
+        EXPECT_EQ(ui.shown[0].text, QString::fromUtf8(t.lisätty)) << t.rajaus;
+    }
+}
+
+TEST(RajausehtoTest, NumerokooditVerrataanLukuinaAsetuksenMukaan)
+{
+    test::Yritystietokanta kanta;
+    kanta.ui.answers = {ui::MessageResult::Yes};
+    TietokantaAvaa(0);
+    ASSERT_EQ(TietokantaAuki, -1);
+    for (const char* koodi : {"3", "100"}) {
+        auto vienti = Tietokanta->openRecordset(QStringLiteral("Vienti"), jet::RecordsetType::Table);
+        ASSERT_TRUE(vienti && vienti->addNew() && vienti->setValue(QStringLiteral("Kustannuspaikka"), QString::fromLatin1(koodi))
+                    && vienti->update());
+    }
+    const struct { bool numeroina; const char* kenttä; const char* rajaus; const char* lisätty; const char* kenttäSitten;
+                   const char* valittu; } tapaukset[] = {
+        {true, "Vienti.Kustannuspaikka", "1..20",
+         " and ((Val(Vienti.Kustannuspaikka)>=1 and Val(Vienti.Kustannuspaikka)<=20))", "Val(Vienti.Kustannuspaikka)", "3"},
+        {true, "Vienti.Kustannuspaikka", "=5, 1..20",
+         " and ((Val(Vienti.Kustannuspaikka)>=1 and Val(Vienti.Kustannuspaikka)<=20) or Val(Vienti.Kustannuspaikka)='5')",
+         "Val(Vienti.Kustannuspaikka)", "3"},
+        {true, "Vienti.Kustannuspaikka", "A..C",
+         " and ((Vienti.Kustannuspaikka>='A' and Vienti.Kustannuspaikka<='C'))", "Vienti.Kustannuspaikka", ""},
+        {true, "vienti.kustannuspaikka", "1..20",
+         " and ((vienti.kustannuspaikka>='1' and vienti.kustannuspaikka<='20'))", "vienti.kustannuspaikka", "100"},
+        {true, "Vienti.Tilinro", "1..20", " and ((Vienti.Tilinro>='1' and Vienti.Tilinro<='20'))", "Vienti.Tilinro", ""},
+        {false, "Vienti.Kustannuspaikka", "1..20",
+         " and ((Vienti.Kustannuspaikka>='1' and Vienti.Kustannuspaikka<='20'))", "Vienti.Kustannuspaikka", "100"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.rajaus);
+        QString asetus = t.numeroina ? QStringLiteral("1") : QStringLiteral("0");
+        ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Tulostus"),
+                                        QStringLiteral("TulrajauksetNumeroitaJosNumeroita"), asetus));
+        QString kenttä = QString::fromUtf8(t.kenttä);
+        QString ehto;
+        ASSERT_TRUE(RajausehtoSqlksi(ehto, kenttä, QString::fromUtf8(t.rajaus), Teksti));
+        EXPECT_EQ(ehto, QString::fromUtf8(t.lisätty));
+        EXPECT_EQ(kenttä, QString::fromUtf8(t.kenttäSitten));
+        auto rivit = Tietokanta->openRecordset(QStringLiteral("select Kustannuspaikka from Vienti where ") + ehto.mid(5),
+                                               jet::RecordsetType::Dynaset);
+        ASSERT_TRUE(rivit) << ehto.toStdString();
+        QStringList valitut;
+        for (; !rivit->eof(); rivit->moveNext())
+            valitut << rivit->value(0)->toString();
+        EXPECT_EQ(valitut.join(u','), QString::fromLatin1(t.valittu));
+    }
+}
+
 TEST(RajausehtoTest, EhdotValitsevatRivitKannasta)
 {
     test::ScriptedUiServices ui;
@@ -115,7 +196,8 @@ TEST(RajausehtoTest, EhdotValitsevatRivitKannasta)
     const Rivit tapaukset[] = {
         {"Vienti.Tilinro", "19*", 1}, {"Vienti.Tilinro", "91", 2}, {"Vienti.Tilinro", "=1910,=2910", 2},
         {"Vienti.Vienti_euro", "..0", 1}, {"Vienti.Vienti_euro", "-100..200", 2}, {"Vienti.Pvm", "1.2.2011", 1},
-        {"Vienti.Pvm", "2011", 2}, {"Vienti.Pvm", ">1.2.2011", 1},
+        {"Vienti.Pvm", "2011", 2}, {"Vienti.Pvm", ">1.2.2011", 1}, {"Vienti.Pvm", "helmikuu 2011", 1},
+        {"Vienti.Pvm", ">=helmikuu 2011", 2}, {"Vienti.Pvm", "<maaliskuu 2011", 1}, {"Vienti.Pvm", "2010", 0},
     };
     for (const Rivit& t : tapaukset) {
         QString kenttä = QString::fromUtf8(t.kenttä);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelvo {
 namespace {
 
@@ -27,6 +29,13 @@ TEST(Rakennemuutostekstit, CommandLinesWithFlags)
     EXPECT_EQ(taulu->tyyppi, KomentoUusiTaulu);
     EXPECT_EQ(taulu->koko, 0);
     EXPECT_FALSE(KenttäkomentoLue(QStringLiteral("X/ 10/ 1/ 5/IDX/MUU")));
+
+    // Numbers beyond int stay beyond every valid type, table and size.
+    const auto suuret = KenttäkomentoLue(QStringLiteral("X/ 1e300/ 9e18/-1e300"));
+    ASSERT_TRUE(suuret);
+    EXPECT_EQ(suuret->tyyppi, std::numeric_limits<int>::max());
+    EXPECT_EQ(suuret->taulunro, std::numeric_limits<int>::max());
+    EXPECT_EQ(suuret->koko, std::numeric_limits<int>::min());
 }
 
 TEST(Rakennemuutostekstit, PropertyValueKeepsCommasAndSemicolons)

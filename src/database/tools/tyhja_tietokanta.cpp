@@ -30,9 +30,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    QString versio;
-    const bool valmis = TietokantaJaTaulutAvaa()
-        && RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), versio), ominaisuudet, QString());
+    const bool valmis = TietokantaJaTaulutAvaa() && UusiRakenneVersioaskelin(ominaisuudet);
     TietokantaObjektiSulje();
     if (!valmis) {
         std::fprintf(stderr, "%s\n", qPrintable(jet::lastError().description));
