@@ -27,9 +27,8 @@ namespace {
 void ParametritietueLuo(int16_t paikka)
 {
     LokiKirjoita(QStringLiteral("Luodaan parametritietue"));
-    // A new database, created here or copied from the delivered empty database, has the whole
-    // structure already: its record starts at the version of that structure, so that no step is
-    // applied a second time.
+    // A copy of the delivered empty database has the whole structure already: its record starts
+    // at the version of that structure, so that no step is applied a second time.
     const QString versio = RakenteenVersio();
     if (!TauluLisää(paikka))
         return;

@@ -26,9 +26,9 @@ QString VersioaskeleidenKomennot(const QString& versio, QString& uusiVersio);
 QString RakenteenVersio();
 
 // Brings a database just built from the schema text, and opened with its tables, to the newest
-// structure: the fields, table and indexes of every version step, with the property lines. Its
-// first record then starts at the newest version, and no upgrade follows at its next start. False
-// when the engine refused (reported, the database unchanged).
+// structure: the fields, table and indexes of every version step, with the property lines (the
+// delivered empty database is made so). False when the engine refused (reported, the database
+// unchanged).
 bool UusiRakenneVersioaskelin(const QString& ominaisuudet);
 
 // At every start-up opening: makes a missing parameter record, else collects the commands of the

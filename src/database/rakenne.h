@@ -23,9 +23,8 @@ QString TietokantarakenneTeksti();
 bool TietokantarakenneRakenna(jet::Database& tietokanta, const QString& rakenne, QString& ominaisuudet,
                               const std::function<void(int valmiit, int kaikki)>& edistyminen = {});
 
-// Creates the missing company database at Tietokantatiedosto after the user's Yes, with the
-// newest structure (the schema text and every version step); ends the program on a No or when the
-// file cannot be made.
+// Creates the missing company database at Tietokantatiedosto after the user's Yes; ends the
+// program on a No or when the file cannot be made.
 void TietokantaLuo();
 
 }  // namespace zelvo

@@ -9,7 +9,6 @@
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/lopetus.h"
-#include "database/paivitys.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -47,16 +46,10 @@ void TietokantaLuo()
         return;
     }
     OdotaRuutuNäytä(3);
-    bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
-                                                [](int valmiit, int kaikki) {
-                                                    OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
-                                                });
-    // The new database gets the newest structure at once, like the delivered empty database, so
-    // that its next start does not upgrade it and restart the program.
-    if (rakennettu) {
-        TietokantaObjektiSulje();
-        rakennettu = TietokantaJaTaulutAvaa() && UusiRakenneVersioaskelin(QString());
-    }
+    const bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
+                                                      [](int valmiit, int kaikki) {
+                                                          OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
+                                                      });
     if (!rakennettu) {
         // The schema text builds without errors; an engine that refuses it leaves no usable file.
         const jet::ErrorRecord virhe = jet::lastError();

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <utility>
 
 namespace zelvo {
 namespace {
@@ -45,67 +44,17 @@ QString Versio()
     return KenttäLue(ParametritNro, QStringLiteral("Versionro")).toString();
 }
 
-// A database of the schema text alone at Tietokantatiedosto, as older programs made it.
-void VanhaRakenneLuo()
-{
-    auto vanha = jet::Database::create(Tietokantatiedosto);
-    QString ominaisuudet;
-    ASSERT_TRUE(TietokantarakenneRakenna(*vanha, TietokantarakenneTeksti(), ominaisuudet));
-}
-
-// The structure of the schema text with every version step, built in one go into its own file.
-QStringList RakenneKerralla(const QString& tiedosto)
-{
-    const QString edellinen = std::exchange(Tietokantatiedosto, tiedosto);
-    {
-        auto uusi = jet::Database::create(Tietokantatiedosto);
-        QString ominaisuudet;
-        EXPECT_TRUE(TietokantarakenneRakenna(*uusi, TietokantarakenneTeksti(), ominaisuudet));
-    }
-    EXPECT_TRUE(TietokantaJaTaulutAvaa());
-    QString uusiVersio;
-    EXPECT_TRUE(RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), uusiVersio), QString(), QString()));
-    EXPECT_EQ(uusiVersio, QStringLiteral("1.16"));
-    const QStringList rakenne = Rakenne(*Tietokanta);
-    EXPECT_EQ(Tietokanta->tableNames().size(), 14);
-    TietokantaObjektiSulje();
-    Tietokantatiedosto = edellinen;
-    return rakenne;
-}
-
-TEST(TietokannanElinkaari, LuotuTietokantaOnHetiUusinEikaSeuraavaKaynnistysPaivita)
+TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivitysKerralla)
 {
     Yritystietokanta kanta;
-    const QStringList kerralla = RakenneKerralla(kanta.polku(QStringLiteral("Kerralla.mdb")));
     kanta.ui.answers = {MessageResult::Yes};
     TietokantaAvaa(0);
     ASSERT_TRUE(QFileInfo::exists(Tietokantatiedosto));
     EXPECT_TRUE(kanta.ui.shown.first().text.contains(QStringLiteral("ei löydy, luodaanko tietokanta?")));
     ASSERT_EQ(TietokantaAuki, -1);
     EXPECT_TRUE(kanta.päättymiset.isEmpty());
-    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
-    EXPECT_TRUE(TallennettuVersio.isEmpty());
-    EXPECT_EQ(Rakenne(*Tietokanta), kerralla);
-    TietokantaObjektiSulje();
-
-    // The next start finds nothing to upgrade: no notice, no restart.
-    kanta.ui.shown.clear();
-    TietokantaAvaa(0);
-    EXPECT_TRUE(kanta.päättymiset.isEmpty());
-    EXPECT_EQ(TietokantaAuki, -1);
-    EXPECT_EQ(TallennettuVersio, QStringLiteral("1.16"));
-    EXPECT_TRUE(kanta.ui.shown.isEmpty()) << kanta.ui.lastText().toStdString();
-}
-
-TEST(TietokannanElinkaari, VanhaRakennePaivitetaanKerrallaUusimpaan)
-{
-    Yritystietokanta kanta;
-    const QStringList kerralla = RakenneKerralla(kanta.polku(QStringLiteral("Kerralla.mdb")));
-    // Its record starts at 1.00, the version of its structure.
-    VanhaRakenneLuo();
-    TietokantaAvaa(0);
-    ASSERT_EQ(TietokantaAuki, -1);
     EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_TRUE(TallennettuVersio.isEmpty());
     TietokantaObjektiSulje();
 
     TietokantaAvaa(0);
@@ -115,7 +64,7 @@ TEST(TietokannanElinkaari, VanhaRakennePaivitetaanKerrallaUusimpaan)
     EXPECT_TRUE(kanta.ui.lastText().contains(QStringLiteral("Ohjelman tietokanta päivitetty versioon 1.16")));
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
-    EXPECT_EQ(Rakenne(*Tietokanta), kerralla);
+    const QStringList päivitetty = Rakenne(*Tietokanta);
 
     // A third start finds nothing to do.
     TietokantaObjektiSulje();
@@ -123,6 +72,21 @@ TEST(TietokannanElinkaari, VanhaRakennePaivitetaanKerrallaUusimpaan)
     TietokantaAvaa(0);
     EXPECT_TRUE(kanta.päättymiset.isEmpty());
     EXPECT_EQ(TietokantaAuki, -1);
+    TietokantaObjektiSulje();
+
+    // The same structure built in one go.
+    Tietokantatiedosto = kanta.polku(QStringLiteral("Kerralla.mdb"));
+    {
+        auto uusi = jet::Database::create(Tietokantatiedosto);
+        QString ominaisuudet;
+        ASSERT_TRUE(TietokantarakenneRakenna(*uusi, TietokantarakenneTeksti(), ominaisuudet));
+    }
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    QString uusiVersio;
+    ASSERT_TRUE(RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), uusiVersio), QString(), QString()));
+    EXPECT_EQ(uusiVersio, QStringLiteral("1.16"));
+    EXPECT_EQ(Rakenne(*Tietokanta), päivitetty);
+    EXPECT_EQ(Tietokanta->tableNames().size(), 14);
 }
 
 TEST(TietokannanElinkaari, UudempiVersioTorjutaan)
@@ -135,6 +99,9 @@ TEST(TietokannanElinkaari, UudempiVersioTorjutaan)
     p->edit();
     p->setValue(QStringLiteral("Versionro"), QStringLiteral("1.17"));
     p->update();
+    // All fields of 1.16, so that no step asks for anything.
+    QString v;
+    RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), v), QString(), QString());
     TietokantaObjektiSulje();
     kanta.ui.shown.clear();
     TietokantaAvaa(0);
@@ -147,7 +114,7 @@ TEST(TietokannanElinkaari, UudempiVersioTorjutaan)
 TEST(TietokannanElinkaari, EpaonnistunutVaiheJattaaTietokannanEnnalleen)
 {
     Yritystietokanta kanta;
-    VanhaRakenneLuo();
+    kanta.ui.answers = {MessageResult::Yes};
     TietokantaAvaa(0);
     const QStringList ennen = Rakenne(*Tietokanta);
     TallennettuVersio = QStringLiteral("1.00");
@@ -246,7 +213,7 @@ TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)
     ASSERT_TRUE(Tietokanta);
     EXPECT_EQ(Tietokanta->collatingOrder(), jet::SortFinnish);
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
-    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
+    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
     EXPECT_TRUE(kanta.päättymiset.isEmpty());
 }
 

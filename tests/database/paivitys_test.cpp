@@ -7,6 +7,7 @@
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
 #include "database/paivitys.h"
+#include "database/rakenne.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
@@ -42,12 +43,20 @@ TEST(Versioaskeleet, KomennotVersiostaRiippuen)
     EXPECT_TRUE(versio.isEmpty());
 }
 
-// A company database created and opened once: its parameter record stands at 1.16.
+// A company database made as the delivered empty database is (the newest structure) and opened
+// once: its parameter record stands at 1.16.
 class Parametritietue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kanta.ui.answers = {ui::MessageResult::Yes};
+        {
+            auto uusi = jet::Database::create(Tietokantatiedosto);
+            QString rakenteenOminaisuudet;
+            ASSERT_TRUE(TietokantarakenneRakenna(*uusi, TietokantarakenneTeksti(), rakenteenOminaisuudet));
+        }
+        ASSERT_TRUE(TietokantaJaTaulutAvaa());
+        ASSERT_TRUE(UusiRakenneVersioaskelin(QString()));
+        TietokantaObjektiSulje();
         TietokantaAvaa(0);
         ASSERT_EQ(TietokantaAuki, -1);
         kanta.ui.shown.clear();
