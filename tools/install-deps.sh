@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
   poppler-utils
+  xvfb xauth openbox
 )
 
 missing=()
