@@ -24,18 +24,19 @@
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
 #include "help/ohjeikkuna.h"
+#include "help/ohjeperusform.h"
 #include "help/ohjetiedostot.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
-
-#include <QLabel>
 
 namespace zelvo {
 
 namespace {
 
 constexpr int16_t Ikkunapaikka = 50;
+constexpr int16_t F1 = 112;
+constexpr int16_t F10 = 121;
 const QString Muistio = QStringLiteral("Parametrimemo");
 
 bool muistionArvoAnnettu(const QString& osio, const QString& avain)
@@ -67,6 +68,7 @@ void MuvikForm::build()
     rakennaVinkkiruutu();
     PäävalikotLuo(*this);
     rakennaPopupValikko();
+    näppäimetAsenna();
 }
 
 void MuvikForm::rakennaVinkkiruutu()
@@ -80,12 +82,8 @@ void MuvikForm::rakennaVinkkiruutu()
     otsikko.setCaption(QStringLiteral("Päivän vihje"));
     otsikko.setFontBold(true);
     otsikko.Move(4400, 120, 2600, 300);
-    ui::Control& teksti = addControl(ui::ControlKind::Label, QStringLiteral("Vinkkiteksti"), ui::NoIndex, &ruutu);
-    teksti.Move(120, 540, 6960, 2300);
-    if (auto* label = teksti.widgetAs<QLabel>()) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    // The tip is laid out from its codes (bold, new line, colour) as the help window lays its texts.
+    addControl(ui::ControlKind::PictureBox, QStringLiteral("Vinkkiteksti"), ui::NoIndex, &ruutu).Move(120, 540, 6960, 2300);
     ui::Control& seuraava = addControl(ui::ControlKind::CommandButton, QStringLiteral("NäytäSeuraavaVinkki"), ui::NoIndex, &ruutu);
     seuraava.setCaption(QStringLiteral("Seuraava &vihje"));
     seuraava.Move(120, 3000, 2000, 400);
@@ -223,6 +221,16 @@ void MuvikForm::onUnload(int16_t& /*cancel*/)
 
 void MuvikForm::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t& shift)
 {
+    if (keyCode == F1 && shift == 0) {  // also the menu's "Ohje", which types F1
+        keyCode = 0;
+        OhjeNäytäIkkunassa();
+        return;
+    }
+    if (keyCode == F10 && shift == 0) {
+        keyCode = 0;
+        ValikkoAvaa();
+        return;
+    }
     if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki") && shift == 2 && keyCode >= '1' && keyCode <= '3') {
         vinkkiAskella(keyCode);
         return;
@@ -260,6 +268,14 @@ int16_t MuvikForm::onMouseDown(ui::Control& kontrolli, int16_t button, int16_t s
     if (!ViimeisinTyviTiedosto.isEmpty())
         PopupKomentolista = QStringLiteral("/Avaa Muistiossa tiedosto: ") + ViimeisinTyviTiedosto;
     return Form::onMouseDown(kontrolli, button, shift, x, y);
+}
+
+void MuvikForm::OhjeNäytäIkkunassa()
+{
+    OhjetiedostotAvaa();
+    const QString teksti = OhjetekstiLue(OhjeikkunanTiedosto, PääikkunanOhjenumero);
+    OhjeNäytössä = 0;
+    OhjeKontrollille(*this, nullptr, teksti);
 }
 
 void MuvikForm::onClick(ui::Control& kontrolli)

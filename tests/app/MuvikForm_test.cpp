@@ -10,6 +10,7 @@
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
+#include "help/ohjeikkuna_muotoilu.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
@@ -146,7 +147,7 @@ TEST_F(Pääikkuna, RandomTipIsNeverTheFirstAndCtrlKeysStepThroughTheTips)
 {
     const int16_t näytetty = ikkuna().VinkkiKäsNro();
     EXPECT_TRUE(näytetty == 2 || näytetty == 3) << näytetty;
-    EXPECT_EQ(ikkuna().control(QStringLiteral("Vinkkiteksti"))->Caption(), QStringLiteral("Vinkki numero %1").arg(näytetty));
+    EXPECT_EQ(OhjeTeksti, QStringLiteral("Vinkki numero %1").arg(näytetty));  // laid out in the tip box
 
     QWidget* nappi = ikkuna().control(QStringLiteral("NäytäSeuraavaVinkki"))->widget();
     ctrlNäppäin(nappi, Qt::Key_3);  // from 0 back to the last

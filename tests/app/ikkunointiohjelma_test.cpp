@@ -11,7 +11,10 @@
 #include "forms/valintalista.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QThread>
@@ -48,7 +51,6 @@ protected:
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "needs an X display with a window manager";
         Ohjelmakansio::SetUp();
-        yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
     }
     void TearDown() override
     {
@@ -69,6 +71,7 @@ protected:
 
 TEST_F(Ikkunointiohjelma, TwentyStartsKeepTheMainWindowsSize)
 {
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
     QList<QSize> sisäkoot;
     QList<QSize> ulkokoot;
     for (int käynnistys = 0; käynnistys < 20; ++käynnistys) {
@@ -109,6 +112,21 @@ TEST_F(Ikkunointiohjelma, TheChoiceListOpenedTenTimesKeepsItsSize)
     ASSERT_EQ(koot.size(), 10);
     for (int i = 1; i < koot.size(); ++i)
         EXPECT_EQ(koot[i], koot.first()) << "opening " << i;
+}
+
+TEST_F(Ikkunointiohjelma, WithTipsOffAnAltLetterOpensItsMenu)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"), {{QStringLiteral("NäytäVinkkiteksti"), false}});
+    Main();
+    MuvikForm& ikkuna = ui::forms().instance<MuvikForm>();
+    ASSERT_TRUE(ikkuna.Aloitettu());
+    ASSERT_TRUE(kehystetty(*ikkuna.window()));
+    QTest::keyClick(ikkuna.window()->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    auto* avoin = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(avoin, nullptr);
+    EXPECT_EQ(avoin->title(), QStringLiteral("&Ohje"));
+    avoin->close();
 }
 
 }  // namespace
