@@ -11,6 +11,7 @@
 #include "core/loki.h"
 #include "core/luvut.h"
 #include "core/odota.h"
+#include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -123,6 +124,7 @@ bool MuvikForm::lataaTietokannanJälkeen()
     KäynnistyslaskuriAseta(QStringLiteral("4."));
     KäynnistyslaskuriAseta(QStringLiteral("4.."));
     Form::onLoad();
+    yritysNimeäKansiolla();
     KäynnistyslaskuriAseta(QStringLiteral("4..."));
     LokiKirjoita(QStringLiteral("ZelvoKp koordinaatit"));
     KäynnistyslaskuriAseta(QStringLiteral("4...."));
@@ -173,6 +175,22 @@ bool MuvikForm::lataaTietokannanJälkeen()
     }
     PopupIsäntäAseta(this);
     return true;
+}
+
+void MuvikForm::yritysNimeäKansiolla()
+{
+    // With several companies the label names the open one; a company whose name is not yet in
+    // its parameters (one added a moment ago) is named by its folder, so that the user always
+    // sees which company is open.
+    ui::Control* teksti = control(QStringLiteral("KäsiteltäväYritysTeksti"));
+    if (YrityksiäLkm < 1 || Yrityshakemisto.isEmpty() || !teksti)
+        return;
+    TauluEnsimmäinen(ParametritNro);
+    if (!KenttäLue(ParametritNro, QStringLiteral("Yrityksen_nimi")).toString().trimmed().isEmpty())
+        return;
+    const QString kansio = Yrityshakemisto.mid(1);  // without its leading separator
+    teksti->setCaption(QStringLiteral("Käsiteltävä yritys: ") + kansio);
+    teksti->setVisible(true);
 }
 
 void MuvikForm::onActivate()

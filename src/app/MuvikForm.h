@@ -89,6 +89,7 @@ private:
     void näppäimetAsenna();
     // The steps of the loading after the database opened; false when the program was ended.
     bool lataaTietokannanJälkeen();
+    void yritysNimeäKansiolla();
     void vinkitSammuta();
     void vinkkiMuokkaa();
     void vinkkiAskella(int16_t& keyCode);
