@@ -127,6 +127,18 @@ TEST_F(Ikkunointiohjelma, WithTipsOffAnAltLetterOpensItsMenu)
     ASSERT_NE(avoin, nullptr);
     EXPECT_EQ(avoin->title(), QStringLiteral("&Ohje"));
     avoin->close();
+    // "T&iedosto" and "&Ikkuna" share their letter: Alt+I opens each in turn.
+    QStringList avatut;
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        QTest::keyClick(ikkuna.window()->windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        if (auto* valikko = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            avatut << valikko->title();
+            valikko->close();
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(avatut, QStringList({QStringLiteral("T&iedosto"), QStringLiteral("&Ikkuna")}));
 }
 
 }  // namespace
