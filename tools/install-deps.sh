@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   poppler-utils
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+  xvfb xauth openbox
 )
 
 missing=()

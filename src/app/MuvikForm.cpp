@@ -11,6 +11,7 @@
 #include "core/loki.h"
 #include "core/luvut.h"
 #include "core/odota.h"
+#include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -24,18 +25,19 @@
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
 #include "help/ohjeikkuna.h"
+#include "help/ohjeperusform.h"
 #include "help/ohjetiedostot.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
-
-#include <QLabel>
 
 namespace zelvo {
 
 namespace {
 
 constexpr int16_t Ikkunapaikka = 50;
+constexpr int16_t F1 = 112;
+constexpr int16_t F10 = 121;
 const QString Muistio = QStringLiteral("Parametrimemo");
 
 bool muistionArvoAnnettu(const QString& osio, const QString& avain)
@@ -67,6 +69,7 @@ void MuvikForm::build()
     rakennaVinkkiruutu();
     PäävalikotLuo(*this);
     rakennaPopupValikko();
+    näppäimetAsenna();
 }
 
 void MuvikForm::rakennaVinkkiruutu()
@@ -80,12 +83,8 @@ void MuvikForm::rakennaVinkkiruutu()
     otsikko.setCaption(QStringLiteral("Päivän vihje"));
     otsikko.setFontBold(true);
     otsikko.Move(4400, 120, 2600, 300);
-    ui::Control& teksti = addControl(ui::ControlKind::Label, QStringLiteral("Vinkkiteksti"), ui::NoIndex, &ruutu);
-    teksti.Move(120, 540, 6960, 2300);
-    if (auto* label = teksti.widgetAs<QLabel>()) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    // The tip is laid out from its codes (bold, new line, colour) as the help window lays its texts.
+    addControl(ui::ControlKind::PictureBox, QStringLiteral("Vinkkiteksti"), ui::NoIndex, &ruutu).Move(120, 540, 6960, 2300);
     ui::Control& seuraava = addControl(ui::ControlKind::CommandButton, QStringLiteral("NäytäSeuraavaVinkki"), ui::NoIndex, &ruutu);
     seuraava.setCaption(QStringLiteral("Seuraava &vihje"));
     seuraava.Move(120, 3000, 2000, 400);
@@ -125,6 +124,7 @@ bool MuvikForm::lataaTietokannanJälkeen()
     KäynnistyslaskuriAseta(QStringLiteral("4."));
     KäynnistyslaskuriAseta(QStringLiteral("4.."));
     Form::onLoad();
+    yritysNimeäKansiolla();
     KäynnistyslaskuriAseta(QStringLiteral("4..."));
     LokiKirjoita(QStringLiteral("ZelvoKp koordinaatit"));
     KäynnistyslaskuriAseta(QStringLiteral("4...."));
@@ -177,6 +177,22 @@ bool MuvikForm::lataaTietokannanJälkeen()
     return true;
 }
 
+void MuvikForm::yritysNimeäKansiolla()
+{
+    // With several companies the label names the open one; a company whose name is not yet in
+    // its parameters (one added a moment ago) is named by its folder, so that the user always
+    // sees which company is open.
+    ui::Control* teksti = control(QStringLiteral("KäsiteltäväYritysTeksti"));
+    if (YrityksiäLkm < 1 || Yrityshakemisto.isEmpty() || !teksti)
+        return;
+    TauluEnsimmäinen(ParametritNro);
+    if (!KenttäLue(ParametritNro, QStringLiteral("Yrityksen_nimi")).toString().trimmed().isEmpty())
+        return;
+    const QString kansio = Yrityshakemisto.mid(1);  // without its leading separator
+    teksti->setCaption(QStringLiteral("Käsiteltävä yritys: ") + kansio);
+    teksti->setVisible(true);
+}
+
 void MuvikForm::onActivate()
 {
     Form::onActivate();
@@ -223,6 +239,16 @@ void MuvikForm::onUnload(int16_t& /*cancel*/)
 
 void MuvikForm::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t& shift)
 {
+    if (keyCode == F1 && shift == 0) {  // also the menu's "Ohje", which types F1
+        keyCode = 0;
+        OhjeNäytäIkkunassa();
+        return;
+    }
+    if (keyCode == F10 && shift == 0) {
+        keyCode = 0;
+        ValikkoAvaa();
+        return;
+    }
     if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki") && shift == 2 && keyCode >= '1' && keyCode <= '3') {
         vinkkiAskella(keyCode);
         return;
@@ -260,6 +286,14 @@ int16_t MuvikForm::onMouseDown(ui::Control& kontrolli, int16_t button, int16_t s
     if (!ViimeisinTyviTiedosto.isEmpty())
         PopupKomentolista = QStringLiteral("/Avaa Muistiossa tiedosto: ") + ViimeisinTyviTiedosto;
     return Form::onMouseDown(kontrolli, button, shift, x, y);
+}
+
+void MuvikForm::OhjeNäytäIkkunassa()
+{
+    OhjetiedostotAvaa();
+    const QString teksti = OhjetekstiLue(OhjeikkunanTiedosto, PääikkunanOhjenumero);
+    OhjeNäytössä = 0;
+    OhjeKontrollille(*this, nullptr, teksti);
 }
 
 void MuvikForm::onClick(ui::Control& kontrolli)

@@ -17,6 +17,9 @@
 
 namespace zelvo {
 
+// The help number of the main window itself.
+inline constexpr int16_t PääikkunanOhjenumero = 843;
+
 // When the main window's loading began; the running-time row of the program's end starts here.
 inline QDateTime OhjelmanAloitusaika;
 // The filing file saved last in this run; the main window's right-click then offers to open it.
@@ -50,6 +53,11 @@ public:
     // The popup host: the hidden menu MnuFile filled from the framework's positions.
     bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta) override;
 
+    // The help window with the main window's own help text (the menu's "Ohje" and F1).
+    void OhjeNäytäIkkunassa();
+    // Opens the first menu of the menu bar, for the keyboard (F10).
+    void ValikkoAvaa();
+
     // The window list of the "Ikkuna" menu, rebuilt from the open windows.
     void IkkunaValikkoTäytä();
 
@@ -78,8 +86,10 @@ protected:
 private:
     void rakennaVinkkiruutu();
     void rakennaPopupValikko();
+    void näppäimetAsenna();
     // The steps of the loading after the database opened; false when the program was ended.
     bool lataaTietokannanJälkeen();
+    void yritysNimeäKansiolla();
     void vinkitSammuta();
     void vinkkiMuokkaa();
     void vinkkiAskella(int16_t& keyCode);

@@ -7,6 +7,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "help/ohjeikkuna_muotoilu.h"
 #include "platform/ui/KehysTila.h"
 
 namespace zelvo {
@@ -17,8 +18,9 @@ void MuvikForm::VinkkiNäytä(int16_t numero)
     if (ui::Control* nro = control(QStringLiteral("VinkkiKäsNro")))
         nro->setCaption(QString::number(numero));
     KysymysTeksti = VinkkiTekstiKoukku ? VinkkiTekstiKoukku(numero) : QString();
+    OhjeTeksti = KysymysTeksti;
     if (ui::Control* teksti = control(QStringLiteral("Vinkkiteksti")))
-        teksti->setCaption(KysymysTeksti);
+        OhjetekstiMuotoile(*this, *teksti);
 }
 
 void MuvikForm::SatunnainenVinkki()

@@ -38,13 +38,6 @@ QString tietokantatiedosto(const QString& hakemisto)
     return OnkoFile(polku, 1) ? PolkuLevyllä(polku) : polku;
 }
 
-void toinenKopioKieltäydy()
-{
-    ui::uiServices().showMessage({QStringLiteral("Kirjanpito-ohjelma"),
-                                  QStringLiteral("Kirjanpito-ohjelma on jo käynnissä, ei voi käynnistää toista ohjelmaa"),
-                                  ui::MessageButtons::Ok, ui::MessageIcon::Stop});
-}
-
 // Step 7: the company and its database file; false when the program ends.
 bool yritysValitse()
 {
@@ -93,7 +86,7 @@ void Main()
     alkuruutu.setCaption(QStringLiteral("Zelvo-kirjanpito, versio ") + Ohjelmaversio);
 
     if (!OhjelmaLukitse(Käynnistyshakemisto, Komentorivi.contains(UudelleenkäynnistysValitsin))) {
-        toinenKopioKieltäydy();
+        OhjelmaLukkoEsteIlmoita();
         OhjelmaLopetaHeti(1);
         return;
     }

@@ -3,7 +3,10 @@
 #include "core/odota.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
+
+#include <QLabel>
 
 namespace zelvo {
 
@@ -13,6 +16,13 @@ const QString SisältöNimi = QStringLiteral("OmaPictureBox");
 constexpr int32_t LiukuAskel = 25;          // twips
 constexpr float LiukuVäli = 0.1F;           // seconds
 const QString PaikallinenKone = QStringLiteral("HKEY_LOCAL_MACHINE");
+// The texts from the top down, each given the height its wrapped lines take.
+const QStringList Tekstit{QStringLiteral("lblTitle"), QStringLiteral("lblVersion"), QStringLiteral("lblDescription"),
+                          QStringLiteral("Tekijätiedot"), QStringLiteral("lblDisclaimer")};
+constexpr int32_t TekstienVasen = 1200;
+constexpr int32_t TekstienLeveys = 5700;
+constexpr int32_t Väli = 120;
+constexpr int32_t Reuna = 240;
 
 }  // namespace
 
@@ -25,14 +35,16 @@ void frmAbout::build()
     ui::Control& sisältö = addControl(ui::ControlKind::PictureBox, SisältöNimi);
     sisältö.Move(0, 0, 7200, 4500);
     const auto label = [&](const QString& nimi, int32_t top, int32_t height) {
-        addControl(ui::ControlKind::Label, nimi, ui::NoIndex, &sisältö).Move(1200, top, 5700, height);
+        ui::Control& teksti = addControl(ui::ControlKind::Label, nimi, ui::NoIndex, &sisältö);
+        teksti.Move(TekstienVasen, top, TekstienLeveys, height);
+        if (auto* otsikko = teksti.widgetAs<QLabel>()) {
+            otsikko->setWordWrap(true);
+            otsikko->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
     };
     addControl(ui::ControlKind::PictureBox, QStringLiteral("picIcon"), ui::NoIndex, &sisältö).Move(240, 240, 720, 720);
-    label(QStringLiteral("lblTitle"), 240, 480);
-    label(QStringLiteral("lblVersion"), 780, 300);
-    label(QStringLiteral("lblDescription"), 1140, 1200);
-    label(QStringLiteral("Tekijätiedot"), 2400, 600);
-    label(QStringLiteral("lblDisclaimer"), 3060, 600);
+    for (const QString& nimi : Tekstit)
+        label(nimi, 240, 300);
     ui::Control& ok = addControl(ui::ControlKind::CommandButton, QStringLiteral("cmdOK"), ui::NoIndex, &sisältö);
     ok.setCaption(QStringLiteral("OK"));
     ok.Default = true;
@@ -53,7 +65,29 @@ void frmAbout::FormAloitus(const QString& otsikko, const QString& ohjelmanimi, c
     control(QStringLiteral("lblDescription"))->setCaption(kuvaus);
     control(QStringLiteral("lblDisclaimer"))->setCaption(varoitus);
     control(QStringLiteral("Tekijätiedot"))->setCaption(tekijä);
+    asettele();
     Show(true);
+}
+
+void frmAbout::asettele()
+{
+    int32_t ylä = Reuna;
+    for (const QString& nimi : Tekstit) {
+        ui::Control* teksti = control(nimi);
+        auto* otsikko = teksti->widgetAs<QLabel>();
+        const int32_t korkeus = ui::pixelsToTwips(otsikko->heightForWidth(ui::twipsToPixels(TekstienLeveys)));
+        teksti->Move(TekstienVasen, ylä, TekstienLeveys, korkeus);
+        ylä += korkeus + Väli;
+    }
+    ui::Control* ok = control(QStringLiteral("cmdOK"));
+    ui::Control* tiedot = control(QStringLiteral("cmdSysInfo"));
+    const int32_t painikkeet = ylä + Väli;
+    ok->setTop(painikkeet);
+    tiedot->setTop(painikkeet);
+    ui::Control* sisältö = control(SisältöNimi);
+    const int32_t korkeus = painikkeet + ok->Height() + Reuna;
+    sisältö->Move(0, 0, TekstienVasen + TekstienLeveys + Reuna, korkeus);
+    window()->resize(ui::twipsToPixels(sisältö->Width()), ui::twipsToPixels(korkeus) + clientTopPixels());
 }
 
 void frmAbout::onClick(ui::Control& kontrolli)

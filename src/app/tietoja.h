@@ -27,6 +27,9 @@ protected:
     void onClick(ui::Control& kontrolli) override;
 
 private:
+    // Stacks the texts with the height their wrapped lines take, the buttons below them, and
+    // sizes the window to hold it all.
+    void asettele();
     // The icon's animation: the content slides up until its bottom clears the window.
     void kuvakeLiu();
 };

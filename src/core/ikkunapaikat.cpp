@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace zelvo {
 
@@ -80,12 +79,33 @@ void kirjoitaTietue(int64_t alku, const QByteArray& tietue)
         tiedosto.flush();
 }
 
-QSize näytönKokoTwipseinä()
+QRect twipseinä(const QRect& pikselit)
 {
-    const QList<QRect> näytöt = ui::uiServices().screens();
-    if (näytöt.isEmpty())
-        return {};
-    return {ui::pixelsToTwips(näytöt.first().width()), ui::pixelsToTwips(näytöt.first().height())};
+    return {ui::pixelsToTwips(pikselit.x()), ui::pixelsToTwips(pikselit.y()), ui::pixelsToTwips(pikselit.width()),
+            ui::pixelsToTwips(pikselit.height())};
+}
+
+// The screen that holds the point, else the primary screen; in twips.
+QRect näyttöKohdassa(const QList<QRect>& näytöt, int32_t vasen, int32_t ylä)
+{
+    for (const QRect& näyttö : näytöt) {
+        if (näyttö.contains(ui::twipsToPixels(vasen), ui::twipsToPixels(ylä)))
+            return twipseinä(näyttö);
+    }
+    return näytöt.isEmpty() ? QRect() : twipseinä(näytöt.first());
+}
+
+// Moves and shrinks the place so that the window with its frame lies on the screen.
+QRect näytölle(QRect paikka, const QRect& näyttö, const QMargins& kehys)
+{
+    const QRect ala = näyttö.marginsRemoved(kehys);
+    if (ala.isEmpty())
+        return paikka;
+    paikka.setWidth(std::min(paikka.width(), ala.width()));
+    paikka.setHeight(std::min(paikka.height(), ala.height()));
+    paikka.moveLeft(std::clamp(paikka.left(), ala.left(), ala.left() + ala.width() - paikka.width()));
+    paikka.moveTop(std::clamp(paikka.top(), ala.top(), ala.top() + ala.height() - paikka.height()));
+    return paikka;
 }
 
 void palauta(ui::Form& form, const Paikka& tallennettu)
@@ -94,22 +114,16 @@ void palauta(ui::Form& form, const Paikka& tallennettu)
     int32_t vasen = std::max(tallennettu[1], 1);
     const int32_t leveys = tallennettu[2];
     const int32_t korkeus = tallennettu[3];
-    const QSize näyttö = näytönKokoTwipseinä();
+    const QList<QRect> näytöt = ui::uiServices().screens();
+    const QRect ensisijainen = näytöt.isEmpty() ? QRect() : twipseinä(näytöt.first());
     const bool toisellaNäytöllä = PääikkunaToisellaNäytöllä != 0;
-    bool kelpaa = ylä <= 0.9 * näyttö.height();
-    if (toisellaNäytöllä && vasen < näyttö.width() - 100)
-        vasen += näyttö.width();
-    kelpaa = kelpaa && vasen <= (toisellaNäytöllä ? 1.9 : 0.9) * näyttö.width();
+    bool kelpaa = ylä <= 0.9 * ensisijainen.height();
+    if (toisellaNäytöllä && vasen < ensisijainen.width() - 100)
+        vasen += ensisijainen.width();
+    kelpaa = kelpaa && vasen <= (toisellaNäytöllä ? 1.9 : 0.9) * ensisijainen.width();
     if (!kelpaa || leveys < PieninKoko || korkeus < PieninKoko)
         return;
-    form.Move(vasen, ylä);
-    if (form.Width() != leveys || form.Height() != korkeus) {
-        // Only the height change lays the controls out.
-        KokoMuutosEsto = -1;
-        form.setWidth(leveys);
-        KokoMuutosEsto = 0;
-        form.setHeight(korkeus);
-    }
+    form.setPlace(näytölle({vasen, ylä, leveys, korkeus}, näyttöKohdassa(näytöt, vasen, ylä), form.FrameTwips()));
 }
 
 }  // namespace
@@ -143,8 +157,10 @@ void IkkunanPaikka(ui::Form& form, int16_t toiminto, int16_t paikka)
         palauta(form, luePaikka(tietue, kohta.siirtymä));
     } else if (toiminto == IkkunanPaikkaTalleta) {
         OhjeKohdeForm = nullptr;
+        // The client area's place, the same geometry that the restore sets.
+        const QRect paikka = form.Place();
         kirjoitaPaikka(tietue, kohta.siirtymä,
-                       {form.Top(), std::min(form.Left(), SuurinVasen), form.Width(), form.Height()});
+                       {paikka.top(), std::min(paikka.left(), SuurinVasen), paikka.width(), paikka.height()});
         kirjoitaTietue(kohta.tietueenAlku, tietue);
         if (KytketytKentätPoistaFormilta)
             KytketytKentätPoistaFormilta(form);

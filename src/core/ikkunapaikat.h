@@ -2,7 +2,8 @@
 // Window positions: each window keeps its place in a fixed slot of the file "WPARAMET.P00" in the
 // program folder (records of 128 bytes, 16 slots of 8 bytes: top, left, width, height as signed
 // 16-bit little-endian twips). A window restores its place when it loads and saves it when it
-// closes; a slot never written, or one off the visible screen, is ignored.
+// closes; a slot never written, or one off the visible screen, is ignored. The place is the
+// window's client area, without the frame, both ways; a restored window is kept on its screen.
 
 #include <QString>
 #include <cstdint>

@@ -15,6 +15,9 @@
 #include "platform/ui/KehysTila.h"
 
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <algorithm>
 #include <cmath>
 
@@ -80,6 +83,8 @@ void ValintalistaForm::build()
     ruudukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ruudukko->setSelectionBehavior(QAbstractItemView::SelectRows);
     ruudukko->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the list for the next control; the arrow keys move between the rows.
+    ruudukko->setTabKeyNavigation(false);
     malli_ = new ValintalistaMalli(rivit_, ruudukko);
     ruudukko->setModel(malli_);
     addWidgetControl(ruudukko, RuudukkoNimi).Move(150, 480, 6000, 3600);
@@ -215,9 +220,18 @@ void ValintalistaForm::sarakkeetAseta(const QString& otsikko)
         otsikot << (sarakkeita == 1 ? otsikko : osat.value(i));
     malli_->sarakkeetAseta(sarakkeita, otsikot);
     grid::DataGrid* ruudukko = this->ruudukko();
+    // Each column is as wide as its longest text, at least its standard width; the last column
+    // also fills what is left of the grid, so that no text is cut while the grid has room.
+    ruudukko->horizontalHeader()->setStretchLastSection(true);
+    const QFontMetrics mitat(ruudukko->font());
+    constexpr int Reunat = 16;  // the cell's padding and the grid lines, in pixels
     for (int i = 0; i < sarakkeita; ++i) {
         ruudukko->setColumnHidden(i, false);
+        int tarve = mitat.horizontalAdvance(otsikot.value(i));
+        for (int rivi = 0; rivi < malli_->rowCount(); ++rivi)
+            tarve = std::max(tarve, mitat.horizontalAdvance(ruudukko->cellText(rivi, i)));
         ruudukko->setColumnWidthTwips(i, sarakkeita == 1 ? YhdenSarakkeenLeveys : SarakkeenLeveys);
+        ruudukko->setColumnWidth(i, std::max(ruudukko->columnWidth(i), tarve + Reunat));
     }
 }
 
@@ -328,6 +342,12 @@ void ValintalistaForm::onLostFocus(ui::Control& kontrolli)
 void ValintalistaForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
     if (kontrolli.Name() == RuudukkoNimi) {
+        if (näppäin == Enter && vaihto == 0) {
+            // Enter on a row chooses it, as a double click does.
+            näppäin = 0;
+            Hide();
+            return;
+        }
         NuoletSelausruudussa = -1;
         Form::onKeyDown(kontrolli, näppäin, vaihto);
         NuoletSelausruudussa = 0;

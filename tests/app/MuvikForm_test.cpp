@@ -10,6 +10,7 @@
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
+#include "help/ohjeikkuna_muotoilu.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/MenuItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 
 namespace zelvo::test {
@@ -146,7 +148,7 @@ TEST_F(Pääikkuna, RandomTipIsNeverTheFirstAndCtrlKeysStepThroughTheTips)
 {
     const int16_t näytetty = ikkuna().VinkkiKäsNro();
     EXPECT_TRUE(näytetty == 2 || näytetty == 3) << näytetty;
-    EXPECT_EQ(ikkuna().control(QStringLiteral("Vinkkiteksti"))->Caption(), QStringLiteral("Vinkki numero %1").arg(näytetty));
+    EXPECT_EQ(OhjeTeksti, QStringLiteral("Vinkki numero %1").arg(näytetty));  // laid out in the tip box
 
     QWidget* nappi = ikkuna().control(QStringLiteral("NäytäSeuraavaVinkki"))->widget();
     ctrlNäppäin(nappi, Qt::Key_3);  // from 0 back to the last
@@ -194,6 +196,34 @@ TEST_F(Pääikkuna, OwnPopupCommandOpensAnExistingFilingFile)
     PopupKomento = QStringLiteral("Avaa Muistiossa tiedosto: puuttuu.txt; rm -rf /");
     ikkuna().PopupToimintoSuorita();
     EXPECT_EQ(ui.openedDocuments.size(), 1);
+}
+
+using KäsiteltäväYritys = Ohjelmakansio;
+
+TEST_F(KäsiteltäväYritys, WithSeveralCompaniesTheMainWindowShowsTheOpenOne)
+{
+    struct Tapaus {
+        QString nimi;
+        QString näkyy;
+    };
+    for (const Tapaus& tapaus : {Tapaus{QStringLiteral("Beta Oy"), QStringLiteral("Käsiteltävä yritys: Beta Oy")},
+                                 Tapaus{QString(), QStringLiteral("Käsiteltävä yritys: Kp002")}}) {
+        ui::forms().reset();
+        TietokantaObjektiSulje();
+        OhjelmaLukkoVapauta();
+        QDir(polku(QStringLiteral("Kp001"))).removeRecursively();
+        QDir(polku(QStringLiteral("Kp002"))).removeRecursively();
+        yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+        yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), tapaus.nimi);
+        valinnat = {2};
+        Main();
+        MuvikForm& ikkuna = ui::forms().instance<MuvikForm>();
+        ASSERT_TRUE(ikkuna.Aloitettu());
+        ikkuna.Show();
+        ui::Control* teksti = ikkuna.control(QStringLiteral("KäsiteltäväYritysTeksti"));
+        EXPECT_TRUE(teksti->Visible());
+        EXPECT_EQ(teksti->Caption(), tapaus.näkyy);
+    }
 }
 
 }  // namespace

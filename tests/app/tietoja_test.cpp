@@ -3,6 +3,8 @@
 #include "app/tietoja.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -35,6 +37,33 @@ TEST_F(Tietoja, AboutBoxShowsItsTextsAndTellsThatSystemInformationIsUnavailable)
     EXPECT_EQ(ui.shown[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
     EXPECT_TRUE(aukiLaatikonJälkeen);
     EXPECT_FALSE(laatikko.isLoaded());
+}
+
+TEST_F(Tietoja, EveryTextOfTheAboutBoxShowsWholeAtTheDefaultFont)
+{
+    frmAbout& laatikko = ui::forms().instance<frmAbout>();
+    QStringList leikatut;
+    ui.modalActions.push_back([&](QWidget& ikkuna) {
+        for (QLabel* teksti : ikkuna.findChildren<QLabel*>()) {
+            const int tarve = teksti->wordWrap() ? teksti->heightForWidth(teksti->width()) : teksti->sizeHint().height();
+            const QRect ikkunassa(teksti->mapTo(&ikkuna, QPoint(0, 0)), teksti->size());
+            const bool leveyttäRiittää = teksti->wordWrap() || teksti->sizeHint().width() <= teksti->width();
+            if (teksti->height() < tarve || !leveyttäRiittää || !ikkuna.rect().contains(ikkunassa))
+                leikatut << teksti->objectName();
+        }
+        for (QPushButton* painike : ikkuna.findChildren<QPushButton*>()) {
+            if (!ikkuna.rect().contains(QRect(painike->mapTo(&ikkuna, QPoint(0, 0)), painike->size())))
+                leikatut << painike->objectName();
+        }
+    });
+    // The texts of the help menu's about box, and longer ones.
+    laatikko.FormAloitus(QStringLiteral("Tietoja ohjelmasta"), QStringLiteral("Zelvo-kirjanpito-ohjelma"),
+                         QStringLiteral("Versio 14d (1.0.0)"),
+                         QStringLiteral("Zelvo-kirjanpito-ohjelma: kahdenkertainen kirjanpito pienille yrityksille"),
+                         QStringLiteral("Ohjelman tiedot ovat yrityksen kirjanpitoa: ota tietokannasta varmuuskopio "
+                                        "säännöllisesti ja säilytä varmuuskopiot toisessa paikassa kuin tietokone."),
+                         QStringLiteral("Zelvo-kirjanpito"));
+    EXPECT_TRUE(leikatut.isEmpty()) << leikatut.join(u' ').toStdString();
 }
 
 TEST_F(Tietoja, InfoWindowPrintsLinesBelowEachOtherAndClearsAtEachStart)

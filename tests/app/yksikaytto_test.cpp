@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <chrono>
@@ -54,6 +55,37 @@ TEST_F(Yksikäyttö, RestartedCopyWaitsForTheOldCopyToLetGo)
     lopettaa.join();
     EXPECT_TRUE(lukittu);
     EXPECT_GE(kello.elapsed(), 250);
+}
+
+TEST_F(Yksikäyttö, AnotherCopyAndAFolderThatCannotBeWrittenAreToldApart)
+{
+    {
+        auto toinen = toinenKopio(polku(QString()));
+        EXPECT_FALSE(OhjelmaLukitse(polku(QString()), false));
+        EXPECT_EQ(OhjelmaLukonEste(), LukonEste::ToinenKopio);
+        OhjelmaLukkoEsteIlmoita();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Kirjanpito-ohjelma on jo käynnissä, ei voi käynnistää toista ohjelmaa"));
+    }
+    // A folder that no one may write in (even the superuser: a file stands where the folder
+    // should be), and a read-only folder where the file system keeps this user out.
+    tiedostoKirjoita(QStringLiteral("eikansio"), "x");
+    QStringList kansiot{polku(QStringLiteral("eikansio"))};
+    QDir().mkdir(polku(QStringLiteral("vainluku")));
+    QFile::setPermissions(polku(QStringLiteral("vainluku")), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(polku(QStringLiteral("vainluku"))).isWritable())
+        kansiot << polku(QStringLiteral("vainluku"));
+    for (const QString& kansio : kansiot) {
+        ui.shown.clear();
+        EXPECT_FALSE(OhjelmaLukitse(kansio, true)) << kansio.toStdString();
+        EXPECT_EQ(OhjelmaLukonEste(), LukonEste::EiKirjoitusoikeutta);
+        OhjelmaLukkoEsteIlmoita();
+        ASSERT_EQ(ui.shown.size(), 1);
+        EXPECT_TRUE(ui.lastText().contains(kansio)) << ui.lastText().toStdString();
+        EXPECT_TRUE(ui.lastText().contains(QStringLiteral("ei voi kirjoittaa")));
+        EXPECT_FALSE(ui.lastText().contains(QStringLiteral("käynnissä")));
+        EXPECT_EQ(ui.shown.last().icon, ui::MessageIcon::Stop);
+    }
+    QFile::setPermissions(polku(QStringLiteral("vainluku")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

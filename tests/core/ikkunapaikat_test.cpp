@@ -29,9 +29,7 @@ protected:
         QDir::setCurrent(folder.path());
         PääikkunaToisellaNäytöllä = 0;
         form.Load();
-        form.Move(1500, 1500);
-        form.setWidth(4500);
-        form.setHeight(3000);
+        form.setPlace({1500, 1500, 4500, 3000});
         form.Show();
         QCoreApplication::processEvents();
     }
@@ -69,7 +67,12 @@ protected:
             values[size_t(i)] = qFromLittleEndian<int16_t>(bytes.constData() + (slot - 1) * 8 + 2 * i);
         return values;
     }
-    std::array<int32_t, 4> place() const { return {form.Top(), form.Left(), form.Width(), form.Height()}; }
+    std::array<int32_t, 4> place() const
+    {
+        const QRect p = form.Place();
+        return {p.top(), p.left(), p.width(), p.height()};
+    }
+    void moveTo(int32_t left, int32_t top) { form.setPlace({left, top, form.Place().width(), form.Place().height()}); }
 
     QTemporaryDir folder;
     QString previous;
@@ -89,8 +92,7 @@ TEST_F(WindowPositions, SavedPlaceIsRestored)
 {
     IkkunanPaikka(form, IkkunanPaikkaTalleta, 3);
     EXPECT_EQ(slotInFile(3), (std::array<int16_t, 4>{1500, 1500, 4500, 3000}));
-    form.Move(3000, 600);
-    form.setWidth(6000);
+    form.setPlace({3000, 600, 6000, 3000});
     IkkunanPaikka(form, IkkunanPaikkaPalauta, 3);
     EXPECT_EQ(place(), (std::array<int32_t, 4>{1500, 1500, 4500, 3000}));
 }
@@ -111,7 +113,7 @@ TEST_F(WindowPositions, SlotsOffTheScreenOrTooSmallAreIgnored)
     };
     for (const Case& c : cases) {
         writeSlot(9, c.stored);
-        form.Move(design[1], design[0]);
+        moveTo(design[1], design[0]);
         IkkunanPaikka(form, IkkunanPaikkaPalauta, 9);
         EXPECT_EQ(place()[1] != design[1], c.used) << c.stored[0] << " " << c.stored[1];
     }
@@ -121,16 +123,31 @@ TEST_F(WindowPositions, ANegativeLeftBecomesOne)
 {
     writeSlot(4, {750, -300, 4500, 3000});
     IkkunanPaikka(form, IkkunanPaikkaPalauta, 4);
-    EXPECT_EQ(form.Left(), 0);  // 1 twip: the screen's edge to the nearest pixel
-    EXPECT_EQ(form.Top(), 750);
+    // 1 twip, and then the frame's left edge kept on the screen.
+    EXPECT_EQ(form.Place().left(), form.FrameTwips().left());
+    EXPECT_EQ(form.Place().top(), 750);
+}
+
+TEST_F(WindowPositions, APlaceLargerThanTheScreenIsShrunkAndMovedOntoIt)
+{
+    writeSlot(7, {9000, 9000, 20000, 14000});
+    IkkunanPaikka(form, IkkunanPaikkaPalauta, 7);
+    const QRect restored = form.Place();
+    const QMargins frame = form.FrameTwips();
+    EXPECT_GE(restored.left() - frame.left(), 0);
+    EXPECT_GE(restored.top() - frame.top(), 0);
+    EXPECT_LE(restored.left() + restored.width() + frame.right(), ScreenWidth);
+    EXPECT_LE(restored.top() + restored.height() + frame.bottom(), ScreenHeight);
+    EXPECT_GT(restored.width(), 12000);
 }
 
 TEST_F(WindowPositions, OnASecondMonitorTheWindowMovesRight)
 {
     PääikkunaToisellaNäytöllä = -1;
+    scripted.screenGeometries.append(QRect(1024, 0, 1024, 768));
     writeSlot(6, {750, 1500, 4500, 3000});
     IkkunanPaikka(form, IkkunanPaikkaPalauta, 6);
-    EXPECT_EQ(form.Left(), 1500 + ScreenWidth);
+    EXPECT_EQ(form.Place().left(), 1500 + ScreenWidth);
 }
 
 TEST_F(WindowPositions, ClosingEveryNumberedFileLeavesThePositionFileAlone)
@@ -143,7 +160,7 @@ TEST_F(WindowPositions, ClosingEveryNumberedFileLeavesThePositionFileAlone)
     other.close();
     int errorNumber = 0;
     const int16_t number = TiedostoNumerolleAvaa(folder.filePath("muu.txt"), 4, errorNumber);
-    form.Move(3000, 600);
+    moveTo(3000, 600);
     IkkunanPaikka(form, IkkunanPaikkaTalleta, 1);
     TiedostoNumeroSulje(number);
     EXPECT_EQ(QFileInfo(folder.filePath("muu.txt")).size(), 0);
@@ -152,10 +169,10 @@ TEST_F(WindowPositions, ClosingEveryNumberedFileLeavesThePositionFileAlone)
 
 TEST_F(WindowPositions, SlotPlacesAndTheLeftCap)
 {
-    form.Move(40000, 1500);
+    moveTo(40000, 1500);
     QCoreApplication::processEvents();
     IkkunanPaikka(form, IkkunanPaikkaTalleta, 17);
-    form.Move(1500, 1500);
+    moveTo(1500, 1500);
     IkkunanPaikka(form, IkkunanPaikkaTalleta, 16);
     const QByteArray bytes = fileBytes();
     EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData() + 128 + 2), 32000);  // slot 17: record 2, byte 0

@@ -189,7 +189,8 @@ TEST_F(Valintalista, ColumnsComeFromTheTabsAndTheWholeRowIsReturned)
     suorita(valinta, lista, optiot, "Tili\tNimi");
     EXPECT_EQ(näytetyt, QStringList({"1000|Kassa|"}));
     EXPECT_EQ(otsikot, QStringList({"Tili", "Nimi", ""}));
-    EXPECT_EQ(leveydet, QList<int>({1500, 1500, 1500}));
+    EXPECT_EQ(leveydet.mid(0, 2), QList<int>({1500, 1500}));
+    EXPECT_GE(leveydet[2], 1500);  // the last column fills the rest of the grid
     EXPECT_EQ(optiot, "[ValitutArvot=1000\tKassa]");
 
     // One column shows the whole row, Tabs included, 4000 twips wide.
@@ -323,6 +324,68 @@ TEST_F(Valintalista, CtrlEnterPressesOkAndTheQuestionRoutineUsesTheWindow)
     EXPECT_EQ(KysymysPeruttu, 0);
     EXPECT_EQ(lista, "a\r\nb\r\n");
     EXPECT_EQ(ui.modalsRun, QStringList({ValintalistaFormNimi}));
+}
+
+TEST_F(Valintalista, InTheGridEnterAndCtrlEnterAcceptTheRowAndTabLeavesTheGrid)
+{
+    runkoKoukut().laskin = LaskinKäynnistä;
+    struct Tapaus {
+        Qt::KeyboardModifiers vaihto;
+        bool käyttöliittymänKautta;  // typed by the program, as Ctrl+Enter is in a form's own keys
+    };
+    for (const Tapaus& tapaus : {Tapaus{Qt::NoModifier, false}, Tapaus{Qt::ControlModifier, false},
+                                 Tapaus{Qt::ControlModifier, true}}) {
+        sitten([tapaus] {
+            ruudukko().setFocus();
+            ruudukko().setBookmarkRow(1);
+            if (tapaus.käyttöliittymänKautta)
+                ui::sendKeys("^~");
+            else
+                QTest::keyClick(&ruudukko(), Qt::Key_Return, tapaus.vaihto);
+            QApplication::processEvents();
+        });
+        int32_t valinta = 1;
+        QString lista = "a\r\nb\r\nc";
+        QString optiot = "[EiLajitella=1]";
+        EXPECT_EQ(suorita(valinta, lista, optiot), 2) << int(tapaus.vaihto) << tapaus.käyttöliittymänKautta;
+        EXPECT_EQ(KysymysPeruttu, 0);
+    }
+
+    bool lähti = false;
+    int rivi = -1;
+    sitten([&lähti, &rivi] {
+        ruudukko().setFocus();
+        ruudukko().setBookmarkRow(0);
+        QTest::keyClick(&ruudukko(), Qt::Key_Tab);
+        QApplication::processEvents();
+        lähti = !ruudukko().hasFocus();
+        rivi = ruudukko().row();
+    });
+    int32_t valinta = 1;
+    QString lista = "a\r\nb";
+    QString optiot = "[EiLajitella=1]";
+    suorita(valinta, lista, optiot);
+    EXPECT_TRUE(lähti);
+    EXPECT_EQ(rivi, 0);
+}
+
+TEST_F(Valintalista, ItemTextsShowWholeAndTheColumnFillsTheGrid)
+{
+    const QString pitkä = "Kp001 Rakennus- ja remonttipalvelu Virtanen & Pojat Oy, Kangasala";
+    int leveys = 0;
+    int tarve = 0;
+    int ruudukonLeveys = 0;
+    sitten([&] {
+        ruudukonLeveys = ruudukko().viewport()->width();
+        leveys = ruudukko().columnWidth(0);
+        tarve = ruudukko().fontMetrics().horizontalAdvance(pitkä);
+    });
+    int32_t valinta = 1;
+    QString lista = "Kp002 Oy\r\n" + pitkä;
+    QString optiot;
+    suorita(valinta, lista, optiot);
+    EXPECT_GT(leveys, tarve);
+    EXPECT_GE(leveys, ruudukonLeveys);
 }
 
 }  // namespace

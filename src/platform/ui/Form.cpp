@@ -275,6 +275,52 @@ void Form::shown()
     applyOuterSize(width, height);
 }
 
+namespace {
+
+// The frame that the window manager drew round the last window seen with one, in pixels.
+QMargins& lastFrameSeen()
+{
+    static QMargins frame;
+    return frame;
+}
+
+QRect toTwips(const QRect& pixels)
+{
+    return {pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()), pixelsToTwips(pixels.width()),
+            pixelsToTwips(pixels.height())};
+}
+
+}  // namespace
+
+QRect Form::Place() const { return window_ ? toTwips(window_->geometry()) : QRect(); }
+
+void Form::setPlace(const QRect& twips)
+{
+    if (!window_)
+        return;
+    // The place replaces any outer size asked for before the window was shown.
+    pendingOuterWidth_ = 0;
+    pendingOuterHeight_ = 0;
+    window_->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), std::max(1, twipsToPixels(twips.width())),
+                         std::max(1, twipsToPixels(twips.height())));
+    resized(false);
+}
+
+QMargins Form::FrameTwips() const
+{
+    QMargins frame = lastFrameSeen();
+    if (window_ && window_->isVisible()) {
+        const QRect outer = window_->frameGeometry();
+        const QRect inner = window_->geometry();
+        const QMargins seen(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        if (!seen.isNull())
+            frame = lastFrameSeen() = seen;
+    }
+    return {pixelsToTwips(frame.left()), pixelsToTwips(frame.top()), pixelsToTwips(frame.right()),
+            pixelsToTwips(frame.bottom())};
+}
+
 int32_t Form::ScaleWidth() const { return window_ ? pixelsToTwips(window_->width()) : 0; }
 int32_t Form::ScaleHeight() const { return window_ ? pixelsToTwips(window_->height() - clientTop_) : 0; }
 
@@ -530,6 +576,7 @@ void Form::resized(bool stateChanged)
     if (!stateChanged && window_->size() == lastResize_)
         return;
     lastResize_ = window_->size();
+    (void)FrameTwips();  // remembers the frame for windows not yet shown
     menus_->layoutBar();
     onResize();
 }

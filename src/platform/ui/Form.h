@@ -81,6 +81,16 @@ public:
     void Move(int32_t left, int32_t top);
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;
+    // The window's place as the window-position file keeps it, in twips: the left and top of the
+    // client area on the screen and its width and height. The frame that the window manager draws
+    // is left out: it is known only once the window is on the screen, so a place that held it
+    // would come back larger by the frame at every start.
+    QRect Place() const;
+    // Puts the client area at the place; Resize runs once when the size changes.
+    void setPlace(const QRect& twips);
+    // The frame round the window in twips; before this window was on the screen, the frame last
+    // seen round a window of the program (none when none was seen yet).
+    QMargins FrameTwips() const;
     WindowState windowState() const;
     void setWindowState(WindowState state);
 
