@@ -9,6 +9,7 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/naytonnappaimisto.h"
+#include "forms/runkoyhteydet.h"
 #include "forms/ruudukot_koukut.h"
 #include "forms/suodatin.h"
 #include "forms/tiedostonimidialogi.h"
@@ -23,8 +24,11 @@ namespace zelvo {
 
 void PalvelutAsenna()
 {
-    // Every form routes its events through the shared hooks.
+    // Every form routes its events through the shared hooks; the framework answers the layers
+    // below it (the field check and parameter record of date fields, closing browse windows,
+    // the Caps Lock state).
     LomakeKehysAsenna();
+    RunkoAlakoukutAsenna();
     // The core reaches the notice line and the progress window.
     HuomautusKoukkuAsenna();
     OdotaRuutuKoukkuAsenna();

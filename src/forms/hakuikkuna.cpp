@@ -1,6 +1,5 @@
 #include "forms/hakuikkuna.h"
 
-#include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
@@ -186,11 +185,12 @@ void DynasetSelaus::KäväisePääformissa()
     ui::Control* haku = control(QStringLiteral("Text1"));
     siirtoVahti_ = true;
     const int kohta = haku->SelStart();
-    FokusAseta(apuKenttä_);
+    // The Tab must reach the calling window: focus alone does not make that window the active one.
+    ui::uiServices().activateWindowOf(*apuKenttä_->widget());
     ui::sendKeys(QStringLiteral("{TAB}"));
     ui::uiServices().processEvents();
+    ui::uiServices().activateWindowOf(*haku->widget());
     siirtoVahti_ = false;
-    FokusAseta(haku);
     haku->setSelStart(kohta);
 }
 
@@ -256,7 +256,7 @@ void DynasetSelaus::onResize()
 
 void DynasetSelaus::onDeactivate()
 {
-    if (!siirtoVahti_)
+    if (!siirtoVahti_ && !hiiriVahti_)
         Unload();
 }
 
@@ -291,6 +291,8 @@ void DynasetSelaus::onDblClick(ui::Control& kontrolli)
 
 void DynasetSelaus::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t& shift)
 {
+    if (kontrolli.Name() == QStringLiteral("Selausruutu"))
+        HuomautusPoistaViiveellä(this);
     if (kontrolli.Name() != QStringLiteral("Text1") || !tietue_) {
         Form::onKeyDown(kontrolli, keyCode, shift);
         return;
@@ -308,9 +310,28 @@ void DynasetSelaus::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t&
 
 void DynasetSelaus::onKeyPress(ui::Control& kontrolli, int16_t& keyAscii)
 {
+    const bool ruudukossa = kontrolli.Name() == QStringLiteral("Selausruutu");
+    const bool valinnassa = kontrolli.Name() == QStringLiteral("EtsintätapaOption") && keyAscii != 32 && keyAscii != 9;
+    if (ruudukossa || valinnassa) {
+        // A character typed elsewhere is meant for the search box (not the grid's own search).
+        ui::Control* haku = control(QStringLiteral("Text1"));
+        haku->SetFocus();
+        ui::sendKeyStrokes(ui::literalKeyStrokes(QString(QChar(keyAscii))));
+        keyAscii = 0;
+        return;
+    }
     if (kontrolli.Name() == QStringLiteral("Text1"))
         KenttäPituus = 30;
     Form::onKeyPress(kontrolli, keyAscii);
+}
+
+int16_t DynasetSelaus::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    // The right-click menu takes the focus for a moment; the window stays open meanwhile.
+    hiiriVahti_ = true;
+    const int16_t tulos = Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+    hiiriVahti_ = false;
+    return tulos;
 }
 
 }  // namespace zelvo

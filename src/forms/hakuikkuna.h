@@ -49,6 +49,7 @@ protected:
     void onDblClick(ui::Control& control) override;
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
+    int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:
     bool avaa(const QString& sql);
@@ -61,7 +62,8 @@ private:
     ui::Control* apuKenttä_ = nullptr;
     QString valinta_, ehto_, järjestys_, haettava_, sql_;
     double muutosAika_ = 0;
-    bool siirtoVahti_ = false;
+    bool siirtoVahti_ = false;  // the window itself visits the calling window
+    bool hiiriVahti_ = false;   // a mouse-down hook (with its right-click menu) runs
     std::unique_ptr<jet::Recordset> tietue_;
     QTimer* ajastin_ = nullptr;
 };

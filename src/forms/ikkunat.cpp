@@ -1,5 +1,6 @@
 #include "forms/ikkunat.h"
 
+#include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/odota.h"
 #include "core/tiedostot_numerot.h"
@@ -121,10 +122,7 @@ void KontrolliEnabled(ui::Control& kontrolli, int16_t käytössä)
     kontrolli.setEnabled(käytössä != 0);
     if (käytössä == 0)
         return;
-    if (runkoKoukut().fokusAseta)
-        runkoKoukut().fokusAseta(kontrolli);
-    else
-        kontrolli.SetFocus();
+    FokusAseta(&kontrolli);
 }
 
 void MuutosHylätäänkö(ui::Form& form, int16_t& cancel, int16_t)

@@ -1,7 +1,8 @@
 #include "forms/kenttakuvaus.h"
 
 #include "core/luvut.h"
-#include "forms/runkoyhteydet.h"
+#include "database/taulut.h"
+#include "platform/jet/Recordset.h"
 
 namespace zelvo {
 
@@ -21,45 +22,48 @@ void KenttäkuvausTyhjennä()
 void KenttäTyypinRajat(int16_t, int16_t taulupaikka, const QString& kenttä, int16_t& pituus, int16_t& tyyppi,
                        double& minimi, double& maksimi, QString& lukumuoto)
 {
-    if (!runkoKoukut().kentänRakenne || taulupaikka < 0 || taulupaikka > 100)
+    if (taulupaikka < 0 || taulupaikka > 100)
         return;
-    const std::optional<KenttäRakenne> rakenne = runkoKoukut().kentänRakenne(taulupaikka, kenttä);
-    if (!rakenne)
+    jet::Recordset* taulu = TaulupaikanTietue(taulupaikka);
+    const int k = taulu ? taulu->fieldIndex(kenttä) : -1;
+    if (k < 0)
         return;
+    const jet::FieldDef& rakenne = taulu->field(k).def;
     auto väli = [&](int16_t p, double a, double b) {
         pituus = p;
         tyyppi = KenttäLukuväli;
         minimi = a;
         maksimi = b;
     };
-    switch (rakenne->laji) {
-    case KenttäLaji::Totuusarvo: väli(2, -1, 0); break;
-    case KenttäLaji::Tavu: väli(3, 0, 255); break;
-    case KenttäLaji::Kokonaisluku: väli(6, -32767, 32767); break;
-    case KenttäLaji::Pitkä:
-    case KenttäLaji::Yksinkertainen:
+    switch (rakenne.type) {
+    case jet::DataType::Boolean: väli(2, -1, 0); break;
+    case jet::DataType::Byte: väli(3, 0, 255); break;
+    case jet::DataType::Integer: väli(6, -32767, 32767); break;
+    case jet::DataType::Long:
+    case jet::DataType::Single:
         pituus = 10;
         tyyppi = KenttäLuku;
         break;
-    case KenttäLaji::Raha:
+    case jet::DataType::Currency:
         pituus = 12;
         tyyppi = KenttäLuku;
         lukumuoto = RahaMuoto;
         break;
-    case KenttäLaji::Kaksoistarkka:
+    case jet::DataType::Double:
         pituus = 15;
         tyyppi = KenttäLuku;
         break;
-    case KenttäLaji::Päivämäärä: tyyppi = KenttäPvm; break;
-    case KenttäLaji::Teksti:
-        pituus = int16_t(rakenne->koko);
+    case jet::DataType::Date: tyyppi = KenttäPvm; break;
+    case jet::DataType::Text:
+        pituus = int16_t(rakenne.effectiveSize());
         tyyppi = KenttäTeksti0;
         break;
-    case KenttäLaji::Binääri: pituus = 0; break;
-    case KenttäLaji::Muistio:
+    case jet::DataType::LongBinary: pituus = 0; break;
+    case jet::DataType::Memo:
         pituus = 1000;
         tyyppi = KenttäTeksti0;
         break;
+    default: break;
     }
 }
 

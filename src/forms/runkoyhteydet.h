@@ -1,8 +1,8 @@
 #pragma once
-// What the form framework asks of the parts of the program around it: the company database, the
-// shortcut dispatcher, the calculator keys, the help and guide windows, the print output. Each is a
-// settable hook that the owning part installs at start-up; an empty hook behaves as "nothing there"
-// (no database open, no shortcut, no help), so every form works before those parts exist.
+// What the form framework asks of the parts of the program above it: the shortcut dispatcher, the
+// help and guide windows, the print output. Each is a settable hook that the owning part installs
+// at start-up (PalvelutAsenna); an empty hook behaves as "nothing there" (no shortcut, no help).
+// The company database lies below the framework and is read directly.
 
 #include "database/parametrivarasto.h"
 
@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace zelvo {
 
@@ -19,32 +18,9 @@ class Form;
 class Control;
 }  // namespace ui
 
-// Field types of the company database as the field descriptions are chosen from them.
-enum class KenttäLaji : int16_t {
-    Totuusarvo = 1, Tavu = 2, Kokonaisluku = 3, Pitkä = 4, Raha = 5, Yksinkertainen = 6, Kaksoistarkka = 7,
-    Päivämäärä = 8, Teksti = 10, Binääri = 11, Muistio = 12
-};
-
-struct KenttäRakenne {
-    KenttäLaji laji = KenttäLaji::Teksti;
-    int32_t koko = 0;  // a text field's size
-};
-
 struct RunkoKoukut {
-    // Whether the company database is open.
-    std::function<bool()> tietokantaAuki;
-    // A field of the parameter record "Parametrit" as text (booleans "-1"/"0", numbers with a
-    // "." decimal point); nothing when the record or the field cannot be read.
-    std::function<std::optional<QString>(const QString& kenttä)> parametri;
-    // The type of a field of the table in a table slot; nothing when there is no such field.
-    std::function<std::optional<KenttäRakenne>(int16_t taulupaikka, const QString& kenttä)> kentänRakenne;
-
     // The Ctrl-key shortcuts: the code (1-26 Ctrl+letter, 28, 167) by reference, 0 when consumed.
     std::function<void(int16_t& koodi)> pikavalinta;
-    // The calculator keys (F9, Ctrl+Enter): key code and shift state by reference, code 0 when handled.
-    std::function<void(int16_t& koodi, int16_t& vaihto)> laskin;
-    // Gives a control the focus through the focus guard; without it the control takes it directly.
-    std::function<void(ui::Control&)> fokusAseta;
 
     // The guide service: event 1 focus, 2 mouse move, 3 mouse down.
     std::function<void(ui::Form&, ui::Control*, int16_t tapahtuma, int16_t painike, int16_t vaihto)> opaste;
@@ -69,9 +45,15 @@ struct RunkoKoukut {
 
 RunkoKoukut& runkoKoukut();
 
-// Shorthands over the hooks.
+// Installs the framework's answers to the layers below it: the common field check of the date
+// fields, the parameter record they read, the closing of hidden browse windows, and the Caps Lock
+// state of the desktop. Part of the program's start-up.
+void RunkoAlakoukutAsenna();
+
+// Whether the company database is open.
 bool TietokantaOnAuki();
-// The parameter field, or the fallback when no database is open or the field cannot be read.
+// A field of the company's parameter record as text (truth values "-1"/"0", numbers with a "."
+// decimal point), or the fallback when no database is open or the field cannot be read.
 QString ParametriArvo(const QString& kenttä, const QString& oletus);
 
 // Program-wide values the framework reads; set by start-up. The switches read from the settings

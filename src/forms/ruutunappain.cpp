@@ -2,6 +2,7 @@
 
 #include "core/asetustiedosto.h"
 #include "core/huomautus.h"
+#include "core/laskin.h"
 #include "core/odota.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -164,11 +165,9 @@ void RuutuNäppäin(int16_t& näppäin, int16_t& vaihto)
     NäppäinSuodatinPois = 0;
     ViimeisinVaihtotila = vaihto;
     NäppäinViimeisin = näppäin;
-    if (runkoKoukut().laskin) {
-        runkoKoukut().laskin(näppäin, vaihto);
-        if (näppäin == 0)
-            return;
-    }
+    LaskinKäynnistä(näppäin, vaihto);
+    if (näppäin == 0)
+        return;
     ui::Form* form = aktiivinenForm();
     ui::Control* kontrolli = KäsiteltäväKontrolli();
     ui::Control* tekstikenttä = OnkoTekstikenttä(kontrolli) ? kontrolli : nullptr;

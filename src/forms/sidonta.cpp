@@ -10,6 +10,7 @@
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
@@ -78,20 +79,23 @@ QString kenttäTekstinä(jet::Recordset& tietue, int k, int16_t tyyppi, const QS
     }
 }
 
-// Writes one control's text into its field of the record being edited.
-void talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti)
+// Writes one control's text into its field of the record being edited; false when the engine
+// refused the value (its error is then the engine's last error).
+bool talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti)
 {
     int16_t tyyppi = 0;
     QString muoto;
     if (!KentänMuotoJaTyyppi(paikka, kenttä, tyyppi, muoto))
-        return;
+        return true;
     const int k = tietue.fieldIndex(kenttä);
     if (k < 0)
-        return;
+        return true;
     const jet::DataType laji = jet::DataType(tyyppi);
     if (tyyppi >= 1 && tyyppi <= 7) {
+        // The typed number in its shortest form by the field's format, read back by the program's
+        // number settings (thousands blank, decimal comma): the engine gets the number itself.
         LukuMuoto = muoto;
-        teksti = SummaTekstiPerusmuotoon(teksti);
+        return tietue.setValue(k, LukuTekstistä(SummaTekstiPerusmuotoon(teksti)));
     }
     if (laji == jet::DataType::Text && teksti.size() > tietue.field(k).def.effectiveSize())
         teksti.truncate(tietue.field(k).def.effectiveSize());
@@ -101,14 +105,13 @@ void talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& ke
             if (LukuAlusta(teksti) == 0)
                 teksti.clear();
         }
-        if (teksti.isEmpty()) {
-            tietue.setValue(k, QVariant());
-            return;
-        }
+        if (teksti.isEmpty())
+            return tietue.setValue(k, QVariant());
     }
-    tietue.setValue(k, teksti);
+    if (!tietue.setValue(k, teksti))
+        return false;
     if (kenttä.toUpper() != QStringLiteral("PNRO"))
-        return;
+        return true;
     QVariant lääni = 0;
     QVariant kunta = 0;
     const QString koodi = teksti.left(5);
@@ -120,6 +123,7 @@ void talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& ke
         tietue.setValue(QStringLiteral("Läänikoodi"), lääni);
     if (tietue.fieldIndex(QStringLiteral("Kuntakoodi")) >= 0)
         tietue.setValue(QStringLiteral("Kuntakoodi"), kunta);
+    return true;
 }
 
 void päiväysNimiöön(ui::Form& form, jet::Recordset& tietue, const QString& nimi)
@@ -155,7 +159,10 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
 {
     Odota();
     const QString indeksi = parametrit.isEmpty() ? QString() : parametri(parametrit, QStringLiteral("Taulu"), QStringLiteral("KäsiteltäväIndeksi"));
-    if (ui::Control* talleta = form.control(QStringLiteral("Talleta")))
+    ui::Control* talleta = form.control(QStringLiteral("Talleta"));
+    const bool muutoksia = talleta && talleta->Enabled();
+    const int16_t uusiAlussa = uusi;
+    if (talleta)
         talleta->setEnabled(false);
     jet::Recordset* tietue = TaulupaikanTietue(paikka);
     if (!tietue) {
@@ -180,9 +187,19 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         tietue->edit();
         MuutospvmAseta(*tietue);
     }
-    for (const Sidos& s : sidokset(form, kentät, parametrit))
-        if (!s.kenttä.isEmpty() && s.kontrolli)
-            talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text());
+    for (const Sidos& s : sidokset(form, kentät, parametrit)) {
+        if (s.kenttä.isEmpty() || !s.kontrolli || talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text()))
+            continue;
+        // A value the engine refuses stops the save: the record stays as it was and the window
+        // keeps its unsaved changes.
+        MoottorinVirheAseta();
+        tietue->cancelUpdate();
+        uusi = uusiAlussa;
+        if (talleta)
+            talleta->setEnabled(muutoksia);
+        ErrorShow(QStringLiteral("Virhe ruudun siirrossa tauluun, kenttä '") + s.kenttä + QStringLiteral("' "));
+        return false;
+    }
     OdotaPois();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Kehys.h"
 
 #include "core/valitysmuuttujat.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kytketytkentat.h"
@@ -8,6 +10,9 @@
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
 #include "forms/ruutunappain.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
@@ -68,9 +73,41 @@ void Kehys::SetUp()
 
 void Kehys::TearDown()
 {
+    Taulupaikat[ParametritNro].tyhjennä();
+    TietokantaAuki = 0;
+    yritys_.reset();
     ui::forms().reset();
     runkoKoukut() = RunkoKoukut();
     ui::formEventHooks() = ui::FormEventHooks();
+}
+
+void Kehys::yritysAvaa()
+{
+    ASSERT_TRUE(yrityskansio_.isValid());
+    yritys_ = jet::Database::create(yrityskansio_.filePath(QStringLiteral("Zelvo.mdb")));
+    ASSERT_TRUE(yritys_);
+    jet::TableDef taulu(QStringLiteral("Parametrit"));
+    taulu.appendField({QStringLiteral("Yrityksen_nimi"), jet::DataType::Text, 60});
+    taulu.appendField({QStringLiteral("ParFormFontSizemuutos"), jet::DataType::Byte});
+    taulu.appendField({QStringLiteral("ParPäivRuudutAutom"), jet::DataType::Boolean});
+    ASSERT_TRUE(yritys_->appendTableDef(taulu)) << jet::lastError().description.toStdString();
+    auto tietue = yritys_->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+    ASSERT_TRUE(tietue && tietue->addNew());
+    tietue->setValue(QStringLiteral("Yrityksen_nimi"), QStringLiteral("Oy Testi"));
+    tietue->setValue(QStringLiteral("ParFormFontSizemuutos"), 2);
+    tietue->setValue(QStringLiteral("ParPäivRuudutAutom"), true);
+    ASSERT_TRUE(tietue->update()) << jet::lastError().description.toStdString();
+    tietue->moveFirst();
+    Taulupaikat[ParametritNro].aseta(std::move(tietue));
+    TietokantaAuki = -1;
+}
+
+void Kehys::parametriAseta(const QString& kenttä, const QVariant& arvo)
+{
+    jet::Recordset* tietue = Taulupaikat[ParametritNro].tietue();
+    ASSERT_TRUE(tietue && tietue->edit());
+    ASSERT_TRUE(tietue->setValue(kenttä, arvo)) << kenttä.toStdString();
+    ASSERT_TRUE(tietue->update()) << jet::lastError().description.toStdString();
 }
 
 KehysForm& Kehys::form()

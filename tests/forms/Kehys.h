@@ -5,9 +5,17 @@
 #include "ScriptedUiServices.h"
 #include "platform/ui/Form.h"
 
+#include <QTemporaryDir>
+#include <QVariant>
+
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <ostream>
+
+namespace zelvo::jet {
+class Database;
+}
 
 
 namespace zelvo::test {
@@ -44,7 +52,17 @@ protected:
     ui::Control& c(const QString& nimi) { return *form().control(nimi); }
     KehysForm& form();
 
+    // Opens a small company database whose parameter record (in its table slot) holds the company
+    // name "Oy Testi", ParFormFontSizemuutos 2 and ParPäivRuudutAutom on.
+    void yritysAvaa();
+    // Changes a field of the open company's parameter record.
+    void parametriAseta(const QString& kenttä, const QVariant& arvo);
+
     ScriptedUiServices ui;
+
+private:
+    QTemporaryDir yrityskansio_;
+    std::shared_ptr<jet::Database> yritys_;
 };
 
 }  // namespace zelvo::test

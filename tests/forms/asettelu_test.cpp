@@ -134,15 +134,12 @@ TEST_F(Asettelu, ResetPutsBackTheRecordedPlacesAndTheExactFont)
 
 TEST_F(Asettelu, SettingZeroRecordsNothingAndFontsStayWithSettingOne)
 {
-    runkoKoukut().tietokantaAuki = [] { return true; };
-    QString asetus = "0";
-    runkoKoukut().parametri = [&](const QString& kenttä) {
-        return kenttä == "ParFormFontSizemuutos" ? std::optional<QString>(asetus) : std::nullopt;
-    };
+    yritysAvaa();
+    parametriAseta("ParFormFontSizemuutos", 0);
     AsetteluForm& lomake = lataa();
     EXPECT_EQ(FormTaulukko(lomake).AlkuLeveys, 0);
 
-    asetus = "1";
+    parametriAseta("ParFormFontSizemuutos", 1);
     AsetteluForm& toinen = lataa();
     const double ennen = k(toinen, "Vapaa").FontSize();
     toinen.setWidth(9000);
@@ -190,10 +187,7 @@ TEST_F(Asettelu, FullTableNamesTheFormAndCaptionGetsTheCompanyOnce)
     EXPECT_EQ(FormLoadYleinen(lomake, täysi), -1);
     EXPECT_EQ(ui.lastText(), "Formin control-taulukko ylittyi: Tilit");
 
-    runkoKoukut().tietokantaAuki = [] { return true; };
-    runkoKoukut().parametri = [](const QString& kenttä) {
-        return kenttä == "Yrityksen_nimi" ? std::optional<QString>("Oy Testi") : std::nullopt;
-    };
+    yritysAvaa();
     ForminOtsikkoonYrityksenNimi = -1;
     Kontrollitaulukko t;
     FormLoadYleinen(lomake, t);

@@ -4,7 +4,11 @@
 #include "database/tietokanta.h"
 #include "forms/hakuikkuna.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/FormEventHooks.h"
 #include "ruudukot_tilit.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace zelvo::test {
 namespace {
@@ -87,6 +91,65 @@ TEST_F(Hakuikkuna, TypedQuotesAreSearchedNotSpliced)
     kirjoita(QStringLiteral("x\" or \"\"=\""), 3.0);
     tikki(4.0);
     EXPECT_EQ(ikkunanHuomautus(), QStringLiteral("Selauksessa 0 riviä"));
+}
+
+TEST_F(Hakuikkuna, EachRowIsHandedToTheCallingWindowWithItsTabAndEnterOrDoubleClickCloses)
+{
+    ASSERT_TRUE(avaa());
+    ui::Control& haku = *ikkuna().control(QStringLiteral("Text1"));
+    ui::uiServices().activateWindowOf(*haku.widget());
+    ui.activations.clear();
+    ikkuna().ruudukko()->setBookmarkRow(1);
+    EXPECT_EQ(palautettu(), QStringLiteral("1910"));
+    ASSERT_EQ(ui.activations.size(), 2);
+    EXPECT_EQ(ui.activations[0], c(QStringLiteral("Teksti")).widget()) << "the calling window is activated";
+    EXPECT_EQ(form().window()->focusWidget(), c(QStringLiteral("Moni")).widget()) << "the Tab left the calling field";
+    EXPECT_TRUE(ikkuna().isLoaded()) << "its own visit does not close the window";
+    EXPECT_EQ(QApplication::activeWindow(), ikkuna().window());
+    EXPECT_EQ(QApplication::focusWidget(), haku.widget());
+
+    QTest::keyClick(haku.widget(), Qt::Key_Return);
+    EXPECT_FALSE(ikkuna().isLoaded());
+
+    ASSERT_TRUE(avaa());
+    ikkuna().ruudukko()->setBookmarkRow(2);
+    ikkuna().ruudukko()->setFocus();
+    QTest::mouseDClick(ikkuna().ruudukko()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ikkuna().ruudukko()->visualRect(ikkuna().ruudukko()->model()->index(2, 0)).center());
+    EXPECT_FALSE(ikkuna().isLoaded());
+    EXPECT_EQ(palautettu(), QStringLiteral("1920"));
+}
+
+TEST_F(Hakuikkuna, LettersTypedInTheGridGoToTheSearchBox)
+{
+    ASSERT_TRUE(avaa());
+    ui::uiServices().activateWindowOf(*ikkuna().ruudukko());
+    QTest::keyClick(ikkuna().ruudukko(), Qt::Key_K, Qt::NoModifier);
+    ui::Control& haku = *ikkuna().control(QStringLiteral("Text1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return haku.Text() == QStringLiteral("k"); }, 1000)) << haku.Text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), haku.widget());
+}
+
+TEST_F(Hakuikkuna, ARightClickKeepsTheWindowAndAClickOnTheCallerClosesIt)
+{
+    ASSERT_TRUE(avaa());
+    ui::uiServices().activateWindowOf(*ikkuna().ruudukko());
+    // The right-click menu takes the focus away while the mouse-down hook runs.
+    const ui::FormEventHooks koukut = ui::formEventHooks();
+    int painalluksia = 0;
+    ui::formEventHooks().mouseDown = [&](ui::Form&, ui::Control&, int16_t, int16_t, double, double) -> int16_t {
+        ++painalluksia;
+        ui::uiServices().activateWindowOf(*c(QStringLiteral("Teksti")).widget());
+        return 0;
+    };
+    QTest::mousePress(ikkuna().ruudukko()->viewport(), Qt::RightButton);
+    ui::formEventHooks() = koukut;
+    EXPECT_EQ(painalluksia, 1);
+    EXPECT_TRUE(ikkuna().isLoaded());
+
+    ui::uiServices().activateWindowOf(*ikkuna().ruudukko());
+    ui::uiServices().activateWindowOf(*c(QStringLiteral("Teksti")).widget());
+    EXPECT_FALSE(ikkuna().isLoaded());
 }
 
 TEST_F(Hakuikkuna, RefusedOrEmptyQueriesOpenNothing)

@@ -7,10 +7,13 @@
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollikoukut.h"
-#include "forms/runkoyhteydet.h"
+#include "database/taulut.h"
 #include "forms/ruutunappain.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/KehysTila.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zelvo;
@@ -77,17 +80,16 @@ TEST_F(Koukut, ActivationClearsTheRememberedKeysAndDeactivationTheCalculatorTarg
 
 TEST_F(Koukut, FieldDescriptionsFromDatabaseTypes)
 {
-    runkoKoukut().kentänRakenne = [](int16_t, const QString& kenttä) -> std::optional<KenttäRakenne> {
-        if (kenttä == "Nimi")
-            return KenttäRakenne{KenttäLaji::Teksti, 40};
-        if (kenttä == "Luku")
-            return KenttäRakenne{KenttäLaji::Kokonaisluku, 0};
-        if (kenttä == "Summa")
-            return KenttäRakenne{KenttäLaji::Raha, 0};
-        if (kenttä == "Pvm")
-            return KenttäRakenne{KenttäLaji::Päivämäärä, 0};
-        return std::nullopt;
-    };
+    QTemporaryDir kansio;
+    auto kanta = jet::Database::create(kansio.filePath("Zelvo.mdb"));
+    ASSERT_TRUE(kanta);
+    jet::TableDef taulu("Lajit");
+    taulu.appendField({"Nimi", jet::DataType::Text, 40});
+    taulu.appendField({"Luku", jet::DataType::Integer});
+    taulu.appendField({"Summa", jet::DataType::Currency});
+    taulu.appendField({"Pvm", jet::DataType::Date});
+    ASSERT_TRUE(kanta->appendTableDef(taulu));
+    Taulupaikat[1].aseta(kanta->openRecordset("Lajit", jet::RecordsetType::Table));
     int16_t pituus = 7, tyyppi = 4;
     double minimi = 1, maksimi = 2;
     QString muoto = "x";
@@ -109,6 +111,7 @@ TEST_F(Koukut, FieldDescriptionsFromDatabaseTypes)
     EXPECT_EQ(pituus, 12);
     KenttäTyypinRajat(0, 1, "Puuttuu", pituus, tyyppi, minimi, maksimi, muoto);
     EXPECT_EQ(tyyppi, 3);
+    Taulupaikat[1].tyhjennä();
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include "Kehys.h"
 
 #include "core/kysymykset.h"
-#include "core/laskin.h"
 #include "core/tekstit_pakatut.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kysymysruutu.h"
-#include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 
@@ -77,7 +75,6 @@ TEST_F(Kysymysruutu, PasswordEchoLastsOneQuestion)
 
 TEST_F(Kysymysruutu, EnterMakesANewLineInTheMultiLineBoxCtrlEnterAcceptsAndEnterAcceptsAgainOnOneLine)
 {
-    runkoKoukut().laskin = LaskinKäynnistä;
     KysymysOletus = "eka";
     sitten([] {
         ui::Control& moni = osa("KysymysRuutuMultiline");

@@ -91,8 +91,8 @@ TEST_F(Kytkennät, CopyFollowsTheSettingAndTheConfirmation)
     KytketytKentätPäivitä(&form(), "Tilit", "Tilinro", arvo);
     EXPECT_EQ(muutoksia, 1) << "an equal text is not written again";
 
-    runkoKoukut().tietokantaAuki = [] { return true; };
-    runkoKoukut().parametri = [](const QString&) { return std::optional<QString>("0"); };
+    yritysAvaa();
+    parametriAseta("ParPäivRuudutAutom", false);
     ui.pointer = zelvo::ui::MousePointer::Normal;
     arvo = "2000";
     KytketytKentätPäivitä(&form(), "Tilit", "Tilinro", arvo);

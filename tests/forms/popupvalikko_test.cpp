@@ -250,7 +250,7 @@ TEST_F(Popup, MouseDownHookRunsTheFormsCommand)
     EXPECT_EQ(lomake.ajetut, QStringList({"Poista"}));
     EXPECT_EQ(PopupKomentolista, "");
 
-    runkoKoukut().tietokantaAuki = [] { return true; };
+    yritysAvaa();
     PopupKomentolista = "Poista";
     EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0, QVariant(-1)), 0);
     EXPECT_EQ(lomake.ajetut.size(), 1) << "skip code -1 leaves the command to the caller";

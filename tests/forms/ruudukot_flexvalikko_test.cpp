@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         RuudukkoKehys::SetUp();
-        runkoKoukut().tietokantaAuki = [] { return true; };
+        yritysAvaa();
         PopupIsäntäAseta(&valitsija);
         SovellusToimintoKoukku = [this](QString& pyyntö) { return vastaa(pyyntö); };
         flexValikkoKoukut() = FlexValikkoKoukut();

@@ -3,6 +3,7 @@
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/sidonta.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/ui/KehysTila.h"
 #include "ruudukot_tilit.h"
 
@@ -42,6 +43,9 @@ protected:
         t.appendField({QStringLiteral("Erapvm"), jet::DataType::Date});
         t.appendField({QStringLiteral("Huomautus"), jet::DataType::Memo});
         t.appendField({QStringLiteral("Pnro"), jet::DataType::Text, 5});
+        t.appendField({QStringLiteral("Osuus"), jet::DataType::Single});
+        t.appendField({QStringLiteral("Kerroin"), jet::DataType::Double});
+        t.appendField({QStringLiteral("Määrä"), jet::DataType::Integer});
         t.appendField({QStringLiteral("Kuntakoodi"), jet::DataType::Long});
         t.appendField({QStringLiteral("Läänikoodi"), jet::DataType::Long});
         t.appendField({QStringLiteral("Luontipvm"), jet::DataType::Date});
@@ -128,6 +132,72 @@ TEST_F(Sidonta, ChangesFindTheRecordByItsKeyAndEmptyDatesAreNull)
     EXPECT_FALSE(RuutuTauluun(lomake, Kentät, Paikka, uusi, Parametrit));
     EXPECT_EQ(tietue()->editMode(), jet::EditMode::None);
     ASSERT_FALSE(ui.shown.isEmpty());
+}
+
+TEST_F(Sidonta, NumbersAreSavedByTheProgramsNumberSettingsOnNewAndChangedRecords)
+{
+    const QString kentät = QStringLiteral("Numero/Saldo/Osuus/Kerroin");
+    struct Tapaus {
+        const char *saldo, *osuus, *kerroin;
+        double rahana, osuutena, kertoimena;
+        const char *rahaRuudussa;
+    };
+    const Tapaus tapaukset[] = {{"1 234,50", "0,5", "2,25", 1234.5, 0.5, 2.25, "1 234,50"},
+                                {"-1 234,50", "-0,5", "-2,25", -1234.5, -0.5, -2.25, "-1 234,50"},
+                                {"", "", "", 0, 0, 0, "0,00"}};
+    int16_t uusi = -1;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.saldo);
+        for (int16_t kerta : {int16_t(-1), int16_t(0)}) {  // a new record, then the same one changed
+            kenttä(0).setText(uusi ? QStringLiteral("N%1").arg(int(&t - tapaukset)) : kenttä(0).Text());
+            kenttä(1).setText(QString::fromUtf8(t.saldo));
+            kenttä(2).setText(QString::fromUtf8(t.osuus));
+            kenttä(3).setText(QString::fromUtf8(t.kerroin));
+            uusi = kerta;
+            ASSERT_TRUE(RuutuTauluun(lomake, kentät, Paikka, uusi));
+            ASSERT_TRUE(tietue()->update()) << jet::lastError().description.toStdString();
+            tietue()->seek(QStringLiteral("="), {kenttä(0).Text()});
+            ASSERT_FALSE(tietue()->noMatch());
+            EXPECT_DOUBLE_EQ(tietue()->value(QStringLiteral("Saldo"))->value<Currency>().toDouble(), t.rahana);
+            EXPECT_FLOAT_EQ(tietue()->value(QStringLiteral("Osuus"))->toFloat(), float(t.osuutena));
+            EXPECT_DOUBLE_EQ(tietue()->value(QStringLiteral("Kerroin"))->toDouble(), t.kertoimena);
+            TauluRuutuun(lomake, kentät, Paikka);
+            EXPECT_EQ(kenttä(1).Text(), QString::fromUtf8(t.rahaRuudussa));
+            uusi = -1;
+        }
+    }
+    EXPECT_TRUE(ui.shown.isEmpty()) << ui.lastText().toStdString();
+}
+
+TEST_F(Sidonta, AValueTheEngineRefusesStopsTheSaveAndLeavesTheRecord)
+{
+    const QString kentät = QStringLiteral("Numero/Määrä/Lyhenne");
+    kenttä(0).setText(QStringLiteral("R1"));
+    kenttä(1).setText(QStringLiteral("12"));
+    kenttä(2).setText(QStringLiteral("vanha"));
+    int16_t uusi = -1;
+    ASSERT_TRUE(RuutuTauluun(lomake, kentät, Paikka, uusi));
+    ASSERT_TRUE(tietue()->update());
+
+    ui::Control& talleta = *lomake.control(QStringLiteral("Talleta"));
+    for (int16_t kerta : {int16_t(0), int16_t(-1)}) {  // the changed record, then a new one
+        SCOPED_TRACE(kerta);
+        ui.shown.clear();
+        kenttä(1).setText(QStringLiteral("40 000"));
+        kenttä(2).setText(QStringLiteral("uusi"));
+        talleta.setEnabled(true);
+        uusi = kerta;
+        EXPECT_FALSE(RuutuTauluun(lomake, kentät, Paikka, uusi));
+        EXPECT_EQ(uusi, kerta) << "the flag stays for the next try";
+        EXPECT_TRUE(talleta.Enabled()) << "the changes are still unsaved";
+        EXPECT_EQ(tietue()->editMode(), jet::EditMode::None);
+        ASSERT_FALSE(ui.shown.isEmpty());
+        EXPECT_TRUE(ui.lastText().contains(QStringLiteral("kenttä 'Määrä'"))) << ui.lastText().toStdString();
+        EXPECT_EQ(tietue()->recordCount(), 1);
+        tietue()->seek(QStringLiteral("="), {QStringLiteral("R1")});
+        EXPECT_EQ(tietue()->value(QStringLiteral("Määrä"))->toInt(), 12);
+        EXPECT_EQ(tietue()->value(QStringLiteral("Lyhenne"))->toString(), QStringLiteral("vanh"));
+    }
 }
 
 TEST_F(Sidonta, PostalCodeFillsTheAreaCodes)

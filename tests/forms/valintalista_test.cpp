@@ -5,9 +5,7 @@
 
 #include "core/ikkunapaikat.h"
 #include "core/kysymykset.h"
-#include "core/laskin.h"
 #include "core/valitysmuuttujat.h"
-#include "forms/runkoyhteydet.h"
 #include "forms/valintalista.h"
 #include "forms/valintalista_malli.h"
 #include "forms/valintalista_tulos.h"
@@ -310,7 +308,6 @@ TEST_F(Valintalista, AFrameCloseIsACancelAndADoubleClickAcceptsEvenWithOkDisable
 
 TEST_F(Valintalista, CtrlEnterPressesOkAndTheQuestionRoutineUsesTheWindow)
 {
-    runkoKoukut().laskin = LaskinKäynnistä;
     sitten([] {
         ruudukko().setBookmarkRow(1);
         osa("LisättäväTieto").SetFocus();

@@ -160,7 +160,6 @@ void DataGrid::setCol(int32_t sarake)
 void DataGrid::setBookmarkRow(int32_t rivi)
 {
     if (recordsetModel_) {
-        recordsetModel_->fetchAll();
         if (const auto mark = recordsetModel_->bookmarkOfRow(rivi))
             setBookmark(*mark);
         return;

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace zelvo::grid {
 
 QString gridText(const QVariant& value)
@@ -51,50 +53,84 @@ RecordsetModel::RecordsetModel(jet::Recordset* recordset, QObject* parent)
     reload();
 }
 
+namespace {
+
+// Puts the recordset back where it stood before the model read from it.
+class PositionKept {
+public:
+    explicit PositionKept(jet::Recordset& rs)
+        : rs_(rs), current_(rs.hasCurrentRecord() ? rs.bookmark() : std::nullopt), wasBof_(rs.bof())
+    {
+    }
+    ~PositionKept()
+    {
+        if (current_)
+            rs_.setBookmark(*current_);
+        else if (wasBof_)
+            rs_.moveFirst();
+    }
+    PositionKept(const PositionKept&) = delete;
+    PositionKept& operator=(const PositionKept&) = delete;
+
+private:
+    jet::Recordset& rs_;
+    std::optional<qint64> current_;
+    bool wasBof_;
+};
+
+}  // namespace
+
 void RecordsetModel::reload()
 {
     beginResetModel();
-    rows_.clear();
-    allRead_ = recordset_ == nullptr || !recordset_->isOpen();
-    if (!allRead_)
-        rows_ = readRows(FetchStep);
+    bookmarks_.clear();
+    rowsByBookmark_.clear();
+    blocks_.clear();
+    blocksRead_ = 0;
+    if (recordset_ && recordset_->isOpen()) {
+        PositionKept kept(*recordset_);
+        for (bool on = recordset_->moveFirst(); on && !recordset_->eof(); on = recordset_->moveNext()) {
+            const qint64 mark = recordset_->bookmark().value_or(0);
+            rowsByBookmark_.insert(mark, int(bookmarks_.size()));
+            bookmarks_.append(mark);
+        }
+    }
     endResetModel();
 }
 
-bool RecordsetModel::standAfter(qint64 bookmark)
+const QList<QVariantList>& RecordsetModel::block(int row) const
 {
+    const int first = row - row % BlockSize;
+    auto found = blocks_.constFind(first);
+    if (found != blocks_.constEnd())
+        return *found;
+    QList<QVariantList> values;
     jet::Recordset& rs = *recordset_;
-    return rs.setBookmark(bookmark) && rs.moveNext();
-}
-
-QList<RecordsetModel::Row> RecordsetModel::readRows(int count)
-{
-    QList<Row> read;
-    jet::Recordset& rs = *recordset_;
-    const std::optional<qint64> current = rs.hasCurrentRecord() ? rs.bookmark() : std::nullopt;
-    const bool wasBof = rs.bof();
-    bool on = rows_.isEmpty() ? rs.moveFirst() : standAfter(rows_.last().bookmark);
-    while (on && !rs.eof() && read.size() < count) {
-        Row row;
-        row.bookmark = rs.bookmark().value_or(0);
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            row.values.append(rs.value(i).value_or(QVariant()));
-        read.append(row);
-        on = rs.moveNext();
+    PositionKept kept(rs);
+    const int end = std::min(int(bookmarks_.size()), first + BlockSize);
+    // The block's rows follow one another in the recordset: one jump to its first row, then steps.
+    bool on = rs.setBookmark(bookmarks_[first]);
+    for (int r = first; r < end; ++r) {
+        if (r > first)
+            on = rs.moveNext() && !rs.eof();
+        if (!on || rs.bookmark() != bookmarks_[r])
+            on = rs.setBookmark(bookmarks_[r]);
+        QVariantList rowValues;
+        if (on)
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                rowValues.append(rs.value(i).value_or(QVariant()));
+        values.append(rowValues);
     }
-    if (!on || rs.eof())
-        allRead_ = true;
-    // Back to where the recordset stood.
-    if (current)
-        rs.setBookmark(*current);
-    else if (wasBof)
-        rs.moveFirst();
-    return read;
+    ++blocksRead_;
+    // Only the blocks of the rows lately shown are kept.
+    if (blocks_.size() >= MaxBlocksKept)
+        blocks_.clear();
+    return *blocks_.insert(first, values);
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(bookmarks_.size());
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const
@@ -104,9 +140,10 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const
 
 QVariant RecordsetModel::value(int row, int column) const
 {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= rows_[row].values.size())
+    if (row < 0 || row >= bookmarks_.size() || !recordset_ || !recordset_->isOpen())
         return QVariant();
-    return rows_[row].values[column];
+    const QVariantList& values = block(row).at(row % BlockSize);
+    return column >= 0 && column < values.size() ? values[column] : QVariant();
 }
 
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const
@@ -134,49 +171,13 @@ bool RecordsetModel::setHeaderData(int section, Qt::Orientation orientation, con
     return true;
 }
 
-bool RecordsetModel::canFetchMore(const QModelIndex& parent) const
-{
-    return !parent.isValid() && !allRead_;
-}
-
-void RecordsetModel::fetchMore(const QModelIndex& parent)
-{
-    if (parent.isValid() || allRead_)
-        return;
-    const QList<Row> more = readRows(FetchStep);
-    if (more.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + more.size() - 1));
-    rows_.append(more);
-    endInsertRows();
-}
-
-void RecordsetModel::fetchAll()
-{
-    while (canFetchMore())
-        fetchMore();
-}
-
-int RecordsetModel::rowOfBookmark(qint64 bookmark)
-{
-    for (int row = 0;; ++row) {
-        if (row >= rows_.size()) {
-            if (!canFetchMore())
-                return -1;
-            fetchMore();
-            if (row >= rows_.size())
-                return -1;
-        }
-        if (rows_[row].bookmark == bookmark)
-            return row;
-    }
-}
+int RecordsetModel::rowOfBookmark(qint64 bookmark) const { return rowsByBookmark_.value(bookmark, -1); }
 
 std::optional<qint64> RecordsetModel::bookmarkOfRow(int row) const
 {
-    if (row < 0 || row >= rows_.size())
+    if (row < 0 || row >= bookmarks_.size())
         return std::nullopt;
-    return rows_[row].bookmark;
+    return bookmarks_[row];
 }
 
 }  // namespace zelvo::grid

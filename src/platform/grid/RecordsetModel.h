@@ -1,9 +1,12 @@
 #pragma once
-// A table model over a recordset: one row per record, one column per field. Rows are fetched in
-// steps as the view scrolls, so a large table is never read into memory at once. The model moves
-// the recordset only while fetching and puts it back on the record that was current.
+// A table model over a recordset: one row per record, one column per field. Opening reads only the
+// records' bookmarks, so the row count (and with it the scroll bar and the last record) is known at
+// once; the values are read in blocks as rows are shown, so a large table is never read into memory
+// at once. The model moves the recordset only while reading and puts it back on the record that
+// was current.
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QVariantList>
@@ -18,7 +21,9 @@ namespace zelvo::grid {
 class RecordsetModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int FetchStep = 200;
+    // Rows whose values are read together.
+    static constexpr int BlockSize = 64;
+    static constexpr int MaxBlocksKept = 64;
 
     explicit RecordsetModel(jet::Recordset* recordset, QObject* parent = nullptr);
 
@@ -32,30 +37,23 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // A column's caption in place of its field name.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
-    bool canFetchMore(const QModelIndex& parent = {}) const override;
-    void fetchMore(const QModelIndex& parent = {}) override;
-
-    // Every row read (the whole recordset).
-    void fetchAll();
-    // The row of a record's bookmark, fetching as far as needed; -1 when not among the rows.
-    int rowOfBookmark(qint64 bookmark);
+    // The row of a record's bookmark; -1 when not among the rows.
+    int rowOfBookmark(qint64 bookmark) const;
     std::optional<qint64> bookmarkOfRow(int row) const;
     QVariant value(int row, int column) const;
+    // How many blocks of values have been read since the last reload.
+    int blocksRead() const { return blocksRead_; }
 
 private:
-    struct Row {
-        qint64 bookmark = 0;
-        QVariantList values;
-    };
-    // Reads up to `count` rows after the last one read.
-    QList<Row> readRows(int count);
-    // Moves the recordset to the record after the bookmarked one.
-    bool standAfter(qint64 bookmark);
+    // The values of the block that holds the row, read when first needed.
+    const QList<QVariantList>& block(int row) const;
 
     jet::Recordset* recordset_;
-    QList<Row> rows_;
+    QList<qint64> bookmarks_;
+    QHash<qint64, int> rowsByBookmark_;
+    mutable QHash<int, QList<QVariantList>> blocks_;
+    mutable int blocksRead_ = 0;
     QMap<int, QString> captions_;
-    bool allRead_ = false;
 };
 
 // The text a grid shows for a stored value: dates as d.m.yyyy, numbers with a decimal comma.

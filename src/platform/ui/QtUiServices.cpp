@@ -1,5 +1,6 @@
 #include "platform/ui/QtUiServices.h"
 
+#include "platform/ui/CapsLock.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FileDialogFilter.h"
 
@@ -209,6 +210,23 @@ KeyboardState QtUiServices::keyboardState() const
 {
     const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
     return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier)};
+}
+
+bool QtUiServices::capsLock() const { return capsLockLocked(); }
+
+void QtUiServices::setCapsLock(bool on) { lockCapsLock(on); }
+
+void QtUiServices::activateWindowOf(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    window->raise();
+    window->activateWindow();
+    // The window manager activates the window a moment later; wait for it, but not for ever.
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    widget.setFocus(Qt::OtherFocusReason);
 }
 
 QPoint QtUiServices::cursorPosition() const { return QCursor::pos(); }

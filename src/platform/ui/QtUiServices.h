@@ -27,6 +27,9 @@ public:
     void setClipboardText(const QString& text, ClipboardFormat format) override;
 
     KeyboardState keyboardState() const override;
+    bool capsLock() const override;
+    void setCapsLock(bool on) override;
+    void activateWindowOf(QWidget& widget) override;
     QPoint cursorPosition() const override;
     QList<QRect> screens() const override;
 

@@ -111,6 +111,14 @@ public:
     virtual void setClipboardText(const QString& text, ClipboardFormat format = ClipboardFormat::Text) = 0;
 
     virtual KeyboardState keyboardState() const = 0;
+    // The Caps Lock state, and switching it. Where the window system does not let a program read
+    // or set the lock, it reads as off and switching does nothing.
+    virtual bool capsLock() const = 0;
+    virtual void setCapsLock(bool on) = 0;
+    // Makes the window that holds the widget the active window and gives the widget the keyboard
+    // focus; returns once the window system has made it active (or after a short wait), so that
+    // keys sent next land in that widget.
+    virtual void activateWindowOf(QWidget& widget) = 0;
     // The mouse position on the desktop, in pixels.
     virtual QPoint cursorPosition() const = 0;
     // The screens' geometries in pixels, the primary screen first.

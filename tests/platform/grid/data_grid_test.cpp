@@ -42,11 +42,12 @@ TEST_F(DataGridTest, BoundGridFollowsItsRecordsetBothWays)
     EXPECT_EQ(grid.columnCaption(1), QStringLiteral("Tilin nimi"));
 }
 
-TEST_F(DataGridTest, ModelFetchesInStepsAndFindsLaterBookmarks)
+TEST_F(DataGridTest, ModelKnowsEveryRowAtOnceAndReadsValuesOnlyForRowsShown)
 {
     createAccounts();
     auto rs = db->openRecordset(QStringLiteral("Tilit"));
-    for (int i = 0; i < RecordsetModel::FetchStep + 50; ++i) {
+    constexpr int Rows = RecordsetModel::BlockSize * 4 + 10;
+    for (int i = 0; i < Rows; ++i) {
         rs->addNew();
         rs->setValue(QStringLiteral("Tilinro"), QString::number(i));
         rs->update();
@@ -54,13 +55,23 @@ TEST_F(DataGridTest, ModelFetchesInStepsAndFindsLaterBookmarks)
     rs->moveLast();
     const auto last = rs->bookmark();
     rs->moveFirst();
+    rs->moveNext();
     RecordsetModel model(rs.get());
-    EXPECT_EQ(model.rowCount(), RecordsetModel::FetchStep);
-    EXPECT_TRUE(model.canFetchMore());
-    EXPECT_EQ(model.rowOfBookmark(*last), RecordsetModel::FetchStep + 49);
-    EXPECT_FALSE(model.canFetchMore());
-    // Fetching left the recordset where it stood.
-    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QStringLiteral("0"));
+    EXPECT_EQ(model.rowCount(), Rows);
+    EXPECT_EQ(model.rowOfBookmark(*last), Rows - 1);
+    EXPECT_EQ(model.blocksRead(), 0);
+    EXPECT_EQ(model.value(Rows - 1, 0).toString(), QString::number(Rows - 1));
+    EXPECT_EQ(model.value(Rows - 2, 0).toString(), QString::number(Rows - 2));
+    EXPECT_EQ(model.blocksRead(), 1) << "the last block only";
+    // Reading left the recordset where it stood.
+    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QStringLiteral("1"));
+
+    // A grid over it reaches the last record at once.
+    DataGrid grid;
+    grid.bind(rs.get());
+    grid.setBookmarkRow(Rows - 1);
+    EXPECT_EQ(grid.row(), Rows - 1);
+    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(Rows - 1));
 }
 
 TEST(UnboundDataGrid, RowsAreTabSeparatedAndBookmarksAreRowNumbers)

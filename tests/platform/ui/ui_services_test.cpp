@@ -2,6 +2,10 @@
 #include "platform/ui/FileDialogFilter.h"
 #include "platform/ui/PlatformChoice.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace zelvo;
@@ -85,4 +89,33 @@ TEST(PlatformChoice, X11IsAskedForOnlyWhenBothAreOfferedAndNoneWasChosen)
         qunsetenv("WAYLAND_DISPLAY");
     if (display.isEmpty())
         qunsetenv("DISPLAY");
+}
+
+TEST(UiServices, QtActivationMovesTheFocusIntoTheOtherWindowAndTypedKeysFollow)
+{
+    ui::UiServices& qt = ui::uiServices();
+    QWidget first;
+    auto* firstBox = new QLineEdit(&first);
+    QWidget second;
+    auto* secondBox = new QLineEdit(&second);
+    first.show();
+    second.show();
+    qt.activateWindowOf(*firstBox);
+    EXPECT_EQ(QApplication::activeWindow(), &first);
+    EXPECT_EQ(QApplication::focusWidget(), firstBox);
+
+    qt.activateWindowOf(*secondBox);
+    EXPECT_EQ(QApplication::activeWindow(), &second);
+    EXPECT_EQ(QApplication::focusWidget(), secondBox);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(secondBox->text(), "ab");
+    EXPECT_EQ(firstBox->text(), "");
+}
+
+TEST(UiServices, QtCapsLockReadsOffWhereTheWindowSystemHasNone)
+{
+    // The offscreen platform has no keyboard lock state: it reads as off and switching is no error.
+    ui::UiServices& qt = ui::uiServices();
+    qt.setCapsLock(true);
+    EXPECT_FALSE(qt.capsLock());
 }
