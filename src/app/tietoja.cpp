@@ -53,6 +53,10 @@ void frmAbout::build()
     ui::Control& tiedot = addControl(ui::ControlKind::CommandButton, QStringLiteral("cmdSysInfo"), ui::NoIndex, &sisältö);
     tiedot.setCaption(QStringLiteral("&System Info..."));
     tiedot.Move(3720, 3780, 1500, 400);
+    // The box sizes itself to its wrapped texts: the shared resize layout leaves its controls and
+    // their fonts as they are.
+    for (ui::Control* kontrolli : controls())
+        kontrolli->Tag = QStringLiteral("/EICONTROLMUUTOSTA/EIFONTMUUTOS");
 }
 
 void frmAbout::FormAloitus(const QString& otsikko, const QString& ohjelmanimi, const QString& versio,

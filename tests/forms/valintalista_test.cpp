@@ -325,7 +325,6 @@ TEST_F(Valintalista, CtrlEnterPressesOkAndTheQuestionRoutineUsesTheWindow)
 
 TEST_F(Valintalista, InTheGridEnterAndCtrlEnterAcceptTheRowAndTabLeavesTheGrid)
 {
-    runkoKoukut().laskin = LaskinKäynnistä;
     struct Tapaus {
         Qt::KeyboardModifiers vaihto;
         bool käyttöliittymänKautta;  // typed by the program, as Ctrl+Enter is in a form's own keys
