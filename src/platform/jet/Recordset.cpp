@@ -140,7 +140,7 @@ std::optional<QVariant> Recordset::value(int i)
     // The common case on its own, without a frame: a current record read from the statement standing
     // on it, unwritten since.
     if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
-        && rowStamp_ == db_->dataStamp()) {
+        && rowStamp_ == db_->dataStamp() && !fields_.at(i).byValue) {
         clearError();
         return fromStatement(*live_, i + 1, fields_.at(i).def.type);
     }
@@ -154,7 +154,7 @@ std::optional<QVariant> Recordset::checkedValue(int i)
     if (i < 0 || i >= fields_.size())
         return fail(ItemNotFound), std::nullopt;
     if (editMode_ != EditMode::None)
-        return fromStorage(fields_.at(i).def.type, buffer_.at(i));
+        return fields_.at(i).byValue ? fromStorageByValue(buffer_.at(i)) : fromStorage(fields_.at(i).def.type, buffer_.at(i));
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
     return currentValue(i);
@@ -169,6 +169,8 @@ QVariant Recordset::currentStored(int i) const
 
 std::optional<QVariant> Recordset::currentValue(int i) const
 {
+    if (fields_[i].byValue)
+        return fromStorageByValue(currentStored(i));
     if (live_ && state_ == State::OnRecord)
         return fromStatement(*live_, i + 1, fields_[i].def.type);
     return fromStorage(fields_[i].def.type, current_.values.value(i));

@@ -31,6 +31,9 @@ struct RecordsetField {
     QString sourceTable;  // stored spelling; empty for a computed column
     QString sourceField;
     int baseField = -1;   // position in the updatable table's definition, -1 when computed
+    // A computed column whose expression has no one type (IIf of a text and a number): each value
+    // is read as its storage holds it.
+    bool byValue = false;
 };
 
 class Recordset {

@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"Select min(Pvm) as MinPvm From Tiliöinnit where Tyyppi=1 and Siirretty_kirjanpitoon=null",
                         "SELECT min(\"Tiliöinnit\".\"Pvm\") AS \"MinPvm\" FROM \"Tiliöinnit\" WHERE ((\"Tiliöinnit\".\"Tyyppi\" = 1) "
                         "AND (\"Tiliöinnit\".\"Siirretty_kirjanpitoon\" IS NULL))"},
-        // An alias of the same select list stands for its expression.
+        // An alias of the same select list stands for its expression; money minus money stays exact.
         TranslationCase{"Select Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1, iif(Summa0<>null,Summa0,0) - iif(Summa1<>null,Summa1,0) as summa2 from tilit",
                         "SELECT \"Tilit\".\"Vuosisaldo_euro\" AS \"summa0\", \"Tilit\".\"Edellinen_vuosi_euro\" AS \"summa1\", "
-                        "(iif(((\"Tilit\".\"Vuosisaldo_euro\") IS NOT NULL), (\"Tilit\".\"Vuosisaldo_euro\"), 0) - "
-                        "iif(((\"Tilit\".\"Edellinen_vuosi_euro\") IS NOT NULL), (\"Tilit\".\"Edellinen_vuosi_euro\"), 0)) AS \"summa2\" FROM \"Tilit\""},
+                        "round((iif(((\"Tilit\".\"Vuosisaldo_euro\") IS NOT NULL), (\"Tilit\".\"Vuosisaldo_euro\"), 0) - "
+                        "iif(((\"Tilit\".\"Edellinen_vuosi_euro\") IS NOT NULL), (\"Tilit\".\"Edellinen_vuosi_euro\"), 0)), 4) AS \"summa2\" FROM \"Tilit\""},
         // Jet's sorted DISTINCT and GROUP BY; DISTINCTROW and TOP.
         TranslationCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from VIENTI where Viennin_tyyppi=0",
                         "SELECT DISTINCT jet_year(\"Vienti\".\"Pvm\") AS \"vuosi\", jet_month(\"Vienti\".\"Pvm\") AS \"kuukausi\" "
