@@ -53,6 +53,15 @@ const std::array Functions = {
     JetFunction{"REPLACE", "jet_replace", 3, 6, T::Text, false},
     JetFunction{"CHR", "jet_chr", 1, 1, T::Text, false},
     JetFunction{"CCUR", "jet_ccur", 1, 1, T::Number, false, N::Money},
+    JetFunction{"STRING", "jet_string", 2, 2, T::Text, false},
+    JetFunction{"ASC", "jet_asc", 1, 1, T::Number, false, N::Whole},
+    JetFunction{"STRCOMP", "", 2, 3, T::Number, false, N::Whole},  // emitted as comparisons
+    JetFunction{"SWITCH", "", 2, 64, T::Unknown, false, N::OfArgument},  // emitted as CASE
+    JetFunction{"CHOOSE", "", 2, 64, T::Unknown, false, N::OfArgument},  // emitted as CASE
+    JetFunction{"DATEPART", "jet_datepart", 2, 4, T::Number, false, N::Whole},
+    JetFunction{"HOUR", "jet_hour", 1, 1, T::Number, false, N::Whole},
+    JetFunction{"MINUTE", "jet_minute", 1, 1, T::Number, false, N::Whole},
+    JetFunction{"SECOND", "jet_second", 1, 1, T::Number, false, N::Whole},
     JetFunction{"SUM", "jet_sum", 1, 1, T::Number, true, N::OfArgument},
     JetFunction{"AVG", "avg", 1, 1, T::Number, true},
     JetFunction{"COUNT", "count", 0, 1, T::Number, true, N::Whole},

@@ -27,6 +27,14 @@ SqlError unknownName()
     return SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
 }
 
+// A subquery used as one value gives more than one column.
+SqlError severalFields()
+{
+    return SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field without "
+                                         "using the EXISTS reserved word in the main query's FROM clause. Revise the "
+                                         "SELECT statement of the subquery to request only one field.")};
+}
+
 }  // namespace
 
 // The left side of IN and BETWEEN: a computed text compares in the Finnish order (a column brings
@@ -335,6 +343,7 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
         const qsizetype at = columns.size();
         return at < options.targets.size() ? fitted(options.targets[at], v) : v.sql;
     };
+    QStringList qualifiers;  // of plain fields without an alias, one per column
     for (size_t i = 0; i < s.items.size(); ++i) {
         const SelectItem& selected = s.items[i];
         if (selected.expr->kind == Expr::Kind::Star && options.keepStar) {
@@ -342,6 +351,7 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
             OutputColumn star;
             star.name = QStringLiteral("*");
             columns.append(star);
+            qualifiers.append(QString());
             continue;
         }
         if (selected.expr->kind == Expr::Kind::Star) {
@@ -359,6 +369,8 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
                     c.type = v.type;
                     c.jetType = field.type;
                     columns.append(c);
+                    qualifiers.append(QString());  // named below when another table has the field
+                    scope.selectedSources.append(source.visible);
                     // Jet names a field that several tables give "Table.Field".
                     for (const Scope::Source& other : scope.sources) {
                         if (&other == &source)
@@ -390,7 +402,17 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
             c.field = v.field;
         items.append(item(v));
         columns.append(c);
+        qualifiers.append(v.isColumn && !c.hasAlias ? v.qualifier : QString());
     }
+    // Jet names two selected fields of the same name "Table.Field".
+    QList<bool> qualified(columns.size(), false);
+    for (int i = 0; i < columns.size(); ++i)
+        for (int j = i + 1; j < columns.size(); ++j)
+            if (!qualifiers[i].isEmpty() && !qualifiers[j].isEmpty() && fold(columns[i].name) == fold(columns[j].name))
+                qualified[i] = qualified[j] = true;
+    for (int i = 0; i < columns.size(); ++i)
+        if (qualified[i])
+            columns[i].name = qualifiers[i] + u'.' + columns[i].name;
     for (int i = 0; i < columns.size(); ++i)
         for (int j = i + 1; j < columns.size(); ++j)
             if ((columns[i].hasAlias || columns[j].hasAlias) && fold(columns[i].name) == fold(columns[j].name))
@@ -432,13 +454,32 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
     scope.aliasState.assign(s.items.size(), 0);
     const QString from = fromClause(s.from, scope);
 
+    // Two forms need hidden columns and an outer SELECT that drops them: DISTINCTROW over several
+    // tables (each combination of the selected tables' rows once, told apart by their rowids) and
+    // TOP n with an order (the rows tied with the n-th come too, told by their rank).
+    const bool plainMember = options.extraItems.empty() && !options.numberedColumns && !options.keepStar;
+    const bool rowsOfTables = s.distinctRow && !s.distinct && scope.sources.size() > 1 && plainMember;
+    const bool withTies = s.top > 0 && !s.orderBy.empty() && s.unions.empty() && !s.distinct && !rowsOfTables
+                          && plainMember;
+    Options itemOptions = options;
+    itemOptions.numberedColumns = options.numberedColumns || rowsOfTables || withTies;
+
     EmittedSelect out;
     QStringList items;
     scope.inSelectList = true;
-    selectItems(s, scope, options, items, out.columns);
+    selectItems(s, scope, itemOptions, items, out.columns);
     scope.inSelectList = false;
-    QString sql = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
-    sql += items.join(QStringLiteral(", "));
+    QStringList hidden;
+    if (rowsOfTables)
+        for (const Scope::Source& source : scope.sources)
+            if (source.derivedSql.isEmpty() && scope.selectedSources.contains(source.visible))
+                hidden.append(quote(source.sqlName) + QStringLiteral(".rowid AS \"jet_r%1\"").arg(hidden.size() + 1));
+    const QString order = s.orderBy.empty() || !s.unions.empty() ? QString() : orderBy(s.orderBy, scope);
+    if (withTies)
+        hidden.append(QStringLiteral("rank() OVER (ORDER BY %1) AS \"jet_rank\"").arg(order));
+
+    QString sql = s.distinct || rowsOfTables ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
+    sql += (items + hidden).join(QStringLiteral(", "));
     if (!from.isEmpty())
         sql += QStringLiteral(" FROM ") + from;
     if (s.where)
@@ -450,9 +491,9 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
         sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     if (s.having)
         sql += QStringLiteral(" HAVING ") + expr(*s.having, scope).sql;
-    if (!s.orderBy.empty() && s.unions.empty()) {
-        sql += QStringLiteral(" ORDER BY ") + orderBy(s.orderBy, scope);
-    } else if (options.topLevel && s.unions.empty()) {
+    if (!order.isEmpty() && !withTies) {
+        sql += QStringLiteral(" ORDER BY ") + order;
+    } else if (options.topLevel && s.unions.empty() && !withTies) {
         // Jet gives DISTINCT and GROUP BY rows in key order.
         if (s.distinct) {
             QStringList ordinals;
@@ -463,8 +504,16 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
             sql += QStringLiteral(" ORDER BY ") + groups.join(QStringLiteral(", "));
         }
     }
-    if (s.top >= 0)
+    if (s.top >= 0 && !withTies)
         sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
+    if (!hidden.isEmpty()) {
+        QStringList shown;
+        for (int i = 0; i < out.columns.size(); ++i)
+            shown.append(QStringLiteral("\"c%1\" AS %2").arg(i + 1).arg(quote(out.columns[i].name)));
+        sql = QStringLiteral("SELECT %1 FROM (%2)").arg(shown.join(QStringLiteral(", ")), sql);
+        if (withTies)
+            sql += QStringLiteral(" WHERE \"jet_rank\" <= %1 ORDER BY \"jet_rank\"").arg(s.top);
+    }
     out.sql = sql;
     return out;
 }
@@ -491,6 +540,7 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
             if (fold(source.fields[f].name) == key) {
                 const FieldInfo& field = source.fields[f];
                 Value v{quote(source.sqlName) + u'.' + quote(field.name), source.types.value(f), true, field};
+                v.qualifier = source.visible;
                 v.currency = field.type == TypeCurrency;
                 v.integral = field.type >= TypeBoolean && field.type <= TypeLong;
                 if (field.type == TypeText && field.size > 0)
@@ -505,6 +555,8 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
                 Value v = fieldOf(*source);
                 if (v.sql.isEmpty())
                     throw unknownName();
+                if (s == &scope && scope.inSelectList)
+                    scope.selectedSources.append(source->visible);
                 return v;
             }
         }
@@ -521,8 +573,11 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
                                                     "listed in the FROM clause of your SQL statement.").arg(e.text)};
             found = v;
         }
-        if (!found.sql.isEmpty())
+        if (!found.sql.isEmpty()) {
+            if (s == &scope && scope.inSelectList)
+                scope.selectedSources.append(found.qualifier);
             return found;
+        }
         if (s == &scope && s->select && s->inSelectList) {
             // A name of the same select list stands for its expression.
             for (size_t i = 0; i < s->select->items.size(); ++i)
@@ -557,10 +612,7 @@ SqlEmitter::Value SqlEmitter::subquery(const Select& s, Scope& scope)
         return result;
     }
     if (inner.columns.size() != 1)
-        throw SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field "
-                                            "without using the EXISTS reserved word in the main query's FROM "
-                                            "clause. Revise the SELECT statement of the subquery to request only "
-                                            "one field.")};
+        throw severalFields();
     result.sql = QStringLiteral("(SELECT jet_single(\"q\".%1) FROM (%2) AS \"q\")")
                      .arg(quote(inner.columns.first().name), inner.sql);
     return result;
@@ -619,10 +671,24 @@ SqlEmitter::Value SqlEmitter::call(const Expr& e, Scope& scope)
 }
 
 // Switch(c1, v1, c2, v2, …) and Choose(i, v1, v2, …) as SQL's CASE: Null when nothing matches.
+// StrComp(a, b[, compare]): -1, 0 or 1, Null when either is Null; compare 0 is the binary order,
+// else the Finnish order without regard to case.
 SqlEmitter::Value SqlEmitter::caseForm(const Expr& e, const QList<Value>& values)
 {
     QStringList whens;
     QList<Value> branches;
+    if (e.text.compare(u"StrComp", Qt::CaseInsensitive) == 0) {
+        const bool binary = values.size() == 3 && e.args[2]->kind == Expr::Kind::Number && e.args[2]->text == u"0";
+        const auto text = [](const Value& v) {
+            return v.type == ValueType::Text ? v.sql : QStringLiteral("jet_text(%1)").arg(v.sql);
+        };
+        const QString a = text(values[0]);
+        const QString b = text(values[1]) + (binary ? QStringLiteral(" COLLATE BINARY") : QStringLiteral(" COLLATE FI"));
+        Value v{QStringLiteral("(CASE WHEN %1 = %2 THEN 0 WHEN %1 < %2 THEN -1 WHEN %1 > %2 THEN 1 END)").arg(a, b),
+                ValueType::Number};
+        v.integral = true;
+        return v;
+    }
     if (e.text.compare(u"Switch", Qt::CaseInsensitive) == 0) {
         if (values.size() % 2 != 0)
             throw SqlError{3075, QStringLiteral("Wrong number of arguments used with function in query expression '%1'.")
@@ -807,6 +873,19 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::Exists:
         return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, Place::Exists).sql), ValueType::Condition};
     case Expr::Kind::Subquery: return subquery(*e.select, scope);
+    case Expr::Kind::Quantified: {
+        // x op ANY (…): some row compares true; x op ALL (…): no row compares otherwise (Null too).
+        const QString left = comparedOperand(expr(*e.args[0], scope));
+        const EmittedSelect inner = compound(*e.select, &scope, Place::Inner);
+        if (inner.columns.size() != 1)
+            throw severalFields();
+        const QString test = QStringLiteral("(%1 %2 \"q\".%3)").arg(left, e.op, quote(inner.columns.first().name));
+        if (e.text == u"ANY")
+            return Value{QStringLiteral("EXISTS (SELECT 1 FROM (%1) AS \"q\" WHERE %2)").arg(inner.sql, test),
+                         ValueType::Condition};
+        return Value{QStringLiteral("(NOT EXISTS (SELECT 1 FROM (%1) AS \"q\" WHERE %2 IS NOT 1))").arg(inner.sql, test),
+                     ValueType::Condition};
+    }
     case Expr::Kind::Call: return call(e, scope);
     case Expr::Kind::Paren: {
         Value v = expr(*e.args[0], scope);

@@ -58,6 +58,7 @@ private:
         ValueType type;
         bool isColumn;
         FieldInfo field;  // the column's field when isColumn
+        QString qualifier;  // the visible name of the column's table when isColumn
         bool neverNull = false;  // a literal or a & result
         bool currency = false;   // money: a Currency field, or exact arithmetic on one
         bool integral = false;   // a whole-number field or literal

@@ -68,8 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"Select Tilinro,Sum(Vienti_euro) as [Summa] From Vienti group by Tilinro having Sum(Vienti_euro)>=500",
                         "SELECT \"Vienti\".\"Tilinro\", jet_sum(\"Vienti\".\"Vienti_euro\") AS \"Summa\" FROM \"Vienti\" "
                         "GROUP BY \"Vienti\".\"Tilinro\" HAVING (jet_sum(\"Vienti\".\"Vienti_euro\") >= 500) ORDER BY \"Vienti\".\"Tilinro\""},
+        // TOP n with an order brings the rows tied with the n-th; DISTINCTROW of one table is a plain select.
         TranslationCase{"select distinctrow top 2 Tilinro from Tilit order by Tilinro desc",
-                        "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" ORDER BY \"Tilit\".\"Tilinro\" DESC LIMIT 2"},
+                        "SELECT \"c1\" AS \"Tilinro\" FROM (SELECT \"Tilit\".\"Tilinro\" AS \"c1\", rank() OVER (ORDER BY "
+                        "\"Tilit\".\"Tilinro\" DESC) AS \"jet_rank\" FROM \"Tilit\") WHERE \"jet_rank\" <= 2 ORDER BY \"jet_rank\""},
+        TranslationCase{"select top 2 Tilinro from Tilit", "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" LIMIT 2"},
+        TranslationCase{"select Tilit.Tilinro, Vienti.Tilinro, Tilin_nimi from Tilit inner join Vienti on Tilit.Tilinro = Vienti.Tilinro",
+                        "SELECT \"Tilit\".\"Tilinro\" AS \"Tilit.Tilinro\", \"Vienti\".\"Tilinro\" AS \"Vienti.Tilinro\", "
+                        "\"Tilit\".\"Tilin_nimi\" FROM \"Tilit\" INNER JOIN \"Vienti\" ON (\"Tilit\".\"Tilinro\" = \"Vienti\".\"Tilinro\")"},
         // "?" placeholders stay for the engine to bind; Jet names a field two tables give "Table.Field".
         TranslationCase{"select sum(Vienti_euro) as VientiEuro from Vienti where Tilinro=? and Viennin_tyyppi=0",
                         "SELECT jet_sum(\"Vienti\".\"Vienti_euro\") AS \"VientiEuro\" FROM \"Vienti\" WHERE "
