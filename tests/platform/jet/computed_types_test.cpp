@@ -45,15 +45,15 @@ protected:
     {
         ASSERT_TRUE(db->execute(sql)) << sql.toStdString() << ": " << lastError().description.toStdString();
     }
-    // The first column of every row, joined by ";".
-    QString column(const QString& sql)
+    // One column (the first unless told) of every row, joined by ";".
+    QString column(const QString& sql, int index = 0)
     {
         auto rs = db->openRecordset(sql, RecordsetType::Dynaset);
         if (!rs)
             return QStringLiteral("error %1").arg(lastError().number);
         QStringList values;
         for (; !rs->eof(); rs->moveNext())
-            values << typed(*rs->value(0));
+            values << typed(*rs->value(index));
         return values.join(u';');
     }
 };
@@ -108,6 +108,9 @@ TEST_P(ByFirstRow, ExpressionsKeepTheirTypes)
                                                                         "C:0.25;C:1.005;C:-25.5"));
     EXPECT_EQ(column("SELECT (SELECT Max(Summa) FROM Rivit AS R2 WHERE R2.Nro <= Rivit.Nro) FROM Rivit ORDER BY Nro"),
               pick("C:2;C:2;C:2", "Null;C:1.005;C:1.005", "C:0.25;C:1.005;C:1.005"));
+    EXPECT_EQ(column("SELECT Sum(x) FROM (SELECT Summa * 2 AS x FROM Rivit)"), pick("C:-44.99", "C:-48.99", "C:-48.49"));
+    EXPECT_EQ(column("TRANSFORM Sum(Summa) SELECT Nro FROM Rivit GROUP BY Nro PIVOT 'k'", 1),
+              pick("C:2;C:1.005;C:-25.5", "Null;C:1.005;C:-25.5", "C:0.25;C:1.005;C:-25.5"));
     EXPECT_EQ(column("SELECT Pvm + 1 FROM Rivit ORDER BY Nro"),
               pick("T:2011-01-02T00:00:00;T:2012-01-01T18:00:00;T:2011-02-02T00:00:00",
                    "Null;T:2012-01-01T18:00:00;T:2011-02-02T00:00:00",

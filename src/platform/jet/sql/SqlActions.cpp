@@ -216,6 +216,7 @@ EmittedSelect SqlEmitter::crosstab(const Crosstab& ct)
         OutputColumn c;
         c.name = headingOf(v);
         c.type = value.type;
+        c.jetType = value.jetType();
         c.hasAlias = true;
         items.append(value.sql + QStringLiteral(" AS ") + quote(c.name));
         out.columns.append(c);

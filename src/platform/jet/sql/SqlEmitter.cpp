@@ -45,10 +45,6 @@ QString SqlEmitter::comparedOperand(const Value& v)
     return operand.type == ValueType::Text && !operand.isColumn ? operand.sql + QStringLiteral(" COLLATE FI") : operand.sql;
 }
 
-namespace {
-
-}  // namespace
-
 bool containsAggregate(const Expr& e)
 {
     if (e.kind == Expr::Kind::Call) {
@@ -174,8 +170,7 @@ QString SqlEmitter::fitted(const FieldInfo& target, const Value& v)
         if (v.type == ValueType::Condition)
             return QStringLiteral("(-%1)").arg(v.sql);
         return QStringLiteral("(-((%1) <> 0))").arg(v.sql);
-    case TypeText:
-    {
+    case TypeText: {
         const int size = target.size > 0 ? target.size : 255;
         if (v.maxLength >= 0 && v.maxLength <= size)
             return v.sql;
@@ -282,6 +277,10 @@ void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
         for (const OutputColumn& c : inner.columns) {
             FieldInfo f = c.field;
             f.name = c.name;
+            // A computed column is read outside as a field of its type (a text as the values decide,
+            // Text or Memo).
+            if (f.type == 0 && c.jetType != TypeText)
+                f.type = c.jetType;
             source.fields.append(f);
             source.types.append(c.type);
         }
