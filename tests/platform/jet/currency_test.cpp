@@ -18,10 +18,11 @@ TEST(Currency, DoublesConvertByTheirDecimalValue)
 
 TEST(Currency, WholeUnitsConvertExactlyAndHalvesAwayFromZero)
 {
-    for (int64_t k = -2'000'000; k <= 2'000'000; k += 7)
+    // Halves too: -98.99765 is -98.9977 as written, though its double lies just below it.
+    for (int64_t k = -2'000'000; k <= 2'000'000; k += 7) {
         ASSERT_EQ(Currency::fromDouble(double(k) / 10000)->units(), k) << k;
-    for (int64_t k : {int64_t{0}, int64_t{12}, int64_t{10049}, int64_t{-13}, int64_t{123456}})
-        EXPECT_EQ(Currency::fromDouble((double(k) + 0.5) / 10000)->units(), k >= 0 ? k + 1 : k) << k;
+        ASSERT_EQ(Currency::fromDouble((double(k) + 0.5) / 10000)->units(), k >= 0 ? k + 1 : k) << k;
+    }
     EXPECT_EQ(Currency::fromDouble(0.1 + 0.2)->units(), 3000);
     EXPECT_EQ(Currency::fromDouble(999999999.9999)->units(), 9999999999999);
 }
