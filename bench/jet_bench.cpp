@@ -1,6 +1,9 @@
-// The engine beside raw SQLite on a generated entries table of a million rows, kept in a
-// temporary folder for the run: opening a table-type recordset, Seek on an index, a full walk
-// reading three fields, 10,000 AddNew/Update in one transaction, and a sum by account.
+// The engine beside plain SQLite on a generated company of a million entries, kept in a temporary
+// folder for the run. The same rows go into the engine's table "Vienti" and into a plain SQLite
+// table "Tavallinen" (money as integer cents, binary collation, SQLite's built-in functions);
+// every measurement runs on both, and the run ends with the engine's time as a ratio of the plain
+// one: opening a table, Seek on an index, a full walk reading three fields, 10,000 AddNew/Update
+// in one transaction, a sum by account, and a sum by account and month.
 
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
@@ -13,17 +16,30 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 
 using namespace zelvo::jet;
 
 namespace {
 
-constexpr int EntryCount = 1'000'000;
+// A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
+const int EntryCount = qEnvironmentVariableIsSet("ZELVO_BENCH_ENTRIES") ? qEnvironmentVariableIntValue("ZELVO_BENCH_ENTRIES")
+                                                                         : 1'000'000;
 constexpr int AccountCount = 250;
 constexpr int AddCount = 10'000;
 
 QString accountNumber(int i) { return QString::number(1000 + i * 17); }
+
+void exec(sqlite3* h, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, message);
+        sqlite3_free(message);
+    }
+}
 
 struct Company {
     QTemporaryDir folder;
@@ -49,29 +65,46 @@ struct Company {
         t.appendIndex({QStringLiteral("Yksilöinti"), {{QStringLiteral("Yksilöinti")}}, true});
         if (!db->appendTableDef(t))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
-        // Rows go in through SQLite directly: the generation is not what is measured.
+        // The plain table: the same columns in SQLite's own forms.
         sqlite3* h = db->handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
+        exec(h, "CREATE TABLE \"Tavallinen\" (\"Tositelaji\" TEXT, \"Tositenumero\" REAL, \"Pvm\" REAL, \"Tilinro\" TEXT, "
+                "\"Sentit\" INTEGER, \"Vientiselitys\" TEXT, \"Kustannuspaikka\" TEXT, \"Täsmäytetty\" INTEGER, "
+                "\"Yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT)");
+        exec(h, "CREATE INDEX \"Tavallinen__Tilinro\" ON \"Tavallinen\" (\"Tilinro\")");
+        exec(h, "CREATE INDEX \"Tavallinen__Pvm\" ON \"Tavallinen\" (\"Pvm\")");
+        // Rows go in through SQLite directly: the generation is not what is measured.
+        exec(h, "BEGIN");
+        sqlite3_stmt* engine = nullptr;
         sqlite3_prepare_v2(h, "INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_euro\","
-                              "\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\") VALUES (?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+                              "\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\") VALUES (?,?,?,?,?,?,?,?)", -1, &engine, nullptr);
+        sqlite3_stmt* plain = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO \"Tavallinen\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Sentit\","
+                              "\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\") VALUES (?,?,?,?,?,?,?,?)", -1, &plain, nullptr);
         std::mt19937 random(42);
         for (int i = 0; i < EntryCount; ++i) {
             const QByteArray account = accountNumber(int(random() % AccountCount)).toUtf8();
             const QByteArray text = QStringLiteral("Vienti %1 kuitti").arg(i).toUtf8();
-            sqlite3_bind_text(st, 1, "M", -1, SQLITE_STATIC);
-            sqlite3_bind_double(st, 2, i / 3);
-            sqlite3_bind_double(st, 3, 44000 + i / 2000);
-            sqlite3_bind_text(st, 4, account.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 5, double(int(random() % 2000000) - 1000000) / 100.0);
-            sqlite3_bind_text(st, 6, text.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 7, "KP1", -1, SQLITE_STATIC);
-            sqlite3_bind_int(st, 8, 0);
-            sqlite3_step(st);
-            sqlite3_reset(st);
+            const int cents = int(random() % 2000000) - 1000000;
+            for (sqlite3_stmt* st : {engine, plain}) {
+                sqlite3_bind_text(st, 1, "M", -1, SQLITE_STATIC);
+                sqlite3_bind_double(st, 2, i / 3);
+                sqlite3_bind_double(st, 3, 44000 + i / 2000);
+                sqlite3_bind_text(st, 4, account.constData(), -1, SQLITE_TRANSIENT);
+                if (st == engine)
+                    sqlite3_bind_double(st, 5, cents / 100.0);
+                else
+                    sqlite3_bind_int(st, 5, cents);
+                sqlite3_bind_text(st, 6, text.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 7, "KP1", -1, SQLITE_STATIC);
+                sqlite3_bind_int(st, 8, 0);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
         }
-        sqlite3_finalize(st);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(engine);
+        sqlite3_finalize(plain);
+        exec(h, "COMMIT");
+        exec(h, "ANALYZE");
     }
 };
 
@@ -79,6 +112,18 @@ Company& company()
 {
     static Company c;
     return c;
+}
+
+// Steps a plain statement to its end, reading the given columns as numbers.
+qint64 stepAll(sqlite3_stmt* st, std::initializer_list<int> columns)
+{
+    qint64 rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c : columns)
+            benchmark::DoNotOptimize(sqlite3_column_int64(st, c));
+        ++rows;
+    }
+    return rows;
 }
 
 // ---- opening a table ----
@@ -94,18 +139,18 @@ void BM_Open_Engine(benchmark::State& state)
 }
 BENCHMARK(BM_Open_Engine)->Unit(benchmark::kMicrosecond);
 
-void BM_Open_Sqlite(benchmark::State& state)
+void BM_Open_Plain(benchmark::State& state)
 {
     sqlite3* h = company().db->handle();
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
+        sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
         sqlite3_step(st);
         benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
         sqlite3_finalize(st);
     }
 }
-BENCHMARK(BM_Open_Sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open_Plain)->Unit(benchmark::kMicrosecond);
 
 // ---- Seek on an index ----
 
@@ -121,11 +166,11 @@ void BM_Seek_Engine(benchmark::State& state)
 }
 BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMicrosecond);
 
-void BM_Seek_Sqlite(benchmark::State& state)
+void BM_Seek_Plain(benchmark::State& state)
 {
     sqlite3* h = company().db->handle();
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" WHERE \"Tilinro\"=?1 ORDER BY \"Tilinro\",_rowid_", -1, &st, nullptr);
+    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" WHERE \"Tilinro\"=?1 ORDER BY \"Tilinro\",_rowid_", -1, &st, nullptr);
     int i = 0;
     for (auto _ : state) {
         const QByteArray key = accountNumber(i++ % AccountCount).toUtf8();
@@ -136,7 +181,7 @@ void BM_Seek_Sqlite(benchmark::State& state)
     }
     sqlite3_finalize(st);
 }
-BENCHMARK(BM_Seek_Sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Seek_Plain)->Unit(benchmark::kMicrosecond);
 
 // ---- a full walk reading three fields ----
 
@@ -160,37 +205,18 @@ void BM_Scan_Engine(benchmark::State& state)
 }
 BENCHMARK(BM_Scan_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_Scan_Sqlite(benchmark::State& state)
+// The same walk of the plain table, the values made into the program's types (text, exact money,
+// date).
+void BM_Scan_Plain(benchmark::State& state)
 {
     sqlite3* h = company().db->handle();
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" ORDER BY \"Yksilöinti\",_rowid_", -1, &st, nullptr);
+    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
     for (auto _ : state) {
         qint64 rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))));
-            benchmark::DoNotOptimize(sqlite3_column_double(st, 5));
-            benchmark::DoNotOptimize(sqlite3_column_double(st, 3));
-            ++rows;
-        }
-        sqlite3_reset(st);
-        state.counters["rows"] = double(rows);
-    }
-    sqlite3_finalize(st);
-}
-BENCHMARK(BM_Scan_Sqlite)->Unit(benchmark::kMillisecond);
-
-// The same walk in raw SQLite, the values made into the program's types (text, exact money, date).
-void BM_Scan_SqliteTyped(benchmark::State& state)
-{
-    sqlite3* h = company().db->handle();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" ORDER BY \"Yksilöinti\",_rowid_", -1, &st, nullptr);
-    for (auto _ : state) {
-        qint64 rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))));
-            benchmark::DoNotOptimize(zelvo::Currency::fromUnits(std::llround(sqlite3_column_double(st, 5) * 10000)));
+            benchmark::DoNotOptimize(zelvo::Currency::fromUnits(sqlite3_column_int64(st, 5) * 100));
             benchmark::DoNotOptimize(dateTimeOfDayNumber(sqlite3_column_double(st, 3)));
             ++rows;
         }
@@ -199,15 +225,15 @@ void BM_Scan_SqliteTyped(benchmark::State& state)
     }
     sqlite3_finalize(st);
 }
-BENCHMARK(BM_Scan_SqliteTyped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan_Plain)->Unit(benchmark::kMillisecond);
 
 // ---- 10,000 AddNew/Update in one transaction ----
 
-void removeAdded(sqlite3* h)
+void removeAdded(sqlite3* h, const char* table)
 {
     char sql[96];
-    std::snprintf(sql, sizeof sql, "DELETE FROM \"Vienti\" WHERE _rowid_>%d", EntryCount);
-    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    std::snprintf(sql, sizeof sql, "DELETE FROM \"%s\" WHERE _rowid_>%d", table, EntryCount);
+    exec(h, sql);
 }
 
 void BM_AddNew_Engine(benchmark::State& state)
@@ -227,73 +253,136 @@ void BM_AddNew_Engine(benchmark::State& state)
         }
         db.commitTrans();
         state.PauseTiming();
-        removeAdded(db.handle());
+        removeAdded(db.handle(), "Vienti");
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AddNew_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_AddNew_Sqlite(benchmark::State& state)
+void BM_AddNew_Plain(benchmark::State& state)
 {
     sqlite3* h = company().db->handle();
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_euro\") "
+    sqlite3_prepare_v2(h, "INSERT INTO \"Tavallinen\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Sentit\") "
                           "VALUES (?,?,?,?,?)", -1, &st, nullptr);
     for (auto _ : state) {
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        exec(h, "BEGIN");
         for (int i = 0; i < AddCount; ++i) {
             const QByteArray account = accountNumber(i % AccountCount).toUtf8();
             sqlite3_bind_text(st, 1, "M", -1, SQLITE_STATIC);
             sqlite3_bind_double(st, 2, 900000 + i);
             sqlite3_bind_double(st, 3, 44500.0);
             sqlite3_bind_text(st, 4, account.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 5, 12.5);
+            sqlite3_bind_int(st, 5, 1250);
             sqlite3_step(st);
             sqlite3_reset(st);
         }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        exec(h, "COMMIT");
         state.PauseTiming();
-        removeAdded(h);
+        removeAdded(h, "Tavallinen");
         state.ResumeTiming();
     }
     sqlite3_finalize(st);
 }
-BENCHMARK(BM_AddNew_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddNew_Plain)->Unit(benchmark::kMillisecond);
 
-// ---- sum by account ----
+// ---- sums by account, and by account and month ----
 
-void BM_GroupBy_Engine(benchmark::State& state)
+void engineQuery(benchmark::State& state, const QString& sql, int valueColumn)
 {
     Database& db = *company().db;
     for (auto _ : state) {
-        auto rs = db.openRecordset(QStringLiteral("select Tilinro, sum(Vienti_euro) as Summa from Vienti group by Tilinro"));
+        auto rs = db.openRecordset(sql);
         if (!rs) {
             state.SkipWithError(qPrintable(lastError().description));
             return;
         }
         qint64 rows = 0;
         for (; !rs->eof(); rs->moveNext()) {
-            benchmark::DoNotOptimize(rs->value(1));
+            benchmark::DoNotOptimize(rs->value(valueColumn));
             ++rows;
         }
         state.counters["rows"] = double(rows);
     }
 }
-BENCHMARK(BM_GroupBy_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_GroupBy_Sqlite(benchmark::State& state)
+void plainQuery(benchmark::State& state, const char* sql, int valueColumn)
 {
     sqlite3* h = company().db->handle();
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "SELECT \"Tilinro\", sum(\"Vienti_euro\") FROM \"Vienti\" GROUP BY \"Tilinro\"", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_double(st, 1));
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+        state.counters["rows"] = double(stepAll(st, {valueColumn}));
         sqlite3_finalize(st);
     }
 }
-BENCHMARK(BM_GroupBy_Sqlite)->Unit(benchmark::kMillisecond);
+
+void BM_SumByAccount_Engine(benchmark::State& state)
+{
+    engineQuery(state, QStringLiteral("select Tilinro, sum(Vienti_euro) as Summa from Vienti group by Tilinro"), 1);
+}
+BENCHMARK(BM_SumByAccount_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_SumByAccount_Plain(benchmark::State& state)
+{
+    plainQuery(state, "SELECT \"Tilinro\", sum(\"Sentit\") FROM \"Tavallinen\" GROUP BY \"Tilinro\" ORDER BY \"Tilinro\"", 1);
+}
+BENCHMARK(BM_SumByAccount_Plain)->Unit(benchmark::kMillisecond);
+
+void BM_SumByMonth_Engine(benchmark::State& state)
+{
+    engineQuery(state, QStringLiteral("select Tilinro, Year(Pvm) as Vuosi, Month(Pvm) as Kuu, sum(Vienti_euro) as Summa "
+                                      "from Vienti group by Tilinro, Year(Pvm), Month(Pvm)"), 3);
+}
+BENCHMARK(BM_SumByMonth_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_SumByMonth_Plain(benchmark::State& state)
+{
+    // Day numbers as Julian days (day 0 is 30.12.1899) for SQLite's own date functions.
+    plainQuery(state, "SELECT \"Tilinro\", strftime('%Y%m', \"Pvm\" + 2415018.5) AS k, sum(\"Sentit\") FROM \"Tavallinen\" "
+                      "GROUP BY \"Tilinro\", k ORDER BY \"Tilinro\", k", 2);
+}
+BENCHMARK(BM_SumByMonth_Plain)->Unit(benchmark::kMillisecond);
+
+// The console report, and at its end each engine measurement as a ratio of its plain baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-16s %14s %14s %8s\n", "measurement", "engine", "plain", "ratio");
+        for (const auto& [name, engine] : times_) {
+            const std::string::size_type at = name.find("_Engine");
+            if (at == std::string::npos)
+                continue;
+            const std::string base = name.substr(0, at);
+            const auto plain = times_.find(base + "_Plain" + name.substr(at + 7));
+            if (plain == times_.end() || plain->second <= 0)
+                continue;
+            std::printf("%-16s %14.3f %14.3f %7.2fx\n", base.substr(3).c_str(), engine, plain->second, engine / plain->second);
+        }
+    }
+private:
+    std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    company();  // generated before any measurement, so that none counts it
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

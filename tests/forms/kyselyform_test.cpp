@@ -114,11 +114,13 @@ protected:
             if (ui::Control* valinta = ikkuna().control(QStringLiteral("ValitaanMukaanCheck"), i))
                 valinta->setValue(1);
     }
+    // The rows of the query in column s, without the total row of the money column Summa.
     QStringList sarake(int s)
     {
         QStringList arvot;
         for (int r = 1; r < ikkuna().taulukko().Rows(); ++r)
-            arvot << ikkuna().taulukko().TextMatrix(r, s);
+            if (!ikkuna().taulukko().isSubtotalRow(r))
+                arvot << ikkuna().taulukko().TextMatrix(r, s);
         return arvot;
     }
     QString paluuehto()
@@ -292,14 +294,14 @@ TEST_F(Kyselyform, UnreadableDateOrRefusedSqlRunsNothing)
     aja(tila);
     EXPECT_GT(ui.shown.size(), laatikot) << "the date is reported";
     EXPECT_EQ(ViimeisinSqlKysely, ennen) << "a query without the bad criterion would show rows not asked for";
-    EXPECT_EQ(ikkuna().taulukko().Rows(), 5);
+    EXPECT_EQ(ikkuna().taulukko().Rows(), 6);  // the heading, four rows and the total of Summa
 
     rivi("TietoKenttä", 5).setText(QString());
     from = QStringLiteral(" From EiTaulua ");
     aja(tila);
     ASSERT_FALSE(ui.shown.isEmpty());
     EXPECT_TRUE(ui.shown.last().text.contains(QStringLiteral("Virheellinen valinta"))) << ui.shown.last().text.toStdString();
-    EXPECT_EQ(ikkuna().taulukko().Rows(), 5) << "the grid keeps its rows";
+    EXPECT_EQ(ikkuna().taulukko().Rows(), 6) << "the grid keeps its rows";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/jet/Currency.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -32,9 +33,15 @@ std::optional<Currency> Currency::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 9.2e14)
         return std::nullopt;
-    // A double keeps 15 significant decimal digits: write it with that many and read the decimal back.
-    const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value) + 1)));
-    return fromText(QString::number(value, 'f', 15 - std::max(0, integerDigits)));
+    // The common case without text: a value below 10^9 that has at most 4 decimals lies within
+    // 10^-3 units of a whole count, far closer than its 15-digit decimal form could move it.
+    const double scaled = value * double(Scale);
+    const double whole = std::round(scaled);
+    if (std::fabs(value) < 1e9 && std::fabs(scaled - whole) <= 1e-3)
+        return Currency(static_cast<int64_t>(whole));
+    // The double's shortest decimal form (the one that reads back as the same double), as the
+    // engine's SQL rounds it too.
+    return fromText(QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 std::optional<Currency> Currency::fromText(const QString& text)

@@ -296,6 +296,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     if (type == RecordsetType::Table)
         return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(source)), nullptr;
     QString sqliteSql;
+    QList<int> columnTypes;
     if (t) {
         sqliteSql = QStringLiteral("SELECT * FROM %1").arg(quoteName(t->name));
     } else {
@@ -305,6 +306,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         if (translation.statement.kind != sql::StatementKind::Select)
             return fail(ActionInQuery), nullptr;
         sqliteSql = translation.statement.sql;
+        for (const sql::FieldInfo& f : translation.statement.fields)
+            columnTypes << f.type;
     }
     SqliteStatement statement;
     if (!prepareQuery(statement, sqliteSql))
@@ -331,11 +334,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
             SqliteStatement withRowid;
             const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
             if (prepareQuery(withRowid, rowidSql))
-                return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable));
+                return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable, columnTypes));
             clearError();
         }
     }
-    return opened(std::make_unique<Dynaset>(this, source, std::move(statement), false, QString()));
+    return opened(std::make_unique<Dynaset>(this, source, std::move(statement), false, QString(), columnTypes));
 }
 
 bool Database::runAction(const QString& sqliteSql)

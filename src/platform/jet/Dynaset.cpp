@@ -8,10 +8,11 @@
 
 namespace zelvo::jet {
 
-Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable)
+Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable,
+                 const QList<int>& columnTypes)
     : Recordset(db, name), statement_(std::move(statement)), withRowid_(withRowid)
 {
-    describeColumns(withRowid ? baseTable : QString());
+    describeColumns(withRowid ? baseTable : QString(), columnTypes);
     Row row;
     if (fetchFirst(row))
         standOn(std::move(row));
@@ -23,8 +24,10 @@ Dynaset::~Dynaset() { close(); }
 
 RecordsetType Dynaset::type() const { return RecordsetType::Dynaset; }
 
-void Dynaset::describeColumns(const QString& baseTable)
+void Dynaset::describeColumns(const QString& baseTable, const QList<int>& columnTypes)
 {
+    // The translation's types hold only when they describe these very columns.
+    const bool typed = columnTypes.size() == statement_.columnCount() - (withRowid_ ? 1 : 0);
     const int first = withRowid_ ? 1 : 0;
     const TableSchema* base = baseTable.isEmpty() ? nullptr : database()->table(baseTable);
     for (int i = first; i < statement_.columnCount(); ++i) {
@@ -41,11 +44,16 @@ void Dynaset::describeColumns(const QString& baseTable)
             f.sourceField = sourceField->name;
             if (base && source == base)
                 f.baseField = base->fieldIndex(sourceField->name);
+        } else if (const int code = typed ? columnTypes.at(i - first) : 0; isKnownDataType(code)) {
+            // A computed column: the type of its expression, whatever its first rows hold.
+            f.def.type = DataType(code);
+            f.def.size = f.def.type == DataType::Text ? MaxTextSize : 0;
+        } else if (const char* declared = sqlite3_column_decltype(statement_.handle(), i)) {
+            f.def = catalogue::fieldOfDeclaredType(f.def.name, QString::fromUtf8(declared));
         } else {
-            const char* declared = sqlite3_column_decltype(statement_.handle(), i);
-            f.def = catalogue::fieldOfDeclaredType(f.def.name, declared ? QString::fromUtf8(declared) : QString());
-            if (!declared)
-                f.def.type = DataType::Text;  // a computed column: typed by its values below
+            f.def.type = DataType::Text;
+            f.def.size = MaxTextSize;
+            f.byValue = true;
         }
         fields_ << f;
     }
@@ -70,22 +78,6 @@ bool Dynaset::fetchMore()
     row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
     for (int i = first; i < statement_.columnCount(); ++i)
         row.values << statement_.column(i);
-    if (rows_.isEmpty()) {
-        // A computed column takes the type of its first value.
-        for (int i = 0; i < fields_.size(); ++i) {
-            RecordsetField& f = fields_[i];
-            if (!f.sourceTable.isEmpty() || sqlite3_column_decltype(statement_.handle(), i + first))
-                continue;
-            switch (row.values[i].typeId()) {
-            case QMetaType::LongLong:
-                f.def.type = qAbs(row.values[i].toLongLong()) <= 0x7FFFFFFF ? DataType::Long : DataType::Double;
-                break;
-            case QMetaType::Double: f.def.type = DataType::Double; break;
-            case QMetaType::QByteArray: f.def.type = DataType::LongBinary; break;
-            default: f.def.type = DataType::Text; f.def.size = MaxTextSize; break;
-            }
-        }
-    }
     rows_ << row;
     deleted_ << false;
     stamps_ << database()->dataStamp();

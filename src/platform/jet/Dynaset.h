@@ -12,8 +12,10 @@ namespace zelvo::jet {
 class Dynaset final : public Recordset {
 public:
     // Takes a prepared read-only statement; `withRowid` when its first column is the base
-    // table's rowid (then `baseTable` names the table).
-    Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable);
+    // table's rowid (then `baseTable` names the table). `columnTypes`: the type code of each
+    // column (after the rowid) by its expression, 0 where the values decide; empty when unknown.
+    Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable,
+            const QList<int>& columnTypes = {});
     ~Dynaset() override;
 
     RecordsetType type() const override;
@@ -30,7 +32,7 @@ private:
     void recordAdded(const Row& row) override;
     void recordDeleted(qint64 rowid) override;
 
-    void describeColumns(const QString& baseTable);
+    void describeColumns(const QString& baseTable, const QList<int>& columnTypes);
     bool fetchMore();  // one more row from the statement; false at its end
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);

@@ -316,6 +316,15 @@ QVariant fromStorage(DataType type, const QVariant& stored)
     return stored;
 }
 
+QVariant fromStorageByValue(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::LongLong) {
+        const qint64 whole = stored.toLongLong();
+        return whole >= INT32_MIN && whole <= INT32_MAX ? QVariant(int(whole)) : QVariant(double(whole));
+    }
+    return stored;
+}
+
 std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
     // Each value is built inside the returned optional, so that the caller's copy is the only one.

@@ -33,6 +33,9 @@ std::optional<QVariant> toStorage(const FieldDef& field, const QVariant& value);
 std::optional<QVariant> toComparable(DataType type, const QVariant& value);
 // A stored value as the program sees it.
 QVariant fromStorage(DataType type, const QVariant& stored);
+// A value of no one type as its storage holds it: a whole number as a Long (a Double beyond
+// its range), a real as a Double, a text, bytes.
+QVariant fromStorageByValue(const QVariant& stored);
 
 class SqliteStatement;
 // A column of a stepped statement as the program sees it, read without an intermediate value and

@@ -3,6 +3,7 @@
 #include <QString>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -184,7 +185,18 @@ int compareFinnish(QStringView a, QStringView b)
 
 int compareFinnishUtf8(const char* a, int lengthA, const char* b, int lengthB)
 {
-    return compareWith(Utf8Reader(a, lengthA), Utf8Reader(b, lengthB));
+    // Equal characters decide nothing: the common beginning is passed over bytewise (back to the
+    // start of a character that it ends inside), as an index compares mostly equal keys.
+    const int shorter = std::min(lengthA, lengthB);
+    int same = 0;
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    if (same == lengthA && same == lengthB)
+        return 0;
+    const char* rest = same < lengthA ? a : b;  // one of the two goes on past the common bytes
+    while (same > 0 && (static_cast<unsigned char>(rest[same]) & 0xC0) == 0x80)
+        --same;
+    return compareWith(Utf8Reader(a + same, lengthA - same), Utf8Reader(b + same, lengthB - same));
 }
 
 int registerFinnishCollation(sqlite3* db)

@@ -14,6 +14,21 @@ constexpr int FieldCannotBeUpdated = 3164;
 constexpr int FieldCannotBeNull = 3314;
 }  // namespace
 
+template <typename SqlBuilder>
+SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
+{
+    QByteArray key(1, kind);
+    if (kind == 'I' || kind == 'U')
+        for (bool changed : changed_)
+            key += changed ? '1' : '0';
+    auto& slot = writeStatements_[key];
+    if (!slot) {
+        slot = std::make_unique<SqliteStatement>();
+        slot->prepare(db_->handle(), sql());
+    }
+    return *slot;
+}
+
 Recordset::Recordset(Database* db, QString name) : db_(db), name_(std::move(name))
 {
     db_->attach(this);
@@ -140,7 +155,7 @@ std::optional<QVariant> Recordset::value(int i)
     // The common case on its own, without a frame: a current record read from the statement standing
     // on it, unwritten since.
     if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
-        && rowStamp_ == db_->dataStamp()) {
+        && rowStamp_ == db_->dataStamp() && !fields_.at(i).byValue) {
         clearError();
         return fromStatement(*live_, i + 1, fields_.at(i).def.type);
     }
@@ -154,7 +169,7 @@ std::optional<QVariant> Recordset::checkedValue(int i)
     if (i < 0 || i >= fields_.size())
         return fail(ItemNotFound), std::nullopt;
     if (editMode_ != EditMode::None)
-        return fromStorage(fields_.at(i).def.type, buffer_.at(i));
+        return fields_.at(i).byValue ? fromStorageByValue(buffer_.at(i)) : fromStorage(fields_.at(i).def.type, buffer_.at(i));
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
     return currentValue(i);
@@ -169,6 +184,8 @@ QVariant Recordset::currentStored(int i) const
 
 std::optional<QVariant> Recordset::currentValue(int i) const
 {
+    if (fields_[i].byValue)
+        return fromStorageByValue(currentStored(i));
     if (live_ && state_ == State::OnRecord)
         return fromStatement(*live_, i + 1, fields_[i].def.type);
     return fromStorage(fields_[i].def.type, current_.values.value(i));
@@ -289,7 +306,7 @@ bool Recordset::deleteRecord()
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
     db_->beforeWrite();
-    SqliteStatement& st = writeStatement(QStringLiteral("DELETE FROM %1 WHERE _rowid_=?1").arg(quoteName(baseTable_)));
+    SqliteStatement& st = writeStatement('D', [&] { return QStringLiteral("DELETE FROM %1 WHERE _rowid_=?1").arg(quoteName(baseTable_)); });
     st.bind(1, current_.rowid);
     const int rc = st.step();
     st.reset();
@@ -355,21 +372,14 @@ bool Recordset::checkRequiredFields()
     return true;
 }
 
-SqliteStatement& Recordset::writeStatement(const QString& sql)
-{
-    auto& slot = writeStatements_[sql];
-    if (!slot) {
-        slot = std::make_unique<SqliteStatement>();
-        slot->prepare(db_->handle(), sql);
-    }
-    return *slot;
-}
-
 qint64 Recordset::nextAutoNumber()
 {
-    SqliteStatement& st = writeStatement(
-        QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
-                       "coalesce((SELECT max(_rowid_) FROM %1),0))+1").arg(quoteName(baseTable_)));
+    if (autoNumberStamp_ == db_->dataStamp())
+        return autoNumberAfterInsert_;
+    SqliteStatement& st = writeStatement('A', [&] {
+        return QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
+                              "coalesce((SELECT max(_rowid_) FROM %1),0))+1").arg(quoteName(baseTable_));
+    });
     st.bind(1, baseTable_);
     const qint64 next = st.step() == SQLITE_ROW ? st.columnInt64(0) : 1;
     st.reset();
@@ -378,21 +388,24 @@ qint64 Recordset::nextAutoNumber()
 
 bool Recordset::insertBuffer()
 {
-    QStringList columns;
-    QStringList marks;
     QVariantList values;
-    for (int i = 0; i < fields_.size(); ++i) {
-        if (!changed_[i])
-            continue;
-        columns << quoteName(fields_[i].sourceField);
-        marks << QStringLiteral("?%1").arg(values.size() + 1);
-        values << buffer_[i];
-    }
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(baseTable_))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(baseTable_), columns.join(u','), marks.join(u','));
+    for (int i = 0; i < fields_.size(); ++i)
+        if (changed_[i])
+            values << buffer_[i];
     db_->beforeWrite();
-    SqliteStatement& st = writeStatement(sql);
+    SqliteStatement& st = writeStatement('I', [&] {
+        QStringList columns;
+        QStringList marks;
+        for (int i = 0; i < fields_.size(); ++i) {
+            if (!changed_[i])
+                continue;
+            columns << quoteName(fields_[i].sourceField);
+            marks << QStringLiteral("?%1").arg(marks.size() + 1);
+        }
+        return columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(baseTable_))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(baseTable_), columns.join(u','), marks.join(u','));
+    });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
     st.bindAll(values);
@@ -402,6 +415,8 @@ bool Recordset::insertBuffer()
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
     lastModified_ = sqlite3_last_insert_rowid(db_->handle());
+    autoNumberAfterInsert_ = *lastModified_ + 1;
+    autoNumberStamp_ = db_->dataStamp();
     Row added;
     added.rowid = *lastModified_;
     added.values = buffer_;
@@ -411,21 +426,23 @@ bool Recordset::insertBuffer()
 
 bool Recordset::updateBuffer()
 {
-    QStringList assignments;
     QVariantList values;
-    for (int i = 0; i < fields_.size(); ++i) {
-        if (!changed_[i])
-            continue;
-        values << buffer_[i];
-        assignments << QStringLiteral("%1=?%2").arg(quoteName(fields_[i].sourceField)).arg(values.size());
-    }
+    for (int i = 0; i < fields_.size(); ++i)
+        if (changed_[i])
+            values << buffer_[i];
     lastModified_ = current_.rowid;
-    if (assignments.isEmpty())
+    if (values.isEmpty())
         return true;
     db_->beforeWrite();
-    SqliteStatement& st = writeStatement(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?%3")
-                                             .arg(quoteName(baseTable_), assignments.join(u','))
-                                             .arg(values.size() + 1));
+    SqliteStatement& st = writeStatement('U', [&] {
+        QStringList assignments;
+        for (int i = 0; i < fields_.size(); ++i)
+            if (changed_[i])
+                assignments << QStringLiteral("%1=?%2").arg(quoteName(fields_[i].sourceField)).arg(assignments.size() + 1);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?%3")
+            .arg(quoteName(baseTable_), assignments.join(u','))
+            .arg(assignments.size() + 1);
+    });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
     st.bindAll(values);

@@ -31,6 +31,9 @@ struct RecordsetField {
     QString sourceTable;  // stored spelling; empty for a computed column
     QString sourceField;
     int baseField = -1;   // position in the updatable table's definition, -1 when computed
+    // A computed column whose expression has no one type (IIf of a text and a number): each value
+    // is read as its storage holds it.
+    bool byValue = false;
 };
 
 class Recordset {
@@ -146,7 +149,10 @@ private:
     bool updateBuffer();
     bool checkRequiredFields();
     qint64 nextAutoNumber();
-    SqliteStatement& writeStatement(const QString& sql);
+    // The prepared write statement of a kind ('I' insert, 'U' update, 'D' delete, 'A' the next
+    // autonumber) and of the fields it writes; its SQL is built only the first time.
+    template <typename SqlBuilder>
+    SqliteStatement& writeStatement(char kind, SqlBuilder&& sql);
 
     Database* db_ = nullptr;
     QString name_;
@@ -157,7 +163,10 @@ private:
     QVariantList buffer_;
     QList<bool> changed_;
     std::optional<qint64> lastModified_;
-    std::map<QString, std::unique_ptr<SqliteStatement>> writeStatements_;
+    // The autonumber after this recordset's own last insert, while nothing else has written since.
+    qint64 autoNumberAfterInsert_ = 0;
+    std::optional<quint64> autoNumberStamp_;
+    std::map<QByteArray, std::unique_ptr<SqliteStatement>> writeStatements_;
 };
 
 }  // namespace zelvo::jet

@@ -62,7 +62,7 @@ QList<IndexField> IndexDef::parseFields(const QString& text)
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && compareFinnish(a, b) == 0;
+    return a == b || (a.size() == b.size() && compareFinnish(a, b) == 0);
 }
 
 int TableSchema::fieldIndex(const QString& fieldName) const

@@ -39,6 +39,7 @@ void TableRecordset::setOrder(int indexNo)
 {
     indexNo_ = indexNo;
     order_.clear();
+    seekSql_.clear();
     if (indexNo >= 0) {
         for (const IndexField& key : table_.indexes[indexNo].fields)
             order_ << OrderTerm{quoteName(key.name), table_.fieldIndex(key.name), key.descending};
@@ -306,34 +307,38 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
     cancelEdit();
     const bool backwards = op.startsWith(u'<');
     const bool orEqual = op.endsWith(u'=');
-    // The prefix condition on the first `parts` terms, in index order (descending terms flip).
-    bool allAscending = true;
-    for (int i = 0; i < parts; ++i)
-        allAscending = allAscending && !order_[i].descending;
-    QString condition;
-    if (op == u"=") {
-        QStringList equal;
+    QString& sql = seekSql_[{op, parts}];
+    if (sql.isEmpty()) {
+        // The prefix condition on the first `parts` terms, in index order (descending terms flip).
+        bool allAscending = true;
         for (int i = 0; i < parts; ++i)
-            equal << QStringLiteral("%1=?%2").arg(order_[i].column).arg(i + 1);
-        condition = equal.join(QStringLiteral(" AND "));
-    } else if (allAscending) {
-        QStringList columns, marks;
-        for (int i = 0; i < parts; ++i) {
-            columns << order_[i].column;
-            marks << QStringLiteral("?%1").arg(i + 1);
+            allAscending = allAscending && !order_[i].descending;
+        QString condition;
+        if (op == u"=") {
+            QStringList equal;
+            for (int i = 0; i < parts; ++i)
+                equal << QStringLiteral("%1=?%2").arg(order_[i].column).arg(i + 1);
+            condition = equal.join(QStringLiteral(" AND "));
+        } else if (allAscending) {
+            QStringList columns, marks;
+            for (int i = 0; i < parts; ++i) {
+                columns << order_[i].column;
+                marks << QStringLiteral("?%1").arg(i + 1);
+            }
+            condition = QStringLiteral("(%1)%2(%3)").arg(columns.join(u','), op, marks.join(u','));
+        } else {
+            for (int i = parts - 1; i >= 0; --i) {
+                const OrderTerm& t = order_[i];
+                const QString mark = QStringLiteral("?%1").arg(i + 1);
+                const QString strict = t.column + ((backwards != t.descending) ? u'<' : u'>') + mark;
+                const QString last = orEqual ? QStringLiteral("(%1 OR %2=%3)").arg(strict, t.column, mark) : strict;
+                condition = condition.isEmpty() ? last
+                                                : QStringLiteral("(%1 OR (%2=%3 AND %4))").arg(strict, t.column, mark, condition);
+            }
         }
-        condition = QStringLiteral("(%1)%2(%3)").arg(columns.join(u','), op, marks.join(u','));
-    } else {
-        for (int i = parts - 1; i >= 0; --i) {
-            const OrderTerm& t = order_[i];
-            const QString mark = QStringLiteral("?%1").arg(i + 1);
-            const QString strict = t.column + ((backwards != t.descending) ? u'<' : u'>') + mark;
-            const QString last = orEqual ? QStringLiteral("(%1 OR %2=%3)").arg(strict, t.column, mark) : strict;
-            condition = condition.isEmpty() ? last
-                                            : QStringLiteral("(%1 OR (%2=%3 AND %4))").arg(strict, t.column, mark, condition);
-        }
+        sql = selectSql(condition, backwards);
     }
-    SqliteStatement& st = statement(selectSql(condition, backwards));
+    SqliteStatement& st = statement(sql);
     letGo(&st);
     if (!st.isPrepared())
         return false;

@@ -54,6 +54,8 @@ private:
     QList<OrderTerm> order_;
     QString columnsSql_;
     std::map<QString, std::unique_ptr<SqliteStatement>> statements_;
+    // The SQL of each Seek form on the current index: comparison and key parts.
+    std::map<std::pair<QString, int>, QString> seekSql_;
     SqliteStatement* forward_ = nullptr;   // stepping forward from the current record
     SqliteStatement* backward_ = nullptr;  // stepping backward from the current record
     quint64 cursorStamp_ = 0;

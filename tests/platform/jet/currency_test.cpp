@@ -16,6 +16,17 @@ TEST(Currency, DoublesConvertByTheirDecimalValue)
     EXPECT_FALSE(Currency::fromDouble(1e16).has_value());
 }
 
+TEST(Currency, WholeUnitsConvertExactlyAndHalvesAwayFromZero)
+{
+    // Halves too: -98.99765 is -98.9977 as written, though its double lies just below it.
+    for (int64_t k = -2'000'000; k <= 2'000'000; k += 7) {
+        ASSERT_EQ(Currency::fromDouble(double(k) / 10000)->units(), k) << k;
+        ASSERT_EQ(Currency::fromDouble((double(k) + 0.5) / 10000)->units(), k >= 0 ? k + 1 : k) << k;
+    }
+    EXPECT_EQ(Currency::fromDouble(0.1 + 0.2)->units(), 3000);
+    EXPECT_EQ(Currency::fromDouble(999999999.9999)->units(), 9999999999999);
+}
+
 TEST(Currency, RoundsHalfAwayFromZero)
 {
     EXPECT_EQ(Currency::fromDouble(1.005)->rounded(2).toText(), "1.01");

@@ -283,9 +283,9 @@ TEST_F(DatabaseTest, DataDefinitionInSqlKeepsTheCatalogueInStep)
     EXPECT_TRUE(db->tableDef("Tilit_20101231")->index("Tilinro")->primary);
 
     ASSERT_TRUE(db->execute("select Tilinro, Saldo * 2 as Tupla into Laskettu from Tilit")) << lastError().description.toStdString();
-    EXPECT_EQ(db->table("Laskettu")->field("Tupla")->type, DataType::Double);
+    EXPECT_EQ(db->table("Laskettu")->field("Tupla")->type, DataType::Currency);  // money times a whole number
     auto rs = db->openRecordset("Laskettu");
-    EXPECT_EQ(text(*rs, "Tupla"), "21");
+    EXPECT_EQ(rs->value("Tupla")->value<Currency>(), Currency::fromInteger(21));
 
     ASSERT_TRUE(db->execute("Drop table Tilit_20101231"));
     EXPECT_FALSE(db->table("Tilit_20101231"));

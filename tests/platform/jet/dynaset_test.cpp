@@ -31,7 +31,7 @@ TEST_F(DynasetTest, ColumnsTellTheirTypeAndSource)
     EXPECT_EQ(rs->field(0).sourceField, "Tilinro");
     EXPECT_EQ(rs->field(1).def.type, DataType::Currency);
     EXPECT_TRUE(rs->field(2).sourceTable.isEmpty());
-    EXPECT_EQ(rs->field(2).def.type, DataType::Double);
+    EXPECT_EQ(rs->field(2).def.type, DataType::Currency);  // Currency times a whole number stays money
     EXPECT_EQ(rs->field(3).def.type, DataType::Text);
     EXPECT_EQ(text(*rs, "Nro"), "1700");
     EXPECT_EQ(text(*rs, "Huuto"), "Saamiset!");

@@ -29,6 +29,8 @@ TEST(FinnishCollation, EqualOnlyWhenTheCaseDiffers)
     const Case cases[] = {
         {"Äiti", "äITI", 0}, {"ÅÄÖ", "åäö", 0}, {"Müller", "MÜLLER", 0}, {"abc", "ABC", 0},
         {"e", "é", -1}, {"é", "è", -1}, {"ü", "y", 1}, {"ab", "ab ", -1}, {"a", "á", -1},
+        // A common beginning that ends inside a letter's bytes (å and ä share their first byte).
+        {"1910 aå", "1910 aä", -1}, {"1910 Ää", "1910 äö", -1}, {"1910", "1910", 0}, {"1910x", "1910", 1},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);

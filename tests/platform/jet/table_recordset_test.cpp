@@ -330,6 +330,33 @@ TEST_F(TableRecordsetTest, SeesWhatSqlAndOtherRecordsetsWrite)
     EXPECT_EQ(slot->recordCount(), 2);
 }
 
+TEST_F(TableRecordsetTest, AutoNumbersFollowOnWhateverWroteTheTable)
+{
+    createAccounts();
+    auto first = db->openRecordset("Tilit");
+    auto second = db->openRecordset("Tilit");
+    const auto add = [&](Recordset& rs) {
+        EXPECT_TRUE(rs.addNew());
+        const int number = rs.value("Yksilöinti")->toInt();
+        EXPECT_TRUE(rs.setValue("Tilinro", QString::number(number)));
+        EXPECT_TRUE(rs.update()) << lastError().description.toStdString();
+        return number;
+    };
+    EXPECT_EQ(add(*first), 1);
+    EXPECT_EQ(add(*first), 2);
+    EXPECT_EQ(add(*second), 3);
+    EXPECT_EQ(add(*first), 4);
+    ASSERT_TRUE(db->execute("INSERT INTO Tilit (Tilinro) VALUES ('x')"));
+    EXPECT_EQ(add(*first), 6);
+    ASSERT_TRUE(db->beginTrans());
+    EXPECT_EQ(add(*first), 7);
+    ASSERT_TRUE(db->rollback());
+    EXPECT_EQ(add(*first), 7);
+    ASSERT_TRUE(first->addNew());
+    ASSERT_TRUE(first->cancelUpdate());
+    EXPECT_EQ(add(*first), 8);
+}
+
 TEST_F(TableRecordsetTest, AClosedRecordsetRefusesWork)
 {
     createAccounts();

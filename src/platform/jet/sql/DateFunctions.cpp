@@ -74,24 +74,6 @@ void dateText(sqlite3_context* c, int, Args a)
     withDate(c, a[0], [&](double d) { resultText(c, sql::dateText(d)); });
 }
 
-// A date interval of DateAdd/DateDiff: yyyy q m y d w ww h n s.
-enum class Interval { Year, Quarter, Month, Day, Weekday, Week, Hour, Minute, Second, Invalid };
-
-Interval intervalOf(const QString& text)
-{
-    const QString key = text.trimmed().toLower();
-    if (key == u"yyyy") return Interval::Year;
-    if (key == u"q") return Interval::Quarter;
-    if (key == u"m") return Interval::Month;
-    if (key == u"y" || key == u"d") return Interval::Day;
-    if (key == u"w") return Interval::Weekday;
-    if (key == u"ww") return Interval::Week;
-    if (key == u"h") return Interval::Hour;
-    if (key == u"n") return Interval::Minute;
-    if (key == u"s") return Interval::Second;
-    return Interval::Invalid;
-}
-
 void dateAdd(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[1]) || isNull(a[2])) {
@@ -110,6 +92,7 @@ void dateAdd(sqlite3_context* c, int, Args a)
     case Interval::Year: result = at.addYears(static_cast<int>(n)); break;
     case Interval::Quarter: result = at.addMonths(static_cast<int>(3 * n)); break;
     case Interval::Month: result = at.addMonths(static_cast<int>(n)); break;
+    case Interval::DayOfYear:
     case Interval::Day:
     case Interval::Weekday: result = at.addDays(n); break;
     case Interval::Week: result = at.addDays(7 * n); break;
@@ -142,6 +125,7 @@ void dateDiff(sqlite3_context* c, int argc, Args a)
     case Interval::Year: result = d2.year() - d1.year(); break;
     case Interval::Quarter: result = (d2.year() * 4 + (d2.month() - 1) / 3) - (d1.year() * 4 + (d1.month() - 1) / 3); break;
     case Interval::Month: result = (d2.year() * 12 + d2.month()) - (d1.year() * 12 + d1.month()); break;
+    case Interval::DayOfYear:
     case Interval::Day: result = d1.daysTo(d2); break;
     case Interval::Weekday: result = d1.daysTo(d2) / 7; break;
     case Interval::Week: {

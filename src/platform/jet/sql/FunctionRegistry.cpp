@@ -6,7 +6,8 @@ namespace zelvo::jet::sql {
 int registerFunctions(sqlite3* db)
 {
     for (int (*family)(sqlite3*) : {registerDateFunctions, registerTextFunctions, registerNumberFunctions,
-                                    registerAggregates}) {
+                                    registerAggregates, registerWriteFunctions,
+                                    registerTimePartFunctions, registerCharacterFunctions}) {
         const int rc = family(db);
         if (rc != SQLITE_OK)
             return rc;

@@ -34,5 +34,8 @@ int registerDateFunctions(sqlite3* db);
 int registerTextFunctions(sqlite3* db);
 int registerNumberFunctions(sqlite3* db);
 int registerAggregates(sqlite3* db);
+int registerWriteFunctions(sqlite3* db);
+int registerTimePartFunctions(sqlite3* db);
+int registerCharacterFunctions(sqlite3* db);
 
 }  // namespace zelvo::jet::sql

@@ -154,4 +154,20 @@ void setClock(std::function<QDateTime()> clock)
     installedClock = std::move(clock);
 }
 
+Interval intervalOf(const QString& text)
+{
+    const QString key = text.trimmed().toLower();
+    if (key == u"yyyy") return Interval::Year;
+    if (key == u"q") return Interval::Quarter;
+    if (key == u"m") return Interval::Month;
+    if (key == u"y") return Interval::DayOfYear;
+    if (key == u"d") return Interval::Day;
+    if (key == u"w") return Interval::Weekday;
+    if (key == u"ww") return Interval::Week;
+    if (key == u"h") return Interval::Hour;
+    if (key == u"n") return Interval::Minute;
+    if (key == u"s") return Interval::Second;
+    return Interval::Invalid;
+}
+
 }  // namespace zelvo::jet::sql

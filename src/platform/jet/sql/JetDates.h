@@ -21,6 +21,11 @@ std::optional<double> parseDateText(const QString& text);
 // A time text "h:mm[:ss]" as a fraction of a day.
 std::optional<double> parseTimeText(const QString& text);
 
+// A date interval of DateAdd, DateDiff and DatePart: yyyy q m y d w ww h n s ("y" day of the
+// year, "w" weekday, "ww" week).
+enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second, Invalid };
+Interval intervalOf(const QString& text);
+
 // Short date and time as the program shows them: "1.2.2011", "1.2.2011 8:05:00", "8:05:00".
 QString dateText(double dayNumber);
 

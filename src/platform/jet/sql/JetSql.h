@@ -91,9 +91,12 @@ struct Statement {
     // Stored spelling of an existing table; for SelectInto/CreateTable the new table's name as written.
     QString table;
     // CreateTable/AddColumn: the definitions as written (`text( n)` gives type 10 with size n, Text
-    // without a size 255, COUNTER/AUTOINCREMENT an autoincrement Long). SelectInto: one per result
-    // column, in order: the source field's type and size where the column is a plain field,
-    // type 0 where it is computed (the engine then takes the type of the values).
+    // without a size 255, COUNTER/AUTOINCREMENT an autoincrement Long). Select and SelectInto: one
+    // per result column, in order: the source field where the column is a plain field, else the
+    // type its expression has by the engine's rules (Sum, Min, Max of Currency is Currency, a date
+    // plus a number is a Date, IIf the widest of its branches, a truth value a Long -1/0, …).
+    // Type 0: the expression has no one type (the values decide, row by row); SelectInto gives a
+    // computed text type 0 too, so that the values decide between Text and Memo.
     QList<FieldInfo> fields;
     QString index;  // CreateIndex/DropIndex: the index name as written
     QList<IndexField> indexFields;

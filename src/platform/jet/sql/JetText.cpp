@@ -35,6 +35,10 @@ QString numberText(double value)
 QString strText(double value)
 {
     QString text = numberText(value).replace(u',', u'.');
+    // Str drops the zero before the decimal point: " .5", "-.25".
+    const qsizetype zero = text.startsWith(u'-') ? 1 : 0;
+    if (text.mid(zero, 2) == u"0.")
+        text.remove(zero, 1);
     return value >= 0 ? u' ' + text : text;
 }
 

@@ -23,12 +23,12 @@ int targetSource(const Scope& scope, const Expr& target)
     throw SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
 }
 
-QString storedFieldName(const Scope::Source& source, const QString& name)
+const FieldInfo& storedFieldOf(const Scope::Source& source, const QString& name)
 {
     for (const FieldInfo& f : source.fields)
         if (fold(f.name) == fold(name))
-            return f.name;
-    return name;
+            return f;
+    throw SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
 }
 
 QString valueLiteral(const QVariant& value)
@@ -57,37 +57,43 @@ QString headingOf(const QVariant& value)
 QString SqlEmitter::insert(const ParsedStatement& st)
 {
     const QString table = storedTable(st.table, 3192);
-    QStringList targets;
+    QList<FieldInfo> targets;
     for (const QString& c : st.columns)
-        targets.append(quote(storedField(table, c, 3127).name));
+        targets.append(storedField(table, c, 3127));
     QString source;
     int valueCount = 0;
     if (st.select) {
-        const EmittedSelect select = topSelect(*st.select);
+        if (targets.isEmpty())  // Jet fills the fields that the select list names
+            for (const OutputColumn& c : topSelect(*st.select).columns)
+                targets.append(storedField(table, c.name, 3127));
+        const EmittedSelect select = topSelect(*st.select, targets);
         source = select.sql;
         valueCount = static_cast<int>(select.columns.size());
-        if (targets.isEmpty())  // Jet fills the fields that the select list names
-            for (const OutputColumn& c : select.columns)
-                targets.append(quote(storedField(table, c.name, 3127).name));
     } else {
+        if (targets.isEmpty()) {
+            const QList<FieldInfo> fields = names_.tableFields(table);
+            const qsizetype count = st.values.empty() ? 0 : qsizetype(st.values.front().size());
+            targets = fields.mid(0, count);
+        }
         Scope empty;
         QStringList rows;
         for (const auto& row : st.values) {
             QStringList values;
-            for (const ExprPtr& v : row)
-                values.append(expr(*v, empty).sql);
+            for (const ExprPtr& v : row) {
+                const Value value = jetValue(expr(*v, empty));
+                values.append(values.size() < targets.size() ? fitted(targets[values.size()], value) : value.sql);
+            }
             valueCount = static_cast<int>(values.size());
             rows.append(u'(' + values.join(QStringLiteral(", ")) + u')');
         }
         source = QStringLiteral("VALUES ") + rows.join(QStringLiteral(", "));
-        if (targets.isEmpty())
-            for (const FieldInfo& f : names_.tableFields(table))
-                if (targets.size() < valueCount)
-                    targets.append(quote(f.name));
     }
     if (targets.size() != valueCount)
         throw SqlError{3346, QStringLiteral("Number of query values and destination fields are not the same.")};
-    return QStringLiteral("INSERT INTO %1 (%2) %3").arg(quote(table), targets.join(QStringLiteral(", ")), source);
+    QStringList names;
+    for (const FieldInfo& f : targets)
+        names.append(quote(f.name));
+    return QStringLiteral("INSERT INTO %1 (%2) %3").arg(quote(table), names.join(QStringLiteral(", ")), source);
 }
 
 QString SqlEmitter::update(const ParsedStatement& st)
@@ -113,8 +119,10 @@ QString SqlEmitter::update(const ParsedStatement& st)
     const bool joined = st.from.size() > 1 || st.from.front()->kind != TableRef::Kind::Table;
     if (!joined) {
         QStringList sets;
-        for (const SetItem& item : st.sets)
-            sets.append(quote(storedFieldName(t, item.target->text)) + QStringLiteral(" = ") + expr(*item.value, scope).sql);
+        for (const SetItem& item : st.sets) {
+            const FieldInfo& field = storedFieldOf(t, item.target->text);
+            sets.append(quote(field.name) + QStringLiteral(" = ") + fitted(field, jetValue(expr(*item.value, scope))));
+        }
         sql += sets.join(QStringLiteral(", "));
         if (st.where)
             sql += QStringLiteral(" WHERE ") + expr(*st.where, scope).sql;
@@ -131,10 +139,12 @@ QString SqlEmitter::update(const ParsedStatement& st)
     const QString joinedRows = from.join(QStringLiteral(", "));
     const QString where = st.where ? QStringLiteral(" AND (") + expr(*st.where, joinScope).sql + u')' : QString();
     QStringList sets;
-    for (const SetItem& item : st.sets)
+    for (const SetItem& item : st.sets) {
+        const FieldInfo& field = storedFieldOf(t, item.target->text);
         sets.append(QStringLiteral("%1 = (SELECT %2 FROM %3 WHERE %4.rowid = %5.rowid%6 LIMIT 1)")
-                        .arg(quote(storedFieldName(t, item.target->text)), expr(*item.value, joinScope).sql, joinedRows,
+                        .arg(quote(field.name), fitted(field, jetValue(expr(*item.value, joinScope))), joinedRows,
                              quote(copy), quote(t.sqlName), where));
+    }
     sql += sets.join(QStringLiteral(", "));
     sql += QStringLiteral(" WHERE rowid IN (SELECT %1.rowid FROM %2%3)")
                .arg(quote(copy), joinedRows, st.where ? QStringLiteral(" WHERE ") + expr(*st.where, joinScope).sql : QString());
@@ -206,6 +216,7 @@ EmittedSelect SqlEmitter::crosstab(const Crosstab& ct)
         OutputColumn c;
         c.name = headingOf(v);
         c.type = value.type;
+        c.jetType = value.jetType();
         c.hasAlias = true;
         items.append(value.sql + QStringLiteral(" AS ") + quote(c.name));
         out.columns.append(c);

@@ -29,6 +29,7 @@ struct Expr {
         InSelect,   // args[0] In (select); negated
         Exists,     // Exists (select)
         Subquery,   // (select) as a value
+        Quantified, // args[0] op ANY/ALL (select); text "ANY" or "ALL"
         Call,       // text: the function name; args; star for Count(*); distinct for Count(Distinct x)
         Paren,      // (args[0])
     };
@@ -70,7 +71,8 @@ struct OrderItem {
 };
 
 struct Select {
-    bool distinct = false;  // DISTINCT; DISTINCTROW reads as a plain select
+    bool distinct = false;     // DISTINCT
+    bool distinctRow = false;  // DISTINCTROW: each row of the selected tables once
     long long top = -1;     // TOP n
     std::vector<SelectItem> items;
     QString into;  // SELECT … INTO

@@ -27,7 +27,23 @@ SqlError unknownName()
     return SqlError{3061, QStringLiteral("Too few parameters. Expected 1.")};
 }
 
+// A subquery used as one value gives more than one column.
+SqlError severalFields()
+{
+    return SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field without "
+                                         "using the EXISTS reserved word in the main query's FROM clause. Revise the "
+                                         "SELECT statement of the subquery to request only one field.")};
+}
+
 }  // namespace
+
+// The left side of IN and BETWEEN: a computed text compares in the Finnish order (a column brings
+// its collation), a truth value as Jet's -1/0.
+QString SqlEmitter::comparedOperand(const Value& v)
+{
+    const Value operand = jetValue(v);
+    return operand.type == ValueType::Text && !operand.isColumn ? operand.sql + QStringLiteral(" COLLATE FI") : operand.sql;
+}
 
 bool containsAggregate(const Expr& e)
 {
@@ -77,6 +93,94 @@ FieldInfo SqlEmitter::storedField(const QString& table, const QString& field, in
     throw SqlError{missingError, QStringLiteral("Item not found in this collection.")};
 }
 
+// ---------------------------------------------------------------- types
+
+int SqlEmitter::Value::jetType() const
+{
+    switch (type) {
+    case ValueType::Text: return TypeText;
+    case ValueType::Date: return TypeDate;
+    case ValueType::Boolean:
+    case ValueType::Condition: return TypeLong;  // a computed truth value reads as the number -1/0
+    case ValueType::Number: return currency ? TypeCurrency : integral ? TypeLong : TypeDouble;
+    case ValueType::Unknown: return 0;
+    }
+    return 0;
+}
+
+SqlEmitter::Value SqlEmitter::jetValue(Value v)
+{
+    if (v.type != ValueType::Condition)
+        return v;
+    v.sql = QStringLiteral("(-%1)").arg(v.sql);
+    v.type = ValueType::Boolean;
+    v.isColumn = false;
+    v.integral = true;
+    return v;
+}
+
+SqlEmitter::Value SqlEmitter::widest(const QList<Value>& branches)
+{
+    // Numbers widen Boolean → Long → Currency → Double; a date with numbers stays a date; a text
+    // with anything else has no one type.
+    enum Rank { None, Boolean, Whole, Money, Floating, Date, Text, Mixed };
+    Rank rank = None;
+    for (const Value& b : branches) {
+        Rank r = None;
+        switch (b.type) {
+        case ValueType::Unknown: r = b.sql == u"NULL" ? None : Mixed; break;
+        case ValueType::Text: r = Text; break;
+        case ValueType::Date: r = Date; break;
+        case ValueType::Boolean:
+        case ValueType::Condition: r = Boolean; break;
+        case ValueType::Number: r = b.currency ? Money : b.integral ? Whole : Floating; break;
+        }
+        if (r == None)
+            continue;
+        if (rank == None)
+            rank = r;
+        else if ((rank == Text) != (r == Text))
+            rank = Mixed;
+        else
+            rank = std::max(rank, r);
+    }
+    Value v;
+    switch (rank) {
+    case None:
+    case Mixed: v.type = ValueType::Unknown; break;
+    case Text: v.type = ValueType::Text; break;
+    case Date: v.type = ValueType::Date; break;
+    case Boolean: v.type = ValueType::Boolean; break;
+    case Whole: v.type = ValueType::Number; v.integral = true; break;
+    case Money: v.type = ValueType::Number; v.currency = true; break;
+    case Floating: v.type = ValueType::Number; break;
+    }
+    return v;
+}
+
+QString SqlEmitter::fitted(const FieldInfo& target, const Value& v)
+{
+    switch (target.type) {
+    case TypeCurrency:
+        // Exact money (a Currency field, or arithmetic already rounded) goes in as it is.
+        return v.currency ? v.sql : QStringLiteral("jet_ccur(%1)").arg(v.sql);
+    case TypeBoolean:
+        if (v.type == ValueType::Boolean)
+            return v.sql;
+        if (v.type == ValueType::Condition)
+            return QStringLiteral("(-%1)").arg(v.sql);
+        return QStringLiteral("(-((%1) <> 0))").arg(v.sql);
+    case TypeText: {
+        const int size = target.size > 0 ? target.size : 255;
+        if (v.maxLength >= 0 && v.maxLength <= size)
+            return v.sql;
+        return QStringLiteral("jet_fit(%1, %2)").arg(v.sql).arg(size);
+    }
+    default:
+        return v.sql;
+    }
+}
+
 // ---------------------------------------------------------------- SELECT
 
 EmittedSelect SqlEmitter::topSelect(const Select& s)
@@ -84,17 +188,24 @@ EmittedSelect SqlEmitter::topSelect(const Select& s)
     return compound(s, nullptr, Place::Top);
 }
 
-EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, Place place)
+EmittedSelect SqlEmitter::topSelect(const Select& s, const QList<FieldInfo>& targets)
+{
+    return compound(s, nullptr, Place::Top, targets);
+}
+
+EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, Place place, const QList<FieldInfo>& targets)
 {
     if (s.unions.empty()) {
         Options options;
         options.topLevel = place == Place::Top;
         options.keepStar = place == Place::Exists;
+        options.targets = targets;
         return select(s, outer, options);
     }
     // The union's ORDER BY names columns of the first member (by name or as written), or columns
     // that no member selects; those become hidden columns of every member.
-    const Options plain;
+    Options plain;
+    plain.targets = targets;
     EmittedSelect first = select(s, outer, plain);
     QStringList terms;
     std::vector<const Expr*> hidden;
@@ -116,11 +227,13 @@ EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, Place pl
     }
 
     Options memberOptions;
+    memberOptions.targets = targets;
     memberOptions.extraItems = hidden;
     memberOptions.numberedColumns = !hidden.empty();
     QString sql = hidden.empty() ? first.sql : select(s, outer, memberOptions).sql;
     for (const Select::Member& m : s.unions) {
         Options options;
+        options.targets = targets;
         options.extraItems = hidden;
         sql += m.all ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
         sql += select(*m.select, outer, options).sql;
@@ -164,6 +277,10 @@ void SqlEmitter::collectSources(const TableRef& ref, Scope& scope)
         for (const OutputColumn& c : inner.columns) {
             FieldInfo f = c.field;
             f.name = c.name;
+            // A computed column is read outside as a field of its type (a text as the values decide,
+            // Text or Memo).
+            if (f.type == 0 && c.jetType != TypeText)
+                f.type = c.jetType;
             source.fields.append(f);
             source.types.append(c.type);
         }
@@ -220,26 +337,39 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
                              QList<OutputColumn>& columns)
 {
     int expressionNumber = 1000;
+    // INSERT … SELECT: each column as its target field takes it.
+    const auto item = [&](const Value& v) {
+        const qsizetype at = columns.size();
+        return at < options.targets.size() ? fitted(options.targets[at], v) : v.sql;
+    };
+    QStringList qualifiers;  // of plain fields without an alias, one per column
     for (size_t i = 0; i < s.items.size(); ++i) {
-        const SelectItem& item = s.items[i];
-        if (item.expr->kind == Expr::Kind::Star && options.keepStar) {
-            items.append(expr(*item.expr, scope).sql);
+        const SelectItem& selected = s.items[i];
+        if (selected.expr->kind == Expr::Kind::Star && options.keepStar) {
+            items.append(expr(*selected.expr, scope).sql);
             OutputColumn star;
             star.name = QStringLiteral("*");
             columns.append(star);
+            qualifiers.append(QString());
             continue;
         }
-        if (item.expr->kind == Expr::Kind::Star) {
+        if (selected.expr->kind == Expr::Kind::Star) {
             for (const Scope::Source& source : scope.sources) {
-                if (!item.expr->qualifier.isEmpty() && fold(source.visible) != fold(item.expr->qualifier))
+                if (!selected.expr->qualifier.isEmpty() && fold(source.visible) != fold(selected.expr->qualifier))
                     continue;
                 for (int f = 0; f < source.fields.size(); ++f) {
-                    items.append(quote(source.sqlName) + u'.' + quote(source.fields[f].name));
+                    const FieldInfo& field = source.fields[f];
+                    Value v{quote(source.sqlName) + u'.' + quote(field.name), source.types.value(f), true, field};
+                    v.currency = field.type == TypeCurrency;
+                    items.append(item(v));
                     OutputColumn c;
-                    c.name = source.fields[f].name;
-                    c.field = source.fields[f];
-                    c.type = source.types.value(f);
+                    c.name = field.name;
+                    c.field = field;
+                    c.type = v.type;
+                    c.jetType = field.type;
                     columns.append(c);
+                    qualifiers.append(QString());  // named below when another table has the field
+                    scope.selectedSources.append(source.visible);
                     // Jet names a field that several tables give "Table.Field".
                     for (const Scope::Source& other : scope.sources) {
                         if (&other == &source)
@@ -250,20 +380,17 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
                     }
                 }
             }
-            if (!item.expr->qualifier.isEmpty() && !scope.findSource(item.expr->qualifier))
+            if (!selected.expr->qualifier.isEmpty() && !scope.findSource(selected.expr->qualifier))
                 throw unknownName();
             continue;
         }
-        Value v = alias(static_cast<int>(i), scope);
-        if (v.type == ValueType::Condition) {  // a truth value shown as Jet's -1/0
-            v.sql = QStringLiteral("(-%1)").arg(v.sql);
-            v.type = ValueType::Boolean;
-        }
+        const Value v = jetValue(alias(static_cast<int>(i), scope));  // a truth value shown as Jet's -1/0
         OutputColumn c;
         c.type = v.type;
-        c.hasAlias = !item.alias.isEmpty();
+        c.jetType = v.isColumn ? v.field.type : v.jetType();
+        c.hasAlias = !selected.alias.isEmpty();
         if (c.hasAlias) {
-            c.name = item.alias;
+            c.name = selected.alias;
         } else if (v.isColumn) {
             c.name = v.field.name;
             c.field = v.field;
@@ -272,9 +399,19 @@ void SqlEmitter::selectItems(const Select& s, Scope& scope, const Options& optio
         }
         if (v.isColumn)
             c.field = v.field;
-        items.append(v.sql);
+        items.append(item(v));
         columns.append(c);
+        qualifiers.append(v.isColumn && !c.hasAlias ? v.qualifier : QString());
     }
+    // Jet names two selected fields of the same name "Table.Field".
+    QList<bool> qualified(columns.size(), false);
+    for (int i = 0; i < columns.size(); ++i)
+        for (int j = i + 1; j < columns.size(); ++j)
+            if (!qualifiers[i].isEmpty() && !qualifiers[j].isEmpty() && fold(columns[i].name) == fold(columns[j].name))
+                qualified[i] = qualified[j] = true;
+    for (int i = 0; i < columns.size(); ++i)
+        if (qualified[i])
+            columns[i].name = qualifiers[i] + u'.' + columns[i].name;
     for (int i = 0; i < columns.size(); ++i)
         for (int j = i + 1; j < columns.size(); ++j)
             if ((columns[i].hasAlias || columns[j].hasAlias) && fold(columns[i].name) == fold(columns[j].name))
@@ -316,13 +453,32 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
     scope.aliasState.assign(s.items.size(), 0);
     const QString from = fromClause(s.from, scope);
 
+    // Two forms need hidden columns and an outer SELECT that drops them: DISTINCTROW over several
+    // tables (each combination of the selected tables' rows once, told apart by their rowids) and
+    // TOP n with an order (the rows tied with the n-th come too, told by their rank).
+    const bool plainMember = options.extraItems.empty() && !options.numberedColumns && !options.keepStar;
+    const bool rowsOfTables = s.distinctRow && !s.distinct && scope.sources.size() > 1 && plainMember;
+    const bool withTies = s.top > 0 && !s.orderBy.empty() && s.unions.empty() && !s.distinct && !rowsOfTables
+                          && plainMember;
+    Options itemOptions = options;
+    itemOptions.numberedColumns = options.numberedColumns || rowsOfTables || withTies;
+
     EmittedSelect out;
     QStringList items;
     scope.inSelectList = true;
-    selectItems(s, scope, options, items, out.columns);
+    selectItems(s, scope, itemOptions, items, out.columns);
     scope.inSelectList = false;
-    QString sql = s.distinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
-    sql += items.join(QStringLiteral(", "));
+    QStringList hidden;
+    if (rowsOfTables)
+        for (const Scope::Source& source : scope.sources)
+            if (source.derivedSql.isEmpty() && scope.selectedSources.contains(source.visible))
+                hidden.append(quote(source.sqlName) + QStringLiteral(".rowid AS \"jet_r%1\"").arg(hidden.size() + 1));
+    const QString order = s.orderBy.empty() || !s.unions.empty() ? QString() : orderBy(s.orderBy, scope);
+    if (withTies)
+        hidden.append(QStringLiteral("rank() OVER (ORDER BY %1) AS \"jet_rank\"").arg(order));
+
+    QString sql = s.distinct || rowsOfTables ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
+    sql += (items + hidden).join(QStringLiteral(", "));
     if (!from.isEmpty())
         sql += QStringLiteral(" FROM ") + from;
     if (s.where)
@@ -334,9 +490,9 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
         sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     if (s.having)
         sql += QStringLiteral(" HAVING ") + expr(*s.having, scope).sql;
-    if (!s.orderBy.empty() && s.unions.empty()) {
-        sql += QStringLiteral(" ORDER BY ") + orderBy(s.orderBy, scope);
-    } else if (options.topLevel && s.unions.empty()) {
+    if (!order.isEmpty() && !withTies) {
+        sql += QStringLiteral(" ORDER BY ") + order;
+    } else if (options.topLevel && s.unions.empty() && !withTies) {
         // Jet gives DISTINCT and GROUP BY rows in key order.
         if (s.distinct) {
             QStringList ordinals;
@@ -347,8 +503,16 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
             sql += QStringLiteral(" ORDER BY ") + groups.join(QStringLiteral(", "));
         }
     }
-    if (s.top >= 0)
+    if (s.top >= 0 && !withTies)
         sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
+    if (!hidden.isEmpty()) {
+        QStringList shown;
+        for (int i = 0; i < out.columns.size(); ++i)
+            shown.append(QStringLiteral("\"c%1\" AS %2").arg(i + 1).arg(quote(out.columns[i].name)));
+        sql = QStringLiteral("SELECT %1 FROM (%2)").arg(shown.join(QStringLiteral(", ")), sql);
+        if (withTies)
+            sql += QStringLiteral(" WHERE \"jet_rank\" <= %1 ORDER BY \"jet_rank\"").arg(s.top);
+    }
     out.sql = sql;
     return out;
 }
@@ -375,8 +539,11 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
             if (fold(source.fields[f].name) == key) {
                 const FieldInfo& field = source.fields[f];
                 Value v{quote(source.sqlName) + u'.' + quote(field.name), source.types.value(f), true, field};
+                v.qualifier = source.visible;
                 v.currency = field.type == TypeCurrency;
                 v.integral = field.type >= TypeBoolean && field.type <= TypeLong;
+                if (field.type == TypeText && field.size > 0)
+                    v.maxLength = field.size;
                 return v;
             }
         return Value{};
@@ -387,6 +554,8 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
                 Value v = fieldOf(*source);
                 if (v.sql.isEmpty())
                     throw unknownName();
+                if (s == &scope && scope.inSelectList)
+                    scope.selectedSources.append(source->visible);
                 return v;
             }
         }
@@ -403,8 +572,11 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
                                                     "listed in the FROM clause of your SQL statement.").arg(e.text)};
             found = v;
         }
-        if (!found.sql.isEmpty())
+        if (!found.sql.isEmpty()) {
+            if (s == &scope && scope.inSelectList)
+                scope.selectedSources.append(found.qualifier);
             return found;
+        }
         if (s == &scope && s->select && s->inSelectList) {
             // A name of the same select list stands for its expression.
             for (size_t i = 0; i < s->select->items.size(); ++i)
@@ -428,17 +600,21 @@ SqlEmitter::Value SqlEmitter::subquery(const Select& s, Scope& scope)
                             || (s.items.size() == 1 && s.items[0].expr->kind != Expr::Kind::Star
                                 && containsAggregate(*s.items[0].expr)));
     const EmittedSelect inner = compound(s, &scope, Place::Inner);
-    const ValueType type = inner.columns.isEmpty() ? ValueType::Unknown : inner.columns.first().type;
-    if (oneRow)
-        return Value{u'(' + inner.sql + u')', type};
+    Value result;
+    if (!inner.columns.isEmpty()) {
+        result.type = inner.columns.first().type;
+        result.currency = inner.columns.first().jetType == TypeCurrency;
+        result.integral = inner.columns.first().jetType == TypeLong;
+    }
+    if (oneRow) {
+        result.sql = u'(' + inner.sql + u')';
+        return result;
+    }
     if (inner.columns.size() != 1)
-        throw SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field "
-                                            "without using the EXISTS reserved word in the main query's FROM "
-                                            "clause. Revise the SELECT statement of the subquery to request only "
-                                            "one field.")};
-    return Value{QStringLiteral("(SELECT jet_single(\"q\".%1) FROM (%2) AS \"q\")")
-                     .arg(quote(inner.columns.first().name), inner.sql),
-                 type};
+        throw severalFields();
+    result.sql = QStringLiteral("(SELECT jet_single(\"q\".%1) FROM (%2) AS \"q\")")
+                     .arg(quote(inner.columns.first().name), inner.sql);
+    return result;
 }
 
 SqlEmitter::Value SqlEmitter::call(const Expr& e, Scope& scope)
@@ -452,10 +628,17 @@ SqlEmitter::Value SqlEmitter::call(const Expr& e, Scope& scope)
                                  .arg(e.text)};
     QStringList args;
     QList<Value> values;
-    for (const ExprPtr& a : e.args) {
-        values.append(expr(*a, scope));
+    // Conditions (of IIf and Switch) stay SQLite's truth values; other arguments are Jet values.
+    const bool iif = QLatin1String(f->jetName) == u"IIF";
+    const bool isSwitch = QLatin1String(f->jetName) == u"SWITCH";
+    for (size_t i = 0; i < e.args.size(); ++i) {
+        const Value v = expr(*e.args[i], scope);
+        const bool condition = (iif && i == 0) || (isSwitch && i % 2 == 0);
+        values.append(condition ? v : jetValue(v));
         args.append(values.last().sql);
     }
+    if (*f->sqliteName == '\0')
+        return caseForm(e, values);
     QString name = QLatin1String(f->sqliteName);
     // CStr of a date gives the date's text, not its day number.
     if (name == u"jet_cstr" && values.first().type == ValueType::Date)
@@ -464,10 +647,67 @@ SqlEmitter::Value SqlEmitter::call(const Expr& e, Scope& scope)
                   + (e.star ? QStringLiteral("*") : args.join(QStringLiteral(", "))) + u')';
     if (f->aggregate && !scope.aggregateFilter.isEmpty())
         sql += scope.aggregateFilter;
-    ValueType type = f->result;
-    if (type == ValueType::Unknown && !values.isEmpty())
-        type = values.size() == 3 ? values[1].type : values.first().type;  // IIf: its then-branch
-    return Value{sql, type};
+    Value result{sql, f->result};
+    switch (f->number) {
+    case NumberKind::Double: break;
+    case NumberKind::Whole: result.integral = true; break;
+    case NumberKind::Money: result.currency = true; break;
+    case NumberKind::OfArgument: {
+        if (values.isEmpty())
+            break;
+        const QString jetName = QLatin1String(f->jetName);
+        const QList<Value> branches = jetName == u"IIF" ? values.mid(1) : jetName == u"NZ" ? values : values.mid(0, 1);
+        const Value kind = widest(branches);
+        if (f->result == ValueType::Unknown)
+            result.type = kind.type;
+        result.currency = kind.currency;
+        // A sum of whole numbers may pass the range of a Long: it is a Double, as in Jet.
+        result.integral = kind.integral && jetName != u"SUM";
+        break;
+    }
+    }
+    return result;
+}
+
+// Switch(c1, v1, c2, v2, …) and Choose(i, v1, v2, …) as SQL's CASE: Null when nothing matches.
+// StrComp(a, b[, compare]): -1, 0 or 1, Null when either is Null; compare 0 is the binary order,
+// else the Finnish order without regard to case.
+SqlEmitter::Value SqlEmitter::caseForm(const Expr& e, const QList<Value>& values)
+{
+    QStringList whens;
+    QList<Value> branches;
+    if (e.text.compare(u"StrComp", Qt::CaseInsensitive) == 0) {
+        const bool binary = values.size() == 3 && e.args[2]->kind == Expr::Kind::Number && e.args[2]->text == u"0";
+        const auto text = [](const Value& v) {
+            return v.type == ValueType::Text ? v.sql : QStringLiteral("jet_text(%1)").arg(v.sql);
+        };
+        const QString a = text(values[0]);
+        const QString b = text(values[1]) + (binary ? QStringLiteral(" COLLATE BINARY") : QStringLiteral(" COLLATE FI"));
+        Value v{QStringLiteral("(CASE WHEN %1 = %2 THEN 0 WHEN %1 < %2 THEN -1 WHEN %1 > %2 THEN 1 END)").arg(a, b),
+                ValueType::Number};
+        v.integral = true;
+        return v;
+    }
+    if (e.text.compare(u"Switch", Qt::CaseInsensitive) == 0) {
+        if (values.size() % 2 != 0)
+            throw SqlError{3075, QStringLiteral("Wrong number of arguments used with function in query expression '%1'.")
+                                     .arg(e.text)};
+        for (qsizetype i = 0; i < values.size(); i += 2) {
+            whens.append(QStringLiteral("WHEN %1 THEN %2").arg(values[i].sql, values[i + 1].sql));
+            branches.append(values[i + 1]);
+        }
+        Value v = widest(branches);
+        v.sql = QStringLiteral("(CASE %1 END)").arg(whens.join(u' '));
+        return v;
+    }
+    // Choose takes the whole part of its index.
+    for (qsizetype i = 1; i < values.size(); ++i) {
+        whens.append(QStringLiteral("WHEN %1 THEN %2").arg(i).arg(values[i].sql));
+        branches.append(values[i]);
+    }
+    Value v = widest(branches);
+    v.sql = QStringLiteral("(CASE jet_fix(%1) %2 END)").arg(values[0].sql, whens.join(u' '));
+    return v;
 }
 
 SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, const Expr& right, Scope& scope)
@@ -478,8 +718,8 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
         return Value{u'(' + expr(other, scope).sql + (op == u"=" ? QStringLiteral(" IS NULL)") : QStringLiteral(" IS NOT NULL)")),
                      ValueType::Condition};
     }
-    Value a = expr(left, scope);
-    Value b = expr(right, scope);
+    Value a = jetValue(expr(left, scope));
+    Value b = jetValue(expr(right, scope));
     // A date compared with a text literal compares with that date (day first, as Jet reads it here).
     auto literalAsDate = [](const Expr& literal, Value& v) {
         const std::optional<double> day = parseDateText(literal.text);
@@ -499,12 +739,16 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
     return Value{u'(' + lhs + u' ' + op + u' ' + b.sql + u')', ValueType::Condition};
 }
 
-// + - * of numbers. Money stays exact as in Jet: Currency with Currency or a whole number gives
-// Currency, rounded to its 4 decimals (so 1.15 * 100 is 115, not 114.99999999999999).
+// + - * of numbers. Money stays exact: Currency with Currency or a whole number gives Currency,
+// and so does Currency plus or minus any number; rounded to its 4 decimals (so 1.15 * 100 is
+// 115, not 114.99999999999999, and 0.1 + 0.2 is 0.3).
 SqlEmitter::Value SqlEmitter::arithmetic(const QString& op, const Value& a, const Value& b)
 {
     QString sql = u'(' + a.sql + u' ' + op + u' ' + b.sql + u')';
-    const bool money = (a.currency || b.currency) && (a.currency || a.integral) && (b.currency || b.integral);
+    const auto exact = [](const Value& v) { return v.currency || v.integral; };
+    const bool money = (a.currency || b.currency)
+                       && ((exact(a) && exact(b))
+                           || (op != u"*" && a.type == ValueType::Number && b.type == ValueType::Number));
     if (money)
         sql = QStringLiteral("round(%1, 4)").arg(sql);
     ValueType type = ValueType::Number;
@@ -522,21 +766,30 @@ SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
     const QString& op = e.op;
     if (op == u"=" || op == u"<>" || op == u"<" || op == u">" || op == u"<=" || op == u">=")
         return comparison(op, *e.args[0], *e.args[1], scope);
-    const Value a = expr(*e.args[0], scope);
-    const Value b = expr(*e.args[1], scope);
     if (op == u"AND" || op == u"OR")
-        return Value{u'(' + a.sql + u' ' + op + u' ' + b.sql + u')', ValueType::Condition};
+        return Value{u'(' + expr(*e.args[0], scope).sql + u' ' + op + u' ' + expr(*e.args[1], scope).sql + u')',
+                     ValueType::Condition};
+    const Value a = jetValue(expr(*e.args[0], scope));
+    const Value b = jetValue(expr(*e.args[1], scope));
     if (op == u"&") {
-        // Jet's & joins texts and reads Null as an empty text.
+        // Jet's & joins texts and reads Null as an empty text; only Null & Null is Null.
         auto text = [](const Value& v) {
             if (v.type == ValueType::Date)
-                return QStringLiteral("ifnull(jet_datetext(%1), '')").arg(v.sql);
+                return QStringLiteral("jet_datetext(%1)").arg(v.sql);
             if (v.type == ValueType::Text)
-                return v.neverNull ? v.sql : QStringLiteral("ifnull(%1, '')").arg(v.sql);
+                return v.sql;
             return QStringLiteral("jet_text(%1)").arg(v.sql);
         };
-        Value joined{u'(' + text(a) + QStringLiteral(" || ") + text(b) + u')', ValueType::Text};
-        joined.neverNull = true;
+        const QString left = text(a);
+        const QString right = text(b);
+        Value joined{QString(), ValueType::Text};
+        joined.neverNull = a.neverNull || b.neverNull;
+        if (b.neverNull)
+            joined.sql = QStringLiteral("(ifnull(%1, '') || %2)").arg(left, right);
+        else if (a.neverNull)
+            joined.sql = QStringLiteral("(%1 || ifnull(%2, ''))").arg(left, right);
+        else  // the left text with the right one, or the right one alone (Null when both are)
+            joined.sql = QStringLiteral("coalesce(%1 || ifnull(%2, ''), %2)").arg(left, right);
         return joined;
     }
     if (op == u"+" && a.type == ValueType::Text && b.type == ValueType::Text)
@@ -566,6 +819,7 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::String: {
         Value literal{stringLiteral(e.text), ValueType::Text};
         literal.neverNull = true;
+        literal.maxLength = static_cast<int>(e.text.size());
         return literal;
     }
     case Expr::Kind::DateValue: return Value{QString::number(e.number, 'g', 17), ValueType::Date};
@@ -579,13 +833,13 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
             return Value{quote(source->sqlName) + QStringLiteral(".*")};
         throw unknownName();
     case Expr::Kind::Unary: {
-        const Value a = expr(*e.args[0], scope);
         if (e.op == u"NOT")
-            return Value{QStringLiteral("(NOT ") + a.sql + u')', ValueType::Condition};
-        Value v = a;
-        v.sql = u'(' + e.op + a.sql + u')';
+            return Value{QStringLiteral("(NOT ") + expr(*e.args[0], scope).sql + u')', ValueType::Condition};
+        Value v = jetValue(expr(*e.args[0], scope));
+        v.sql = u'(' + e.op + v.sql + u')';
         v.isColumn = false;
-        v.type = a.type == ValueType::Unknown ? ValueType::Number : a.type;
+        if (v.type == ValueType::Unknown)
+            v.type = ValueType::Number;
         return v;
     }
     case Expr::Kind::Binary: return binary(e, scope);
@@ -595,8 +849,8 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     }
     case Expr::Kind::Between:
         return Value{QStringLiteral("(%1%2 BETWEEN %3 AND %4)")
-                         .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
-                              expr(*e.args[1], scope).sql, expr(*e.args[2], scope).sql),
+                         .arg(comparedOperand(expr(*e.args[0], scope)), e.negated ? QStringLiteral(" NOT") : QString(),
+                              jetValue(expr(*e.args[1], scope)).sql, jetValue(expr(*e.args[2], scope)).sql),
                      ValueType::Condition};
     case Expr::Kind::IsNull:
         return Value{u'(' + expr(*e.args[0], scope).sql + (e.negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)")),
@@ -604,9 +858,9 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::InList: {
         QStringList list;
         for (size_t i = 1; i < e.args.size(); ++i)
-            list.append(expr(*e.args[i], scope).sql);
+            list.append(jetValue(expr(*e.args[i], scope)).sql);
         return Value{QStringLiteral("(%1%2 IN (%3))")
-                         .arg(expr(*e.args[0], scope).sql, e.negated ? QStringLiteral(" NOT") : QString(),
+                         .arg(comparedOperand(expr(*e.args[0], scope)), e.negated ? QStringLiteral(" NOT") : QString(),
                               list.join(QStringLiteral(", "))),
                      ValueType::Condition};
     }
@@ -618,6 +872,19 @@ SqlEmitter::Value SqlEmitter::expr(const Expr& e, Scope& scope)
     case Expr::Kind::Exists:
         return Value{QStringLiteral("EXISTS (%1)").arg(compound(*e.select, &scope, Place::Exists).sql), ValueType::Condition};
     case Expr::Kind::Subquery: return subquery(*e.select, scope);
+    case Expr::Kind::Quantified: {
+        // x op ANY (…): some row compares true; x op ALL (…): no row compares otherwise (Null too).
+        const QString left = comparedOperand(expr(*e.args[0], scope));
+        const EmittedSelect inner = compound(*e.select, &scope, Place::Inner);
+        if (inner.columns.size() != 1)
+            throw severalFields();
+        const QString test = QStringLiteral("(%1 %2 \"q\".%3)").arg(left, e.op, quote(inner.columns.first().name));
+        if (e.text == u"ANY")
+            return Value{QStringLiteral("EXISTS (SELECT 1 FROM (%1) AS \"q\" WHERE %2)").arg(inner.sql, test),
+                         ValueType::Condition};
+        return Value{QStringLiteral("(NOT EXISTS (SELECT 1 FROM (%1) AS \"q\" WHERE %2 IS NOT 1))").arg(inner.sql, test),
+                     ValueType::Condition};
+    }
     case Expr::Kind::Call: return call(e, scope);
     case Expr::Kind::Paren: {
         Value v = expr(*e.args[0], scope);

@@ -14,6 +14,9 @@ enum class ValueType { Unknown, Text, Number, Date, Boolean, Condition };
 struct OutputColumn {
     QString name;
     ValueType type = ValueType::Unknown;
+    // The Jet type code of the column's values by the engine's rules (a plain field's own type;
+    // 0 when the expression has no one type, such as IIf of a text and a number).
+    int jetType = 0;
     FieldInfo field;          // the source field when the column is a plain field (name empty otherwise)
     bool hasAlias = false;
 };
@@ -30,6 +33,8 @@ public:
     explicit SqlEmitter(const NameResolver& names) : names_(names) {}
 
     EmittedSelect topSelect(const Select& select);
+    // The same, each column made fit to be written into the target field of the same position.
+    EmittedSelect topSelect(const Select& select, const QList<FieldInfo>& targets);
     QString insert(const ParsedStatement& statement);
     QString update(const ParsedStatement& statement);
     QString remove(const ParsedStatement& statement);
@@ -53,21 +58,35 @@ private:
         ValueType type;
         bool isColumn;
         FieldInfo field;  // the column's field when isColumn
+        QString qualifier;  // the visible name of the column's table when isColumn
         bool neverNull = false;  // a literal or a & result
         bool currency = false;   // money: a Currency field, or exact arithmetic on one
         bool integral = false;   // a whole-number field or literal
+        int maxLength = -1;      // a text literal's length, a text field's size; -1 unknown
+        int jetType() const;
     };
+    // A truth value of SQLite (1/0) as Jet's -1/0; other values as they are.
+    static Value jetValue(Value v);
+    // The type of IIf, Nz, Switch and Choose: the widest of their branches (Null decides nothing).
+    static Value widest(const QList<Value>& branches);
+    // A value as it may be written into a field: Currency rounded to 4 decimals, Boolean -1/0,
+    // a text checked against the field's size.
+    static QString fitted(const FieldInfo& target, const Value& v);
+    static QString comparedOperand(const Value& v);
+    Value caseForm(const Expr& e, const QList<Value>& values);
     Value arithmetic(const QString& op, const Value& a, const Value& b);
     struct Options {
         bool topLevel = false;
         std::vector<const Expr*> extraItems;  // hidden trailing columns of union members
         bool numberedColumns = false;         // alias every column "cN" (inside a wrapping SELECT)
         bool keepStar = false;                // EXISTS (SELECT * …): the columns do not matter
+        QList<FieldInfo> targets;             // INSERT … SELECT: the fields the columns are written to
     };
     enum class Place { Top, Inner, Exists };
 
     EmittedSelect select(const Select& select, const Scope* outer, const Options& options);
-    EmittedSelect compound(const Select& select, const Scope* outer, Place place);
+    EmittedSelect compound(const Select& select, const Scope* outer, Place place,
+                           const QList<FieldInfo>& targets = {});
     QString fromClause(const std::vector<std::unique_ptr<TableRef>>& from, Scope& scope);
     void collectSources(const TableRef& ref, Scope& scope);
     QString tableRef(const TableRef& ref, Scope& scope);

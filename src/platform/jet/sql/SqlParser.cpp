@@ -162,7 +162,9 @@ private:
         for (;;) {
             if (acceptWord("DISTINCT")) {
                 s->distinct = true;
-            } else if (acceptWord("DISTINCTROW") || acceptWord("ALL")) {
+            } else if (acceptWord("DISTINCTROW")) {
+                s->distinctRow = true;
+            } else if (acceptWord("ALL")) {
             } else if (acceptWord("TOP")) {
                 if (peek().kind != TokenKind::Number)
                     throw syntaxError(3141);
@@ -328,6 +330,21 @@ private:
                 && (t.text == u"=" || t.text == u"<>" || t.text == u"<" || t.text == u">" || t.text == u"<="
                     || t.text == u">=")) {
                 const Token op = take();
+                // x > ANY (SELECT …), x >= ALL (SELECT …); SOME is ANY.
+                if ((isWord("ANY") || isWord("SOME") || isWord("ALL")) && peek(1).kind == TokenKind::Symbol
+                    && peek(1).text == u"(" && isWord("SELECT", 2)) {
+                    auto quantified = std::make_unique<Expr>();
+                    quantified->kind = Expr::Kind::Quantified;
+                    quantified->text = isWord("ALL") ? QStringLiteral("ALL") : QStringLiteral("ANY");
+                    quantified->op = op.text;
+                    quantified->position = op.position;
+                    pos_ += 2;
+                    quantified->select = compoundSelect();
+                    expectSymbol(")", 3075);
+                    quantified->args.push_back(std::move(e));
+                    e = std::move(quantified);
+                    continue;
+                }
                 e = binary(op.text, std::move(e), concatenation(), op.position);
                 continue;
             }

@@ -41,6 +41,7 @@ struct Scope {
     bool inSelectList = false;       // Jet reads those aliases only within the select list
     std::vector<int> aliasState;     // 0 not seen, 1 being emitted (a circular alias), 2 done
     QString aggregateFilter;         // crosstab columns: a FILTER clause on every aggregate
+    QStringList selectedSources;     // the visible names of the tables the select list reads
 
     const Source* sourceOf(const TableRef& ref) const
     {

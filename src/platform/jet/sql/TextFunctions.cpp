@@ -215,8 +215,11 @@ void format(sqlite3_context* c, int argc, Args a)
 }
 
 // The text of an operand of &: Null is an empty text.
+// The text of a value for &; Null stays Null (the & form reads it as an empty text).
 void concatText(sqlite3_context* c, int, Args a)
 {
+    if (isNull(a[0]))
+        return sqlite3_result_null(c);
     resultText(c, textOf(a[0]));
 }
 

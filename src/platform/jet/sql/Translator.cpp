@@ -83,14 +83,27 @@ Statement selectInto(SqlEmitter& emitter, const NameResolver& names, const Selec
                 throw SqlError{3103, QStringLiteral("Duplicate output destination '%1'.").arg(c.name)};
         FieldInfo field = c.field;
         field.name = c.name;
+        // A computed text takes a Text or Memo field by the length of its values.
         if (c.field.name.isEmpty())
-            field = FieldInfo{c.name, 0, 0, false};
+            field = FieldInfo{c.name, c.jetType == TypeText ? 0 : c.jetType, 0, false};
         st.fields.append(field);
         targets.append(SqlEmitter::quote(c.name));
     }
     st.sql = QStringLiteral("INSERT INTO %1 (%2) %3")
                  .arg(SqlEmitter::quote(select.into), targets.join(QStringLiteral(", ")), emitted.sql);
     return st;
+}
+
+// A query's result columns: a plain field as it is stored, a computed one by its expression.
+QList<FieldInfo> resultFields(const EmittedSelect& emitted)
+{
+    QList<FieldInfo> fields;
+    for (const OutputColumn& c : emitted.columns) {
+        FieldInfo field = c.field.name.isEmpty() ? FieldInfo{QString(), c.jetType, 0, false} : c.field;
+        field.name = c.name;
+        fields.append(field);
+    }
+    return fields;
 }
 
 Statement statementOf(const ParsedStatement& parsed, const NameResolver& names)
@@ -102,13 +115,15 @@ Statement statementOf(const ParsedStatement& parsed, const NameResolver& names)
     case K::Select:
         if (!parsed.select->into.isEmpty())
             return selectInto(emitter, names, *parsed.select);
+        [[fallthrough]];
+    case K::Crosstab: {
+        const EmittedSelect emitted = parsed.kind == K::Select ? emitter.topSelect(*parsed.select)
+                                                               : emitter.crosstab(parsed.crosstab);
         st.kind = StatementKind::Select;
-        st.sql = emitter.topSelect(*parsed.select).sql;
+        st.sql = emitted.sql;
+        st.fields = resultFields(emitted);
         return st;
-    case K::Crosstab:
-        st.kind = StatementKind::Select;
-        st.sql = emitter.crosstab(parsed.crosstab).sql;
-        return st;
+    }
     case K::Insert:
         st.kind = StatementKind::Insert;
         st.sql = emitter.insert(parsed);

@@ -91,7 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "   ||a+b+c|a-b-c|b+c"},
         FunctionCase{"Chr(65), Chr$(128), Chr(228)", "A|€|ä"},
         FunctionCase{"Left('abc',-1)", "error 5"},
-        FunctionCase{"Mid('abc',0)", "error 5"}));
+        FunctionCase{"Mid('abc',0)", "error 5"},
+        FunctionCase{"Str(0.5), Str(-0.25), null & null, 'a' & null, (1=1) + 0, (1=1) = True", " .5|-.25|NULL|a|-1|-1"},
+        // Switch and Choose: Null when nothing is chosen; Choose takes the whole part of its index.
+        FunctionCase{"Switch(1>2,'a',2>1,'b'), Switch(1>2,'a'), Choose(2,'a','b','c'), Choose(2.7,'a','b'), Choose(4,'a'), "
+                     "Choose(0,'a')", "b|NULL|b|b|NULL|NULL"},
+        FunctionCase{"Switch(1>2,'a',2>1)", "error 3075"},
+        FunctionCase{"String(3,'ab'), String(2,65), String(0,'x') & '|', String(2,228), String(3,null)", "aaa|AA|||ää|NULL"},
+        FunctionCase{"String(-1,'a')", "error 5"},
+        FunctionCase{"String(3,'')", "error 5"},
+        FunctionCase{"Len(String(2000000000,'ä'))", "error 14"},
+        FunctionCase{"StrComp('abc','ABC'), StrComp('abc','ABC',0), StrComp('a','b'), StrComp('ä','z'), StrComp(null,'a'), "
+                     "StrComp(12,'12')", "0|1|-1|1|NULL|0"},
+        FunctionCase{"Asc('A'), Asc('äx'), Asc('€'), Asc('Ω'), Asc(12)", "65|228|128|63|49"},
+        FunctionCase{"Asc('')", "error 5"},
+        FunctionCase{"Asc(null)", "error 94"},
+        FunctionCase{"CCur(1.00005), CCur('2,5'), CCur(-1.00005), CCur(null)", "1.0001|2.5|-1.0001|NULL"},
+        FunctionCase{"CCur('x')", "error 13"},
+        FunctionCase{"CCur(1e16)", "error 6"},
+        // DatePart and the parts of a time (40575.75 is 1.2.2011 18:00).
+        FunctionCase{"DatePart('yyyy',40575.75), DatePart('q',40575), DatePart('m',40575), DatePart('y',40575), "
+                     "DatePart('d',40575), DatePart('w',40575), DatePart('ww',40575), DatePart('h',40575.75), "
+                     "DatePart('ww',40544,2,2), DatePart('w',40575,2), DatePart('d',null)",
+                     "2011|1|2|32|1|3|6|18|52|2|NULL"},
+        FunctionCase{"DatePart('x',40575)", "error 5"},
+        FunctionCase{"Hour(40575.75), Minute(0.5 + 5/1440), Second(40575 + 30/86400), Hour('12:30'), Hour(null)",
+                     "18|5|30|12|NULL"}));
 
 TEST(Clock, NowAndDateReadTheInstalledClock)
 {

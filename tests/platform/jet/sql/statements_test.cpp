@@ -35,6 +35,22 @@ INSTANTIATE_TEST_SUITE_P(
     Queries, Query,
     ::testing::Combine(::testing::Values(CompanyKind::PlainSqlite, CompanyKind::Engine), ::testing::Values(
         QueryCase{"select count(*) from Tilit", "6"},
+        // Comparisons with ANY and ALL of a subquery (an empty one: ALL holds; a Null in it: ALL fails).
+        QueryCase{"select Tilinro from Tilit where Vuosisaldo_euro > ANY (select Vuosisaldo_euro from Tilit where Tyyppi=-1 "
+                   "and Tilinro <> '1910') order by Tilinro", "100;1910;1920;4000;5000"},
+        QueryCase{"select Tilinro from Tilit where Vuosisaldo_euro >= ALL (select Vuosisaldo_euro from Tilit)", "1910"},
+        QueryCase{"select Tilinro from Tilit where Tilinro = SOME (select Tilinro from Vienti where Vienti_euro > 1) "
+                   "order by Tilinro", "1910;1920"},
+        QueryCase{"select count(*) from Tilit where Vuosisaldo_euro >= ALL (select Vuosisaldo_euro from Tilit where Tyyppi=9)", "6"},
+        QueryCase{"select count(*) from Tilit where Vuosisaldo_euro > ALL (select Edellinen_vuosi_euro from Tilit)", "0"},
+        QueryCase{"select count(*) from Tilit where Vuosisaldo_euro > ALL (select Tilinro, Tyyppi from Tilit)", "error 3306"},
+        // TOP n brings the rows tied with the n-th; DISTINCTROW gives each row of the selected tables once.
+        QueryCase{"select top 2 Vuosisaldo_euro from Tilit order by Vuosisaldo_euro", "-300.05;0;0"},
+        QueryCase{"select top 1 Tilinro from Tilit order by Tilinro desc", "5000"},
+        QueryCase{"select distinctrow Tilit.Tilinro from Tilit inner join Vienti on Tilit.Tilinro = Vienti.Tilinro "
+                   "order by Tilit.Tilinro", "1910;1920;3000;4000"},
+        QueryCase{"select distinctrow Tilit.Tilinro from Tilit, Vienti where Tilit.Tilinro = Vienti.Tilinro and "
+                   "Vienti.Tilinro = '1910'", "1910"},
         // Period lists: DISTINCT in key order, dates through year/month/format.
         QueryCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from vienti where viennin_tyyppi=0",
                    "2011|1;2011|2"},

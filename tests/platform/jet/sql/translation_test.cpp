@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"Select min(Pvm) as MinPvm From Tiliöinnit where Tyyppi=1 and Siirretty_kirjanpitoon=null",
                         "SELECT min(\"Tiliöinnit\".\"Pvm\") AS \"MinPvm\" FROM \"Tiliöinnit\" WHERE ((\"Tiliöinnit\".\"Tyyppi\" = 1) "
                         "AND (\"Tiliöinnit\".\"Siirretty_kirjanpitoon\" IS NULL))"},
-        // An alias of the same select list stands for its expression.
+        // An alias of the same select list stands for its expression; money minus money stays exact.
         TranslationCase{"Select Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1, iif(Summa0<>null,Summa0,0) - iif(Summa1<>null,Summa1,0) as summa2 from tilit",
                         "SELECT \"Tilit\".\"Vuosisaldo_euro\" AS \"summa0\", \"Tilit\".\"Edellinen_vuosi_euro\" AS \"summa1\", "
-                        "(iif(((\"Tilit\".\"Vuosisaldo_euro\") IS NOT NULL), (\"Tilit\".\"Vuosisaldo_euro\"), 0) - "
-                        "iif(((\"Tilit\".\"Edellinen_vuosi_euro\") IS NOT NULL), (\"Tilit\".\"Edellinen_vuosi_euro\"), 0)) AS \"summa2\" FROM \"Tilit\""},
+                        "round((iif(((\"Tilit\".\"Vuosisaldo_euro\") IS NOT NULL), (\"Tilit\".\"Vuosisaldo_euro\"), 0) - "
+                        "iif(((\"Tilit\".\"Edellinen_vuosi_euro\") IS NOT NULL), (\"Tilit\".\"Edellinen_vuosi_euro\"), 0)), 4) AS \"summa2\" FROM \"Tilit\""},
         // Jet's sorted DISTINCT and GROUP BY; DISTINCTROW and TOP.
         TranslationCase{"Select distinct year(pvm) as [vuosi],month(pvm) as [kuukausi] from VIENTI where Viennin_tyyppi=0",
                         "SELECT DISTINCT jet_year(\"Vienti\".\"Pvm\") AS \"vuosi\", jet_month(\"Vienti\".\"Pvm\") AS \"kuukausi\" "
@@ -68,8 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"Select Tilinro,Sum(Vienti_euro) as [Summa] From Vienti group by Tilinro having Sum(Vienti_euro)>=500",
                         "SELECT \"Vienti\".\"Tilinro\", jet_sum(\"Vienti\".\"Vienti_euro\") AS \"Summa\" FROM \"Vienti\" "
                         "GROUP BY \"Vienti\".\"Tilinro\" HAVING (jet_sum(\"Vienti\".\"Vienti_euro\") >= 500) ORDER BY \"Vienti\".\"Tilinro\""},
+        // TOP n with an order brings the rows tied with the n-th; DISTINCTROW of one table is a plain select.
         TranslationCase{"select distinctrow top 2 Tilinro from Tilit order by Tilinro desc",
-                        "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" ORDER BY \"Tilit\".\"Tilinro\" DESC LIMIT 2"},
+                        "SELECT \"c1\" AS \"Tilinro\" FROM (SELECT \"Tilit\".\"Tilinro\" AS \"c1\", rank() OVER (ORDER BY "
+                        "\"Tilit\".\"Tilinro\" DESC) AS \"jet_rank\" FROM \"Tilit\") WHERE \"jet_rank\" <= 2 ORDER BY \"jet_rank\""},
+        TranslationCase{"select top 2 Tilinro from Tilit", "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" LIMIT 2"},
+        TranslationCase{"select Tilit.Tilinro, Vienti.Tilinro, Tilin_nimi from Tilit inner join Vienti on Tilit.Tilinro = Vienti.Tilinro",
+                        "SELECT \"Tilit\".\"Tilinro\" AS \"Tilit.Tilinro\", \"Vienti\".\"Tilinro\" AS \"Vienti.Tilinro\", "
+                        "\"Tilit\".\"Tilin_nimi\" FROM \"Tilit\" INNER JOIN \"Vienti\" ON (\"Tilit\".\"Tilinro\" = \"Vienti\".\"Tilinro\")"},
         // "?" placeholders stay for the engine to bind; Jet names a field two tables give "Table.Field".
         TranslationCase{"select sum(Vienti_euro) as VientiEuro from Vienti where Tilinro=? and Viennin_tyyppi=0",
                         "SELECT jet_sum(\"Vienti\".\"Vienti_euro\") AS \"VientiEuro\" FROM \"Vienti\" WHERE "
