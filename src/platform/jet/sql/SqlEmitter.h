@@ -58,6 +58,7 @@ private:
         bool integral = false;   // a whole-number field or literal
     };
     Value arithmetic(const QString& op, const Value& a, const Value& b);
+    Value operation(const QString& op, const Value& a, const Value& b);
     struct Options {
         bool topLevel = false;
         std::vector<const Expr*> extraItems;  // hidden trailing columns of union members
@@ -79,6 +80,7 @@ private:
     Value column(const Expr& e, Scope& scope);
     Value call(const Expr& e, Scope& scope);
     Value binary(const Expr& e, Scope& scope);
+    Value logicalChain(const QString& op, const std::vector<const Expr*>& chain, Scope& scope);
     Value comparison(const QString& op, const Expr& left, const Expr& right, Scope& scope);
     Value subquery(const Select& select, Scope& scope);
     Value alias(int index, Scope& scope);
