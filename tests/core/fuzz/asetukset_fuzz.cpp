@@ -1,0 +1,50 @@
+// Random bytes as the number, option and print records of the settings file: each is read into
+// the settings, and the record laid out from them reads back to the same record.
+
+#include "ScriptedUiServices.h"
+#include "core/asetustiedosto.h"
+
+#include <QApplication>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(*argc, *argv);
+    static zelvo::test::ScriptedUiServices services;
+    return 0;
+}
+
+namespace {
+
+// The record `index` of the input, as the file's bytes read into the record buffer.
+QString record(const uint8_t* data, size_t size, size_t index)
+{
+    QByteArray bytes(zelvo::AsetusTietuePituus, ' ');
+    for (size_t i = 0; i < size_t(zelvo::AsetusTietuePituus); ++i)
+        if (index * zelvo::AsetusTietuePituus + i < size)
+            bytes[qsizetype(i)] = char(data[index * zelvo::AsetusTietuePituus + i]);
+    return QString::fromLatin1(bytes);
+}
+
+template <typename Read, typename Write>
+void roundTrip(const QString& stored, Read read, Write write)
+{
+    read(stored);
+    const QString laidOut = write();
+    read(laidOut);
+    if (write() != laidOut)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace zelvo;
+    roundTrip(record(data, size, 0), NumeroasetuksetTietueesta, NumeroasetusTietue);
+    roundTrip(record(data, size, 1), OptiotTietueesta, OptioTietue);
+    roundTrip(record(data, size, 2), TulostusasetuksetTietueesta, TulostusasetusTietue);
+    return 0;
+}
