@@ -502,10 +502,15 @@ private:
         return format;
     }
 
-    void appendText(const QString& text)
+    void appendText(QString text)
     {
         const CharState& chars = state().chars;
         if (chars.hidden || state().destination != Destination::Text)
+            return;
+        // Control characters other than the tab are no text: word processors show nothing for
+        // them, and RTF written back has no form for them.
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+        if (text.isEmpty())
             return;
         noteParagraphFormat();
         if (lastRunIsText_ && !paragraph_.runs.isEmpty() && chars == lastRunChars_) {
