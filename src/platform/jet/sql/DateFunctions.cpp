@@ -133,7 +133,8 @@ void dateAdd(sqlite3_context* c, int, Args a)
     case Interval::Second: seconds = 1; break;
     case Interval::Invalid: return raiseJetError(c, ErrInvalidArgument);
     }
-    if (std::abs(*n) > (months ? MaxMonthsAdded / months : MaxSecondsAdded / seconds))
+    const qint64 largest = months ? MaxMonthsAdded / months : MaxSecondsAdded / seconds;
+    if (*n < -largest || *n > largest)
         return raiseJetError(c, ErrInvalidArgument);
     const QDateTime at(dateOfDayNumber(*day), timeOfDayNumber(*day));
     const QDateTime result = months ? at.addMonths(static_cast<int>(*n * months)) : at.addSecs(*n * seconds);
@@ -202,7 +203,7 @@ void dateSerial(sqlite3_context* c, int, Args a)
         year += 1900;
     // Months and days beyond their ranges carry over, as in Jet (month 13 is next January, day 0
     // the last day of the month before); counted in 64 bits, the sums cannot overflow.
-    const qint64 monthNumber = static_cast<qint64>(year) * 12 + (*month - 1);
+    const qint64 monthNumber = static_cast<qint64>(year) * 12 + *month - 1;
     const qint64 carriedYear = monthNumber >= 0 ? monthNumber / 12 : (monthNumber - 11) / 12;
     if (carriedYear < 100 - 1 || carriedYear > 9999 + 1)
         return raiseJetError(c, ErrInvalidArgument);

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"DateAdd('q', 4e18, 40575)", "error 5"},
         LimitCase{"DateAdd('yyyy', 1e10, 40575)", "error 5"},
         LimitCase{"DateAdd('yyyy', 7989, 40575)", "error 5"},
+        LimitCase{"DateAdd('s', -9223372036854775808, 40575)", "error 5"},
         LimitCase{"DateAdd('yyyy', 7988, 40575), DateAdd('s', -86400, 40575)", "2958132|40574"},
         // DateSerial: arguments beyond a whole number, and carried dates beyond the range.
         LimitCase{"DateSerial(2011, 1, -1e19)", "error 6"},
