@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -29,13 +30,15 @@ QString record(const uint8_t* data, size_t size, size_t index)
 }
 
 template <typename Read, typename Write>
-void roundTrip(const QString& stored, Read read, Write write)
+void roundTrip(const char* name, const QString& stored, Read read, Write write)
 {
     read(stored);
     const QString laidOut = write();
     read(laidOut);
-    if (write() != laidOut)
+    if (const QString again = write(); again != laidOut) {
+        std::fprintf(stderr, "%s: \"%s\" read back as \"%s\"\n", name, laidOut.toLatin1().toHex().constData(), again.toLatin1().toHex().constData());
         std::abort();
+    }
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ void roundTrip(const QString& stored, Read read, Write write)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace zelvo;
-    roundTrip(record(data, size, 0), NumeroasetuksetTietueesta, NumeroasetusTietue);
-    roundTrip(record(data, size, 1), OptiotTietueesta, OptioTietue);
-    roundTrip(record(data, size, 2), TulostusasetuksetTietueesta, TulostusasetusTietue);
+    roundTrip("numbers", record(data, size, 0), NumeroasetuksetTietueesta, NumeroasetusTietue);
+    roundTrip("options", record(data, size, 1), OptiotTietueesta, OptioTietue);
+    roundTrip("printing", record(data, size, 2), TulostusasetuksetTietueesta, TulostusasetusTietue);
     return 0;
 }

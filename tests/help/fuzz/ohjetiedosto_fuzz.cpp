@@ -1,6 +1,7 @@
 // Random bytes as a help text file: the highest help number and the texts of the numbers it names
 // are read. Every read must end in a text or an error number, never a crash or an overflow.
 
+#include "ScriptedUiServices.h"
 #include "core/tiedostot_numerot.h"
 #include "help/ohjetiedostot.h"
 
@@ -10,10 +11,17 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+zelvo::test::ScriptedUiServices* scripted = nullptr;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    // A message about the file goes to the scripted services, never to a real box.
+    static zelvo::test::ScriptedUiServices services;
+    scripted = &services;
     return 0;
 }
 
@@ -43,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         OhjetiedostoTekstiLue(numero, ohje, teksti);
     }
     TiedostoNumeroSulje(numero);
+    scripted->shown.clear();
     return 0;
 }
