@@ -9,11 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+zelvo::test::ScriptedUiServices* scripted = nullptr;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     static zelvo::test::ScriptedUiServices services;
+    scripted = &services;
     return 0;
 }
 
@@ -49,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     roundTrip("numbers", record(data, size, 0), NumeroasetuksetTietueesta, NumeroasetusTietue);
     roundTrip("options", record(data, size, 1), OptiotTietueesta, OptioTietue);
     roundTrip("printing", record(data, size, 2), TulostusasetuksetTietueesta, TulostusasetusTietue);
+    scripted->shown.clear();
     return 0;
 }

@@ -15,11 +15,16 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+zelvo::test::ScriptedUiServices* scripted = nullptr;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     static zelvo::test::ScriptedUiServices services;
+    scripted = &services;
     return 0;
 }
 
@@ -73,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int64_t seed = 0;
     std::memcpy(&seed, data, std::min(size, sizeof seed));
     roundTrips(seed);
+    scripted->shown.clear();
     return 0;
 }
