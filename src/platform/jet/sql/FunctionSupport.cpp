@@ -116,8 +116,9 @@ void resultNumber(sqlite3_context* context, double value)
 {
     if (!std::isfinite(value))
         return raiseJetError(context, ErrOverflow);
-    if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
-        sqlite3_result_int64(context, static_cast<sqlite3_int64>(value));
+    if (const std::optional<sqlite3_int64> whole = truncatedTo<sqlite3_int64>(value);
+        whole && value == std::trunc(value) && std::fabs(value) < 9.0e15)
+        sqlite3_result_int64(context, *whole);
     else
         sqlite3_result_double(context, value);
 }
