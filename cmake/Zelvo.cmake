@@ -42,3 +42,16 @@ function(zelvo_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures"
     TIMEOUT 600)
 endfunction()
+
+# zelvo_fuzz_target(<name> SOURCES <files>... [DEPENDS <targets>...])
+# A libFuzzer program with AddressSanitizer and UBSan, built with clang only and run by hand (not by
+# CTest): ./<name> -max_total_time=600 <folder>/corpus. For coverage inside the libraries, configure
+# that build with CMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined".
+function(zelvo_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/fixtures)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+endfunction()

@@ -4,6 +4,7 @@
 #include "core/polut.h"
 #include "core/tekstit_merkit.h"
 #include "core/viestit.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zelvo {
 
@@ -72,9 +74,17 @@ QString nimiTietueesta(const QString& tietue, int alku, int pituus)
     return MerkitDosAnsiksi(ansi.decode(tietue.mid(alku, pituus).toLatin1()));
 }
 
-int sarakkeenLuku(const QString& tietue, int alku, int pituus)
+// The codes of the files have at most five digits.
+constexpr int SuurinKoodi = 99999;
+
+// A number column of a record as the program reads numbers; nothing when it holds no code (a text
+// such as "9E9" or "1e10" reads as a number far beyond any code).
+std::optional<int> sarakkeenLuku(const QString& tietue, int alku, int pituus)
 {
-    return int(LukuAlusta(tietue.mid(alku, pituus)));
+    const std::optional<int> luku = truncatedTo<int>(LukuAlusta(tietue.mid(alku, pituus)));
+    if (!luku || *luku < 0 || *luku > SuurinKoodi)
+        return std::nullopt;
+    return luku;
 }
 
 QString viisinumeroisena(int luku)
@@ -113,10 +123,12 @@ void PnroTiedostoAvaa()
 QString PnroTietueLue(int32_t n, int16_t tila)
 {
     const QString tietue = pnroTiedosto.lue(n);
-    PnroAvain = viisinumeroisena(sarakkeenLuku(tietue, 13, 5));
+    // A record without a code has an empty key, which no five-character code equals.
+    const std::optional<int> koodi = sarakkeenLuku(tietue, 13, 5);
+    PnroAvain = koodi ? viisinumeroisena(*koodi) : QString();
     if (tila == 1) {
-        KuntakoodiPostinumerosta2 = int16_t(sarakkeenLuku(tietue, 111, 2));
-        KuntakoodiPostinumerosta = int16_t(sarakkeenLuku(tietue, 172, 3));
+        KuntakoodiPostinumerosta2 = int16_t(sarakkeenLuku(tietue, 111, 2).value_or(0));
+        KuntakoodiPostinumerosta = int16_t(sarakkeenLuku(tietue, 172, 3).value_or(0));
         PostinumeroTulos = PnroAvain + u' ' + nimiTietueesta(tietue, 18, 30).trimmed();
     }
     return tietue;
@@ -146,14 +158,14 @@ QString Postitoimipaikka(const QString& pnro)
 
 QString KuntaNimi(const QVariant& kuntanumero)
 {
-    const int haettava = int(LukuAlusta(kuntanumero.toString()));
-    if (haettava == 0 || !kuntaTiedosto.avaa())
+    const std::optional<int> haettava = truncatedTo<int>(LukuAlusta(kuntanumero.toString()));
+    if (!haettava || *haettava == 0 || *haettava > SuurinKoodi || !kuntaTiedosto.avaa())
         return {};
     QString tietue;
     const int32_t löytyi = puolitushaku(kuntaTiedosto.tietueita, [&](int32_t n) {
         tietue = kuntaTiedosto.lue(n);
-        const int avain = sarakkeenLuku(tietue, 0, 3);
-        return haettava < avain ? -1 : (haettava == avain ? 0 : 1);
+        const int avain = sarakkeenLuku(tietue, 0, 3).value_or(-1);
+        return *haettava < avain ? -1 : (*haettava == avain ? 0 : 1);
     });
     return löytyi == 0 ? QString() : nimiTietueesta(tietue, 3, 20);
 }

@@ -52,8 +52,9 @@ QString fonttiTavuiksi(const QString& nimi)
 QString fonttiTavuista(const QString& tavut)
 {
     QStringDecoder dekooderi("windows-1252");
+    // The name ends at its first NUL byte, as a NUL first byte means no font.
     const QString nimi = dekooderi(tavut.toLatin1());
-    return nimi.trimmed();
+    return nimi.left(nimi.indexOf(QChar())).trimmed();
 }
 
 QString parametritiedostonNimi()

@@ -76,6 +76,25 @@ TEST_F(Postinumerot, Municipalities)
     EXPECT_EQ(KuntaNimi(0), QString());
 }
 
+// Typed or stored codes that read as huge numbers find nothing and match no other code.
+TEST_F(Postinumerot, CodesReadAsHugeNumbersFindNothing)
+{
+    kanta.tiedosto(QStringLiteral("PnroPak.Dat"), pnroTietue("00100", "HELSINKI", "01", "091") +
+                                                      pnroTietue("1e10", "ROSKA", "01", "1e9") +
+                                                      pnroTietue("33100", "TAMPERE", "02", "837") +
+                                                      pnroTietue("9E9", "ROSKA", "02", "837"));
+    kanta.tiedosto(QStringLiteral("Kunnat.Dat"), kuntaTietue("005", "Alaj\x84rvi") + kuntaTietue("9E9", "Roska") +
+                                                     kuntaTietue("091", "Helsinki"));
+    for (const char* koodi : {"1e10", "9E9", "1e100", "9E+99", "10000", "99999", "00000"})
+        EXPECT_EQ(PnroHae(QString::fromLatin1(koodi)), -1) << koodi;
+    EXPECT_EQ(PnroHae(QStringLiteral("33100")), 0);
+    EXPECT_EQ(PostinumeroTulos, QStringLiteral("33100 TAMPERE"));
+    EXPECT_EQ(KuntakoodiPostinumerosta, 837);
+    for (const char* numero : {"1e10", "9E9", "-9E9", "1e300"})
+        EXPECT_EQ(KuntaNimi(QString::fromLatin1(numero)), QString()) << numero;
+    EXPECT_EQ(KuntaNimi(91).trimmed(), QStringLiteral("Helsinki"));
+}
+
 TEST(PostinumerotIlman, MissingFilesAreToldOncePerFile)
 {
     PostinumerotSulje();

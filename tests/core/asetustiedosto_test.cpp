@@ -66,6 +66,14 @@ TEST(Asetustiedosto, TulostusasetuksetTavuittain)
     TulostusasetuksetTietueesta(tietue16(0, 0, 0, 0, QString(QChar(0)) + "roska", 0));
     EXPECT_EQ(TulostusFontti, "");
     EXPECT_DOUBLE_EQ(TulostusFonttikoko, 10);
+    // A name ends at a NUL after blanks or letters too, so the record written reads back the same.
+    for (const QString& nimi : {QStringLiteral(" ") + QChar(0) + "roska", QStringLiteral("Arial") + QChar(0) + "x"}) {
+        TulostusasetuksetTietueesta(tietue16(0, 0, 0, 0, nimi, 1000));
+        const QString kirjoitettu = TulostusasetusTietue();
+        TulostusasetuksetTietueesta(kirjoitettu);
+        EXPECT_EQ(TulostusasetusTietue(), kirjoitettu);
+    }
+    EXPECT_EQ(TulostusFontti, "Arial");
 
     MarginaaliVasen = -1;
     TulostusFontti = "Hyvin pitkä fontin nimi yli kaksikymmentä";

@@ -134,9 +134,10 @@ private:
         const QList<int>& edges = rowAt(first).cellRightEdges;
         if (edges.size() == columns) {
             QList<QTextLength> widths;
-            int left = 0;
+            qint64 left = 0;
             for (const int edge : edges) {
-                widths.append(QTextLength(QTextLength::FixedLength, std::max(edge - left, 0) / twipsPerPixel));
+                // 64 bits: edges anywhere in the 32-bit range give a width without overflow.
+                widths.append(QTextLength(QTextLength::FixedLength, std::max<qint64>(edge - left, 0) / twipsPerPixel));
                 left = edge;
             }
             format.setColumnWidthConstraints(widths);

@@ -2,6 +2,7 @@
 
 #include "platform/rtf/RtfControlWords.h"
 #include "platform/rtf/Windows1252.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QMap>
 
@@ -471,15 +472,17 @@ private:
         QImage image;
         if (!image.loadFromData(data, picture_.type == PictureType::Png ? "PNG" : "JPEG"))
             return;
-        const int scaleX = picture_.scaleX > 0 ? picture_.scaleX : 100;
-        const int scaleY = picture_.scaleY > 0 ? picture_.scaleY : 100;
-        const int width = picture_.goalWidth > 0 ? picture_.goalWidth : image.width() * 15;
-        const int height = picture_.goalHeight > 0 ? picture_.goalHeight : image.height() * 15;
+        const double scaleX = picture_.scaleX > 0 ? picture_.scaleX : 100;
+        const double scaleY = picture_.scaleY > 0 ? picture_.scaleY : 100;
+        const double width = picture_.goalWidth > 0 ? picture_.goalWidth : image.width() * 15.0;
+        const double height = picture_.goalHeight > 0 ? picture_.goalHeight : image.height() * 15.0;
         if (state().chars.hidden || state().destination != Destination::Text)
             return;
         Run run;
         run.picture = image;
-        run.pictureSize = QSize(width * scaleX / 100, height * scaleY / 100);
+        // A scaled size beyond the 32-bit range keeps the largest size there is.
+        constexpr int largest = std::numeric_limits<int>::max();
+        run.pictureSize = QSize(clampedTo<int>(width * scaleX / 100, 0, largest), clampedTo<int>(height * scaleY / 100, 0, largest));
         noteParagraphFormat();
         paragraph_.runs.append(run);
         lastRunIsText_ = false;
@@ -499,10 +502,15 @@ private:
         return format;
     }
 
-    void appendText(const QString& text)
+    void appendText(QString text)
     {
         const CharState& chars = state().chars;
         if (chars.hidden || state().destination != Destination::Text)
+            return;
+        // Control characters other than the tab are no text: word processors show nothing for
+        // them, and RTF written back has no form for them.
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+        if (text.isEmpty())
             return;
         noteParagraphFormat();
         if (lastRunIsText_ && !paragraph_.runs.isEmpty() && chars == lastRunChars_) {

@@ -2,6 +2,7 @@
 
 #include "platform/rtf/RtfDocumentBuilder.h"
 #include "platform/rtf/RtfEscape.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <limits>
 
 namespace zelvo::rtf {
 
@@ -22,9 +24,15 @@ namespace {
 // Width a table takes when its columns give no width of their own: an A4 page's text area.
 constexpr int defaultTableWidth = 9638;
 
+// Rounded to whole twips; a measure beyond RTF's 32-bit parameters is written at the nearest edge.
+int roundedInt(double value)
+{
+    return clampedTo<int>(std::round(value), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
 int toTwips(double pixels)
 {
-    return static_cast<int>(std::lround(pixels * twipsPerPixel));
+    return roundedInt(pixels * twipsPerPixel);
 }
 
 // Character properties as they are written: indexes into the font and colour tables.
@@ -166,7 +174,7 @@ private:
         const QFont font = format.font().resolve(defaultFont_);
         RtfChars wanted;
         wanted.font = fontIndex(font.families().value(0, font.family()));
-        wanted.halfPoints = font.pointSizeF() > 0 ? static_cast<int>(std::lround(font.pointSizeF() * 2)) : 24;
+        wanted.halfPoints = font.pointSizeF() > 0 ? roundedInt(font.pointSizeF() * 2) : 24;
         wanted.bold = font.bold();
         wanted.italic = font.italic();
         wanted.underline = font.underline();
@@ -232,7 +240,7 @@ private:
         const QList<QTextLength> constraints = table.format().columnWidthConstraints();
         const int columns = table.columns();
         QList<int> edges;
-        int edge = 0;
+        double edge = 0;
         for (int c = 0; c < columns; ++c) {
             int width = defaultTableWidth / columns;
             if (c < constraints.size()) {
@@ -240,10 +248,10 @@ private:
                 if (length.type() == QTextLength::FixedLength)
                     width = toTwips(length.rawValue());
                 else if (length.type() == QTextLength::PercentageLength)
-                    width = static_cast<int>(std::lround(defaultTableWidth * length.rawValue() / 100));
+                    width = roundedInt(defaultTableWidth * length.rawValue() / 100);
             }
             edge += width;
-            edges.append(edge);
+            edges.append(roundedInt(edge));
         }
         return edges;
     }

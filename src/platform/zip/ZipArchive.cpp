@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -69,21 +70,43 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& target
     return out.commit() ? ZipOk : ZipWriteFailed;
 }
 
+// One folder or file name of an entry, as the program's own archives have them. Refused: empty
+// parts (a leading "/", "//"), "." and "..", drive letters and alternate streams (":"), the other
+// characters that a Windows name cannot hold, control characters, undecodable bytes, and trailing
+// blanks and dots, which Windows drops and Linux keeps, so that the name would mean another file.
+bool isSafeNamePart(const QString& part)
+{
+    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+        return false;
+    if (part.endsWith(QLatin1Char(' ')) || part.endsWith(QLatin1Char('.')))
+        return false;
+    return std::none_of(part.begin(), part.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter
+               || QStringView(u"<>:\"|?*").contains(c);
+    });
+}
+
+// True when the entry's path, with any links already in the target resolved, stays inside the
+// target folder and is not itself a link that writing would follow.
+bool staysInside(const QString& canonicalTarget, const QString& targetPath)
+{
+    if (QFileInfo(targetPath).isSymLink())
+        return false;
+    QString existing = QFileInfo(targetPath).absolutePath();
+    while (!QFileInfo::exists(existing))
+        existing = QFileInfo(existing).absolutePath();
+    const QString resolved = QFileInfo(existing).canonicalFilePath();
+    return resolved == canonicalTarget || resolved.startsWith(canonicalTarget + QLatin1Char('/'));
+}
+
 }  // namespace
 
 bool isSafeEntryName(const QString& entryName)
 {
-    const QString name = normalisedEntryName(entryName);
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
-        return false;
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
-        return false;  // a drive letter
-    const QStringList parts = name.split(QLatin1Char('/'));
-    for (const QString& part : parts) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    QStringList parts = normalisedEntryName(entryName).split(QLatin1Char('/'));
+    if (parts.size() > 1 && parts.last().isEmpty())
+        parts.removeLast();  // a folder entry ends in "/"
+    return std::all_of(parts.begin(), parts.end(), isSafeNamePart);
 }
 
 ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files)
@@ -148,6 +171,10 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
     const QDir target(targetFolder);
     if (!QDir().mkpath(target.absolutePath()))
         return ZipWriteFailed;
+    const QString canonicalTarget = target.canonicalPath();
+    for (const QString& name : names)
+        if (!staysInside(canonicalTarget, target.absoluteFilePath(name)))
+            return ZipUnsafeEntryName;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString& name = names.at(i);
         const QString targetPath = target.absoluteFilePath(name);

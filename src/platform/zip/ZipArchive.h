@@ -4,7 +4,8 @@
 // A new archive is written under a temporary name beside the target and renamed over it only when
 // it is complete, so a failed pack leaves any earlier archive of that name as it was. Unpacking
 // checks every entry name first and refuses the whole archive when one would land outside the
-// target folder (absolute names, drive letters, ".." parts).
+// target folder (absolute names, drive letters, ".." parts) or name a file the program's own archives
+// never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
 #include <QList>
 #include <QString>
@@ -38,7 +39,9 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
 // The entry names of an archive, in archive order; empty when it cannot be read.
 QStringList entryNames(const QString& archivePath);
 
-// True when an entry name stays inside the folder it is unpacked into.
+// True when an entry name stays inside the folder it is unpacked into and means the same file on
+// Linux as in the archive: relative, without empty, "." or ".." parts, without ":" or the other
+// characters a Windows name cannot hold, control characters, or trailing blanks and dots.
 bool isSafeEntryName(const QString& entryName);
 
 }  // namespace zelvo::zip

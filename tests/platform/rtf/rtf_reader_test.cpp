@@ -3,6 +3,7 @@
 #include "RtfTestSupport.h"
 #include "platform/rtf/RtfPlainText.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -360,4 +361,43 @@ TEST(RtfReader, RichTextOrPlainTextAsAStoredValueHoldsIt)
     rtf::setRichText(document, "{\\rtf1 \\b Vuokra}");
     EXPECT_EQ(document.toPlainText(), "Vuokra");
     EXPECT_TRUE(test::runsOf(document).value(0).bold);
+}
+
+// Parameters at the 32-bit edges are read, shown and written back without overflow: a width that
+// does not fit keeps the nearest size there is.
+TEST(RtfReader, ParametersAtThe32BitEdgesReadAndWriteBack)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString cases[] = {
+        "{\\rtf1\\trowd\\cellx-2147483648\\cellx2147483647\\pard\\intbl a\\cell b\\cell\\row}",
+        "{\\rtf1\\trowd\\cellx2147483647\\cellx-2147483648\\cellx99999999999\\pard\\intbl a\\cell b\\cell c\\cell\\row}",
+        "{\\rtf1\\li-2147483648\\ri2147483647\\fi-99999999999\\sb2147483647\\sa-2147483648\\tx2147483647"
+        "\\fs2147483647\\cf-2147483648\\f-2147483648\\uc-2147483648\\u-2147483648 a\\par}",
+        "{\\rtf1 {\\pict\\pngblip\\picwgoal2000000000\\pichgoal-2147483648\\picscalex200\\picscaley2147483647 "
+            + pngHex(image) + "}}",
+    };
+    for (const QString& sample : cases) {
+        QTextDocument document;
+        rtf::readRtf(sample, document);
+        const QString written = rtf::toRtf(document);
+        QTextDocument again;
+        rtf::readRtf(written, again);
+        EXPECT_EQ(again.toPlainText(), document.toPlainText()) << sample.left(80).toStdString();
+        for (const QTextFrame* frame : document.rootFrame()->childFrames())
+            if (const auto* table = qobject_cast<const QTextTable*>(frame))
+                for (const QTextLength& width : table->format().columnWidthConstraints())
+                    EXPECT_GE(width.rawValue(), 0);
+    }
+    QTextDocument wide;
+    rtf::readRtf(cases[0], wide);
+    const auto* table = qobject_cast<const QTextTable*>(wide.rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_DOUBLE_EQ(table->format().columnWidthConstraints().value(1).rawValue(), 4294967295.0 / 15);
+    QTextDocument scaled;
+    rtf::readRtf(cases[3], scaled);
+    const QList<PictureInfo> pictures = picturesOf(scaled);
+    ASSERT_EQ(pictures.size(), 1);
+    // 2e9 twips at 200 % keeps the largest width; the natural 45 twips at 2147483647 % is 966367641.
+    EXPECT_EQ(pictures[0].size, QSizeF(2147483647 / 15.0, 966367641 / 15.0));
 }

@@ -284,3 +284,24 @@ TEST(RtfWriter, TableInsideACellKeepsItsText)
     EXPECT_TRUE(text.contains(QString::fromUtf8("sisä1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("sisä2"))) << text.toStdString();
 }
+
+// Inputs that once read back otherwise: each reads, is written and reads back to the same text.
+TEST(RtfWriter, FoundInputsReadBackToTheSameText)
+{
+    const struct {
+        const char* rtf;
+        const char* text;
+    } cases[] = {
+        // Control characters are no text, read directly or as \u.
+        {"{\\rtf\x11\\trowd\\cellx2000\\pard\\intbl Ti\x01li\\cell\\row\\pard Lo\x1fppu\\par}", "\nTili\nLoppu"},
+        {"{\\rtf1 a\\u17 b\tc\\u9 d}", "a\tc\t"},
+    };
+    for (const auto& c : cases) {
+        QTextDocument document;
+        rtf::readRtf(QString::fromLatin1(c.rtf), document);
+        EXPECT_EQ(document.toPlainText(), QString::fromLatin1(c.text)) << c.rtf;
+        QTextDocument again;
+        rtf::readRtf(rtf::toRtf(document), again);
+        EXPECT_EQ(again.toPlainText(), document.toPlainText()) << c.rtf;
+    }
+}

@@ -95,6 +95,10 @@ TEST(ZipArchive, EntriesThatLeaveTheTargetAreRefused)
     const Case cases[] = {
         {"../evil.txt", false}, {"sub/../../evil.txt", false}, {"/etc/evil", false}, {"..\\evil.txt", false},
         {"C:\\evil.txt", false}, {"", false},                  {"sub/ok.txt", true}, {"a..b.txt", true},
+        // Names that Linux reads apart from the archive's meaning, or that the program never writes.
+        {"sub/C:evil.txt", false}, {"Zelvo.mdb:stream", false}, {"sub//ok.txt", false}, {"./ok.txt", false},
+        {"ok.txt.", false}, {"ok.txt ", false}, {"a\nb.txt", false}, {"a|b.txt", false}, {"a*.txt", false},
+        {"a\x7f.txt", false}, {"Kp001/", true}, {"Kp001/Pääkirja.Lis", true}, {".hidden", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isSafeEntryName(QString::fromUtf8(c.name)), c.safe) << c.name;
@@ -105,6 +109,22 @@ TEST(ZipArchive, EntriesThatLeaveTheTargetAreRefused)
     const QString target = dir.filePath("kohde");
     EXPECT_EQ(unpackAll(archive, target), ZipUnsafeEntryName);
     EXPECT_FALSE(QFile::exists(dir.filePath("evil.txt")));
+}
+
+TEST(ZipArchive, ALinkInTheTargetLeadsNoEntryOutside)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kohde");
+    ASSERT_TRUE(QDir().mkpath(target + "/oma"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("ulko")));
+    ASSERT_TRUE(QFile::link(dir.filePath("ulko"), target + "/linkki"));
+    ASSERT_TRUE(QFile::link(dir.filePath("ulko/tiedosto.txt"), target + "/oma/tiedosto.txt"));
+    for (const char* name : {"linkki/evil.txt", "oma/tiedosto.txt"}) {
+        const QString archive = dir.filePath("paha.zip");
+        writeRawArchive(archive, name);
+        EXPECT_EQ(unpackAll(archive, target), ZipUnsafeEntryName) << name;
+    }
+    EXPECT_TRUE(QDir(dir.filePath("ulko")).isEmpty());
 }
 
 TEST(ZipArchive, MissingOrDamagedArchives)

@@ -5,6 +5,7 @@
 #include "platform/jet/sql/JetDates.h"
 #include "platform/jet/sql/JetError.h"
 #include "platform/jet/sql/JetFormat.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <cmath>
 
@@ -30,10 +31,19 @@ void year(sqlite3_context* c, int, Args a) { withDate(c, a[0], [&](double d) { s
 void month(sqlite3_context* c, int, Args a) { withDate(c, a[0], [&](double d) { sqlite3_result_int(c, dateOfDayNumber(d).month()); }); }
 void day(sqlite3_context* c, int, Args a) { withDate(c, a[0], [&](double d) { sqlite3_result_int(c, dateOfDayNumber(d).day()); }); }
 
+// The first day of the week of Weekday, DateDiff and Format: 1 Sunday … 7 Saturday, 0 the default.
+std::optional<int> firstDayOfWeekOf(sqlite3_context* c, int argc, Args a, int index)
+{
+    const std::optional<int> first = choiceOf(c, argc, a, index, 0, 7, 1);
+    if (first == 0)
+        return 1;
+    return first;
+}
+
 void weekdayOf(sqlite3_context* c, int argc, Args a)
 {
-    const int first = argc > 1 && !isNull(a[1]) ? sqlite3_value_int(a[1]) : 1;
-    withDate(c, a[0], [&](double d) { sqlite3_result_int(c, weekday(d, first == 0 ? 1 : first)); });
+    if (const std::optional<int> first = firstDayOfWeekOf(c, argc, a, 1))
+        withDate(c, a[0], [&](double d) { sqlite3_result_int(c, weekday(d, *first)); });
 }
 
 void dateValue(sqlite3_context* c, int, Args a)
@@ -74,6 +84,10 @@ void dateText(sqlite3_context* c, int, Args a)
     withDate(c, a[0], [&](double d) { resultText(c, sql::dateText(d)); });
 }
 
+// Amounts beyond these cannot keep a date inside Jet's range of 9900 years.
+constexpr qint64 MaxMonthsAdded = 9900 * 12;
+constexpr qint64 MaxSecondsAdded = 9900LL * 366 * 86400;
+
 void dateAdd(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[1]) || isNull(a[2])) {
@@ -85,22 +99,30 @@ void dateAdd(sqlite3_context* c, int, Args a)
     const std::optional<double> day = amount ? dayNumberOf(c, a[2]) : std::nullopt;
     if (!day)
         return;
-    const qint64 n = static_cast<qint64>(std::trunc(*amount));
-    const QDateTime at(dateOfDayNumber(*day), timeOfDayNumber(*day));
-    QDateTime result;
+    const std::optional<qint64> n = truncatedTo<qint64>(*amount);
+    if (!n)
+        return raiseJetError(c, ErrOverflow);
+    qint64 months = 0, seconds = 0;
     switch (interval) {
-    case Interval::Year: result = at.addYears(static_cast<int>(n)); break;
-    case Interval::Quarter: result = at.addMonths(static_cast<int>(3 * n)); break;
-    case Interval::Month: result = at.addMonths(static_cast<int>(n)); break;
+    case Interval::Year: months = 12; break;
+    case Interval::Quarter: months = 3; break;
+    case Interval::Month: months = 1; break;
     case Interval::DayOfYear:
     case Interval::Day:
-    case Interval::Weekday: result = at.addDays(n); break;
-    case Interval::Week: result = at.addDays(7 * n); break;
-    case Interval::Hour: result = at.addSecs(3600 * n); break;
-    case Interval::Minute: result = at.addSecs(60 * n); break;
-    case Interval::Second: result = at.addSecs(n); break;
-    case Interval::Invalid: raiseJetError(c, ErrInvalidArgument); return;
+    case Interval::Weekday: seconds = 86400; break;
+    case Interval::Week: seconds = 7 * 86400; break;
+    case Interval::Hour: seconds = 3600; break;
+    case Interval::Minute: seconds = 60; break;
+    case Interval::Second: seconds = 1; break;
+    case Interval::Invalid: return raiseJetError(c, ErrInvalidArgument);
     }
+    const qint64 largest = months ? MaxMonthsAdded / months : MaxSecondsAdded / seconds;
+    if (*n < -largest || *n > largest)
+        return raiseJetError(c, ErrInvalidArgument);
+    const QDateTime at(dateOfDayNumber(*day), timeOfDayNumber(*day));
+    const QDateTime result = months ? at.addMonths(static_cast<int>(*n * months)) : at.addSecs(*n * seconds);
+    if (!isJetDate(result.date()))
+        return raiseJetError(c, ErrInvalidArgument);
     sqlite3_result_double(c, toDayNumber(result));
 }
 
@@ -115,7 +137,9 @@ void dateDiff(sqlite3_context* c, int argc, Args a)
     const std::optional<double> to = from ? dayNumberOf(c, a[2]) : std::nullopt;
     if (!to)
         return;
-    const int firstDay = argc > 3 && !isNull(a[3]) && sqlite3_value_int(a[3]) > 0 ? sqlite3_value_int(a[3]) : 1;
+    const std::optional<int> firstDay = firstDayOfWeekOf(c, argc, a, 3);
+    if (!firstDay)
+        return;
     const QDate d1 = dateOfDayNumber(*from), d2 = dateOfDayNumber(*to);
     const qint64 seconds1 = QDateTime(d1, timeOfDayNumber(*from)).toSecsSinceEpoch();
     const qint64 seconds2 = QDateTime(d2, timeOfDayNumber(*to)).toSecsSinceEpoch();
@@ -129,8 +153,8 @@ void dateDiff(sqlite3_context* c, int argc, Args a)
     case Interval::Day: result = d1.daysTo(d2); break;
     case Interval::Weekday: result = d1.daysTo(d2) / 7; break;
     case Interval::Week: {
-        const QDate start1 = d1.addDays(-(weekday(toDayNumber(d1), firstDay) - 1));
-        const QDate start2 = d2.addDays(-(weekday(toDayNumber(d2), firstDay) - 1));
+        const QDate start1 = d1.addDays(-(weekday(toDayNumber(d1), *firstDay) - 1));
+        const QDate start2 = d2.addDays(-(weekday(toDayNumber(d2), *firstDay) - 1));
         result = start1.daysTo(start2) / 7;
         break;
     }
@@ -153,14 +177,24 @@ void dateSerial(sqlite3_context* c, int, Args a)
     const std::optional<double> d = m ? numberOf(c, a[2]) : std::nullopt;
     if (!d)
         return;
-    int year = static_cast<int>(std::lround(*y));
+    const std::optional<int> yearArg = roundedTo<int>(*y), month = roundedTo<int>(*m), dayOfMonth = roundedTo<int>(*d);
+    if (!yearArg || !month || !dayOfMonth)
+        return raiseJetError(c, ErrOverflow);
+    int year = *yearArg;
     if (year >= 0 && year < 30)
         year += 2000;
     else if (year >= 30 && year < 100)
         year += 1900;
     // Months and days beyond their ranges carry over, as in Jet (month 13 is next January, day 0
-    // the last day of the month before).
-    const QDate date = QDate(year, 1, 1).addMonths(static_cast<int>(std::lround(*m)) - 1).addDays(std::llround(*d) - 1);
+    // the last day of the month before); counted in 64 bits, the sums cannot overflow.
+    const qint64 monthNumber = static_cast<qint64>(year) * 12 + *month - 1;
+    const qint64 carriedYear = monthNumber >= 0 ? monthNumber / 12 : (monthNumber - 11) / 12;
+    if (carriedYear < 100 - 1 || carriedYear > 9999 + 1)
+        return raiseJetError(c, ErrInvalidArgument);
+    const QDate first(static_cast<int>(carriedYear), static_cast<int>(monthNumber - carriedYear * 12) + 1, 1);
+    const QDate date = first.addDays(static_cast<qint64>(*dayOfMonth) - 1);
+    if (!isJetDate(date))
+        return raiseJetError(c, ErrInvalidArgument);
     sqlite3_result_double(c, toDayNumber(date));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/jet/sql/JetDates.h"
 
 #include "platform/jet/sql/JetSql.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -84,6 +85,16 @@ std::optional<double> parseParts(const QString& text, bool monthFirst)
 
 }  // namespace
 
+bool isDayNumber(double dayNumber)
+{
+    return dayNumber > FirstDayNumber - 1 && dayNumber < LastDayNumber + 1;
+}
+
+bool isJetDate(const QDate& date)
+{
+    return date.isValid() && date.year() >= 100 && date.year() <= 9999;
+}
+
 double toDayNumber(const QDate& date, const QTime& time)
 {
     const double days = static_cast<double>(DayZero.daysTo(date));
@@ -98,7 +109,9 @@ double toDayNumber(const QDateTime& dateTime)
 
 QDate dateOfDayNumber(double dayNumber)
 {
-    return DayZero.addDays(static_cast<qint64>(std::trunc(dayNumber)));
+    if (!isDayNumber(dayNumber))
+        return QDate();
+    return DayZero.addDays(*truncatedTo<qint64>(dayNumber));
 }
 
 QTime timeOfDayNumber(double dayNumber)

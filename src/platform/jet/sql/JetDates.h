@@ -8,8 +8,16 @@
 
 namespace zelvo::jet::sql {
 
+// Jet's dates run from 1.1.100 (day -657434) to 31.12.9999 (day 2958465).
+inline constexpr double FirstDayNumber = -657434;
+inline constexpr double LastDayNumber = 2958465;
+// True for a day number of a date in that range, its time included.
+bool isDayNumber(double dayNumber);
+bool isJetDate(const QDate& date);
+
 double toDayNumber(const QDate& date, const QTime& time = QTime(0, 0));
 double toDayNumber(const QDateTime& dateTime);
+// The date of a day number; an invalid date outside Jet's range.
 QDate dateOfDayNumber(double dayNumber);
 QTime timeOfDayNumber(double dayNumber);
 

@@ -17,6 +17,7 @@ QString jetErrorText(int number)
     case ErrOverflow: return QStringLiteral("Overflow");
     case ErrDivisionByZero: return QStringLiteral("Division by zero");
     case ErrTypeMismatch: return QStringLiteral("Type mismatch");
+    case ErrOutOfStringSpace: return QStringLiteral("Out of string space");
     case ErrInvalidUseOfNull: return QStringLiteral("Invalid use of Null");
     case ErrSubqueryRows: return QStringLiteral("At most one record can be returned by this subquery.");
     default: return QStringLiteral("Error %1").arg(number);

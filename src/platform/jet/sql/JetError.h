@@ -12,6 +12,7 @@ inline constexpr int ErrDivisionByZero = 11;
 inline constexpr int ErrOverflow = 6;
 inline constexpr int ErrInvalidArgument = 5;
 inline constexpr int ErrTypeMismatch = 13;
+inline constexpr int ErrOutOfStringSpace = 14;
 inline constexpr int ErrInvalidUseOfNull = 94;
 inline constexpr int ErrSubqueryRows = 3354;
 

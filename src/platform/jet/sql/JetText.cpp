@@ -153,13 +153,13 @@ double roundHalfEven(double value, int decimals)
     auto [digits, exponent] = shortestDigits(value);
     if (value == 0)
         return 0;
-    const int keep = exponent + decimals;  // digits kept
+    const qint64 keep = static_cast<qint64>(exponent) + decimals;  // digits kept
     if (keep >= digits.size())
         return value;
     if (keep < 0)
         return 0;
-    QString kept = digits.left(keep);
-    const QString rest = digits.mid(keep);
+    QString kept = digits.left(static_cast<qsizetype>(keep));
+    const QString rest = digits.mid(static_cast<qsizetype>(keep));
     bool up = rest[0] > u'5' || (rest[0] == u'5' && rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]"))));
     if (rest[0] == u'5' && !up)  // exactly half: to the even digit
         up = !kept.isEmpty() && (kept.back().digitValue() % 2 == 1);

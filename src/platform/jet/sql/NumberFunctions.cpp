@@ -4,6 +4,7 @@
 #include "platform/jet/sql/FunctionSupport.h"
 #include "platform/jet/sql/JetError.h"
 #include "platform/jet/sql/JetText.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ void val(sqlite3_context* c, int, Args a)
 }
 
 // CInt/CLng round half to even and refuse what does not fit.
-template <int64_t Min, int64_t Max>
+template <typename Integer>
 void toInteger(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
@@ -61,10 +62,10 @@ void toInteger(sqlite3_context* c, int, Args a)
     const std::optional<double> n = numberOf(c, a[0]);
     if (!n)
         return;
-    const double rounded = roundHalfEven(*n, 0);
-    if (rounded < static_cast<double>(Min) || rounded > static_cast<double>(Max))
+    const std::optional<Integer> rounded = truncatedTo<Integer>(roundHalfEven(*n, 0));
+    if (!rounded)
         return raiseJetError(c, ErrOverflow);
-    sqlite3_result_int64(c, static_cast<sqlite3_int64>(rounded));
+    sqlite3_result_int64(c, *rounded);
 }
 
 void cdbl(sqlite3_context* c, int, Args a)
@@ -72,7 +73,7 @@ void cdbl(sqlite3_context* c, int, Args a)
     if (isNull(a[0]))
         return raiseJetError(c, ErrInvalidUseOfNull);
     if (const std::optional<double> n = numberOf(c, a[0]))
-        sqlite3_result_double(c, *n);
+        resultReal(c, *n);
 }
 
 void intOf(sqlite3_context* c, int, Args a)
@@ -100,7 +101,7 @@ void round(sqlite3_context* c, int argc, Args a)
         if (decimals == 0)
             resultNumber(c, r);
         else
-            sqlite3_result_double(c, r);
+            resultReal(c, r);
     });
 }
 
@@ -125,7 +126,7 @@ void divide(sqlite3_context* c, int, Args a)
         return;
     if (y == 0)
         return raiseJetError(c, ErrDivisionByZero);
-    sqlite3_result_double(c, x / y);
+    resultReal(c, x / y);
 }
 
 void integerDivide(sqlite3_context* c, int, Args a)
@@ -156,7 +157,7 @@ void power(sqlite3_context* c, int, Args a)
 {
     double x = 0, y = 0;
     if (operands(c, a, x, y))
-        sqlite3_result_double(c, std::pow(x, y));
+        resultReal(c, std::pow(x, y));
 }
 
 // + of operands whose types were not known when the statement was translated: texts join,
@@ -167,17 +168,19 @@ void plus(sqlite3_context* c, int, Args a)
         return sqlite3_result_null(c);
     if (!isNumber(a[0]) && !isNumber(a[1]))
         return resultText(c, textOf(a[0]) + textOf(a[1]));
-    if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER)
-        return sqlite3_result_int64(c, sqlite3_value_int64(a[0]) + sqlite3_value_int64(a[1]));
+    sqlite3_int64 sum = 0;
+    if (sqlite3_value_type(a[0]) == SQLITE_INTEGER && sqlite3_value_type(a[1]) == SQLITE_INTEGER
+        && !__builtin_add_overflow(sqlite3_value_int64(a[0]), sqlite3_value_int64(a[1]), &sum))
+        return sqlite3_result_int64(c, sum);
     double x = 0, y = 0;
     if (operands(c, a, x, y))
-        sqlite3_result_double(c, x + y);
+        resultReal(c, x + y);
 }
 
 const ScalarFunction Functions[] = {
     {"jet_val", 1, val},
-    {"jet_cint", 1, toInteger<-32768, 32767>},
-    {"jet_clng", 1, toInteger<-2147483648LL, 2147483647LL>},
+    {"jet_cint", 1, toInteger<qint16>},
+    {"jet_clng", 1, toInteger<qint32>},
     {"jet_cdbl", 1, cdbl},
     {"jet_int", 1, intOf},
     {"jet_fix", 1, fix},

@@ -5,6 +5,8 @@
 #include "platform/jet/sql/SqlLexer.h"
 #include "platform/jet/sql/SqlScope.h"
 
+#include <algorithm>
+
 namespace zelvo::jet::sql {
 
 namespace {
@@ -12,6 +14,11 @@ namespace {
 bool isNumeric(ValueType t)
 {
     return t == ValueType::Number || t == ValueType::Date || t == ValueType::Boolean || t == ValueType::Condition;
+}
+
+bool isComparison(const QString& op)
+{
+    return op == u"=" || op == u"<>" || op == u"<" || op == u">" || op == u"<=" || op == u">=";
 }
 
 QString stringLiteral(const QString& text)
@@ -47,14 +54,20 @@ QString SqlEmitter::comparedOperand(const Value& v)
 
 bool containsAggregate(const Expr& e)
 {
-    if (e.kind == Expr::Kind::Call) {
-        const JetFunction* f = findFunction(e.text);
-        if (f && f->aggregate)
-            return true;
+    // An explicit stack: a long chain of terms is as deep as it is long.
+    std::vector<const Expr*> pending{&e};
+    while (!pending.empty()) {
+        const Expr* next = pending.back();
+        pending.pop_back();
+        if (next->kind == Expr::Kind::Call) {
+            const JetFunction* f = findFunction(next->text);
+            if (f && f->aggregate)
+                return true;
+        }
+        for (const auto& a : next->args)
+            if (a)
+                pending.push_back(a.get());
     }
-    for (const auto& a : e.args)
-        if (a && containsAggregate(*a))
-            return true;
     return false;
 }
 
@@ -763,14 +776,48 @@ SqlEmitter::Value SqlEmitter::arithmetic(const QString& op, const Value& a, cons
 
 SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
 {
-    const QString& op = e.op;
-    if (op == u"=" || op == u"<>" || op == u"<" || op == u">" || op == u"<=" || op == u">=")
-        return comparison(op, *e.args[0], *e.args[1], scope);
+    if (isComparison(e.op))
+        return comparison(e.op, *e.args[0], *e.args[1], scope);
+    // A chain "a Or b Or c …" or "a + b - c …" nests to the left: its links are taken in a loop, so
+    // a long chain recurses no deeper than its deepest term.
+    std::vector<const Expr*> chain{&e};
+    for (const Expr* left = e.args[0].get(); left->kind == Expr::Kind::Binary && !isComparison(left->op);
+         left = left->args[0].get())
+        chain.push_back(left);
+    const bool logical = (e.op == u"AND" || e.op == u"OR")
+                         && std::all_of(chain.begin(), chain.end(), [&](const Expr* link) { return link->op == e.op; });
+    if (logical)
+        return logicalChain(e.op, chain, scope);
+    Value v = expr(*chain.back()->args[0], scope);
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+        v = operation((*link)->op, v, expr(*(*link)->args[1], scope));
+    return v;
+}
+
+// A chain of one And or Or, its links innermost last: the terms are joined pairwise into a balanced
+// tree (the same truth, Null included), which SQLite's parser takes at any length a user writes.
+SqlEmitter::Value SqlEmitter::logicalChain(const QString& op, const std::vector<const Expr*>& chain, Scope& scope)
+{
+    QStringList terms{expr(*chain.back()->args[0], scope).sql};
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+        terms.append(expr(*(*link)->args[1], scope).sql);
+    while (terms.size() > 1) {
+        QStringList joined;
+        for (qsizetype i = 0; i + 1 < terms.size(); i += 2)
+            joined.append(u'(' + terms[i] + u' ' + op + u' ' + terms[i + 1] + u')');
+        if (terms.size() % 2)
+            joined.append(terms.last());
+        terms = joined;
+    }
+    return Value{terms.first(), ValueType::Condition};
+}
+
+SqlEmitter::Value SqlEmitter::operation(const QString& op, const Value& left, const Value& right)
+{
     if (op == u"AND" || op == u"OR")
-        return Value{u'(' + expr(*e.args[0], scope).sql + u' ' + op + u' ' + expr(*e.args[1], scope).sql + u')',
-                     ValueType::Condition};
-    const Value a = jetValue(expr(*e.args[0], scope));
-    const Value b = jetValue(expr(*e.args[1], scope));
+        return Value{u'(' + left.sql + u' ' + op + u' ' + right.sql + u')', ValueType::Condition};
+    const Value a = jetValue(left);
+    const Value b = jetValue(right);
     if (op == u"&") {
         // Jet's & joins texts and reads Null as an empty text; only Null & Null is Null.
         auto text = [](const Value& v) {

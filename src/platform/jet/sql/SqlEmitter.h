@@ -75,6 +75,7 @@ private:
     static QString comparedOperand(const Value& v);
     Value caseForm(const Expr& e, const QList<Value>& values);
     Value arithmetic(const QString& op, const Value& a, const Value& b);
+    Value operation(const QString& op, const Value& a, const Value& b);
     struct Options {
         bool topLevel = false;
         std::vector<const Expr*> extraItems;  // hidden trailing columns of union members
@@ -98,6 +99,7 @@ private:
     Value column(const Expr& e, Scope& scope);
     Value call(const Expr& e, Scope& scope);
     Value binary(const Expr& e, Scope& scope);
+    Value logicalChain(const QString& op, const std::vector<const Expr*>& chain, Scope& scope);
     Value comparison(const QString& op, const Expr& left, const Expr& right, Scope& scope);
     Value subquery(const Select& select, Scope& scope);
     Value alias(int index, Scope& scope);

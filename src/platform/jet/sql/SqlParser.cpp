@@ -18,6 +18,10 @@ const QStringList ReservedWords = {
     QStringLiteral("BETWEEN"), QStringLiteral("WITH"), QStringLiteral("OUTER"), QStringLiteral("MOD"),
 };
 
+// Nesting deeper than this is refused: no text of the program or of a user comes near it, and the
+// parser and the emitter descend once per level. Flat chains (a Or b Or c …) are loops, not levels.
+constexpr int MaxNesting = 200;
+
 class Parser {
 public:
     explicit Parser(const QString& sql) : sql_(sql), tokens_(tokenize(sql)) {}
@@ -54,6 +58,23 @@ public:
     }
 
 private:
+    // One level of nesting while it lives; the level beyond MaxNesting is a syntax error.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser)
+        {
+            if (parser_.depth_ == MaxNesting)
+                throw parser_.syntaxError(3075);
+            ++parser_.depth_;
+        }
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     // ---- tokens ----
     const Token& peek(int ahead = 0) const
     {
@@ -139,6 +160,7 @@ private:
     // ---- SELECT ----
     std::shared_ptr<Select> compoundSelect()
     {
+        const Nesting level(*this);
         std::shared_ptr<Select> first = simpleSelect();
         std::shared_ptr<Select> last = first;
         while (acceptWord("UNION")) {
@@ -227,6 +249,7 @@ private:
 
     std::unique_ptr<TableRef> joinedTable()
     {
+        const Nesting level(*this);
         auto left = tablePrimary();
         for (;;) {
             QString type;
@@ -275,7 +298,11 @@ private:
     }
 
     // ---- expressions, loosest first: Or, And, Not, comparison, &, + -, Mod, \, * /, unary, ^ ----
-    ExprPtr expression() { return orExpr(); }
+    ExprPtr expression()
+    {
+        const Nesting level(*this);
+        return orExpr();
+    }
 
     ExprPtr binary(const QString& op, ExprPtr a, ExprPtr b, int position)
     {
@@ -311,6 +338,7 @@ private:
     ExprPtr notExpr()
     {
         if (isWord("NOT")) {
+            const Nesting level(*this);
             auto e = std::make_unique<Expr>();
             e->kind = Expr::Kind::Unary;
             e->op = QStringLiteral("NOT");
@@ -458,6 +486,7 @@ private:
     ExprPtr unary()
     {
         if (isSymbol("-") || isSymbol("+")) {
+            const Nesting level(*this);
             auto e = std::make_unique<Expr>();
             e->kind = Expr::Kind::Unary;
             const Token op = take();
@@ -779,6 +808,7 @@ private:
     const QString& sql_;
     QList<Token> tokens_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/jet/sql/JetFormat.h"
 #include "platform/jet/sql/JetLike.h"
 #include "platform/jet/sql/JetText.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QStringDecoder>
 #include <cmath>
@@ -31,7 +32,7 @@ std::optional<qsizetype> countOf(sqlite3_context* c, sqlite3_value* v, qsizetype
         raiseJetError(c, ErrInvalidArgument);
         return std::nullopt;
     }
-    return static_cast<qsizetype>(std::min(roundHalfEven(*n, 0), 2.0e9));
+    return clampedTo<qsizetype>(roundHalfEven(*n, 0), minimum, 2'000'000'000);
 }
 
 void left(sqlite3_context* c, int, Args a)
@@ -127,7 +128,7 @@ void space(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
         return sqlite3_result_null(c);
-    if (const auto n = countOf(c, a[0], 0))
+    if (const auto n = countOf(c, a[0], 0); n && textFits(c, *n))
         resultText(c, QString(*n, u' '));
 }
 
@@ -156,16 +157,24 @@ void replace(sqlite3_context* c, int argc, Args a)
     const QString with = textOf(a[2]);
     if (find.isEmpty())
         return resultText(c, text);
+    // The places first, so that the result's size is known before it is built.
+    QList<qsizetype> places;
+    for (qsizetype at = text.indexOf(find, 0, cs); at >= 0 && (count < 0 || places.size() < count);
+         at = text.indexOf(find, at + find.size(), cs))
+        places.append(at);
+    const qint64 length = text.size() + static_cast<qint64>(places.size()) * (with.size() - find.size());
+    if (!textFits(c, length))
+        return;
     QString out;
+    out.reserve(static_cast<qsizetype>(length));
     qsizetype from = 0;
-    for (qsizetype done = 0; count < 0 || done < count; ++done) {
-        const qsizetype at = text.indexOf(find, from, cs);
-        if (at < 0)
-            break;
-        out += text.mid(from, at - from) + with;
+    for (const qsizetype at : places) {
+        out += QStringView(text).mid(from, at - from);
+        out += with;
         from = at + find.size();
     }
-    resultText(c, out + text.mid(from));
+    out += QStringView(text).mid(from);
+    resultText(c, out);
 }
 
 // Chr(code): the character of a Windows-1252 code.
@@ -191,43 +200,52 @@ void format(sqlite3_context* c, int argc, Args a)
     if (isNull(a[0]))
         return sqlite3_result_null(c);
     const QString mask = argc > 1 && !isNull(a[1]) ? textOf(a[1]) : QString();
+    const std::optional<int> firstDay = choiceOf(c, argc, a, 2, 0, 7, 0);
+    const std::optional<int> firstWeek = firstDay ? choiceOf(c, argc, a, 3, 0, 3, 0) : std::nullopt;
+    if (!firstWeek || !isFiniteArgument(c, a[0]))
+        return;
     WeekRule rule;
-    if (argc > 2 && !isNull(a[2]) && sqlite3_value_int(a[2]) > 0)
-        rule.firstDayOfWeek = sqlite3_value_int(a[2]);
-    if (argc > 3 && !isNull(a[3]) && sqlite3_value_int(a[3]) > 0)
-        rule.firstWeekOfYear = sqlite3_value_int(a[3]);
+    if (*firstDay > 0)
+        rule.firstDayOfWeek = *firstDay;
+    if (*firstWeek > 0)
+        rule.firstWeekOfYear = *firstWeek;
     const int type = sqlite3_value_type(a[0]);
     const bool numeric = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
     const bool dateMask = isDateMask(mask);
-    if (numeric) {
-        const double v = sqlite3_value_double(a[0]);
-        return resultText(c, dateMask ? formatDate(v, mask, rule) : mask.isEmpty() ? textOf(a[0]) : formatNumber(v, mask));
-    }
+    // A number that is no date, or no finite number, has no text under the mask.
+    auto formatted = [&](double v) {
+        if (dateMask ? !isDayNumber(v) : !std::isfinite(v))
+            return raiseJetError(c, ErrOverflow);
+        resultText(c, dateMask ? formatDate(v, mask, rule) : formatNumber(v, mask));
+    };
+    if (numeric)
+        return mask.isEmpty() ? resultText(c, textOf(a[0])) : formatted(sqlite3_value_double(a[0]));
     const QString text = textOf(a[0]);
     if (dateMask) {
         if (const auto day = parseDateText(text))
-            return resultText(c, formatDate(*day, mask, rule));
+            return formatted(*day);
     } else if (!mask.isEmpty()) {
         if (const auto number = parseNumber(text))
-            return resultText(c, formatNumber(*number, mask));
+            return formatted(*number);
     }
     resultText(c, text);
 }
 
-// The text of an operand of &: Null is an empty text.
 // The text of a value for &; Null stays Null (the & form reads it as an empty text).
 void concatText(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
         return sqlite3_result_null(c);
-    resultText(c, textOf(a[0]));
+    if (isFiniteArgument(c, a[0]))
+        resultText(c, textOf(a[0]));
 }
 
 void cstr(sqlite3_context* c, int, Args a)
 {
     if (isNull(a[0]))
         return raiseJetError(c, ErrInvalidUseOfNull);
-    resultText(c, textOf(a[0]));
+    if (isFiniteArgument(c, a[0]))
+        resultText(c, textOf(a[0]));
 }
 
 void str(sqlite3_context* c, int, Args a)

@@ -184,6 +184,11 @@ SqlResult SqlFixture::run(const QString& jetSql)
     }
 }
 
+void SqlFixture::limitTextLength(int bytes)
+{
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, bytes);
+}
+
 QString SqlFixture::translated(const QString& jetSql)
 {
     const jet::sql::Translation t = jet::sql::translate(jetSql, *this);

@@ -21,6 +21,8 @@ public:
     // catalogue, other data definition only translated.
     SqlResult run(const QString& jetSql) override;
     QString translated(const QString& jetSql);
+    // Lowers SQLite's string limit of the connection, and with it the engine's text limit.
+    void limitTextLength(int bytes);
 
     QString tableName(const QString& name) const override;
     QList<jet::sql::FieldInfo> tableFields(const QString& storedTable) const override;

@@ -1,0 +1,1 @@
+select Tilinro, Tilin_nimi from Tilit where Tilinro like '19*' order by Tilinro

@@ -1,0 +1,1 @@
+delete * from Vienti where IsNull(Vienti_euro) or Nz(Vienti_euro, 0) = 0

@@ -1,0 +1,1 @@
+select top 5 Weekday(Pvm, 2), DateDiff('ww', Pvm, #3/1/2011#, 2), IIf(Vienti_euro > 0, 'D', 'K') from Vienti order by 1 desc

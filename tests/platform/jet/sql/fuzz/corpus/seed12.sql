@@ -1,0 +1,1 @@
+select a.Tilinro from Tilit as a left join Vienti as b on a.Tilinro = b.Tilinro union select Tilinro from Vienti order by 1

@@ -1,0 +1,1 @@
+SELECT DISTINCTROW Vienti.Tilinro, Sum(Vienti.Vienti_euro) AS Summa FROM Vienti GROUP BY Vienti.Tilinro HAVING Sum(Vienti.Vienti_euro) <> 0

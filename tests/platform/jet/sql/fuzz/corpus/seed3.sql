@@ -1,0 +1,1 @@
+select format(Pvm,'yyyymm'), DateAdd('m', 1, Pvm), DateSerial(Year(Pvm), Month(Pvm)+1, 0) from Tosite where Pvm between #1/1/2011# and #12/31/2011#

@@ -1,0 +1,1 @@
+select Replace(Tositeselitys, ' ', '-'), Space(3) & Left(Tositeselitys, 4), Mid(Tositeselitys, 2, 3), InStr(1, Tositeselitys, 'a') from Tosite

@@ -1,0 +1,1 @@
+select CLng(Vienti_euro * 100), CInt(1.5), Round(Vienti_euro, 2), Val('12,5'), CStr(Vienti_euro), Format(Vienti_euro, '#,##0.00') from Vienti

@@ -1,0 +1,1 @@
+select * from Vienti where Tilinro in (select Tilinro from Tilit where Tyyppi = 1) and not exists (select * from Tosite where Tosite.Tositenumero = Vienti.Tositenumero)

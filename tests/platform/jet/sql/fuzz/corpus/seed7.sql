@@ -1,0 +1,1 @@
+TRANSFORM Sum(Vienti_euro) SELECT Tilinro FROM Vienti GROUP BY Tilinro PIVOT Format(Pvm, 'mm')

@@ -1,0 +1,1 @@
+update Vienti inner join Tilit on Vienti.Tilinro = Tilit.Tilinro set Vienti.Vientiselitys = Tilit.Tilin_nimi where Tilit.Tyyppi = 2

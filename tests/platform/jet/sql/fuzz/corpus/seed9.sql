@@ -1,0 +1,1 @@
+insert into Tosite (Tositelaji, Tositenumero, Pvm, Tositeselitys) values ('M', 99, #2/1/2011#, 'Uusi')
