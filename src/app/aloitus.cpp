@@ -147,8 +147,8 @@ void AloitusPalvelutAsenna()
 
 QFont SovelluksenFontti()
 {
-    QFont fontti(print::resolveFamily(QStringLiteral("Arial")));
-    fontti.setPointSizeF(8);
+    QFont fontti(print::resolveFamily(QStringLiteral("MS Sans Serif")));
+    fontti.setPointSizeF(8.25);
     return fontti;
 }
 

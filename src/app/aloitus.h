@@ -22,9 +22,9 @@ inline const QString Uudelleenk√§ynnistysValitsin = QStringLiteral("/Uudelleenk√
 // ended on the way (the main window is then not shown).
 void Main();
 
-// The font of the program's windows: the forms' face, Arial, at 8 points, resolved to an installed
-// family as the print fonts are (a metric-compatible one where there is one), so that captions
-// laid out for it fit their controls.
+// The font of the program's windows: the forms' face, MS Sans Serif, at 8.25 points, resolved to
+// an installed family as the print fonts and the controls' font names are (a metric-compatible
+// one where there is one), so that captions laid out for it fit their controls.
 QFont SovelluksenFontti();
 
 // Installs what the lower layers call up through: the closing of every window, the company

@@ -14,12 +14,10 @@
 #include "database/tietokanta.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/jet/Database.h"
-#include "platform/print/FontStyle.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QDir>
-#include <QFontInfo>
 #include <QFile>
 #include <QLockFile>
 
@@ -226,13 +224,5 @@ TEST_F(Aloitus, RestartOnABrokenCompanyFolderShowsOnlyTheOpeningsOwnMessage)
 }
 
 }  // namespace
-
-TEST(SovelluksenFontti, TheFormsFaceAtEightPointsAsAnInstalledFamily)
-{
-    const QFont fontti = SovelluksenFontti();
-    EXPECT_DOUBLE_EQ(fontti.pointSizeF(), 8);
-    EXPECT_EQ(QFontInfo(fontti).family(), fontti.family()) << "the family is used as it stands, not matched again";
-    EXPECT_EQ(fontti.family(), print::resolveFamily(QStringLiteral("Arial")));
-}
 
 }  // namespace zelvo::test

@@ -11,6 +11,7 @@
 #include "forms/kontrollitaulukko.h"
 #include "forms/runkoyhteydet.h"
 #include "forms/ruutunappain.h"
+#include "platform/print/FontStyle.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
@@ -90,7 +91,7 @@ TEST_F(Asettelu, WideningScalesPlacesAndFontsByTheFlags)
     EXPECT_EQ(k(lomake, "Vapaa").Width(), 2250);
     EXPECT_EQ(k(lomake, "Vapaa").Top(), 300);
     EXPECT_DOUBLE_EQ(k(lomake, "Vapaa").FontSize(), fontti + 0.5);
-    EXPECT_EQ(k(lomake, "Vapaa").FontName(), "Arial");
+    EXPECT_EQ(k(lomake, "Vapaa").FontName(), print::resolveFamily("Arial")) << "Arial as an installed family";
     EXPECT_DOUBLE_EQ(k(lomake, "Kerroin").FontSize(), (fontti + 0.5) * 1.5);
     EXPECT_DOUBLE_EQ(k(lomake, "Liian").FontSize(), fontti + 0.5);
     EXPECT_EQ(k(lomake, "Huomautusteksti").Left(), lomake.ScaleWidth() - 3000) << "at the right edge, width kept";

@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include "platform/print/FontStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Twips.h"
@@ -189,8 +190,10 @@ void Control::setFontName(const QString& name)
 {
     if (!widget_)
         return;
+    // The installed family that stands for the name, as the print fonts resolve it: a Windows
+    // name the layout sets ("Arial") shows in the same face as the application font.
     QFont font = widget_->font();
-    font.setFamily(name);
+    font.setFamily(print::resolveFamily(name));
     widget_->setFont(font);
 }
 

@@ -89,6 +89,7 @@ public:
     void setFontBold(bool bold);
     bool FontUnderline() const;
     void setFontUnderline(bool underline);
+    // The family shown: a name that is not installed becomes the family that stands for it.
     QString FontName() const;
     void setFontName(const QString& name);
     double FontSize() const;
