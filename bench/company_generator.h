@@ -3,7 +3,8 @@
 // a temporary folder, fiscal year 2011, a chart of posting accounts with a sales and a purchase
 // ledger account, and the given number of entries in balanced vouchers (about 3.1 entries a
 // voucher: sales and purchase invoices, their payments, expense vouchers). Every account's year
-// balance is its opening balance plus its entries; two invoices in three stay open. The rows go in
+// balance is its opening balance plus its entries; two sales invoices in three and every second
+// purchase invoice stay open, the others are settled by a payment voucher. The rows go in
 // through SQLite directly: making them is not what the benchmarks measure.
 
 #include <QString>
