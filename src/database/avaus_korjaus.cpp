@@ -34,7 +34,7 @@ bool TilienJärjestysindeksiKorjaa(jet::Database& tietokanta)
     const jet::IndexDef& indeksi = tilit->indexes[nykyinen];
     if (!indeksi.isUnique() && SamatKentät(indeksi, oikea))
         return true;
-    return tietokanta.beginTrans() && tietokanta.deleteIndex(tilit->name, oikea.name)
+    return tietokanta.beginTrans() && tietokanta.deleteIndex(QStringLiteral("Tilit"), oikea.name)
            && tietokanta.appendIndex(QStringLiteral("Tilit"), oikea) && tietokanta.commitTrans();
 }
 
