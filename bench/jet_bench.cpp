@@ -1,36 +1,32 @@
-// The engine beside plain SQLite on a generated company of a million entries, kept in a temporary
-// folder for the run. The same rows go into the engine's table "Vienti" and into a plain SQLite
-// table "Tavallinen" (money as integer cents, binary collation, SQLite's built-in functions);
+// The engine beside plain SQLite on the generated company of a million entries, kept in a temporary
+// folder for the run. The company's entries ("Vienti") are copied into a plain SQLite table
+// "Tavallinen" (money as integer cents, binary collation, SQLite's built-in functions);
 // every measurement runs on both, and the run ends with the engine's time as a ratio of the plain
 // one: opening a table, Seek on an index, a full walk reading three fields, 10,000 AddNew/Update
 // in one transaction, a sum by account, and a sum by account and month.
 
+#include "company_generator.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 
 using namespace zelvo::jet;
 
 namespace {
 
-// A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
-const int EntryCount = qEnvironmentVariableIsSet("ZELVO_BENCH_ENTRIES") ? qEnvironmentVariableIntValue("ZELVO_BENCH_ENTRIES")
-                                                                         : 1'000'000;
-constexpr int AccountCount = 250;
-constexpr int AddCount = 10'000;
+using zelvo::bench::AccountCount;
+using zelvo::bench::accountNumber;
 
-QString accountNumber(int i) { return QString::number(1000 + i * 17); }
+constexpr int AddCount = 10'000;
 
 void exec(sqlite3* h, const char* sql)
 {
@@ -41,69 +37,27 @@ void exec(sqlite3* h, const char* sql)
     }
 }
 
+// The generated company, with the plain copy of its entries beside the engine's table.
 struct Company {
-    QTemporaryDir folder;
-    std::unique_ptr<Database> db;
+    std::unique_ptr<zelvo::bench::GeneratedCompany> generated = zelvo::bench::generateCompany(zelvo::bench::benchEntryCount());
+    Database* db = generated->db.get();
 
     Company()
     {
-        db = Database::create(folder.filePath(QStringLiteral("Zelvo.mdb")));
-        TableDef t(QStringLiteral("Vienti"));
-        FieldDef id{QStringLiteral("Yksilöinti"), DataType::Long};
-        id.attributes = AutoIncrField;
-        t.appendField({QStringLiteral("Tositelaji"), DataType::Text, 4});
-        t.appendField({QStringLiteral("Tositenumero"), DataType::Double});
-        t.appendField({QStringLiteral("Pvm"), DataType::Date});
-        t.appendField({QStringLiteral("Tilinro"), DataType::Text, 6});
-        t.appendField({QStringLiteral("Vienti_euro"), DataType::Currency});
-        t.appendField({QStringLiteral("Vientiselitys"), DataType::Text, 100});
-        t.appendField({QStringLiteral("Kustannuspaikka"), DataType::Text, 4});
-        t.appendField({QStringLiteral("Täsmäytetty"), DataType::Boolean});
-        t.appendField(id);
-        t.appendIndex({QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}});
-        t.appendIndex({QStringLiteral("Pvm"), {{QStringLiteral("Pvm")}}});
-        t.appendIndex({QStringLiteral("Yksilöinti"), {{QStringLiteral("Yksilöinti")}}, true});
-        if (!db->appendTableDef(t))
+        // The engine seeks entries by account through a catalogue index; the schema's own lookup
+        // index by account is the engine's alone.
+        if (!db->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}}))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
         // The plain table: the same columns in SQLite's own forms.
         sqlite3* h = db->handle();
         exec(h, "CREATE TABLE \"Tavallinen\" (\"Tositelaji\" TEXT, \"Tositenumero\" REAL, \"Pvm\" REAL, \"Tilinro\" TEXT, "
                 "\"Sentit\" INTEGER, \"Vientiselitys\" TEXT, \"Kustannuspaikka\" TEXT, \"Täsmäytetty\" INTEGER, "
                 "\"Yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT)");
+        exec(h, "INSERT INTO \"Tavallinen\" SELECT \"Tositelaji\", \"Tositenumero\", \"Pvm\", \"Tilinro\" COLLATE BINARY, "
+                "CAST(round(\"Vienti_euro\" * 100) AS INTEGER), \"Vientiselitys\", \"Kustannuspaikka\", \"Täsmäytetty\", "
+                "\"Yksilöinti\" FROM \"Vienti\" ORDER BY \"Yksilöinti\"");
         exec(h, "CREATE INDEX \"Tavallinen__Tilinro\" ON \"Tavallinen\" (\"Tilinro\")");
         exec(h, "CREATE INDEX \"Tavallinen__Pvm\" ON \"Tavallinen\" (\"Pvm\")");
-        // Rows go in through SQLite directly: the generation is not what is measured.
-        exec(h, "BEGIN");
-        sqlite3_stmt* engine = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_euro\","
-                              "\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\") VALUES (?,?,?,?,?,?,?,?)", -1, &engine, nullptr);
-        sqlite3_stmt* plain = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO \"Tavallinen\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Sentit\","
-                              "\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\") VALUES (?,?,?,?,?,?,?,?)", -1, &plain, nullptr);
-        std::mt19937 random(42);
-        for (int i = 0; i < EntryCount; ++i) {
-            const QByteArray account = accountNumber(int(random() % AccountCount)).toUtf8();
-            const QByteArray text = QStringLiteral("Vienti %1 kuitti").arg(i).toUtf8();
-            const int cents = int(random() % 2000000) - 1000000;
-            for (sqlite3_stmt* st : {engine, plain}) {
-                sqlite3_bind_text(st, 1, "M", -1, SQLITE_STATIC);
-                sqlite3_bind_double(st, 2, i / 3);
-                sqlite3_bind_double(st, 3, 44000 + i / 2000);
-                sqlite3_bind_text(st, 4, account.constData(), -1, SQLITE_TRANSIENT);
-                if (st == engine)
-                    sqlite3_bind_double(st, 5, cents / 100.0);
-                else
-                    sqlite3_bind_int(st, 5, cents);
-                sqlite3_bind_text(st, 6, text.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(st, 7, "KP1", -1, SQLITE_STATIC);
-                sqlite3_bind_int(st, 8, 0);
-                sqlite3_step(st);
-                sqlite3_reset(st);
-            }
-        }
-        sqlite3_finalize(engine);
-        sqlite3_finalize(plain);
-        exec(h, "COMMIT");
         exec(h, "ANALYZE");
     }
 };
@@ -232,7 +186,7 @@ BENCHMARK(BM_Scan_Plain)->Unit(benchmark::kMillisecond);
 void removeAdded(sqlite3* h, const char* table)
 {
     char sql[96];
-    std::snprintf(sql, sizeof sql, "DELETE FROM \"%s\" WHERE _rowid_>%d", table, EntryCount);
+    std::snprintf(sql, sizeof sql, "DELETE FROM \"%s\" WHERE _rowid_>%d", table, company().generated->entries);
     exec(h, sql);
 }
 

@@ -125,10 +125,10 @@ QString LaskelmaRivitSql(int laskelma)
     const QString raja = LukuTekstinä(VoitonPaikat[2]);
     if (laskelma == 0)
         return QStringLiteral("Select Laskennallinen_tili,Tyyppi,Tilinro,Tilinrolajittelu,Tilin_nimi,") + summa +
-               QStringLiteral(" from Tilit where Tilinrolajittelu>") + raja + QStringLiteral(" order by Tilinrolajittelu");
+               QStringLiteral(" from Tilit where Tilinrolajittelu>") + raja + QStringLiteral(" order by Tilinrolajittelu,Tilinro");
     return QStringLiteral("Select Laskennallinen_tili,Tyyppi,Tilinro,Tilin_nimi,") + summa +
            QStringLiteral(",Tilinrolajittelu from Tilit where Tilinrolajittelu<=") + raja +
-           QStringLiteral(" order by Tilinrolajittelu");
+           QStringLiteral(" order by Tilinrolajittelu,Tilinro");
 }
 
 QString DimensioAnalyysiSql(int indeksi)

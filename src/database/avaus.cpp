@@ -134,7 +134,7 @@ bool TietokantaJaTaulutAvaa()
 {
     TietokantaObjektiSulje();
     Tietokanta = jet::Database::open(Tietokantatiedosto);
-    if (!Tietokanta) {
+    if (!Tietokanta || !TietokannanIndeksitKorjaa(*Tietokanta)) {
         MoottorinVirheAseta();
         return false;
     }
@@ -171,6 +171,10 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         }
         OdotusTeksti = QStringLiteral("Tietokannan lajittelujärjestyksen päivitys suoritettu");
         OdotaRuutuNäytä(-2);
+    }
+    if (!TietokannanIndeksitKorjaa(*Tietokanta)) {
+        TietokantaAvausVirhe(QStringLiteral("Tietokannan indeksien päivitys"));
+        return;
     }
     LokiKirjoita(QStringLiteral("Avataan taulut"));
     TaulurekisteriAseta();

@@ -15,6 +15,15 @@ inline int16_t TekstimuotoilutKäytössä = 0;
 // editor's commands and property lines to the open database and returns.
 void TietokantaAvaa(int16_t tila, const QString& komennot = QString(), const QString& ominaisuudet = QString());
 
+namespace jet {
+class Database;
+}
+
+// Brings the indexes of a file made by an earlier version up to date: the chart of accounts' sort
+// key not unique, the lookup indexes of the entry tables present. Nothing on a read-only file.
+// False with the engine's error set when a change was refused (the file is then left as it was).
+bool TietokannanIndeksitKorjaa(jet::Database& tietokanta);
+
 // Closes the database object and forgets the slots' recordsets.
 void TietokantaObjektiSulje();
 // Opens Tietokantatiedosto again into Tietokanta and every table into its slot with its primary

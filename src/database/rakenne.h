@@ -2,6 +2,8 @@
 // The structure of the company database: the schema text from which a new database is built, and
 // the building itself, from the schema text into an empty file.
 
+#include "platform/jet/Schema.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,13 +14,24 @@ namespace jet {
 class Database;
 }
 
+// The sort-key index of the chart of accounts, "Tilinrolajittelu": the key, then the number. Not
+// unique, for two numbers can share a key (1910 and 19100), so the table has no primary index.
+jet::IndexDef TilienJärjestysindeksi();
+
+// The engine's own lookup indexes of the entry tables (Vienti and the earlier years'
+// Vienti_yyyymmdd): by account, by voucher and by ledger invoice. They are SQLite indexes outside
+// the catalogue, so the index lists of the tables never show them. Makes the missing ones; false
+// when the engine refused one (the SQLite message is then in the engine's error record).
+bool VientienHakuindeksitLuo(jet::Database& tietokanta);
+
 // One line per table 0…12 ("Name=/field,TYPE,length,keys/…" ended by CR LF); the creation and
 // change stamps, the table Aikaseuranta and the fields of the version steps are not in it.
 QString TietokantarakenneTeksti();
 
 // Builds every table of a schema text into an open, empty database. The custom properties that the
 // text declares are appended to `ominaisuudet` as property lines. `edistyminen` gets the number of
-// tables built and their total after each table. False when the engine refused a table (its
+// tables built and their total after each table. The lookup indexes of the entry tables are made
+// last. False when the engine refused a table (its
 // error is then in the engine's error record).
 bool TietokantarakenneRakenna(jet::Database& tietokanta, const QString& rakenne, QString& ominaisuudet,
                               const std::function<void(int valmiit, int kaikki)>& edistyminen = {});

@@ -50,7 +50,9 @@ QString TietokantarakenneTeksti()
             "/Projekti_kysytään,BOOLEAN/Täsmäytys_kysytään,BOOLEAN/Tarkastettava_kysytään,BOOLEAN"
             "/Tuloslaskelmakohta,LONG/Tunnusluvun_laskentamääritys,TXT,4/Luokitus,TXT,10"
             "/Raporttikoodi1,TXT,6/Raporttikoodi2,TXT,6/Raporttikoodi3,TXT,6/Raporttikoodi4,TXT,6"
-            "/Tilin_nimi_rtf,MEMO/Automaattiviennit,MEMO/Huomautusteksti,MEMO/Tilinrolajittelu,SINGLE,IDX,PRIM"
+            "/Tilin_nimi_rtf,MEMO/Automaattiviennit,MEMO/Huomautusteksti,MEMO/Tilinrolajittelu,SINGLE"
+            // Not unique: 1910 and 19100 share the default sort key; the number orders such accounts.
+            "/INDEKSI,Tilinrolajittelu,Tilinrolajittelu;Tilinro"
             "/Selitystekstiä,MEMO/Parametrit,MEMO/Yksilöinti,LONG,AUTOINC,IDX,UNIQUE"),
         QStringLiteral(
             "Tosite=/Tositelaji,TXT,4,IDX/Tositenumero,DOUBLE,IDX/Pvm,DATE/Tositeselitys,TXT,100"

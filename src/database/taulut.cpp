@@ -3,6 +3,7 @@
 #include "core/tekstit.h"
 #include "core/virhe.h"
 #include "database/metatiedot.h"
+#include "database/rakenne.h"
 #include "database/tietokanta.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Schema.h"
@@ -165,14 +166,21 @@ void PääavaimetAseta()
         const jet::TableSchema* taulu = Tietokanta->table(tietue->name());
         if (!taulu)
             continue;
+        bool pääavain = false;
         for (qsizetype i = 0; i < taulu->indexes.size(); ++i) {
             const jet::IndexDef& indeksi = taulu->indexes[i];
             if (!indeksi.primary)
                 continue;
             const bool siirrettyPääavain = indeksi.name == u"PrimaryKey" && i > 0;
             tietue->setIndex(siirrettyPääavain ? taulu->indexes.first().name : indeksi.name);
+            pääavain = true;
             break;
         }
+        // The chart of accounts has no primary index, its sort key not being unique: its slot
+        // keeps the accounts in the order of that key all the same.
+        const QString järjestys = TilienJärjestysindeksi().name;
+        if (!pääavain && jet::sameName(taulu->name, QStringLiteral("Tilit")) && taulu->indexIndex(järjestys) >= 0)
+            tietue->setIndex(järjestys);
     }
     jet::clearError();
 }

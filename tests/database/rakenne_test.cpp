@@ -31,9 +31,10 @@ TEST(Tietokantarakenne, RakennetaanKoodikentatJaOminaisuusrivit)
     EXPECT_EQ(tositelaji->fields.last().name, QStringLiteral("Muutospvm"));
     const jet::TableSchema* tilit = tietokanta->table(QStringLiteral("Tilit"));
     EXPECT_TRUE(tilit->field(QStringLiteral("Tilinro"))->allowZeroLength);
-    const int ensisijainen = tilit->indexIndex(QStringLiteral("Tilinrolajittelu"));
-    ASSERT_GE(ensisijainen, 0);
-    EXPECT_TRUE(tilit->indexes[ensisijainen].primary);
+    const int järjestys = tilit->indexIndex(QStringLiteral("Tilinrolajittelu"));
+    ASSERT_GE(järjestys, 0);
+    EXPECT_FALSE(tilit->indexes[järjestys].isUnique());
+    EXPECT_EQ(tilit->indexes[järjestys].fieldsText(), QStringLiteral("+Tilinrolajittelu;+Tilinro"));
     EXPECT_FALSE(tilit->indexes[tilit->indexIndex(QStringLiteral("Tilinro"))].isUnique());
     EXPECT_EQ(tietokanta->table(QStringLiteral("Vertailukausi"))->field(QStringLiteral("Kausinimi"))->effectiveSize(), 10);
 }

@@ -1,0 +1,287 @@
+#include "company_generator.h"
+
+#include "database/rakenne.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+
+#include <QByteArray>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace zelvo::bench {
+
+namespace {
+
+// Places in the chart (indexes of accountNumber).
+constexpr int SalesLedger = 41;     // 1697
+constexpr int VatReceivable = 45;   // 1765
+constexpr int Bank = 54;            // 1918
+constexpr int Equity = 100;         // 2700
+constexpr int PurchaseLedger = 110; // 2870
+constexpr int VatPayable = 115;     // 2955
+constexpr int FirstSales = 118;     // 3006…3992: VAT code 20
+constexpr int FirstPurchase = 177;  // 4009…4995: VAT code 30
+constexpr int FirstExpense = 236;   // 5012…5233
+constexpr qint64 OpeningCents = 5'000'000'00;
+
+constexpr double FirstDay = 40544;  // 1.1.2011
+constexpr double Days = 365;
+
+void exec(sqlite3* h, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, message);
+        sqlite3_free(message);
+    }
+}
+
+sqlite3_stmt* prepare(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+    return st;
+}
+
+void run(sqlite3_stmt* st)
+{
+    if (sqlite3_step(st) != SQLITE_DONE)
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
+    sqlite3_reset(st);
+}
+
+int vatCode(int account)
+{
+    if (account >= FirstSales && account < FirstPurchase)
+        return 20;
+    if (account >= FirstPurchase && account < FirstExpense)
+        return 30;
+    return 0;
+}
+
+// One entry as the voucher kinds make them.
+struct Entry {
+    int account;
+    qint64 cents;
+    int vat = 0;
+    int ledgerState = 0;  // 0 none, 1 open, 2 settled
+    int invoice = 0;      // the invoice voucher an entry of the ledger belongs to
+};
+
+class Writer {
+public:
+    explicit Writer(sqlite3* h)
+        : voucher_(prepare(h, "INSERT INTO \"Tosite\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tositeselitys\") "
+                              "VALUES ('M',?1,?2,?3)")),
+          entry_(prepare(h, "INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_mk\","
+                            "\"Vienti_euro\",\"Vientiselitys\",\"Kustannuspaikka\",\"Täsmäytetty\",\"Tarkastettava\","
+                            "\"Alv_koodi\",\"Alv_prosentti\",\"Tositteen_yksilöinti\",\"Saldoreskontra_asnro\","
+                            "\"Saldoreskontratyyppi\",\"Saldoreskontratila\",\"Saldoreskontratos_yksilöinti\","
+                            "\"Saldoreskontra_suoritettu_euro\") "
+                            "VALUES ('M',?1,?2,?3,0,?4,?5,?6,0,0,?7,?8,?9,?10,?11,?12,?13,?14)")),
+          balances_(AccountCount, 0)
+    {
+    }
+    ~Writer()
+    {
+        sqlite3_finalize(voucher_);
+        sqlite3_finalize(entry_);
+    }
+
+    // Writes one voucher; returns its Yksilöinti.
+    int write(double date, const char* text, const std::vector<Entry>& entries)
+    {
+        ++vouchers_;
+        sqlite3_bind_double(voucher_, 1, vouchers_);
+        sqlite3_bind_double(voucher_, 2, date);
+        sqlite3_bind_text(voucher_, 3, text, -1, SQLITE_STATIC);
+        run(voucher_);
+        for (const Entry& e : entries) {
+            const QByteArray account = accountNumber(e.account).toUtf8();
+            const QByteArray line = QStringLiteral("%1 %2").arg(QString::fromUtf8(text)).arg(vouchers_).toUtf8();
+            sqlite3_bind_double(entry_, 1, vouchers_);
+            sqlite3_bind_double(entry_, 2, date);
+            sqlite3_bind_text(entry_, 3, account.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(entry_, 4, double(e.cents) / 100);
+            sqlite3_bind_text(entry_, 5, line.constData(), -1, SQLITE_TRANSIENT);
+            if (e.account >= FirstSales)
+                sqlite3_bind_text(entry_, 6, "KP1", -1, SQLITE_STATIC);
+            else
+                sqlite3_bind_null(entry_, 6);
+            sqlite3_bind_int(entry_, 7, e.vat);
+            sqlite3_bind_double(entry_, 8, e.vat ? 24 : 0);
+            sqlite3_bind_int(entry_, 9, vouchers_);
+            if (e.ledgerState != 0) {
+                const bool sales = e.account == SalesLedger;
+                sqlite3_bind_text(entry_, 10, sales ? "A1" : "T1", -1, SQLITE_STATIC);
+                sqlite3_bind_int(entry_, 11, sales ? 2 : 1);
+                sqlite3_bind_int(entry_, 12, e.ledgerState);
+                sqlite3_bind_int(entry_, 13, e.invoice ? e.invoice : vouchers_);
+                sqlite3_bind_double(entry_, 14, e.ledgerState == 2 ? double(std::llabs(e.cents)) / 100 : 0.0);
+                if (e.ledgerState == 1)
+                    ++openInvoices_;
+            } else {
+                for (int p = 10; p <= 14; ++p)
+                    sqlite3_bind_null(entry_, p);
+            }
+            run(entry_);
+            balances_[e.account] += e.cents;
+            ++entries_;
+        }
+        return vouchers_;
+    }
+
+    int entries() const { return entries_; }
+    int vouchers() const { return vouchers_; }
+    int openInvoices() const { return openInvoices_; }
+    const std::vector<qint64>& balances() const { return balances_; }
+
+private:
+    sqlite3_stmt* voucher_;
+    sqlite3_stmt* entry_;
+    std::vector<qint64> balances_;
+    int entries_ = 0;
+    int vouchers_ = 0;
+    int openInvoices_ = 0;
+};
+
+void writeAccounts(sqlite3* h, const std::vector<qint64>& balances)
+{
+    exec(h, "INSERT INTO \"Tositelaji\" (\"Tositelaji\",\"Tositelajin_nimi\") VALUES ('M','Muistiotositteet')");
+    exec(h, "INSERT INTO \"Saldoreskontra\" (\"Asnro\",\"Yritys\") VALUES ('A1','Asiakas Oy'),('T1','Toimittaja Oy')");
+    exec(h, "INSERT INTO \"Parametrit\" (\"ParIndeksi\",\"Yrityksen_nimi\",\"Tilikauden_alkupvm\",\"Tilikauden_loppupvm\","
+            "\"Tilinron_pituus\",\"Saldoreskontra_käytössä\",\"Euro_käytössä\",\"Mk_käytössä\") "
+            "VALUES (1,'Mittayritys Oy',40544,40908,4,-1,-1,0)");
+    sqlite3_stmt* st = prepare(h, "INSERT INTO \"Tilit\" (\"Tilinro\",\"Tilin_nimi\",\"Tilin_nimi_rtf\",\"Tyyppi\",\"Alv_koodi\","
+                                  "\"Alv_prosentit\",\"Saldoreskontratili\",\"Tilinrolajittelu\",\"Alkusaldo_mk\",\"Vuosisaldo_mk\","
+                                  "\"Alkusaldo_euro\",\"Vuosisaldo_euro\",\"Edellinen_vuosi_alkusaldo_mk\",\"Edellinen_vuosi_mk\","
+                                  "\"Edellinen_vuosi_alkusaldo_euro\",\"Edellinen_vuosi_euro\") "
+                                  "VALUES (?1,?2,?2,-1,?3,?4,?5,?6,0,0,?7,?8,0,0,0,0)");
+    for (int i = 0; i < AccountCount; ++i) {
+        const QString number = accountNumber(i);
+        const QByteArray n = number.toUtf8();
+        const QByteArray name = QStringLiteral("Tili %1").arg(number).toUtf8();
+        const qint64 opening = i == Bank ? OpeningCents : i == Equity ? -OpeningCents : 0;
+        sqlite3_bind_text(st, 1, n.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 3, vatCode(i));
+        sqlite3_bind_text(st, 4, vatCode(i) ? "24" : "", -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 5, i == SalesLedger ? 2 : i == PurchaseLedger ? 1 : 0);
+        sqlite3_bind_double(st, 6, number.toDouble());  // four-digit numbers: the default sort key
+        sqlite3_bind_double(st, 7, double(opening) / 100);
+        sqlite3_bind_double(st, 8, double(opening + balances[i]) / 100);
+        run(st);
+    }
+    sqlite3_finalize(st);
+}
+
+}  // namespace
+
+QString accountNumber(int i) { return QString::number(1000 + i * 17); }
+
+int benchEntryCount()
+{
+    return qEnvironmentVariableIsSet("ZELVO_BENCH_ENTRIES") ? qEnvironmentVariableIntValue("ZELVO_BENCH_ENTRIES") : 1'000'000;
+}
+
+std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
+{
+    auto company = std::make_unique<GeneratedCompany>();
+    company->db = jet::Database::create(company->folder.filePath(QStringLiteral("Zelvo.mdb")));
+    QString properties;
+    if (!company->db || !TietokantarakenneRakenna(*company->db, TietokantarakenneTeksti(), properties)) {
+        std::fprintf(stderr, "schema: %s\n", qPrintable(jet::lastError().description));
+        return company;
+    }
+    sqlite3* h = company->db->handle();
+    exec(h, "BEGIN");
+    std::mt19937 random(42);
+    const auto amount = [&] { return qint64(random() % 500000) + 100; };  // 1.00 … 5000.99
+    const auto pick = [&](int first, int count) { return first + int(random() % unsigned(count)); };
+    Writer writer(h);
+    const int expectedVouchers = entryCount * 10 / 31 + 1;
+    int paidSale = 0;
+    int paidPurchase = 0;
+    qint64 paidSaleCents = 0;
+    qint64 paidPurchaseCents = 0;
+    for (int kind = 0; writer.entries() < entryCount; kind = (kind + 1) % 10) {
+        const double date = FirstDay + std::min(Days - 1, double(writer.vouchers()) * Days / expectedVouchers);
+        if (kind == 0 && entryCount - writer.entries() < 33) {
+            // Fewer entries left than a cycle of the kinds takes: expense vouchers against the bank
+            // of four entries at most, never leaving one entry over.
+            for (int left = entryCount - writer.entries(); left > 0; left = entryCount - writer.entries()) {
+                const int size = left == 5 ? 3 : std::min(4, left);
+                std::vector<Entry> expenses;
+                qint64 total = 0;
+                for (int e = 0; e < size - 1; ++e) {
+                    expenses.push_back({pick(FirstExpense, AccountCount - FirstExpense), amount()});
+                    total += expenses.back().cents;
+                }
+                expenses.push_back({Bank, -total});
+                writer.write(date, "Kulut", expenses);
+            }
+            break;
+        }
+        switch (kind) {
+        case 0: case 1: case 2: {
+            // A sale with 24 % VAT; the first of the three is paid by the voucher of kind 3.
+            const qint64 net = amount();
+            const qint64 vat = (net * 24 + 50) / 100;
+            const int state = kind == 0 ? 2 : 1;
+            const int id = writer.write(date, "Myyntilasku", {{SalesLedger, net + vat, 0, state},
+                                                              {pick(FirstSales, FirstPurchase - FirstSales), -net, 20},
+                                                              {VatPayable, -vat}});
+            if (kind == 0) {
+                paidSale = id;
+                paidSaleCents = net + vat;
+            }
+            break;
+        }
+        case 3:
+            writer.write(date, "Asiakkaan maksu", {{Bank, paidSaleCents}, {SalesLedger, -paidSaleCents, 0, 2, paidSale}});
+            break;
+        case 4: case 5: {
+            // A purchase with 24 % VAT; the first of the two is paid by the voucher of kind 6.
+            const qint64 net = amount();
+            const qint64 vat = (net * 24 + 50) / 100;
+            const int state = kind == 4 ? 2 : 1;
+            const int id = writer.write(date, "Ostolasku", {{pick(FirstPurchase, FirstExpense - FirstPurchase), net, 30},
+                                                            {VatReceivable, vat},
+                                                            {PurchaseLedger, -(net + vat), 0, state}});
+            if (kind == 4) {
+                paidPurchase = id;
+                paidPurchaseCents = net + vat;
+            }
+            break;
+        }
+        case 6:
+            writer.write(date, "Maksu toimittajalle",
+                         {{PurchaseLedger, paidPurchaseCents, 0, 2, paidPurchase}, {Bank, -paidPurchaseCents}});
+            break;
+        default: {
+            const qint64 a = amount();
+            const qint64 b = amount();
+            const qint64 c = amount();
+            writer.write(date, "Kulut", {{pick(FirstExpense, AccountCount - FirstExpense), a},
+                                         {pick(FirstExpense, AccountCount - FirstExpense), b},
+                                         {pick(FirstExpense, AccountCount - FirstExpense), c},
+                                         {Bank, -(a + b + c)}});
+        }
+        }
+    }
+    writeAccounts(h, writer.balances());
+    exec(h, "COMMIT");
+    exec(h, "ANALYZE");
+    company->entries = writer.entries();
+    company->vouchers = writer.vouchers();
+    company->openInvoices = writer.openInvoices();
+    return company;
+}
+
+}  // namespace zelvo::bench

@@ -1,0 +1,39 @@
+#pragma once
+// A generated company of the benchmarks: a company file made by the program's schema routine in
+// a temporary folder, fiscal year 2011, a chart of posting accounts with a sales and a purchase
+// ledger account, and the given number of entries in balanced vouchers (about 3.1 entries a
+// voucher: sales and purchase invoices, their payments, expense vouchers). Every account's year
+// balance is its opening balance plus its entries; two sales invoices in three and every second
+// purchase invoice stay open, the others are settled by a payment voucher. The rows go in
+// through SQLite directly: making them is not what the benchmarks measure.
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zelvo::jet {
+class Database;
+}
+
+namespace zelvo::bench {
+
+// Posting accounts of the generated chart; accountNumber(i) for i in 0…AccountCount-1.
+constexpr int AccountCount = 250;
+QString accountNumber(int i);
+
+struct GeneratedCompany {
+    QTemporaryDir folder;
+    std::unique_ptr<jet::Database> db;
+    int entries = 0;   // Vienti rows, rowids 1…entries
+    int vouchers = 0;  // Tosite rows, rowids 1…vouchers
+    int openInvoices = 0;
+};
+
+// A company of exactly `entryCount` entries (at least 2): the last voucher takes what is left.
+std::unique_ptr<GeneratedCompany> generateCompany(int entryCount);
+
+// A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
+int benchEntryCount();
+
+}  // namespace zelvo::bench
