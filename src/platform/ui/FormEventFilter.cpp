@@ -333,7 +333,7 @@ void FormEventFilter::focusOut(Control& control, QFocusEvent& event)
         return;
     // Into the grid's cell editor or back to the grid: the focus stays in the control.
     QWidget* now = QApplication::focusWidget();
-    if (now && control.widget()->isAncestorOf(now)) {
+    if (now && control.widget()->isAncestorOf(now) && (isCellEditor(now) || now == control.widget())) {
         focusInside_ = control.widget();
         return;
     }
