@@ -3,6 +3,7 @@
 // row and column, bookmarks, two splits whose selected columns the search keys read, captions and
 // widths by column. A bound grid and its recordset stand on the same record: moving in the grid
 // moves the recordset, and followRecordset() shows the record that the recordset moved to.
+// Cells are edited (while updates are allowed) on unbound rows only: a recordset is shown read-only.
 
 #include "platform/grid/CellEditing.h"
 #include "platform/ui/SidomatonRuudukko.h"
