@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
 
 namespace zelvo::grid {
 

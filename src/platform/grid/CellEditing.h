@@ -4,13 +4,14 @@
 // editor is a line edit whose text and selection the key filter reads and writes, and a key typed
 // on a cell that is not being edited opens the editor with that key as its text.
 
-#include <QPointer>
-#include <QStyledItemDelegate>
+#include <QModelIndex>
+#include <QString>
 #include <functional>
 
 class QAbstractItemView;
 class QKeyEvent;
 class QLineEdit;
+class QWidget;
 
 namespace zelvo::grid {
 
