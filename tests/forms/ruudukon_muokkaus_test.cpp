@@ -6,6 +6,7 @@
 #include "core/asetustiedosto.h"
 #include "core/vakiotaulut.h"
 #include "forms/kenttakuvaus.h"
+#include "forms/runkoyhteydet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -142,9 +143,15 @@ TEST_F(RuudukonMuokkaus, TheFlexGridEditsThroughItsCellEditorAndKeepsItsHeadings
     näppäile(QStringLiteral("a"));
     EXPECT_FALSE(flex.EditActive()) << "a heading is never edited";
 
+    // A key on the flex grid is filtered as the flex grid's, and only while it is filtered.
+    QList<int16_t> flexTilat;
+    runkoKoukut().pikavalinta = [&](int16_t&) { flexTilat << NäppäinFlexTila; };
     flex.setCurrentCell(1, 1);
     näppäile(QStringLiteral("x"));
     ASSERT_TRUE(flex.EditActive());
+    EXPECT_EQ(flexTilat, QList<int16_t>({1}));
+    EXPECT_EQ(NäppäinFlexTila, 0);
+    runkoKoukut().pikavalinta = nullptr;
     QLineEdit& muokkain = *flex.cellEditor();
     // The filter reads the editor's caret: a key typed in the middle replaces the selection there.
     muokkain.setText(QStringLiteral("ABCDEF"));
