@@ -12,6 +12,7 @@
 #include "forms/runkoyhteydet.h"
 #include "forms/ruutunappain.h"
 #include "forms/tekstikontrolli.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/KehysTila.h"
@@ -75,7 +76,7 @@ int16_t KontrolliKeyPress(ui::Form&, ui::Control* kontrolli, int16_t& merkki)
 {
     const TapahtumanKontrolli tapahtuma(kontrolli);
     NäppäinKontrolli = kontrolli;
-    NäppäinFlexTila = 0;  // the flex grid's cell editor is reached through the grid layer
+    NäppäinFlexTila = kontrolli && qobject_cast<grid::FlexGrid*>(kontrolli->widget()) ? 1 : 0;
     NäppäinKoodi = merkki;
     NäppäinKäsittele();
     merkki = NäppäinKoodi;

@@ -12,10 +12,14 @@
 #include "forms/nappaimet.h"
 #include "forms/runkoyhteydet.h"
 #include "forms/tekstikontrolli.h"
+#include "platform/grid/CellEditing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
+#include <optional>
 
 namespace zelvo {
 
@@ -42,10 +46,66 @@ QString numerotMiinus()
     return NumerotMiinus;
 }
 
+// What the key is typed into: a text control, or the cell being edited in a grid that allows
+// updates. A flex grid's caret and selection are its cell editor's; a data grid reads neither
+// (both 0), as the filter has always judged its cells.
+class Kohde {
+public:
+    static std::optional<Kohde> etsi(ui::Control* kontrolli)
+    {
+        if (OnkoTekstikontrolli(kontrolli))
+            return Kohde(kontrolli, nullptr);
+        grid::CellEditing* ruudukko = kontrolli ? grid::CellEditing::of(kontrolli->widget()) : nullptr;
+        if (ruudukko && ruudukko->AllowUpdate())
+            return Kohde(kontrolli, ruudukko);
+        return std::nullopt;
+    }
+
+    QString teksti() const { return ruudukko_ ? ruudukko_->currentCellText() : kontrolli_->Text(); }
+    void asetaTeksti(const QString& teksti)
+    {
+        if (!ruudukko_)
+            kontrolli_->setText(teksti);
+        else if (QLineEdit* muokkain = ruudukko_->openCellEditor())
+            muokkain->setText(teksti);
+    }
+    int alku() const
+    {
+        if (!ruudukko_)
+            return kontrolli_->SelStart();
+        const QLineEdit* muokkain = flexinMuokkain();
+        return !muokkain ? 0 : muokkain->hasSelectedText() ? muokkain->selectionStart() : muokkain->cursorPosition();
+    }
+    int pituus() const
+    {
+        if (!ruudukko_)
+            return kontrolli_->SelLength();
+        const QLineEdit* muokkain = flexinMuokkain();
+        return muokkain ? int(muokkain->selectedText().size()) : 0;
+    }
+    // The caret at `alku`, nothing selected.
+    void asetaKohdistin(int alku)
+    {
+        if (!ruudukko_) {
+            kontrolli_->setSelStart(alku);
+            kontrolli_->setSelLength(0);
+        } else if (QLineEdit* muokkain = ruudukko_->cellEditor()) {
+            muokkain->setCursorPosition(alku);
+        }
+    }
+
+private:
+    Kohde(ui::Control* kontrolli, grid::CellEditing* ruudukko) : kontrolli_(kontrolli), ruudukko_(ruudukko) {}
+    const QLineEdit* flexinMuokkain() const { return NäppäinFlexTila == 1 ? ruudukko_->cellEditor() : nullptr; }
+
+    ui::Control* kontrolli_;
+    grid::CellEditing* ruudukko_;
+};
+
 // "+" or "-" in a date field: a day forward or back.
-void päivääSiirrä(ui::Control& kontrolli, int suunta)
+void päivääSiirrä(Kohde& kohde, int suunta)
 {
-    KysymysVastaus = kontrolli.Text();
+    KysymysVastaus = kohde.teksti();
     if (KysymysVastaus.size() != 6)
         return;
     VirheLippu = 0;
@@ -55,7 +115,7 @@ void päivääSiirrä(ui::Control& kontrolli, int suunta)
     PvmLisääPäiviä(PvmPäivä, PvmKuukausi, PvmVuosi, suunta);
     KysymysOletus = QStringLiteral("PAK");
     PvmPurkaa();
-    kontrolli.setText(KysymysOletus);
+    kohde.asetaTeksti(KysymysOletus);
 }
 
 // One key through the filter. aja() answers whether the description is to be cleared after it
@@ -65,9 +125,9 @@ public:
     bool aja();
 
 private:
-    bool miinusEteen(ui::Control& kontrolli);
-    bool lukuaAskella(ui::Control& kontrolli, QString& k);
-    void arvoTarkista(ui::Control& kontrolli, const QString& k);
+    bool miinusEteen(Kohde& kohde);
+    bool lukuaAskella(Kohde& kohde, QString& k);
+    void arvoTarkista(const Kohde& kohde, const QString& k);
 
     int pituus_ = 0;
     QString t_, p_, q_, c_;
@@ -99,10 +159,10 @@ bool Suodatin::aja()
     ui::Control* kontrolli = NäppäinKontrolli.get();
     if (!kontrolli)
         kontrolli = KäsiteltäväKontrolli();
-    const bool tekstiä = OnkoTekstikontrolli(kontrolli);
+    std::optional<Kohde> kohde = Kohde::etsi(kontrolli);
     if (NäppäinKoodi == 127) {
-        if (tekstiä) {
-            kontrolli->setText(QString());
+        if (kohde) {
+            kohde->asetaTeksti(QString());
             NäppäinKoodi = 0;
         }
         return true;
@@ -126,12 +186,12 @@ bool Suodatin::aja()
         KenttäSallitutMerkit = QStringLiteral("0123456789:");
     }
     YleisruutuKäynnissä = 1;
-    if (!tekstiä)
+    if (!kohde)
         return true;  // a control without a text: the key passes unfiltered
 
-    t_ = NäppäinSuodatinTeksti != 0 ? NäppäinSuodatinArvo : kontrolli->Text();
-    s_ = kontrolli->SelStart();
-    n_ = kontrolli->SelLength();
+    t_ = NäppäinSuodatinTeksti != 0 ? NäppäinSuodatinArvo : kohde->teksti();
+    s_ = kohde->alku();
+    n_ = kohde->pituus();
     KenttäTeksti = t_;
     p_ = n_ == 0 ? QString() : t_.mid(s_, n_);
     q_ = n_ == 0 ? t_ : t_.left(s_) + t_.mid(s_ + n_);
@@ -156,7 +216,7 @@ bool Suodatin::aja()
                 KenttäSallitutMerkit.remove(u'-');
         }
         if (k == u'-' && KenttäSallitutMerkit.contains(u'-')) {
-            if (!miinusEteen(*kontrolli))
+            if (!miinusEteen(*kohde))
                 return true;
             k.clear();
             NäppäinKoodi = 0;
@@ -169,7 +229,7 @@ bool Suodatin::aja()
             ViimeisinPvmTeksti = t_;
         if (k == u'+' || k == u'-') {
             NäppäinKoodi = 0;
-            päivääSiirrä(*kontrolli, k == u'+' ? 1 : -1);
+            päivääSiirrä(*kohde, k == u'+' ? 1 : -1);
             return true;
         }
         if (!Numerot.contains(k))
@@ -181,7 +241,7 @@ bool Suodatin::aja()
             if ((k != u'+' && k != u'-') || KenttäTyyppi == KenttäTeksti0) {
                 v_ = QStringLiteral("Kentässä saa olla vain seuraavia merkkejä:");
                 a_ = KenttäSallitutMerkit;
-            } else if (!lukuaAskella(*kontrolli, k)) {
+            } else if (!lukuaAskella(*kohde, k)) {
                 return true;
             }
         }
@@ -192,12 +252,12 @@ bool Suodatin::aja()
              + QStringLiteral(" merkkiä)");
 
     if (KenttäTyyppi == KenttäLukuväli)
-        arvoTarkista(*kontrolli, k);
+        arvoTarkista(*kohde, k);
 
     if (KenttäTyyppi == KenttäTeksti0 && EiNäppäinstatuksenTarkastusta == 0 && c_.size() == 2 && v_.isEmpty()
         && onKirjain(c_.at(0)) && c_.at(0).isLower() && onKirjain(c_.at(1)) && c_.at(1).isUpper()) {
-        kontrolli->setText(c_.left(1).toUpper() + c_.mid(1).toLower());
-        kontrolli->setSelStart(2);
+        kohde->asetaTeksti(c_.left(1).toUpper() + c_.mid(1).toLower());
+        kohde->asetaKohdistin(2);
         CapsLockVaihda();
         NäppäinKoodi = 0;
         return true;
@@ -214,7 +274,7 @@ bool Suodatin::aja()
 }
 
 // "-" in a number field puts the minus sign in front; false when the field already had one.
-bool Suodatin::miinusEteen(ui::Control& kontrolli)
+bool Suodatin::miinusEteen(Kohde& kohde)
 {
     if (t_.startsWith(u'-') && !p_.contains(u'-')) {
         VIESTI(QStringLiteral("Kentässä on jo miinusmerkki"));
@@ -222,21 +282,20 @@ bool Suodatin::miinusEteen(ui::Control& kontrolli)
         return false;
     }
     const QString loput = MrkVälilyönnitPois(q_);
-    kontrolli.setText(QStringLiteral("-") + loput);
-    kontrolli.setSelStart(int32_t(loput.size()) + 1);
-    kontrolli.setSelLength(0);
+    kohde.asetaTeksti(QStringLiteral("-") + loput);
+    kohde.asetaKohdistin(int(loput.size()) + 1);
     return true;
 }
 
 // "+" or "-" that the number field does not admit steps its value by one; false when the step
 // would leave the range (the notice is then due).
-bool Suodatin::lukuaAskella(ui::Control& kontrolli, QString& k)
+bool Suodatin::lukuaAskella(Kohde& kohde, QString& k)
 {
-    const double w = LukuAlusta(kontrolli.Text()) + (k == u'+' ? 1 : -1);
+    const double w = LukuAlusta(kohde.teksti()) + (k == u'+' ? 1 : -1);
     k.clear();
     NäppäinKoodi = 0;
     if (KenttäTyyppi != KenttäLukuväli || (KenttäMinimi <= w && w <= KenttäMaksimi)) {
-        kontrolli.setText(ilmanVälejä(w));
+        kohde.asetaTeksti(ilmanVälejä(w));
         return true;
     }
     v_ = w < KenttäMinimi ? QStringLiteral("Liian pieni arvo") : QStringLiteral("Liian suuri arvo");
@@ -249,9 +308,9 @@ bool Suodatin::lukuaAskella(ui::Control& kontrolli, QString& k)
 }
 
 // Kind 2: the value the key would give must lie in the range, its decimals within KenttäLukuarvo.
-void Suodatin::arvoTarkista(ui::Control& kontrolli, const QString& k)
+void Suodatin::arvoTarkista(const Kohde& kohde, const QString& k)
 {
-    const QString d = tekstiNäppäilyn(t_, k, kontrolli.SelStart(), kontrolli.SelLength());
+    const QString d = tekstiNäppäilyn(t_, k, kohde.alku(), kohde.pituus());
     KysymysVastaus = d;
     const double x = LukuAlusta(d);
     if ((x >= KenttäMinimi || x >= 1) && x <= KenttäMaksimi) {

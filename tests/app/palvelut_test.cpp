@@ -55,6 +55,8 @@ protected:
         // The program's entry, as main() runs it.
         PalvelutAsenna();
         Main();
+        // The first events after the start-up: the splash gone, the main window activated.
+        QApplication::processEvents();
         ASSERT_FALSE(päättyi());
         ASSERT_TRUE(TietokantaOnAuki());
     }

@@ -5,11 +5,12 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 
 namespace zelvo::grid {
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), CellEditing(static_cast<QAbstractItemView&>(*this))
 {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->setDefaultSectionSize(18);
@@ -23,6 +24,17 @@ void DataGrid::attach(QAbstractItemModel* model)
     setModel(model);
     if (old && old != model)
         old->deleteLater();
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return mayEdit(index) && QTableView::edit(index, trigger, event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeIntoNewEditor(*event))
+        QTableView::keyPressEvent(event);
 }
 
 void DataGrid::bind(jet::Recordset* recordset)
@@ -45,9 +57,7 @@ void DataGrid::setRows(const QStringList& rows, const QStringList& captions)
     for (const QString& line : rows) {
         QList<QStandardItem*> items;
         for (const QString& cell : line.split(QLatin1Char('\t'))) {
-            auto* item = new QStandardItem(cell);
-            item->setEditable(false);
-            items.append(item);
+            items.append(new QStandardItem(cell));
         }
         model->appendRow(items);
     }

@@ -3,7 +3,9 @@
 // row and column, bookmarks, two splits whose selected columns the search keys read, captions and
 // widths by column. A bound grid and its recordset stand on the same record: moving in the grid
 // moves the recordset, and followRecordset() shows the record that the recordset moved to.
+// Cells are edited (while updates are allowed) on unbound rows only: a recordset is shown read-only.
 
+#include "platform/grid/CellEditing.h"
 #include "platform/ui/SidomatonRuudukko.h"
 
 #include <QStringList>
@@ -27,7 +29,7 @@ struct GridSplit {
     int selEndCol = -1;
 };
 
-class DataGrid : public QTableView, public ui::SidomatonRuudukko {
+class DataGrid : public QTableView, public ui::SidomatonRuudukko, public CellEditing {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);
@@ -55,7 +57,6 @@ public:
     void setColumnCaption(int column, const QString& caption);
     void setColumnWidthTwips(int column, int twips);
     int columnWidthTwips(int column) const;
-    bool editActive() const { return state() == QAbstractItemView::EditingState; }
 
     GridSplit& split(int i) { return splits_.at(i); }
     const GridSplit& split(int i) const { return splits_.at(i); }
@@ -69,6 +70,10 @@ public:
 signals:
     // The current row or column changed (the row and column that were current before).
     void rowColChange(int lastRow, int lastCol);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void attach(QAbstractItemModel* model);

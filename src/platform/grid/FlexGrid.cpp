@@ -4,6 +4,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -35,13 +36,31 @@ void FlexGrid::setFormatter(Formatter f)
     formatter() = std::move(f);
 }
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+FlexGrid::FlexGrid(QWidget* parent)
+    : QTableWidget(parent),
+      CellEditing(static_cast<QAbstractItemView&>(*this),
+                  [this](const QModelIndex& index, const QString& text) { setTextMatrix(index.row(), index.column(), text); })
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
+}
+
+bool FlexGrid::cellEditable(const QModelIndex& index) const
+{
+    return index.row() >= fixedRows_ && index.column() >= fixedCols_ && !isSubtotalRow(index.row());
+}
+
+bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return mayEdit(index) && QTableWidget::edit(index, trigger, event);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeIntoNewEditor(*event))
+        QTableWidget::keyPressEvent(event);
 }
 
 QTableWidgetItem* FlexGrid::itemAt(int row, int col)

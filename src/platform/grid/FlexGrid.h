@@ -3,13 +3,15 @@
 // widths and heights in twips, merging of equal adjacent cells, subtotal rows and sorting by a
 // clicked column. Cells keep their values; a column's format decides the text shown.
 
+#include "platform/grid/CellEditing.h"
+
 #include <QColor>
 #include <QTableWidget>
 #include <functional>
 
 namespace zelvo::grid {
 
-class FlexGrid : public QTableWidget {
+class FlexGrid : public QTableWidget, public CellEditing {
     Q_OBJECT
 public:
     // Formats a value by a format text ("#####0.00", "dd.mm.yyyy"); the program installs its own.
@@ -76,6 +78,10 @@ public:
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
 protected:
+    // Heading cells and subtotal rows are never edited; an edited cell keeps its text as its value.
+    bool cellEditable(const QModelIndex& index) const override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

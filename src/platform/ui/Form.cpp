@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -210,9 +211,21 @@ void Form::destroyWindow()
     menus_.reset();
     lastFocus_ = nullptr;
     forms().formUnloaded(*this);
-    window->deleteLater();
+    deleteWhenQtLetsGo(*window);
     // The filter may be running right now (a close from the frame); let it go with the window.
     filter_.release()->setParent(window);
+}
+
+void Form::deleteWhenQtLetsGo(CanvasBox& window)
+{
+    // While Qt activates the next window it keeps the one it leaves, and the handlers of that
+    // activation may pump events (a wait box): the window Qt still has as its focus window goes
+    // only once Qt has moved off it, or the pump would delete it under Qt.
+    QWindow* handle = window.windowHandle();
+    if (handle && QGuiApplication::focusWindow() == handle)
+        QObject::connect(handle, &QWindow::activeChanged, &window, &QObject::deleteLater, Qt::SingleShotConnection);
+    else
+        window.deleteLater();
 }
 
 QString Form::Caption() const { return caption_; }

@@ -182,6 +182,7 @@ private:
     Control& registerControl(QWidget* widget, ControlKind kind, const QString& name, int index, Control* container);
     void connectSignals(Control& control);
     void destroyWindow();
+    static void deleteWhenQtLetsGo(CanvasBox& window);
     void closeRequested(UnloadMode mode, bool& accepted);
     // The window's size or state changed: Resize, once per new size.
     void resized(bool stateChanged);

@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -20,6 +21,10 @@ namespace {
 bool retypingNow = false;
 
 const char* const watchedProperty = "zelvoWatched";
+// Marks the cell editor that a grid opened in its viewport: its keys are the grid's keys.
+const char* const cellEditorProperty = "zelvoCellEditor";
+
+bool isCellEditor(const QObject* object) { return object && object->property(cellEditorProperty).toBool(); }
 
 // A mouse event that a watched child ignored travels on to its parents; it must not become a
 // second event there. It is such an event when an enabled watched widget lies under the pointer
@@ -87,6 +92,17 @@ void FormEventFilter::watch(QWidget& widget)
     }
 }
 
+void FormEventFilter::watchCellEditor(QObject* watched, QChildEvent& event)
+{
+    auto* editor = qobject_cast<QWidget*>(event.child());
+    auto* view = qobject_cast<QAbstractItemView*>(watched->parent());
+    if (!editor || !view || view->viewport() != watched || editor->property(watchedProperty).toBool())
+        return;
+    editor->installEventFilter(this);
+    editor->setProperty(watchedProperty, true);
+    editor->setProperty(cellEditorProperty, true);
+}
+
 bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!form_)
@@ -100,12 +116,15 @@ bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
     if (!control || &control->form() != form_)
         return false;
     switch (event->type()) {
+    case QEvent::ChildPolished:
+        watchCellEditor(watched, static_cast<QChildEvent&>(*event));
+        return false;
     case QEvent::FocusIn:
         if (watched == control->widget())
             focusIn(*control, static_cast<QFocusEvent&>(*event));
         return false;
     case QEvent::FocusOut:
-        if (watched == control->widget())
+        if (watched == control->widget() || isCellEditor(watched))
             focusOut(*control, static_cast<QFocusEvent&>(*event));
         return false;
     case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent&>(*event));
@@ -203,7 +222,9 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
         if (!isAlive(widget) || typed == 0)
             return true;
         if (typed != keyAscii) {
-            retype(*widget, typed);
+            // A grid's cell editor takes the character itself; any other control through its widget.
+            QWidget* target = isCellEditor(watched) ? watchedWidget : widget.data();
+            retype(*target, typed);
             return true;
         }
         return false;
@@ -294,6 +315,11 @@ void FormEventFilter::focusIn(Control& control, QFocusEvent& event)
 {
     if (event.reason() == Qt::PopupFocusReason)
         return;
+    // Back from the control's own cell editor: the focus never left the control.
+    if (focusInside_ == control.widget()) {
+        focusInside_ = nullptr;
+        return;
+    }
     // Coming back to a window gives the focus back to the control that had it: no new event.
     if (event.reason() == Qt::ActiveWindowFocusReason && form_->lastFocus_ == control.widget())
         return;
@@ -305,6 +331,13 @@ void FormEventFilter::focusOut(Control& control, QFocusEvent& event)
 {
     if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
         return;
+    // Into the grid's cell editor or back to the grid: the focus stays in the control.
+    QWidget* now = QApplication::focusWidget();
+    if (now && control.widget()->isAncestorOf(now) && (isCellEditor(now) || now == control.widget())) {
+        focusInside_ = control.widget();
+        return;
+    }
+    focusInside_ = nullptr;
     form_->onLostFocus(control);
 }
 

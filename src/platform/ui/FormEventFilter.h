@@ -3,10 +3,12 @@
 // (KeyDown then KeyPress, Default and Cancel buttons first), mouse, activation, resize and close.
 
 #include <QObject>
+#include <QPointer>
 
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QChildEvent;
 class QFocusEvent;
 
 namespace zelvo::ui {
@@ -37,12 +39,14 @@ private:
     bool shortcutOverride(QObject* watched, QKeyEvent& event);
     bool inputMethod(QObject* watched, QInputMethodEvent& event);
     bool mouseEvent(QObject* watched, QMouseEvent& event);
+    void watchCellEditor(QObject* watched, QChildEvent& event);
     void focusIn(Control& control, QFocusEvent& event);
     void focusOut(Control& control, QFocusEvent& event);
     Control* defaultButton(bool cancel) const;
     Control* mnemonicButton(QChar letter) const;
 
     Form* form_;
+    QPointer<QWidget> focusInside_;  // the control whose focus moved into its own cell editor
 };
 
 }  // namespace zelvo::ui

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -218,6 +219,31 @@ TEST_F(FormEvents, ClosingFromTheFrameAsksQueryUnloadWithModeZero)
     form.window()->close();
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(form.only("(QueryUnload|Unload)"), QStringList({"QueryUnload 0", "QueryUnload 0", "Unload"}));
+}
+
+// A window whose controls pump events when they get the focus, as a wait box shown there does.
+class PumpingForm : public LoggingForm {
+public:
+    using LoggingForm::LoggingForm;
+    void onGotFocus(ui::Control& c) override
+    {
+        LoggingForm::onGotFocus(c);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FormEvents, AWindowUnloadedWhileActiveOutlivesTheActivationOfTheNextOne)
+{
+    QPointer<QWidget> left = form.window();
+    form.Unload();
+    auto& next = ui::forms().create<PumpingForm>(QStringLiteral("Seuraava"));
+    next.Load();
+    next.Show();
+    // Qt activates the next window holding the one it leaves while the focus handler pumps events.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(next.events.contains("GotFocus Teksti1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(left.isNull()) << "the window goes once Qt has moved off it";
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "platform/grid/CellEditing.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace zelvo::grid {
+
+// Edits every cell as text in a line edit, and remembers the editor it opened.
+class CellEditing::Delegate : public QStyledItemDelegate {
+public:
+    Delegate(QObject* parent, Commit commit) : QStyledItemDelegate(parent), commit_(std::move(commit)) {}
+
+    QLineEdit* editor() const { return editor_; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor_ = editor;
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(index.data(Qt::DisplayRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            return;
+        if (commit_)
+            commit_(index, line->text());
+        else
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor == editor_)
+            editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    Commit commit_;
+    mutable QPointer<QLineEdit> editor_;
+};
+
+CellEditing::CellEditing(QAbstractItemView& view, Commit commit)
+    : view_(view), delegate_(new Delegate(&view, std::move(commit)))
+{
+    view_.setItemDelegate(delegate_);
+    setAllowUpdate(false);
+}
+
+CellEditing* CellEditing::of(QWidget* widget) { return dynamic_cast<CellEditing*>(widget); }
+
+void CellEditing::setAllowUpdate(bool on)
+{
+    allowUpdate_ = on;
+    view_.setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+QLineEdit* CellEditing::cellEditor() const
+{
+    return delegate_->editor();
+}
+
+QString CellEditing::currentCellText() const
+{
+    if (QLineEdit* editor = cellEditor())
+        return editor->text();
+    return view_.currentIndex().data(Qt::DisplayRole).toString();
+}
+
+QLineEdit* CellEditing::openCellEditor()
+{
+    if (!EditActive() && mayEdit(view_.currentIndex()))
+        view_.edit(view_.currentIndex());
+    return cellEditor();
+}
+
+bool CellEditing::mayEdit(const QModelIndex& index) const
+{
+    return allowUpdate_ && index.isValid() && index.flags().testFlag(Qt::ItemIsEditable) && cellEditable(index);
+}
+
+bool CellEditing::typeIntoNewEditor(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (!allowUpdate_ || EditActive() || text.isEmpty() || !text.at(0).isPrint()
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QLineEdit* editor = openCellEditor();
+    if (!editor)
+        return false;
+    editor->setText(text);
+    return true;
+}
+
+}  // namespace zelvo::grid
