@@ -3,10 +3,12 @@
 
 #include "platform/jet/sql/FunctionSupport.h"
 #include "platform/jet/sql/JetError.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
+#include <limits>
 
 namespace zelvo::jet::sql {
 
@@ -15,13 +17,6 @@ namespace {
 using Args = sqlite3_value**;
 
 constexpr int QuestionMark = 63;
-constexpr int ErrOutOfStringSpace = 14;
-
-// The most bytes a text result may have: SQLite's own length limit on the connection.
-qint64 largestResultBytes(sqlite3_context* c)
-{
-    return sqlite3_limit(sqlite3_context_db_handle(c), SQLITE_LIMIT_LENGTH, -1);
-}
 
 // String(count, character): the character a text's first one, or a code (taken modulo 256).
 void repeated(sqlite3_context* c, int, Args a)
@@ -45,14 +40,16 @@ void repeated(sqlite3_context* c, int, Args a)
             return raiseJetError(c, ErrInvalidArgument);
         character = text.left(text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1);
     }
+    // Checked against the one text limit before anything is allocated.
+    const std::optional<qint64> n = truncatedTo<qint64>(*count);
+    if (!n || *n > std::numeric_limits<qint64>::max() / character.size())
+        return raiseJetError(c, ErrOutOfStringSpace);
+    if (!textFits(c, *n * character.size()))
+        return;  // error 14 raised
     const QByteArray unit = character.toUtf8();
-    // Checked before anything is allocated.
-    if (*count * double(unit.size()) > double(largestResultBytes(c)))
-        return raiseJetError(c, ErrOutOfStringSpace, QStringLiteral("Out of string space"));
-    const qsizetype n = static_cast<qsizetype>(*count);
     QByteArray result;
-    result.reserve(n * unit.size());
-    for (qsizetype i = 0; i < n; ++i)
+    result.reserve(*n * unit.size());
+    for (qint64 i = 0; i < *n; ++i)
         result += unit;
     sqlite3_result_text(c, result.constData(), static_cast<int>(result.size()), SQLITE_TRANSIENT);
 }
