@@ -1,10 +1,9 @@
 // Random bytes as the number, option and print records of the settings file: each is read into
 // the settings, and the record laid out from them reads back to the same record.
 
-#include "ScriptedUiServices.h"
+#include "FuzzApplication.h"
 #include "core/asetustiedosto.h"
 
-#include <QApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +14,7 @@ zelvo::test::ScriptedUiServices* scripted = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static zelvo::test::ScriptedUiServices services;
-    scripted = &services;
+    scripted = &zelvo::test::startFuzzApplication(argc, argv);
     return 0;
 }
 

@@ -2,13 +2,12 @@
 // number or an amount in cents written by the program reads back as the same value, and so does a
 // date between the years 100 and 9999.
 
-#include "ScriptedUiServices.h"
+#include "FuzzApplication.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/paivamaarat.h"
 #include "core/tunnukset.h"
 
-#include <QApplication>
 #include <QDate>
 #include <cmath>
 #include <cstdint>
@@ -21,10 +20,7 @@ zelvo::test::ScriptedUiServices* scripted = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static zelvo::test::ScriptedUiServices services;
-    scripted = &services;
+    scripted = &zelvo::test::startFuzzApplication(argc, argv);
     return 0;
 }
 

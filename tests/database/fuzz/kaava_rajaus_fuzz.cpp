@@ -1,7 +1,7 @@
 // Random texts into the formula evaluator and the selection-text converter, over a small company
 // database with one open table: neither may crash, hang or write to the database.
 
-#include "ScriptedUiServices.h"
+#include "FuzzApplication.h"
 #include "database/kaava.h"
 #include "database/rajausehto.h"
 #include "database/taulut.h"
@@ -9,7 +9,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -36,11 +35,8 @@ void kantaAvaa(const QString& kansio)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication sovellus(*argc, *argv);
+    ui = &zelvo::test::startFuzzApplication(argc, argv);
     static QTemporaryDir kansio;
-    static zelvo::test::ScriptedUiServices palvelut;
-    ui = &palvelut;
     kantaAvaa(kansio.path());
     return 0;
 }

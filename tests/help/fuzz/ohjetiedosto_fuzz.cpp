@@ -1,11 +1,10 @@
 // Random bytes as a help text file: the highest help number and the texts of the numbers it names
 // are read. Every read must end in a text or an error number, never a crash or an overflow.
 
-#include "ScriptedUiServices.h"
+#include "FuzzApplication.h"
 #include "core/tiedostot_numerot.h"
 #include "help/ohjetiedostot.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -17,11 +16,7 @@ zelvo::test::ScriptedUiServices* scripted = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    // A message about the file goes to the scripted services, never to a real box.
-    static zelvo::test::ScriptedUiServices services;
-    scripted = &services;
+    scripted = &zelvo::test::startFuzzApplication(argc, argv);
     return 0;
 }
 
