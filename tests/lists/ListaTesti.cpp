@@ -9,6 +9,7 @@
 #include "database/kenttamaaritykset.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut_tietueet.h"
+#include "forms/selausnappaimet_pyynto.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/taulukkotulostus.h"
 
@@ -33,6 +34,10 @@ void ListaTesti::SetUp()
     VsPrinterEiAlaotsikkoMuillesivuille = 0;
     SarakeattribuutitTyhjennä();
     SovellusToimintoKoukku = [this](QString& pyyntö) -> int16_t {
+        // The formula evaluator asks for variables by name; those are not the engine's requests.
+        if (ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto")) ==
+            QStringLiteral("Muuttuja"))
+            return 0;
         pyynnöt << pyyntö;
         return vastaa ? vastaa(pyyntö) : 0;
     };

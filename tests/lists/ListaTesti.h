@@ -29,7 +29,7 @@ protected:
     QTemporaryDir kansio;
     QString alkuperäinenKansio;
 
-    // The dispatcher: every request as it was sent; the answer writes into the text and returns
+    // The dispatcher: every request of the engine as it was sent; the answer writes into the text and returns
     // -1 (handled) or 0. Without an answer every request is refused.
     QStringList pyynnöt;
     std::function<int16_t(QString& pyyntö)> vastaa;

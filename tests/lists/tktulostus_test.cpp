@@ -1,14 +1,13 @@
 #include "AjoTesti.h"
 
+#include "lists/listaasennus.h"
 #include "lists/listavirhe.h"
-
-#include "platform/jet/Recordset.h"
 #include "lists/tktulostus.h"
 
 #include "core/valitysmuuttujat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/selausnappaimet_pyynto.h"
-#include "lists/listaasennus.h"
+#include "platform/jet/Recordset.h"
 
 namespace zelvo::test {
 
