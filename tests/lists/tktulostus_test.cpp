@@ -8,6 +8,11 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Recordset.h"
+#include "printing/tulostustyo.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace zelvo::test {
 
@@ -145,6 +150,26 @@ TEST_F(RunTest, LabelLayoutsAreNotAvailableYet)
     EXPECT_EQ(TkTulostus(tiedosto), 0);
     EXPECT_EQ(näytetyt(), QStringList{ToimintoEiKäytettävissäTeksti});
     EXPECT_TRUE(esikatsellut.isEmpty());
+}
+
+TEST_F(RunTest, JobOfTwoListsWrittenToPdfHoldsBothTitles)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    kirjoita(QStringLiteral("PdfEka.Lis"), {QStringLiteral("OTSIKKO=\"Ensimmäinen lista\""), QStringLiteral("TULOSTUSLAITE=2")});
+    kirjoita(QStringLiteral("PdfToka.Lis"), {QStringLiteral("OTSIKKO=\"Toinen lista\""), QStringLiteral("TULOSTUSLAITE=2")});
+    TulostustiedostoNimi = kansio.filePath(QStringLiteral("Tulostus.pdf"));
+    QString tiedostot = QStringLiteral("PdfEka.Lis/PdfToka.Lis");
+    EXPECT_EQ(TkTulostus(tiedostot), 0);
+    ASSERT_TRUE(QFile::exists(TulostustiedostoNimi));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QProcess lukija;
+    lukija.start(pdftotext, {TulostustiedostoNimi, QStringLiteral("-")});
+    ASSERT_TRUE(lukija.waitForFinished(30000));
+    const QStringList sivut = QString::fromUtf8(lukija.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(sivut.size(), 2);
+    EXPECT_TRUE(sivut[0].contains(QStringLiteral("Ensimmäinen lista"))) << sivut[0].toStdString();
+    EXPECT_TRUE(sivut[1].contains(QStringLiteral("Toinen lista"))) << sivut[1].toStdString();
 }
 
 }  // namespace zelvo::test
