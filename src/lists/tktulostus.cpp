@@ -19,11 +19,10 @@
 #include "platform/numeric/CheckedConversion.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/UiServices.h"
 #include "printing/TulRuutu.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/tulostustyo.h"
-
-#include <QCoreApplication>
 
 namespace zelvo {
 
@@ -140,9 +139,10 @@ bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
         return false;
     if (!m.tulErikoislista.isEmpty())
         KokolistapyyntöSuorita(ajo);
-    else if (!m.tulErikoiskäsittely.isEmpty() && tietueet)
-        TietuepyynnötSuorita(ajo, *tietueet);
-    else
+    else if (!m.tulErikoiskäsittely.isEmpty()) {
+        if (tietueet)
+            TietuepyynnötSuorita(ajo, *tietueet);
+    } else
         vaiheet.rivitTulosta(ajo, tietueet.get());
     LoppuyhteenvetoSuorita(ajo);
     return true;
@@ -196,7 +196,7 @@ void ajoLopeta(ListaAjo& ajo)
     OdotaRuutuNäytä(-1);
     tulostusvalikkoKäyttöön(true);
     TulostusKesken = 0;
-    QCoreApplication::processEvents();
+    ui::uiServices().processEvents();
     VsPrinterEiAlaotsikkoMuillesivuille = 0;
     RuutuAvautumassa = 0;
     OdotaPois();
