@@ -18,6 +18,7 @@
 #include "forms/yleisdialogi.h"
 #include "help/ohjeikkuna.h"
 #include "help/opasteform.h"
+#include "lists/listaasennus.h"
 #include "printing/tulostusasennus.h"
 
 namespace zelvo {
@@ -49,6 +50,8 @@ void PalvelutAsenna()
     OpasteAsenna();
     // The print preview, printer margins and the print hooks of forms and grids.
     TulostusAsenna();
+    // The list engine's entry.
+    ListatAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();

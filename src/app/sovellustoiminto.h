@@ -6,6 +6,7 @@
 
 #include "database/rajausehto.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "lists/tktulostus.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,6 @@
 #include <functional>
 
 namespace zelvo {
-
-// The presets of the next list print: a parameter text that the list engine takes over and empties
-// at the start of its next print.
-inline QString TulostusEsiasetukset;
 
 // Runs the request: -1 when it was handled, 0 when not (the asker then falls back to its own
 // default). The word is compared in upper case; a word that matches nothing leaves the text as it is.
