@@ -269,15 +269,15 @@ void TulRajausform::onChange(ui::Control& kontrolli)
         } else {
             RajausLippu2[size_t(k)] = -1;
         }
-    } else if (nimi == QLatin1String("VScroll1")) {
+    } else if (nimi == QStringLiteral("VScroll1")) {
         if (window() && window()->isVisible()) {
             c(QStringLiteral("Picture1")).setTop(-kontrolli.Value());
         }
-    } else if (nimi == QLatin1String("PvmScroll")) {
+    } else if (nimi == QStringLiteral("PvmScroll")) {
         if (kontrolli.Value() != RullanLepo) {
             PvmRullaa(c(QStringLiteral("ArvopvmKenttä")), kontrolli);
         }
-    } else if (nimi == QLatin1String("ScrollausBar")) {
+    } else if (nimi == QStringLiteral("ScrollausBar")) {
         if (kontrolli.Value() != RullanLepo && LukuRullaaKesken == 0 && DialogiAuki == 0) {
             double askel = 1;
             const QString kenttä = kontrolli.Index() == 0 ? QStringLiteral("Tarralkm") : QStringLiteral("TyhjiäTarrojaAlkuunLkm");
@@ -293,7 +293,7 @@ void TulRajausform::onLostFocus(ui::Control& kontrolli)
         rivinArvoTallenna(kontrolli, k);
         return;
     }
-    if (kontrolli.Name() == QLatin1String("ArvopvmKenttä") && OnkoAktiivinenForm(*this) != 0 && !arvopvmTarkista()) {
+    if (kontrolli.Name() == QStringLiteral("ArvopvmKenttä") && OnkoAktiivinenForm(*this) != 0 && !arvopvmTarkista()) {
         Huomautus();
         FokusAseta(&kontrolli);
         return;
@@ -383,12 +383,12 @@ void TulRajausform::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
         KenttäSallitutMerkit = RajausSallitutMerkit[size_t(k)];
         KenttäMinimi = RajausMinimi[size_t(k)];
         KenttäMaksimi = RajausMaksimi[size_t(k)];
-    } else if (nimi == QLatin1String("ArvopvmKenttä")) {
+    } else if (nimi == QStringLiteral("ArvopvmKenttä")) {
         KenttäTyyppi = KenttäPvm;
-    } else if (nimi == QLatin1String("TulostusOtsikko")) {
+    } else if (nimi == QStringLiteral("TulostusOtsikko")) {
         KenttäTyyppi = KenttäTeksti0;
         KenttäPituus = 40;
-    } else if (nimi == QLatin1String("Tarralkm") || nimi == QLatin1String("TyhjiäTarrojaAlkuunLkm")) {
+    } else if (nimi == QStringLiteral("Tarralkm") || nimi == QStringLiteral("TyhjiäTarrojaAlkuunLkm")) {
         KenttäTyyppi = KenttäLukuväli;
         KenttäPituus = 2;
         KenttäMinimi = 1;
@@ -405,9 +405,9 @@ void TulRajausform::onDblClick(ui::Control& kontrolli)
     const QString& nimi = kontrolli.Name();
     if (nimi == Mistä && rivi(kontrolli) >= 0) {
         mistäKaksoisnapsautus(kontrolli, kontrolli.Index());
-    } else if (nimi == QLatin1String("TarraArkki")) {
+    } else if (nimi == QStringLiteral("TarraArkki")) {
         tarraArkkiValitse();
-    } else if (nimi == QLatin1String("Tarramääritys")) {
+    } else if (nimi == QStringLiteral("Tarramääritys")) {
         tarramääritysValitse();
     }
 }

@@ -108,7 +108,7 @@ int16_t TulRajausform::onMouseDown(ui::Control& kontrolli, int16_t painike, int1
     if (painike == 2 && kontrolli.Name() == Mistä && kontrolli.Index() >= 0 && kontrolli.Index() < RajausRivejä) {
         FokusAseta(&kontrolli);  // the row commands act on the focused row
         PopupKomentolista = RivinKomennot(kontrolli.Index());
-    } else if (painike == 2 && (kontrolli.Name() == QLatin1String("Picture1") || kontrolli.Name() == QLatin1String("Picture2"))) {
+    } else if (painike == 2 && (kontrolli.Name() == QStringLiteral("Picture1") || kontrolli.Name() == QStringLiteral("Picture2"))) {
         PopupKomentolista = QStringLiteral("Näytä listamääritys/Muuta listamääritystä");
     }
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
@@ -118,34 +118,34 @@ void TulRajausform::onClick(ui::Control& kontrolli)
 {
     const QString& nimi = kontrolli.Name();
     const int indeksi = kontrolli.Index();
-    if (nimi == QLatin1String("Rajausarvovalinta") && indeksi >= 0) {
+    if (nimi == QStringLiteral("Rajausarvovalinta") && indeksi >= 0) {
         if (ui::Control* kenttä = control(Mistä, indeksi)) {
             FokusAseta(kenttä);
             PopupKomento = MuutaLista;
             PopupToimintoSuorita();
         }
-    } else if (nimi == QLatin1String("TyhjennäValinnat")) {
+    } else if (nimi == QStringLiteral("TyhjennäValinnat")) {
         valinnatTyhjennä();
-    } else if (nimi == QLatin1String("Tulostusvalinta")) {
+    } else if (nimi == QStringLiteral("Tulostusvalinta")) {
         laiteValittu(indeksi);
-    } else if (nimi == QLatin1String("Kirjoitin") || (nimi == QLatin1String("Selauslabel") && indeksi == 2)) {
+    } else if (nimi == QStringLiteral("Kirjoitin") || (nimi == QStringLiteral("Selauslabel") && indeksi == 2)) {
         kirjoitinValitse();
-    } else if (nimi == QLatin1String("KirjMarginaalit")) {
+    } else if (nimi == QStringLiteral("KirjMarginaalit")) {
         Odota();
         KirjoittimenMarginaalitNäytä();
         OdotaPois();
-    } else if (nimi == QLatin1String("TarraArkki") || (nimi == QLatin1String("Selauslabel") && indeksi == 0)) {
+    } else if (nimi == QStringLiteral("TarraArkki") || (nimi == QStringLiteral("Selauslabel") && indeksi == 0)) {
         tarraArkkiValitse();
-    } else if (nimi == QLatin1String("Tarramääritys") || (nimi == QLatin1String("Selauslabel") && indeksi == 1)) {
+    } else if (nimi == QStringLiteral("Tarramääritys") || (nimi == QStringLiteral("Selauslabel") && indeksi == 1)) {
         tarramääritysValitse();
-    } else if (nimi == QLatin1String("Tulostusjärjestys")) {
+    } else if (nimi == QStringLiteral("Tulostusjärjestys")) {
         c(QStringLiteral("TuljärjestysKenttä")).setCaption(kontrolli.Text());
-    } else if (nimi == QLatin1String("Ok")) {
+    } else if (nimi == QStringLiteral("Ok")) {
         ok();
-    } else if (nimi == QLatin1String("Peruutus")) {
+    } else if (nimi == QStringLiteral("Peruutus")) {
         RajausruudunTila = 3;
         Unload();
-    } else if (nimi == QLatin1String("Nakyma")) {
+    } else if (nimi == QStringLiteral("Nakyma")) {
         NäkymäAvaa();
     }
 }
@@ -242,22 +242,22 @@ void TulRajausform::PopupToimintoSuorita()
 {
     const QString komento = PopupKomento;
     const int k = komentorivi();
-    if (komento == QLatin1String("Näytä listamääritys")) {
+    if (komento == QStringLiteral("Näytä listamääritys")) {
         listamääritysNäytä();
-    } else if (komento == QLatin1String("Muuta listamääritystä")) {
+    } else if (komento == QStringLiteral("Muuta listamääritystä")) {
         listamääritysMuuta();
     } else if (k >= 0) {
-        if (komento == QLatin1String("Kuukauden eka pvm") || komento == QLatin1String("Kuukauden vika pvm")) {
+        if (komento == QStringLiteral("Kuukauden eka pvm") || komento == QStringLiteral("Kuukauden vika pvm")) {
             const QDate tänään = RajausTänään();
-            const QString pvm = komento.endsWith(QLatin1String("eka pvm")) ? KuukaudenEkaPvm(tänään) : KuukaudenVikaPvm(tänään);
+            const QString pvm = komento.endsWith(QStringLiteral("eka pvm")) ? KuukaudenEkaPvm(tänään) : KuukaudenVikaPvm(tänään);
             ui::sendKeyStrokes(ui::literalKeyStrokes(pvm));
         } else if (const std::optional<Pvmväli> väli = PvmväliKomennolle(komento, RajausTänään())) {
             pvmKomento(*väli, k);
         } else if (komento.left(LueTiedostosta.size()) == LueTiedostosta) {
             rajausarvotLue(k);
-        } else if (komento == QLatin1String("Näytä rajausarvot")) {
+        } else if (komento == QStringLiteral("Näytä rajausarvot")) {
             VIESTI(QStringLiteral("Rajausarvot= ") + rajausarvot(k));
-        } else if (komento == QLatin1String("Poista rajausarvot")) {
+        } else if (komento == QStringLiteral("Poista rajausarvot")) {
             RajausMääritys[size_t(k)] = OptioArvo(QStringLiteral("\\\\Rajausarvot"), RajausMääritys[size_t(k)]);
         } else if (komento == MuutaLista) {
             rajausarvotMuuta(k);

@@ -31,19 +31,19 @@ std::optional<Pvmväli> PvmväliKomennolle(const QString& komento, const QDate& 
     const QString vuosi = ddmmyy(tänään).right(2);
     const QString viimeVuosi = ddmmyy(tänään.addYears(-1)).right(2);
     const QDate viimeKk = tänään.addMonths(-1);
-    if (komento == QLatin1String("Tämä pvm")) {
+    if (komento == QStringLiteral("Tämä pvm")) {
         return Pvmväli{ddmmyy(tänään), ddmmyy(tänään)};
     }
-    if (komento == QLatin1String("Tämä kk")) {
+    if (komento == QStringLiteral("Tämä kk")) {
         return Pvmväli{KuukaudenEkaPvm(tänään), KuukaudenVikaPvm(tänään)};
     }
-    if (komento == QLatin1String("Tämä vuosi")) {
+    if (komento == QStringLiteral("Tämä vuosi")) {
         return Pvmväli{QStringLiteral("0101") + vuosi, QStringLiteral("3112") + vuosi};
     }
-    if (komento == QLatin1String("Viime kk")) {
+    if (komento == QStringLiteral("Viime kk")) {
         return Pvmväli{ddmmyy(kuukaudenEka(viimeKk)), ddmmyy(kuukaudenVika(viimeKk))};
     }
-    if (komento == QLatin1String("Viime vuosi")) {
+    if (komento == QStringLiteral("Viime vuosi")) {
         return Pvmväli{QStringLiteral("0101") + viimeVuosi, QStringLiteral("3112") + viimeVuosi};
     }
     return std::nullopt;
