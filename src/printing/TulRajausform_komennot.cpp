@@ -317,8 +317,9 @@ void TulRajausform::listamääritysMuuta()
     if (KysymysPeruttu != 0) {
         return;
     }
-    // The save ends the text with a line break of its own.
+    // The file keeps CR LF line ends; the save ends the text with a line break of its own.
     QString teksti = KysymysVastaus;
+    teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     if (teksti.endsWith(QStringLiteral("\r\n"))) {
         teksti.chop(2);
     }
