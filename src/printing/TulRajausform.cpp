@@ -116,8 +116,7 @@ void TulRajausform::build()
     lisää(K::Label, QStringLiteral("KirjoitinvalintaTeksti"), Ei, QStringLiteral("Kirjoitin:"), 2640, 3360, 900, 255);
     lisää(K::Label, QStringLiteral("Kirjoitin"), Ei, QStringLiteral("Kirjoitin"), 3540, 3360, 2400, 255);
     lisää(K::Label, QStringLiteral("Selauslabel"), 2, QStringLiteral("S"), 6000, 3360, 255, 255);
-    lisää(K::PictureBox, QStringLiteral("KirjMarginaalit"), Ei, QString(), 6360, 3300, 375, 375).Tag =
-        QStringLiteral("Kirjoittimen marginaalit");
+    lisää(K::PictureBox, QStringLiteral("KirjMarginaalit"), Ei, QString(), 6360, 3300, 375, 375);
 
     ui::Control& suunta = lisää(K::Frame, QStringLiteral("PaperinSuuntaFrame"), Ei, QString(), 2640, 3720, 2400, 600);
     lisää(K::Label, QStringLiteral("PaperinSuuntaLabel"), Ei, QStringLiteral("Paperin suunta:"), 60, 60, 2200, 240, &suunta);
@@ -294,8 +293,7 @@ void TulRajausform::onLostFocus(ui::Control& kontrolli)
         return;
     }
     if (kontrolli.Name() == QStringLiteral("ArvopvmKenttä") && OnkoAktiivinenForm(*this) != 0 && !arvopvmTarkista()) {
-        Huomautus();
-        FokusAseta(&kontrolli);
+        FokusAseta(&kontrolli);  // the check has shown its notice
         return;
     }
     Form::onLostFocus(kontrolli);

@@ -43,6 +43,17 @@ const QString TiedostoSuodatin = QStringLiteral(
     "Tekstitiedostot (*.txt)|*.txt|Kaikki tiedostot (*.*)|*.*");
 constexpr int Tiedostoon = 2;
 
+// Whether the user sees the control: it and every container it lies in are shown.
+bool näkyvissä(const ui::Control& kontrolli)
+{
+    for (const ui::Control* k = &kontrolli; k; k = k->container()) {
+        if (!k->Visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString rajausarvot(int k)
 {
     return OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[size_t(k)]);
@@ -195,7 +206,7 @@ void TulRajausform::tarramääritysValitse()
 
 void TulRajausform::ok()
 {
-    if (c(QStringLiteral("ArvopvmKenttä")).Visible() && !arvopvmTarkista()) {
+    if (näkyvissä(c(QStringLiteral("ArvopvmKenttä"))) && !arvopvmTarkista()) {
         ViestiHuutomerkki(VirheTeksti);
         FokusAseta(control(QStringLiteral("ArvopvmKenttä")));
         return;
@@ -206,7 +217,7 @@ void TulRajausform::ok()
             break;
         }
         const bool pakollinen = LukuTekstistä(OptioArvo(QStringLiteral("Pakollinen"), RajausMääritys[size_t(k)])) != 0;
-        if (mistä->Visible() && pakollinen && RajausLippu1[size_t(k)] == 0 && mistä->Text().trimmed().isEmpty()) {
+        if (näkyvissä(*mistä) && pakollinen && RajausLippu1[size_t(k)] == 0 && mistä->Text().trimmed().isEmpty()) {
             const ui::Control* kysymys = control(QStringLiteral("Kysymysteksti"), k);
             VIESTI(QStringLiteral("Kenttään ") + (kysymys ? kysymys->Caption() : QString()) + QStringLiteral("\r\n")
                    + QStringLiteral("on arvo syötettävä"));

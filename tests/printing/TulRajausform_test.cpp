@@ -170,6 +170,18 @@ TEST_F(SelectionDialogTest, MandatoryRowNeedsAValueOrATouchedBox)
     EXPECT_EQ(RajausruudunTila, 2) << "the engine's unload after Ok keeps the answer";
 }
 
+TEST_F(SelectionDialogTest, OkChecksTheValueDateOnlyWhileItIsShown)
+{
+    avaa({{QStringLiteral("Tili"), 1, QString()}});
+    c(QStringLiteral("ArvopvmKenttä")).setText(QStringLiteral("321311"));
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ"));
+    EXPECT_EQ(RajausruudunTila, 1);
+    c(QStringLiteral("ArvopvmFrame")).setVisible(false);
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_EQ(RajausruudunTila, 2);
+}
+
 TEST_F(SelectionDialogTest, CloseBoxCancels)
 {
     avaa({{QStringLiteral("Tilinumero"), 1, QString()}});
