@@ -66,7 +66,10 @@ QString RajausarvotiedostonNimi(const QString& määritys)
         return QString();
     }
     const qsizetype piste = kenttä.indexOf(u'.');
-    return (piste < 0 ? kenttä : kenttä.mid(piste + 1)) + QStringLiteral(".Arv");
+    const QString nimi = (piste < 0 ? kenttä : kenttä.mid(piste + 1)) + QStringLiteral(".Arv");
+    // The file lies in the current folder: a name that would lead elsewhere names none.
+    const bool paljasNimi = !nimi.contains(u'/') && !nimi.contains(u'\\') && !nimi.contains(u':');
+    return paljasNimi ? nimi : QString();
 }
 
 QString RajausarvotiedostoLue(const QString& nimi)

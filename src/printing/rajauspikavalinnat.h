@@ -25,7 +25,8 @@ QString KuukaudenEkaPvm(const QDate& tänään);
 QString KuukaudenVikaPvm(const QDate& tänään);
 
 // The value-list file of a row's options: the part of "Tietokantakenttä" after its first "." (the
-// whole value without one) and ".Arv"; empty when the row names no field.
+// whole value without one) and ".Arv"; empty when the row names no field or the name is not a bare
+// file name.
 QString RajausarvotiedostonNimi(const QString& määritys);
 // The file's lines joined by ",", without the "," at the end; empty when the file is missing.
 QString RajausarvotiedostoLue(const QString& nimi);

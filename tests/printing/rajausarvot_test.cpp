@@ -145,6 +145,7 @@ TEST_F(SelectionTest, TheValueListFileIsNamedAfterTheFieldAndReadAsOneList)
               QStringLiteral("Tilinumero.Arv"));
     EXPECT_EQ(RajausarvotiedostonNimi(QStringLiteral("Tietokantakenttä=\"Nimi\"")), QStringLiteral("Nimi.Arv"));
     EXPECT_EQ(RajausarvotiedostonNimi(QStringLiteral("Pakollinen=0")), QString());
+    EXPECT_EQ(RajausarvotiedostonNimi(QStringLiteral("Tietokantakenttä=\"a./etc/Nimi\"")), QString());
 
     QTemporaryDir kansio;
     ASSERT_TRUE(kansio.isValid());
