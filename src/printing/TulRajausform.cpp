@@ -35,10 +35,12 @@ constexpr int32_t RullanLepo = 10;
 const QString LukuEiKelpaa = QStringLiteral("Kentän arvo ei ole luku");
 const QString PvmEiKelpaa = QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ");
 
-// Sets MuutoksetOhitetaan for the time a handler writes the row boxes, and clears it on every way out.
+// Sets MuutoksetOhitetaan for the time a handler writes the row boxes, and puts it back on every way
+// out (a focus move inside a handler runs a nested handler).
 struct MuutoksetOhi {
-    MuutoksetOhi() { MuutoksetOhitetaan = -1; }
-    ~MuutoksetOhi() { MuutoksetOhitetaan = 0; }
+    MuutoksetOhi() : edellinen(MuutoksetOhitetaan) { MuutoksetOhitetaan = -1; }
+    ~MuutoksetOhi() { MuutoksetOhitetaan = edellinen; }
+    const int16_t edellinen;
     MuutoksetOhi(const MuutoksetOhi&) = delete;
     MuutoksetOhi& operator=(const MuutoksetOhi&) = delete;
 };
