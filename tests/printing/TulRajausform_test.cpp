@@ -3,6 +3,7 @@
 
 #include "TulostusTesti.h"
 
+#include "core/fokus.h"
 #include "core/kysymykset.h"
 #include "core/optiolista.h"
 #include "core/palautus.h"
@@ -49,6 +50,25 @@ QByteArray lue(const QString& polku)
     return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray("(puuttuu)");
 }
 
+// A right-click menu that records its items and chooses the one of a text.
+class ValikkoValitsee : public PopupIsäntä {
+public:
+    QString valittava;
+    QStringList näytetyt;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t&) override
+    {
+        for (size_t i = 0; i < valikko.size(); ++i) {
+            if (valikko[i].näkyvä) {
+                näytetyt << valikko[i].teksti;
+                if (valikko[i].teksti == valittava) {
+                    valittu = int16_t(i + 1);
+                }
+            }
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 class SelectionDialogTest : public TulostusTesti {
@@ -63,6 +83,10 @@ protected:
         edellinen = QDir::currentPath();
         QDir::setCurrent(kansio.path());
         RajausTänään = [] { return QDate(2011, 1, 31); };
+        // The focus guard refuses a burst of moves within two seconds: the clock moves on.
+        ui.clock = 36000;
+        ui.clockStepPerEvents = 3;
+        RunkoTila::FokusAjat.fill(0);
         PopupKomento.clear();
         TulostustiedostoNimi.clear();
         TarraArkkiTiedosto.clear();
@@ -156,6 +180,7 @@ TEST_F(SelectionDialogTest, MandatoryRowNeedsAValueOrATouchedBox)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Kenttään Tilinumero\r\non arvo syötettävä"));
     EXPECT_EQ(RajausruudunTila, 1);
     EXPECT_TRUE(d().Visible());
+    EXPECT_EQ(d().ActiveControl(), &c(QStringLiteral("TulMista"), 0));
 
     syötä(c(QStringLiteral("TulMista"), 0), QStringLiteral("1"));
     syötä(c(QStringLiteral("TulMista"), 0), QString());
@@ -236,6 +261,8 @@ TEST_F(SelectionDialogTest, RowValuesAreStoredInTheirQueryForm)
     EXPECT_EQ(pvm.Text(), QString());
     EXPECT_EQ(RajausArvo1[2], QString());
     EXPECT_EQ(huomautus(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ"));
+    QApplication::processEvents();
+    EXPECT_EQ(d().ActiveControl(), &pvm) << "the focus returns to the box";
 }
 
 TEST_F(SelectionDialogTest, LeavingADateRowForCancelStoresNothing)
@@ -339,6 +366,27 @@ TEST_F(SelectionDialogTest, DateShortcutsFillBothBoxesAndMarkTheRow)
         QApplication::processEvents();
     }
     EXPECT_EQ(kenttä.Text(), QStringLiteral("310312")) << "typed through the key pipeline";
+}
+
+TEST_F(SelectionDialogTest, RightClickOffersTheRowCommandsAndF8EditsTheValueList)
+{
+    avaa({{QStringLiteral("Tili"), 1, QString()}, {QStringLiteral("Pvm"), 3, QString()}});
+    ValikkoValitsee valikko;
+    valikko.valittava = QStringLiteral("Tämä vuosi");
+    PopupIsäntäAseta(&valikko);
+    HiiriTapahtumaOhita = -1;  // no company is open in this test
+    d().onMouseDown(c(QStringLiteral("TulMista"), 1), 2, 0, 0, 0);
+    PopupIsäntäAseta(nullptr);
+    EXPECT_TRUE(valikko.näytetyt.contains(QStringLiteral("Kuukauden vika pvm")));
+    EXPECT_EQ(RajausArvo1[1], QStringLiteral("010111"));
+    EXPECT_EQ(RajausArvo2[1], QStringLiteral("311211"));
+
+    c(QStringLiteral("TulMista"), 0).SetFocus();
+    vastaa(QStringLiteral("7,8"));
+    int16_t näppäin = 119;
+    int16_t vaihto = 0;
+    d().onKeyDown(c(QStringLiteral("TulMista"), 0), näppäin, vaihto);
+    EXPECT_EQ(OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[0]), QStringLiteral("7,8"));
 }
 
 TEST_F(SelectionDialogTest, RowCommandsDependOnTheRowAndItsValueList)
