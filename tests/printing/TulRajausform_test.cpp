@@ -325,6 +325,26 @@ TEST_F(SelectionDialogTest, DefaultPrinterCaptionReadsAsTheDefaultPrinter)
     EXPECT_TRUE(c(QStringLiteral("Kirjoitin")).Enabled());
 }
 
+TEST_F(SelectionDialogTest, SteppersOrderAndScrollingOfTheRows)
+{
+    avaa({{QStringLiteral("Tili"), 1, QString()}});
+    c(QStringLiteral("ScrollausBar"), 0).setValue(9);
+    EXPECT_EQ(c(QStringLiteral("Tarralkm")).Text(), QStringLiteral("2"));
+    c(QStringLiteral("ArvopvmKenttä")).setText(QStringLiteral("310111"));
+    c(QStringLiteral("PvmScroll"), 0).setValue(9);
+    EXPECT_EQ(c(QStringLiteral("ArvopvmKenttä")).Text(), QStringLiteral("010211"));
+
+    ui::Control& järjestys = c(QStringLiteral("Tulostusjärjestys"));
+    järjestys.AddItem(QStringLiteral("Oletus"));
+    järjestys.AddItem(QStringLiteral("Nimi,Tilinumero"));
+    järjestys.setListIndex(1);
+    EXPECT_EQ(c(QStringLiteral("TuljärjestysKenttä")).Caption(), QStringLiteral("Nimi,Tilinumero"));
+
+    c(QStringLiteral("VScroll1")).setRange(0, 3000);
+    c(QStringLiteral("VScroll1")).setValue(450);
+    EXPECT_EQ(c(QStringLiteral("Picture1")).Top(), -450);
+}
+
 TEST_F(SelectionDialogTest, ACancelledSheetChoiceTakesTheDefaultSheet)
 {
     avaa({{QStringLiteral("Nimi"), 0, QString()}});
