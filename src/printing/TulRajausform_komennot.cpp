@@ -16,7 +16,6 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "forms/kenttakuvaus.h"
-#include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/KeySender.h"

@@ -6,10 +6,10 @@
 //     "TulMihin", "Rajausarvovalinta") and place them; fill the row arrays below for rows 0..n, with
 //     MuutoksetOhitetaan at -1 while it writes the boxes; fill the other controls.
 //  2. RajausruudunTila := 1, show the dialog modeless and serve the event queue while the state is 1.
-//  3. State 2 (Ok): the dialog is hidden but loaded. Read the row arrays and the controls
-//     (TulostusOtsikko, Tulostusvalinta, Tulostustapa, Tulostusjärjestys, Kirjoitin, ArvopvmKenttä,
-//     TulostusEuroinaCheck, Tarralkm, TyhjiäTarrojaAlkuunLkm) and TulostustiedostoNimi, then unload
-//     it. State 3: cancelled, the dialog is already gone.
+//  3. State 2 (Ok): the dialog is hidden but loaded. Read the row arrays, the controls
+//     (TulostusOtsikko, Tulostusvalinta, Tulostustapa, Tulostusjärjestys, ArvopvmKenttä,
+//     TulostusEuroinaCheck, Tarralkm, TyhjiäTarrojaAlkuunLkm), the printer (ValittuKirjoitin) and
+//     TulostustiedostoNimi, then unload it. State 3: cancelled, the dialog is already gone.
 //
 // Stored values (RajausArvo1/2 and the option "Rajausarvot") are ready to be put into a query:
 // a text row's value is quoted with its apostrophes doubled ('O''Brien'), a number row's value is
