@@ -12,6 +12,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
 #include "printing/KirjoittimenMarginaalit.h"
+#include "printing/TulRajausform.h"
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
 #include "printing/ruudukkotulostus.h"
@@ -127,6 +128,7 @@ void TulostusAsenna()
 {
     ui::forms().registerForm(TulRuutuNimi, [] { return std::make_unique<TulRuutu>(); });
     ui::forms().registerForm(KirjoittimenMarginaalitNimi, [] { return std::make_unique<KirjoittimenMarginaalit>(); });
+    ui::forms().registerForm(TulRajausformNimi, [] { return std::make_unique<TulRajausform>(); });
     TulostusEsikatseluAvaa = esikatseluAvaa;
     TulostusEsikatseluValmis = esikatseluValmis;
     TulostusParametriKenttä = parametriKenttä;
