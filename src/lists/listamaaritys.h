@@ -4,6 +4,8 @@
 // keys, which append. Values are formulas unless they begin with a double quote or "iif"; a value
 // that reads "sovelluksesta:NAME" is asked from the application through the request dispatcher.
 
+#include "printing/tulostusrajaus.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,8 @@
 
 namespace zelvo {
 
-// The parameter text naming the definition file being printed: section "Tiedosto", key "Nimi".
-// It keeps the last file's name after the run.
-inline QString TulostusTiedostoParametrit;
+// The definition file being printed is named by TulostusTiedostoParametrit (the print-selection
+// state); it keeps the last file's name after the run.
 
 struct Listamääritys {
     // Reset at the start of every file.
