@@ -35,6 +35,8 @@ void Vientiaineisto::SetUp()
 void Vientiaineisto::TearDown()
 {
     VainEuroKäytössä = 0;
+    for (const QString& avattu : ui.openedDocuments)
+        QFile::remove(avattu);  // the documents handed on live in the per-user runtime folder
     yritys.reset();
     TulostusTesti::TearDown();
 }
