@@ -43,7 +43,8 @@ qint64 TietueetLaske(jet::Recordset& tietue)
 
 QString KenttäArvoTekstinä(jet::Recordset& tietue, int kenttä)
 {
-    return KenttäArvo(tietue, kenttä).toString();
+    const QVariant arvo = KenttäArvo(tietue, kenttä);
+    return arvo.typeId() == QMetaType::QDateTime ? ArvoOletustekstinä(arvo) : arvo.toString();
 }
 
 double KenttäArvoLukuna(jet::Recordset& tietue, int kenttä)

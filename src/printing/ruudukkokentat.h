@@ -25,7 +25,8 @@ bool KenttäOikealle(int16_t tyyppikoodi);
 QString Lähdekentännimi(const jet::Recordset& tietue, int kenttä);
 // The number of records: the recordset is read to its last record and put on its first.
 qint64 TietueetLaske(jet::Recordset& tietue);
-// The text of the field as KenttäArvo gives it (numbers with "." as the point).
+// The text of the field as KenttäArvo gives it (numbers with "." as the point), a date as the
+// default conversion writes it.
 QString KenttäArvoTekstinä(jet::Recordset& tietue, int kenttä);
 // That text read as a number (its leading number; 0 for an empty text or a word).
 double KenttäArvoLukuna(jet::Recordset& tietue, int kenttä);
