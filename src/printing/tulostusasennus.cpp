@@ -15,6 +15,7 @@
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
 #include "printing/ruudukkotulostus.h"
+#include "printing/ruudukkovientiasennus.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
@@ -137,6 +138,7 @@ void TulostusAsenna()
     flexValikkoKoukut().tulosta = [](const QString& otsikko, grid::FlexGrid& taulukko) {
         TaulukkoEsikatseluun(otsikko, FlexTaulukoksi(taulukko));
     };
+    RuudukkoVientiAsenna();
 }
 
 }  // namespace zelvo
