@@ -3,6 +3,7 @@
 #include "core/odota.h"
 #include "core/viestit.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/print/TabTextFile.h"
 #include "platform/rtf/Windows1252.h"
 #include "printing/vientinimi.h"
 
@@ -43,20 +44,6 @@ void rivitLäpi(const grid::DataGrid& taulukko, const std::function<void(const Q
     }
 }
 
-QString html(const QString& teksti)
-{
-    return teksti.toHtmlEscaped();
-}
-
-QString csvSolu(QString teksti)
-{
-    for (QChar& merkki : teksti) {
-        if (merkki == QLatin1Char('\t') || merkki == QLatin1Char('\r') || merkki == QLatin1Char('\n'))
-            merkki = QLatin1Char(' ');
-    }
-    return teksti;
-}
-
 bool kirjoita(const QString& polku, const QByteArray& tavut)
 {
     QSaveFile tiedosto(polku);
@@ -86,7 +73,7 @@ QString RuudukkoHtmlTekstinä(const grid::DataGrid& taulukko)
         const QString tagi = otsikko ? QStringLiteral("th") : QStringLiteral("td");
         teksti += QStringLiteral("<tr>");
         for (const QString& solu : solut)
-            teksti += QLatin1Char('<') + tagi + QLatin1Char('>') + html(solu) + QStringLiteral("</") + tagi + QLatin1Char('>');
+            teksti += QLatin1Char('<') + tagi + QLatin1Char('>') + solu.toHtmlEscaped() + QStringLiteral("</") + tagi + QLatin1Char('>');
         teksti += QStringLiteral("</tr>\r\n");
     });
     return teksti + QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
@@ -95,12 +82,7 @@ QString RuudukkoHtmlTekstinä(const grid::DataGrid& taulukko)
 QString RuudukkoCsvTekstinä(const grid::DataGrid& taulukko)
 {
     QString teksti;
-    rivitLäpi(taulukko, [&](const QStringList& solut, bool) {
-        QStringList rivi;
-        for (const QString& solu : solut)
-            rivi << csvSolu(solu);
-        teksti += rivi.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
-    });
+    rivitLäpi(taulukko, [&](const QStringList& solut, bool) { teksti += print::tabLine(solut) + QStringLiteral("\r\n"); });
     return teksti;
 }
 

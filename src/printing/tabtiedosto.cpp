@@ -5,6 +5,7 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "platform/jet/Recordset.h"
+#include "platform/print/TabTextFile.h"
 #include "printing/ruudukkokentat.h"
 #include "printing/vientinimi.h"
 
@@ -14,28 +15,19 @@ namespace zelvo {
 
 namespace {
 
-QString sarakkeeksi(QString arvo)
-{
-    for (QChar& merkki : arvo) {
-        if (merkki == QLatin1Char('\t') || merkki == QLatin1Char('\r') || merkki == QLatin1Char('\n'))
-            merkki = QLatin1Char(' ');
-    }
-    return arvo;
-}
-
 // The lines one by one; `rivi` gets each and the record index (-1 for the heading).
 void rivitLäpi(jet::Recordset& tietue, const std::function<void(const QString&, qint64)>& rivi)
 {
     QStringList nimet;
     for (int k = 0; k < tietue.fieldCount(); ++k)
-        nimet << sarakkeeksi(tietue.field(k).def.name);
-    rivi(nimet.join(QLatin1Char('\t')), -1);
+        nimet << tietue.field(k).def.name;
+    rivi(print::tabLine(nimet), -1);
     qint64 indeksi = 0;
     for (bool on = tietue.moveFirst(); on && !tietue.eof(); on = tietue.moveNext(), ++indeksi) {
         QStringList arvot;
         for (int k = 0; k < tietue.fieldCount(); ++k)
-            arvot << sarakkeeksi(ArvoOletustekstinä(tietue.value(k).value_or(QVariant())));
-        rivi(arvot.join(QLatin1Char('\t')), indeksi);
+            arvot << ArvoOletustekstinä(tietue.value(k).value_or(QVariant()));
+        rivi(print::tabLine(arvot), indeksi);
     }
 }
 
