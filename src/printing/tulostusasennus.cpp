@@ -16,6 +16,7 @@
 #include "printing/TulRuutu.h"
 #include "printing/kirjoittimet.h"
 #include "printing/ruudukkotulostus.h"
+#include "printing/ruudukkovientiasennus.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
@@ -139,6 +140,7 @@ void TulostusAsenna()
     flexValikkoKoukut().tulosta = [](const QString& otsikko, grid::FlexGrid& taulukko) {
         TaulukkoEsikatseluun(otsikko, FlexTaulukoksi(taulukko));
     };
+    RuudukkoVientiAsenna();
 }
 
 }  // namespace zelvo

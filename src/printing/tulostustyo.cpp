@@ -17,6 +17,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
 #include "printing/kirjoittimet.h"
+#include "printing/officeavaus.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/solumerkinnat.h"
 #include "printing/taulukkotulostus.h"
@@ -426,7 +427,11 @@ int16_t VsPrinterLoppu()
             if (vientiKirjoita()) {
                 HuomautusNäytä(esikatseluIkkuna(), QStringLiteral("Tulostus tallennettu myös tiedostoon '") +
                                             TulostusVientitiedosto + QStringLiteral("'"));
-                if (TulostusKohde != 0) {
+                if (TulostusKohde == 2) {
+                    AvaaWordissa(TulostusVientitiedosto);
+                } else if (TulostusKohde == 3) {
+                    AvaaExcelissä(TulostusVientitiedosto, *dokumentti);
+                } else if (TulostusKohde != 0) {
                     ui::uiServices().openWithDefaultApplication(TulostusVientitiedosto);
                 }
             } else {

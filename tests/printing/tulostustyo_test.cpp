@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -145,7 +146,11 @@ TEST_F(JobTest, SpreadsheetDeviceExportsHtmlToTheUsersTemporaryFolderAndHandsItO
     VsPrinterTable(QStringLiteral("|2000|>1500;|Vastaavaa|1 234,00;"));
     VsPrinterLoppu();
     const QString tiedosto = QDir(TulostusTilapäiskansio()).filePath(QStringLiteral("Tmp.htm"));
-    ASSERT_EQ(ui.openedDocuments, QStringList{tiedosto});
+    // The spreadsheet gets a workbook of the print written beside the export file.
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    EXPECT_EQ(QFileInfo(ui.openedDocuments[0]).path(), QFileInfo(tiedosto).path());
+    EXPECT_TRUE(ui.openedDocuments[0].endsWith(QStringLiteral(".xlsx")));
+    QFile::remove(ui.openedDocuments[0]);
     QFile html(tiedosto);
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString sisältö = QString::fromUtf8(html.readAll());

@@ -6,16 +6,21 @@
 
 namespace zelvo::print {
 
-QStringList tabSeparatedLines(const TableData& table)
+QString tabLine(QStringList cells)
 {
     static const QRegularExpression separators(QStringLiteral("[\t\r\n]"));
+    for (QString& cell : cells)
+        cell.replace(separators, QStringLiteral(" "));
+    return cells.join(u'\t');
+}
+
+QStringList tabSeparatedLines(const TableData& table)
+{
     QStringList lines;
     for (QStringList cells : table.rows) {
         while (!cells.isEmpty() && cells.last().isEmpty())
             cells.removeLast();
-        for (QString& cell : cells)
-            cell.replace(separators, QStringLiteral(" "));
-        lines << cells.join(u'\t');
+        lines << tabLine(std::move(cells));
     }
     return lines;
 }

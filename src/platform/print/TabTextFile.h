@@ -14,6 +14,8 @@
 
 namespace zelvo::print {
 
+// One line of cells joined by TAB, every cell kept; TAB, CR and LF inside a cell become blanks.
+QString tabLine(QStringList cells);
 // The lines of a table's rows: cells joined by TAB, the empty cells at the end of a row left out.
 // TAB, CR and LF inside a cell become blanks, so a cell cannot split its row or line.
 QStringList tabSeparatedLines(const TableData& table);

@@ -1,0 +1,95 @@
+#include "platform/office/XlsxWorkbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QByteArray>
+#include <QHash>
+
+namespace zelvo::office {
+
+struct XlsxWorkbook::Workbook {
+    lxw_workbook* book = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* bold = nullptr;
+    QHash<QString, lxw_format*> numberFormats;
+
+    lxw_format* numberFormat(const QString& pattern)
+    {
+        if (pattern.isEmpty())
+            return nullptr;
+        lxw_format*& format = numberFormats[pattern];
+        if (!format) {
+            format = workbook_add_format(book);
+            format_set_num_format(format, pattern.toUtf8().constData());
+        }
+        return format;
+    }
+};
+
+XlsxWorkbook::XlsxWorkbook(const QString& path, const QString& sheetName) : workbook_(std::make_unique<Workbook>())
+{
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray file = path.toUtf8();
+    workbook_->book = workbook_new_opt(file.constData(), &options);
+    if (!workbook_->book)
+        return;
+    workbook_->sheet = workbook_add_worksheet(workbook_->book, sheetName.toUtf8().constData());
+    workbook_->bold = workbook_add_format(workbook_->book);
+    format_set_bold(workbook_->bold);
+}
+
+XlsxWorkbook::~XlsxWorkbook()
+{
+    close();
+}
+
+bool XlsxWorkbook::isOpen() const
+{
+    return workbook_->book && workbook_->sheet;
+}
+
+void XlsxWorkbook::setColumn(int column, double width, const QString& numberFormat)
+{
+    if (isOpen())
+        worksheet_set_column(workbook_->sheet, lxw_col_t(column), lxw_col_t(column), width,
+                             workbook_->numberFormat(numberFormat));
+}
+
+void XlsxWorkbook::setRowBold(int row)
+{
+    if (isOpen())
+        worksheet_set_row(workbook_->sheet, lxw_row_t(row), LXW_DEF_ROW_HEIGHT, workbook_->bold);
+}
+
+void XlsxWorkbook::writeText(int row, int column, const QString& text, bool bold)
+{
+    if (isOpen())
+        worksheet_write_string(workbook_->sheet, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
+                               bold ? workbook_->bold : nullptr);
+}
+
+void XlsxWorkbook::writeNumber(int row, int column, double value, const QString& numberFormat)
+{
+    if (isOpen())
+        worksheet_write_number(workbook_->sheet, lxw_row_t(row), lxw_col_t(column), value,
+                               workbook_->numberFormat(numberFormat));
+}
+
+void XlsxWorkbook::writeBoolean(int row, int column, bool value)
+{
+    if (isOpen())
+        worksheet_write_boolean(workbook_->sheet, lxw_row_t(row), lxw_col_t(column), value ? 1 : 0, nullptr);
+}
+
+bool XlsxWorkbook::close()
+{
+    if (!workbook_->book)
+        return false;
+    const lxw_error result = workbook_close(workbook_->book);
+    workbook_->book = nullptr;
+    workbook_->sheet = nullptr;
+    return result == LXW_NO_ERROR;
+}
+
+}  // namespace zelvo::office

@@ -1,0 +1,78 @@
+#include "printing/tulostekirja.h"
+
+#include "platform/office/XlsxWorkbook.h"
+#include "platform/print/PrintDocument.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace zelvo {
+
+namespace {
+
+// One character of the spreadsheet's default font is about this many twips wide.
+constexpr double TwipsiäMerkille = 105;
+
+// A cell of a print that reads as a number in the program's own form ("1 234,50", "-5").
+std::optional<double> luvuksi(const QString& teksti)
+{
+    static const QRegularExpression luku(QStringLiteral("^-?\\d+(,\\d+)?$"));
+    QString tiivis = teksti;
+    tiivis.remove(QLatin1Char(' '));
+    tiivis.remove(QChar(0x00A0));
+    if (!luku.match(tiivis).hasMatch())
+        return std::nullopt;
+    return tiivis.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+void soluKirjoita(office::XlsxWorkbook& kirja, int rivi, int sarake, const QString& teksti, bool lihava)
+{
+    if (teksti.isEmpty())
+        return;
+    if (const std::optional<double> luku = luvuksi(teksti); luku && !lihava)
+        kirja.writeNumber(rivi, sarake, *luku);
+    else
+        kirja.writeText(rivi, sarake, teksti, lihava);
+}
+
+}  // namespace
+
+bool TulosteTyökirjaksi(const print::PrintDocument& dokumentti, const QString& polku)
+{
+    office::XlsxWorkbook kirja(polku);
+    if (!kirja.isOpen())
+        return false;
+    std::map<int, double> leveydet;
+    for (const print::FlowBlock& osa : dokumentti.flow())
+        if (const auto* taulukko = std::get_if<print::FlowTable>(&osa))
+            for (size_t s = 0; s < taulukko->columns.size(); ++s)
+                leveydet[int(s)] = std::max(leveydet[int(s)], taulukko->columns[s].width / TwipsiäMerkille);
+    for (const auto& [sarake, leveys] : leveydet)
+        kirja.setColumn(sarake, std::clamp(leveys, 2.0, 100.0));
+    int rivi = 0;
+    for (const print::FlowBlock& osa : dokumentti.flow()) {
+        if (const auto* taulukko = std::get_if<print::FlowTable>(&osa)) {
+            for (const print::FlowRow& taulukonRivi : taulukko->rows) {
+                for (size_t s = 0; s < taulukonRivi.cells.size(); ++s) {
+                    const print::FlowCell& solu = taulukonRivi.cells[s];
+                    soluKirjoita(kirja, rivi, int(s), solu.text, dokumentti.font(solu.font).bold);
+                }
+                ++rivi;
+            }
+        } else if (const auto* teksti = std::get_if<print::FlowText>(&osa)) {
+            for (const QString& osaRivi : teksti->text.split(QRegularExpression(QStringLiteral("\r\n|\n"))))
+                kirja.writeText(rivi++, 0, osaRivi, dokumentti.font(teksti->font).bold);
+        } else if (const auto* rikas = std::get_if<print::FlowRichText>(&osa)) {
+            for (const QString& osaRivi : rikas->plainText.split(QLatin1Char('\n')))
+                kirja.writeText(rivi++, 0, osaRivi);
+        } else {
+            ++rivi;  // a page break leaves an empty row
+        }
+    }
+    return kirja.close();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,16 @@
+#pragma once
+// A print as a spreadsheet workbook: its tables row by row (cells that read as amounts as numbers,
+// bold cells bold), its texts in column A, an empty row for a page break.
+
+#include <QString>
+
+namespace zelvo {
+
+namespace print {
+class PrintDocument;
+}
+
+// Writes the workbook into the path; false when it could not be written.
+bool TulosteTyökirjaksi(const print::PrintDocument& dokumentti, const QString& polku);
+
+}  // namespace zelvo

@@ -1,0 +1,13 @@
+#pragma once
+// The file name of a grid export: the file name dialog in its save mode with a proposed name.
+
+#include <QString>
+
+#include <optional>
+
+namespace zelvo {
+
+// The chosen file (a full path), or nothing when the user cancelled (the cancel flag is cleared).
+std::optional<QString> VientitiedostoKysy(const QString& ehdotus);
+
+}  // namespace zelvo

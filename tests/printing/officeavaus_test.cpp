@@ -1,0 +1,68 @@
+// Reports printed to the word processor or the spreadsheet: the hand-over of the export file, the
+// print's tables as a workbook, and what is told when nothing takes the file.
+
+#include "TulostusTesti.h"
+
+#include "platform/zip/ZipArchive.h"
+#include "printing/officeavaus.h"
+#include "printing/taulukkotulostus.h"
+#include "printing/tulostustyo.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zelvo::test {
+
+namespace {
+
+using OfficeAvaus = TulostusTesti;
+
+TEST_F(OfficeAvaus, TheWordProcessorPrintOpensTheExportAndAnEmptyNameNothing)
+{
+    AvaaWordissa(QString());
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
+
+    QString otsikko = QStringLiteral("Päiväkirja");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 4, 0), 0);
+    VsPrinterTable(QStringLiteral("|2000;|Rivi;"));
+    VsPrinterLoppu();
+    EXPECT_EQ(ui.openedDocuments, QStringList{QDir(TulostusTilapäiskansio()).filePath(QStringLiteral("Tmp.rtf"))});
+
+    ui.programsStart = false;
+    AvaaWordissa(ui.openedDocuments[0]);
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe printer-lopetuksessa"))) << ui.lastText().toStdString();
+}
+
+TEST_F(OfficeAvaus, TheSpreadsheetPrintBecomesAWorkbookOfItsTables)
+{
+    QString otsikko = QStringLiteral("Tase");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 5, 0), 0);
+    VsPrinterTable(QStringLiteral("|2000|>1500;Tili|Summa;Vastaavaa|1 234,50;"));
+    VsPrinterLoppu();
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    const QString purettu = kansio.filePath(QStringLiteral("purettu"));
+    ASSERT_EQ(zip::unpackAll(ui.openedDocuments[0], purettu), zip::ZipOk);
+    QFile::remove(ui.openedDocuments[0]);
+    QFile taulukko(QDir(purettu).filePath(QStringLiteral("xl/worksheets/sheet1.xml")));
+    ASSERT_TRUE(taulukko.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(taulukko.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<t>Vastaavaa</t>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<v>1234.5</v>"))) << "an amount of the print is a number";
+    EXPECT_TRUE(xml.contains(QStringLiteral("<t>Tili</t>")));
+}
+
+TEST_F(OfficeAvaus, NoSpreadsheetShowsTheErrorOf429)
+{
+    ui.programsStart = false;
+    print::PrintDocument tyhjä;
+    AvaaExcelissä(QString(), tyhjä);
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe 429 (ei voi luoda Excel-objektia)"))) << ui.lastText().toStdString();
+    for (const QString& avattu : ui.openedDocuments)
+        QFile::remove(avattu);
+}
+
+}  // namespace
+
+}  // namespace zelvo::test

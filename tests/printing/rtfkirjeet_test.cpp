@@ -1,0 +1,125 @@
+// RTF letters from the records of a browse of entries: a page per record filled from its own rows,
+// a placeholder without its end, an empty letter and no records.
+
+#include "TulostusTesti.h"
+#include "Yritysaineisto.h"
+
+#include "core/palautus.h"
+#include "database/avaus.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Recordset.h"
+#include "printing/rtfkirjeet.h"
+#include "printing/tulostustyo.h"
+
+#include <QFile>
+
+namespace zelvo::test {
+
+namespace {
+
+class RtfKirjeet : public TulostusTesti {
+protected:
+    void SetUp() override
+    {
+        TulostusTesti::SetUp();
+        yritys.lisääMyyntilasku(1, QDate(2011, 3, 1), 100);
+        yritys.sulje();
+        Tietokantatiedosto = yritys.polku();
+        ASSERT_TRUE(TietokantaJaTaulutAvaa());
+        FileValitse = [this](const QString& kuvio, const QString& otsikko, const QString& esivalinta, const QString&) {
+            valinnat << kuvio + QLatin1Char('|') + otsikko + QLatin1Char('|') + esivalinta;
+            return kirje;
+        };
+    }
+    void TearDown() override
+    {
+        FileValitse = nullptr;
+        tietue.reset();
+        TietokantaObjektiSulje();
+        TulostusTesti::TearDown();
+    }
+    void kirjoita(const QByteArray& rtf)
+    {
+        kirje = kansio.filePath(QStringLiteral("Kirje.rtf"));
+        QFile f(kirje);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    // The entries of the sales invoice, each with its account's sort key, the key by which the
+    // account slot stands.
+    jet::Recordset& viennit()
+    {
+        tietue = Tietokanta->openRecordset(QStringLiteral(
+            "select Tilit.Tilinrolajittelu, Vienti.Tilinro, Vienti.Vientiselitys from Vienti, Tilit where Vienti.Tilinro = Tilit.Tilinro "
+            "order by Vienti.Yksilöinti"));
+        return *tietue;
+    }
+    int sivuja() const { return TulostusPinta().document()->pageCount(); }
+    QString sivunTeksti(int sivu) const { return TulostusPinta().document()->pageTexts(sivu).join(QLatin1Char('/')); }
+
+    Yritysaineisto yritys;
+    std::unique_ptr<jet::Recordset> tietue;
+    QString kirje;
+    QStringList valinnat;
+};
+
+TEST_F(RtfKirjeet, EveryRecordGetsItsOwnPageFilledFromItsAccount)
+{
+    kirjoita("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Tili |<Tilit.Tilinro>| |<Tilit.Tilin_nimi>|\\par}");
+    EXPECT_EQ(RtfKirjeetTulosta(viennit(), QString()), 0);
+    EXPECT_EQ(valinnat, QStringList{QStringLiteral("*.RTF|Muun tiedoston luku|Saate.rtf")});
+    ASSERT_EQ(sivuja(), 3);
+    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Tili 1700 Myyntisaamiset"));
+    EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili 3000 Myynti"));
+    EXPECT_TRUE(sivunTeksti(3).startsWith(QStringLiteral("Tili 2939 "))) << sivunTeksti(3).toStdString();
+    EXPECT_TRUE(tietue->hasCurrentRecord());  // back on the first record
+    EXPECT_EQ(tietue->value(1)->toString(), QStringLiteral("1700"));
+}
+
+TEST_F(RtfKirjeet, TheDeliveredLetterIsFilledWithTheCompanysName)
+{
+    kirje = qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../../data/Saate.rtf");
+    ASSERT_TRUE(QFile::exists(kirje));
+    const QString yritys = KenttäLue(ParametritNro, QStringLiteral("Yrityksen_nimi")).toString();
+    RtfKirjeetTulosta(viennit(), QString());
+    ASSERT_EQ(sivuja(), 3);
+    const QString teksti = sivunTeksti(3);
+    EXPECT_TRUE(teksti.startsWith(yritys + QLatin1Char('/'))) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(QStringLiteral("Saate//Lähetämme oheisena"))) << teksti.toStdString();
+    EXPECT_FALSE(teksti.contains(QStringLiteral("|<")));
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST_F(RtfKirjeet, AMissingEndIsToldOnceALetterAndTheRestPrintsUnfilled)
+{
+    kirjoita("{\\rtf1\\ansi Tili |<Tilit.Tilinro\\par}");
+    RtfKirjeetTulosta(viennit(), QString());
+    ASSERT_EQ(sivuja(), 3);
+    EXPECT_EQ(ui.shown.size(), 3);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Muutettavan kentän loppukohta puuttuu"));
+    EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili |<Tilit.Tilinro"));
+}
+
+TEST_F(RtfKirjeet, AnEmptyLetterOpensNoPreviewAndNoRecordsWarn)
+{
+    int esikatseluja = 0;
+    TulostusEsikatseluAvaa = [&] { ++esikatseluja; };
+    kirjoita("  \r\n");
+    EXPECT_EQ(RtfKirjeetTulosta(viennit(), QString()), 0);
+    EXPECT_EQ(esikatseluja, 0);
+    kirje.clear();  // the choice cancelled
+    EXPECT_EQ(RtfKirjeetTulosta(viennit(), QString()), 0);
+    EXPECT_EQ(esikatseluja, 0);
+    EXPECT_TRUE(ui.shown.isEmpty());
+
+    tietue = Tietokanta->openRecordset(QStringLiteral("select Tilinro from Tilit where Tilinro = 'ei'"));
+    EXPECT_EQ(RtfKirjeetTulosta(*tietue, QString()), -1);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei tulostettavia tietoja"));
+    EXPECT_EQ(valinnat.size(), 2);
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
