@@ -5,12 +5,14 @@
 #include "app/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
+#include "database/paivitys.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -21,8 +23,8 @@ namespace zelvo::test {
 
 Tilikanta::Tilikanta(const Asetukset& asetukset)
 {
-    jet::Database& kanta = yritys.kanta();
     if (asetukset.vanhaYksilöivä) {
+        jet::Database& kanta = yritys.kanta();
         jet::IndexDef vanha;
         vanha.name = QStringLiteral("Tilinrolajittelu");
         vanha.fields = {jet::IndexField{QStringLiteral("Tilinrolajittelu")}};
@@ -30,18 +32,20 @@ Tilikanta::Tilikanta(const Asetukset& asetukset)
         EXPECT_TRUE(kanta.deleteIndex(QStringLiteral("Tilit"), vanha.name));
         EXPECT_TRUE(kanta.appendIndex(QStringLiteral("Tilit"), vanha));
     }
-    // The company's VAT rates: 24 % to 2939, 14 % to 1763 and 10 % to 2870.
-    kanta.execute(QStringLiteral("Update Parametrit set Alv_määritykset='24,2939\t14,1763\t10,2870\t'"));
-    if (asetukset.saldotNäkyvät)
-        kanta.execute(QStringLiteral("Update Parametrit set Mk_käytössä=True, Parametrimemo="
-                                     "'{Tilien_ylläpito=[Näytä_tilin_saldo=\"-1\"][Tilin_saldo_voidaan_muuttaa=\"-1\"]}'"));
     yritys.sulje();
 
     QDir::setCurrent(yritys.kansio());
     Käynnistyshakemisto = yritys.kansio();
     Tietokantatiedosto = yritys.polku();
     EXPECT_TRUE(TietokantaJaTaulutAvaa());
+    // The fields of the later versions, as the program's start-up adds them.
+    EXPECT_TRUE(UusiRakenneVersioaskelin(QString()));
     TietokantaAuki = -1;
+    // The company's VAT rates: 24 % to 2939, 14 % to 1763 and 10 % to 2870.
+    sql(QStringLiteral("Update Parametrit set Alv_määritykset='24,2939\t14,1763\t10,2870\t'"));
+    if (asetukset.saldotNäkyvät)
+        sql(QStringLiteral("Update Parametrit set Mk_käytössä=True, Parametrimemo="
+                           "'{Tilien_ylläpito=[Näytä_tilin_saldo=\"-1\"][Tilin_saldo_voidaan_muuttaa=\"-1\"]}'"));
     TaulupaikanTietue(ParametritNro)->moveFirst();
     EuroKäytössä = -1;
     MkKäytössä = asetukset.saldotNäkyvät ? -1 : 0;
@@ -79,7 +83,7 @@ QVariant Tilikanta::arvo(const QString& tilinro, const QString& kenttä)
 
 void Tilikanta::sql(const QString& lause)
 {
-    EXPECT_TRUE(Tietokanta->execute(lause)) << lause.toStdString();
+    EXPECT_TRUE(Tietokanta->execute(lause)) << lause.toStdString() << " " << jet::lastError().description.toStdString();
 }
 
 QStringList Tilikanta::viestit()
