@@ -154,7 +154,7 @@ void TiliForm::SelButton_Click(int indeksi)
     if (uusi)
         tilit->setBookmark(*uusi);
     if (!huomautus.isEmpty())
-        HuomautusAseta(huomautus);
+        HuomautusNäytä(this, huomautus);
     TilinTiedotRuutuun();
     FokusAseta(&TietoKenttä(0));
 }

@@ -1,5 +1,6 @@
 #include "accounts/tilinviennit.h"
 
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -19,8 +20,9 @@ TilinViennit TilinViennitLaske(const QString& tilinro)
         jet::RecordsetType::Dynaset);
     if (!summat || !summat->hasCurrentRecord())
         return tulos;
-    tulos.mk = summat->value(QStringLiteral("Mk")).value_or(QVariant()).toDouble();
-    tulos.euro = summat->value(QStringLiteral("Euro")).value_or(QVariant()).toDouble();
+    // Sums of money come as the engine's exact amounts: read through their plain number form.
+    tulos.mk = KenttäArvo(summat->value(QStringLiteral("Mk")).value_or(QVariant())).toDouble();
+    tulos.euro = KenttäArvo(summat->value(QStringLiteral("Euro")).value_or(QVariant())).toDouble();
     tulos.onVientejä = summat->value(QStringLiteral("Lkm")).value_or(QVariant()).toLongLong() > 0;
     return tulos;
 }

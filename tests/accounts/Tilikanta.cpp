@@ -9,6 +9,7 @@
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/jet/Database.h"
@@ -78,7 +79,9 @@ QVariant Tilikanta::arvo(const QString& tilinro, const QString& kenttä)
                                           jet::RecordsetType::Dynaset);
     if (!rivi || !rivi->hasCurrentRecord())
         return {};
-    return rivi->value(0).value_or(QVariant());
+    const QVariant arvo = rivi->value(0).value_or(QVariant());
+    // Amounts of money as plain numbers.
+    return arvo.typeName() == QByteArrayLiteral("zelvo::Currency") ? QVariant(KenttäArvo(arvo).toDouble()) : arvo;
 }
 
 void Tilikanta::sql(const QString& lause)
