@@ -244,5 +244,23 @@ TEST(TiliForm, NoAtCloseKeepsTheWindowAndStopsAProgramWideClose)
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
 }
 
+TEST(TiliForm, CtrlEnterInAnyFieldSaves)
+{
+    Tilikanta kanta;
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    QApplication::setActiveWindow(f.window());
+    (void)QTest::qWaitForWindowActive(f.window(), 1000);
+    QCoreApplication::processEvents();
+    Kirjoita(f, 5, QStringLiteral("Kirjataan kuitin mukaan"));
+    int16_t näppäin = 13;
+    int16_t vaihto = 2;
+    static_cast<ui::Form&>(f).onKeyDown(f.TietoKenttä(5), näppäin, vaihto);
+    EXPECT_EQ(näppäin, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Kirjausohje_rtf")).toString(),
+              QStringLiteral("Kirjataan kuitin mukaan"));
+    EXPECT_FALSE(C(f, QStringLiteral("Talleta")).Enabled());
+}
+
 }  // namespace
 }  // namespace zelvo
