@@ -348,6 +348,8 @@ void TiliForm::PopupToimintoSuorita()
         }
     } else if (komento == QStringLiteral("Tapahtumat")) {
         tapahtumatTulosta();
+    } else if (komento == QStringLiteral("Muu tulostus")) {
+        muuTulostus();
     } else if (komento == QStringLiteral("Poista automaattiviennit")) {
         automaattiviennitPoista();
     } else if (komento == QStringLiteral("Tilikartan massamuutos")) {

@@ -76,6 +76,8 @@ public:
     // The field names of fields 0 to 2, for the command list, and the name of the field handled.
     QString KäsiteltävätKentät;
     QString KäsiteltäväKenttä;
+    // The rich-text file last chosen for the other print.
+    QString MuuTulostusTiedosto;
 
     ui::Control& TietoKenttä(int indeksi) const;
     grid::DataGrid& AutomaattiviennitGrid() const;
@@ -126,6 +128,7 @@ private:
     // The account's type code from the options (-1 posting account).
     int valittuTyyppi() const;
     void tapahtumatTulosta();
+    void muuTulostus();
     void tyhjäUusiTili(const QString& tilinro);
 
     bool talletusKäynnissä_ = false;

@@ -1,8 +1,10 @@
-// The ledger print of the account shown.
+// The ledger print of the account shown, and the other print: a rich-text document of the
+// user's choice opened in the editor.
 
 #include "accounts/TiliForm.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 
@@ -19,6 +21,21 @@ void TiliForm::tapahtumatTulosta()
     ParametriKäsittele(QStringLiteral("Tulostus"), QStringLiteral("EiTulRajausformShow"), ohita, TulostusEsiasetukset,
                        QStringLiteral("{Aseta}"));
     IkkunaAvaa(QStringLiteral("TkTulostus"), {QStringLiteral("Pääkirja.Lis")});
+}
+
+void TiliForm::muuTulostus()
+{
+    if (MuuTulostusTiedosto.isEmpty())
+        MuuTulostusTiedosto = QStringLiteral("Tilin_tiedot.rtf");
+    MuuTulostusTiedosto = FileValitse ? FileValitse(QStringLiteral("*.RTF"), QStringLiteral("Muun tiedoston luku"),
+                                                    MuuTulostusTiedosto, QString())
+                                      : QString();
+    if (MuuTulostusTiedosto.isEmpty())
+        return;
+    QString pyyntö;
+    QString nimi = MuuTulostusTiedosto;
+    ParametriKäsittele(QStringLiteral("Tiedosto"), QStringLiteral("Avaa"), nimi, pyyntö, QStringLiteral("{Aseta}"));
+    IkkunaAvaa(QStringLiteral("RtfEdit.FormAloitus"), {pyyntö});
 }
 
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 
 #include "accounts/TiliForm.h"
 #include "app/sovellustoiminto.h"
+#include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/popupvalikko.h"
@@ -221,6 +222,35 @@ TEST(TiliFormKentat, TapahtumatPrintsTheLedgerOfTheAccountThroughTheListEngine)
     ParametriKäsittele(QStringLiteral("Tulostus"), QStringLiteral("EiTulRajausformShow"), arvo, esiasetukset,
                        QStringLiteral("{Arvo}"));
     EXPECT_EQ(arvo, QStringLiteral("-1"));
+}
+
+TEST(TiliFormKentat, TheOtherPrintOpensTheChosenDocumentInTheEditor)
+{
+    Tilikanta kanta;
+    QStringList valinnat;
+    QString vastaus = QStringLiteral("Oma.rtf");
+    FileValitse = [&](const QString& kuvio, const QString& otsikko, const QString& esivalinta, const QString&) {
+        valinnat << kuvio + u'|' + otsikko + u'|' + esivalinta;
+        return vastaus;
+    };
+    QStringList avattu;
+    IkkunanAvaajaRekisteröi(QStringLiteral("RtfEdit.FormAloitus"), [&](const QStringList& a) { avattu = a; });
+    TiliForm& f = kanta.avaa(QStringLiteral("1910"));
+    PopupKomento = QStringLiteral("Muu tulostus");
+    f.PopupToimintoSuorita();
+    vastaus.clear();  // cancelled: nothing opens
+    f.PopupToimintoSuorita();
+    f.PopupToimintoSuorita();
+    FileValitse = nullptr;
+    IkkunanAvaajaRekisteröi(QStringLiteral("RtfEdit.FormAloitus"), nullptr);
+    EXPECT_EQ(valinnat, (QStringList{QStringLiteral("*.RTF|Muun tiedoston luku|Tilin_tiedot.rtf"),
+                                     QStringLiteral("*.RTF|Muun tiedoston luku|Oma.rtf"),
+                                     QStringLiteral("*.RTF|Muun tiedoston luku|Tilin_tiedot.rtf")}));
+    ASSERT_EQ(avattu.size(), 1);
+    QString nimi;
+    QString pyyntö = avattu[0];
+    ParametriKäsittele(QStringLiteral("Tiedosto"), QStringLiteral("Avaa"), nimi, pyyntö, QStringLiteral("{Arvo}"));
+    EXPECT_EQ(nimi, QStringLiteral("Oma.rtf"));
 }
 
 TEST(TiliFormKentat, AFieldOnAPageBehindBringsItsPageForward)
