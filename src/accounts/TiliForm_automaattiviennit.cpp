@@ -37,6 +37,7 @@ void TiliForm::AutomaattiviennitMääritys()
     grid::DataGrid& ruudukko = AutomaattiviennitGrid();
     ruudukko.bindArray(AutomaattiviennitTaulukko, AutomaattiviennitSarakkeet);
     ruudukko.setAllowUpdate(true);
+    ruudukko.setAllowAddNew(true);
     const std::pair<const char*, int> sarakkeet[] = {{"Tilinro", 1300}, {"Tilin nimi", 3900}, {"Laskentakaava", 2600}};
     for (int i = 0; i < AutomaattiviennitSarakkeet; ++i) {
         ruudukko.setColumnCaption(i, QString::fromUtf8(sarakkeet[i].first));

@@ -384,7 +384,9 @@ void TiliForm::autoTilinroMuuttui()
         case 99: {
             grid::DataGrid& ruudukko = AutomaattiviennitGrid();
             const int rivi = ruudukko.row();
-            if (ruudukko.col() == 0 && rivi >= 0 && rivi < int(AutomaattiviennitTaulukko.size())) {
+            if (ruudukko.col() == 0 && rivi >= 0 && rivi <= int(AutomaattiviennitTaulukko.size())) {
+                if (rivi == int(AutomaattiviennitTaulukko.size()))
+                    AutomaattiviennitTaulukko.emplace_back();  // into the add-new row
                 AutomaattiviennitTaulukko[rivi].resize(3);
                 AutomaattiviennitTaulukko[rivi][0] = tilinro;
                 AutomaattiviennitTaulukko[rivi][1] =

@@ -192,6 +192,14 @@ TEST(TiliFormKentat, TheAutomaticEntriesGridEditsItsTableAndAPointIsAComma)
     f.Talleta_Click();
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Automaattiviennit")).toString(), QStringLiteral("1763\t-100%\r\n"));
 
+    // A chosen account arrives into the add-new row.
+    ASSERT_TRUE(ruudukko.setBookmark(1));
+    ruudukko.setCol(0);
+    f.HakuKohde = 99;
+    C(f, QStringLiteral("AutoTilinro")).setText(QStringLiteral("2939"));
+    ASSERT_EQ(f.AutomaattiviennitTaulukko.size(), 2u);
+    EXPECT_EQ(f.AutomaattiviennitTaulukko[1][1], QStringLiteral("Alv-velka"));
+
     PopupKomento = QStringLiteral("Poista automaattiviennit");
     f.PopupToimintoSuorita();
     EXPECT_EQ(ruudukko.ApproxCount(), 0);

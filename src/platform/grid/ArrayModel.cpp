@@ -21,9 +21,16 @@ void ArrayModel::setColumnLocked(int column, bool locked)
         locked_[column] = locked;
 }
 
+void ArrayModel::setAllowAddNew(bool on)
+{
+    beginResetModel();
+    allowAddNew_ = on;
+    endResetModel();
+}
+
 int ArrayModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(array_.size());
+    return parent.isValid() ? 0 : int(array_.size()) + (allowAddNew_ ? 1 : 0);
 }
 
 int ArrayModel::columnCount(const QModelIndex& parent) const
@@ -33,11 +40,14 @@ int ArrayModel::columnCount(const QModelIndex& parent) const
 
 QVariant ArrayModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(array_.size()))
+    if (!index.isValid() || index.row() > int(array_.size()))
         return {};
-    const std::vector<QString>& row = array_[index.row()];
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.row() == int(array_.size()))
+            return QString();  // the add-new row
+        const std::vector<QString>& row = array_[index.row()];
         return index.column() < int(row.size()) ? row[index.column()] : QString();
+    }
     if (!style_ || (role != Qt::ForegroundRole && role != Qt::BackgroundRole && role != Qt::FontRole
                     && role != Qt::TextAlignmentRole))
         return {};
@@ -63,8 +73,17 @@ QVariant ArrayModel::data(const QModelIndex& index, int role) const
 
 bool ArrayModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= int(array_.size()))
+    if (!index.isValid() || role != Qt::EditRole || index.row() > int(array_.size()))
         return false;
+    if (index.row() == int(array_.size())) {
+        // Typing nothing into the add-new row adds nothing.
+        if (value.toString().isEmpty())
+            return false;
+        // The add-new row becomes a row of the array, and a new add-new row follows it.
+        beginInsertRows({}, index.row() + 1, index.row() + 1);
+        array_.emplace_back(columns_);
+        endInsertRows();
+    }
     std::vector<QString>& row = array_[index.row()];
     if (int(row.size()) < columns_)
         row.resize(columns_);

@@ -1,6 +1,7 @@
 #pragma once
 // The model of a data grid bound to an in-memory array: rows of text cells owned by the caller.
-// Edits write into the array and report the cell; re-binding reads the array again (its rows may
+// Edits write into the array and report the cell (an edit of the add-new row appends a row first);
+// re-binding reads the array again (its rows may
 // have been replaced meanwhile). Cells take their style from a callback.
 
 #include <QAbstractTableModel>
@@ -33,6 +34,8 @@ public:
     GridArray& array() const { return array_; }
     void reload();
     void setColumnLocked(int column, bool locked);
+    // An empty row after the last one takes new rows: typing into it appends a row to the array.
+    void setAllowAddNew(bool on);
     void setCellStyle(CellStyleFunction style) { style_ = std::move(style); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +55,7 @@ private:
     int columns_;
     std::vector<QString> captions_;
     std::vector<bool> locked_;
+    bool allowAddNew_ = false;
     CellStyleFunction style_;
 };
 

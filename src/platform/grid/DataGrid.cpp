@@ -95,6 +95,12 @@ void DataGrid::setColumnLocked(int column, bool locked)
         arrayModel_->setColumnLocked(column, locked);
 }
 
+void DataGrid::setAllowAddNew(bool on)
+{
+    if (arrayModel_)
+        arrayModel_->setAllowAddNew(on);
+}
+
 void DataGrid::setCellStyle(CellStyleFunction style)
 {
     if (arrayModel_)
@@ -203,6 +209,8 @@ int DataGrid::columnWidthTwips(int c) const
 
 int32_t DataGrid::ApproxCount() const
 {
+    if (arrayModel_)
+        return int32_t(arrayModel_->array().size());  // the add-new row is no row yet
     if (recordsetModel_ && recordsetModel_->recordset())
         return int32_t(recordsetModel_->recordset()->recordCount());
     return model() ? model()->rowCount() : 0;

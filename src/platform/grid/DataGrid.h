@@ -52,6 +52,8 @@ public:
     bool Update();
     // Array mode: a locked column is never edited.
     void setColumnLocked(int column, bool locked);
+    // Array mode: an empty last row takes new rows.
+    void setAllowAddNew(bool on);
     // Array mode: the style of each cell, asked whenever a cell is drawn.
     void setCellStyle(CellStyleFunction style);
 

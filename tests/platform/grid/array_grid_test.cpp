@@ -54,6 +54,31 @@ TEST(ArrayDataGrid, ReBindShowsReplacedRowsAndLockedColumnsStayUnedited)
     EXPECT_EQ(grid.row(), -1);
 }
 
+TEST(ArrayDataGrid, TypingIntoTheAddNewRowAppendsARow)
+{
+    GridArray taulukko{{QStringLiteral("1910"), QString(), QStringLiteral("-100%")}};
+    DataGrid grid;
+    grid.bindArray(taulukko, 3);
+    grid.setAllowUpdate(true);
+    grid.setAllowAddNew(true);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.ApproxCount(), 1);
+    EXPECT_TRUE(grid.setBookmark(1));
+    grid.setCol(2);
+    QLineEdit* muokkain = grid.openCellEditor();
+    ASSERT_NE(muokkain, nullptr);
+    muokkain->setText(QString());
+    grid.Update();
+    EXPECT_EQ(taulukko.size(), 1u);  // nothing typed, nothing added
+    muokkain = grid.openCellEditor();
+    ASSERT_NE(muokkain, nullptr);
+    muokkain->setText(QStringLiteral("50%"));
+    grid.Update();
+    ASSERT_EQ(taulukko.size(), 2u);
+    EXPECT_EQ(taulukko[1], (std::vector<QString>{QString(), QString(), QStringLiteral("50%")}));
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+}
+
 TEST(ArrayDataGrid, CellStylesComeFromTheCallback)
 {
     GridArray taulukko{{QStringLiteral("1910"), QStringLiteral("Pankki")}};
