@@ -108,10 +108,8 @@ void TiliForm::onLoad()
     ui::Control& koodit = c(QStringLiteral("AlvMääritysCombo"));
     koodit.Clear();
     int16_t kaikki = -1;
-    for (const QString& koodiTeksti : AlvKoodiNimi(kaikki).split(u',')) {
-        int16_t koodi = int16_t(koodiTeksti.toInt());
-        koodit.AddItem(koodiTeksti.rightJustified(2, u' ') + QStringLiteral(" = ") + AlvKoodiNimi(koodi));
-    }
+    for (const QString& koodi : AlvKoodiNimi(kaikki).split(u','))
+        koodit.AddItem(AlvKoodinRivi(int16_t(koodi.toInt())));
     koodit.setListIndex(0);
     AlvMäärityksetTeksti = KenttäLue(ParametritNro, QStringLiteral("Alv_määritykset")).toString();
     ui::Control& prosentit = c(QStringLiteral("AlvProsentitCombo"));

@@ -139,6 +139,9 @@ private:
     bool saldotTältäTililtä_ = false;
 };
 
+// A line of the VAT code list: the code (a one-digit code after a blank), " = " and its name.
+QString AlvKoodinRivi(int16_t koodi);
+
 // The quick lookup's request of the account fields: posting accounts only, no save check.
 QString TilienEtsintäpyyntö();
 

@@ -11,6 +11,9 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/formikoukut.h"
+#include "tax/alvkoodinimi.h"
+
+#include <QComboBox>
 
 namespace zelvo {
 
@@ -19,15 +22,30 @@ int TiliForm::valittuAlvKoodi() const
     return c(QStringLiteral("AlvMääritysCombo")).Text().trimmed().section(u' ', 0, 0).toInt();
 }
 
+QString AlvKoodinRivi(int16_t koodi)
+{
+    return QString::number(koodi).rightJustified(2, u' ') + QStringLiteral(" = ") + AlvKoodiNimi(koodi);
+}
+
 void TiliForm::alvKoodiNäytä(int koodi)
 {
     ui::Control& koodit = c(QStringLiteral("AlvMääritysCombo"));
-    for (int32_t i = 0; i < koodit.ListCount(); ++i) {
-        if (koodit.List(i).trimmed().section(u' ', 0, 0).toInt() == koodi) {
-            koodit.setListIndex(i);
-            break;
-        }
+    auto* lista = koodit.widgetAs<QComboBox>();
+    // A line added for the previous account's code that is not in use goes.
+    int16_t kaikki = -1;
+    const int käytössä = int(AlvKoodiNimi(kaikki).count(u',')) + 1;
+    while (lista->count() > käytössä)
+        lista->removeItem(lista->count() - 1);
+    int32_t rivi = -1;
+    for (int32_t i = 0; i < koodit.ListCount() && rivi < 0; ++i)
+        if (koodit.List(i).trimmed().section(u' ', 0, 0).toInt() == koodi)
+            rivi = i;
+    if (rivi < 0) {
+        // A stored code not in use is shown as such and kept by a save, never replaced unseen.
+        koodit.AddItem(AlvKoodinRivi(int16_t(koodi)));
+        rivi = koodit.ListCount() - 1;
     }
+    koodit.setListIndex(rivi);
     // The choice runs also when the line stays the one already chosen.
     alvKoodiValittu();
 }

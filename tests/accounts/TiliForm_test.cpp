@@ -123,6 +123,22 @@ TEST(TiliForm, EveryFieldGoesToTheScreenAndBackUnchanged)
         EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), kentät[i]), ennen[i]) << kentät[i].toStdString();
 }
 
+TEST(TiliForm, AStoredVatCodeNotInUseIsShownAsSuchAndKept)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alv_koodi=99 where Tilinro='6800'"));
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    EXPECT_EQ(C(f, QStringLiteral("AlvMääritysCombo")).Text(), QStringLiteral("99 = Alv-koodi 99 EI OLE KÄYTÖSSÄ"));
+    f.Kentänmuutos();
+    f.Talleta_Click();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_koodi")).toInt(), 99);
+    f.TietoKenttä(0).setText(QStringLiteral("3000"));
+    f.TiliRuutuTilinhaku();
+    EXPECT_EQ(C(f, QStringLiteral("AlvMääritysCombo")).ListCount(), 24);
+    EXPECT_EQ(C(f, QStringLiteral("AlvMääritysCombo")).Text(), QStringLiteral("20 = Verollinen myynti kotimaa"));
+    EXPECT_EQ(C(f, QStringLiteral("AlvMääritysCombo")).List(0), QStringLiteral(" 0 = Ei alv"));
+}
+
 TEST(TiliForm, WarningsKeyFiguresAndVatKeysAreWrittenAsChosen)
 {
     Tilikanta kanta;
