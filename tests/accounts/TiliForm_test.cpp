@@ -5,6 +5,7 @@
 
 #include "accounts/TiliForm.h"
 #include "app/tilihaut.h"
+#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
 #include "platform/grid/DataGrid.h"
@@ -54,8 +55,18 @@ TEST(TiliForm, NewAccountStartsWithItsDefaultsAndSavesWithItsSortKeyAndOwnSettin
     Kirjoita(f, 1, QStringLiteral("  Pankki 2  "));
     Kirjoita(f, 11, QStringLiteral(" 2939 "));
     EXPECT_TRUE(C(f, QStringLiteral("Talleta")).Enabled());
+    // A second click arriving while the save lets events run writes nothing more.
+    int tallennukset = 0;
+    const auto sovellus = SovellusToimintoKoukku;
+    SovellusToimintoKoukku = [&](QString& pyyntö) {
+        tallennukset += pyyntö.contains(QStringLiteral("TableUpdate")) ? 1 : 0;
+        return sovellus(pyyntö);
+    };
+    QMetaObject::invokeMethod(qApp, [&f] { f.Talleta_Click(); }, Qt::QueuedConnection);
     C(f, QStringLiteral("Talleta")).Click();
-    C(f, QStringLiteral("Talleta")).Click();  // a second click writes nothing more
+    QCoreApplication::processEvents();
+    SovellusToimintoKoukku = sovellus;
+    EXPECT_EQ(tallennukset, 1);
     EXPECT_EQ(UusiTili, 0);
     EXPECT_EQ(kanta.arvo(QStringLiteral("19100"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Pankki 2"));
     EXPECT_EQ(kanta.arvo(QStringLiteral("19100"), QStringLiteral("Tilin_nimi_rtf")).toString(), QStringLiteral("Pankki 2"));
