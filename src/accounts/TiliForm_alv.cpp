@@ -7,7 +7,6 @@
 
 #include "app/tilihaut.h"
 #include "core/huomautus.h"
-#include "core/valitysmuuttujat.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/formikoukut.h"

@@ -22,7 +22,6 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/kytketytkentat.h"
 #include "forms/nappaimet.h"
-#include "forms/popupvalikko.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
 #include "forms/sidonta.h"
