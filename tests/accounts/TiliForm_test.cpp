@@ -5,6 +5,7 @@
 
 #include "accounts/TiliForm.h"
 #include "app/tilihaut.h"
+#include "app/yritysvalinta.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
@@ -245,6 +246,34 @@ TEST(TiliForm, VatChecksRunInTheirOrder)
     }
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_koodi")).toInt(), 20);
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_autom_vastatilit")).toString(), QStringLiteral("2939"));
+}
+
+TEST(TiliForm, TheCodeChoiceEnablesItsFieldsAndKeepsOrEmptiesTheCounterAccounts)
+{
+    Tilikanta kanta;
+    YrityksetLista = QStringLiteral("Kp001\r\n");  // one company
+    TiliForm& f = kanta.avaa(QStringLiteral("3000"));
+    EXPECT_FALSE(C(f, QStringLiteral("TilienMassamuutos")).Visible());
+    ui::Control& koodit = C(f, QStringLiteral("AlvMääritysCombo"));
+    const auto valitse = [&](int koodi) {
+        for (int i = 0; i < koodit.ListCount(); ++i)
+            if (koodit.List(i).trimmed().startsWith(QString::number(koodi) + u' '))
+                koodit.setListIndex(i);
+    };
+    EXPECT_TRUE(f.TietoKenttä(2).Enabled());
+    Kirjoita(f, 2, QStringLiteral("2939"));
+    valitse(32);
+    EXPECT_FALSE(f.TietoKenttä(2).Enabled());
+    EXPECT_EQ(f.TietoKenttä(2).Text(), QStringLiteral("2939"));
+    EXPECT_TRUE(C(f, QStringLiteral("AlvProsentitCombo")).Enabled());
+    EXPECT_TRUE(f.TietoKenttä(12).Visible());
+    valitse(0);
+    EXPECT_FALSE(C(f, QStringLiteral("AlvProsentitCombo")).Enabled());
+    EXPECT_FALSE(f.TietoKenttä(12).Visible());
+    valitse(50);
+    EXPECT_EQ(f.TietoKenttä(2).Text(), QString());
+    EXPECT_TRUE(C(f, QStringLiteral("Talleta")).Enabled());
+    YrityksetLista.clear();
 }
 
 TEST(TiliForm, NoAtCloseKeepsTheWindowAndStopsAProgramWideClose)
