@@ -3,6 +3,7 @@
 #include "app/aloitus.h"
 #include "app/sovellustoiminto.h"
 
+#include "accounts/tiliasennus.h"
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
@@ -55,6 +56,8 @@ void PalvelutAsenna()
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();
+    // The chart of accounts' windows.
+    TilitAsenna();
 }
 
 }  // namespace zelvo

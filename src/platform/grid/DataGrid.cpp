@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStandardItemModel>
 
 namespace zelvo::grid {
@@ -40,6 +41,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
 void DataGrid::bind(jet::Recordset* recordset)
 {
     rowsModel_ = nullptr;
+    arrayModel_ = nullptr;
     recordsetModel_ = new RecordsetModel(recordset, this);
     attach(recordsetModel_);
     followRecordset();
@@ -50,9 +52,65 @@ jet::Recordset* DataGrid::recordset() const
     return recordsetModel_ ? recordsetModel_->recordset() : nullptr;
 }
 
+void DataGrid::bindArray(GridArray& array, int columns)
+{
+    recordsetModel_ = nullptr;
+    rowsModel_ = nullptr;
+    arrayModel_ = new ArrayModel(array, columns, this);
+    connect(arrayModel_, &ArrayModel::cellCommitted, this, [this](int, int column) { emit afterColUpdate(column); });
+    attach(arrayModel_);
+    if (!array.empty())
+        setCurrentIndex(arrayModel_->index(0, 0));
+}
+
+void DataGrid::ReBind()
+{
+    if (recordsetModel_) {
+        refresh();
+        return;
+    }
+    if (!arrayModel_)
+        return;
+    const int r = row();
+    const int c = col();
+    Update();
+    arrayModel_->reload();
+    if (arrayModel_->rowCount() > 0)
+        setCurrentIndex(arrayModel_->index(qBound(0, r, arrayModel_->rowCount() - 1), qMax(0, c)));
+}
+
+bool DataGrid::Update()
+{
+    QLineEdit* editor = cellEditor();
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DataGrid::setColumnLocked(int column, bool locked)
+{
+    if (arrayModel_)
+        arrayModel_->setColumnLocked(column, locked);
+}
+
+void DataGrid::setAllowAddNew(bool on)
+{
+    if (arrayModel_)
+        arrayModel_->setAllowAddNew(on);
+}
+
+void DataGrid::setCellStyle(CellStyleFunction style)
+{
+    if (arrayModel_)
+        arrayModel_->setCellStyle(std::move(style));
+}
+
 void DataGrid::setRows(const QStringList& rows, const QStringList& captions)
 {
     recordsetModel_ = nullptr;
+    arrayModel_ = nullptr;
     auto* model = new QStandardItemModel(this);
     for (const QString& line : rows) {
         QList<QStandardItem*> items;
@@ -151,6 +209,8 @@ int DataGrid::columnWidthTwips(int c) const
 
 int32_t DataGrid::ApproxCount() const
 {
+    if (arrayModel_)
+        return int32_t(arrayModel_->array().size());  // the add-new row is no row yet
     if (recordsetModel_ && recordsetModel_->recordset())
         return int32_t(recordsetModel_->recordset()->recordCount());
     return model() ? model()->rowCount() : 0;

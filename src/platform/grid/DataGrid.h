@@ -3,8 +3,10 @@
 // row and column, bookmarks, two splits whose selected columns the search keys read, captions and
 // widths by column. A bound grid and its recordset stand on the same record: moving in the grid
 // moves the recordset, and followRecordset() shows the record that the recordset moved to.
-// Cells are edited (while updates are allowed) on unbound rows only: a recordset is shown read-only.
+// Cells are edited (while updates are allowed) on unbound rows and in the array mode, where the
+// grid shows and edits an in-memory array of the caller's; a recordset is shown read-only.
 
+#include "platform/grid/ArrayModel.h"
 #include "platform/grid/CellEditing.h"
 #include "platform/ui/SidomatonRuudukko.h"
 
@@ -41,6 +43,19 @@ public:
     // Unbound: each text is a row, its columns separated by tabs; a bookmark is the row from 0.
     void setRows(const QStringList& rows, const QStringList& captions = {});
     bool isBound() const { return recordsetModel_ != nullptr; }
+    // Array mode: the grid shows the array (not owned) with that many columns; edits write into it.
+    void bindArray(GridArray& array, int columns);
+    bool isArrayBound() const { return arrayModel_ != nullptr; }
+    // Reads the bound recordset or array again, keeping the current cell where it still exists.
+    void ReBind();
+    // Writes a pending cell edit into the array (or rows) and closes the editor; false when none.
+    bool Update();
+    // Array mode: a locked column is never edited.
+    void setColumnLocked(int column, bool locked);
+    // Array mode: an empty last row takes new rows.
+    void setAllowAddNew(bool on);
+    // Array mode: the style of each cell, asked whenever a cell is drawn.
+    void setCellStyle(CellStyleFunction style);
 
     // Reads the recordset's rows again (after writes) and stands on its current record.
     void refresh();
@@ -70,6 +85,8 @@ public:
 signals:
     // The current row or column changed (the row and column that were current before).
     void rowColChange(int lastRow, int lastCol);
+    // Array mode: an edit of a cell of the column was written into the array.
+    void afterColUpdate(int column);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -80,6 +97,7 @@ private:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
     RecordsetModel* recordsetModel_ = nullptr;
+    ArrayModel* arrayModel_ = nullptr;
     QStandardItemModel* rowsModel_ = nullptr;
     std::array<GridSplit, 2> splits_;
     bool following_ = false;

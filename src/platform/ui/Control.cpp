@@ -3,6 +3,7 @@
 #include "platform/print/FontStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -364,6 +365,9 @@ void Control::setTabIndex(int32_t index)
 
 bool Control::SetFocus()
 {
+    // A control on a tab page behind comes forward with its page.
+    if (widget_ && widget_->isEnabled())
+        TabControl::revealPageOf(widget_);
     if (!widget_ || !widget_->isVisible() || !widget_->isEnabled() || widget_->focusPolicy() == Qt::NoFocus)
         return false;
     widget_->setFocus(Qt::OtherFocusReason);

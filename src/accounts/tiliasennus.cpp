@@ -1,0 +1,16 @@
+#include "accounts/tiliasennus.h"
+
+#include "accounts/TiliForm.h"
+
+#include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace zelvo {
+
+void TilitAsenna()
+{
+    ui::forms().registerForm(TiliFormNimi, [] { return std::make_unique<TiliForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
+}
+
+}  // namespace zelvo
