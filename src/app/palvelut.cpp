@@ -6,6 +6,7 @@
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
+#include "editor/editoriasennus.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/naytonnappaimisto.h"
@@ -49,6 +50,8 @@ void PalvelutAsenna()
     OpasteAsenna();
     // The print preview, printer margins and the print hooks of forms and grids.
     TulostusAsenna();
+    // The text editor.
+    EditoriAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();

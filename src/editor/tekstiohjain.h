@@ -106,6 +106,7 @@ public:
 
     // The next change of the document is formatting (for the undo kinds).
     void muotoiluAlkaa() { muotoilu_ = true; }
+    void muotoiluPäättyy() { muotoilu_ = false; }
     // Loads and saves by the file format codes (1 text, 3 own, 4 HTML, 5 RTF, 9 Word) from a byte
     // offset; the page values travel with RTF, HTML and Word.
     bool Load(const QString& polku, qint64 kohta, int muoto);

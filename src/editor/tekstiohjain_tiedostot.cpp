@@ -71,7 +71,7 @@ rtf::PageSetup htmlSivu(const QString& html)
 // A Word file that is not RTF, as RTF from LibreOffice; nothing when it is not installed or fails.
 std::optional<QString> wordRtfiksi(const QString& polku)
 {
-    for (const QString ohjelma : {QStringLiteral("/usr/bin/soffice"), QStringLiteral("/usr/bin/libreoffice")}) {
+    for (const QString& ohjelma : {QStringLiteral("/usr/bin/soffice"), QStringLiteral("/usr/bin/libreoffice")}) {
         if (!QFileInfo(ohjelma).isExecutable())
             continue;
         QTemporaryDir kansio;
