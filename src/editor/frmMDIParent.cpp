@@ -81,7 +81,11 @@ frmMDIParent::frmMDIParent()
     valikotPäivitä();
 }
 
-frmMDIParent::~frmMDIParent() = default;
+frmMDIParent::~frmMDIParent()
+{
+    // The windows going with the frame must not reach a frame half gone.
+    alue_->disconnect(this);
+}
 
 frmMDIChild* frmMDIParent::aktiivinen() const
 {
