@@ -1,5 +1,6 @@
 #include "editor/asiakirjatiedostot.h"
 
+#include "core/polut.h"
 #include "core/viestit.h"
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
@@ -186,7 +187,9 @@ void AsiakirjaTallenna()
     frmMDIChild* ikkuna = kehys ? kehys->aktiivinen() : nullptr;
     if (!ikkuna)
         return;
-    const QString nimi = ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : ikkuna->Caption();
+    // The caption is the file's path in capitals; the file is found on disk in its own spelling.
+    const QString nimi =
+        ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : PolkuLevyllä(ikkuna->Caption());
     if (!nimi.isEmpty())
         AsiakirjaKirjoita(nimi, *ikkuna);
 }
