@@ -104,6 +104,9 @@ void frmMDIChild::Load()
 {
     if (isLoaded())
         return;
+    // A closed window that Qt has not deleted yet goes now; the slot gets fresh controls.
+    delete ikkuna_.data();
+    suljettu_ = false;
     frmMDIParent& kehys = EditoriKehys() ? *EditoriKehys() : EditoriNäytä();
     sisältö_ = new QWidget;
     auto* asettelu = new QVBoxLayout(sisältö_);
@@ -161,6 +164,7 @@ bool frmMDIChild::Close()
 {
     return !isLoaded() || ikkuna_->close();
 }
+
 
 QString frmMDIChild::Caption() const
 {
@@ -220,6 +224,7 @@ bool frmMDIChild::eventFilter(QObject* kohde, QEvent* tapahtuma)
             return true;
         }
         AsiakirjanTila(*this).Vapaa = -1;
+        suljettu_ = true;
         return false;
     }
     if (kohde == sisältö_ && tapahtuma->type() == QEvent::Resize) {

@@ -33,7 +33,7 @@ public:
 
     // Creates the window and its controls in the editor frame; nothing when loaded.
     void Load();
-    bool isLoaded() const { return !ikkuna_.isNull(); }
+    bool isLoaded() const { return !ikkuna_.isNull() && !suljettu_; }
     void Show();
     // Closes the window through the closing question; false when it stays open.
     bool Close();
@@ -66,6 +66,7 @@ private:
 
     int16_t paikka_;
     QPointer<QMdiSubWindow> ikkuna_;
+    bool suljettu_ = false;  // closed, its window not yet deleted by Qt
     QWidget* sisältö_ = nullptr;
 };
 

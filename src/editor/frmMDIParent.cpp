@@ -89,14 +89,20 @@ frmMDIParent::~frmMDIParent()
 
 frmMDIChild* frmMDIParent::aktiivinen() const
 {
-    QMdiSubWindow* nyt = alue_->currentSubWindow();
-    if (!nyt) {
-        const QList<QMdiSubWindow*> ikkunat = alue_->subWindowList(QMdiArea::ActivationHistoryOrder);
-        nyt = ikkunat.isEmpty() ? nullptr : ikkunat.last();
-    }
-    for (auto& ikkuna : Asiakirjaikkunat) {
-        if (ikkuna && nyt && ikkuna->ikkuna() == nyt)
-            return ikkuna.get();
+    const auto ikkunaOf = [](const QMdiSubWindow* ikkuna) -> frmMDIChild* {
+        for (auto& asiakirja : Asiakirjaikkunat) {
+            if (asiakirja && ikkuna && asiakirja->ikkuna() == ikkuna && asiakirja->isLoaded())
+                return asiakirja.get();
+        }
+        return nullptr;
+    };
+    if (frmMDIChild* nyt = ikkunaOf(alue_->currentSubWindow()))
+        return nyt;
+    // The area is not active (its frame is in the background): the window last active.
+    const QList<QMdiSubWindow*> ikkunat = alue_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = ikkunat.rbegin(); it != ikkunat.rend(); ++it) {
+        if (frmMDIChild* ikkuna = ikkunaOf(*it))
+            return ikkuna;
     }
     return nullptr;
 }
