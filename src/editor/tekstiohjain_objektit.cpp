@@ -162,7 +162,10 @@ void TekstiOhjain::TableInsert(int rivit, int sarakkeet)
     muoto.setCellPadding(2);
     muoto.setCellSpacing(0);
     muoto.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    textCursor().insertTable(rivit, sarakkeet, muoto);
+    // The caret goes into the table's first cell.
+    QTextCursor kohta = textCursor();
+    kohta.insertTable(rivit, sarakkeet, muoto);
+    setTextCursor(kohta);
 }
 
 bool TekstiOhjain::kuvaValittu() const
