@@ -66,7 +66,8 @@ QMenu& pää(QMenuBar& palkki, const QString& nimi, const QString& teksti)
 int zoomTekstistä(const QString& teksti)
 {
     QString luku;
-    for (const QChar c : QString(teksti).remove(u'&')) {
+    const QString ilmanMerkkiä = QString(teksti).remove(u'&');
+    for (const QChar c : ilmanMerkkiä) {
         if (!c.isDigit())
             break;
         luku += c;

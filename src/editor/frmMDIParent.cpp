@@ -251,6 +251,13 @@ void frmMDIParent::valikotPäivitä()
     const bool asiakirja = ikkuna != nullptr;
     const bool nyt = menuBar()->property("asiakirjavalikko").toBool();
     if (menuBar()->actions().isEmpty() || asiakirja != nyt) {
+        // The menus go once the command that may be running from one of them has returned.
+        for (QMenu* vanha : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            vanha->setObjectName(QString());
+            for (QObject* lapsi : vanha->findChildren<QObject*>())
+                lapsi->setObjectName(QString());
+            vanha->deleteLater();
+        }
         menuBar()->clear();
         if (asiakirja)
             AsiakirjavalikotLuo(*menuBar(), *this);

@@ -100,18 +100,18 @@ void TekstiOhjain::muutosKirjaa(int /*kohta*/, int poistettu, int lisätty)
         viimeisinLaji_ = UndoSyöttö;
     else if (poistettu > 0)
         viimeisinLaji_ = UndoPoisto;
-    if (!undoLajit_.empty() && odottaaLajia_) {
+    if (odottaaLajia_ && !undoLajit_.empty()) {
         undoLajit_.back() = viimeisinLaji_;
         odottaaLajia_ = false;
     }
 }
 
-// A new undo step: its kind is that of the change that made it (told just before or after).
+// A new undo step; the document tells the change that made it just after, which gives its kind.
 void TekstiOhjain::komentoLisätty()
 {
     undoLajit_.push_back(viimeisinLaji_);
     redoLajit_.clear();
-    odottaaLajia_ = false;
+    odottaaLajia_ = true;
 }
 
 int TekstiOhjain::seuraavaUndo() const
