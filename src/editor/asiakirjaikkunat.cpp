@@ -130,12 +130,12 @@ void frmMDIChild::Load()
     sisältö_->installEventFilter(this);
     TXTextControl1->installEventFilter(this);
     connect(ikkuna_, &QObject::destroyed, this, [this] {
+        if (Dialogikohde == TXTextControl1)
+            Dialogikohde = nullptr;
         TXTextControl1 = nullptr;
         TXRuler1 = nullptr;
         Palautusarvo = nullptr;
         sisältö_ = nullptr;
-        if (Dialogikohde && !Asiakirjaikkunat.empty())
-            Dialogikohde = nullptr;
     });
 
     // The window's settings: centimetres in the dialogs and an A4 page.

@@ -295,7 +295,7 @@ void ikkunaValikko(QMenuBar& palkki)
 
 }  // namespace
 
-void AsiakirjavalikotLuo(QMenuBar& palkki, frmMDIParent&)
+void AsiakirjavalikotLuo(QMenuBar& palkki)
 {
     tiedostoValikko(palkki);
     muokkaaValikko(palkki);

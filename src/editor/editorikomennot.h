@@ -7,10 +7,9 @@ class QMenuBar;
 
 namespace zelvo {
 
-class frmMDIParent;
 
 // Fills the document menu bar, or the frame's short menu.
-void AsiakirjavalikotLuo(QMenuBar& palkki, frmMDIParent& kehys);
+void AsiakirjavalikotLuo(QMenuBar& palkki);
 void KehysvalikkoLuo(QMenuBar& palkki);
 
 // A zoom of the active document from a caption or box text ("&75%", "75%").

@@ -231,7 +231,7 @@ void frmMDIParent::muotoiluPäivitä()
     if (auto* valinta = TXButtonBar1->findChild<QFontComboBox*>(QStringLiteral("Fontti")))
         valinta->setCurrentFont(fontti);
     if (auto* koko = TXButtonBar1->findChild<QComboBox*>(QStringLiteral("Koko")))
-        koko->setEditText(QString::number(fontti.pointSizeF() * 100 / ohjain->ZoomFactor()));
+        koko->setEditText(QString::number(fontti.pointSizeF()));
     const auto merkitse = [this](const char* nimi, bool päällä) {
         if (auto* toiminto = TXButtonBar1->findChild<QAction*>(QString::fromUtf8(nimi)))
             toiminto->setChecked(päällä);
@@ -260,7 +260,7 @@ void frmMDIParent::valikotPäivitä()
         }
         menuBar()->clear();
         if (asiakirja)
-            AsiakirjavalikotLuo(*menuBar(), *this);
+            AsiakirjavalikotLuo(*menuBar());
         else
             KehysvalikkoLuo(*menuBar());
         menuBar()->setProperty("asiakirjavalikko", asiakirja);

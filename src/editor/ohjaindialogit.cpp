@@ -135,7 +135,7 @@ void TekstiOhjain::FontDialog()
     const QFont fontti = nyt.font().resolve(document()->defaultFont());
     ui::FontChoice alku;
     alku.name = fontti.family();
-    alku.size = fontti.pointSizeF() * 100 / zoom_;
+    alku.size = fontti.pointSizeF();
     alku.bold = fontti.bold();
     alku.italic = fontti.italic();
     alku.underline = fontti.underline();

@@ -4,7 +4,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/UiServices.h"
 
-#include <QGuiApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -40,7 +40,7 @@ TekstiOhjain::TekstiOhjain(QWidget* parent) : QTextEdit(parent)
     document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
     connect(document(), &QTextDocument::contentsChange, this, &TekstiOhjain::muutosKirjaa);
     connect(document(), &QTextDocument::undoCommandAdded, this, &TekstiOhjain::komentoLisätty);
-    sivuLaske();
+    setZoomFactor(100);
 }
 
 TekstiOhjain::~TekstiOhjain() = default;
@@ -61,15 +61,17 @@ void TekstiOhjain::sivuLaske()
 
 void TekstiOhjain::setZoomFactor(int prosentti)
 {
-    if (prosentti <= 0 || prosentti == zoom_)
+    if (prosentti <= 0 || prosentti > 1000)
         return;
-    // The view's scale follows the zoom through the document's base font; the text's own point
-    // sizes are kept.
-    QFont perus = document()->defaultFont();
-    perus.setPointSizeF(perus.pointSizeF() * prosentti / zoom_);
     zoom_ = prosentti;
-    document()->setDefaultFont(perus);
+    // The view lays the text out on a device whose resolution follows the zoom, so that every
+    // point size, the text's own too, is shown at the zoom.
+    const int pisteitäMetrillä = static_cast<int>(std::lround(3779.5 * zoom_ / 100.0));
+    näyttölaite_.setDotsPerMeterX(pisteitäMetrillä);
+    näyttölaite_.setDotsPerMeterY(pisteitäMetrillä);
+    document()->documentLayout()->setPaintDevice(&näyttölaite_);
     sivuLaske();
+    document()->markContentsDirty(0, document()->characterCount());
 }
 
 void TekstiOhjain::Clip(int toiminto)

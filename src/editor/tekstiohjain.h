@@ -6,6 +6,7 @@
 #include "editor/sivuasetukset.h"
 #include "platform/rtf/RtfPageSetup.h"
 
+#include <QImage>
 #include <QTextEdit>
 
 #include <cstdint>
@@ -135,6 +136,7 @@ private:
 
     SivuasetusTietue sivu_;
     int zoom_ = 100;
+    QImage näyttölaite_{1, 1, QImage::Format_RGB32};
     bool ohjausmerkit_ = false;
     bool taulukonReunat_ = true;
     bool muotoilu_ = false;

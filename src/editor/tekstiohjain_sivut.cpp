@@ -37,10 +37,6 @@ QPaintDevice& asettelulaite()
 std::unique_ptr<QTextDocument> TekstiOhjain::sivutettu() const
 {
     std::unique_ptr<QTextDocument> sivut(document()->clone());
-    // The screen zoom lives in the base font; the pages show the text at its own size.
-    QFont perus = sivut->defaultFont();
-    perus.setPointSizeF(perus.pointSizeF() * 100 / zoom_);
-    sivut->setDefaultFont(perus);
     sivut->documentLayout()->setPaintDevice(&asettelulaite());
     sivut->setPageSize(QSizeF(sivu_.PageWidth / TwipsPikselissä, sivu_.PageHeight / TwipsPikselissä));
     QTextFrameFormat juuri = sivut->rootFrame()->frameFormat();

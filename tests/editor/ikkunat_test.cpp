@@ -11,6 +11,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -159,6 +160,17 @@ TEST_F(Ikkunat, RightClickSwitchesTheZoomBetween100And50)
         QTest::mousePress(o.viewport(), Qt::RightButton);
         EXPECT_EQ(o.ZoomFactor(), odotettu);
     }
+}
+
+TEST_F(Ikkunat, TheZoomScalesTheTextOnTheScreenButNotThePages)
+{
+    TekstiOhjain& o = ohjain();
+    o.setHtml(QStringLiteral("<p style=\"font-size:14pt\">Otsikko</p><p>Teksti</p>"));
+    const double korkeus = o.document()->documentLayout()->documentSize().height();
+    const int sivuja = o.CurrentPages();
+    o.setZoomFactor(200);
+    EXPECT_NEAR(o.document()->documentLayout()->documentSize().height() / korkeus, 2.0, 0.3);
+    EXPECT_EQ(o.CurrentPages(), sivuja);
 }
 
 TEST_F(Ikkunat, TheInsertKeySwitchesOverwriting)
