@@ -7,7 +7,6 @@ class QMenuBar;
 
 namespace zelvo {
 
-
 // Fills the document menu bar, or the frame's short menu.
 void AsiakirjavalikotLuo(QMenuBar& palkki);
 void KehysvalikkoLuo(QMenuBar& palkki);
