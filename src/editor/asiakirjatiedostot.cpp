@@ -140,6 +140,8 @@ bool AsiakirjaLataa(const QString& polku, int muoto)
         ikkuna.setCaption(polku.toUpper());
         ikkuna.Show();
     }
+    // The control told its changes while loading and they were not counted, so the user's next
+    // edit is the first change: nothing is left for OhitaSeuraavaMuutos to swallow.
     AsiakirjaTila& tila = Asiakirjatila[paikka];
     tila.Muuttunut = 0;
     if (!onnistui) {

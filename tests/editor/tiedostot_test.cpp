@@ -91,6 +91,11 @@ TEST_F(Tiedostot, Version20OpensOnA4WithInchMarginsAndOtherVersionsOpenNothing)
     // The slot is free again for the next window.
     EXPECT_NE(Asiakirjatila.back().Vapaa, 0);
 
+    // A cancelled open dialog opens nothing.
+    AsiakirjaAvaa(QString());
+    EXPECT_EQ(ui.fileRequests.last().title, QStringLiteral("Avaa tiedosto"));
+    EXPECT_EQ(ikkunoita(), ennen);
+
     AsiakirjaAvaa(polku(QStringLiteral("puuttuu.txm")));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi avata tiedostoa: ") + polku(QStringLiteral("puuttuu.txm")));
 }
