@@ -109,10 +109,7 @@ void tiedostoValikko(QMenuBar& palkki)
           QKeySequence(QStringLiteral("Ctrl+P")));
     ohjainKohta(tiedosto, QStringLiteral("mnuFile_Preview"), QStringLiteral("Esi&katselu"), [](TekstiOhjain& o) { EsikatseluNäytä(o); });
     tiedosto.addSeparator();
-    kohta(tiedosto, QStringLiteral("mnuFile_Exit"), QStringLiteral("Lo&peta"), [] {
-        if (EditoriKehys())
-            EditoriKehys()->close();
-    });
+    kohta(tiedosto, QStringLiteral("mnuFile_Exit"), QStringLiteral("Lo&peta"), [] { EditoriSulje(); });
 }
 
 void muokkaaValikko(QMenuBar& palkki)

@@ -8,14 +8,12 @@
 #include "platform/ui/UiServices.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -26,8 +24,6 @@ namespace zelvo {
 
 namespace {
 
-QPointer<frmMDIParent> kehys;
-
 // A command of the active document; nothing when no document window is open.
 void ohjaimelle(const std::function<void(TekstiOhjain&)>& komento)
 {
@@ -37,41 +33,9 @@ void ohjaimelle(const std::function<void(TekstiOhjain&)>& komento)
 
 }  // namespace
 
-frmMDIParent* EditoriKehys()
-{
-    return kehys;
-}
-
-frmMDIParent& EditoriNäytä()
-{
-    if (kehys) {
-        kehys->show();
-        kehys->raise();
-        kehys->activateWindow();
-        return *kehys;
-    }
-    kehys = new frmMDIParent;
-    // Across the screen at the top, 0.85 times its height.
-    const QList<QRect> näytöt = ui::uiServices().screens();
-    const QRect näyttö = näytöt.isEmpty() ? QRect(0, 0, 1024, 768) : näytöt.first();
-    kehys->setGeometry(näyttö.left(), näyttö.top(), näyttö.width(), static_cast<int>(näyttö.height() * 0.85));
-    kehys->show();
-    // The frame starts with the one slot of window 1, captioned "Asiakirja".
-    Asiakirjatila.assign(2, AsiakirjaTila{});
-    for (auto& vanha : Asiakirjaikkunat)
-        vanha.reset();
-    Asiakirjaikkunat.clear();
-    Asiakirjaikkunat.resize(2);
-    frmMDIChild& ensimmäinen = AsiakirjaikkunaLataa(1);
-    Asiakirjatila[1].Muuttunut = 0;
-    ensimmäinen.Show();
-    return *kehys;
-}
-
 frmMDIParent::frmMDIParent()
 {
-    setObjectName(QStringLiteral("frmMDIParent"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Kehys"));
     setWindowTitle(QStringLiteral("Zelvo-wördi"));
     alue_ = new QMdiArea;
     alue_->setObjectName(QStringLiteral("MDIAlue"));
@@ -271,16 +235,14 @@ void frmMDIParent::valikotPäivitä()
     }
 }
 
-void frmMDIParent::closeEvent(QCloseEvent* event)
+bool frmMDIParent::asiakirjatSulje()
 {
-    // Every document window closes through its own question; one Cancel keeps the frame open.
+    // Every document window closes through its own question; one Cancel stops the closing.
     for (QMdiSubWindow* ikkuna : alue_->subWindowList()) {
-        if (!ikkuna->close()) {
-            event->ignore();
-            return;
-        }
+        if (!ikkuna->close())
+            return false;
     }
-    event->accept();
+    return true;
 }
 
 }  // namespace zelvo

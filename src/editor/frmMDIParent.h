@@ -1,5 +1,6 @@
 #pragma once
-// The editor's frame "Zelvo-wördi": its document windows in an MDI area, the menu of the active
+// The editor's frame "Zelvo-wördi" (the content of the window `frmMDIParent`, a form of the program
+// that closes with the others): its document windows in an MDI area, the menu of the active
 // document (the frame's own short menu when none is open), the image toolbar and zoom box, the
 // paragraph formatting bar and the status bar.
 
@@ -37,8 +38,8 @@ public:
     // The formatting bar and status bar show the active document's caret.
     void muotoiluPäivitä();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Closes the document windows, each through its question; false when one stays open.
+    bool asiakirjatSulje();
 
 private:
     void työkalurivitLuo();
@@ -53,5 +54,7 @@ private:
 frmMDIParent* EditoriKehys();
 // Opens the editor, or brings the open frame to the front.
 frmMDIParent& EditoriNäytä();
+// Closes the editor through the questions of its documents; false when one stays open.
+bool EditoriSulje();
 
 }  // namespace zelvo

@@ -3,13 +3,17 @@
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace zelvo::test {
 
 EditoriTesti::~EditoriTesti()
 {
-    delete EditoriKehys();
+    for (AsiakirjaTila& tila : Asiakirjatila)
+        tila.Muuttunut = 0;
+    EditoriSulje();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Asiakirjaikkunat.clear();
     Asiakirjatila.clear();
     Dialogikohde = nullptr;

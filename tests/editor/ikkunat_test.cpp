@@ -101,10 +101,14 @@ TEST_F(Ikkunat, TheClosingQuestionCanCancelAndCanSave)
     EXPECT_FALSE(ikkuna.Close());
     EXPECT_EQ(RuudutSuljettu, 0);
 
-    // Closing the frame asks too; a Cancel keeps it open.
+    // Closing the editor, or all the program's windows, asks too; a Cancel keeps it open.
     ui.answers.push_back(ui::MessageResult::Cancel);
-    EXPECT_FALSE(EditoriKehys()->close());
+    EXPECT_FALSE(EditoriSulje());
     ASSERT_NE(EditoriKehys(), nullptr);
+    ui.answers.push_back(ui::MessageResult::Cancel);
+    EXPECT_EQ(KaikkiRuudutSulje(), 0);
+    ASSERT_NE(EditoriKehys(), nullptr);
+    EXPECT_EQ(ui.shown.size(), 4);
 
     RuudutSuljettu = -1;
     const QString nimi = polku(QStringLiteral("talteen.rtf"));
@@ -197,4 +201,8 @@ TEST_F(EditoriAvaajat, AReportOpensBesideTheEmptyFirstWindow)
     ASSERT_TRUE(IkkunaAvaa(QStringLiteral("frmMDIParent")));
     EXPECT_EQ(EditoriKehys(), kehys);
     EXPECT_EQ(otsikot().size(), 2);
+    // With nothing changed the editor closes without questions.
+    EXPECT_TRUE(EditoriSulje());
+    EXPECT_EQ(EditoriKehys(), nullptr);
+    EXPECT_TRUE(ui.shown.isEmpty());
 }
