@@ -87,9 +87,10 @@ void AsiakirjaikkunaAsettele(frmMDIChild& ikkuna)
                             ohjain.verticalScrollBar()->sizeHint().width() + 2 * ohjain.frameWidth();
     ohjain.setMaximumWidth(sivunLeveys);
     const bool leveämpi = sisältö->width() > sivunLeveys;
-    sisältö->setStyleSheet(leveämpi ? QStringLiteral("background-color: rgb(192, 192, 192);") : QString());
-    ohjain.setStyleSheet(QStringLiteral("background-color: white;"));
-    ikkuna.TXRuler1->setStyleSheet(QString());
+    sisältö->setAutoFillBackground(true);
+    QPalette tausta = sisältö->palette();
+    tausta.setColor(QPalette::Window, leveämpi ? QColor(192, 192, 192) : QColor(Qt::white));
+    sisältö->setPalette(tausta);
 }
 
 frmMDIChild::frmMDIChild(int16_t paikka) : paikka_(paikka) {}

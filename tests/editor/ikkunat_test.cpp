@@ -177,6 +177,19 @@ TEST_F(Ikkunat, TheZoomScalesTheTextOnTheScreenButNotThePages)
     EXPECT_EQ(o.CurrentPages(), sivuja);
 }
 
+TEST_F(Ikkunat, AWindowWiderThanThePageIsGreyRoundIt)
+{
+    frmMDIChild& ikkuna = aktiivinen();
+    QWidget* sisältö = ikkuna.ikkuna()->widget();
+    ikkuna.ikkuna()->resize(2000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sisältö->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_LT(ikkuna.TXTextControl1->width(), sisältö->width());
+    ikkuna.ikkuna()->resize(300, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sisältö->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
 TEST_F(Ikkunat, TheInsertKeySwitchesOverwriting)
 {
     TekstiOhjain& o = ohjain();
