@@ -1,10 +1,12 @@
 #include "editor/tekstiohjain.h"
 
 #include "editor/ohjaindialogit.h"
+#include "platform/rtf/RtfClipboard.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/UiServices.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -217,6 +219,25 @@ void TekstiOhjain::setTaulukonReunat(bool näytä)
 {
     taulukonReunat_ = näytä;
     viewport()->update();
+}
+
+QMimeData* TekstiOhjain::createMimeDataFromSelection() const
+{
+    return rtf::mimeDataFromSelection(textCursor()).release();
+}
+
+bool TekstiOhjain::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && (rtf::canPaste(*source) || QTextEdit::canInsertFromMimeData(source));
+}
+
+void TekstiOhjain::insertFromMimeData(const QMimeData* source)
+{
+    QTextCursor kohta = textCursor();
+    if (!source || !rtf::paste(kohta, *source))
+        QTextEdit::insertFromMimeData(source);
+    else
+        setTextCursor(kohta);
 }
 
 void TekstiOhjain::mousePressEvent(QMouseEvent* event)

@@ -123,6 +123,10 @@ signals:
     void oikeaPainike();
 
 protected:
+    // The clipboard and drag and drop carry RTF beside plain text.
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

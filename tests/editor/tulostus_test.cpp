@@ -274,6 +274,23 @@ TEST_F(Tulostus, WithNoDocumentWindowTheFrameShowsItsOwnMenuAndCommandsDoNothing
     EXPECT_NE(EditoriKehys()->aktiivinen(), nullptr);
 }
 
+TEST_F(Tulostus, CutAndPasteKeepTheFormatting)
+{
+    TekstiOhjain& o = ohjain();
+    o.setHtml(QStringLiteral("<p><b>Lihava</b> teksti</p>"));
+    o.valitse(0, 6);
+    kohta(QStringLiteral("mnuEdit_Cut")).trigger();
+    EXPECT_EQ(o.toPlainText(), QStringLiteral(" teksti"));
+    o.moveCursor(QTextCursor::End);
+    kohta(QStringLiteral("mnuEdit_Paste")).trigger();
+    EXPECT_EQ(o.toPlainText(), QStringLiteral(" tekstiLihava"));
+    o.valitse(8, 1);
+    EXPECT_TRUE(o.textCursor().charFormat().font().bold());
+    o.valitse(0, 1);
+    kohta(QStringLiteral("mnuEdit_Delete")).trigger();
+    EXPECT_EQ(o.toPlainText(), QStringLiteral("tekstiLihava"));
+}
+
 TEST_F(Tulostus, ColourDialogStartsFromTheSelectionsColour)
 {
     TekstiOhjain& o = ohjain();
