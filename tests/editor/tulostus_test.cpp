@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -289,6 +290,27 @@ TEST_F(Tulostus, CutAndPasteKeepTheFormatting)
     o.valitse(0, 1);
     kohta(QStringLiteral("mnuEdit_Delete")).trigger();
     EXPECT_EQ(o.toPlainText(), QStringLiteral("tekstiLihava"));
+}
+
+TEST_F(Tulostus, SearchFindsAndReplaceReplacesEveryMatch)
+{
+    TekstiOhjain& o = ohjain();
+    o.setPlainText(QStringLiteral("Lasku 1, lasku 2, LASKU 3"));
+    o.moveCursor(QTextCursor::Start);
+    ui.modalActions.push_back([](QWidget& w) {
+        w.findChild<QLineEdit*>(QStringLiteral("Etsittävä"))->setText(QStringLiteral("lasku"));
+        w.findChild<QPushButton*>(QStringLiteral("EtsiSeuraava"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("EtsiSeuraava"))->click();
+    });
+    kohta(QStringLiteral("mnuEdit_Find")).trigger();
+    EXPECT_EQ(o.textCursor().selectionStart(), 9);
+    ui.modalActions.push_back([](QWidget& w) {
+        w.findChild<QLineEdit*>(QStringLiteral("Etsittävä"))->setText(QStringLiteral("lasku"));
+        w.findChild<QLineEdit*>(QStringLiteral("Korvaava"))->setText(QStringLiteral("kuitti"));
+        w.findChild<QPushButton*>(QStringLiteral("KorvaaKaikki"))->click();
+    });
+    kohta(QStringLiteral("mnuEdit_Replace")).trigger();
+    EXPECT_EQ(o.toPlainText(), QStringLiteral("kuitti 1, kuitti 2, kuitti 3"));
 }
 
 TEST_F(Tulostus, ColourDialogStartsFromTheSelectionsColour)
