@@ -7,6 +7,7 @@
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
+#include "editor/editoriasennus.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/naytonnappaimisto.h"
@@ -53,6 +54,8 @@ void PalvelutAsenna()
     TulostusAsenna();
     // The list engine's entry.
     ListatAsenna();
+    // The text editor.
+    EditoriAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();

@@ -32,6 +32,21 @@ constexpr std::optional<T> roundedTo(double value) noexcept
     return truncatedTo<T>(std::round(value));
 }
 
+// The value rounded to the nearest whole number, halves to the even neighbour, or nothing when it
+// does not fit.
+template <std::integral T>
+constexpr std::optional<T> roundedHalfEvenTo(double value) noexcept
+{
+    if (std::isnan(value))
+        return std::nullopt;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double whole = fraction > 0.5 ? below + 1 : below;
+    if (fraction == 0.5 && std::fmod(below, 2.0) != 0)
+        whole = below + 1;
+    return truncatedTo<T>(whole);
+}
+
 // The value truncated toward zero and clamped into [low, high]; NaN gives low.
 template <std::integral T>
 constexpr T clampedTo(double value, T low, T high) noexcept

@@ -55,6 +55,25 @@ const QHash<QString, ControlWordInfo>& controlWords()
         add({"cell"}, ControlWord::Cell);
         add({"row"}, ControlWord::Row);
         add({"nestcell", "nestrow"}, ControlWord::NestedCellOrRow);
+        add({"paperw"}, ControlWord::PaperWidth);
+        add({"paperh"}, ControlWord::PaperHeight);
+        add({"margl"}, ControlWord::MarginLeft);
+        add({"margt"}, ControlWord::MarginTop);
+        add({"margr"}, ControlWord::MarginRight);
+        add({"margb"}, ControlWord::MarginBottom);
+        add({"brdrl"}, ControlWord::BorderLeft);
+        add({"brdrr"}, ControlWord::BorderRight);
+        add({"brdrt"}, ControlWord::BorderTop);
+        add({"brdrb"}, ControlWord::BorderBottom);
+        add({"brdrbar"}, ControlWord::BorderBar);
+        add({"brdrbtw"}, ControlWord::BorderBetween);
+        add({"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr", "trbrdrt", "trbrdrl", "trbrdrb", "trbrdrr", "trbrdrh",
+             "trbrdrv", "box"},
+            ControlWord::CellOrRowBorder);
+        add({"brdrs", "brdrth", "brdrsh", "brdrdot", "brdrdash", "brdrhair"}, ControlWord::BorderSingle);
+        add({"brdrdb"}, ControlWord::BorderDouble);
+        add({"brdrw"}, ControlWord::BorderWidth);
+        add({"brsp"}, ControlWord::BorderSpace);
         add({"pict"}, ControlWord::Picture);
         add({"pngblip"}, ControlWord::PngBlip);
         add({"jpegblip"}, ControlWord::JpegBlip);

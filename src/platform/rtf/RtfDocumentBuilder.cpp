@@ -57,6 +57,11 @@ QTextBlockFormat blockFormat(const ParagraphFormat& format)
     }
     if (format.pageBreakBefore)
         result.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (format.frameStyle != 0) {
+        result.setProperty(ParagraphFrameStyleProperty, format.frameStyle);
+        result.setProperty(ParagraphFrameWidthProperty, format.frameLineWidth);
+        result.setProperty(ParagraphFrameDistanceProperty, format.frameDistance);
+    }
     return result;
 }
 

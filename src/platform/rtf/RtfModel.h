@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextOption>
 
+#include "platform/rtf/RtfPageSetup.h"
+
 #include <variant>
 #include <vector>
 
@@ -38,6 +40,10 @@ struct ParagraphFormat {
     int spaceAfter = 0;
     QList<TabStop> tabs;
     bool pageBreakBefore = false;
+    // Frame lines: the bits of RtfPageSetup.h, width and distance from the text in twips.
+    int frameStyle = 0;
+    int frameLineWidth = 0;
+    int frameDistance = 0;
 };
 
 // A run of text in one format, or a picture (then `text` is empty).
@@ -66,6 +72,7 @@ using Block = std::variant<Paragraph, TableRow>;
 
 struct Document {
     std::vector<Block> blocks;
+    PageSetup page;
 };
 
 }  // namespace zelvo::rtf::model

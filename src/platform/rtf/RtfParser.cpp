@@ -353,7 +353,35 @@ private:
         case ControlWord::TextDestination: break;
         case ControlWord::SkipDestination: s.destination = Destination::Skip; break;
         case ControlWord::F: s.chars.font = parameter; break;
-        case ControlWord::Pard: s.paragraph = ParagraphFormat{}; s.inTable = false; break;
+        case ControlWord::Pard: s.paragraph = ParagraphFormat{}; s.inTable = false; paragraphBorder_ = false; break;
+        case ControlWord::PaperWidth: document_.page.paperWidth = parameter; break;
+        case ControlWord::PaperHeight: document_.page.paperHeight = parameter; break;
+        case ControlWord::MarginLeft: document_.page.marginLeft = parameter; break;
+        case ControlWord::MarginTop: document_.page.marginTop = parameter; break;
+        case ControlWord::MarginRight: document_.page.marginRight = parameter; break;
+        case ControlWord::MarginBottom: document_.page.marginBottom = parameter; break;
+        case ControlWord::BorderLeft: paragraphBorderPart(s, FrameLeft); break;
+        case ControlWord::BorderRight: paragraphBorderPart(s, FrameRight); break;
+        case ControlWord::BorderTop: paragraphBorderPart(s, FrameTop); break;
+        case ControlWord::BorderBottom: paragraphBorderPart(s, FrameBottom); break;
+        case ControlWord::BorderBar: paragraphBorderPart(s, FrameTabLines); break;
+        case ControlWord::BorderBetween: paragraphBorderPart(s, FrameConnected); break;
+        case ControlWord::CellOrRowBorder: paragraphBorder_ = false; break;
+        case ControlWord::BorderSingle:
+        case ControlWord::BorderDouble:
+            if (paragraphBorder_) {
+                s.paragraph.frameStyle &= ~(FrameSingleLines | FrameDoubleLines);
+                s.paragraph.frameStyle |= info.word == ControlWord::BorderDouble ? FrameDoubleLines : FrameSingleLines;
+            }
+            break;
+        case ControlWord::BorderWidth:
+            if (paragraphBorder_)
+                s.paragraph.frameLineWidth = std::clamp(parameter, 0, 32767);
+            break;
+        case ControlWord::BorderSpace:
+            if (paragraphBorder_)
+                s.paragraph.frameDistance = std::clamp(parameter, 0, 32767);
+            break;
         case ControlWord::Plain: s.chars = CharState{}; s.chars.font = defaultFont_; break;
         case ControlWord::Bold: s.chars.bold = on; break;
         case ControlWord::Italic: s.chars.italic = on; break;
@@ -402,6 +430,13 @@ private:
         }
         default: break;
         }
+    }
+
+    // A border word of the paragraph: the style, width and space words after it are the paragraph's.
+    void paragraphBorderPart(GroupState& s, int bit)
+    {
+        s.paragraph.frameStyle |= bit;
+        paragraphBorder_ = true;
     }
 
     // One character from an escape (\'xx, \\, \~ …).
@@ -598,6 +633,7 @@ private:
     Picture picture_;
     QTextOption::TabType tabType_ = QTextOption::LeftTab;
     QList<int> cellRightEdges_;
+    bool paragraphBorder_ = false;  // the last border word named a side of the paragraph
 
     Document document_;
     Paragraph paragraph_;

@@ -16,7 +16,14 @@ bool isRtf(const QString& text)
 
 void readRtf(const QString& rtf, QTextDocument& document)
 {
+    PageSetup page;
+    readRtf(rtf, document, page);
+}
+
+void readRtf(const QString& rtf, QTextDocument& document, PageSetup& page)
+{
     const model::Document content = parseRtf(rtf);
+    page = content.page;
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();

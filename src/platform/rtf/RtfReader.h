@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/rtf/RtfPageSetup.h"
+
 class QTextCursor;
 class QTextDocument;
 
@@ -14,6 +16,8 @@ bool isRtf(const QString& text);
 
 // Replaces the content of `document` with the RTF `rtf` (a whole document or a bare fragment).
 void readRtf(const QString& rtf, QTextDocument& document);
+// As readRtf, and gives the paper and margins the RTF names (0 for those it does not).
+void readRtf(const QString& rtf, QTextDocument& document, PageSetup& page);
 
 // Inserts the RTF `rtf` at `cursor`, in place of its selection; the cursor ends after it.
 void insertRtf(QTextCursor& cursor, const QString& rtf);

@@ -50,8 +50,8 @@ struct RtfChars {
 class Writer {
 public:
     // `resources` holds the pictures that `content` names.
-    Writer(const QTextDocument& content, const QTextDocument& resources)
-        : content_(content), resources_(resources), defaultFont_(content.defaultFont())
+    Writer(const QTextDocument& content, const QTextDocument& resources, const PageSetup& page = {})
+        : content_(content), resources_(resources), page_(page), defaultFont_(content.defaultFont())
     {
         fonts_.append(defaultFont_.family());
     }
@@ -68,6 +68,13 @@ public:
             for (const QColor& colour : colours_)
                 rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
             rtf += QStringLiteral("}\r\n");
+        }
+        const std::pair<const char*, int32_t> pageWords[] = {
+            {"paperw", page_.paperWidth},  {"paperh", page_.paperHeight}, {"margl", page_.marginLeft},
+            {"margt", page_.marginTop},    {"margr", page_.marginRight},  {"margb", page_.marginBottom}};
+        for (const auto& [word, value] : pageWords) {
+            if (value > 0)
+                rtf += QStringLiteral("\\%1%2").arg(QLatin1String(word)).arg(value);
         }
         rtf += QStringLiteral("\\viewkind4\\uc1");
         rtf += body_;
@@ -123,7 +130,27 @@ private:
                 body_ += QStringLiteral("\\tqdec");
             body_ += QStringLiteral("\\tx%1").arg(toTwips(tab.position));
         }
+        writeParagraphFrame(format);
         body_ += u' ';
+    }
+
+    // The frame lines of a paragraph: each part with its line kind, width and distance.
+    void writeParagraphFrame(const QTextBlockFormat& format)
+    {
+        const int style = format.intProperty(ParagraphFrameStyleProperty);
+        if ((style & (FrameParts | FrameConnected)) == 0)
+            return;
+        const QString line = QStringLiteral("%1\\brdrw%2\\brsp%3")
+                                 .arg(QLatin1String(style & FrameDoubleLines ? "\\brdrdb" : "\\brdrs"))
+                                 .arg(format.intProperty(ParagraphFrameWidthProperty))
+                                 .arg(format.intProperty(ParagraphFrameDistanceProperty));
+        const std::pair<int, const char*> parts[] = {{FrameTop, "\\brdrt"},     {FrameLeft, "\\brdrl"},
+                                                     {FrameBottom, "\\brdrb"},  {FrameRight, "\\brdrr"},
+                                                     {FrameTabLines, "\\brdrbar"}, {FrameConnected, "\\brdrbtw"}};
+        for (const auto& [bit, word] : parts) {
+            if (style & bit)
+                body_ += QLatin1String(word) + line;
+        }
     }
 
     void writeBlock(const QTextBlock& block, bool inTable)
@@ -307,6 +334,7 @@ private:
 
     const QTextDocument& content_;
     const QTextDocument& resources_;
+    const PageSetup page_;
     const QFont defaultFont_;
     QStringList fonts_;
     QList<QColor> colours_;
@@ -319,6 +347,11 @@ private:
 QString toRtf(const QTextDocument& document)
 {
     return Writer(document, document).write();
+}
+
+QString toRtf(const QTextDocument& document, const PageSetup& page)
+{
+    return Writer(document, document, page).write();
 }
 
 QString selectionToRtf(const QTextCursor& cursor)

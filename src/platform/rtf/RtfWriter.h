@@ -5,12 +5,16 @@
 
 #include <QString>
 
+#include "platform/rtf/RtfPageSetup.h"
+
 class QTextCursor;
 class QTextDocument;
 
 namespace zelvo::rtf {
 
 QString toRtf(const QTextDocument& document);
+// As toRtf, with the paper and margins in the header (values of 0 are left out).
+QString toRtf(const QTextDocument& document, const PageSetup& page);
 
 // The selection of `cursor` as an RTF document (empty document when nothing is selected).
 QString selectionToRtf(const QTextCursor& cursor);

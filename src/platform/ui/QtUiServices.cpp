@@ -1,5 +1,7 @@
 #include "platform/ui/QtUiServices.h"
 
+#include <algorithm>
+
 #include "platform/ui/CapsLock.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FileDialogFilter.h"
@@ -83,6 +85,18 @@ MessageResult QtUiServices::showMessage(const MessageRequest& request)
         box.setDefaultButton(request.defaultButton == 0 ? yes : no);
         box.exec();
         return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
+    }
+    if (request.buttons == MessageButtons::YesNoCancel) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Peruuta"), QMessageBox::RejectRole);
+        QPushButton* buttons[] = {yes, no, cancel};
+        box.setDefaultButton(buttons[std::clamp(request.defaultButton, 0, 2)]);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes)
+            return MessageResult::Yes;
+        return box.clickedButton() == no ? MessageResult::No : MessageResult::Cancel;
     }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

@@ -18,9 +18,9 @@ class QWidget;
 
 namespace zelvo::ui {
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation, Stop };
-enum class MessageResult { Ok, Yes, No };
+enum class MessageResult { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
     QString caption;

@@ -1,0 +1,89 @@
+#pragma once
+// The editor's document windows by slot (from 1) and the state of each slot; a slot keeps its
+// window object after the window is closed, and reusing the slot loads that window again.
+
+#include <QObject>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace zelvo {
+
+class TekstiOhjain;
+class Viivain;
+
+struct AsiakirjaTila {
+    int16_t Vapaa = 0;               // the window has closed; the slot may be reused
+    int16_t Muuttunut = 0;           // changes not saved
+    int16_t OhitaSeuraavaMuutos = 0; // the next change notification only clears this
+};
+
+class frmMDIChild : public QObject {
+    Q_OBJECT
+public:
+    explicit frmMDIChild(int16_t paikka);
+    ~frmMDIChild() override;
+
+    // Creates the window and its controls in the editor frame; nothing when loaded.
+    void Load();
+    bool isLoaded() const { return !ikkuna_.isNull() && !suljettu_; }
+    void Show();
+    // Closes the window through the closing question; false when it stays open.
+    bool Close();
+    QMdiSubWindow* ikkuna() const { return ikkuna_; }
+
+    QString Caption() const;
+    void setCaption(const QString& teksti);
+    QString Tag;
+    // The check mark of this window's "Viivain" item.
+    bool viivainMerkki = true;
+
+    TekstiOhjain* TXTextControl1 = nullptr;
+    Viivain* TXRuler1 = nullptr;
+    // The return box of the field picker, outside the editing area.
+    QLineEdit* Palautusarvo = nullptr;
+
+    // While set, the text control's change notifications are not counted (a load puts them in).
+    bool muutoksetOhitetaan = false;
+
+    int16_t paikka() const { return paikka_; }
+
+    // The closing question; true when the window may close.
+    bool sulkeminenSallitaan();
+
+private:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+    void muutosIlmoitettu();
+    void kenttäLisäysAloita();
+    void palautusarvoMuuttui(const QString& teksti);
+
+    int16_t paikka_;
+    QPointer<QMdiSubWindow> ikkuna_;
+    bool suljettu_ = false;  // closed, its window not yet deleted by Qt
+    QWidget* sisältö_ = nullptr;
+};
+
+inline std::vector<AsiakirjaTila> Asiakirjatila;  // [0] unused
+inline std::vector<std::unique_ptr<frmMDIChild>> Asiakirjaikkunat;  // [0] unused
+// The control on which the frame, image and table dialogs act.
+inline TekstiOhjain* Dialogikohde = nullptr;
+
+// The first free slot, its Vapaa and OhitaSeuraavaMuutos cleared; a new last slot when none.
+int16_t AsiakirjapaikkaVaraa();
+// The slot's window object, made when the slot has none, loaded and tagged with its number.
+frmMDIChild& AsiakirjaikkunaLataa(int16_t paikka);
+// A new document window captioned "Asiakirja:" and its slot number.
+void UusiAsiakirja();
+// The layout of a document window: the control below its ruler, grey round a narrower control.
+void AsiakirjaikkunaAsettele(frmMDIChild& ikkuna);
+// The state of a window's slot.
+AsiakirjaTila& AsiakirjanTila(const frmMDIChild& ikkuna);
+
+}  // namespace zelvo

@@ -1,0 +1,172 @@
+// The text control's files by format code: 1 text, 3 its own format (RTF), 4 HTML, 5 RTF and
+// 9 Word, which is written as RTF under its own name and read as RTF when it is RTF; a binary
+// Word file is converted by LibreOffice when it is installed, and read as text otherwise.
+
+#include "editor/tekstiohjain.h"
+
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "platform/rtf/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int MuotoTeksti = 1, MuotoOma = 3, MuotoHtml = 4, MuotoRtf = 5, MuotoWord = 9;
+
+std::optional<QByteArray> tavutLue(const QString& polku, qint64 kohta)
+{
+    QFile tiedosto(polku);
+    if (!tiedosto.open(QIODevice::ReadOnly) || !tiedosto.seek(kohta))
+        return std::nullopt;
+    return tiedosto.readAll();
+}
+
+// Text files: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+QString tekstiksi(const QByteArray& tavut)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString teksti = utf8(tavut);
+    return utf8.hasError() ? rtf::fromWindows1252(tavut) : teksti;
+}
+
+// The page values travel in HTML as one meta element of our own.
+const QString HtmlSivuNimi = QStringLiteral("zelvo-sivu");
+
+QString htmlSivulla(QString html, const rtf::PageSetup& sivu)
+{
+    const QString meta = QStringLiteral("<meta name=\"%1\" content=\"%2 %3 %4 %5 %6 %7\" />")
+                             .arg(HtmlSivuNimi)
+                             .arg(sivu.paperWidth).arg(sivu.paperHeight).arg(sivu.marginLeft)
+                             .arg(sivu.marginTop).arg(sivu.marginRight).arg(sivu.marginBottom);
+    const qsizetype pää = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
+    html.insert(pää < 0 ? 0 : pää + 6, meta);
+    return html;
+}
+
+rtf::PageSetup htmlSivu(const QString& html)
+{
+    static const QRegularExpression meta(
+        QStringLiteral("<meta name=\"zelvo-sivu\" content=\"(-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)\""));
+    const QRegularExpressionMatch osuma = meta.match(html);
+    if (!osuma.hasMatch())
+        return {};
+    const auto luku = [&](int i) { return osuma.captured(i).toInt(); };
+    return rtf::PageSetup{luku(1), luku(2), luku(3), luku(4), luku(5), luku(6)};
+}
+
+// A Word file that is not RTF, as RTF from LibreOffice; nothing when it is not installed or fails.
+std::optional<QString> wordRtfiksi(const QString& polku)
+{
+    for (const QString& ohjelma : {QStringLiteral("/usr/bin/soffice"), QStringLiteral("/usr/bin/libreoffice")}) {
+        if (!QFileInfo(ohjelma).isExecutable())
+            continue;
+        QTemporaryDir kansio;
+        if (!kansio.isValid())
+            return std::nullopt;
+        QProcess muunnos;
+        muunnos.start(ohjelma, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("rtf"),
+                                QStringLiteral("--outdir"), kansio.path(), QFileInfo(polku).absoluteFilePath()});
+        if (!muunnos.waitForFinished(60000) || muunnos.exitCode() != 0)
+            return std::nullopt;
+        const auto tavut = tavutLue(QDir(kansio.path()).filePath(QFileInfo(polku).completeBaseName() + ".rtf"), 0);
+        if (!tavut)
+            return std::nullopt;
+        return rtf::decodeRtfBytes(*tavut);
+    }
+    return std::nullopt;
+}
+
+bool kirjoita(const QString& polku, qint64 kohta, const QByteArray& tavut)
+{
+    // A body after a header goes after the bytes already there; the file ends with the body.
+    if (kohta > 0) {
+        QFile tiedosto(polku);
+        if (!tiedosto.open(QIODevice::ReadWrite) || tiedosto.size() < kohta || !tiedosto.resize(kohta) ||
+            !tiedosto.seek(kohta))
+            return false;
+        return tiedosto.write(tavut) == tavut.size() && tiedosto.flush();
+    }
+    QSaveFile tiedosto(polku);
+    if (!tiedosto.open(QIODevice::WriteOnly))
+        return false;
+    tiedosto.write(tavut);
+    return tiedosto.commit();
+}
+
+}  // namespace
+
+bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
+{
+    const auto tavut = tavutLue(polku, kohta);
+    if (!tavut)
+        return false;
+    LoadSaveAttribute = {};
+    if (!ViewImagePath.isEmpty())
+        document()->setBaseUrl(QUrl::fromLocalFile(ViewImagePath));
+    QString teksti = muoto == MuotoTeksti ? tekstiksi(*tavut) : rtf::decodeRtfBytes(*tavut);
+    if (muoto == MuotoWord && !rtf::isRtf(teksti))
+        teksti = wordRtfiksi(polku).value_or(QString());
+    if (muoto == MuotoWord && teksti.isEmpty()) {
+        setPlainText(tekstiksi(*tavut));
+    } else if (muoto == MuotoHtml) {
+        const QString html = tekstiksi(*tavut);
+        LoadSaveAttribute = htmlSivu(html);
+        setHtml(html);
+    } else if (muoto == MuotoTeksti) {
+        setPlainText(teksti);
+    } else {
+        rtf::readRtf(teksti, *document(), LoadSaveAttribute);
+    }
+    if (muoto == MuotoOma)
+        LoadSaveAttribute = {};
+    undoHistoriaTyhjennä();
+    return true;
+}
+
+bool TekstiOhjain::Save(const QString& polku, qint64 kohta, int muoto)
+{
+    QByteArray tavut;
+    switch (muoto) {
+    case MuotoTeksti: tavut = rtf::toWindows1252(toPlainText()); break;
+    case MuotoHtml: tavut = htmlSivulla(document()->toHtml(), LoadSaveAttribute).toUtf8(); break;
+    case MuotoRtf:
+    case MuotoWord: tavut = rtf::toRtf(*document(), LoadSaveAttribute).toLatin1(); break;
+    default: tavut = rtf::toRtf(*document()).toLatin1(); break;
+    }
+    return kirjoita(polku, kohta, tavut);
+}
+
+bool TekstiOhjain::RTFImport(const QString& polku)
+{
+    const auto tavut = tavutLue(polku, 0);
+    if (!tavut)
+        return false;
+    QTextCursor kohta = textCursor();
+    rtf::insertRtf(kohta, rtf::decodeRtfBytes(*tavut));
+    return true;
+}
+
+bool TekstiOhjain::TextImport(const QString& polku)
+{
+    const auto tavut = tavutLue(polku, 0);
+    if (!tavut)
+        return false;
+    textCursor().insertText(tekstiksi(*tavut));
+    return true;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,191 @@
+// The paragraph frame, image and table dialogs on the control in Dialogikohde.
+
+#include "EditoriTesti.h"
+
+#include "editor/asiakirjaikkunat.h"
+#include "editor/editoridialogit.h"
+#include "editor/frmMDIParent.h"
+#include "editor/tekstiohjain.h"
+#include "platform/rtf/RtfPageSetup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextTable>
+
+using namespace zelvo;
+
+class Dialogit : public test::EditoriTesti {
+protected:
+    void SetUp() override
+    {
+        EditoriNäytä();
+        Dialogikohde = &ohjain();
+        ohjain().setPlainText(QStringLiteral("Eka\nToka"));
+        ohjain().valitse(0, -1);
+    }
+
+    // Runs the frame dialog with the user's clicks and typed boxes, then OK.
+    void kehysdialogi(const std::function<void(frmFramesDlg&)>& käyttäjä)
+    {
+        ui.modalActions.push_back([käyttäjä](QWidget& w) {
+            auto& d = dynamic_cast<frmFramesDlg&>(w);
+            käyttäjä(d);
+            d.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        });
+        frmFramesDlgNäytä();
+    }
+};
+
+TEST_F(Dialogit, FrameStyleBitsFollowTheClickedBoxes)
+{
+    kehysdialogi([](frmFramesDlg& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Paragraph Frames"));
+        EXPECT_EQ(d.cboLineWidth->count(), 12);
+        EXPECT_EQ(d.cboLineWidth->itemText(0), QStringLiteral(" 1 pt"));
+        EXPECT_EQ(d.cboTextDistance->count(), 13);
+        EXPECT_EQ(d.cboLineWidth->currentText(), QStringLiteral("1 pt"));
+        d.valinnat[0]->click();  // left on
+    });
+    EXPECT_EQ(ohjain().FrameStyle() & rtf::FrameParts, rtf::FrameLeft);
+
+    // Right clicked on and off again goes as its off bit (512); double lines add 64.
+    kehysdialogi([](frmFramesDlg& d) {
+        EXPECT_TRUE(d.valinnat[0]->isChecked());
+        d.valinnat[1]->click();
+        d.valinnat[1]->click();
+        d.valinnat[5]->click();  // double lines
+    });
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameLeft | rtf::FrameDoubleLines);
+
+    // OK without clicks keeps the style and writes the shown width and distance back unchanged.
+    ohjain().setFrameLineWidth(60);
+    ohjain().setFrameDistance(40);
+    kehysdialogi([](frmFramesDlg&) {});
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameLeft | rtf::FrameDoubleLines);
+    EXPECT_EQ(ohjain().FrameLineWidth(), 60);
+    EXPECT_EQ(ohjain().FrameDistance(), 40);
+}
+
+TEST_F(Dialogit, WidthAndDistanceAreClampedAndMixedValuesStayAsTheyAre)
+{
+    struct Tapaus {
+        const char* leveys;
+        const char* etäisyys;
+        int leveysTwips;
+        int etäisyysTwips;
+    };
+    for (const Tapaus& t : {Tapaus{"20 pt", "-3", 240, 0}, Tapaus{"0 pt", "2,5 pt", 20, 40}, Tapaus{"3,5", "13", 80, 240}}) {
+        kehysdialogi([&t](frmFramesDlg& d) {
+            d.cboLineWidth->setEditText(QString::fromUtf8(t.leveys));
+            d.cboTextDistance->setEditText(QString::fromUtf8(t.etäisyys));
+        });
+        EXPECT_EQ(ohjain().FrameLineWidth(), t.leveysTwips) << t.leveys;
+        EXPECT_EQ(ohjain().FrameDistance(), t.etäisyysTwips) << t.etäisyys;
+    }
+    // Paragraphs with different widths: the box starts empty and OK leaves each as it was.
+    ohjain().valitse(0, 1);
+    ohjain().setFrameLineWidth(100);
+    ohjain().valitse(0, -1);
+    EXPECT_EQ(ohjain().FrameLineWidth(), -1);
+    kehysdialogi([](frmFramesDlg& d) { EXPECT_TRUE(d.cboLineWidth->currentText().isEmpty()); });
+    EXPECT_EQ(ohjain().document()->firstBlock().blockFormat().intProperty(rtf::ParagraphFrameWidthProperty), 100);
+    EXPECT_EQ(ohjain().document()->lastBlock().blockFormat().intProperty(rtf::ParagraphFrameWidthProperty), 80);
+}
+
+TEST_F(Dialogit, TheTableDialogInsertsTwoByTwoByDefault)
+{
+    ohjain().moveCursor(QTextCursor::End);
+    EXPECT_TRUE(ohjain().TableCanInsert());
+    ui.modalActions.push_back([](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Table Attributes"));
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    frmTableDlgNäytä();
+    QTextTable* taulukko = ohjain().textCursor().currentTable();
+    ASSERT_NE(taulukko, nullptr);
+    EXPECT_EQ(taulukko->rows(), 2);
+    EXPECT_EQ(taulukko->columns(), 2);
+    // No table goes inside a table.
+    EXPECT_FALSE(ohjain().TableCanInsert());
+
+    ohjain().moveCursor(QTextCursor::End);
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmTableDlg&>(w);
+        d.cboRows->setEditText(QStringLiteral("4"));
+        d.cboColumns->setEditText(QStringLiteral("2,6"));
+        w.findChild<QPushButton*>(QStringLiteral("Peruutus"))->click();
+    });
+    frmTableDlgNäytä();
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmTableDlg&>(w);
+        d.cboRows->setEditText(QStringLiteral("4"));
+        d.cboColumns->setEditText(QStringLiteral("2,6"));
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    frmTableDlgNäytä();
+    taulukko = ohjain().textCursor().currentTable();
+    ASSERT_NE(taulukko, nullptr);
+    EXPECT_EQ(taulukko->rows(), 4);
+    EXPECT_EQ(taulukko->columns(), 3);
+}
+
+TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndImagesBesideTheTextHave)
+{
+    QImage kuva(20, 10, QImage::Format_RGB32);
+    kuva.fill(Qt::red);
+    const QString tiedosto = polku(QStringLiteral("logo.png"));
+    ASSERT_TRUE(kuva.save(tiedosto));
+
+    ohjain().moveCursor(QTextCursor::Start);
+    tiedostoVastaus(tiedosto);
+    KuvaLisää(true, ohjain(), 0, 0);
+    EXPECT_EQ(ui.fileRequests.last().title, QStringLiteral("Insert Image"));
+    ohjain().valitse(0, 1);
+    ASSERT_TRUE(ohjain().kuvaValittu());
+    EXPECT_EQ(ohjain().ObjectTextflow(), 0);
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmImageDlg&>(w);
+        EXPECT_FALSE(d.reunat->isEnabled());
+        d.nopeaNäyttö->setChecked(true);
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    frmImageDlgNäytä();
+    EXPECT_TRUE(ohjain().ImageDisplayMode());
+    EXPECT_FALSE(ohjain().ImageSaveMode());
+
+    tiedostoVastaus(tiedosto);
+    KuvaLisää(false, ohjain(), 1000, 1000);
+    QTextCursor kehyksessä = ohjain().textCursor();
+    QTextFrame* kehys = nullptr;
+    for (QTextFrame* f : ohjain().document()->rootFrame()->childFrames())
+        if (!qobject_cast<QTextTable*>(f))
+            kehys = f;
+    ASSERT_NE(kehys, nullptr);
+    kehyksessä.setPosition(kehys->firstPosition());
+    ohjain().setTextCursor(kehyksessä);
+    ASSERT_TRUE(ohjain().kuvaValittu());
+    EXPECT_EQ(ohjain().ObjectTextflow(), 1);
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmImageDlg&>(w);
+        EXPECT_TRUE(d.reunat->isEnabled());
+        d.etäisyydet[0]->setText(QStringLiteral("1"));
+        d.etäisyydet[3]->setText(QStringLiteral("ei lukua"));
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    frmImageDlgNäytä();
+    EXPECT_EQ(ohjain().ObjectDistance(1), 567);
+    EXPECT_EQ(ohjain().ObjectDistance(4), 0);
+
+    // A file that is no image is told; a cancelled dialog shows nothing.
+    tiedostoVastaus(QStringLiteral("/ei/ole.png"));
+    KuvaLisää(true, ohjain(), 0, 0);
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Cannot Insert image: /ei/ole.png. Error ")));
+    const auto ilmoituksia = ui.shown.size();
+    KuvaLisää(true, ohjain(), 0, 0);
+    EXPECT_EQ(ui.shown.size(), ilmoituksia);
+}

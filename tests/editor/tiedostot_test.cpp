@@ -1,0 +1,186 @@
+// Document files: the own format's header, the formats by name, page values through RTF and
+// HTML, and the failures that leave no window.
+
+#include "EditoriTesti.h"
+
+#include "editor/asiakirjaikkunat.h"
+#include "editor/asiakirjatiedostot.h"
+#include "editor/frmMDIParent.h"
+#include "editor/tekstiohjain.h"
+#include "editor/txm.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtEndian>
+
+using namespace zelvo;
+
+namespace {
+
+QByteArray tavut(const QString& polku)
+{
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int32_t luku(const QByteArray& b, int kohta)
+{
+    return qFromLittleEndian<int32_t>(b.constData() + kohta);
+}
+
+int ikkunoita()
+{
+    return static_cast<int>(EditoriKehys()->alue().subWindowList().size());
+}
+
+}  // namespace
+
+class Tiedostot : public test::EditoriTesti {
+protected:
+    void SetUp() override { EditoriNäytä(); }
+};
+
+TEST_F(Tiedostot, OwnFormatStartsWithVersionAndPageRecordAndReopensAsSaved)
+{
+    SivuasetusTietue sivu = ohjain().sivu();
+    sivu.PageMarginL = 1418;
+    sivu.PageMarginB = 851;
+    ohjain().setSivu(sivu);
+    ohjain().setPlainText(QStringLiteral("Hyvä asiakas"));
+    const QString nimi = polku(QStringLiteral("kirje.txm"));
+    // A longer file of the same name is replaced whole.
+    tiedosto(QStringLiteral("kirje.txm"), QByteArray(5000, 'x'));
+    ASSERT_TRUE(AsiakirjaKirjoita(nimi));
+
+    const QByteArray b = tavut(nimi);
+    EXPECT_EQ(b.left(4), QByteArray::fromHex("17000000"));
+    EXPECT_EQ(luku(b, 4), 1418);
+    EXPECT_EQ(luku(b, 8), 1440);
+    EXPECT_EQ(luku(b, 12), 1440);
+    EXPECT_EQ(luku(b, 16), 851);
+    EXPECT_EQ(luku(b, 20), 16837);
+    EXPECT_EQ(luku(b, 24), 11906);
+    EXPECT_EQ(b.mid(28, 2), QByteArray(2, '\0'));
+    EXPECT_TRUE(b.mid(30).startsWith("{\\rtf1"));
+    EXPECT_FALSE(b.contains("xxxx"));
+    EXPECT_EQ(aktiivinen().Caption(), nimi.toUpper());
+
+    AsiakirjaAvaa(nimi);
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Hyvä asiakas"));
+    EXPECT_EQ(ohjain().sivu().PageMarginL, 1418);
+    EXPECT_EQ(Sivuasetukset.PageMarginB, 851);
+}
+
+TEST_F(Tiedostot, Version20OpensOnA4WithInchMarginsAndOtherVersionsOpenNothing)
+{
+    QByteArray vanha = QByteArray::fromHex("14000000");
+    vanha += "{\\rtf1\\ansi Vanha kirje\\par}";
+    AsiakirjaAvaa(tiedosto(QStringLiteral("vanha.txm"), vanha));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Vanha kirje"));
+    const SivuasetusTietue odotettu{1440, 1440, 1440, 1440, 16837, 11906, 0};
+    EXPECT_EQ(ohjain().sivu(), odotettu);
+
+    const int ennen = ikkunoita();
+    const QString väärä = tiedosto(QStringLiteral("vaara.txm"), QByteArray::fromHex("15000000") + QByteArray(40, 'a'));
+    AsiakirjaAvaa(QLatin1Char('"') + väärä + QLatin1Char('"'));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Väärän tyyppinen tiedosto: ") + väärä);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ikkunoita(), ennen);
+    // The slot is free again for the next window.
+    EXPECT_NE(Asiakirjatila.back().Vapaa, 0);
+
+    // A cancelled open dialog opens nothing.
+    AsiakirjaAvaa(QString());
+    EXPECT_EQ(ui.fileRequests.last().title, QStringLiteral("Avaa tiedosto"));
+    EXPECT_EQ(ikkunoita(), ennen);
+
+    AsiakirjaAvaa(polku(QStringLiteral("puuttuu.txm")));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi avata tiedostoa: ") + polku(QStringLiteral("puuttuu.txm")));
+}
+
+TEST_F(Tiedostot, FormatsFollowTheNameAndCarryThePage)
+{
+    EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/KIRJE.HTML")), MuotoHtml);
+    EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/a.Htm")), MuotoHtml);
+    EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/a.doc")), MuotoWord);
+    EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/a.txt")), MuotoTeksti);
+    EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/muistio.abc")), MuotoOma);
+
+    ohjain().setHtml(QStringLiteral("<p><b>Lasku</b> 12</p>"));
+    SivuasetusTietue sivu = ohjain().sivu();
+    sivu.PageMarginT = 2000;
+    sivu.PageWidth = 12240;
+    ohjain().setSivu(sivu);
+    const QString html = polku(QStringLiteral("KIRJE.HTML"));
+    ASSERT_TRUE(AsiakirjaKirjoita(html));
+    EXPECT_TRUE(tavut(html).contains("<b") || tavut(html).contains("font-weight"));
+    const QString rtf = polku(QStringLiteral("kirje.rtf"));
+    ASSERT_TRUE(AsiakirjaKirjoita(rtf));
+    EXPECT_TRUE(tavut(rtf).contains("\\paperw12240"));
+
+    for (const QString& nimi : {html, rtf}) {
+        AsiakirjaAvaa(nimi);
+        EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Lasku 12")) << nimi.toStdString();
+        EXPECT_EQ(ohjain().sivu().PageMarginT, 2000);
+        EXPECT_EQ(ohjain().sivu().PageWidth, 12240);
+        EXPECT_TRUE(ohjain().textCursor().document()->toHtml().contains(QLatin1String("font-weight")));
+    }
+    // A file that names no page value leaves the window's page as it was (A4).
+    AsiakirjaAvaa(tiedosto(QStringLiteral("tyhja.rtf"), "{\\rtf1 Ei sivua\\par}"));
+    EXPECT_EQ(ohjain().sivu().PageWidth, 11906);
+}
+
+TEST_F(Tiedostot, UnknownEndingIsSavedInTheOwnFormatAndReopensAsSaved)
+{
+    ohjain().setHtml(QStringLiteral("<p><i>Muistio</i></p>"));
+    const QString nimi = polku(QStringLiteral("muistio.abc"));
+    ASSERT_TRUE(AsiakirjaKirjoita(nimi));
+    EXPECT_EQ(tavut(nimi).left(4), QByteArray::fromHex("17000000"));
+    AsiakirjaAvaa(nimi);
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Muistio"));
+    // A plain text file with such an ending still opens as text.
+    AsiakirjaAvaa(tiedosto(QStringLiteral("lue.me"), "Rivi 1\nRivi 2"));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi 1\nRivi 2"));
+}
+
+TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)
+{
+    ohjain().setPlainText(QStringLiteral("Uusi"));
+    // A cancelled dialog writes nothing.
+    AsiakirjaTallenna();
+    EXPECT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests.last().title, QStringLiteral("Save As"));
+    EXPECT_EQ(aktiivinen().Caption(), QStringLiteral("Asiakirja"));
+
+    const QString nimi = polku(QStringLiteral("kirje.rtf"));
+    tiedostoVastaus(nimi);
+    AsiakirjaTallenna();
+    EXPECT_EQ(aktiivinen().Caption(), nimi.toUpper());
+    // The caption is the path in capitals: saving again writes the file it names, in the disk's
+    // own spelling, without a dialog.
+    AsiakirjaAvaa(nimi);
+    ohjain().setPlainText(QStringLiteral("Muutettu"));
+    AsiakirjaTallenna();
+    EXPECT_EQ(ui.fileRequests.size(), 2);
+    EXPECT_TRUE(tavut(nimi).contains("Muutettu"));
+
+    // A path that cannot be written is told.
+    const QString huono = polku(QStringLiteral("ei/ole/kansio.rtf"));
+    EXPECT_FALSE(AsiakirjaKirjoita(huono));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + huono);
+}
+
+TEST_F(Tiedostot, InsertingAFileAtTheCaret)
+{
+    ohjain().setPlainText(QStringLiteral("Alku "));
+    ohjain().moveCursor(QTextCursor::End);
+    tiedostoVastaus(tiedosto(QStringLiteral("lisa.rtf"), "{\\rtf1 {\\b lihava}\\par}"));
+    TekstiLisää();
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Alku lihava"));
+    EXPECT_EQ(ui.fileRequests.last().title, QStringLiteral("Lisää teksti"));
+    tiedostoVastaus(polku(QStringLiteral("puuttuu.txt")));
+    TekstiLisää();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku(QStringLiteral("puuttuu.txt")));
+}
