@@ -11,6 +11,7 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
+#include "forms/ikkunaavaajat.h"
 #include "platform/print/HtmlWriter.h"
 #include "platform/print/PdfOutput.h"
 #include "platform/print/RtfWriter.h"
@@ -431,8 +432,9 @@ int16_t VsPrinterLoppu()
                     AvaaWordissa(TulostusVientitiedosto);
                 } else if (TulostusKohde == 3) {
                     AvaaExcelissä(TulostusVientitiedosto, *dokumentti);
-                } else if (TulostusKohde != 0) {
-                    ui::uiServices().openWithDefaultApplication(TulostusVientitiedosto);
+                } else if (TulostusKohde == 1) {
+                    // Device 3: the program's own text editor takes the print.
+                    IkkunaAvaa(QStringLiteral("frmMDIParent.AsiakirjaAvaa"), {TulostusVientitiedosto});
                 }
             } else {
                 ViestiHuutomerkki(QStringLiteral("Tiedoston tallennus ei onnistunut: ") + TulostusVientitiedosto);

@@ -4,6 +4,7 @@
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "database/parametrivarasto.h"
+#include "forms/ikkunaavaajat.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
@@ -158,6 +159,23 @@ TEST_F(JobTest, SpreadsheetDeviceExportsHtmlToTheUsersTemporaryFolderAndHandsItO
     EXPECT_TRUE(sisältö.contains(QStringLiteral("Firma Oy"))) << "the header goes into the first page as text";
     EXPECT_EQ(TulostusKohde, 0);
     EXPECT_FALSE(tiedosto.startsWith(QDir::currentPath() + QLatin1Char('/')));
+}
+
+TEST_F(JobTest, TextEditorDeviceHandsTheRtfFileToTheProgramsOwnEditor)
+{
+    QStringList avatut;
+    IkkunanAvaajaRekisteröi(QStringLiteral("frmMDIParent.AsiakirjaAvaa"),
+                            [&avatut](const QStringList& argumentit) { avatut = argumentit; });
+    QString otsikko = QStringLiteral("Tase");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 3, 0), 0);
+    VsPrinterTable(QStringLiteral("|2000|>1500;|Vastaavaa|1 234,00;"));
+    VsPrinterLoppu();
+    ASSERT_EQ(avatut.size(), 1);
+    EXPECT_TRUE(avatut[0].endsWith(QStringLiteral(".rtf")));
+    EXPECT_TRUE(QFile::exists(avatut[0]));
+    EXPECT_TRUE(ui.openedDocuments.isEmpty()) << "no desktop application is asked";
+    IkkunanAvaajaRekisteröi(QStringLiteral("frmMDIParent.AsiakirjaAvaa"), {});
 }
 
 TEST_F(JobTest, PdfByCapitalExtensionIsWrittenAndReadsBack)

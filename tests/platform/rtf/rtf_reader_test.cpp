@@ -384,10 +384,12 @@ TEST(RtfReader, ParametersAtThe32BitEdgesReadAndWriteBack)
         QTextDocument again;
         rtf::readRtf(written, again);
         EXPECT_EQ(again.toPlainText(), document.toPlainText()) << sample.left(80).toStdString();
-        for (const QTextFrame* frame : document.rootFrame()->childFrames())
-            if (const auto* table = qobject_cast<const QTextTable*>(frame))
+        for (const QTextFrame* frame : document.rootFrame()->childFrames()) {
+            if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
                 for (const QTextLength& width : table->format().columnWidthConstraints())
                     EXPECT_GE(width.rawValue(), 0);
+            }
+        }
     }
     QTextDocument wide;
     rtf::readRtf(cases[0], wide);
