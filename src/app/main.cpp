@@ -1,7 +1,7 @@
 // ZelvoKp: the bookkeeping program's entry.
 
 #include "app/aloitus.h"
-#include "app/palvelut.h"
+#include "app/ohjelma.h"
 #include "core/tiedostot.h"
 #include "platform/ui/PlatformChoice.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QStringList argumentit = QApplication::arguments();
     argumentit.removeFirst();
     zelvo::Komentorivi = argumentit.join(u' ');
-    zelvo::PalvelutAsenna();
+    zelvo::OhjelmaAsenna();
     zelvo::Main();
     return app.exec();
 }

@@ -3,11 +3,9 @@
 #include "app/aloitus.h"
 #include "app/sovellustoiminto.h"
 
-#include "accounts/tiliasennus.h"
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
-#include "editor/editoriasennus.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/naytonnappaimisto.h"
@@ -20,7 +18,6 @@
 #include "forms/yleisdialogi.h"
 #include "help/ohjeikkuna.h"
 #include "help/opasteform.h"
-#include "lists/listaasennus.h"
 #include "printing/tulostusasennus.h"
 
 namespace zelvo {
@@ -52,15 +49,9 @@ void PalvelutAsenna()
     OpasteAsenna();
     // The print preview, printer margins and the print hooks of forms and grids.
     TulostusAsenna();
-    // The list engine's entry.
-    ListatAsenna();
-    // The text editor.
-    EditoriAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();
-    // The chart of accounts' windows.
-    TilitAsenna();
 }
 
 }  // namespace zelvo
