@@ -1,5 +1,6 @@
 #include "platform/zip/ZipArchive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,26 +48,36 @@ ZipResult openForReading(const QString& archivePath, ArchivePtr& archive)
     return archive ? ZipOk : ZipArchiveUnreadable;
 }
 
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+// Reads one entry to its end, handing each piece to the sink; libzip checks the CRC at the end.
+template <typename Sink>
+ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
 {
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry)
         return ZipArchiveUnreadable;
-    if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
-        return ZipWriteFailed;
-    QSaveFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return ZipWriteFailed;
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
         if (got < 0)
             return ZipArchiveUnreadable;
         if (got == 0)
-            break;
-        if (out.write(buffer, got) != got)
+            return ZipOk;
+        if (!sink(buffer, got))
             return ZipWriteFailed;
     }
+}
+
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+{
+    if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
+        return ZipWriteFailed;
+    QSaveFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return ZipWriteFailed;
+    const ZipResult read =
+        readEntry(archive, index, [&out](const char* data, zip_int64_t size) { return out.write(data, size) == size; });
+    if (read != ZipOk)
+        return read;
     return out.commit() ? ZipOk : ZipWriteFailed;
 }
 
@@ -188,6 +199,39 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
             return written;
     }
     return ZipOk;
+}
+
+ZipResult verifyArchive(const QString& archivePath)
+{
+    if (!QFileInfo(archivePath).isFile())
+        return ZipArchiveNotFound;
+    int error = 0;
+    ArchivePtr archive(zip_open(localName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!archive)
+        return ZipArchiveUnreadable;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(i), [](const char*, zip_int64_t) { return true; });
+        if (read != ZipOk)
+            return read;
+    }
+    return ZipOk;
+}
+
+QByteArray entrySha256(const QString& archivePath, const QString& entryName)
+{
+    ArchivePtr archive;
+    if (openForReading(archivePath, archive) != ZipOk)
+        return {};
+    const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(index), [&hash](const char* data, zip_int64_t size) {
+        hash.addData(QByteArrayView(data, size));
+        return true;
+    });
+    return read == ZipOk ? hash.result() : QByteArray();
 }
 
 QStringList entryNames(const QString& archivePath)

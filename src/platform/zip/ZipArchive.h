@@ -7,6 +7,7 @@
 // target folder (absolute names, drive letters, ".." parts) or name a file the program's own archives
 // never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,13 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
 // Unpacks every entry of the archive into the target folder (created when missing); existing
 // files of the same names are replaced.
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
+
+// Reads every entry of the archive to its end, so that each entry's CRC is checked, after a
+// consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
+ZipResult verifyArchive(const QString& archivePath);
+
+// The SHA-256 of one entry's unpacked bytes (CRC checked); empty when it cannot be read.
+QByteArray entrySha256(const QString& archivePath, const QString& entryName);
 
 // The entry names of an archive, in archive order; empty when it cannot be read.
 QStringList entryNames(const QString& archivePath);
