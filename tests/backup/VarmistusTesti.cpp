@@ -3,6 +3,7 @@
 #include "backup/autovarmistus.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/jet/FinnishCollation.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,8 +65,8 @@ bool VarmistusTesti::eheä(const QString& tietokanta)
     bool ok = false;
     if (sqlite3_open_v2(QFile::encodeName(tietokanta).constData(), &kanta, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* lause = nullptr;
-        // Without the collation the index order is not checked; the pages and rows are.
-        if (sqlite3_prepare_v2(kanta, "PRAGMA quick_check", -1, &lause, nullptr) == SQLITE_OK && sqlite3_step(lause) == SQLITE_ROW)
+        jet::registerFinnishCollation(kanta);
+        if (sqlite3_prepare_v2(kanta, "PRAGMA integrity_check", -1, &lause, nullptr) == SQLITE_OK && sqlite3_step(lause) == SQLITE_ROW)
             ok = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0))) == "ok";
         sqlite3_finalize(lause);
     }
