@@ -315,7 +315,7 @@ void VarmuuskopiointiForm::onChange(ui::Control& kontrolli)
 int16_t VarmuuskopiointiForm::onMouseDown(ui::Control& kontrolli, int16_t nappi, int16_t vaihto, double x, double y)
 {
     if (kontrolli.Name() == Nimi)
-        PopupKomentolista = OletusnimiKomento;
+        PopupKomentolista = u'/' + OletusnimiKomento;
     return Form::onMouseDown(kontrolli, nappi, vaihto, x, y);
 }
 
