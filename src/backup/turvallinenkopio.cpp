@@ -124,7 +124,7 @@ int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
     const QString nimi = QFileInfo(lähde).fileName();
     const QString väliaikainen = väliaikainenNimi(arkisto);
     int koodi = zip::packFiles(väliaikainen, {{lähde, nimi}});
-    if (koodi == 0 && (zip::verifyArchive(väliaikainen) != zip::ZipOk || zip::entrySha256(väliaikainen, nimi) != alkuperäinen))
+    if (koodi == 0 && zip::entrySha256(väliaikainen, nimi) != alkuperäinen)
         koodi = KopioTarkistusVirhe;
     if (koodi == 0 && !KorvaaNimellä(väliaikainen, arkisto))
         koodi = KopioNimeäminenVirhe;

@@ -39,12 +39,12 @@ QString temporaryArchivePath(const QString& archivePath)
                                            .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
 }
 
-ZipResult openForReading(const QString& archivePath, ArchivePtr& archive)
+ZipResult openForReading(const QString& archivePath, ArchivePtr& archive, int flags = 0)
 {
     if (!QFileInfo(archivePath).isFile())
         return ZipArchiveNotFound;
     int error = 0;
-    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY, &error));
+    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY | flags, &error));
     return archive ? ZipOk : ZipArchiveUnreadable;
 }
 
@@ -203,12 +203,9 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
 
 ZipResult verifyArchive(const QString& archivePath)
 {
-    if (!QFileInfo(archivePath).isFile())
-        return ZipArchiveNotFound;
-    int error = 0;
-    ArchivePtr archive(zip_open(localName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!archive)
-        return ZipArchiveUnreadable;
+    ArchivePtr archive;
+    if (const ZipResult opened = openForReading(archivePath, archive, ZIP_CHECKCONS); opened != ZipOk)
+        return opened;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(i), [](const char*, zip_int64_t) { return true; });
@@ -221,7 +218,7 @@ ZipResult verifyArchive(const QString& archivePath)
 QByteArray entrySha256(const QString& archivePath, const QString& entryName)
 {
     ArchivePtr archive;
-    if (openForReading(archivePath, archive) != ZipOk)
+    if (openForReading(archivePath, archive, ZIP_CHECKCONS) != ZipOk)
         return {};
     const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     if (index < 0)

@@ -41,7 +41,8 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
 // consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
 ZipResult verifyArchive(const QString& archivePath);
 
-// The SHA-256 of one entry's unpacked bytes (CRC checked); empty when it cannot be read.
+// The SHA-256 of one entry's unpacked bytes (CRC and the archive's directory checked); empty when
+// it cannot be read.
 QByteArray entrySha256(const QString& archivePath, const QString& entryName);
 
 // The entry names of an archive, in archive order; empty when it cannot be read.
