@@ -187,11 +187,14 @@ void VarmuuskopiointiForm::VarmuuskopiointiAloita(QString& parametrit)
 
     menetelmätAseta(parametri(Osio, QStringLiteral("KopioitavatFilet"), parametrit), kutsujanKomento_, tooltip);
 
+    hakemisto_ = PolkuLevyllä(varmis);
+    AsemanVaihtoKäynnissä = true;  // filling the list chooses no drive
     c(Asema).Clear();
     for (const QString& juuri : Tiedostojärjestelmät())
         c(Asema).AddItem(juuri);
-    hakemisto_ = PolkuLevyllä(varmis);
+    AsemanVaihtoKäynnissä = false;
     asemaValitse(hakemisto_);
+    asemaVaihdettu();
     HakemistoAseta(hakemisto_);
 
     Peruttu = -1;

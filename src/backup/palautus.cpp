@@ -28,10 +28,14 @@ QString kohdeYrityskansiossa(const QString& nimi)
     return PolkuLevyllä(Datahakemisto + nimi);
 }
 
-// A temporary folder in the company folder, so the final renames stay on one file system.
+// A temporary folder in the company folder, so the final renames stay on one file system. Work
+// folders that an interrupted restore left behind go first (one copy of the program runs here).
 std::unique_ptr<QTemporaryDir> työkansio()
 {
-    auto kansio = std::make_unique<QTemporaryDir>(QDir(PolkuLevyllä(Datahakemisto)).filePath(QStringLiteral(".palautus-XXXXXX")));
+    const QDir yritys(PolkuLevyllä(Datahakemisto));
+    for (const QString& jäänyt : yritys.entryList({QStringLiteral(".palautus-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(yritys.filePath(jäänyt)).removeRecursively();
+    auto kansio = std::make_unique<QTemporaryDir>(yritys.filePath(QStringLiteral(".palautus-XXXXXX")));
     return kansio->isValid() ? std::move(kansio) : nullptr;
 }
 

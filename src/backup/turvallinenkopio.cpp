@@ -2,7 +2,6 @@
 
 #include "platform/zip/ZipArchive.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,15 +72,18 @@ QString KopioVirheteksti(int koodi)
     }
 }
 
-QByteArray TiedostonTiiviste(const QString& polku)
+bool TiedostotSamat(const QString& a, const QString& b)
 {
-    QFile tiedosto(polku);
-    if (!tiedosto.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash tiiviste(QCryptographicHash::Sha256);
-    if (!tiiviste.addData(&tiedosto))
-        return {};
-    return tiiviste.result();
+    QFile ensimmäinen(a), toinen(b);
+    if (!ensimmäinen.open(QIODevice::ReadOnly) || !toinen.open(QIODevice::ReadOnly) || ensimmäinen.size() != toinen.size())
+        return false;
+    constexpr qint64 Pala = 1 << 20;
+    while (!ensimmäinen.atEnd()) {
+        const QByteArray pala = ensimmäinen.read(Pala);
+        if (pala.isEmpty() || toinen.read(Pala) != pala)
+            return false;
+    }
+    return true;
 }
 
 bool KorvaaNimellä(const QString& väliaikainen, const QString& kohde)
@@ -102,12 +104,9 @@ bool KorvaaNimellä(const QString& väliaikainen, const QString& kohde)
 
 int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde)
 {
-    const QByteArray alkuperäinen = TiedostonTiiviste(lähde);
-    if (alkuperäinen.isEmpty())
-        return KopioLähdeEiLuettavissa;
     const QString väliaikainen = väliaikainenNimi(kohde);
     int koodi = kopioiLevylle(lähde, väliaikainen);
-    if (koodi == 0 && TiedostonTiiviste(väliaikainen) != alkuperäinen)
+    if (koodi == 0 && !TiedostotSamat(lähde, väliaikainen))
         koodi = KopioTarkistusVirhe;
     if (koodi == 0 && !KorvaaNimellä(väliaikainen, kohde))
         koodi = KopioNimeäminenVirhe;
@@ -118,13 +117,10 @@ int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde)
 
 int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
 {
-    const QByteArray alkuperäinen = TiedostonTiiviste(lähde);
-    if (alkuperäinen.isEmpty())
-        return zip::ZipSourceUnreadable;
     const QString nimi = QFileInfo(lähde).fileName();
     const QString väliaikainen = väliaikainenNimi(arkisto);
     int koodi = zip::packFiles(väliaikainen, {{lähde, nimi}});
-    if (koodi == 0 && zip::entrySha256(väliaikainen, nimi) != alkuperäinen)
+    if (koodi == 0 && !zip::entryEqualsFile(väliaikainen, nimi, lähde))
         koodi = KopioTarkistusVirhe;
     if (koodi == 0 && !KorvaaNimellä(väliaikainen, arkisto))
         koodi = KopioNimeäminenVirhe;

@@ -3,7 +3,6 @@
 // temporary file in the target's own folder, are read back and compared with the source, and only
 // then is the temporary file renamed over the target (one step on one file system).
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,8 +18,8 @@ inline constexpr int KopioNimeäminenVirhe = 75;
 // The text of a code for the user's error lists.
 QString KopioVirheteksti(int koodi);
 
-// The SHA-256 of a file's bytes; empty when it cannot be read.
-QByteArray TiedostonTiiviste(const QString& polku);
+// True when the two files hold the same bytes.
+bool TiedostotSamat(const QString& a, const QString& b);
 
 // The system's rename; tests replace it to make a rename fail.
 inline std::function<int(const char* vanha, const char* uusi)> Nimeäminen;

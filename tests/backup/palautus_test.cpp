@@ -183,6 +183,9 @@ TEST_F(Palautus, KilledAtAnyMomentARestoreLeavesTheOldOrTheNewDatabaseWhole)
     // The kills fell both before and after the rename.
     EXPECT_GT(vanhoja, 0);
     EXPECT_GT(uusia, 0);
+    // The next restore clears the work folders the killed ones left.
+    ASSERT_TRUE(ArkistoPalauta(arkisto()).onnistui());
+    EXPECT_EQ(QDir(kansio()).entryList({QStringLiteral(".palautus-*")}, QDir::Dirs | QDir::Hidden), QStringList{});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/zip/ZipArchive.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +10,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace zelvo::zip {
 
 namespace {
+
+constexpr zip_uint32_t DeflateLevel = 6;
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -140,10 +142,15 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
         if (!source)
             return ZipSourceUnreadable;
         const QByteArray name = normalisedEntryName(file.entryName).toUtf8();
-        if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return ZipWriteFailed;
         }
+        // zlib's own default level: libzip's default (the best compression) takes about three times
+        // as long for a database and saves little.
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel) < 0)
+            return ZipWriteFailed;
     }
 
     // zip_close reads the sources and writes the archive; the handle is gone either way.
@@ -215,20 +222,21 @@ ZipResult verifyArchive(const QString& archivePath)
     return ZipOk;
 }
 
-QByteArray entrySha256(const QString& archivePath, const QString& entryName)
+bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath)
 {
     ArchivePtr archive;
     if (openForReading(archivePath, archive, ZIP_CHECKCONS) != ZipOk)
-        return {};
+        return false;
     const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
-    if (index < 0)
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(index), [&hash](const char* data, zip_int64_t size) {
-        hash.addData(QByteArrayView(data, size));
-        return true;
+    QFile file(filePath);
+    if (index < 0 || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray fromFile;
+    const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(index), [&](const char* data, zip_int64_t size) {
+        fromFile.resize(size);
+        return file.read(fromFile.data(), size) == size && std::memcmp(fromFile.constData(), data, size_t(size)) == 0;
     });
-    return read == ZipOk ? hash.result() : QByteArray();
+    return read == ZipOk && file.atEnd();
 }
 
 QStringList entryNames(const QString& archivePath)

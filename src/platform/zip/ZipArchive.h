@@ -7,7 +7,6 @@
 // target folder (absolute names, drive letters, ".." parts) or name a file the program's own archives
 // never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,9 +40,9 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
 // consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
 ZipResult verifyArchive(const QString& archivePath);
 
-// The SHA-256 of one entry's unpacked bytes (CRC and the archive's directory checked); empty when
-// it cannot be read.
-QByteArray entrySha256(const QString& archivePath, const QString& entryName);
+// True when the entry's unpacked bytes are exactly the file's, the archive's directory and the
+// entry's CRC checking too.
+bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath);
 
 // The entry names of an archive, in archive order; empty when it cannot be read.
 QStringList entryNames(const QString& archivePath);
