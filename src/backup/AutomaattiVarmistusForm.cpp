@@ -19,7 +19,6 @@
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
-#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 

@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace zelvo {
 

@@ -1,11 +1,10 @@
 #include "backup/varmuuskopiointiajo.h"
 
+#include "backup/autovarmistus.h"
 #include "backup/kopiointiinfo.h"
 #include "backup/palautus.h"
 #include "backup/turvallinenkopio.h"
-#include "backup/autovarmistus.h"
 #include "core/huomautus.h"
-#include "platform/zip/ZipArchive.h"
 #include "core/odota.h"
 #include "core/polut.h"
 #include "core/tiedostot.h"
@@ -17,6 +16,7 @@
 #include "help/opasteform.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
+#include "platform/zip/ZipArchive.h"
 
 #include <QProcess>
 

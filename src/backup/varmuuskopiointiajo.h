@@ -5,9 +5,7 @@
 // starts again. A window that refuses to close stops the run with the program still running.
 
 #include <QString>
-#include <QStringList>
 
-#include <array>
 #include <cstdint>
 
 namespace zelvo {

@@ -5,6 +5,9 @@
 #include "backup/autovarmistus.h"
 #include "backup/autovarmistus_asetukset.h"
 #include "backup/palautus.h"
+#include "backup/varmistusasennus.h"
+#include "database/avaus_palvelut.h"
+#include "forms/ikkunaavaajat.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
 
@@ -192,6 +195,43 @@ TEST_F(Autovarmistus, AStartUpArchiveRestoresTheDatabaseBitForBit)
         ArkistoPalauta(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip")));
     ASSERT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
+
+namespace zelvo::test {
+
+namespace {
+
+class Asennus : public VarmistusTesti {
+protected:
+    void TearDown() override
+    {
+        KopioiAutoVarmistukseenKoukku = nullptr;
+        VarmuuskopiointiTeeKoukku = nullptr;
+        VarmuuskopiointiAloitaKoukku = nullptr;
+        AutomaattinenVarmuuskopiointiKoukku = nullptr;
+        VarmistusTesti::TearDown();
+    }
+};
+
+TEST_F(Asennus, TheDatabaseLayersBackupsAndTheMenusWindowsComeHere)
+{
+    VarmuuskopiointiAsenna();
+    EXPECT_TRUE(IkkunanAvaajaOnko(QStringLiteral("VarmuuskopiointiForm.VarmuuskopiointiAloita")));
+    EXPECT_TRUE(IkkunanAvaajaOnko(QStringLiteral("AutomaattiVarmistusForm.AutomaattinenVarmuuskopiointiFormAloitus")));
+    EXPECT_TRUE(VarmuuskopiointiAloitaKoukku && AutomaattinenVarmuuskopiointiKoukku);
+
+    EXPECT_EQ(KopioiAutoVarmistukseen(QStringLiteral("Zelvo.mdb"), QStringLiteral("0900_Ennen_tiivistystä_Zelvo.Zip"), 0), 0);
+    EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_0900_Ennen_tiivistystä_Zelvo.Zip"))));
+    EXPECT_TRUE(FileLueMerkkijonoksi(tiedosto(QStringLiteral("Autovar.Lok"))).startsWith(QStringLiteral("Autovarmistus, yksi file '")));
+
+    kirjoita(tiedosto(QStringLiteral("Autovar.dat")), "/vv/Viimeiset 0/Hakemisto:");
+    ASSERT_TRUE(VarmuuskopiointiTeeKoukku);
+    VarmuuskopiointiTeeKoukku(QString());
+    EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Vuosi_2021_Zelvo.Zip"))));
 }
 
 }  // namespace
