@@ -18,6 +18,9 @@ namespace zelvo::test {
 void VarmistusTesti::SetUp()
 {
     yritys.sulje();
+    // Window places and other files of the program folder go into the company's folder.
+    edellinenKansio = QDir::currentPath();
+    QDir::setCurrent(kansio());
     Datahakemisto = kansio() + u'/';
     Käynnistyshakemisto = kansio();
     päivä(QDate(2021, 1, 5));
@@ -28,6 +31,7 @@ void VarmistusTesti::TearDown()
 {
     autovarmistus::Kello = nullptr;
     Datahakemisto.clear();
+    QDir::setCurrent(edellinenKansio);
 }
 
 void VarmistusTesti::päivä(const QDate& uusi) { kello = QDateTime(uusi, QTime(12, 0)); }

@@ -38,6 +38,7 @@ protected:
     ScriptedUiServices ui;
     QDateTime kello;
     double tositenro = 1;
+    QString edellinenKansio;
 };
 
 }  // namespace zelvo::test
