@@ -7,6 +7,7 @@
 #include "backup/turvallinenkopio.h"
 #include "forms/runkoyhteydet.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,6 +64,23 @@ TEST_F(Palautus, AZipAndAPlainCopyGiveTheBooksBackBitForBitEachAfterASafetyArchi
     // No work files are left in the company folder.
     EXPECT_EQ(QDir(kansio()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{});
+}
+
+TEST_F(Palautus, TheOtherFilesOfAnArchiveFollowTheDatabase)
+{
+    zipKirjoita(lähde(QStringLiteral("joukko.zip")), {{"ZELVO.MDB", [this] {
+                                                          QFile f(lähde(QStringLiteral("Zelvo.mdb")));
+                                                          f.open(QIODevice::ReadOnly);
+                                                          return f.readAll();
+                                                      }()},
+                                                      {"Tilit.Lis", "lista"}});
+    kirjoita(tiedosto(QStringLiteral("tilit.lis")), "vanha lista");
+    ASSERT_TRUE(ArkistoPalauta(lähde(QStringLiteral("joukko.zip"))).onnistui());
+    EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+    // The files of the company keep their spelling on disk.
+    EXPECT_EQ(QDir(kansio()).entryList({QStringLiteral("*.lis"), QStringLiteral("*.mdb")}, QDir::Files),
+              (QStringList{QStringLiteral("tilit.lis"), QStringLiteral("Zelvo.mdb")}));
+    EXPECT_EQ(tiiviste(tiedosto(QStringLiteral("tilit.lis"))), QCryptographicHash::hash("lista", QCryptographicHash::Sha256));
 }
 
 TEST_F(Palautus, DamagedForeignAndUnsafeSourcesAreRefusedWithTheCompanyFolderUnchanged)

@@ -186,6 +186,28 @@ TEST_F(Varmuuskopiointi, TheCallersCommandRunsWithoutAShellOnlyWhenTheUserAgrees
     EXPECT_EQ(päättymiset.size(), 2);
 }
 
+// A window with unsaved work that the user keeps open.
+class KeskenForm : public ui::Form {
+public:
+    KeskenForm() : Form(QStringLiteral("KeskenForm")) {}
+    void onQueryUnload(int16_t& peruuta, ui::UnloadMode) override { peruuta = 1; }
+};
+
+TEST_F(Varmuuskopiointi, AWindowThatRefusesToCloseStopsTheRunAndTheProgramGoesOn)
+{
+    KeskenForm& kesken = ui::forms().create<KeskenForm>();
+    QString parametrit = valikonParametrit(0);
+    ikkunassa(ikkuna(), [&](VarmuuskopiointiForm& f) {
+        kesken.Load();
+        f.HakemistoAseta(kohde.path());
+        f.control(QStringLiteral("Varmuuskopiointinäppäin"))->Click();
+    });
+    ikkuna().VarmuuskopiointiAloita(parametrit);
+    EXPECT_TRUE(päättymiset.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(kohde.filePath(QStringLiteral("Zelvo.zip"))));
+    EXPECT_TRUE(kesken.isLoaded());
+}
+
 TEST(ViimeisetVarmistukset, TheNewestComesFirstAndTenAreKept)
 {
     QString aiemmat;
