@@ -2,6 +2,7 @@
 
 #include "accounts/tiliasennus.h"
 #include "app/palvelut.h"
+#include "backup/varmistusasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 
@@ -10,6 +11,8 @@ namespace zelvo {
 void OhjelmaAsenna()
 {
     PalvelutAsenna();
+    // Backups, restores and the automatic backups the database layer asks for.
+    VarmuuskopiointiAsenna();
     // The list engine's entry.
     ListatAsenna();
     // The text editor.

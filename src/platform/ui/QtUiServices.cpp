@@ -263,6 +263,16 @@ bool QtUiServices::startProgram(const QString& program, const QStringList& argum
     return QProcess::startDetached(program, arguments);
 }
 
+int QtUiServices::runProgramAndWait(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(-1))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 bool QtUiServices::openWithDefaultApplication(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -34,6 +34,7 @@ public:
     QList<QRect> screens() const override;
 
     bool startProgram(const QString& program, const QStringList& arguments) override;
+    int runProgramAndWait(const QString& program, const QStringList& arguments) override;
     bool openWithDefaultApplication(const QString& path) override;
 
     void runModal(QWidget& window) override;

@@ -127,6 +127,9 @@ public:
     // Starts a program detached, with its arguments as a list (never a command line).
     // False when it could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Runs a program with its arguments as a list and waits until it has ended: its exit code,
+    // -1 when it could not be started or crashed.
+    virtual int runProgramAndWait(const QString& program, const QStringList& arguments) = 0;
     // Opens a file with the desktop's default application. False when that failed.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
 

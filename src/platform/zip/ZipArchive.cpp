@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace zelvo::zip {
 
 namespace {
+
+constexpr zip_uint32_t DeflateLevel = 6;
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -38,35 +41,45 @@ QString temporaryArchivePath(const QString& archivePath)
                                            .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
 }
 
-ZipResult openForReading(const QString& archivePath, ArchivePtr& archive)
+ZipResult openForReading(const QString& archivePath, ArchivePtr& archive, int flags = 0)
 {
     if (!QFileInfo(archivePath).isFile())
         return ZipArchiveNotFound;
     int error = 0;
-    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY, &error));
+    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY | flags, &error));
     return archive ? ZipOk : ZipArchiveUnreadable;
 }
 
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+// Reads one entry to its end, handing each piece to the sink; libzip checks the CRC at the end.
+template <typename Sink>
+ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
 {
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry)
         return ZipArchiveUnreadable;
-    if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
-        return ZipWriteFailed;
-    QSaveFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return ZipWriteFailed;
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
         if (got < 0)
             return ZipArchiveUnreadable;
         if (got == 0)
-            break;
-        if (out.write(buffer, got) != got)
+            return ZipOk;
+        if (!sink(buffer, got))
             return ZipWriteFailed;
     }
+}
+
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+{
+    if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
+        return ZipWriteFailed;
+    QSaveFile out(targetPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return ZipWriteFailed;
+    const ZipResult read =
+        readEntry(archive, index, [&out](const char* data, zip_int64_t size) { return out.write(data, size) == size; });
+    if (read != ZipOk)
+        return read;
     return out.commit() ? ZipOk : ZipWriteFailed;
 }
 
@@ -129,10 +142,15 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
         if (!source)
             return ZipSourceUnreadable;
         const QByteArray name = normalisedEntryName(file.entryName).toUtf8();
-        if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return ZipWriteFailed;
         }
+        // zlib's own default level: libzip's default (the best compression) takes about three times
+        // as long for a database and saves little.
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel) < 0)
+            return ZipWriteFailed;
     }
 
     // zip_close reads the sources and writes the archive; the handle is gone either way.
@@ -188,6 +206,37 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
             return written;
     }
     return ZipOk;
+}
+
+ZipResult verifyArchive(const QString& archivePath)
+{
+    ArchivePtr archive;
+    if (const ZipResult opened = openForReading(archivePath, archive, ZIP_CHECKCONS); opened != ZipOk)
+        return opened;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(i), [](const char*, zip_int64_t) { return true; });
+        if (read != ZipOk)
+            return read;
+    }
+    return ZipOk;
+}
+
+bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath)
+{
+    ArchivePtr archive;
+    if (openForReading(archivePath, archive, ZIP_CHECKCONS) != ZipOk)
+        return false;
+    const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    QFile file(filePath);
+    if (index < 0 || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray fromFile;
+    const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(index), [&](const char* data, zip_int64_t size) {
+        fromFile.resize(size);
+        return file.read(fromFile.data(), size) == size && std::memcmp(fromFile.constData(), data, size_t(size)) == 0;
+    });
+    return read == ZipOk && file.atEnd();
 }
 
 QStringList entryNames(const QString& archivePath)

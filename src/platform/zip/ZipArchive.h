@@ -36,6 +36,14 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
 // files of the same names are replaced.
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
 
+// Reads every entry of the archive to its end, so that each entry's CRC is checked, after a
+// consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
+ZipResult verifyArchive(const QString& archivePath);
+
+// True when the entry's unpacked bytes are exactly the file's, the archive's directory and the
+// entry's CRC checking too.
+bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath);
+
 // The entry names of an archive, in archive order; empty when it cannot be read.
 QStringList entryNames(const QString& archivePath);
 

@@ -1,0 +1,37 @@
+#pragma once
+// Copies and archives that never leave a half-written file under the real name: the bytes go to a
+// temporary file in the target's own folder, are read back and compared with the source, and only
+// then is the temporary file renamed over the target (one step on one file system).
+
+#include <QString>
+
+#include <functional>
+
+namespace zelvo {
+
+// Result codes of these routines: 0 done, else one of the codes below or the zip layer's code.
+inline constexpr int KopioLähdeEiLuettavissa = 53;
+inline constexpr int KopioKirjoitusVirhe = 61;
+inline constexpr int KopioTarkistusVirhe = 71;
+inline constexpr int KopioNimeäminenVirhe = 75;
+
+// The text of a code for the user's error lists.
+QString KopioVirheteksti(int koodi);
+
+// True when the two files hold the same bytes.
+bool TiedostotSamat(const QString& a, const QString& b);
+
+// The system's rename; tests replace it to make a rename fail.
+inline std::function<int(const char* vanha, const char* uusi)> Nimeäminen;
+
+// Renames over the target in one step, then makes the folder's entry durable. False on failure,
+// with the target as it was.
+bool KorvaaNimellä(const QString& väliaikainen, const QString& kohde);
+
+// Copies the file onto the target: checked and renamed as above. 0 or a code.
+int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde);
+// Packs one file into a new zip archive under its bare name: checked and renamed as above, so a
+// failure leaves an earlier archive of that name as it was. 0 or a code.
+int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto);
+
+}  // namespace zelvo

@@ -1,0 +1,239 @@
+// The start-up archives by period and start day, the single-file archive, and the settings line.
+
+#include "VarmistusTesti.h"
+
+#include "backup/autovarmistus.h"
+#include "backup/autovarmistus_asetukset.h"
+#include "backup/palautus.h"
+#include "backup/varmistusasennus.h"
+#include "database/avaus_palvelut.h"
+#include "forms/ikkunaavaajat.h"
+#include "core/tiedostot.h"
+#include "forms/runkoyhteydet.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace zelvo::test {
+
+namespace {
+
+class Autovarmistus : public VarmistusTesti {
+protected:
+    void asetukset(const QString& rivi) { kirjoita(tiedosto(QStringLiteral("Autovar.dat")), rivi.toUtf8() + "\r\n"); }
+    QStringList arkistot(const QString& kansio) const
+    {
+        return QDir(kansio).entryList(QDir::Files, QDir::Name);
+    }
+    QStringList oletusarkistot() const { return arkistot(tiedosto(QStringLiteral("Automaattiset_varmistukset"))); }
+    void aja()
+    {
+        ui.shown.clear();
+        autovarmistus::VarmuuskopiointiTee(QString());
+    }
+    QString loki() const { return FileLueMerkkijonoksi(tiedosto(QStringLiteral("Autovar.Lok"))); }
+};
+
+TEST(Viikkonumero, WeeksBeginOnSundayAndWeekOneHoldsTheFirstOfJanuary)
+{
+    // 2021 begins on a Friday.
+    const struct {
+        QDate päivä;
+        int viikko;
+    } tapaukset[] = {
+        {QDate(2021, 1, 1), 1}, {QDate(2021, 1, 2), 1}, {QDate(2021, 1, 3), 2},
+        {QDate(2021, 1, 5), 2}, {QDate(2021, 12, 31), 53}, {QDate(2022, 1, 1), 1},
+        {QDate(2023, 1, 1), 1},  // a Sunday
+        {QDate(2023, 1, 8), 2},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(autovarmistus::ViikkoNumero(t.päivä), t.viikko) << t.päivä.toString(Qt::ISODate).toStdString();
+}
+
+TEST(AutovarAsetuksetTest, TheLineRoundTripsAndALinuxFolderSwitchesNoPeriodOn)
+{
+    AutovarAsetukset a;
+    a.päivittäin = true;
+    a.kuukausittain = true;
+    a.viimeiset = 7;
+    a.hakemisto = QStringLiteral("/srv/vv/pp/varmistukset/");
+    const QString rivi = AutovarRivi(a);
+    EXPECT_EQ(rivi, QStringLiteral("/pp/kk/Viimeiset 7/Hakemisto:/srv/vv/pp/varmistukset/"));
+    const AutovarAsetukset luettu = AutovarAsetuksetTekstistä(rivi + QStringLiteral("\r\n"));
+    EXPECT_TRUE(luettu.päivittäin);
+    EXPECT_FALSE(luettu.viikoittain);
+    EXPECT_TRUE(luettu.kuukausittain);
+    EXPECT_FALSE(luettu.vuosittain);
+    EXPECT_EQ(luettu.viimeiset, 7);
+    EXPECT_EQ(luettu.hakemisto, a.hakemisto);
+
+    const AutovarAsetukset tyhjä = AutovarAsetuksetTekstistä(QString());
+    EXPECT_FALSE(tyhjä.päivittäin || tyhjä.viikoittain || tyhjä.kuukausittain || tyhjä.vuosittain);
+    EXPECT_EQ(tyhjä.viimeiset, 0);
+    EXPECT_EQ(AutovarAsetuksetTekstistä(QStringLiteral("/vk/viimeiset  12/hakemisto:")).viimeiset, 12);
+}
+
+TEST_F(Autovarmistus, WithoutSettingsAStartMakesNoArchiveAndShowsNothing)
+{
+    aja();
+    EXPECT_TRUE(oletusarkistot().isEmpty());
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST_F(Autovarmistus, EachPeriodIsArchivedOnceByTheFirstStartInIt)
+{
+    asetukset(QStringLiteral("/pp/vk/kk/vv/Viimeiset 0/Hakemisto:"));
+    aja();
+    EXPECT_EQ(oletusarkistot(), (QStringList{
+                                    QStringLiteral("20210105_Kuukausi_202101_Zelvo.Zip"),
+                                    QStringLiteral("20210105_Päivä_20210105_Zelvo.Zip"),
+                                    QStringLiteral("20210105_Viikko_20212_Zelvo.Zip"),
+                                    QStringLiteral("20210105_Vuosi_2021_Zelvo.Zip"),
+                                }));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Automaattinen varmuuskopiointi kopioi seuraavat tiedostot: ")));
+    EXPECT_EQ(loki().count(QStringLiteral("Automaattinen varmistus '")), 4);
+
+    aja();  // the same day again
+    EXPECT_EQ(oletusarkistot().size(), 4);
+    EXPECT_TRUE(ui.shown.isEmpty());
+
+    päivä(QDate(2021, 1, 7));  // the same week, month and year
+    aja();
+    EXPECT_EQ(oletusarkistot().size(), 5);
+    EXPECT_TRUE(oletusarkistot().contains(QStringLiteral("20210107_Päivä_20210107_Zelvo.Zip")));
+
+    päivä(QDate(2021, 1, 10));  // a Sunday: a new week
+    aja();
+    EXPECT_TRUE(oletusarkistot().contains(QStringLiteral("20210110_Viikko_20213_Zelvo.Zip")));
+    EXPECT_EQ(oletusarkistot().size(), 7);
+}
+
+TEST_F(Autovarmistus, AWeekArchiveOfDecemberDoesNotStopTheFirstWeekOfTheNextYear)
+{
+    asetukset(QStringLiteral("/vk/Viimeiset 0/Hakemisto:"));
+    päivä(QDate(2021, 12, 31));
+    aja();
+    päivä(QDate(2022, 1, 1));
+    aja();
+    EXPECT_EQ(oletusarkistot(), (QStringList{QStringLiteral("20211231_Viikko_202153_Zelvo.Zip"),
+                                             QStringLiteral("20220101_Viikko_20221_Zelvo.Zip")}));
+}
+
+TEST_F(Autovarmistus, StartDayArchivesArePrunedToTheNewestNOnlyByARunThatMadeOne)
+{
+    asetukset(QStringLiteral("/Viimeiset 3/Hakemisto:"));
+    const QString kansio = tiedosto(QStringLiteral("Automaattiset_varmistukset"));
+    QDir().mkpath(kansio);
+    for (const char* vanha : {"20201228", "20201229", "20201230", "20201231"})
+        kirjoita(kansio + u'/' + QLatin1String(vanha) + QStringLiteral("_Viimekäynnistyspäivät_Zelvo.Zip"), "x");
+    kirjoita(kansio + QStringLiteral("/20201201_Päivä_20201201_Zelvo.Zip"), "x");
+
+    aja();
+    EXPECT_EQ(oletusarkistot(), (QStringList{QStringLiteral("20201201_Päivä_20201201_Zelvo.Zip"),
+                                             QStringLiteral("20201230_Viimekäynnistyspäivät_Zelvo.Zip"),
+                                             QStringLiteral("20201231_Viimekäynnistyspäivät_Zelvo.Zip"),
+                                             QStringLiteral("20210105_Viimekäynnistyspäivät_Zelvo.Zip")}));
+
+    asetukset(QStringLiteral("/Viimeiset 1/Hakemisto:"));
+    aja();  // made nothing today: nothing is pruned
+    EXPECT_EQ(oletusarkistot().size(), 4);
+}
+
+TEST_F(Autovarmistus, TheSingleFileArchiveAnswersMadeThereAlreadyAndFailed)
+{
+    QString tietokanta = QStringLiteral("Zelvo.mdb");
+    const QString nimi = QStringLiteral("1200_Ennen_tietojen_poistoa_Zelvo.Zip");
+    EXPECT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, nimi, 0), 0);
+    EXPECT_EQ(tietokanta, Datahakemisto + QStringLiteral("Zelvo.mdb"));
+    const QString arkisto = tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_") + nimi);
+    const QByteArray ensimmäinen = tiiviste(arkisto);
+    EXPECT_FALSE(ensimmäinen.isEmpty());
+
+    muuta();
+    EXPECT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, nimi, 0), 1);
+    EXPECT_EQ(tiiviste(arkisto), ensimmäinen);
+    EXPECT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, nimi, -1), 0);
+    EXPECT_NE(tiiviste(arkisto), ensimmäinen);
+
+    QString puuttuva = QStringLiteral("Puuttuu.mdb");
+    EXPECT_EQ(autovarmistus::KopioiAutoVarmistukseen(puuttuva, QStringLiteral("X_Zelvo.Zip"), 0), 2);
+    EXPECT_EQ(loki(), QStringLiteral("Autovarmistus, yksi file '") + tietokanta + QStringLiteral("' minne:") +
+                          arkisto + QStringLiteral("\r\nAutovarmistus, yksi file '") + tietokanta +
+                          QStringLiteral("' minne:") + arkisto +
+                          QStringLiteral("\r\n**VIRHE AUTOVARMISTUKSESSA, yksi file '") + Datahakemisto +
+                          QStringLiteral("Puuttuu.mdb' minne:") + Datahakemisto +
+                          QStringLiteral("Automaattiset_varmistukset/20210105_X_Zelvo.Zip\r\n"));
+}
+
+TEST_F(Autovarmistus, TwoCompaniesSharingAnOutsideFolderEachGetTheirOwnArchives)
+{
+    QTemporaryDir yhteinen;
+    Yritysaineisto toinen;
+    toinen.sulje();
+    const QString rivi = QStringLiteral("/kk/Viimeiset 0/Hakemisto:") + yhteinen.path() + u'/';
+    for (const QString& yrityskansio : {kansio(), toinen.kansio()}) {
+        Datahakemisto = yrityskansio + u'/';
+        kirjoita(yrityskansio + QStringLiteral("/Autovar.dat"), rivi.toUtf8());
+        aja();
+    }
+    for (const QString& yrityskansio : {kansio(), toinen.kansio()}) {
+        const QString oma = yhteinen.path() + u'/' + QFileInfo(yrityskansio).fileName();
+        EXPECT_EQ(arkistot(oma), QStringList{QStringLiteral("20210105_Kuukausi_202101_Zelvo.Zip")});
+        ASSERT_EQ(ArkistoPalauta(oma + QStringLiteral("/20210105_Kuukausi_202101_Zelvo.Zip")).koodi, 0);
+    }
+}
+
+TEST_F(Autovarmistus, AStartUpArchiveRestoresTheDatabaseBitForBit)
+{
+    asetukset(QStringLiteral("/pp/Viimeiset 0/Hakemisto:"));
+    const QByteArray varmistettu = tiiviste(yritys.polku());
+    aja();
+    muuta();
+    ASSERT_NE(tiiviste(yritys.polku()), varmistettu);
+    const PalautusTulos tulos =
+        ArkistoPalauta(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip")));
+    ASSERT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
+    EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
+
+namespace zelvo::test {
+
+namespace {
+
+class Asennus : public VarmistusTesti {
+protected:
+    void TearDown() override
+    {
+        KopioiAutoVarmistukseenKoukku = nullptr;
+        VarmuuskopiointiTeeKoukku = nullptr;
+        VarmuuskopiointiAloitaKoukku = nullptr;
+        AutomaattinenVarmuuskopiointiKoukku = nullptr;
+        VarmistusTesti::TearDown();
+    }
+};
+
+TEST_F(Asennus, TheDatabaseLayersBackupsAndTheMenusWindowsComeHere)
+{
+    VarmuuskopiointiAsenna();
+    EXPECT_TRUE(IkkunanAvaajaOnko(QStringLiteral("VarmuuskopiointiForm.VarmuuskopiointiAloita")));
+    EXPECT_TRUE(IkkunanAvaajaOnko(QStringLiteral("AutomaattiVarmistusForm.AutomaattinenVarmuuskopiointiFormAloitus")));
+    EXPECT_TRUE(VarmuuskopiointiAloitaKoukku && AutomaattinenVarmuuskopiointiKoukku);
+
+    EXPECT_EQ(KopioiAutoVarmistukseen(QStringLiteral("Zelvo.mdb"), QStringLiteral("0900_Ennen_tiivistystä_Zelvo.Zip"), 0), 0);
+    EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_0900_Ennen_tiivistystä_Zelvo.Zip"))));
+    EXPECT_TRUE(FileLueMerkkijonoksi(tiedosto(QStringLiteral("Autovar.Lok"))).startsWith(QStringLiteral("Autovarmistus, yksi file '")));
+
+    kirjoita(tiedosto(QStringLiteral("Autovar.dat")), "/vv/Viimeiset 0/Hakemisto:");
+    ASSERT_TRUE(VarmuuskopiointiTeeKoukku);
+    VarmuuskopiointiTeeKoukku(QString());
+    EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Vuosi_2021_Zelvo.Zip"))));
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
