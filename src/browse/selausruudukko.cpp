@@ -128,14 +128,14 @@ void SelausRuudukko::lukittuPoista()
 
 void SelausRuudukko::jaotKiinnitä()
 {
+    // Each model comes with a new selection model; a second call for the same one only adds a
+    // connection that computes the same selection again.
     if (selectionModel())
-        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); },
-                Qt::UniqueConnection);
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
     if (lukittu_) {
         lukittu_->setModel(model());
         if (lukittu_->selectionModel())
-            connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                    [this] { valintaMuuttui(); }, Qt::UniqueConnection);
+            connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
     }
     updateGeometries();
 }
