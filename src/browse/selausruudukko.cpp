@@ -132,8 +132,16 @@ void SelausRuudukko::jaotKiinnitä()
     // connection that computes the same selection again.
     if (selectionModel())
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
+    // A new query's columns all start visible; the column formats hide them again.
+    const int sarakkeita = model() ? model()->columnCount() : 0;
+    for (int c = 0; c < sarakkeita; ++c)
+        if (isColumnHidden(c))
+            setColumnHidden(c, false);
     if (lukittu_) {
         lukittu_->setModel(model());
+        for (int c = 0; c < sarakkeita; ++c)
+            if (lukittu_->isColumnHidden(c))
+                lukittu_->setColumnHidden(c, false);
         if (lukittu_->selectionModel())
             connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
     }

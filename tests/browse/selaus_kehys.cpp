@@ -30,6 +30,23 @@ void KutsujaForm::build()
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(150, 600, 3000, 255);
 }
 
+bool PopupKirjaaja::näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta)
+{
+    QStringList omat;
+    const QString haluttu = valinnat.isEmpty() ? QString() : valinnat.takeFirst();
+    for (int i = 3; i < PopupPaikkoja - 1; ++i) {
+        if (!valikko[size_t(i)].näkyvä)
+            continue;
+        omat << valikko[size_t(i)].teksti;
+        if (!haluttu.isEmpty() && valikko[size_t(i)].teksti == haluttu) {
+            valittu = int16_t(i + 1);
+            valinta = 0;
+        }
+    }
+    näytetyt << omat;
+    return true;
+}
+
 void SelausKehys::SetUp()
 {
     ASSERT_TRUE(kansio.isValid());
@@ -47,6 +64,7 @@ void SelausKehys::SetUp()
     VainEuroKäytössä = 0;
     TänäänPvm.clear();
     KysymysPeruttu = 0;
+    PopupIsäntäAseta(&popup);
     yritys.emplace();
     yritys->sulje();
     Tietokanta = jet::Database::open(yritys->polku());
@@ -59,6 +77,7 @@ void SelausKehys::SetUp()
 void SelausKehys::TearDown()
 {
     ui::forms().reset();
+    PopupIsäntäAseta(nullptr);
     SovellusToimintoKoukku = nullptr;
     TaulupaikatTyhjennä();
     TietokantaAuki = 0;

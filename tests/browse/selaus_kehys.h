@@ -7,6 +7,7 @@
 #include "Yritysaineisto.h"
 #include "browse/SelausForm2.h"
 #include "browse/selausruudukko.h"
+#include "forms/popupvalikko.h"
 #include "platform/ui/Form.h"
 
 #include <QMap>
@@ -23,6 +24,14 @@ public:
 
 protected:
     void build() override;
+};
+
+// Records the form's own items of each menu shown and chooses the item of the queued text.
+class PopupKirjaaja : public PopupIsäntä {
+public:
+    QList<QStringList> näytetyt;
+    QStringList valinnat;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta) override;
 };
 
 class SelausKehys : public ::testing::Test {
@@ -53,6 +62,7 @@ protected:
     QString varasto();
 
     ScriptedUiServices ui;
+    PopupKirjaaja popup;
     std::optional<Yritysaineisto> yritys;
     QTemporaryDir kansio;
     QString vanhaKansio;
