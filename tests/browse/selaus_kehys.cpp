@@ -192,8 +192,10 @@ QString SelausKehys::huomautus(SelausForm2& ikkuna)
 
 QString SelausKehys::varasto()
 {
-    const auto rivit = yritys->rivit(QStringLiteral("SELECT ParSelausruudut FROM Parametrit"));
-    return rivit.isEmpty() ? QString() : rivit[0][0].toString();
+    auto rivit = Tietokanta->openRecordset(QStringLiteral("SELECT ParSelausruudut FROM Parametrit"), jet::RecordsetType::Dynaset);
+    if (!rivit || !rivit->moveFirst() || !rivit->hasCurrentRecord())
+        return QString();
+    return rivit->value(0).value_or(QVariant()).toString();
 }
 
 }  // namespace zelvo::test
