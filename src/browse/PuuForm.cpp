@@ -47,7 +47,7 @@ QTreeWidgetItem* solmu(QTreeWidgetItem* isä, const QString& avain, const QStrin
 // The group's name from the group table's current index, or "Ryhmä " + code when it has none.
 QString ryhmänTeksti(int16_t paikka, const QString& nimikenttä, const QVariant& koodi)
 {
-    const QString koodiTeksti = KenttäArvo(koodi).toString();
+    const QString koodiTeksti = KenttäArvo(koodi).toString().trimmed();
     jet::Recordset* ryhmät = TaulupaikanTietue(paikka);
     if (ryhmät && ryhmät->seek(QStringLiteral("="), {koodi}) && !ryhmät->noMatch()) {
         const int kenttä = ryhmät->fieldIndex(nimikenttä);
@@ -127,7 +127,7 @@ void PuuForm::Alkutoimet()
     QTreeWidgetItem* viimeisinRyhmä = nullptr;
     for (; !rivit->eof(); rivit->moveNext()) {
         const QVariant koodi = rivit->value(0).value_or(QVariant());
-        const QString ryhmänAvain = QStringLiteral("P ") + VarTekstiksi(koodi);
+        const QString ryhmänAvain = QStringLiteral("P ") + VarTekstiksi(koodi).trimmed();
         ryhmä = ryhmät.value(ryhmänAvain);
         if (!ryhmä) {
             ryhmä = solmu(juuri, ryhmänAvain, ryhmänTeksti(ryhmätaulu, nimikenttä, koodi));
@@ -136,8 +136,8 @@ void PuuForm::Alkutoimet()
         }
         QString teksti;
         for (int i = 1; i < rivit->fieldCount(); ++i)
-            teksti += VarTekstiksi(rivit->value(i).value_or(QVariant())) + QLatin1Char(' ');
-        solmu(ryhmä, QStringLiteral("k") + VarTekstiksi(rivit->value(1).value_or(QVariant())), teksti);
+            teksti += VarTekstiksi(rivit->value(i).value_or(QVariant())).trimmed() + QLatin1Char(' ');
+        solmu(ryhmä, QStringLiteral("k") + VarTekstiksi(rivit->value(1).value_or(QVariant())).trimmed(), teksti);
     }
     juuri->setExpanded(true);
     if (viimeisinRyhmä)

@@ -433,8 +433,11 @@ void SelausForm2::onQueryUnload(int16_t&, ui::UnloadMode)
 
 void SelausForm2::onUnload(int16_t&)
 {
-    if (ruudukko())
-        ruudukko()->bind(nullptr);
+    if (SelausRuudukko* taulukko = ruudukko()) {
+        // No split may keep showing rows of the recordset that goes.
+        taulukko->bind(nullptr);
+        taulukko->jaotKiinnitä();
+    }
     tulos_.reset();
     omaKanta_.reset();
     kanta_ = nullptr;

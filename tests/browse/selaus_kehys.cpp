@@ -71,6 +71,7 @@ void SelausKehys::SetUp()
     ASSERT_TRUE(Tietokanta);
     TaulurekisteriAseta();
     ASSERT_TRUE(TaulutAvaa());
+    PääavaimetAseta();
     TietokantaAuki = -1;
 }
 
