@@ -2,6 +2,7 @@
 
 #include "app/aloitus.h"
 #include "app/sovellustoiminto.h"
+#include "browse/selausasennus.h"
 
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
@@ -49,6 +50,8 @@ void PalvelutAsenna()
     OpasteAsenna();
     // The print preview, printer margins and the print hooks of forms and grids.
     TulostusAsenna();
+    // The generic browse window and the tree browse.
+    SelausAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();
