@@ -277,6 +277,22 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     EXPECT_EQ(popup.näytetyt.size(), menut);
 }
 
+TEST_F(SelausForm2Testi, AFailingQueryShowsItsStepAndTextAndDropsTheFilter)
+{
+    SelausForm2* tilit = avaa(tilimääritys());
+    ASSERT_TRUE(tilit);
+    const qint64 kaikki = tilit->tulos()->recordCount();
+    avaa(tilimääritys({{"Filtteri", "Tuntematon=1"}}));
+    const auto virhe = std::find_if(ui.shown.begin(), ui.shown.end(),
+                                    [](const ui::MessageRequest& m) { return m.text.contains("Virhe kyselyssä"); });
+    ASSERT_NE(virhe, ui.shown.end());
+    EXPECT_TRUE(virhe->text.contains(QStringLiteral(
+        "Virhe kyselyssä, virhekohta= 42\r\nSql-kysely=\r\nSelect Tilinro,Tilin_nimi,Vuosisaldo_euro from Tilit where Tuntematon=1 order by Tilinro")))
+        << virhe->text.toStdString();
+    EXPECT_TRUE(tilit->Filtteri.isEmpty());
+    EXPECT_EQ(tilit->tulos()->recordCount(), kaikki);
+}
+
 TEST_F(SelausForm2Testi, SavingATableRequeriesItsVisibleBrowse)
 {
     SelausForm2* tilit = avaa(tilimääritys({{"LukittavatSarakkeet", ""}}));
