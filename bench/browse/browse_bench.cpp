@@ -88,6 +88,20 @@ int main(int argc, char** argv)
     const double browse = clock.nsecsElapsed() / 1e9;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
+    // Where the time goes: the dynaset's full count (its last record), then the grid's binding.
+    clock.restart();
+    std::unique_ptr<jet::Recordset> entries =
+        Tietokanta->openRecordset(QStringLiteral("Select * from Vienti order by Tositenumero"), jet::RecordsetType::Dynaset);
+    entries->moveLast();
+    entries->moveFirst();
+    const double counting = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    SelausRuudukko grid;
+    grid.bind(entries.get());
+    const double binding = clock.nsecsElapsed() / 1e9;
+    grid.bind(nullptr);
+    std::printf("of which: dynaset to its last record %.3f s, grid bound %.3f s\n", counting, binding);
+
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
     std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");
