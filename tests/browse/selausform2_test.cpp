@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QApplication>
 #include <QTest>
 
 namespace zelvo::test {
@@ -237,6 +238,49 @@ TEST_F(SelausForm2Testi, ColumnCommandsRemoveRestoreAndPickColumns)
     tilit->HiirenSarake = 1;
     komento(*tilit, "Lajittele", 1);
     EXPECT_TRUE(tilit->Kyselyteksti().endsWith(" order by Tilin_nimi"));
+}
+
+TEST_F(SelausForm2Testi, FilterAndSearchByPlaceAndTheMemoView)
+{
+    ASSERT_TRUE(Tietokanta->execute("UPDATE Tilit SET Huomautusteksti = 'Muistiin' WHERE Tilinro = '1000'"));
+    SelausForm2* tilit = avaa(tilimääritys({{"Kentät", "Tilinro,Huomautusteksti,Vuosisaldo_mk"}, {"LukittavatSarakkeet", ""}}));
+    ASSERT_TRUE(tilit);
+
+    // Place 2 asks the filter of the column; a column the list lacks only gets the notice.
+    suodatinVastaa("1910");
+    tilit->HiirenSarake = 0;
+    komento(*tilit, "Filtteri", 2);
+    EXPECT_TRUE(tilit->Filtteri.startsWith(QStringLiteral("Tilinro>=")));
+    VainEuroKäytössä = -1;
+    tilit->TeePerusmääritykset(0);
+    tilit->HiirenSarake = 2;
+    komento(*tilit, "Filtteri", 2);
+    EXPECT_EQ(huomautus(*tilit), QStringLiteral("Filtterisaraketta ei ole"));
+    VainEuroKäytössä = 0;
+
+    // Place 3 hands F7 to the grid, whose search asks what to look for.
+    ui.activateWindowOf(*tilit->ruudukko());
+    vastaa(std::nullopt);
+    const qsizetype kysytty = ui.modalsRun.size();
+    komento(*tilit, "Etsi", 3);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.modalsRun.size(), kysytty + 1);
+
+    // The memo opens as plain text in the rich-text window.
+    tilit->Filtteri.clear();
+    tilit->SqlKäsittele(0);
+    tilit->ruudukko()->setBookmarkRow(0);
+    QString näytetty;
+    ui.modalActions.push_back([&](QWidget& ikkuna) {
+        if (ui::Form* rtf = ui::forms().loadedForm(ikkuna.objectName()))
+            for (ui::Control* c : rtf->controls())
+                if (c->kind() == ui::ControlKind::RichTextBox)
+                    näytetty += c->Text();
+        ikkuna.close();
+    });
+    tilit->HiirenSarake = 1;
+    komento(*tilit, "Näytä memo-kentän arvo");
+    EXPECT_TRUE(näytetty.contains(QStringLiteral("Muistiin"))) << näytetty.toStdString();
 }
 
 TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
