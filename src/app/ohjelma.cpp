@@ -3,6 +3,7 @@
 #include "accounts/tiliasennus.h"
 #include "app/palvelut.h"
 #include "backup/varmistusasennus.h"
+#include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 
@@ -13,6 +14,8 @@ void OhjelmaAsenna()
     PalvelutAsenna();
     // Backups, restores and the automatic backups the database layer asks for.
     VarmuuskopiointiAsenna();
+    // The generic browse window and the tree browse.
+    SelausAsenna();
     // The list engine's entry.
     ListatAsenna();
     // The text editor.

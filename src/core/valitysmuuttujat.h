@@ -21,6 +21,8 @@ inline double ApuLuku = 0;           // number answer of the question box and th
 inline int16_t ApuPaluuarvo = 0;     // receives results that the caller does not use
 inline int16_t DialogiAuki = 0;      // non-zero while a modal input dialog is shown
 inline int16_t ViestiToistoEsto = 0; // -1 after a flood of OK boxes: the next focus move is skipped
+// The value date "ddmmyy" of the lists: set by a list's print selection, by a browse to today.
+inline QString TänäänPvm;
 
 // Field description read by the shared key filter.
 inline int16_t KenttäTyyppi = 0;

@@ -1,0 +1,233 @@
+#include "browse/selausruudukko.h"
+
+#include "core/luvut.h"
+#include "platform/ui/Twips.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace zelvo {
+
+namespace {
+
+// The first and last column selected whole in a view; -1 when none.
+std::pair<int, int> valitutSarakkeet(const QTableView& näkymä)
+{
+    if (!näkymä.selectionModel())
+        return {-1, -1};
+    int eka = -1;
+    int vika = -1;
+    for (const QModelIndex& i : näkymä.selectionModel()->selectedColumns()) {
+        eka = eka < 0 ? i.column() : std::min(eka, i.column());
+        vika = std::max(vika, i.column());
+    }
+    return {eka, vika};
+}
+
+// Draws the cells of a browse grid by their column's format and alignment.
+class SarakemuotoPiirto : public QStyledItemDelegate {
+public:
+    explicit SarakemuotoPiirto(SelausRuudukko& ruudukko) : QStyledItemDelegate(&ruudukko), ruudukko_(ruudukko) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* valinnat, const QModelIndex& solu) const override
+    {
+        QStyledItemDelegate::initStyleOption(valinnat, solu);
+        const QString kuvio = ruudukko_.sarakemuoto(solu.column());
+        if (!kuvio.isEmpty()) {
+            QString teksti;
+            const QVariant arvo = solu.data(Qt::EditRole);
+            if (!arvo.isNull() && ArvoMuotoile(teksti, arvo, kuvio) == 0)
+                valinnat->text = teksti.trimmed();
+        }
+        if (ruudukko_.oikealle(solu.column()))
+            valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    SelausRuudukko& ruudukko_;
+};
+
+}  // namespace
+
+SelausRuudukko::SelausRuudukko(QWidget* parent) : DataGrid(parent)
+{
+    setItemDelegate(new SarakemuotoPiirto(*this));
+}
+
+void SelausRuudukko::sarakemuotoAseta(int sarake, const QString& kuvio)
+{
+    muodot_.insert(sarake, kuvio);
+    viewport()->update();
+}
+
+void SelausRuudukko::oikealleAseta(int sarake)
+{
+    oikealle_.insert(sarake);
+    viewport()->update();
+}
+
+void SelausRuudukko::muodotTyhjennä()
+{
+    muodot_.clear();
+    oikealle_.clear();
+    viewport()->update();
+}
+
+void SelausRuudukko::leveysAseta(int jako, int sarake, int twips)
+{
+    if (QTableView* v = näkymä(jako)) {
+        v->setColumnWidth(sarake, ui::twipsToPixels(twips));
+        if (v != this)
+            updateGeometries();
+    }
+}
+
+int SelausRuudukko::leveys(int jako, int sarake)
+{
+    QTableView* v = näkymä(jako);
+    return v ? ui::pixelsToTwips(v->columnWidth(sarake)) : 0;
+}
+
+SelausRuudukko::~SelausRuudukko() = default;
+
+void SelausRuudukko::lukittuLisää()
+{
+    if (lukittu_)
+        return;
+    auto* näkymä = new QTableView(this);
+    näkymä->setObjectName(QStringLiteral("LukittuJako"));
+    näkymä->setFocusPolicy(Qt::NoFocus);
+    näkymä->verticalHeader()->hide();
+    näkymä->setFrameShape(QFrame::NoFrame);
+    näkymä->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    näkymä->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    näkymä->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    näkymä->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    näkymä->setItemDelegate(itemDelegate());
+    lukittu_ = näkymä;
+    connect(näkymä->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, näkymä->verticalScrollBar(), &QScrollBar::setValue);
+    connect(näkymä, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { setCurrentIndex(model()->index(i.row(), std::max(0, col()))); });
+    connect(näkymä->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometries(); });
+    jaotKiinnitä();
+    näkymä->show();
+}
+
+void SelausRuudukko::lukittuPoista()
+{
+    delete lukittu_.data();
+    split(1) = {};
+    updateGeometries();
+}
+
+void SelausRuudukko::jaotKiinnitä()
+{
+    // Each model comes with a new selection model; a second call for the same one only adds a
+    // connection that computes the same selection again.
+    if (selectionModel())
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
+    // A new query's columns all start visible; the column formats hide them again.
+    const int sarakkeita = model() ? model()->columnCount() : 0;
+    for (int c = 0; c < sarakkeita; ++c)
+        if (isColumnHidden(c))
+            setColumnHidden(c, false);
+    if (lukittu_) {
+        lukittu_->setModel(model());
+        for (int c = 0; c < sarakkeita; ++c)
+            if (lukittu_->isColumnHidden(c))
+                lukittu_->setColumnHidden(c, false);
+        if (lukittu_->selectionModel())
+            connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
+    }
+    updateGeometries();
+}
+
+QTableView* SelausRuudukko::näkymä(int jako)
+{
+    if (jako == 0)
+        return lukittu_ ? lukittu_.data() : this;
+    return jako == 1 && lukittu_ ? this : nullptr;
+}
+
+void SelausRuudukko::piilota(int jako, int sarake, bool piilossa)
+{
+    if (QTableView* v = näkymä(jako)) {
+        v->setColumnHidden(sarake, piilossa);
+        if (v != this)
+            updateGeometries();
+    }
+}
+
+bool SelausRuudukko::piilossa(int jako, int sarake)
+{
+    QTableView* v = näkymä(jako);
+    return !v || v->isColumnHidden(sarake);
+}
+
+void SelausRuudukko::vieritä(int jako, int sarake)
+{
+    QTableView* v = näkymä(jako);
+    if (!v || !v->model() || sarake < 0 || sarake >= v->model()->columnCount())
+        return;
+    v->horizontalScrollBar()->setValue(v->horizontalHeader()->sectionPosition(sarake));
+}
+
+int SelausRuudukko::sarakeKohdassa(const QPoint& ruudukossa)
+{
+    if (lukittu_ && lukittu_->geometry().contains(ruudukossa)) {
+        const QPoint p = lukittu_->viewport()->mapFrom(this, ruudukossa);
+        return lukittu_->columnAt(p.x());
+    }
+    const QPoint p = viewport()->mapFrom(this, ruudukossa);
+    if (!viewport()->rect().contains(p))
+        return -1;
+    return columnAt(p.x());
+}
+
+int SelausRuudukko::riviKohdassa(const QPoint& ruudukossa)
+{
+    return rowAt(viewport()->mapFrom(this, ruudukossa).y());
+}
+
+int SelausRuudukko::lukitunLeveys() const
+{
+    if (!lukittu_ || !lukittu_->model())
+        return 0;
+    for (int c = 0; c < lukittu_->model()->columnCount(); ++c)
+        if (!lukittu_->isColumnHidden(c))
+            return lukittu_->columnWidth(c);
+    return 0;
+}
+
+// The locked split takes its width between the row header and the scrolling columns.
+void SelausRuudukko::updateGeometries()
+{
+    DataGrid::updateGeometries();
+    if (!lukittu_)
+        return;
+    const int leveys = lukitunLeveys();
+    const QMargins reunat = viewportMargins();
+    const int vasen = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+    if (reunat.left() != vasen + leveys)
+        setViewportMargins(vasen + leveys, reunat.top(), 0, 0);
+    const QRect alue = viewport()->geometry();
+    horizontalHeader()->setGeometry(alue.left(), alue.top() - reunat.top(), alue.width(), reunat.top());
+    lukittu_->setGeometry(alue.left() - leveys, alue.top() - reunat.top(), leveys, alue.height() + reunat.top());
+}
+
+void SelausRuudukko::valintaMuuttui()
+{
+    for (int jako = 0; jako < jakoja(); ++jako) {
+        const auto [eka, vika] = valitutSarakkeet(*näkymä(jako));
+        split(jako).selStartCol = eka;
+        split(jako).selEndCol = vika;
+    }
+}
+
+}  // namespace zelvo
