@@ -28,6 +28,7 @@ struct ListanKyselyosat {
     QString järjestys;
     QString kysymysvastaukset;
     QString rajauskuvaus;  // the readable selection, printed as the second title
+    QString ryhmäehto;     // " having ..." or empty: the conditions on sums
 };
 
 struct ListaAjo {
@@ -42,6 +43,7 @@ struct ListaAjo {
     bool tulostuksenAloitusIlmoitettu = false;
     int16_t loppuyhteenveto = 0;
     bool rajausikkunaOhitetaan = false;  // the preset EiTulRajausformShow
+    bool euroina = false;                // the dialog's "Euroina"
 };
 
 class ListanVaiheet {
