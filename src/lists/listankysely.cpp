@@ -27,6 +27,8 @@ namespace zelvo {
 
 namespace {
 
+constexpr int32_t TyyppivirheNumero = 13;
+
 // The expression a condition compares: the field expression before any " as ", names holding
 // "%" in brackets.
 QString verrattava(const QString& lauseke) { return NimiHakasulkuihin(KentänLauseke(lauseke)); }
@@ -59,6 +61,17 @@ QString euroiksi(const QString& lauseke, const QString& taulut)
         return kaksoset.replace(markkanimi, QStringLiteral("\\1_euro"));
     return QStringLiteral("Round((") + lauseke + QStringLiteral(")/ ") + QString::number(EuroKurssi, 'g', 15) +
            QStringLiteral(",2)");
+}
+
+// A value list with every item checked and quoted by the row's type, whoever wrote it; an item
+// that is no value of that type ends the file rather than print more than was asked for.
+QString arvolistaKyselyyn(size_t k, const QString& lista)
+{
+    QString virheellinen;
+    const std::optional<QString> kyselyyn = RajausarvolistaKyselyyn(RajausTyyppi[k], lista, virheellinen);
+    if (!kyselyyn)
+        throw ListaAjonVirhe{TyyppivirheNumero, QStringLiteral("Virheellinen rajausarvo '") + virheellinen + u'\'', QString()};
+    return *kyselyyn;
 }
 
 QString korvattuKaikkialla(QString teksti, const QString& haettava, const QString& korvaava)
@@ -153,7 +166,7 @@ void ListanRivienEhdotLisää(ListaAjo& ajo)
             kysely.rajauskuvaus += QStringLiteral(" ja ") + c + QStringLiteral("<=") + mihin;
         }
         if (!arvolistaKäytetty) {
-            const QString lista = OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[k]);
+            const QString lista = arvolistaKyselyyn(k, OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[k]));
             if (!lista.isEmpty()) {
                 arvolistaKäytetty = true;
                 if (lista.size() < 50)
