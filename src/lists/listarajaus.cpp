@@ -271,7 +271,8 @@ void vastauksetLue(ListaAjo& ajo)
     if (m.arvopvm != 0)
         ListanArvopvm = kontrolli(QStringLiteral("ArvopvmKenttä")).Text();
     const QString kirjoitin = form.ValittuKirjoitin();
-    if (!ajo.työAuki && KirjoitinAseta(kirjoitin) != 0)
+    // Without any printer there is no name to look for.
+    if (!ajo.työAuki && !kirjoitin.isEmpty() && KirjoitinAseta(kirjoitin) != 0)
         VIESTI(QStringLiteral("Kirjoitinmäärittelyssä virhe"));
 }
 

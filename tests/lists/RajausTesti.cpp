@@ -10,6 +10,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/TulRajausform.h"
+#include "printing/kirjoittimet.h"
 #include "printing/tulostusrajaus.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ void RajausTesti::SetUp()
     vaiheet = nullptr;
     ListanVaiheetAseta(std::move(omat));
     RajausruudunTila = 0;
+    TulostusKirjoitin.clear();
     vahti_.setInterval(0);
     QObject::connect(&vahti_, &QTimer::timeout, [this] { vastaaNäytettyyn(); });
     vahti_.start();
