@@ -44,6 +44,7 @@ struct ListaAjo {
     int16_t loppuyhteenveto = 0;
     bool rajausikkunaOhitetaan = false;  // the preset EiTulRajausformShow
     bool euroina = false;                // the dialog's "Euroina"
+    bool muotovirheIlmoitettu = false;   // a proposal's bad display format is told once a run
 };
 
 class ListanVaiheet {

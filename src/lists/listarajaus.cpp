@@ -140,8 +140,28 @@ QString ehdotusNäytölle(size_t k, const QVariant& arvo)
     return KenttäArvo(arvo).toString().trimmed();
 }
 
+// A proposal in the row's display format; unformatted when the format does not take it (told
+// once a run).
+QString ehdotusMuotoiltuna(ListaAjo& ajo, size_t k, const QString& arvo)
+{
+    const QString& muoto = RajausArvo3[k];
+    if (muoto.isEmpty())
+        return arvo;
+    QString muotoiltu;
+    if (ArvoMuotoile(muotoiltu, QString(arvo).replace(u',', u'.'), muoto) != -1)
+        return muotoiltu.trimmed();
+    if (!ajo.muotovirheIlmoitettu) {
+        ajo.muotovirheIlmoitettu = true;
+        const QString näytettävä = muoto.trimmed().isEmpty() ? QStringLiteral("<tyhjä>") : muoto.trimmed();
+        VIESTI(QStringLiteral("Tulostuksessa virheellinen muotomääritys\r\nVirheellinen muoto:'") + näytettävä +
+               QStringLiteral("', arvo:'") + arvo + QStringLiteral("'\r\nTulostustiedosto:'") + ajo.tiedosto +
+               u'\'');
+    }
+    return arvo;
+}
+
 // Proposals into the boxes; false when the list has nothing to print.
-bool ehdotuksetTäytä(const ListaAjo& ajo)
+bool ehdotuksetTäytä(ListaAjo& ajo)
 {
     const ListanEhdotuskysely kyselyt = ListanEhdotuskyselyRakenna(ajo);
     if (ListanKyselyAvaa(kyselyt.pohja, false)->eof()) {
@@ -163,10 +183,7 @@ bool ehdotuksetTäytä(const ListaAjo& ajo)
             if (arvo.isEmpty())
                 return;
             const QString kyselyyn = kyselymuotoon(rivi, arvo);
-            QString näytetty = arvo;
-            if (!RajausArvo3[rivi].isEmpty() && RajausTyyppi[rivi] != RajausTeksti && !kyselyyn.isEmpty())
-                ArvoMuotoile(näytetty, QLocale::c().toDouble(kyselyyn), RajausArvo3[rivi]);
-            kontrolli(laatikko, k).setText(näytetty.trimmed());
+            kontrolli(laatikko, k).setText(ehdotusMuotoiltuna(ajo, rivi, arvo));
             tallennettu = kyselyyn;
         };
         täytä(int(2 * p), QStringLiteral("TulMista"), RajausArvo1[rivi], RajausLippu1[rivi]);
@@ -192,7 +209,7 @@ void esiasetuksetNäytä(const ListaAjo& ajo)
     }
 }
 
-bool laatikotTäytä(const ListaAjo& ajo)
+bool laatikotTäytä(ListaAjo& ajo)
 {
     const Listamääritys& m = ajo.määritys;
     if (!ehdotuksetKäytössä(ajo)) {
@@ -316,6 +333,7 @@ bool ListanRajausvaiheet::rajausKysy(ListaAjo& ajo)
     esiasetuksetRiveihin(ajo);
     Listamääritys& m = ajo.määritys;
     if (m.eiTulRajausta != 0) {
+        ikkuna().Unload();
         fontitAseta(m);
         return true;
     }

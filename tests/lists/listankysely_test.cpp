@@ -187,6 +187,21 @@ TEST_F(ProposalTest, ProposalsFillTheirOwnRowsAndOnlyAnEditRestricts)
     EXPECT_EQ(rajaus->rivit[1].size(), 3);
 }
 
+TEST_F(ProposalTest, ProposalTheFormatCannotTakeIsShownUnformattedAndToldOnce)
+{
+    kirjoita(QStringLiteral("Muoto.Lis"), {QStringLiteral("TAULU=\"Tilit\""), QStringLiteral("TULOSTUSEHTO=\"Tyyppi=-1\""),
+                                          QStringLiteral("TULOSTUSKENTÄT=Tilin_nimi;Muoto=\"#0.00\",Tilinro")});
+    käyttäjä([this](TulRajausform& d) {
+        EXPECT_EQ(laatikko(d, "TulMista", 0), QStringLiteral("Alv-saamiset"));
+        EXPECT_EQ(laatikko(d, "TulMihin", 0), QStringLiteral("Tavaraostot EU"));
+    });
+    EXPECT_EQ(aja(QStringLiteral("Muoto.Lis")), 0);
+    EXPECT_EQ(näytetyt(), QStringList{"Tulostuksessa virheellinen muotomääritys\r\nVirheellinen muoto:'#0.00', "
+                                      "arvo:'Alv-saamiset'\r\nTulostustiedosto:'Muoto.Lis'"});
+    ASSERT_EQ(rajaus->rivit.size(), 1);
+    EXPECT_EQ(rajaus->rivit[0].size(), 11) << "the proposals do not restrict";
+}
+
 TEST_F(ProposalTest, EmptyBaseQueryEndsBeforeTheDialogAndTwoFilesNeverPropose)
 {
     kirjoita(QStringLiteral("Tyhjä.Lis"), {QStringLiteral("TAULU=\"Vienti\""), QStringLiteral("TULOSTUSKENTÄT=Tilinro"),
