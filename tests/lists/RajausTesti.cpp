@@ -38,6 +38,7 @@ std::unique_ptr<jet::Recordset> KirjaavatRajausvaiheet::kyselyAvaa(ListaAjo& ajo
 void KirjaavatRajausvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset*)
 {
     kuvaukset << ajo.kysely.rajauskuvaus;
+    kysymysvastaukset << ajo.kysely.kysymysvastaukset;
     otsikot << ajo.määritys.otsikko;
     laitteet << ajo.määritys.tulostuslaite;
 }

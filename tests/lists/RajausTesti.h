@@ -30,6 +30,7 @@ public:
     QStringList kyselyt;
     QList<QStringList> rivit;
     QStringList kuvaukset;
+    QStringList kysymysvastaukset;
     QStringList otsikot;
     QList<int16_t> laitteet;
 };

@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "", 4},
         Ehtotapaus{"selection-only", "Tilinro,Vientiselitys;Rajauskenttä=1", {{"TulMista", 1, "P"}},
                    "Select Tilinro From Vienti where Vientiselitys>='P' order by Pvm", "Vientiselitys>='P'", 2},
+        Ehtotapaus{"expression with an alias", "Tilinro,Vienti_euro*2 as Kaksi;Laskettava=1", {{"TulMista", 1, "600"}},
+                   "Select Tilinro,Vienti_euro*2 as Kaksi From Vienti where Vienti_euro*2>=600 order by Pvm",
+                   "Vienti euro*2 as Kaksi>=600", 2},
         Ehtotapaus{"number to-value", "Tilinro,Vienti_euro", {{"TulMista", 1, "-300"}, {"TulMihin", 1, "50"}},
                    "Select Tilinro,Vienti_euro From Vienti where Vienti_euro>=-300 and Vienti_euro<=50 order by Pvm",
                    "Vienti euro>=-300 ja Vienti euro<=50", 3}),
@@ -176,7 +179,10 @@ TEST_F(ProposalTest, ProposalsFillTheirOwnRowsAndOnlyAnEditRestricts)
         EXPECT_EQ(laatikko(d, "TulMista", 4), QStringLiteral("150111"));
         EXPECT_EQ(laatikko(d, "TulMihin", 4), QStringLiteral("311211"));
     });
-    käyttäjä([this](TulRajausform& d) { syötä(d, QStringLiteral("TulMista"), 3, QStringLiteral("0")); });
+    käyttäjä([this](TulRajausform& d) {
+        syötä(d, QStringLiteral("TulMista"), 3, QStringLiteral("0"));
+        syötä(d, QStringLiteral("TulMista"), 1, QStringLiteral("Kyllä"));
+    });
     EXPECT_EQ(aja(QStringLiteral("Ehdotus.Lis")), 0);
     EXPECT_EQ(aja(QStringLiteral("Ehdotus.Lis")), 0);
     ASSERT_EQ(rajaus->kyselyt.size(), 2);
@@ -185,6 +191,7 @@ TEST_F(ProposalTest, ProposalsFillTheirOwnRowsAndOnlyAnEditRestricts)
     EXPECT_EQ(rajaus->kyselyt[1], QStringLiteral("Select Tilinro,Vientiselitys_rtf,Vienti_euro,Pvm From Vienti where "
                                                  "Vienti_euro>=0"));
     EXPECT_EQ(rajaus->rivit[1].size(), 3);
+    EXPECT_EQ(rajaus->kysymysvastaukset, (QStringList{"\t\r\n", "'Kyllä'\t\r\n"})) << "the question's answer as stored";
 }
 
 TEST_F(ProposalTest, ProposalTheFormatCannotTakeIsShownUnformattedAndToldOnce)
@@ -193,7 +200,7 @@ TEST_F(ProposalTest, ProposalTheFormatCannotTakeIsShownUnformattedAndToldOnce)
                                           QStringLiteral("TULOSTUSKENTÄT=Tilin_nimi;Muoto=\"#0.00\",Tilinro")});
     käyttäjä([this](TulRajausform& d) {
         EXPECT_EQ(laatikko(d, "TulMista", 0), QStringLiteral("Alv-saamiset"));
-        EXPECT_EQ(laatikko(d, "TulMihin", 0), QStringLiteral("Tavaraostot EU"));
+        EXPECT_EQ(laatikko(d, "TulMihin", 0), QStringLiteral("Toimistokulut"));
     });
     EXPECT_EQ(aja(QStringLiteral("Muoto.Lis")), 0);
     EXPECT_EQ(näytetyt(), QStringList{"Tulostuksessa virheellinen muotomääritys\r\nVirheellinen muoto:'#0.00', "
