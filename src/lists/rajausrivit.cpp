@@ -8,6 +8,8 @@
 #include "platform/numeric/CheckedConversion.h"
 #include "printing/tulostusrajaus.h"
 
+#include <optional>
+
 namespace zelvo {
 
 namespace {

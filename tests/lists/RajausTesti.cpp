@@ -47,8 +47,8 @@ void RajausTesti::SetUp()
 {
     AjoTesti::SetUp();
     jet::Database& kanta = aineisto.kanta();
-    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Muistiot (Pitkä TEXT(255), Muistio MEMO)")));
-    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Muistiot VALUES ('Eka', 'Muistio')")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Muistiot (Pitkä TEXT(255), Muistio MEMO, Hinta_mk CURRENCY)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Muistiot VALUES ('Eka', 'Muistio', 594.57)")));
     const QDate tammi(2011, 1, 15), kesä(2011, 6, 30), joulu(2011, 12, 31);
     aineisto.lisääTosite(QStringLiteral("M"), 1, tammi, QStringLiteral("Myynti"),
                          {{QStringLiteral("1910"), 1000, 0, 0, QStringLiteral("Myynti tammi")},

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up of the selection tests: the shared company opened as the program's database (with a few
-// vouchers and a table of long texts), the real selection stages with the dialog, a scripted user
+// vouchers and a table Muistiot of a long text, a memo and a mark amount without a euro twin), the real selection stages with the dialog, a scripted user
 // who acts in each shown dialog, and a record of the list queries and their rows.
 
 #include "AjoTesti.h"

@@ -134,6 +134,15 @@ TEST_F(RajausTesti, EurosReplaceMarkAmountsByTheirEuroTwins)
                                                  "[Saldo] From Tilit where Tilinro='1910'"));
     EXPECT_EQ(rajaus->rivit[0], QStringList{"1910| 650| 650"});
     EXPECT_EQ(rajaus->otsikot, QStringList{"Saldot (euroina)"});
+
+    kirjoita(QStringLiteral("Hinta.Lis"), {QStringLiteral("TAULU=\"Muistiot\""),
+                                          QStringLiteral("TULOSTUSKENTÄT=Pitkä,Hinta_mk;Otsikko=\"Hinta mk\"")});
+    käyttäjä([](TulRajausform& d) { c(d, QStringLiteral("TulostusEuroinaCheck")).setValue(1); });
+    EXPECT_EQ(aja(QStringLiteral("Hinta.Lis")), 0);
+    ASSERT_EQ(rajaus->kyselyt.size(), 2);
+    EXPECT_EQ(rajaus->kyselyt[1],
+              QStringLiteral("Select Pitkä,Round((Hinta_mk)/ 5.94573,2) as [Hinta euro] From Muistiot"));
+    EXPECT_EQ(rajaus->rivit[1], QStringList{"Eka| 100"}) << "marks without a euro twin are converted to the cent";
 }
 
 TEST_F(RajausTesti, FailingQueryOffersTheSqlWindowAndNoFieldsBuildNone)
