@@ -236,15 +236,19 @@ TEST_F(ProposalTest, EmptyBaseQueryEndsBeforeTheDialogAndTwoFilesNeverPropose)
 TEST_F(RajausTesti, PresetsWithoutTheDialogAreConditionsAndSetTheDevice)
 {
     kirjoita(QStringLiteral("Esi.Lis"), {QStringLiteral("TAULU=\"Vienti\""), QStringLiteral("TULOSTUSLAITE=1"),
-                                         QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vientiselitys")});
+                                         QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vientiselitys,Vienti_euro,Pvm")});
     ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("TulostuskriteeritAuto"),
-                        QStringLiteral("Vienti.Vientiselitys\r\nO'Brien\r\nO'Brien"));
+                        QStringLiteral("Vienti.Vientiselitys\r\nO'Brien\r\nO'Brien\r\nVienti_euro\r\n-300\r\n\r\n"
+                                       "Vienti.Pvm\r\n300611\r\n311211"));
     ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("Tulostusvalinta"), QStringLiteral("0"));
     ToimintopyyntöAseta(TulostusEsiasetukset, Tulostus, QStringLiteral("EiTulRajausformShow"), QStringLiteral("1"));
     EXPECT_EQ(aja(QStringLiteral("Esi.Lis")), 0);
     EXPECT_EQ(näytetytIkkunat, 0);
     ASSERT_EQ(rajaus->kyselyt.size(), 1);
-    EXPECT_EQ(rajaus->kyselyt[0], QStringLiteral("Select Tilinro,Vientiselitys From Vienti where Vientiselitys='O''Brien'"));
+    EXPECT_EQ(rajaus->kyselyt[0], QStringLiteral("Select Tilinro,Vientiselitys,Vienti_euro,Pvm From Vienti where "
+                                                 "Vientiselitys='O''Brien' and Vienti_euro>=-300 and "
+                                                 "Pvm>=DateValue('30/06/2011') and Pvm<=DateValue('31/12/2011')"))
+        << "a number or a date preset loses the quotes of a text";
     EXPECT_EQ(rajaus->rivit[0].size(), 2);
     EXPECT_EQ(rajaus->laitteet, QList<int16_t>{0}) << "the preset device wins over the definition's";
 }
