@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ehtotapaus{"expression with an alias", "Tilinro,Vienti_euro*2 as Kaksi;Laskettava=1", {{"TulMista", 1, "600"}},
                    "Select Tilinro,Vienti_euro*2 as Kaksi From Vienti where Vienti_euro*2>=600 order by Pvm",
                    "Vienti euro*2 as Kaksi>=600", 2},
+        Ehtotapaus{"default value", "Tilinro;OletusarvoMistä=\"4000\"", {},
+                   "Select Tilinro From Vienti where Tilinro>='4000' order by Pvm", "Tilinro>='4000'", 2},
         Ehtotapaus{"number to-value", "Tilinro,Vienti_euro", {{"TulMista", 1, "-300"}, {"TulMihin", 1, "50"}},
                    "Select Tilinro,Vienti_euro From Vienti where Vienti_euro>=-300 and Vienti_euro<=50 order by Pvm",
                    "Vienti euro>=-300 ja Vienti euro<=50", 3}),
