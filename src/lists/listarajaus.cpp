@@ -10,6 +10,7 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/optiolista.h"
 #include "core/paivamaarat.h"
 #include "core/viestit.h"
@@ -366,6 +367,12 @@ bool ListanRajausvaiheet::rajausKysy(ListaAjo& ajo)
         while (RajausruudunTila == 1)
             ui::uiServices().processEvents();
     }
+    // The wait box stays up from here until the run has printed the file.
+    OdotusTeksti = QStringLiteral("Tulostusmäärityksen käsittely käynnissä");
+    OdotusKeskeytettävissä = -1;
+    OdotaRuutuNäytä(-2);
+    ui::uiServices().processEvents();
+    RuutuAvautumassa = -1;
     Odota();
     const bool hyväksytty = RajausruudunTila == 2;
     if (hyväksytty)
