@@ -114,6 +114,8 @@ void ListanEurokentätRakenna(ListaAjo& ajo)
 
 QString ListanArvopvmLauseke()
 {
+    if (ListanArvopvm.isEmpty())
+        ListanArvopvm = PvmMuotoile(1);
     return QStringLiteral("DateValue('") + PvmTekstiksiNollin(ListanArvopvm) + QStringLiteral("')");
 }
 

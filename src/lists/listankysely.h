@@ -21,7 +21,7 @@ class Recordset;
 // "..._mk" field whose twin "..._euro" is in the list's tables is replaced by the twin; another
 // mark amount is divided by the conversion rate and rounded to the cent; euro fields stay.
 void ListanEurokentätRakenna(ListaAjo& ajo);
-// The value date as an SQL expression, "DateValue('dd/mm/yyyy')".
+// The value date as an SQL expression, "DateValue('dd/mm/yyyy')"; today when none is set yet.
 QString ListanArvopvmLauseke();
 // Puts the value date into the field list, the where and the order part, and into the
 // description when it is not today.

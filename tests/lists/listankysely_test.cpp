@@ -147,6 +147,20 @@ TEST_F(RajausTesti, EurosReplaceMarkAmountsByTheirEuroTwins)
     EXPECT_EQ(rajaus->rivit[1], QStringList{"Eka| 100"}) << "marks without a euro twin are converted to the cent";
 }
 
+TEST_F(RajausTesti, FileWithoutSelectionSkipsTheDialogAndTheEurosOfTheFileBefore)
+{
+    kirjoita(QStringLiteral("Euro.Lis"), {QStringLiteral("TAULU=\"Tilit\""), QStringLiteral("TULOSTUSKENTÄT=Vuosisaldo_mk")});
+    kirjoita(QStringLiteral("Ohi.Lis"), {QStringLiteral("TAULU=\"Tilit\""), QStringLiteral("EITULRAJAUSTA=1"),
+                                        QStringLiteral("TULOSTUSEHTO=\"Tilinro='1910'\""),
+                                        QStringLiteral("TULOSTUSKENTÄT=Vuosisaldo_mk")});
+    käyttäjä([](TulRajausform& d) { c(d, QStringLiteral("TulostusEuroinaCheck")).setValue(1); });
+    EXPECT_EQ(aja(QStringLiteral("Euro.Lis/Ohi.Lis")), 0);
+    EXPECT_EQ(näytetytIkkunat, 1);
+    ASSERT_EQ(rajaus->kyselyt.size(), 2);
+    EXPECT_EQ(rajaus->kyselyt[0], QStringLiteral("Select Vuosisaldo_euro as [Vuosisaldo_euro] From Tilit"));
+    EXPECT_EQ(rajaus->kyselyt[1], QStringLiteral("Select Vuosisaldo_mk From Tilit where Tilinro='1910'"));
+}
+
 TEST_F(RajausTesti, FailingQueryOffersTheSqlWindowAndNoFieldsBuildNone)
 {
     kirjoita(QStringLiteral("Virhe.Lis"), {QStringLiteral("TAULU=\"EiOle\""), QStringLiteral("TULOSTUSKENTÄT=Tilinro")});
