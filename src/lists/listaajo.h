@@ -28,6 +28,7 @@ struct ListanKyselyosat {
     QString järjestys;
     QString kysymysvastaukset;
     QString rajauskuvaus;  // the readable selection, printed as the second title
+    QString ryhmäehto;     // " having ..." or empty: the conditions on sums
 };
 
 struct ListaAjo {
@@ -42,6 +43,8 @@ struct ListaAjo {
     bool tulostuksenAloitusIlmoitettu = false;
     int16_t loppuyhteenveto = 0;
     bool rajausikkunaOhitetaan = false;  // the preset EiTulRajausformShow
+    bool euroina = false;                // the dialog's "Euroina"
+    bool muotovirheIlmoitettu = false;   // a proposal's bad display format is told once a run
 };
 
 class ListanVaiheet {

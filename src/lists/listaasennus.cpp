@@ -1,5 +1,6 @@
 #include "lists/listaasennus.h"
 
+#include "lists/listarajaus.h"
 #include "lists/tktulostus.h"
 
 #include "core/valitysmuuttujat.h"
@@ -9,6 +10,7 @@ namespace zelvo {
 
 void ListatAsenna()
 {
+    ListanVaiheetAseta(std::make_unique<ListanRajausvaiheet>());
     IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"), [](const QStringList& argumentit) {
         QString tiedostot = argumentit.value(0);
         ApuPaluuarvo = TkTulostus(tiedostot);

@@ -171,6 +171,7 @@ int16_t tiedostoKäsittele(ListaAjo& ajo, ListanVaiheet& vaiheet, int16_t tulos)
     ajo.kentät = Kenttätaulukko();
     ajo.kysely = ListanKyselyosat();
     ajo.rajausikkunaOhitetaan = false;
+    ajo.euroina = false;
     if (!OnkoFile(ajo.tiedosto, 1)) {
         OdotaPois();
         MääritystiedostoPuuttuu(QStringLiteral("Zelvo-tulostusohjelmat"), ajo.tiedosto);
