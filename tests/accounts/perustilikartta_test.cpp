@@ -1,12 +1,19 @@
 // The delivered standard chart Tyhjä_Perustilikartta.mdb, opened as a new company made from it.
 
 #include "ScriptedUiServices.h"
+#include "accounts/TiliForm.h"
+#include "accounts/tiliasennus.h"
+#include "app/sovellustoiminto.h"
+#include "forms/kontrollikoukut.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
 #include "app/tilihaut.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/paivitys.h"
 #include "database/parametrivarasto.h"
+#include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -202,6 +209,31 @@ TEST_F(PerustilikarttaTest, TheAccountsCodesAndGroupsTheReportsRelyOn)
         }
     }
     EXPECT_GT(alvTilejä, 10);
+}
+
+TEST_F(PerustilikarttaTest, ANewCompanyFromTheTemplateStepsThroughItsChartInTheAccountWindow)
+{
+    TaulupaikanTietue(ParametritNro)->moveFirst();
+    ParametritMuistiin();
+    TietokantaAuki = -1;
+    LomakeKehysAsenna();
+    SovellusToimintoAsenna();
+    TilitAsenna();
+    TiliForm& ikkuna = TiliIkkuna();
+    ikkuna.FormAloitus();
+    ikkuna.TietoKenttä(0).setText(QStringLiteral("1000"));
+    ikkuna.TiliRuutuTilinhaku();
+    const int alku = int(std::find_if(tilit.begin(), tilit.end(), [](const Tilirivi& t) { return t.tilinro == u"1000"; })
+                         - tilit.begin());
+    for (int i = alku; i < alku + 12; ++i) {
+        EXPECT_EQ(ikkuna.TietoKenttä(0).Text(), tilit[i].tilinro);
+        int16_t näppäin = 115;  // F4: the next account
+        int16_t vaihto = 0;
+        static_cast<ui::Form&>(ikkuna).onKeyDown(ikkuna.TietoKenttä(0), näppäin, vaihto);
+    }
+    EXPECT_EQ(ikkuna.TietoKenttä(1).Text().trimmed().isEmpty(), false);
+    ui::forms().reset();
+    TietokantaAuki = 0;
 }
 
 }  // namespace
