@@ -59,7 +59,8 @@ QList<QStringList> TsvRivit(const QString& polku)
 
 bool TilikarttaKirjoita(const QString& kansio)
 {
-    const TilikarttaLuettu luettu = TilikarttaTekstistä(FileLueMerkkijonoksi(kansio + QStringLiteral("/Perustilikartta.txt")));
+    const TilikarttaLuettu luettu =
+        TilikarttaTekstistä(FileLueMerkkijonoksi(kansio + QStringLiteral("/Perustilikartta.txt")));
     if (!luettu.tuntemattomatKoodit.isEmpty())
         return virhe(QStringLiteral("tuntematon koodi: ") + luettu.tuntemattomatKoodit.first());
     if (!luettu.järjestyksestäPoikkeavat.isEmpty())
@@ -134,7 +135,8 @@ bool ParametritKirjoita(const QString& kansio)
 bool PerustilikarttaKirjoita(const QString& tyhjä, const QString& kansio, const QString& kohde)
 {
     QFile::remove(kohde);
-    if (!QFile::copy(tyhjä, kohde) || !QFile::setPermissions(kohde, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+    const auto oikeudet = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (!QFile::copy(tyhjä, kohde) || !QFile::setPermissions(kohde, oikeudet))
         return virhe(QStringLiteral("tyhjää tietokantaa ei voi kopioida: ") + tyhjä);
     Tietokantatiedosto = kohde;
     if (!TietokantaJaTaulutAvaa())

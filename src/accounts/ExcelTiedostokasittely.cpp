@@ -179,7 +179,8 @@ void ExcelTiedostokäsittely::KopioiTilikartta_Click()
     if (KopioiAutoVarmistukseen(Tietokantatiedosto,
                                 u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_tilikartan_kopiointia_Zelvo.Zip"), 0)
         == 2) {
-        ViestiStop(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei kopioitu. Tiedot ovat ennallaan."));
+        ViestiStop(QStringLiteral(
+            "Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei kopioitu. Tiedot ovat ennallaan."));
         return;
     }
     OdotaRuutuNäytä(0);

@@ -12,7 +12,8 @@ void TilitAsenna()
 {
     ui::forms().registerForm(TiliFormNimi, [] { return std::make_unique<TiliForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
-    IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"), [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"),
+                            [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
 }
 
 }  // namespace zelvo

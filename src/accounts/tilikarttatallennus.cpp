@@ -21,19 +21,14 @@ const QString ViimeinenTilit = QStringLiteral("1999/2999/3599/8999/9699/9799/");
 const QString VoitonPaikkaTaseessa = QStringLiteral("2375");
 constexpr int StandardinTilinronPituus = 5;
 
-bool onTilinKoodi(const QString& koodi)
-{
-    return koodi == u"5" || koodi == u"6";
-}
-
 bool TiliLisää(const QStringList& rivi)
 {
     const QString koodi = rivi.value(TilikarttaKoodi).trimmed();
-    const QString numero = onTilinKoodi(koodi) ? rivi.value(TilikarttaTilinro).trimmed()
+    const QString numero = TilikarttaOnTilinKoodi(koodi) ? rivi.value(TilikarttaTilinro).trimmed()
                                                : rivi.value(TilikarttaOtsikkonro).trimmed() + u'_' + koodi;
     const QString nimi = rivi.value(TilikarttaNimi).trimmed();
     const QList<std::pair<QString, QVariant>> kentät{
-        {QStringLiteral("Tyyppi"), onTilinKoodi(koodi) ? -1 : koodi.toInt()},
+        {QStringLiteral("Tyyppi"), TilikarttaOnTilinKoodi(koodi) ? -1 : koodi.toInt()},
         {QStringLiteral("Tilinro"), numero},
         {QStringLiteral("Tilin_nimi"), nimi},
         {QStringLiteral("Tase_erittely"), 0},

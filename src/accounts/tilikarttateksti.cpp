@@ -9,11 +9,6 @@ namespace zelvo {
 
 namespace {
 
-bool onTilinKoodi(const QString& koodi)
-{
-    return koodi == u"5" || koodi == u"6";
-}
-
 bool onSummanKoodi(const QString& koodi)
 {
     return koodi == u"8" || koodi == u"9";
@@ -54,7 +49,7 @@ QString korjattuKoodi(const QString& numero, const QString& koodi)
 
 QString sisennys(const QString& koodi)
 {
-    if (onTilinKoodi(koodi))
+    if (TilikarttaOnTilinKoodi(koodi))
         return QString(8, u' ');
     const int taso = koodi.toInt();
     return taso >= 1 && taso <= 4 ? QString(taso, u' ') : QString();
@@ -71,6 +66,11 @@ QString lajitteluTekstinä(double avain)
 }
 
 }  // namespace
+
+bool TilikarttaOnTilinKoodi(const QString& koodi)
+{
+    return koodi == u"5" || koodi == u"6";
+}
 
 double TilikarttaRivinLajittelu(const QString& numero, const QString& koodi)
 {
@@ -96,8 +96,8 @@ TilikarttaLuettu TilikarttaTekstistä(const QString& teksti)
             if (!kentät[i].trimmed().isEmpty())
                 arvot << kentät[i].trimmed();
         }
-        const QString numero = onTilinKoodi(koodi) ? arvot.value(0) : numeroKenttä;
-        const QString nimi = onTilinKoodi(koodi) ? arvot.value(1) : arvot.value(0);
+        const QString numero = TilikarttaOnTilinKoodi(koodi) ? arvot.value(0) : numeroKenttä;
+        const QString nimi = TilikarttaOnTilinKoodi(koodi) ? arvot.value(1) : arvot.value(0);
         if (koodi == u"0" || koodi.isEmpty() || numero.isEmpty() || ohitettavaRivi(numero, koodi))
             continue;
         if (!onTunnettuKoodi(koodi)) {
@@ -108,7 +108,7 @@ TilikarttaLuettu TilikarttaTekstistä(const QString& teksti)
         const double avain = TilikarttaRivinLajittelu(numero, koodi);
         QStringList sarakkeet(TilikarttaSarakkeita);
         sarakkeet[TilikarttaKoodi] = koodi;
-        sarakkeet[onTilinKoodi(koodi) ? TilikarttaTilinro : TilikarttaOtsikkonro] = numero;
+        sarakkeet[TilikarttaOnTilinKoodi(koodi) ? TilikarttaTilinro : TilikarttaOtsikkonro] = numero;
         sarakkeet[TilikarttaNimi] = sisennys(koodi) + nimi;
         sarakkeet[TilikarttaLajittelu] = lajitteluTekstinä(avain);
         if (!tulos.rivit.isEmpty() && edellinen > avain)

@@ -27,6 +27,9 @@ struct TilikarttaLuettu {
     QStringList tuntemattomatKoodit;
 };
 
+// True for the codes of a posting account, 5 and 6.
+bool TilikarttaOnTilinKoodi(const QString& koodi);
+
 // Reads a whole chart text (lines split at CR LF, fields at TAB).
 TilikarttaLuettu TilikarttaTekstistä(const QString& teksti);
 

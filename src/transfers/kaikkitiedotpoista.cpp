@@ -39,7 +39,8 @@ bool KaikkiTiedotPoista()
     OdotusTeksti = QStringLiteral("Poistetaan aikaisemmat tiedot");
     for (int i = 0; i < TyhjennettävätTaulut.size(); ++i) {
         OdotaRuutuNäytä(i + 1);
-        if (!Tietokanta->execute(QStringLiteral("DELETE * FROM [") + TyhjennettävätTaulut[i] + u']', jet::FailOnError))
+        const QString lause = QStringLiteral("DELETE * FROM [") + TyhjennettävätTaulut[i] + u']';
+        if (!Tietokanta->execute(lause, jet::FailOnError))
             return false;
     }
     OdotaRuutuNäytä(12);
