@@ -107,8 +107,11 @@ protected:
             jet::RecordsetType::Dynaset);
         for (; tietue && tietue->hasCurrentRecord(); tietue->moveNext()) {
             QStringList rivi;
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 3; ++i)
                 rivi << tietue->value(i).value_or(QVariant()).toString();
+            // The key is single precision: compared to three decimals.
+            rivi << QString::number(tietue->value(3).value_or(QVariant()).toDouble(), 'f', 3)
+                        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
             rivit << rivi;
         }
         return rivit;
@@ -184,10 +187,7 @@ TEST_F(TilikarttaKopioTest, YesLeavesOnlyTheChartWithItsParametersAndABackupOfTh
         {QStringLiteral("300_1"), QStringLiteral("1"), QStringLiteral("LIIKEVAIHTO"), QStringLiteral("2999.991")},
         {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Myynti"), QStringLiteral("3000")},
     };
-    QList<QStringList> kirjoitetut = tilit();
-    for (QStringList& rivi : kirjoitetut)
-        rivi[3] = QString::number(rivi[3].toDouble(), 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-    EXPECT_EQ(kirjoitetut, odotetut);
+    EXPECT_EQ(tilit(), odotetut);
     EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 0);
     EXPECT_FALSE(Tietokanta->table(QStringLiteral("Tilit_20101231")));
     EXPECT_EQ(parametri(QStringLiteral("Perustilikartta")).toInt(), 1);
@@ -270,6 +270,27 @@ TEST_F(TilikarttaKopioTest, AnXlsxTableIsShownAndCopied)
     EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
     EXPECT_EQ(tilit().size(), 3);
     EXPECT_EQ(kanta.arvo(QStringLiteral("199_8"), QStringLiteral("Tyyppi")).toInt(), 8);
+}
+
+TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
+{
+    valitse(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/tilikartta.xls"));
+    valinnat.push_back(1);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    ASSERT_EQ(Valintalista::näytetyt, QStringList{QStringLiteral("Tilikartta\r\nMuistiinpanot")});
+    ASSERT_EQ(w.ruudukko().Rows(), 4);
+    EXPECT_EQ(w.ruudukko().TextMatrix(1, 3), QStringLiteral(" VASTAAVAA"));
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w.KopioiTilikartta_Click();
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_EQ(tilit(), (QList<QStringList>{
+                           {QStringLiteral("100_1"), QStringLiteral("1"), QStringLiteral("VASTAAVAA"), QStringLiteral("999.991")},
+                           {QStringLiteral("1500"), QStringLiteral("-1"), QStringLiteral("Kassa"), QStringLiteral("1500")},
+                           {QStringLiteral("199_8"), QStringLiteral("8"), QStringLiteral("Vastaavaa yhteensä"),
+                            QStringLiteral("1999.008")},
+                       }));
 }
 
 TEST(Taulukkotiedosto, TheSheetsOfAnXlsWorkbookAreItsTables)
