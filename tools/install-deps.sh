@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   libsqlite3-dev libzip-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
-  libxlsxwriter-dev
+  libxlsxwriter-dev libfreexl-dev
   poppler-utils
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   xvfb xauth openbox

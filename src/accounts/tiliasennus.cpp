@@ -1,5 +1,6 @@
 #include "accounts/tiliasennus.h"
 
+#include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/TiliForm.h"
 
 #include "forms/ikkunaavaajat.h"
@@ -11,6 +12,8 @@ void TilitAsenna()
 {
     ui::forms().registerForm(TiliFormNimi, [] { return std::make_unique<TiliForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"),
+                            [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
 }
 
 }  // namespace zelvo

@@ -1,0 +1,46 @@
+#pragma once
+// The window "Lue Excel-muotoinen tilikartta": reads a chart of accounts from a tab-separated text
+// or a table of a spreadsheet into its grid, and writes the grid as the whole chart of the open
+// company (after a question and an automatic backup).
+
+#include "platform/ui/Form.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zelvo {
+
+namespace grid {
+class FlexGrid;
+}
+
+inline const QString ExcelTiedostokäsittelyNimi = QStringLiteral("ExcelTiedostokäsittely");
+
+class ExcelTiedostokäsittely : public ui::Form {
+public:
+    ExcelTiedostokäsittely();
+
+    // Shows the window modeless.
+    static void Aloitus();
+
+    void onLoad() override;
+    void onClick(ui::Control& kontrolli) override;
+
+    void AvaaCsvTiedosto_Click();
+    void AvaaExcelTiedosto_Click();
+    void KopioiTilikartta_Click();
+
+    grid::FlexGrid& ruudukko() const;
+    // The grid's chart rows from row 1 on, columns 0 to 4; blank rows left out.
+    QList<QStringList> ruudukonRivit() const;
+
+protected:
+    void build() override;
+
+private:
+    void TekstiRuudukkoon(const QString& teksti);
+    void TaulukkoRuudukkoon(const QList<QStringList>& rivit);
+};
+
+}  // namespace zelvo

@@ -1,0 +1,17 @@
+#include "accounts/taulukkotiedosto.h"
+
+#include <QFile>
+
+namespace zelvo {
+
+Taulukkotiedosto TaulukkotiedostoLue(const QString& polku)
+{
+    // An .xlsx workbook is a zip archive, an .xls one a compound document: told apart by content.
+    QFile tiedosto(polku);
+    if (!tiedosto.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray alku = tiedosto.read(2);
+    return alku == "PK" ? XlsxTiedostoLue(polku) : XlsTiedostoLue(polku);
+}
+
+}  // namespace zelvo

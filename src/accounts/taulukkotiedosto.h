@@ -1,0 +1,32 @@
+#pragma once
+// The tables of a spreadsheet file read as a database would read them: each sheet of a workbook is
+// a table, its first row the field names and every further row a record. ".xls" workbooks are read
+// through FreeXL, ".xlsx" ones through the zip layer and Qt's XML reader. Files are only read.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zelvo {
+
+// Limits of what the chart import shows of a spreadsheet.
+inline constexpr int TaulukkotiedostonTaulujaEnintään = 30;
+inline constexpr int TaulukonTietueitaEnintään = 1001;
+inline constexpr int TaulukonKenttiäEnintään = 21;
+
+struct Taulukkotiedosto {
+    bool luettu = false;
+    // The sheets in workbook order, each with its rows of cell texts (the first row the field
+    // names); a missing cell is an empty text, numbers are written with "." as the point.
+    QStringList taulut;
+    QList<QList<QStringList>> rivit;
+};
+
+// Reads the whole workbook; luettu false when the file cannot be read as a spreadsheet.
+Taulukkotiedosto TaulukkotiedostoLue(const QString& polku);
+
+// The readers of the two formats.
+Taulukkotiedosto XlsTiedostoLue(const QString& polku);
+Taulukkotiedosto XlsxTiedostoLue(const QString& polku);
+
+}  // namespace zelvo

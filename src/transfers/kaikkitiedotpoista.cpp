@@ -1,0 +1,62 @@
+#include "transfers/kaikkitiedotpoista.h"
+
+#include "core/odotusruutu.h"
+#include "database/metatiedot.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+
+#include <QStringList>
+
+namespace zelvo {
+
+namespace {
+
+// The bookkeeping tables, emptied in this order.
+const QStringList TyhjennettävätTaulut{
+    QStringLiteral("Tilit"),          QStringLiteral("Vienti"),         QStringLiteral("Tosite"),
+    QStringLiteral("Tositelaji"),     QStringLiteral("Kustannuspaikka"), QStringLiteral("Laskentakohde"),
+    QStringLiteral("Projekti"),       QStringLiteral("Työkohde"),       QStringLiteral("Työlaji"),
+    QStringLiteral("Saldoreskontra"), QStringLiteral("Aikaseuranta"),
+};
+
+// The copies of closed fiscal years: the table name and the period's end date.
+const QStringList EdellistenVuosienKuviot{QStringLiteral("tilit_*"), QStringLiteral("tosite_*"),
+                                          QStringLiteral("vienti_*")};
+
+// Closes the table slot that holds the table, so that nothing reads it after the drop.
+void TaulupaikkaSulje(const QString& taulu)
+{
+    const int16_t paikka = TaulunroNimelläKaikista(taulu);
+    if (paikka >= 0)
+        Taulupaikat[size_t(paikka)].sulje();
+}
+
+}  // namespace
+
+bool KaikkiTiedotPoista()
+{
+    OdotusTeksti = QStringLiteral("Poistetaan aikaisemmat tiedot");
+    for (int i = 0; i < TyhjennettävätTaulut.size(); ++i) {
+        OdotaRuutuNäytä(i + 1);
+        const QString lause = QStringLiteral("DELETE * FROM [") + TyhjennettävätTaulut[i] + u']';
+        if (!Tietokanta->execute(lause, jet::FailOnError))
+            return false;
+    }
+    OdotaRuutuNäytä(12);
+    int pudotettuja = 0;
+    for (const QString& kuvio : EdellistenVuosienKuviot) {
+        const QString lista = DblaskutusTietoja(kuvio, QVariant(), QStringLiteral("TAULUT")).toString();
+        for (const QString& taulu : lista.split(u'/', Qt::SkipEmptyParts)) {
+            TaulupaikkaSulje(taulu);
+            if (!Tietokanta->deleteTableDef(taulu))
+                return false;
+            OdotaRuutuNäytä(13 + pudotettuja);
+            ++pudotettuja;
+        }
+    }
+    OdotaRuutuNäytä(-1);
+    return true;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,13 @@
+#pragma once
+// Empties the company's bookkeeping tables and drops every earlier-year table, so that a new chart
+// of accounts can be written into an empty database. It asks nothing: the caller decides whether
+// the data may go and runs it inside its own transaction.
+
+namespace zelvo {
+
+// False at the first statement that fails (the current error tells why); what was emptied or
+// dropped before it stays so until the caller rolls its transaction back. The progress window is
+// closed on success and left open for the caller on a failure.
+bool KaikkiTiedotPoista();
+
+}  // namespace zelvo

@@ -1,0 +1,312 @@
+// The chart import window: a chart text or a spreadsheet table into the grid, and the copy of the
+// grid as the company's whole chart after the question and the automatic backup.
+
+#include "Tilikanta.h"
+
+#include "accounts/ExcelTiedostokasittely.h"
+#include "accounts/taulukkotiedosto.h"
+#include "core/kysymykset.h"
+#include "core/zip_varmistus.h"
+#include "database/avaus_palvelut.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/LateBound.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <deque>
+
+namespace zelvo {
+namespace {
+
+// The choice list: answers from the test's queue.
+class Valintalista : public ui::Form, public ui::ValintalistaSuoritus {
+public:
+    explicit Valintalista(std::deque<int32_t>& valinnat) : Form(ValintalistaFormNimi), valinnat_(valinnat) {}
+    int32_t ValintalistaSuorita(const QString&, QString&, int32_t& valinta, QString& lista, QString&) override
+    {
+        näytetyt << lista;
+        valinta = valinnat_.empty() ? 0 : valinnat_.front();
+        if (!valinnat_.empty())
+            valinnat_.pop_front();
+        return valinta;
+    }
+    static inline QStringList näytetyt;
+
+private:
+    std::deque<int32_t>& valinnat_;
+};
+
+const QString Tilikartta = QStringLiteral(
+    "100\t1\tVASTAAVAA\r\n"
+    "1500\t5\t\t1500\tKassa\r\n"
+    "1510\t5\t\t1510\tPankki\r\n"
+    "199\t8\tVastaavaa yhteensä\r\n"
+    "199\t9\tVastaavaa yhteensä\r\n"
+    "2375\t5\t\t2375\tTilikauden voitto\r\n"
+    "300\t1\tLIIKEVAIHTO\r\n"
+    "3000\t5\t\t3000\tMyynti");
+
+class TilikarttaKopioTest : public ::testing::Test {
+protected:
+    TilikarttaKopioTest()
+    {
+        ui::forms().registerForm(ValintalistaFormNimi, [this] { return std::make_unique<Valintalista>(valinnat); });
+        Valintalista::näytetyt.clear();
+        KopioiAutoVarmistukseenKoukku = [this](const QString& tiedosto, const QString& arkisto, int16_t) -> int16_t {
+            varmistukset << arkisto;
+            varmistus = kanta.yritys.kansio() + QStringLiteral("/varmistus.zip");
+            return ZipLisää(tiedosto, varmistus);
+        };
+    }
+    ~TilikarttaKopioTest() override { KopioiAutoVarmistukseenKoukku = nullptr; }
+
+    ExcelTiedostokäsittely& ikkuna()
+    {
+        ExcelTiedostokäsittely::Aloitus();
+        return ui::forms().instance<ExcelTiedostokäsittely>();
+    }
+    QString tiedosto(const QString& nimi, const QString& teksti)
+    {
+        const QString polku = kanta.yritys.kansio() + u'/' + nimi;
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringEncoder("windows-1252").encode(teksti));
+        return polku;
+    }
+    void valitse(const QString& polku) { kanta.ui.fileAnswers.push_back(ui::FileDialogResult{polku, 1}); }
+    void tekstiLuettu(const QString& teksti)
+    {
+        valitse(tiedosto(QStringLiteral("tilit.txt"), teksti));
+        ikkuna().AvaaCsvTiedosto_Click();
+    }
+    qlonglong lukumäärä(const QString& taulu)
+    {
+        auto rivi = Tietokanta->openRecordset(QStringLiteral("Select Count(*) from [%1]").arg(taulu),
+                                              jet::RecordsetType::Dynaset);
+        return rivi && rivi->hasCurrentRecord() ? rivi->value(0).value_or(QVariant()).toLongLong() : -1;
+    }
+    QList<QStringList> tilit()
+    {
+        QList<QStringList> rivit;
+        auto tietue = Tietokanta->openRecordset(
+            QStringLiteral("Select Tilinro, Tyyppi, Tilin_nimi, Tilinrolajittelu from Tilit order by Tilinrolajittelu"),
+            jet::RecordsetType::Dynaset);
+        for (; tietue && tietue->hasCurrentRecord(); tietue->moveNext()) {
+            QStringList rivi;
+            for (int i = 0; i < 3; ++i)
+                rivi << tietue->value(i).value_or(QVariant()).toString();
+            // The key is single precision: compared to three decimals.
+            rivi << QString::number(tietue->value(3).value_or(QVariant()).toDouble(), 'f', 3)
+                        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            rivit << rivi;
+        }
+        return rivit;
+    }
+    QString parametri(const QString& kenttä)
+    {
+        auto tietue = Tietokanta->openRecordset(QStringLiteral("Select [%1] from Parametrit").arg(kenttä),
+                                                jet::RecordsetType::Dynaset);
+        return tietue->value(0).value_or(QVariant()).toString();
+    }
+    void vanhaVuosiJaTosite()
+    {
+        kanta.sql(QStringLiteral("Insert into Tosite (Tositelaji, Tositenumero, Tositeselitys) values ('M', 1, 'Myynti')"));
+        kanta.sql(QStringLiteral("Select * into [Tilit_20101231] from [Tilit]"));
+    }
+
+    test::Tilikanta kanta;
+    std::deque<int32_t> valinnat;
+    QStringList varmistukset;
+    QString varmistus;
+};
+
+TEST_F(TilikarttaKopioTest, ATextChartFillsTheGridAndMarksKeysOutOfOrder)
+{
+    tekstiLuettu(QStringLiteral("100\t1\tVASTAAVAA\r\n1510\t5\t\t1510\tPankki\r\n1500\t5\t\t1500\tKassa\r\n"
+                                "150\t7\tOutoa\r\n"));
+    ExcelTiedostokäsittely& w = ikkuna();
+    grid::FlexGrid& g = w.ruudukko();
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("100"));
+    EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("999,991"));
+    EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("1500"));
+    EXPECT_EQ(g.cellBackColor(3, 4), QColor(0, 255, 255));
+    EXPECT_NE(g.cellBackColor(2, 4), QColor(0, 255, 255));
+    EXPECT_EQ(kanta.ui.beeps, 1);
+    EXPECT_TRUE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    const QStringList viestit = kanta.viestit();
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_TRUE(viestit.last().contains(QStringLiteral("150\t7\tOutoa")));
+}
+
+TEST_F(TilikarttaKopioTest, NoToTheQuestionWritesNothing)
+{
+    vanhaVuosiJaTosite();
+    tekstiLuettu(Tilikartta);
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    ikkuna().KopioiTilikartta_Click();
+    ASSERT_EQ(kanta.ui.shown.size(), 1);
+    EXPECT_EQ(kanta.ui.shown[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(kanta.ui.shown[0].defaultButton, 1);  // No
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit")), test::Yritysaineisto::Tilit().size());
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
+    EXPECT_TRUE(varmistukset.isEmpty());
+}
+
+TEST_F(TilikarttaKopioTest, YesLeavesOnlyTheChartWithItsParametersAndABackupOfTheOldCompany)
+{
+    vanhaVuosiJaTosite();
+    tekstiLuettu(Tilikartta);
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    ikkuna().KopioiTilikartta_Click();
+
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_FALSE(ui::forms().instance<ExcelTiedostokäsittely>().Visible());
+    const QList<QStringList> odotetut{
+        {QStringLiteral("100_1"), QStringLiteral("1"), QStringLiteral("VASTAAVAA"), QStringLiteral("999.991")},
+        {QStringLiteral("1500"), QStringLiteral("-1"), QStringLiteral("Kassa"), QStringLiteral("1500")},
+        {QStringLiteral("1510"), QStringLiteral("-1"), QStringLiteral("Pankki"), QStringLiteral("1510")},
+        {QStringLiteral("199_8"), QStringLiteral("8"), QStringLiteral("Vastaavaa yhteensä"), QStringLiteral("1999.008")},
+        {QStringLiteral("300_1"), QStringLiteral("1"), QStringLiteral("LIIKEVAIHTO"), QStringLiteral("2999.991")},
+        {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Myynti"), QStringLiteral("3000")},
+    };
+    EXPECT_EQ(tilit(), odotetut);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 0);
+    EXPECT_FALSE(Tietokanta->table(QStringLiteral("Tilit_20101231")));
+    EXPECT_EQ(parametri(QStringLiteral("Perustilikartta")).toInt(), 1);
+    EXPECT_EQ(parametri(QStringLiteral("Tilinron_pituus")).toInt(), 5);
+    const QString muistio = parametri(QStringLiteral("ParametriMemo"));
+    EXPECT_TRUE(muistio.contains(QStringLiteral("[ViimeinenTilit=\"1999/2999/3599/8999/9699/9799/\"]")));
+    EXPECT_TRUE(muistio.contains(QStringLiteral("[VoitonPaikkaTaseessa=\"2375\"]")));
+    EXPECT_EQ(Perustilikartta, 1);
+
+    // The backup holds the company as it was.
+    ASSERT_EQ(varmistukset.size(), 1);
+    EXPECT_TRUE(varmistukset[0].endsWith(QStringLiteral("_Ennen_tilikartan_kopiointia_Zelvo.Zip")));
+    QTemporaryDir purku;
+    ASSERT_EQ(ZipPura(varmistus, purku.path()), 0);
+    auto vanha = jet::Database::open(purku.filePath(QFileInfo(Tietokantatiedosto).fileName()));
+    ASSERT_TRUE(vanha);
+    auto tositteet = vanha->openRecordset(QStringLiteral("Select Count(*) from Tosite"), jet::RecordsetType::Dynaset);
+    EXPECT_EQ(tositteet->value(0).value_or(QVariant()).toInt(), 1);
+    EXPECT_TRUE(vanha->table(QStringLiteral("Tilit_20101231")));
+}
+
+TEST_F(TilikarttaKopioTest, AFailureMidwayLeavesTheCompanyAsItWas)
+{
+    vanhaVuosiJaTosite();
+    // The file refuses the third account of the new chart.
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(),
+                           "create trigger tilit_kielto before insert on Tilit when new.Tilinro = '1510' "
+                           "begin select raise(abort, 'levy täynnä'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    tekstiLuettu(Tilikartta);
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    ikkuna().KopioiTilikartta_Click();
+
+    const QStringList viestit = kanta.viestit();
+    EXPECT_FALSE(viestit.contains(QStringLiteral("Tilikartta tallennettu")));
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_TRUE(viestit.last().contains(QStringLiteral("ennallaan")));
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit")), test::Yritysaineisto::Tilit().size());
+    EXPECT_EQ(kanta.arvo(QStringLiteral("1700"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myyntisaamiset"));
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
+    EXPECT_TRUE(Tietokanta->table(QStringLiteral("Tilit_20101231")));
+    EXPECT_EQ(parametri(QStringLiteral("Perustilikartta")).toInt(), 0);
+    EXPECT_TRUE(ui::forms().instance<ExcelTiedostokäsittely>().Visible());
+}
+
+TEST_F(TilikarttaKopioTest, AnXlsxTableIsShownAndCopied)
+{
+    const QString polku = kanta.yritys.kansio() + QStringLiteral("/tilit.xlsx");
+    lxw_workbook* kirja = workbook_new(QFile::encodeName(polku).constData());
+    workbook_add_worksheet(kirja, "Muistiinpanot");
+    lxw_worksheet* taulukko = workbook_add_worksheet(kirja, "Tilikartta");
+    const QList<QStringList> rivit{
+        {"Koodi", "Otsikko", "Tili", "Nimi", "Lajittelu"},
+        {"1", "100", "", " VASTAAVAA", "999,991"},
+        {"5", "", "1500", "        Kassa", ""},
+        {"8", "199", "", "Vastaavaa yhteensä", "1999,008"},
+    };
+    for (int r = 0; r < rivit.size(); ++r)
+        for (int s = 0; s < rivit[r].size(); ++s)
+            if (!rivit[r][s].isEmpty())
+                worksheet_write_string(taulukko, lxw_row_t(r), lxw_col_t(s), rivit[r][s].toUtf8().constData(), nullptr);
+    worksheet_write_number(taulukko, 2, 4, 1500, nullptr);
+    ASSERT_EQ(workbook_close(kirja), LXW_NO_ERROR);
+
+    valitse(polku);
+    valinnat.push_back(2);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    ASSERT_EQ(Valintalista::näytetyt, QStringList{QStringLiteral("Muistiinpanot\r\nTilikartta")});
+    grid::FlexGrid& g = w.ruudukko();
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("1500"));
+    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("1500"));
+    EXPECT_EQ(g.TextMatrix(3, 3), QStringLiteral("Vastaavaa yhteensä"));
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w.KopioiTilikartta_Click();
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_EQ(tilit().size(), 3);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("199_8"), QStringLiteral("Tyyppi")).toInt(), 8);
+}
+
+TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
+{
+    valitse(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/tilikartta.xls"));
+    valinnat.push_back(1);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    ASSERT_EQ(Valintalista::näytetyt, QStringList{QStringLiteral("Tilikartta\r\nMuistiinpanot")});
+    ASSERT_EQ(w.ruudukko().Rows(), 4);
+    EXPECT_EQ(w.ruudukko().TextMatrix(1, 3), QStringLiteral(" VASTAAVAA"));
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w.KopioiTilikartta_Click();
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_EQ(tilit(), (QList<QStringList>{
+                           {QStringLiteral("100_1"), QStringLiteral("1"), QStringLiteral("VASTAAVAA"), QStringLiteral("999.991")},
+                           {QStringLiteral("1500"), QStringLiteral("-1"), QStringLiteral("Kassa"), QStringLiteral("1500")},
+                           {QStringLiteral("199_8"), QStringLiteral("8"), QStringLiteral("Vastaavaa yhteensä"),
+                            QStringLiteral("1999.008")},
+                       }));
+}
+
+TEST(Taulukkotiedosto, TheSheetsOfAnXlsWorkbookAreItsTables)
+{
+    const QString aineisto = qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/");
+    const QString polku = aineisto + QStringLiteral("tilikartta.xls");
+    const Taulukkotiedosto tiedosto = TaulukkotiedostoLue(polku);
+    ASSERT_TRUE(tiedosto.luettu);
+    EXPECT_EQ(tiedosto.taulut, (QStringList{QStringLiteral("Tilikartta"), QStringLiteral("Muistiinpanot")}));
+    ASSERT_EQ(tiedosto.rivit[0].size(), 4);
+    EXPECT_EQ(tiedosto.rivit[0][1], (QStringList{QStringLiteral("1"), QStringLiteral("100"), QString(),
+                                                  QStringLiteral(" VASTAAVAA"), QStringLiteral("999,991")}));
+    EXPECT_EQ(tiedosto.rivit[0][2][4], QStringLiteral("1500"));
+    EXPECT_EQ(tiedosto.rivit[0][3][3], QStringLiteral("Vastaavaa yhteensä"));
+    EXPECT_FALSE(TaulukkotiedostoLue(aineisto + QStringLiteral("tilikartta_xls_tee.py")).luettu);
+}
+
+}  // namespace
+}  // namespace zelvo
