@@ -4,6 +4,7 @@
 #include "app/sovellustoiminto.h"
 
 #include "accounts/tiliasennus.h"
+#include "parameters/parametriasennus.h"
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
 #include "database/kaava.h"
@@ -61,6 +62,8 @@ void PalvelutAsenna()
     AloitusPalvelutAsenna();
     // The chart of accounts' windows.
     TilitAsenna();
+    // The company parameters dialog.
+    ParametritAsenna();
 }
 
 }  // namespace zelvo
