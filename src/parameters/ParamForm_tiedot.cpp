@@ -288,7 +288,7 @@ bool ParamForm::ParamTiedotRuudustaTauluun()
         if (r.kenttä.isEmpty())
             MemoAseta(memo, r.osio, r.avain, arvo);
         else
-            KenttäTalleta(*tietue, r.kenttä, kenttäarvo.isValid() ? kenttäarvo : QVariant(arvo));
+            KenttäTalleta(ParametritNro, r.kenttä, kenttäarvo.isValid() ? kenttäarvo : QVariant(arvo));
         if (r.kopio != K::Ei) {
             const int16_t lippu = r.muoto == M::LippuMiinus ? int16_t(k.Value() != 0 ? -1 : 0)
                                   : r.muoto == M::PvmJaKlo   ? int16_t(arvo.toInt())
@@ -297,7 +297,7 @@ bool ParamForm::ParamTiedotRuudustaTauluun()
         }
     }
     MemoAseta(memo, VersioOsio, VersioAvain, Ohjelmaversio);
-    KenttäTalleta(*tietue, ParametriMuistio, memo);
+    KenttäTalleta(ParametritNro, ParametriMuistio, memo);
     jet::clearError();
     if (!tietue->update()) {
         const QString syy = jet::lastError().description;
