@@ -4,6 +4,7 @@
 #include "app/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
+#include "database/avaus_palvelut.h"
 #include "database/paivitys.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -31,7 +32,8 @@ Parametrikanta::Parametrikanta()
     // The fields of the later versions, as the program's start-up adds them.
     EXPECT_TRUE(UusiRakenneVersioaskelin(QString()));
     TietokantaAuki = -1;
-    TaulupaikanTietue(ParametritNro)->moveFirst();
+    // Saved by this version: no statements-book defaults come with every opening.
+    sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
     SalasananKierrokset = 1000;  // the tests need no slow hash
     LomakeKehysAsenna();
     SovellusToimintoAsenna();
