@@ -62,7 +62,6 @@ void ParamForm::alvGridSarakePäivitetty(int sarake)
         std::vector<QString>& solut = AlvMääritysTaulukko[rivi];
         solut.resize(Sarakkeet);
         solut[2] = TilinNimi(solut[1].trimmed());
-        AlvMääritysGrid().ReBind();
     }
     KentänArvoMuutettu();
 }
