@@ -145,11 +145,6 @@ void ParamForm::onActivate()
     Form::onActivate();
 }
 
-void ParamForm::onDeactivate()
-{
-    Form::onDeactivate();
-}
-
 void ParamForm::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
 {
     MuutosHylätäänkö(*this, cancel, int16_t(mode));
@@ -161,7 +156,6 @@ void ParamForm::onUnload(int16_t&)
 {
     KytketytKentätRekisteröi(this, 1, QString(), QString(), nullptr);
     ParametriruutuAuki = 0;
-    ensimmäinenKoko_ = true;
 }
 
 void ParamForm::KentänArvoMuutettu()

@@ -69,7 +69,6 @@ protected:
     void build() override;
     void onLoad() override;
     void onActivate() override;
-    void onDeactivate() override;
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t& cancel) override;
     void onGotFocus(ui::Control& control) override;
@@ -108,7 +107,6 @@ private:
     void alvTiliValittu(const QString& tilinro);
 
     bool täyttö_ = false;
-    bool ensimmäinenKoko_ = true;
 };
 
 // The window's default instance.

@@ -221,13 +221,11 @@ void ParamForm::rakennaSivu(int sivu, ui::Control& säiliö)
                       QStringLiteral("ParResizeMuutaFontSizeNappi"),
                       {QStringLiteral("Ei mitään"), QStringLiteral("Kentät"), QStringLiteral("Kaikki")});
         break;
-    case 1: {
+    case 1:
         kentät({0, 1, 2, 34, 3, 4, 5, 6, 7, 8, 9, 30, 10});
-        ui::Control& nappi = s.lisää(ControlKind::CommandButton, QStringLiteral("SalasananSyöttö"), ui::NoIndex,
-                                     QStringLiteral("Salasanan talletus"), 2200, 380);
-        Q_UNUSED(nappi);
+        s.lisää(ControlKind::CommandButton, QStringLiteral("SalasananSyöttö"), ui::NoIndex, QStringLiteral("Salasanan talletus"),
+                2200, 380);
         break;
-    }
     case 2: {
         s.lisää(ControlKind::Label, QStringLiteral("AlvMäärityksetLabel"), ui::NoIndex, QStringLiteral("Alv-määritykset:"), 2000);
         auto* ruudukko = new grid::DataGrid;

@@ -8,7 +8,10 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -190,6 +193,89 @@ TEST(ParamFormAlv, RowsTakeTheAccountNameAcceptDecimalsAndCanBeDeleted)
     });
     EXPECT_EQ(kanta.kenttä(QStringLiteral("Alv_määritykset")).toString(), QStringLiteral("24,2939\t25.5,2939\t"));
     kanta.avaa([](ParamForm& f) { EXPECT_EQ(f.AlvMääritysGrid().cellText(1, 0), QStringLiteral("25.5")); });
+}
+
+}  // namespace
+}  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+using test::Parametrikanta;
+
+TEST(ParamFormKentat, KeyFiltersTakeOnlyWhatTheFieldHolds)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Update Parametrit set Tilinron_pituus=4"));
+    kanta.avaa([&](ParamForm& f) {
+        const auto kirjoita = [&](int kenttä, const char* näppäimet) {
+            f.Syöttökenttä(kenttä).SetFocus();
+            QTest::keyClicks(f.Syöttökenttä(kenttä).widget(), QString::fromUtf8(näppäimet));
+            return f.Syöttökenttä(kenttä).Text();
+        };
+        EXPECT_EQ(kirjoita(34, "0a9b1"), QStringLiteral("091"));
+        EXPECT_EQ(kirjoita(69, "12x3"), QStringLiteral("123"));
+        EXPECT_TRUE(kirjoita(24, "abc").isEmpty());
+        // The stored length counts, not the one chosen but not yet saved.
+        f.c(QStringLiteral("TilinronPituusNappi"), 2).Click();
+        EXPECT_EQ(kirjoita(21, "293955"), QStringLiteral("2939"));
+        EXPECT_EQ(kirjoita(25, "ml"), QStringLiteral("ML"));
+        f.c(QStringLiteral("Ok")).setEnabled(false);
+    });
+}
+
+TEST(ParamFormKentat, CtrlEnterPressesOkOnlyWhileItIsEnabled)
+{
+    Parametrikanta kanta;
+    kanta.avaa([&](ParamForm& f) {
+        QWidget* kenttä = f.Syöttökenttä(0).widget();
+        f.Syöttökenttä(0).SetFocus();
+        QTest::keyClick(kenttä, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.isLoaded());
+        QTest::keyClicks(kenttä, QStringLiteral("Oy Uusi"));
+        QTest::keyClick(kenttä, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isLoaded());
+    });
+    EXPECT_EQ(kanta.kenttä(QStringLiteral("Yrityksen_nimi")).toString().right(7), QStringLiteral("Oy Uusi"));
+}
+
+}  // namespace
+}  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+TEST(ParamFormAlv, PercentageTakesOneDecimalUpToAHundredAndTheNameColumnNoTyping)
+{
+    test::Parametrikanta kanta;
+    kanta.avaa([&](ParamForm& f) {
+        grid::DataGrid& ruudukko = f.AlvMääritysGrid();
+        ruudukko.setFocus();
+        ASSERT_TRUE(ruudukko.setBookmark(0));
+        const auto kirjoita = [&](int sarake, const char* näppäimet) {
+            ruudukko.setCol(sarake);
+            QLineEdit* muokkain = ruudukko.openCellEditor();
+            if (!muokkain)
+                return QStringLiteral("(ei muokattava)");
+            muokkain->clear();
+            QTest::keyClicks(muokkain, QString::fromUtf8(näppäimet));
+            return muokkain->text();
+        };
+        EXPECT_EQ(kirjoita(0, "25,5"), QStringLiteral("25,5"));
+        EXPECT_EQ(kirjoita(0, "101"), QStringLiteral("10"));
+        EXPECT_EQ(kirjoita(0, "2x4"), QStringLiteral("24"));
+        EXPECT_EQ(kirjoita(2, "abc"), QStringLiteral("(ei muokattava)"));
+        // Enter in the account column goes on to the percentage of the next row.
+        kirjoita(1, "2939");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ruudukko.row(), 1);
+        EXPECT_EQ(ruudukko.col(), 0);
+        EXPECT_EQ(ruudukko.cellText(0, 2), QStringLiteral("Alv-velka"));
+        f.c(QStringLiteral("Ok")).setEnabled(false);
+    });
 }
 
 }  // namespace
