@@ -17,7 +17,7 @@ namespace {
 using ui::ControlKind;
 
 constexpr int Rivi = 330;
-constexpr int Sarake = 5500;      // the width of one column of a tab
+constexpr int Sarake = 7300;      // the width of one column of a tab
 constexpr int SivunKorkeus = 7000;
 constexpr int OtsikonLeveys = 2900;
 constexpr int KentänLeveys = 2300;
@@ -109,14 +109,15 @@ public:
     void valinta(const QString& nimi, int indeksi, const char* otsikko)
     {
         const QString teksti = QString::fromUtf8(otsikko);
-        const int rivejä = teksti.size() > 70 ? 2 : 1;
-        lisää(ControlKind::CheckBox, nimi, indeksi, teksti, Sarake - 200, rivejä * Rivi - 30);
+        ui::Control& k = lisää(ControlKind::CheckBox, nimi, indeksi, teksti, Sarake - 200);
+        // The longest captions do not fit a column: the whole text shows as the tip.
+        k.widget()->setToolTip(teksti);
     }
     void kenttä(int indeksi)
     {
         const Syöttökenttäkuvaus& kuvaus = KentänKuvaus(indeksi);
         const int korkeus = kuvaus.monirivinen ? 3 * Rivi - 30 : Rivi - 30;
-        const bool pitkäOtsikko = kuvaus.otsikko.size() > 40 || kuvaus.monirivinen;
+        const bool pitkäOtsikko = kuvaus.otsikko.size() > 34 || kuvaus.monirivinen;
         const int y = varaa(korkeus + 30 + (pitkäOtsikko ? Rivi : 0));
         const bool summakenttä = indeksi >= 54 && indeksi <= 63;
         ui::Control& otsikko =
@@ -174,11 +175,11 @@ private:
 
 void ParamForm::build()
 {
-    setWidth(11700);
+    setWidth(15200);
     setHeight(8900);
     auto* välilehdet = new ui::TabControl;
     ui::Control& sstab = addWidgetControl(välilehdet, QStringLiteral("SSTab1"));
-    sstab.Move(120, 120, 11400, 7500);
+    sstab.Move(120, 120, 14900, 7500);
     for (int i = 0; i < 9; ++i) {
         ui::Control& sivu = addControl(ControlKind::PictureBox, QStringLiteral("SSTab1Sivu"), i, &sstab);
         välilehdet->adoptPage(sivu.widget(), QString::fromUtf8(Välilehdet[i]));
@@ -194,7 +195,7 @@ void ParamForm::build()
     nappi(QStringLiteral("Ok"), QStringLiteral("&Ok"), 120);
     nappi(QStringLiteral("Peruuta"), QStringLiteral("&Peruuta"), 1550);
     c(QStringLiteral("Ok")).setEnabled(false);
-    addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(3000, 7800, 8400, Rivi - 30);
+    addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(3000, 7800, 12000, Rivi - 30);
     addControl(ControlKind::TextBox, QStringLiteral("AutoTilinro")).setVisible(false);
 }
 

@@ -65,6 +65,9 @@ TEST(ParamForm, OpenAndCloseAsksNothingATypedCharacterAsksBeforeDiscarding)
         EXPECT_FALSE(f.c(QStringLiteral("Ok")).Enabled());
         EXPECT_EQ(ParametriruutuAuki, -1);
         EXPECT_EQ(LaskinKohde.get(), &f.c(QStringLiteral("Ok")));  // Ctrl+Enter presses Ok
+        // Shown only: the chart type is not chosen here, and the tax return print switch is stored nowhere.
+        EXPECT_FALSE(f.c(QStringLiteral("TilikartanTyyppiOption"), 0).widget()->isEnabled());
+        EXPECT_FALSE(f.ValintaCheck(27).Enabled());
         f.c(QStringLiteral("Peruuta")).Click();
         EXPECT_FALSE(f.isLoaded());
     });
