@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace zelvo {
 
@@ -21,10 +20,6 @@ class TabControl;
 }
 
 inline const QString ParamFormNimi = QStringLiteral("ParamForm");
-
-// The choice of a previous years' table set, installed by the reports: gets the field's suffix,
-// leaves the chosen one in it and answers nonzero when one was chosen.
-inline std::function<int16_t(QString& tunnus)> EdVuodenTauluValintaKoukku;
 
 class ParamForm : public ui::Form, public ui::PopupToiminnot {
 public:

@@ -19,6 +19,7 @@
 #include "forms/kenttatarkistus.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
+#include "parameters/edvuodentaulu.h"
 #include "parameters/syottokentat.h"
 #include "platform/jet/Recordset.h"
 
@@ -102,7 +103,7 @@ void ParamForm::kenttäNäppäinAlas(int indeksi, int16_t& näppäin, int16_t& v
             kentästäPoistuminen(indeksi);
     } else if (indeksi == 24 && näppäin == F6) {
         QString tunnus = kenttä.Text();
-        if (EdVuodenTauluValintaKoukku && EdVuodenTauluValintaKoukku(tunnus) != 0)
+        if (EdVuodenTauluValitse(tunnus) != 0)
             kenttä.setText(tunnus);
         näppäin = 0;
     } else if (indeksi == 66 && näppäin == F2) {

@@ -4,6 +4,11 @@
 #include "Parametrikanta.h"
 
 #include "app/postinumerot.h"
+#include "core/kysymykset.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/LateBound.h"
 #include "parameters/ParamForm.h"
 #include "platform/grid/DataGrid.h"
 
@@ -13,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -274,6 +280,47 @@ TEST(ParamFormAlv, PercentageTakesOneDecimalUpToAHundredAndTheNameColumnNoTyping
         EXPECT_EQ(ruudukko.row(), 1);
         EXPECT_EQ(ruudukko.col(), 0);
         EXPECT_EQ(ruudukko.cellText(0, 2), QStringLiteral("Alv-velka"));
+        f.c(QStringLiteral("Ok")).setEnabled(false);
+    });
+}
+
+}  // namespace
+}  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// The choice list of the test: takes the row queued, remembers the rows it was shown.
+class Valintavastaaja : public ui::Form, public ui::ValintalistaSuoritus {
+public:
+    Valintavastaaja(int32_t vastaus, QString& rivit) : Form(ValintalistaFormNimi), vastaus_(vastaus), rivit_(rivit) {}
+    int32_t ValintalistaSuorita(const QString&, QString&, int32_t& valinta, QString& lista, QString&) override
+    {
+        rivit_ = lista;
+        valinta = vastaus_;
+        return vastaus_;
+    }
+
+private:
+    int32_t vastaus_;
+    QString& rivit_;
+};
+
+TEST(ParamFormKentat, PreviousYearsTableSetIsChosenNotTyped)
+{
+    test::Parametrikanta kanta;
+    jet::TableDef taulu(QStringLiteral("Tilit_20101231"));
+    taulu.appendField(*Tietokanta->tableDef(QStringLiteral("Tilit"))->field(QStringLiteral("Tilinro")));
+    ASSERT_TRUE(Tietokanta->appendTableDef(taulu));
+    QString rivit;
+    ui::forms().registerForm(ValintalistaFormNimi, [&rivit] { return std::make_unique<Valintavastaaja>(1, rivit); });
+    kanta.avaa([&](ParamForm& f) {
+        f.Syöttökenttä(24).SetFocus();
+        QTest::keyClicks(f.Syöttökenttä(24).widget(), QStringLiteral("abc"));
+        EXPECT_TRUE(f.Syöttökenttä(24).Text().isEmpty());
+        QTest::keyClick(f.Syöttökenttä(24).widget(), Qt::Key_F6);
+        EXPECT_EQ(rivit, QStringLiteral("20101231"));
+        EXPECT_EQ(f.Syöttökenttä(24).Text(), QStringLiteral("20101231"));
         f.c(QStringLiteral("Ok")).setEnabled(false);
     });
 }
