@@ -1,6 +1,5 @@
 #include "parameters/ParamForm.h"
 
-#include "app/aloitus.h"
 #include "app/pikanappaimet.h"
 #include "app/salasana.h"
 #include "app/sovellustoiminto.h"

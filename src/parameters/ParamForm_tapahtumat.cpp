@@ -3,7 +3,6 @@
 #include "parameters/ParamForm.h"
 
 #include "forms/formikoukut.h"
-#include "platform/jet/Recordset.h"
 
 namespace zelvo {
 

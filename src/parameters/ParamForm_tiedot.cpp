@@ -4,7 +4,6 @@
 #include "parameters/ParamForm.h"
 
 #include "app/aloitus.h"
-#include "app/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/kaannokset.h"
 #include "core/luvut_perusmuoto.h"
