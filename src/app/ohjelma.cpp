@@ -6,6 +6,7 @@
 #include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
+#include "parameters/parametriasennus.h"
 
 namespace zelvo {
 
@@ -22,6 +23,8 @@ void OhjelmaAsenna()
     EditoriAsenna();
     // The chart of accounts' windows.
     TilitAsenna();
+    // The company parameters dialog.
+    ParametritAsenna();
 }
 
 }  // namespace zelvo

@@ -1,0 +1,113 @@
+#include "Parametrikanta.h"
+
+#include "app/salasana.h"
+#include "app/sovellustoiminto.h"
+#include "core/tiedostot.h"
+#include "database/avaus.h"
+#include "database/avaus_palvelut.h"
+#include "database/paivitys.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "forms/kontrollikoukut.h"
+#include "core/kysymykset.h"
+#include "parameters/ParamForm.h"
+#include "parameters/parametriasennus.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+
+Parametrikanta::Parametrikanta()
+{
+    yritys.sulje();
+    QDir::setCurrent(yritys.kansio());
+    Käynnistyshakemisto = yritys.kansio();
+    Tietokantatiedosto = yritys.polku();
+    EXPECT_TRUE(TietokantaJaTaulutAvaa());
+    // The fields of the later versions, as the program's start-up adds them.
+    EXPECT_TRUE(UusiRakenneVersioaskelin(QString()));
+    TietokantaAuki = -1;
+    // Saved by this version: no statements-book defaults come with every opening.
+    sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
+    SalasananKierrokset = 1000;  // the tests need no slow hash
+    LomakeKehysAsenna();
+    SovellusToimintoAsenna();
+    ParametritAsenna();
+}
+
+Parametrikanta::~Parametrikanta()
+{
+    ui::forms().reset();
+    SalasananKierrokset = 120000;
+    TietokantaObjektiSulje();
+    TietokantaAuki = 0;
+}
+
+void Parametrikanta::avaa(const std::function<void(ParamForm&)>& toiminta)
+{
+    ui.modalActions.push_front([toiminta](QWidget&) { toiminta(ParamIkkuna()); });
+    ParamIkkuna().FormAloitus();
+}
+
+void Parametrikanta::talleta(const std::function<void(ParamForm&)>& toiminta)
+{
+    avaa([toiminta](ParamForm& f) {
+        toiminta(f);
+        f.c(QStringLiteral("Ok")).Click();
+    });
+}
+
+void Parametrikanta::vastaa(const QString& vastaus)
+{
+    ui.modalActions.push_back([vastaus](QWidget&) {
+        ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+        ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(vastaus);
+        ruutu->control(QStringLiteral("Ok"))->Click();
+    });
+}
+
+QVariant Parametrikanta::kenttä(const QString& nimi)
+{
+    auto rivi = Tietokanta->openRecordset(QStringLiteral("Select [%1] from Parametrit").arg(nimi), jet::RecordsetType::Dynaset);
+    if (!rivi || !rivi->hasCurrentRecord())
+        return {};
+    return rivi->value(0).value_or(QVariant());
+}
+
+QString Parametrikanta::memo()
+{
+    return kenttä(QStringLiteral("Parametrimemo")).toString();
+}
+
+void Parametrikanta::sql(const QString& lause)
+{
+    EXPECT_TRUE(Tietokanta->execute(lause)) << lause.toStdString() << " " << jet::lastError().description.toStdString();
+    TaulupaikanTietue(ParametritNro)->moveFirst();
+}
+
+QStringList Parametrikanta::viestit()
+{
+    QStringList tekstit;
+    for (const ui::MessageRequest& r : ui.shown)
+        tekstit << r.text;
+    ui.shown.clear();
+    return tekstit;
+}
+
+void Kirjoita(ParamForm& f, int kenttä, const QString& teksti)
+{
+    ui::Control& k = f.Syöttökenttä(kenttä);
+    k.setText(teksti);
+}
+
+void Napsauta(ParamForm& f, const QString& nimi, int indeksi)
+{
+    f.c(nimi, indeksi).Click();
+}
+
+}  // namespace zelvo::test
