@@ -212,8 +212,9 @@ TEST(ParamForm, LastAccountRowsFollowTheChartType)
             EXPECT_EQ(Näkyy(f.Syöttökenttä(16)), tyyppi == 2);
             EXPECT_FALSE(Näkyy(f.Syöttökenttä(17)));
             EXPECT_EQ(Näkyy(f.Syöttökenttä(18)), tyyppi == 2);
-            if (tyyppi == 2)
+            if (tyyppi == 2) {
                 EXPECT_EQ(f.c(QStringLiteral("Label"), 16).Caption(), QStringLiteral("Viimeinen KÄYTTÖKATE/HOITOKATE"));
+            }
         });
     }
 }

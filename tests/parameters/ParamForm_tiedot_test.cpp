@@ -118,13 +118,14 @@ TEST(ParamTiedot, EveryItemIsStoredInItsFormAndShownBack)
     kanta.avaa([](ParamForm& f) {
         for (const ParametriRivi& r : ParametriRivit()) {
             const std::string rivi = (r.kontrolli + QString::number(r.indeksi)).toStdString();
-            if (OnValinta(r.muoto))
+            if (OnValinta(r.muoto)) {
                 EXPECT_EQ(f.c(r.kontrolli, r.indeksi).Value(), 1) << rivi;
-            else if (OnVaihtoehto(r.muoto))
+            } else if (OnVaihtoehto(r.muoto)) {
                 EXPECT_EQ(ValittuIndeksi(f, r.kontrolli), 1) << rivi;
-            else if (r.muoto == M::Teksti || r.muoto == M::Trimmattu || r.muoto == M::Pvm || r.muoto == M::Luku
-                     || r.muoto == M::Kokonaisluku)
+            } else if (r.muoto == M::Teksti || r.muoto == M::Trimmattu || r.muoto == M::Pvm || r.muoto == M::Luku
+                       || r.muoto == M::Kokonaisluku) {
                 EXPECT_EQ(f.Syöttökenttä(r.indeksi).Text(), Syöte(r)) << rivi;
+            }
         }
         EXPECT_EQ(f.ValintaCheck(19).Value(), 1);
         EXPECT_EQ(f.Syöttökenttä(14).Text(), QStringLiteral("1999"));
