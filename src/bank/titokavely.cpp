@@ -170,6 +170,9 @@ private:
 
     bool lisätietoLue(QStringView tietue, qsizetype pituus)
     {
+        // A record too short for its type holds no information.
+        if (pituus < 8)
+            return true;
         const QString tyyppi = TitoKenttä(tietue, 7, 2);
         const QStringView tieto = pituus > 8 ? tietue.mid(8, pituus - 8) : QStringView();
         TitoLisätieto lisätieto;
