@@ -27,6 +27,14 @@ struct TitoTiliöintirivi {
     bool koonti = false;         // a main-level row that itemisation rows follow
     QString lisäviite;
     QString vientiselityksenLiite;
+    // The part amounts of a row that a posting rule split over several accounts, one per line.
+    QString jakosummat;
+    // Of the posting account, set when the rows are shown on the grid.
+    int16_t alvKoodi = 0;
+    QString alvProsentti;
+
+    // A deposit when the amount is zero or more.
+    bool onPano() const { return summa >= Currency(); }
 };
 
 // The totals of one read.
