@@ -2,6 +2,7 @@
 
 #include "app/aloitus.h"
 #include "app/palvelut.h"
+#include "bank/titoasennus.h"
 #include "core/tiedostot.h"
 #include "platform/ui/PlatformChoice.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     argumentit.removeFirst();
     zelvo::Komentorivi = argumentit.join(u' ');
     zelvo::PalvelutAsenna();
+    zelvo::TitoAsenna();
     zelvo::Main();
     return app.exec();
 }

@@ -16,7 +16,6 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
-#include "forms/ikkunaavaajat.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FormRegistry.h"
@@ -209,8 +208,9 @@ void TITO::Aloitus()
     Show();
     if (oliAuki)
         ZOrder();
+    // Setting the grid up again keeps the rows of a read.
     ruudukkoAlusta();
-    if (!oliAuki || luku_.rivit.isEmpty())
+    if (oliAuki && !luku_.rivit.isEmpty())
         TitoTiliöinnitFlexRuutuun();
     asetuksetNäytä(TitoAsetuksetLue(muistioLue()));
     TiliotteetTulostettu = false;
@@ -498,11 +498,6 @@ void TITO::TiedostoValitse()
 TITO& TitoIkkuna()
 {
     return ui::forms().create<TITO>();
-}
-
-void TitoAsenna()
-{
-    IkkunanAvaajaRekisteröi(QStringLiteral("TITO.Aloitus"), [](const QStringList&) { TitoIkkuna().Aloitus(); });
 }
 
 }  // namespace zelvo

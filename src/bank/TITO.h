@@ -73,7 +73,5 @@ private:
 };
 
 TITO& TitoIkkuna();
-// Registers the window's opener "TITO.Aloitus".
-void TitoAsenna();
 
 }  // namespace zelvo
