@@ -212,15 +212,16 @@ void TITO::Aloitus()
     ruudukkoAlusta();
     if (oliAuki && !luku_.rivit.isEmpty())
         TitoTiliöinnitFlexRuutuun();
-    asetuksetNäytä(TitoAsetuksetLue(muistioLue()));
+    asetuksetNäytä(TitoAsetuksetLue(muistioLue()), !oliAuki);
     TiliotteetTulostettu = false;
 }
 
-void TITO::asetuksetNäytä(const TitoAsetukset& a)
+void TITO::asetuksetNäytä(const TitoAsetukset& a, bool avattu)
 {
+    // A name that differs forgets the read through the change; a new window checks its name.
     if (c(Tiedosto).Text() != a.tiedosto)
         c(Tiedosto).setText(a.tiedosto);
-    else
+    else if (avattu)
         onChange(c(Tiedosto));
     c(Tulostusmuoto, a.tulostusmuoto).setValue(-1);
     c(Nollatiliotteet, 0).setValue(a.tulostaMyösNollatiliotteet ? 1 : 0);
@@ -497,7 +498,7 @@ void TITO::TiedostoValitse()
 
 TITO& TitoIkkuna()
 {
-    return ui::forms().create<TITO>();
+    return ui::forms().instance<TITO>();
 }
 
 }  // namespace zelvo

@@ -60,7 +60,7 @@ protected:
 private:
     ui::Control& c(const QString& nimi, int indeksi = ui::NoIndex) const { return *control(nimi, indeksi); }
     void ruudukkoAlusta();
-    void asetuksetNäytä(const TitoAsetukset& asetukset);
+    void asetuksetNäytä(const TitoAsetukset& asetukset, bool avattu);
     TitoAsetukset asetuksetIkkunasta() const;
     void asetuksetTalleta();
     void luettuNäytä();

@@ -42,8 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ui::forms().peek(TitoIkkunanNimi))
-            TitoIkkuna().Unload();
+        ui::forms().reset();
         TietokantaObjektiSulje();
         TietokantaAuki = 0;
     }
@@ -119,7 +118,7 @@ TEST_F(TitoIkkunaTest, OpensByItsName)
 {
     TitoAsenna();
     EXPECT_TRUE(IkkunaAvaa(QStringLiteral("TITO.Aloitus")));
-    EXPECT_TRUE(TitoIkkuna().isLoaded());
+    EXPECT_TRUE(TitoIkkuna().isLoaded()) << ui.lastText().toStdString();
     IkkunanAvaajaRekisteröi(QStringLiteral("TITO.Aloitus"), nullptr);
 }
 
@@ -177,6 +176,11 @@ TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
     EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäMenoTulo"), 0).Value(), 1);
     EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäMenoTulo"), 1).Value(), 1);
     EXPECT_FALSE(g.isRowHidden(1) || g.isRowHidden(2));
+
+    // Opening the open window again sets the grid up again and keeps the rows.
+    ikkuna.Aloitus();
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Otto"));
 
     // One character more in the file name forgets the read.
     c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto + u'x');
