@@ -3,7 +3,6 @@
 #include "app/moottorikoukut.h"
 #include "app/sovellustoiminto.h"
 #include "app/tilihaut.h"
-#include "bank/titokentat.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
@@ -16,6 +15,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "forms/ikkunaavaajat.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FormRegistry.h"
@@ -438,9 +438,14 @@ void TITO::onClick(ui::Control& kontrolli)
     if (nimi == LueTiedosto) {
         NollaaMuuttujat();
         KäsitteleTitoTiedosto(1);
+    } else if (nimi == Tulosta) {
+        // The statement prints join in a later version.
+        VIESTI(ToimintoEiKäytettävissäTeksti);
     } else if (nimi == Tallenna) {
         if (!TiliotteetTulostettu)
             ViestiHuutomerkki(QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));
+        else
+            VIESTI(ToimintoEiKäytettävissäTeksti);
     } else if (nimi == MenoTulo || nimi == Tiliöintivalinta) {
         näyttöpariValittu(nimi);
     } else if (nimi == Selaus && kontrolli.Index() == 2) {

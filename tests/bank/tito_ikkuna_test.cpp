@@ -220,6 +220,29 @@ TEST_F(TitoIkkunaTest, StoppedReadShowsNothingAndClosingAfterAStopSavesNothing)
     EXPECT_TRUE(asetus(QStringLiteral("Tiedosto")).isEmpty());
 }
 
+TEST_F(TitoIkkunaTest, ZeroStatementsAndCorrectionsAfterARead)
+{
+    TitoOtsakeTiedot nolla;
+    nolla.numero = 0;
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(), TitoOtsake(nolla),
+                           TitoKertymätTietue(QStringLiteral("1"), 1, 700, 0, 0, true)}));
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Enabled());
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Tositelabel")).Caption().contains(QStringLiteral(" (nollatiliotteita 1 kpl)")));
+    const QString korjaukset = c(ikkuna, QStringLiteral("KorjauksiaLabel")).Caption();
+    EXPECT_TRUE(korjaukset.startsWith(QStringLiteral("HUOM! Korjausotot 1 kpl 7")));
+    EXPECT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.lastText(), korjaukset);
+
+    // Printing and saving are not in this version: the program's notice, and saving asks for
+    // the print first.
+    c(ikkuna, QStringLiteral("TulostaTito")).Click();
+    EXPECT_EQ(ui.lastText(), ToimintoEiKäytettävissäTeksti);
+    EXPECT_FALSE(ikkuna.TiliotteetTulostettu);
+}
+
 TEST_F(TitoIkkunaTest, FileDialogOpensOnTheNamesFilter)
 {
     TITO& ikkuna = avaa();
