@@ -3,6 +3,7 @@
 #include "app/moottorikoukut.h"
 #include "app/sovellustoiminto.h"
 #include "app/tilihaut.h"
+#include "bank/titotulostus.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
@@ -291,8 +292,12 @@ void TITO::NollaaMuuttujat()
     TallennusEstetty = false;
 }
 
-void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString&, const QString&)
+void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit)
 {
+    if (Toiminto == 2 || Toiminto == 4) {
+        tulosta(Toiminto, TitoMemo, TitonTiliöinnit);
+        return;
+    }
     if (Toiminto != 1)
         return;
     TallennusEstetty = false;
@@ -326,6 +331,23 @@ void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString&, const QStrin
         ViestiHuutomerkki(luku_.viesti);
         return;
     }
+}
+
+void TITO::tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit)
+{
+    if (!isLoaded())
+        Load();
+    // Without a layout chosen (a window loaded only for a reprint) the own layout is used.
+    const TitoTulostusvalinnat valinnat{c(Tulostusmuoto, 0).Value() != 0, c(Nollatiliotteet, 0).Value() != 0};
+    if (Toiminto == 2) {
+        if (!TitoTiedostonTeksti.isEmpty())
+            TitoTiliotteetTulosta(TitoTiedostonTeksti, luku_.rivit, valinnat);
+        return;
+    }
+    NollaaMuuttujat();
+    SuljeTallentamatta = true;
+    const QString teksti = TitoMemo.trimmed() + QStringLiteral("\r\n");
+    TitoTiliotteetTulosta(teksti, TitoTallennetutTiliöinnit(teksti, TitonTiliöinnit), valinnat);
 }
 
 void TITO::luettuNäytä()
@@ -439,8 +461,11 @@ void TITO::onClick(ui::Control& kontrolli)
         NollaaMuuttujat();
         KäsitteleTitoTiedosto(1);
     } else if (nimi == Tulosta) {
-        // The statement prints join in a later version.
-        VIESTI(ToimintoEiKäytettävissäTeksti);
+        kontrolli.setEnabled(false);
+        KäsitteleTitoTiedosto(2);
+        TiliotteetTulostettu = true;
+        QApplication::processEvents();
+        kontrolli.setEnabled(true);
     } else if (nimi == Tallenna) {
         if (!TiliotteetTulostettu)
             ViestiHuutomerkki(QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));

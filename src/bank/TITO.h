@@ -64,6 +64,8 @@ private:
     TitoAsetukset asetuksetIkkunasta() const;
     void asetuksetTalleta();
     void luettuNäytä();
+    // Modes 2 and 4: the held text with the table, or a stored statement with its postings.
+    void tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit);
     void näyttöpariValittu(const QString& nimi);
     TitoNäytettävät näytettävät() const;
 

@@ -130,7 +130,9 @@ private:
         const QString ibanJaBic = TitoKenttä(tietue, 293, 30).trimmed();
         tiliote.iban = ibanJaBic.left(18).trimmed();
         tiliote.bic = ibanJaBic.mid(18).trimmed();
-        tiliote.raakateksti = teksti_.mid(alku_, TitoTiliotteenRajaa(teksti_, alku_).loppu - alku_);
+        const TitoTiliotteenRaja raja = TitoTiliotteenRajaa(teksti_, alku_);
+        tiliote.raakateksti = teksti_.mid(alku_, raja.loppu - alku_);
+        tiliote.seuraavanAlku = raja.seuraava;
         kuuntelija_.tiliote(tiliote);
         return true;
     }

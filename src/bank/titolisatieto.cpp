@@ -10,12 +10,11 @@ namespace {
 constexpr qsizetype Rivinleveys = 35;
 constexpr qsizetype LisäviitteenPituus = 20;
 
-// Pieces of 35 characters, trimmed, taken while the rest is not all blank.
 QStringList riveinä(QStringView tieto)
 {
-    QStringList rivit;
-    for (qsizetype i = 0; i < tieto.size() && !tieto.mid(i).trimmed().isEmpty(); i += Rivinleveys)
-        rivit << tieto.mid(i, Rivinleveys).trimmed().toString();
+    QStringList rivit = TitoLisätiedonPalat(tieto);
+    for (QString& rivi : rivit)
+        rivi = rivi.trimmed();
     return rivit;
 }
 
@@ -39,10 +38,19 @@ bool vainNumeroita(const QString& teksti)
 
 }  // namespace
 
+QStringList TitoLisätiedonPalat(QStringView tieto)
+{
+    QStringList palat;
+    for (qsizetype i = 0; i < tieto.size() && !tieto.mid(i).trimmed().isEmpty(); i += Rivinleveys)
+        palat << tieto.mid(i, Rivinleveys).toString();
+    return palat;
+}
+
 bool TitoLisätietoLue(const QString& tyyppi, QStringView tieto, TitoLisätieto& lisätieto)
 {
     lisätieto = {};
     lisätieto.tyyppi = tyyppi;
+    lisätieto.tieto = tieto.toString();
     QStringList& rivit = lisätieto.rivit;
     if (tyyppi == u"00" || tyyppi == u"07") {
         rivit = riveinä(tieto);

@@ -28,6 +28,8 @@ struct TitoTiliote {
     QString bic;
     // The statement's text as the file has it, from its "T00" to the CR before the next one.
     QString raakateksti;
+    // Where the next statement begins in the whole text; its length after the last statement.
+    qsizetype seuraavanAlku = 0;
 };
 
 // T10 and T80, one transaction.
@@ -58,6 +60,7 @@ struct TitoTapahtuma {
 // T11 and T81, additional information of the transaction before it.
 struct TitoLisätieto {
     QString tyyppi;
+    QString tieto;               // the information as it stands, from the record's 9th character
     QStringList rivit;           // the lines added to the transaction's message
     QString kappalemäärä;        // type "01": the number of items
     QString tili;                // type "AN": the posting account, trimmed

@@ -16,6 +16,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "printing/tulostustyo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -236,11 +237,29 @@ TEST_F(TitoIkkunaTest, ZeroStatementsAndCorrectionsAfterARead)
     EXPECT_EQ(ui.shown.size(), 1);
     EXPECT_EQ(ui.lastText(), korjaukset);
 
-    // Printing and saving are not in this version: the program's notice, and saving asks for
-    // the print first.
+    // Saving asks for the print first; the print goes to the preview in the chosen layout.
+    c(ikkuna, QStringLiteral("Ok")).setEnabled(true);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));
+    c(ikkuna, QStringLiteral("TitoTulostusmuoto"), 0).setValue(-1);
     c(ikkuna, QStringLiteral("TulostaTito")).Click();
-    EXPECT_EQ(ui.lastText(), ToimintoEiKäytettävissäTeksti);
-    EXPECT_FALSE(ikkuna.TiliotteetTulostettu);
+    EXPECT_TRUE(ikkuna.TiliotteetTulostettu);
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
+    EXPECT_EQ(TulostusPinta().orientation(), print::Orientation::Portrait);
+    EXPECT_TRUE(TulostusPinta().document()->pageTexts(1).join(u' ').contains(QStringLiteral("TILIOTE 1")));
+}
+
+TEST_F(TitoIkkunaTest, ReprintOfAStoredStatementSavesNoSettings)
+{
+    const QString teksti = TitoTiedostoLue(ote(), {}).teksti;
+    TITO& ikkuna = TitoIkkuna();
+    ikkuna.KäsitteleTitoTiedosto(4, teksti, QStringLiteral("K 3000\tD 4000"));
+    EXPECT_FALSE(ikkuna.Visible());
+    EXPECT_TRUE(ikkuna.SuljeTallentamatta);
+    // No layout was chosen in a window loaded for the reprint: the own layout.
+    EXPECT_EQ(TulostusPinta().orientation(), print::Orientation::Landscape);
+    ikkuna.Unload();
+    EXPECT_TRUE(KenttäLue(ParametritNro, Muistio).toString().isEmpty());
 }
 
 TEST_F(TitoIkkunaTest, FileDialogOpensOnTheNamesFilter)
