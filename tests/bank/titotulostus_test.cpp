@@ -8,6 +8,12 @@
 #include "bank/titotulostus.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/tulostustyo.h"
+#include "core/paivamaarat.h"
+#include "platform/print/PdfOutput.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace zelvo::test {
 
@@ -140,6 +146,53 @@ TEST_F(TitoTulostusTest, JobEndsAfterAnUnknownInformationType)
     TitoTiliotteetTulosta(teksti, {}, {true, false});
     EXPECT_FALSE(TulostusPinta().documentOpen());
     EXPECT_TRUE(on(sivu(*TulostusPinta().document(), 1), QStringLiteral("TILIOTE 1")));
+}
+
+TEST_F(TitoTulostusTest, BankLayoutPageAsGoldenText)
+{
+    TitoTapahtumaTiedot t;
+    t.saajanTili = QStringLiteral("12345600000789");
+    t.viite = QStringLiteral("1232");
+    const QByteArray tiedosto = TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(t),
+                                              TitoLisätietoTietue(QStringLiteral("00"), QStringLiteral("LASKU 15")),
+                                              TitoSaldoTietue(QStringLiteral("110331"), 110000, 105000),
+                                              TitoKertymätTietue(QStringLiteral("1"), 1, 10000, 0, 0)});
+    const auto d = tulosta(tiedosto, true);
+    ASSERT_EQ(d->pageCount(), 1);
+    const QString tänään = PvmNäytölle(QDate::currentDate());
+    const QString odotettu = QStringList{
+        QStringLiteral("PankkiOyj TILIOTE1 Sivu1"), QStringLiteral("Puh.01000000"), QStringLiteral("KausiPäivämäärä"),
+        QStringLiteral("Zelvo-kirjanpito14dtulostanut") + QString(tänään).remove(u' ')
+            + QStringLiteral("01.03.11..31.03.1101.04.11"),
+        QStringLiteral("TestiyhtiöOyKÄYTTÖTILI"), QStringLiteral("123456-789Tilinlimiitti:5.000,00+"),
+        QStringLiteral("IBANFI4912345600000789"), QStringLiteral("SWIFTPANKFIHH"), QStringLiteral("Valuutta"),
+        QStringLiteral("EUR"), QStringLiteral("ArkistointitunnusMaksupTap.noTiliöinti"),
+        QStringLiteral("SaajantilinumeroArvopäivä"), QStringLiteral("Saaja/Maksaja"), QStringLiteral("Viesti"),
+        QStringLiteral("01.03.11Alkusaldo:1.000,00+"), QStringLiteral("Kirjauspäivä05.03.11"),
+        QStringLiteral("1103055ABC000104.03.1________100,00+"), QStringLiteral("123456-78905.03."),
+        QStringLiteral("ASIAKASOY/"), QStringLiteral("710TILISIIRTO"), QStringLiteral("1232"),
+        QStringLiteral("LASKU15"), QStringLiteral("31.03.11Loppusaldo:1.100,00+"), QStringLiteral("Käyttövara:1.050,00+"),
+        QStringLiteral("Panotyhteensä1kpl100,00+"), QStringLiteral("Ototyhteensä0kpl0.00+")}
+                                 .join(QString())
+                                 .remove(u' ');
+    EXPECT_EQ(sivu(*d, 1), odotettu);
+}
+
+TEST_F(TitoTulostusTest, ThePdfOfAPrintReadsBack)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const auto d = tulosta(TitoTiedosto(ote(7, QStringLiteral("110301"), 2)), false);
+    const QString pdf = kansio.filePath(QStringLiteral("Tiliote.pdf"));
+    ASSERT_TRUE(print::writePdf(*d, pdf, print::PdfInfo{}));
+    QProcess ohjelma;
+    ohjelma.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(ohjelma.waitForFinished(30000));
+    const QString teksti = QString::fromUtf8(ohjelma.readAllStandardOutput());
+    EXPECT_TRUE(teksti.contains(QStringLiteral("(kausi 01.03.11)"))) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(QStringLiteral("1.000,00+"))) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains(QStringLiteral("Sivu 1"))) << teksti.toStdString();
 }
 
 }  // namespace zelvo::test
