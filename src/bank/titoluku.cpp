@@ -130,6 +130,12 @@ TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostoni
         return tulos;
     }
     tulos.teksti = TitoTekstiMuunna(teksti);
+    TitoTekstiLue(tulos);
+    return tulos;
+}
+
+void TitoTekstiLue(TitoLukutulos& tulos)
+{
     Tauluntäyttäjä täyttäjä(tulos);
     const TitoKävely kävely = TitoTekstiKäy(tulos.teksti, täyttäjä);
     tulos.viesti = kävely.viesti;
@@ -150,7 +156,6 @@ TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostoni
         tulos.summat = {};
         break;
     }
-    return tulos;
 }
 
 QString TitoTositelabelTeksti(const TitoSummat& summat)

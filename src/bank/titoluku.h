@@ -85,6 +85,8 @@ inline constexpr int TitoMerkkikooditAlku = 300;
 inline constexpr int TitoMerkkikooditLoppu = 345;
 
 TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostonimi);
+// The walk of a converted text (a stored statement) into the table and totals of `tulos`.
+void TitoTekstiLue(TitoLukutulos& tulos);
 
 // The texts of the window's labels after a read.
 QString TitoTositelabelTeksti(const TitoSummat& summat);

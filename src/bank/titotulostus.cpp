@@ -7,30 +7,6 @@
 
 namespace zelvo {
 
-namespace {
-
-// Collects the transactions of a stored text and their collective marks.
-class Tapahtumaluettelo : public TitoKuuntelija {
-public:
-    void tapahtuma(const TitoTapahtuma& tapahtuma) override
-    {
-        TitoTiliöintirivi rivi;
-        rivi.summa = tapahtuma.summa;
-        rivi.taso = tapahtuma.taso();
-        rivit << rivi;
-        if (rivi.taso == 0)
-            pääTaso_ = rivit.size() - 1;
-        else if ((rivi.taso == 1 || rivi.taso == 2) && pääTaso_ >= 0)
-            rivit[pääTaso_].koonti = true;
-    }
-    QVector<TitoTiliöintirivi> rivit;
-
-private:
-    qsizetype pääTaso_ = -1;
-};
-
-}  // namespace
-
 void TitoTiliotteetTulosta(const QString& teksti, const QVector<TitoTiliöintirivi>& taulu,
                            const TitoTulostusvalinnat& valinnat)
 {
@@ -46,9 +22,10 @@ void TitoTiliotteetTulosta(const QString& teksti, const QVector<TitoTiliöintiri
 
 QVector<TitoTiliöintirivi> TitoTallennetutTiliöinnit(const QString& teksti, const QString& tiliöinnit)
 {
-    Tapahtumaluettelo luettelo;
-    TitoTekstiKäy(teksti, luettelo);
-    QVector<TitoTiliöintirivi> rivit = luettelo.rivit;
+    TitoLukutulos luettu;
+    luettu.teksti = teksti;
+    TitoTekstiLue(luettu);
+    QVector<TitoTiliöintirivi> rivit = luettu.rivit;
     const QStringList palat = tiliöinnit.split(u'\t');
     qsizetype pala = 0;
     for (TitoTiliöintirivi& rivi : rivit) {
