@@ -7,6 +7,7 @@
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
+#include "core/odotusruutu.h"
 #include "core/parametriteksti.h"
 #include "core/polut.h"
 #include "core/tiedostot.h"
@@ -79,6 +80,8 @@ std::optional<TitoKirjanpidonTili> kirjanpidonTili(const QString& tili)
                                static_cast<int16_t>(KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt()),
                                KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString()};
 }
+
+const TitoEdistyminen edistyminen = [](int prosentti) { OdotaRuutuNäytä(prosentti); };
 
 QString muistioLue()
 {
@@ -306,7 +309,12 @@ void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo, con
     QByteArray tavut;
     if (QFile tiedosto(PolkuLevyllä(nimi)); !nimi.isEmpty() && tiedosto.open(QIODevice::ReadOnly))
         tavut = tiedosto.readAll();
-    luku_ = TitoTiedostoLue(tavut, nimi);
+    OdotusTeksti = QStringLiteral("Luen TITO-tiedoston");
+    OdotaRuutuNäytä(1);
+    luku_ = TitoTiedostoLue(tavut, nimi, edistyminen);
+    OdotaRuutuNäytä(99);
+    QApplication::processEvents();
+    OdotaRuutuNäytä(-1);
     switch (luku_.tila) {
     case TitoLukutulos::Tila::Luettu:
         TitoTiedostonTeksti = luku_.teksti;
@@ -340,8 +348,12 @@ void TITO::tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& Tit
     // Without a layout chosen (a window loaded only for a reprint) the own layout is used.
     const TitoTulostusvalinnat valinnat{c(Tulostusmuoto, 0).Value() != 0, c(Nollatiliotteet, 0).Value() != 0};
     if (Toiminto == 2) {
-        if (!TitoTiedostonTeksti.isEmpty())
-            TitoTiliotteetTulosta(TitoTiedostonTeksti, luku_.rivit, valinnat);
+        if (TitoTiedostonTeksti.isEmpty())
+            return;
+        OdotusTeksti = QStringLiteral("Tiliotteiden tulostus");
+        OdotaRuutuNäytä(1);
+        TitoTiliotteetTulosta(TitoTiedostonTeksti, luku_.rivit, valinnat, edistyminen);
+        OdotaRuutuNäytä(-1);
         return;
     }
     NollaaMuuttujat();

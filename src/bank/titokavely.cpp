@@ -14,11 +14,13 @@ class Kävelijä {
 public:
     Kävelijä(const QString& teksti, TitoKuuntelija& kuuntelija) : teksti_(teksti), kuuntelija_(kuuntelija) {}
 
-    TitoKävely käy()
+    TitoKävely käy(const TitoEdistyminen& edistyminen)
     {
         qsizetype alku = 0;
         while (alku < teksti_.size()) {
             const TitoTiliotteenRaja raja = TitoTiliotteenRajaa(teksti_, alku);
+            if (edistyminen)
+                edistyminen(static_cast<int>(raja.seuraava * 80 / teksti_.size() + 15));
             if (!tiliotteenTietueet(alku, raja.loppu))
                 break;
             alku = raja.seuraava;
@@ -251,9 +253,9 @@ private:
 
 }  // namespace
 
-TitoKävely TitoTekstiKäy(const QString& teksti, TitoKuuntelija& kuuntelija)
+TitoKävely TitoTekstiKäy(const QString& teksti, TitoKuuntelija& kuuntelija, const TitoEdistyminen& edistyminen)
 {
-    return Kävelijä(teksti, kuuntelija).käy();
+    return Kävelijä(teksti, kuuntelija).käy(edistyminen);
 }
 
 }  // namespace zelvo

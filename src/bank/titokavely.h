@@ -5,6 +5,7 @@
 #include "bank/titotietueet.h"
 
 #include <QString>
+#include <functional>
 
 namespace zelvo {
 
@@ -39,6 +40,9 @@ struct TitoKävely {
     QString viesti;            // empty when the walk ended normally
 };
 
-TitoKävely TitoTekstiKäy(const QString& teksti, TitoKuuntelija& kuuntelija);
+// The progress of a walk, from 15 to 95 over the text, at the start of every statement.
+using TitoEdistyminen = std::function<void(int prosentti)>;
+
+TitoKävely TitoTekstiKäy(const QString& teksti, TitoKuuntelija& kuuntelija, const TitoEdistyminen& edistyminen = {});
 
 }  // namespace zelvo

@@ -112,7 +112,7 @@ private:
 
 }  // namespace
 
-TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostonimi)
+TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostonimi, const TitoEdistyminen& edistyminen)
 {
     TitoLukutulos tulos;
     const QString teksti = TitoTiedostoTekstiksi(tavut);
@@ -130,14 +130,14 @@ TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostoni
         return tulos;
     }
     tulos.teksti = TitoTekstiMuunna(teksti);
-    TitoTekstiLue(tulos);
+    TitoTekstiLue(tulos, edistyminen);
     return tulos;
 }
 
-void TitoTekstiLue(TitoLukutulos& tulos)
+void TitoTekstiLue(TitoLukutulos& tulos, const TitoEdistyminen& edistyminen)
 {
     Tauluntäyttäjä täyttäjä(tulos);
-    const TitoKävely kävely = TitoTekstiKäy(tulos.teksti, täyttäjä);
+    const TitoKävely kävely = TitoTekstiKäy(tulos.teksti, täyttäjä, edistyminen);
     tulos.viesti = kävely.viesti;
     switch (kävely.tila) {
     case TitoKävely::Tila::Valmis:

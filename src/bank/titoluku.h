@@ -2,6 +2,7 @@
 // Reading a statement file into the transaction table: bytes in; the converted text, the
 // statements, the table rows, the totals and the message to show out.
 
+#include "bank/titokavely.h"
 #include "bank/titotietueet.h"
 
 #include <QByteArray>
@@ -84,9 +85,10 @@ struct TitoLukutulos {
 inline constexpr int TitoMerkkikooditAlku = 300;
 inline constexpr int TitoMerkkikooditLoppu = 345;
 
-TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostonimi);
+TitoLukutulos TitoTiedostoLue(const QByteArray& tavut, const QString& tiedostonimi,
+                              const TitoEdistyminen& edistyminen = {});
 // The walk of a converted text (a stored statement) into the table and totals of `tulos`.
-void TitoTekstiLue(TitoLukutulos& tulos);
+void TitoTekstiLue(TitoLukutulos& tulos, const TitoEdistyminen& edistyminen = {});
 
 // The texts of the window's labels after a read.
 QString TitoTositelabelTeksti(const TitoSummat& summat);

@@ -45,6 +45,8 @@ private:
     void pankinKertymät(const TitoKertymät& kertymät);
     // The program's own layout.
     void omaOtsake();
+    // The column format of the transaction lines.
+    static QString omaMuoto();
     void omaTapahtuma(const TitoTapahtuma& tapahtuma, const TitoTiliöintirivi& rivi);
     void omaValmis(const QString& viesti);
     void omaKertymät(const TitoKertymät& kertymät);
@@ -65,7 +67,7 @@ private:
     QString viimeinenKirjauspvm_;
     int muistettuKuukausi_ = 0;
     QString säilytetytAlkurivit_;
-    QString omaMuoto_;
+    bool omaOtsakeTehty_ = false;
     QString odottavaRivi_;
     int tapahtumia_ = 0;
 };

@@ -32,11 +32,18 @@ bool vainNumeroita(const QString& teksti)
 
 }  // namespace
 
+QString TitoTulostaja::omaMuoto()
+{
+    return u'|' + TitoLukuVälilyönnillä(TulostusVaakasiirto)
+           + QStringLiteral("|800|1700|1500|3000|200|1700|2400|300|700|800|700|>400|>1200;");
+}
+
 void TitoTulostaja::omaOtsake()
 {
     const TitoTiliote& t = tiliote_;
     const int kk = static_cast<int>(TitoKokonaisluku(t.alkupvm, 3, 2));
-    if (omaMuoto_.isEmpty()) {
+    if (!omaOtsakeTehty_) {
+        omaOtsakeTehty_ = true;
         TulostusRivinKorkeus = 10;
         TulostusKorostusKoko = 10;
         const QString tulostettu = QStringLiteral("(Zelvo-kirjanpito ") + Ohjelmaversio
@@ -53,9 +60,7 @@ void TitoTulostaja::omaOtsake()
                     + QStringLiteral(" | ;"));
         TulostusRivinKorkeus = 7;
         VsPrinterPerusAsetus(1);
-        omaMuoto_ = u'|' + TitoLukuVälilyönnillä(TulostusVaakasiirto)
-                    + QStringLiteral("|800|1700|1500|3000|200|1700|2400|300|700|800|700|>400|>1200;");
-        otsakeTaulu(omaMuoto_ + QStringLiteral("|Kirjauspvm|<h>Arkistointitunnus|<h>Saajan tilinumero|<m>Saaja/Maksaja||"
+        otsakeTaulu(omaMuoto() + QStringLiteral("|Kirjauspvm|<h>Arkistointitunnus|<h>Saajan tilinumero|<m>Saaja/Maksaja||"
                                                "Kirjausselite|Viestitieto/Viitetieto|k,v|Tiliöinti|Maksupvm|<s>Arvopvm|"
                                                "Tap nro|Summa;"));
         säilytetytAlkurivit_ = SivunAlkurivit;
@@ -122,7 +127,7 @@ void TitoTulostaja::omaTapahtuma(const TitoTapahtuma& tapahtuma, const TitoTili�
     const QString korostus = rivi.koonti                                                ? QStringLiteral("<rtk>")
                              : (tapahtuma.tasokoodi == u"1" || tapahtuma.tasokoodi == u"2") ? QStringLiteral("<rtvk>")
                                                                                         : QString();
-    odottavaRivi_ = omaMuoto_ + korostus + u'|' + solut.join(u'|') + u';';
+    odottavaRivi_ = omaMuoto() + korostus + u'|' + solut.join(u'|') + u';';
 }
 
 void TitoTulostaja::omaValmis(const QString& viesti)

@@ -8,7 +8,7 @@
 namespace zelvo {
 
 void TitoTiliotteetTulosta(const QString& teksti, const QVector<TitoTiliöintirivi>& taulu,
-                           const TitoTulostusvalinnat& valinnat)
+                           const TitoTulostusvalinnat& valinnat, const TitoEdistyminen& edistyminen)
 {
     TulostusKorostusLkm = 0;
     QString otsikko;
@@ -16,7 +16,7 @@ void TitoTiliotteetTulosta(const QString& teksti, const QVector<TitoTiliöintiri
     if (VsPrinterAloita(otsikko, alatunniste, valinnat.pankinMuoto ? 0 : -1, 0, 2) == -1)
         return;
     TitoTulostaja tulostaja(teksti, taulu, valinnat);
-    TitoTekstiKäy(teksti, tulostaja);
+    TitoTekstiKäy(teksti, tulostaja, edistyminen);
     VsPrinterLoppu();
 }
 

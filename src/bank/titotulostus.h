@@ -19,7 +19,7 @@ struct TitoTulostusvalinnat {
 // amounts from row n of the table. The job is always ended, also after a record that stops the
 // walk, and shows what was printed.
 void TitoTiliotteetTulosta(const QString& teksti, const QVector<TitoTiliöintirivi>& taulu,
-                           const TitoTulostusvalinnat& valinnat);
+                           const TitoTulostusvalinnat& valinnat, const TitoEdistyminen& edistyminen = {});
 
 // The table of a stored statement with its stored postings: the pieces of the posting text (TAB
 // separated, "D " debit or "K " credit and the account text) go in order to the transactions that
