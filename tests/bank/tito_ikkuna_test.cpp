@@ -19,6 +19,7 @@
 #include "printing/tulostustyo.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,8 @@ TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
     EXPECT_TRUE(c(ikkuna, QStringLiteral("KatsoHuomautuksetLabel")).Visible());
     EXPECT_EQ(ikkuna.ruudukko().tiliöityjä, 1);
     EXPECT_EQ(ikkuna.ruudukko().tiliöimättömiä, 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("Huomautusteksti")).Caption(),
+              QStringLiteral("HUOM! KATSO HUOMAUTUKSET! Tiliöityjä 1 ja tiliöimättömiä 1"));
 
     EXPECT_EQ(c(ikkuna, QStringLiteral("SaldoLabel"), 1).Caption(), QStringLiteral("Panot 1 kpl:"));
     EXPECT_EQ(c(ikkuna, QStringLiteral("Tositelabel")).Caption(),
@@ -260,6 +263,20 @@ TEST_F(TitoIkkunaTest, ReprintOfAStoredStatementSavesNoSettings)
     EXPECT_EQ(TulostusPinta().orientation(), print::Orientation::Landscape);
     ikkuna.Unload();
     EXPECT_TRUE(KenttäLue(ParametritNro, Muistio).toString().isEmpty());
+}
+
+TEST_F(TitoIkkunaTest, FileNotInTitoFormShowsTheCodesAroundTheRecordEnd)
+{
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue()}, QStringLiteral("\n")));
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    ASSERT_EQ(ui.shown.size(), 2);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Luettava tiedosto \"") + tiedosto));
+    // The dump of positions 300 to 345: the LF at 323, the next record's T at 324.
+    EXPECT_TRUE(ui.shown[1].text.contains(QRegularExpression(QStringLiteral("320 .*\\(10\\), +T 84")))) << ui.shown[1].text.toStdString();
+    EXPECT_EQ(ikkuna.flex().Rows(), 1);
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
 }
 
 TEST_F(TitoIkkunaTest, FileDialogOpensOnTheNamesFilter)
