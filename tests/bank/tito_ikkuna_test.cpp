@@ -18,6 +18,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostustyo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -33,6 +34,9 @@ class TitoIkkunaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window's place is saved in the current folder.
+        edellinenKansio = QDir::currentPath();
+        QDir::setCurrent(kansio.path());
         yritys.sulje();
         Tietokantatiedosto = yritys.polku();
         ASSERT_TRUE(TietokantaJaTaulutAvaa());
@@ -47,6 +51,7 @@ protected:
         ui::forms().reset();
         TietokantaObjektiSulje();
         TietokantaAuki = 0;
+        QDir::setCurrent(edellinenKansio);
     }
 
     void kirjoita(const QByteArray& tavut) const
@@ -95,6 +100,7 @@ protected:
     Yritysaineisto yritys;
     QTemporaryDir kansio;
     QString tiedosto;
+    QString edellinenKansio;
 };
 
 }  // namespace
