@@ -77,9 +77,6 @@ struct TitoLukutulos {
     QVector<TitoTiliote> tiliotteet;
     QVector<TitoTiliöintirivi> rivit;
     TitoSummat summat;
-
-    // Print and save may use the read only when it ran to its end.
-    bool käyttökelpoinen() const { return tila == Tila::Luettu; }
 };
 
 inline constexpr int TitoMerkkikooditAlku = 300;

@@ -253,7 +253,6 @@ TEST(TitoLuku, RecordsThatStopTheRead)
     EXPECT_EQ(tuntematon.tila, TitoLukutulos::Tila::Keskeytyi);
     EXPECT_EQ(tuntematon.viesti, QStringLiteral("Ohjelma ei käsittele TITO-tietueita, joiden Tietuetunnus on 'T99'"));
     EXPECT_EQ(tuntematon.rivit.size(), 1);
-    EXPECT_FALSE(tuntematon.käyttökelpoinen());
 
     const QString t11 = TitoLisätietoTietue(QStringLiteral("ZZ"), QStringLiteral("TIETO"));
     const TitoLukutulos tyyppi = luettu({TitoOtsake(), TitoTapahtumaTietue(), t11});
