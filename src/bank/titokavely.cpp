@@ -37,7 +37,8 @@ private:
         while (paikka < loppu) {
             const QStringView loput = QStringView(teksti_).mid(paikka, loppu - paikka);
             const QString laji = loput.left(3).toString();
-            const qsizetype pituus = TitoKokonaisluku(loput, 4, 3);
+            // A negative length would lead the walk back: it reads as no length at all.
+            const qsizetype pituus = qMax<int64_t>(0, TitoKokonaisluku(loput, 4, 3));
             if (laji == u"EOF") {
                 valmistele();
                 return false;

@@ -3,6 +3,7 @@
 #include "bank/titokentat.h"
 #include "bank/titoluku.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -276,6 +277,32 @@ TEST(TitoLuku, RecordsThatStopTheRead)
     EXPECT_EQ(lyhyet.tila, TitoLukutulos::Tila::Luettu);
     ASSERT_EQ(lyhyet.rivit.size(), 1);
     EXPECT_TRUE(lyhyet.rivit[0].selitys.isEmpty());
+}
+
+TEST(TitoLuku, DamagedFilesEndTheRead)
+{
+    // A negative length field, then random damage to a valid file: every read comes to its end.
+    QString negatiivinen = TitoTapahtumaTietue();
+    negatiivinen.replace(3, 3, QStringLiteral("-50"));
+    EXPECT_NE(luettu({TitoOtsake(), negatiivinen}).tila, TitoLukutulos::Tila::Luettu);
+
+    const QByteArray malli = TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(),
+                                           TitoLisätietoTietue(QStringLiteral("00"), QStringLiteral("VIESTI")),
+                                           TitoLisätietoTietue(QStringLiteral("AN"), QStringLiteral("3000")),
+                                           TitoSaldoTietue(QStringLiteral("110331"), 1, 1),
+                                           TitoKertymätTietue(QStringLiteral("1"), 1, 1, 1, 1)});
+    QRandomGenerator satunnainen(60);
+    const QByteArray merkit("0123456789-+ T\r\n;EOF");
+    for (int kierros = 0; kierros < 500; ++kierros) {
+        QByteArray tavut = malli;
+        for (int muutos = 0; muutos < 5; ++muutos) {
+            const int paikka = 322 + satunnainen.bounded(int(tavut.size()) - 322);
+            tavut[paikka] = merkit.at(satunnainen.bounded(int(merkit.size())));
+        }
+        tavut.truncate(322 + satunnainen.bounded(int(tavut.size()) - 321));
+        const TitoLukutulos tulos = TitoTiedostoLue(tavut, {});
+        EXPECT_LE(tulos.rivit.size(), 6);
+    }
 }
 
 TEST(TitoLuku, MoreThanTenThousandTransactionsAreRefused)
