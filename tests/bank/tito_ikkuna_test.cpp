@@ -122,6 +122,22 @@ TEST_F(TitoIkkunaTest, OpensWithTheDefaultsOfAnEmptyMemo)
     EXPECT_TRUE(ui.shown.isEmpty());
 }
 
+TEST_F(TitoIkkunaTest, StoredNameOfADeletedFileKeepsTheReadButtonOff)
+{
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    asetaMuistioon(QStringLiteral("NäytäTiliöidyt"), QStringLiteral("0"));
+    TITO& ikkuna = avaa();
+    EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTiedosto")).Text(), tiedosto);
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 1).Value(), 0);
+    // Unchecking the other box of the posting pair: its message, and both come back on.
+    c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 0).Click();
+    EXPECT_EQ(ui.lastText(),
+              QStringLiteral("Taulukossa täytyy näyttää ainakin toinen valinnoista (tiliöimättömät tai tiliöidyt)"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 0).Value(), 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 1).Value(), 1);
+}
+
 TEST_F(TitoIkkunaTest, OpensByItsName)
 {
     TitoAsenna();
