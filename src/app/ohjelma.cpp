@@ -3,6 +3,7 @@
 #include "accounts/tiliasennus.h"
 #include "app/palvelut.h"
 #include "backup/varmistusasennus.h"
+#include "bank/titoasennus.h"
 #include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
@@ -25,6 +26,8 @@ void OhjelmaAsenna()
     TilitAsenna();
     // The company parameters dialog.
     ParametritAsenna();
+    // Bank statements read from TITO files.
+    TitoAsenna();
 }
 
 }  // namespace zelvo

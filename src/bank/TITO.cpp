@@ -1,0 +1,546 @@
+#include "bank/TITO.h"
+
+#include "app/moottorikoukut.h"
+#include "app/sovellustoiminto.h"
+#include "app/tilihaut.h"
+#include "bank/titotulostus.h"
+#include "core/huomautus.h"
+#include "core/ikkunapaikat.h"
+#include "core/luvut.h"
+#include "core/odotusruutu.h"
+#include "core/parametriteksti.h"
+#include "core/polut.h"
+#include "core/tiedostot.h"
+#include "core/vakiotaulut.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+
+namespace zelvo {
+
+namespace {
+
+const QString Tiedosto = QStringLiteral("TitoTiedosto");
+const QString LueTiedosto = QStringLiteral("TitoLueTiedosto");
+const QString Tulosta = QStringLiteral("TulostaTito");
+const QString Tallenna = QStringLiteral("Ok");
+const QString Tulostusmuoto = QStringLiteral("TitoTulostusmuoto");
+const QString Nollatiliotteet = QStringLiteral("CheckBoxValinta");
+const QString MenoTulo = QStringLiteral("NäytäMenoTulo");
+const QString Tiliöintivalinta = QStringLiteral("NäytäTiliöintivalintaCheck");
+const QString Saldo = QStringLiteral("SaldoLabel");
+const QString Summa = QStringLiteral("Summalabel");
+const QString Tositelabel = QStringLiteral("Tositelabel");
+const QString Korjauksia = QStringLiteral("KorjauksiaLabel");
+const QString KatsoHuomautukset = QStringLiteral("KatsoHuomautuksetLabel");
+const QString PankkitilinLabel = QStringLiteral("PankkitilinTilinumeroLabel");
+const QString KpTilinro = QStringLiteral("PankkitilinKpTilinro");
+const QString Tositelaji = QStringLiteral("TositelajiTextBox");
+const QString Selaus = QStringLiteral("Selauslabel");
+const QString Ruudukko = QStringLiteral("flex");
+const QString Muistio = QStringLiteral("Parametrimemo");
+const QString PankkitilinLabelTeksti = QStringLiteral("Pankkitilin kirjanpidon tilinumero:");
+constexpr int SarakeEnintään = 5000;
+constexpr int16_t F6 = 117;
+constexpr int TiedostonimenPituus = 100;
+
+QColor väri(TitoVäri v)
+{
+    switch (v) {
+    case TitoVäri::Vihreä: return ui::toQColor(ui::QBColor(2));
+    case TitoVäri::Tummanpunainen: return ui::toQColor(ui::QBColor(4));
+    case TitoVäri::Punainen: return ui::toQColor(ui::QBColor(12));
+    case TitoVäri::Magenta: return ui::toQColor(ui::QBColor(13));
+    case TitoVäri::Keltainen: return ui::toQColor(ui::QBColor(14));
+    case TitoVäri::Vaaleankeltainen: return QColor(255, 255, 208);
+    case TitoVäri::Valkoinen: return ui::toQColor(ui::QBColor(15));
+    case TitoVäri::Ei: break;
+    }
+    return {};
+}
+
+std::optional<TitoKirjanpidonTili> kirjanpidonTili(const QString& tili)
+{
+    QString haettava = tili;
+    if (haettava.isEmpty() || TiliHakukoodilla(haettava, 1) != -1)
+        return std::nullopt;
+    return TitoKirjanpidonTili{KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
+                               static_cast<int16_t>(KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt()),
+                               KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString()};
+}
+
+const TitoEdistyminen edistyminen = [](int prosentti) { OdotaRuutuNäytä(prosentti); };
+
+QString muistioLue()
+{
+    return KenttäLue(ParametritNro, Muistio).toString();
+}
+
+QString muistionArvo(const QString& muistio, const QString& avain)
+{
+    QString arvo;
+    QString varasto = muistio;
+    ParametriKäsittele(TitoAsetusosio, avain, arvo, varasto, QStringLiteral("{Arvo}"));
+    return arvo;
+}
+
+}  // namespace
+
+TITO::TITO() : Form(TitoIkkunanNimi)
+{
+    WinParamNro = TitoIkkunapaikka;
+}
+
+grid::FlexGrid& TITO::flex() const
+{
+    return *c(Ruudukko).widgetAs<grid::FlexGrid>();
+}
+
+void TITO::build()
+{
+    window()->resize(ui::twipsToPixels(11685), ui::twipsToPixels(9735));
+    auto lisää = [this](ui::ControlKind laji, const QString& nimi, int indeksi, const QString& teksti, int32_t vasen,
+                        int32_t ylä, int32_t leveys, int32_t korkeus) -> ui::Control& {
+        ui::Control& k = addControl(laji, nimi, indeksi);
+        if (!teksti.isEmpty())
+            k.setCaption(teksti);
+        k.Move(vasen, ylä, leveys, korkeus);
+        return k;
+    };
+    using K = ui::ControlKind;
+    const int E = ui::NoIndex;
+    lisää(K::Label, QStringLiteral("Label1"), E, QStringLiteral("Tiliote tiedoston (TITO) nimi:"), 120, 240, 2535, 255);
+    lisää(K::TextBox, Tiedosto, E, {}, 2760, 120, 5175, 405);
+    lisää(K::Label, Selaus, 2, QStringLiteral("S"), 7920, 240, 195, 255).setFontBold(true);
+    lisää(K::CommandButton, LueTiedosto, E, QStringLiteral("&Lue TITO-tiedosto"), 8880, 120, 2655, 495);
+    lisää(K::CommandButton, Tulosta, E, QStringLiteral("T&ulosta tiliotteet"), 120, 720, 2295, 375);
+    lisää(K::Label, Tositelabel, E, {}, 8160, 720, 3375, 615);
+    lisää(K::OptionButton, Tulostusmuoto, 0, QStringLiteral("Tulosta Nordean muodossa"), 2640, 840, 3015, 195);
+    lisää(K::OptionButton, Tulostusmuoto, 1, QStringLiteral("Tulosta Zelvo-muodossa"), 2640, 1080, 2895, 255);
+    lisää(K::CheckBox, Nollatiliotteet, 0, QStringLiteral("Tulosta myös nollatiliotteet"), 120, 1080, 2535, 255);
+    ui::Control& katso =
+        lisää(K::Label, KatsoHuomautukset, E, QStringLiteral("KATSO HUOMAUTUKSET!"), 5640, 1080, 2295, 195);
+    katso.setForeColor(ui::QBColor(12));
+    katso.setFontBold(true);
+    katso.setVisible(false);
+    const QStringList saldot{QStringLiteral("Alkusaldo:"), QStringLiteral("Panot:"), QStringLiteral("Otot:"),
+                             QStringLiteral("Loppusaldo:")};
+    const int32_t saldonVasen[] = {8640, 8760, 8760, 8640};
+    const int32_t saldonLeveys[] = {1335, 1695, 1575, 1335};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t ylä = 1440 + 240 * i;
+        ui::Control& nimi = lisää(K::Label, Saldo, i, saldot[i], saldonVasen[i], ylä, saldonLeveys[i], 255);
+        ui::Control& summa = lisää(K::Label, Summa, i, QStringLiteral("0,00"), 9960, ylä, 1575, 255);
+        summa.widgetAs<QLabel>()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        summa.setVisible(false);
+        const bool lihava = i == 0 || i == 3;
+        nimi.setFontBold(lihava);
+        summa.setFontBold(lihava);
+    }
+    lisää(K::Label, Korjauksia, E, {}, 4440, 1560, 3975, 735);
+    lisää(K::CheckBox, MenoTulo, 0, QStringLiteral("Näytä &otot"), 120, 1680, 1575, 255).setValue(1);
+    lisää(K::CheckBox, MenoTulo, 1, QStringLiteral("Näytä &panot"), 120, 2040, 1575, 255).setValue(1);
+    lisää(K::CheckBox, Tiliöintivalinta, 0, QStringLiteral("Näytä tiliöi&mättömät"), 2040, 1680, 2175, 255).setValue(1);
+    lisää(K::CheckBox, Tiliöintivalinta, 1, QStringLiteral("Näytä tiliöi&dyt"), 2040, 2040, 2175, 255).setValue(1);
+    auto* ruudukko = new grid::FlexGrid();
+    ui::Control& flex = addWidgetControl(ruudukko, Ruudukko);
+    flex.Tag = QStringLiteral("/EIFONTMUUTOS");
+    flex.Move(120, 2400, 11415, 3495);
+    lisää(K::CommandButton, Tallenna, E, QStringLiteral("&Tallenna TITO-tositteet päiväkirjaan"), 120, 6000, 3255, 495);
+    lisää(K::Label, PankkitilinLabel, E, PankkitilinLabelTeksti, 3600, 6000, 3735, 375)
+        .widgetAs<QLabel>()
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lisää(K::TextBox, KpTilinro, E, {}, 7560, 6000, 975, 315);
+    lisää(K::Label, QStringLiteral("Label2"), E, QStringLiteral("Tositelaji:"), 5400, 6480, 1935, 375)
+        .widgetAs<QLabel>()
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lisää(K::TextBox, Tositelaji, E, {}, 7560, 6480, 975, 285);
+    lisää(K::Label, QStringLiteral("Huomautusteksti"), E, {}, 120, 9360, 11295, 255);
+    for (const QString& nappi : {LueTiedosto, Tulosta, Tallenna})
+        c(nappi).setEnabled(false);
+}
+
+void TITO::ruudukkoAlusta()
+{
+    grid::FlexGrid& g = flex();
+    g.setCols(TitoSarakkeita);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setColWidthMax(SarakeEnintään);
+    g.setColFormat(TitoSarakeSumma, RahaMuoto);
+    const QStringList otsikot = TitoSarakeotsikot();
+    for (int s = 0; s < TitoSarakkeita; ++s) {
+        g.setTextMatrix(0, s, otsikot[s]);
+        QFont lihava = g.font();
+        lihava.setBold(true);
+        g.item(0, s)->setFont(lihava);
+    }
+    g.setColWidth(TitoSarakeSuunta, 500);
+    g.setColWidth(TitoSarakePvm, 1000);
+    g.setColWidth(TitoSarakeSumma, 1500);
+}
+
+void TITO::onLoad()
+{
+    setCaption(QStringLiteral("Lue tiliote tositteeksi (TITO)"));
+    Form::onLoad();
+    IkkunanPaikka(*this, IkkunanPaikkaPalauta, TitoIkkunapaikka);
+}
+
+void TITO::Aloitus()
+{
+    if (!ParametriPäällä(QStringLiteral("Tositelajit_käytössä"))) {
+        ViestiHuutomerkki(QStringLiteral("Konekielisen tiliotteen tallennus edellyttää että tositelajit ovat "
+                                         "käytössä (Parametreissa ei ole määritelty, että tositelajit ovat käytössä)"));
+        return;
+    }
+    PankkitilinNumero.clear();
+    const bool oliAuki = isLoaded();
+    Show();
+    if (oliAuki)
+        ZOrder();
+    // Setting the grid up again keeps the rows of a read.
+    ruudukkoAlusta();
+    if (oliAuki && !luku_.rivit.isEmpty())
+        TitoTiliöinnitFlexRuutuun();
+    asetuksetNäytä(TitoAsetuksetLue(muistioLue()), !oliAuki);
+    TiliotteetTulostettu = false;
+}
+
+void TITO::asetuksetNäytä(const TitoAsetukset& a, bool avattu)
+{
+    // A name that differs forgets the read through the change; a new window checks its name.
+    if (c(Tiedosto).Text() != a.tiedosto)
+        c(Tiedosto).setText(a.tiedosto);
+    else if (avattu)
+        onChange(c(Tiedosto));
+    c(Tulostusmuoto, a.tulostusmuoto).setValue(-1);
+    c(Nollatiliotteet, 0).setValue(a.tulostaMyösNollatiliotteet ? 1 : 0);
+    näyttövalintaKäynnissä_ = true;
+    c(MenoTulo, 0).setValue(a.näytäOtot ? 1 : 0);
+    c(MenoTulo, 1).setValue(a.näytäPanot ? 1 : 0);
+    c(Tiliöintivalinta, 0).setValue(a.näytäTiliöimättömät ? 1 : 0);
+    c(Tiliöintivalinta, 1).setValue(a.näytäTiliöidyt ? 1 : 0);
+    näyttövalintaKäynnissä_ = false;
+}
+
+TitoAsetukset TITO::asetuksetIkkunasta() const
+{
+    TitoAsetukset a;
+    a.tiedosto = c(Tiedosto).Text();
+    a.tulostusmuoto = c(Tulostusmuoto, 0).Value() != 0 ? 0 : 1;
+    a.tulostaMyösNollatiliotteet = c(Nollatiliotteet, 0).Value() != 0;
+    a.näytäOtot = c(MenoTulo, 0).Value() != 0;
+    a.näytäPanot = c(MenoTulo, 1).Value() != 0;
+    a.näytäTiliöimättömät = c(Tiliöintivalinta, 0).Value() != 0;
+    a.näytäTiliöidyt = c(Tiliöintivalinta, 1).Value() != 0;
+    return a;
+}
+
+void TITO::onQueryUnload(int16_t&, ui::UnloadMode)
+{
+    if (SuljeTallentamatta)
+        return;
+    asetuksetTalleta();
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, TitoIkkunapaikka);
+}
+
+void TITO::asetuksetTalleta()
+{
+    // Read afresh, so that what other windows set meanwhile stays.
+    QString muistio = muistioLue();
+    TitoAsetuksetAseta(muistio, asetuksetIkkunasta());
+    for (const auto& [avain, kenttä] : {std::pair{TitoPankkitilinKpTilinroAvain(PankkitilinNumero), KpTilinro},
+                                       std::pair{TitoPankkitilinTositelajiAvain(PankkitilinNumero), Tositelaji}}) {
+        QString arvo = c(kenttä).Text();
+        ParametriKäsittele(TitoAsetusosio, avain, arvo, muistio, QStringLiteral("{Aseta}"));
+    }
+    if (TauluEditoi(ParametritNro)) {
+        KenttäTalleta(ParametritNro, Muistio, muistio);
+        TauluTalleta(ParametritNro);
+    }
+}
+
+void TITO::PoistaRuudustaTitoMääritykset()
+{
+    flex().setRows(1);
+    for (int i = 0; i < 4; ++i)
+        c(Summa, i).setCaption(QString());
+    c(Saldo, 1).setCaption(QStringLiteral("Panot:"));
+    c(Saldo, 2).setCaption(QStringLiteral("Otot:"));
+    NollaaMuuttujat();
+}
+
+void TITO::NollaaMuuttujat()
+{
+    TitoTiedostonTeksti.clear();
+    PankkitilinNumero.clear();
+    luku_ = {};
+    ruudukko_ = {};
+    TiliotteetTulostettu = false;
+    SuljeTallentamatta = false;
+    TallennusEstetty = false;
+}
+
+void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit)
+{
+    if (Toiminto == 2 || Toiminto == 4) {
+        tulosta(Toiminto, TitoMemo, TitonTiliöinnit);
+        return;
+    }
+    if (Toiminto != 1)
+        return;
+    TallennusEstetty = false;
+    c(LueTiedosto).setEnabled(false);
+    const QString nimi = c(Tiedosto).Text().trimmed();
+    QByteArray tavut;
+    if (QFile tiedosto(PolkuLevyllä(nimi)); !nimi.isEmpty() && tiedosto.open(QIODevice::ReadOnly))
+        tavut = tiedosto.readAll();
+    OdotusTeksti = QStringLiteral("Luen TITO-tiedoston");
+    OdotaRuutuNäytä(1);
+    luku_ = TitoTiedostoLue(tavut, nimi, edistyminen);
+    OdotaRuutuNäytä(99);
+    QApplication::processEvents();
+    OdotaRuutuNäytä(-1);
+    switch (luku_.tila) {
+    case TitoLukutulos::Tila::Luettu:
+        TitoTiedostonTeksti = luku_.teksti;
+        luettuNäytä();
+        return;
+    case TitoLukutulos::Tila::EiTitoMuotoa:
+        ViestiHuutomerkki(luku_.viesti);
+        if (luku_.näytäMerkkikoodit)
+            MerkkikooditNäytä(luku_.teksti, TitoMerkkikooditAlku, TitoMerkkikooditLoppu);
+        luku_ = {};
+        return;
+    case TitoLukutulos::Tila::LopetaIkkuna:
+        ViestiStop(luku_.viesti);
+        SuljeTallentamatta = true;
+        Unload();
+        return;
+    case TitoLukutulos::Tila::EiLöydy:
+    case TitoLukutulos::Tila::Keskeytyi:
+    case TitoLukutulos::Tila::Hylätty:
+        // Nothing of a stopped read can be printed or saved; the rows read so far stay in the
+        // table, unshown.
+        ViestiHuutomerkki(luku_.viesti);
+        return;
+    }
+}
+
+void TITO::tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit)
+{
+    if (!isLoaded())
+        Load();
+    // Without a layout chosen (a window loaded only for a reprint) the own layout is used.
+    const TitoTulostusvalinnat valinnat{c(Tulostusmuoto, 0).Value() != 0, c(Nollatiliotteet, 0).Value() != 0};
+    if (Toiminto == 2) {
+        if (TitoTiedostonTeksti.isEmpty())
+            return;
+        OdotusTeksti = QStringLiteral("Tiliotteiden tulostus");
+        OdotaRuutuNäytä(1);
+        TitoTiliotteetTulosta(TitoTiedostonTeksti, luku_.rivit, valinnat, edistyminen);
+        OdotaRuutuNäytä(-1);
+        return;
+    }
+    NollaaMuuttujat();
+    SuljeTallentamatta = true;
+    const QString teksti = TitoMemo.trimmed() + QStringLiteral("\r\n");
+    TitoTiliotteetTulosta(teksti, TitoTallennetutTiliöinnit(teksti, TitonTiliöinnit), valinnat);
+}
+
+void TITO::luettuNäytä()
+{
+    const TitoSummat& s = luku_.summat;
+    PankkitilinNumero = luku_.pankkitilinNumero;
+    c(Tositelabel).setCaption(TitoTositelabelTeksti(s));
+    const QString korjauksia = TitoKorjauksiaTeksti(s);
+    c(Korjauksia).setCaption(korjauksia);
+    if (!korjauksia.isEmpty())
+        ViestiHuutomerkki(korjauksia);
+    const Currency summat[] = {s.alkusaldo, s.panot, s.otot, s.loppusaldo};
+    for (int i = 0; i < 4; ++i) {
+        c(Summa, i).setVisible(true);
+        c(Summa, i).setCaption(RahaTekstiksi(summat[i].toDouble()));
+    }
+    c(Saldo, 1).setCaption(TitoPanotOtsikko(s));
+    c(Saldo, 2).setCaption(TitoOtotOtsikko(s));
+    TitoTiliöinnitFlexRuutuun();
+    const QString muistio = muistioLue();
+    c(KpTilinro).setText(muistionArvo(muistio, TitoPankkitilinKpTilinroAvain(PankkitilinNumero)));
+    c(Tositelaji).setText(muistionArvo(muistio, TitoPankkitilinTositelajiAvain(PankkitilinNumero)));
+    c(PankkitilinLabel).setCaption(QStringLiteral("Pankin tilinumero: ") + PankkitilinNumero
+                                   + QStringLiteral(", kirjanpidon tilinro:"));
+    c(Tulosta).setEnabled(!TallennusEstetty);
+    c(Nollatiliotteet, 0).setEnabled(s.nollatiliotteita > 0);
+}
+
+TitoNäytettävät TITO::näytettävät() const
+{
+    return {c(MenoTulo, 0).Value() != 0, c(MenoTulo, 1).Value() != 0, c(Tiliöintivalinta, 0).Value() != 0,
+            c(Tiliöintivalinta, 1).Value() != 0};
+}
+
+void TITO::TitoTiliöinnitFlexRuutuun()
+{
+    grid::FlexGrid& g = flex();
+    ruudukko_ = TitoRuudukkoLaske(luku_.rivit, näytettävät(), kirjanpidonTili);
+    g.setRedraw(false);
+    g.setRows(2);
+    g.setRows(static_cast<int>(ruudukko_.rivit.size()) + 1);
+    const int otsikonKorkeus = g.RowHeight(0);
+    for (int r = 1; r <= ruudukko_.rivit.size(); ++r) {
+        const TitoRuudukonRivi& rivi = ruudukko_.rivit[r - 1];
+        for (int s = 0; s < TitoSarakkeita; ++s) {
+            if (s == TitoSarakeSumma && rivi.solut[s].isEmpty())
+                g.setTextMatrix(r, s, rivi.summa.toDouble());
+            else
+                g.setTextMatrix(r, s, rivi.solut[s]);
+            if (rivi.rivinTausta != TitoVäri::Ei)
+                g.setCellBackColor(r, s, väri(rivi.rivinTausta));
+            else
+                g.setCellBackColor(r, s, QColor());
+        }
+        for (int s : {int(TitoSarakeSuunta), int(TitoSarakeSumma)}) {
+            QFont lihava = g.font();
+            lihava.setBold(true);
+            g.item(r, s)->setFont(lihava);
+            g.item(r, s)->setForeground(väri(rivi.etuväri));
+        }
+        if (rivi.debetTausta != TitoVäri::Ei)
+            g.setCellBackColor(r, TitoSarakeDebet, väri(rivi.debetTausta));
+        if (rivi.kreditTausta != TitoVäri::Ei)
+            g.setCellBackColor(r, TitoSarakeKredit, väri(rivi.kreditTausta));
+        if (rivi.huomautus) {
+            QFont lihava = g.font();
+            lihava.setBold(true);
+            g.item(r, TitoSarakeHuomautukset)->setFont(lihava);
+            g.item(r, TitoSarakeHuomautukset)->setForeground(väri(TitoVäri::Punainen));
+        }
+        if (rivi.rivejäViestissä > 1)
+            g.setRowHeight(r, otsikonKorkeus * rivi.rivejäViestissä);
+        g.setRowHidden(r, rivi.piilossa);
+    }
+    for (int s = 0; s < TitoSarakkeita; ++s)
+        g.autoSizeColumn(s);
+    g.setRedraw(true);
+    c(KatsoHuomautukset).setVisible(false);
+    if (ruudukko_.huomautuksia > 0) {
+        QApplication::beep();
+        c(KatsoHuomautukset).setVisible(true);
+    }
+    if (ruudukko_.tiliöimättömiä == 0 && !TallennusEstetty)
+        c(Tallenna).setEnabled(true);
+    HuomautusNäytä(this, ruudukko_.huomautusteksti());
+}
+
+void TITO::näyttöpariValittu(const QString& nimi)
+{
+    if (näyttövalintaKäynnissä_)
+        return;
+    const bool suunta = nimi.compare(MenoTulo, Qt::CaseInsensitive) == 0;
+    const QString& pari = suunta ? MenoTulo : Tiliöintivalinta;
+    const TitoNäyttöpari tulos = TitoNäyttöpariTarkista(c(pari, 0).Value() != 0, c(pari, 1).Value() != 0,
+                                                       suunta ? TitoSuuntapariViesti : TitoTiliöintipariViesti);
+    if (!tulos.viesti.isEmpty()) {
+        näyttövalintaKäynnissä_ = true;
+        ViestiHuutomerkki(tulos.viesti);
+        c(pari, 0).setValue(1);
+        c(pari, 1).setValue(1);
+        QApplication::processEvents();
+        näyttövalintaKäynnissä_ = false;
+    }
+    TitoTiliöinnitFlexRuutuun();
+}
+
+void TITO::onClick(ui::Control& kontrolli)
+{
+    const QString& nimi = kontrolli.Name();
+    if (nimi == LueTiedosto) {
+        NollaaMuuttujat();
+        KäsitteleTitoTiedosto(1);
+    } else if (nimi == Tulosta) {
+        kontrolli.setEnabled(false);
+        KäsitteleTitoTiedosto(2);
+        TiliotteetTulostettu = true;
+        QApplication::processEvents();
+        kontrolli.setEnabled(true);
+    } else if (nimi == Tallenna) {
+        if (!TiliotteetTulostettu)
+            ViestiHuutomerkki(QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));
+        else
+            VIESTI(ToimintoEiKäytettävissäTeksti);
+    } else if (nimi == MenoTulo || nimi == Tiliöintivalinta) {
+        näyttöpariValittu(nimi);
+    } else if (nimi == Selaus && kontrolli.Index() == 2) {
+        TiedostoValitse();
+    }
+}
+
+void TITO::onDblClick(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == Tiedosto)
+        TiedostoValitse();
+}
+
+void TITO::onChange(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() != Tiedosto)
+        return;
+    c(LueTiedosto).setEnabled(OnkoFile(kontrolli.Text().trimmed(), 1));
+    PoistaRuudustaTitoMääritykset();
+}
+
+void TITO::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    if (kontrolli.Name() == Tiedosto && näppäin == F6)
+        TiedostoValitse();
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
+void TITO::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    if (kontrolli.Name() == Tiedosto) {
+        KenttäPituus = TiedostonimenPituus;
+        // Paths on this system are separated by "/".
+        KenttäSallitutMerkit = TiedostonimiMerkit + u'/';
+    }
+    Form::onKeyPress(kontrolli, merkki);
+}
+
+void TITO::TiedostoValitse()
+{
+    const QString nimi = c(Tiedosto).Text().trimmed();
+    const TitoTiedostosuodatin suodatin = TitoTiedostonSuodatin(nimi);
+    ui::FileDialogRequest pyyntö;
+    pyyntö.mode = ui::FileDialogMode::Save;
+    pyyntö.filter = suodatin.suodatin;
+    pyyntö.filterIndex = qMax(1, suodatin.indeksi);
+    pyyntö.fileName = nimi;
+    pyyntö.flags = ui::FileDialogHideReadOnly;
+    const std::optional<ui::FileDialogResult> valittu = ui::uiServices().chooseFile(pyyntö);
+    if (!valittu)
+        return;
+    c(Tiedosto).setText(valittu->fileName);
+    OhjelmahakemistoonSiirry();
+}
+
+TITO& TitoIkkuna()
+{
+    return ui::forms().instance<TITO>();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,79 @@
+#pragma once
+// The bank statement window "Lue tiliote tositteeksi (TITO)": the user names a statement file,
+// reads it into the statement grid with its balances and counts, and filters the rows shown.
+// The window keeps its settings in section "TITO" of the settings memo.
+
+#include "bank/titoasetukset.h"
+#include "bank/titoluku.h"
+#include "bank/titoruudukko.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+namespace zelvo {
+
+namespace grid {
+class FlexGrid;
+}
+
+inline const QString TitoIkkunanNimi = QStringLiteral("TITO");
+inline constexpr int16_t TitoIkkunapaikka = 207;
+
+class TITO : public ui::Form {
+public:
+    TITO();
+
+    // Opens the window; refused while voucher types are not in use.
+    void Aloitus();
+    // Forgets the file read: the grid keeps its headings, the sums are emptied.
+    void PoistaRuudustaTitoMääritykset();
+    void NollaaMuuttujat();
+    // Mode 1 reads the named file into the transaction table. The printing and saving modes
+    // work on the held text.
+    void KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo = {}, const QString& TitonTiliöinnit = {});
+    // Shows the transaction table in the statement grid with the show filters applied.
+    void TitoTiliöinnitFlexRuutuun();
+    // The file dialog of the file name field.
+    void TiedostoValitse();
+
+    // The state the buttons and the later steps work on.
+    QString PankkitilinNumero;
+    QString TitoTiedostonTeksti;
+    bool TiliotteetTulostettu = false;
+    bool SuljeTallentamatta = false;
+    bool TallennusEstetty = false;
+    const TitoLukutulos& luku() const { return luku_; }
+    const TitoRuudukko& ruudukko() const { return ruudukko_; }
+    grid::FlexGrid& flex() const;
+
+    void onLoad() override;
+    void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
+    void onClick(ui::Control& kontrolli) override;
+    void onDblClick(ui::Control& kontrolli) override;
+    void onChange(ui::Control& kontrolli) override;
+    void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
+    void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
+
+protected:
+    void build() override;
+
+private:
+    ui::Control& c(const QString& nimi, int indeksi = ui::NoIndex) const { return *control(nimi, indeksi); }
+    void ruudukkoAlusta();
+    void asetuksetNäytä(const TitoAsetukset& asetukset, bool avattu);
+    TitoAsetukset asetuksetIkkunasta() const;
+    void asetuksetTalleta();
+    void luettuNäytä();
+    // Modes 2 and 4: the held text with the table, or a stored statement with its postings.
+    void tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit);
+    void näyttöpariValittu(const QString& nimi);
+    TitoNäytettävät näytettävät() const;
+
+    TitoLukutulos luku_;
+    TitoRuudukko ruudukko_;
+    bool näyttövalintaKäynnissä_ = false;
+};
+
+TITO& TitoIkkuna();
+
+}  // namespace zelvo

@@ -1,0 +1,318 @@
+// The bank statement window offscreen on the fixture company: settings, the read into the grid,
+// the show filters and the file name that forgets a read.
+
+#include "ScriptedUiServices.h"
+#include "TitoAineisto.h"
+#include "Yritysaineisto.h"
+
+#include "bank/TITO.h"
+#include "bank/titoasennus.h"
+#include "core/parametriteksti.h"
+#include "database/avaus.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "printing/tulostustyo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+
+namespace {
+
+const QString Muistio = QStringLiteral("Parametrimemo");
+
+class TitoIkkunaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The window's place is saved in the current folder.
+        edellinenKansio = QDir::currentPath();
+        QDir::setCurrent(kansio.path());
+        yritys.sulje();
+        Tietokantatiedosto = yritys.polku();
+        ASSERT_TRUE(TietokantaJaTaulutAvaa());
+        TietokantaAuki = -1;
+        ASSERT_TRUE(TauluEditoi(ParametritNro));
+        KenttäTalleta(ParametritNro, QStringLiteral("Tositelajit_käytössä"), true);
+        ASSERT_TRUE(TauluTalleta(ParametritNro));
+        tiedosto = kansio.filePath(QStringLiteral("ote.txt"));
+    }
+    void TearDown() override
+    {
+        ui::forms().reset();
+        TietokantaObjektiSulje();
+        TietokantaAuki = 0;
+        QDir::setCurrent(edellinenKansio);
+    }
+
+    void kirjoita(const QByteArray& tavut) const
+    {
+        QFile f(tiedosto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tavut);
+    }
+    static QString asetus(const QString& avain)
+    {
+        QString arvo;
+        QString muistio = KenttäLue(ParametritNro, Muistio).toString();
+        ParametriKäsittele(TitoAsetusosio, avain, arvo, muistio, QStringLiteral("{Arvo}"));
+        return arvo;
+    }
+    static void asetaMuistioon(const QString& avain, const QString& arvo)
+    {
+        QString muistio = KenttäLue(ParametritNro, Muistio).toString();
+        QString a = arvo;
+        ParametriKäsittele(TitoAsetusosio, avain, a, muistio, QStringLiteral("{Aseta}"));
+        TauluEditoi(ParametritNro);
+        KenttäTalleta(ParametritNro, Muistio, muistio);
+        TauluTalleta(ParametritNro);
+    }
+    TITO& avaa()
+    {
+        TITO& ikkuna = TitoIkkuna();
+        ikkuna.Aloitus();
+        return ikkuna;
+    }
+    static ui::Control& c(TITO& ikkuna, const QString& nimi, int i = ui::NoIndex) { return *ikkuna.control(nimi, i); }
+    static QByteArray ote()
+    {
+        TitoTapahtumaTiedot myynti;
+        myynti.summa = 12400;
+        TitoTapahtumaTiedot otto;
+        otto.summa = -5000;
+        otto.selite = QStringLiteral("720PANOKORJAUS");
+        return TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(myynti),
+                             TitoLisätietoTietue(QStringLiteral("AN"), QStringLiteral("3000")), TitoTapahtumaTietue(otto),
+                             TitoSaldoTietue(QStringLiteral("110331"), 107400, 107400),
+                             TitoKertymätTietue(QStringLiteral("1"), 1, 12400, 1, 5000)});
+    }
+
+    ScriptedUiServices ui;
+    Yritysaineisto yritys;
+    QTemporaryDir kansio;
+    QString tiedosto;
+    QString edellinenKansio;
+};
+
+}  // namespace
+
+TEST_F(TitoIkkunaTest, OpensWithTheDefaultsOfAnEmptyMemo)
+{
+    TITO& ikkuna = avaa();
+    EXPECT_EQ(ikkuna.Caption(), QStringLiteral("Lue tiliote tositteeksi (TITO)"));
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("TitoTiedosto")).Text().isEmpty());
+    EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTulostusmuoto"), 0).Value(), -1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Value(), 0);
+    for (const char* nimi : {"NäytäMenoTulo", "NäytäTiliöintivalintaCheck"})
+        for (int i : {0, 1})
+            EXPECT_EQ(c(ikkuna, QString::fromUtf8(nimi), i).Value(), 1);
+    for (const char* nappi : {"TitoLueTiedosto", "TulostaTito", "Ok"})
+        EXPECT_FALSE(c(ikkuna, QString::fromUtf8(nappi)).Enabled()) << nappi;
+    EXPECT_EQ(ikkuna.flex().Rows(), 1);
+    EXPECT_EQ(ikkuna.flex().TextMatrix(0, 13), QStringLiteral("Selitys/Viite/Lisätieto"));
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+TEST_F(TitoIkkunaTest, StoredNameOfADeletedFileKeepsTheReadButtonOff)
+{
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    asetaMuistioon(QStringLiteral("NäytäTiliöidyt"), QStringLiteral("0"));
+    TITO& ikkuna = avaa();
+    EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTiedosto")).Text(), tiedosto);
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 1).Value(), 0);
+    // Unchecking the other box of the posting pair: its message, and both come back on.
+    c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 0).Click();
+    EXPECT_EQ(ui.lastText(),
+              QStringLiteral("Taulukossa täytyy näyttää ainakin toinen valinnoista (tiliöimättömät tai tiliöidyt)"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 0).Value(), 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäTiliöintivalintaCheck"), 1).Value(), 1);
+}
+
+TEST_F(TitoIkkunaTest, OpensByItsName)
+{
+    TitoAsenna();
+    EXPECT_TRUE(IkkunaAvaa(QStringLiteral("TITO.Aloitus")));
+    EXPECT_TRUE(TitoIkkuna().isLoaded()) << ui.lastText().toStdString();
+    IkkunanAvaajaRekisteröi(QStringLiteral("TITO.Aloitus"), nullptr);
+}
+
+TEST_F(TitoIkkunaTest, RefusedWithoutVoucherTypes)
+{
+    TauluEditoi(ParametritNro);
+    KenttäTalleta(ParametritNro, QStringLiteral("Tositelajit_käytössä"), false);
+    TauluTalleta(ParametritNro);
+    TITO& ikkuna = avaa();
+    EXPECT_FALSE(ikkuna.isLoaded());
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Konekielisen tiliotteen tallennus edellyttää")));
+}
+
+TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
+{
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    asetaMuistioon(QStringLiteral("PankkitilinKpTilinro:123456-789"), QStringLiteral("1910"));
+    TITO& ikkuna = avaa();
+    ASSERT_TRUE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+
+    grid::FlexGrid& g = ikkuna.flex();
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Pano"));
+    EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("3000"));
+    EXPECT_FALSE(g.TextMatrix(1, 8).isEmpty());
+    EXPECT_EQ(g.item(1, 0)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Otto"));
+    EXPECT_EQ(g.item(2, 0)->foreground().color(), QColor(128, 0, 0));
+    EXPECT_EQ(g.cellBackColor(2, 3), QColor(255, 0, 255));
+    EXPECT_EQ(g.TextMatrix(2, 14), QStringLiteral("KORJAUS!"));
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("KatsoHuomautuksetLabel")).Visible());
+    EXPECT_EQ(ikkuna.ruudukko().tiliöityjä, 1);
+    EXPECT_EQ(ikkuna.ruudukko().tiliöimättömiä, 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("Huomautusteksti")).Caption(),
+              QStringLiteral("HUOM! KATSO HUOMAUTUKSET! Tiliöityjä 1 ja tiliöimättömiä 1"));
+
+    EXPECT_EQ(c(ikkuna, QStringLiteral("SaldoLabel"), 1).Caption(), QStringLiteral("Panot 1 kpl:"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("Tositelabel")).Caption(),
+              QStringLiteral("Tiliotteita yhteensä 1 kpl, 01.03.11 - 31.03.11\r\n"));
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Summalabel"), 3).Visible());
+    EXPECT_EQ(c(ikkuna, QStringLiteral("PankkitilinTilinumeroLabel")).Caption(),
+              QStringLiteral("Pankin tilinumero: 123456-789, kirjanpidon tilinro:"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).Text(), QStringLiteral("1910"));
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Enabled());
+    // An unposted row keeps the save button disabled.
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("Ok")).Enabled());
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+
+    // Both boxes of a pair off: the message, then both back on and every row shown.
+    c(ikkuna, QStringLiteral("NäytäMenoTulo"), 1).Click();
+    EXPECT_TRUE(g.isRowHidden(1));
+    c(ikkuna, QStringLiteral("NäytäMenoTulo"), 0).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Taulukossa täytyy näyttää ainakin toinen valinnoista (otot tai panot)"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäMenoTulo"), 0).Value(), 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("NäytäMenoTulo"), 1).Value(), 1);
+    EXPECT_FALSE(g.isRowHidden(1) || g.isRowHidden(2));
+
+    // Opening the open window again sets the grid up again and keeps the rows.
+    ikkuna.Aloitus();
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Otto"));
+
+    // One character more in the file name forgets the read.
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto + u'x');
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("SaldoLabel"), 1).Caption(), QStringLiteral("Panot:"));
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Summalabel"), 0).Caption().isEmpty());
+    EXPECT_TRUE(ikkuna.TitoTiedostonTeksti.isEmpty());
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoTulostusmuoto"), 1).setValue(-1);
+    ikkuna.Unload();
+    EXPECT_EQ(asetus(QStringLiteral("Tiedosto")), tiedosto);
+    EXPECT_EQ(asetus(QStringLiteral("Tulostusmuoto")), QStringLiteral("1"));
+    EXPECT_EQ(asetus(QStringLiteral("NäytäPanot")), QStringLiteral("1"));
+}
+
+TEST_F(TitoIkkunaTest, StoppedReadShowsNothingAndClosingAfterAStopSavesNothing)
+{
+    QByteArray katkennut = ote();
+    katkennut.chop(400);
+    kirjoita(katkennut);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("TITO-tiedoston tietue 'T10' kohdassa")));
+    EXPECT_EQ(ikkuna.flex().Rows(), 1);
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
+    EXPECT_TRUE(ikkuna.TitoTiedostonTeksti.isEmpty());
+
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(), TitoLisätietoTietue(QStringLiteral("ZZ"), QStringLiteral("X"))}));
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(QString());
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("VIRHE TITO-tiedoston luvussa!")));
+    EXPECT_FALSE(ikkuna.isLoaded());
+    EXPECT_TRUE(asetus(QStringLiteral("Tiedosto")).isEmpty());
+}
+
+TEST_F(TitoIkkunaTest, ZeroStatementsAndCorrectionsAfterARead)
+{
+    TitoOtsakeTiedot nolla;
+    nolla.numero = 0;
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(), TitoOtsake(nolla),
+                           TitoKertymätTietue(QStringLiteral("1"), 1, 700, 0, 0, true)}));
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Enabled());
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Tositelabel")).Caption().contains(QStringLiteral(" (nollatiliotteita 1 kpl)")));
+    const QString korjaukset = c(ikkuna, QStringLiteral("KorjauksiaLabel")).Caption();
+    EXPECT_TRUE(korjaukset.startsWith(QStringLiteral("HUOM! Korjausotot 1 kpl 7")));
+    EXPECT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.lastText(), korjaukset);
+
+    // Saving asks for the print first; the print goes to the preview in the chosen layout.
+    c(ikkuna, QStringLiteral("Ok")).setEnabled(true);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));
+    c(ikkuna, QStringLiteral("TitoTulostusmuoto"), 0).setValue(-1);
+    c(ikkuna, QStringLiteral("TulostaTito")).Click();
+    EXPECT_TRUE(ikkuna.TiliotteetTulostettu);
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
+    EXPECT_EQ(TulostusPinta().orientation(), print::Orientation::Portrait);
+    EXPECT_TRUE(TulostusPinta().document()->pageTexts(1).join(u' ').contains(QStringLiteral("TILIOTE 1")));
+}
+
+TEST_F(TitoIkkunaTest, ReprintOfAStoredStatementSavesNoSettings)
+{
+    const QString teksti = TitoTiedostoLue(ote(), {}).teksti;
+    TITO& ikkuna = TitoIkkuna();
+    ikkuna.KäsitteleTitoTiedosto(4, teksti, QStringLiteral("K 3000\tD 4000"));
+    EXPECT_FALSE(ikkuna.Visible());
+    EXPECT_TRUE(ikkuna.SuljeTallentamatta);
+    // No layout was chosen in a window loaded for the reprint: the own layout.
+    EXPECT_EQ(TulostusPinta().orientation(), print::Orientation::Landscape);
+    ikkuna.Unload();
+    EXPECT_TRUE(KenttäLue(ParametritNro, Muistio).toString().isEmpty());
+}
+
+TEST_F(TitoIkkunaTest, FileNotInTitoFormShowsTheCodesAroundTheRecordEnd)
+{
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue()}, QStringLiteral("\n")));
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto);
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    ASSERT_EQ(ui.shown.size(), 2);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Luettava tiedosto \"") + tiedosto));
+    // The dump of positions 300 to 345: the LF at 323, the next record's T at 324.
+    EXPECT_TRUE(ui.shown[1].text.contains(QRegularExpression(QStringLiteral("320 .*\\(10\\), +T 84")))) << ui.shown[1].text.toStdString();
+    EXPECT_EQ(ikkuna.flex().Rows(), 1);
+    EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+}
+
+TEST_F(TitoIkkunaTest, FileDialogOpensOnTheNamesFilter)
+{
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(QStringLiteral("/pankki/Tito0311.dat"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    kirjoita(ote());
+    ikkuna.TiedostoValitse();
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests[0].filterIndex, 3);
+    EXPECT_EQ(ui.fileRequests[0].flags, 4);
+    EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTiedosto")).Text(), tiedosto);
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+}
+
+}  // namespace zelvo::test
