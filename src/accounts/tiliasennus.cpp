@@ -1,6 +1,7 @@
 #include "accounts/tiliasennus.h"
 
 #include "accounts/TiliForm.h"
+#include "accounts/paakirjaselaus.h"
 
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
@@ -11,6 +12,8 @@ void TilitAsenna()
 {
     ui::forms().registerForm(TiliFormNimi, [] { return std::make_unique<TiliForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
 
 }  // namespace zelvo
