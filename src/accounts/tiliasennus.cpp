@@ -1,6 +1,7 @@
 #include "accounts/tiliasennus.h"
 
 #include "accounts/TiliForm.h"
+#include "accounts/TilienValinta.h"
 #include "accounts/paakirjaselaus.h"
 
 #include "forms/ikkunaavaajat.h"
@@ -12,6 +13,8 @@ void TilitAsenna()
 {
     ui::forms().registerForm(TiliFormNimi, [] { return std::make_unique<TiliForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
+    ui::forms().registerForm(TilienValintaNimi, [] { return std::make_unique<TilienValinta>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
