@@ -2,6 +2,7 @@
 
 #include "accounts/TiliForm.h"
 #include "accounts/TilienValinta.h"
+#include "accounts/TiliselailuForm.h"
 #include "accounts/paakirjaselaus.h"
 
 #include "forms/ikkunaavaajat.h"
@@ -15,6 +16,8 @@ void TilitAsenna()
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
     ui::forms().registerForm(TilienValintaNimi, [] { return std::make_unique<TilienValinta>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
+    ui::forms().registerForm(TiliselailuFormNimi, [] { return std::make_unique<TiliselailuForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TiliselailuForm.Aloitus"), [](const QStringList&) { TiliselailuIkkuna().Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
