@@ -1,5 +1,6 @@
 #include "accounts/tiliasennus.h"
 
+#include "accounts/AlvTilienSelaus.h"
 #include "accounts/TiliForm.h"
 #include "accounts/TilienValinta.h"
 #include "accounts/TiliselailuForm.h"
@@ -18,6 +19,8 @@ void TilitAsenna()
     IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
     ui::forms().registerForm(TiliselailuFormNimi, [] { return std::make_unique<TiliselailuForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliselailuForm.Aloitus"), [](const QStringList&) { TiliselailuIkkuna().Aloitus(); });
+    ui::forms().registerForm(AlvTilienSelausNimi, [] { return std::make_unique<AlvTilienSelaus>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AlvTilienSelaus.Aloitus"), [](const QStringList&) { AlvTilienSelausIkkuna().Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
