@@ -33,42 +33,40 @@ enum Sarake { Tilinro2Sarake = 1, TilinroSarake = 2, TyyppiSarake = 3, NimiSarak
 constexpr int Näppäin_Esc = 27;
 constexpr int Merkki_Enter = 13;
 
-QString laskenta(const QString& taulu, const QString& alias)
+// The entry counts per account of one entry table: one grouped pass over the table, joined to
+// the accounts, instead of a count per account row.
+QString laskentaLiitos(const QString& taulu, const QString& alias)
 {
-    return QStringLiteral("(Select count(*) from %1 as %2 where %2.Tilinro = Tilit.Tilinro)").arg(taulu, alias);
-}
-
-QString olemassa(const QString& taulu, const QString& alias)
-{
-    return QStringLiteral("exists (Select * from %1 as %2 where %2.Tilinro = Tilit.Tilinro)").arg(taulu, alias);
+    return QStringLiteral(" left join (Select Tilinro, count(*) AS n from %1 group by Tilinro) AS %2 on %2.Tilinro = Tilit.Tilinro")
+        .arg(taulu, alias);
 }
 
 }  // namespace
 
 QString TilienValintaSql(const TilienValintaValinnat& valinnat, const QStringList& aikaisemmatTaulut)
 {
-    QStringList sarakkeet{QStringLiteral("Tilinro AS Tilinro2"), QStringLiteral("Tilinro"), QStringLiteral("Tyyppi"),
+    QStringList sarakkeet{QStringLiteral("Tilit.Tilinro AS Tilinro2"), QStringLiteral("Tilit.Tilinro"), QStringLiteral("Tyyppi"),
                           QStringLiteral("Tilin_nimi"), QStringLiteral("Vuosisaldo_euro")};
     QStringList ehdot;
     if (!valinnat.otsikkotilit)
         ehdot << QStringLiteral("Tyyppi = -1");
+    QString lähde = QStringLiteral("Tilit");
     if (valinnat.tapahtumalliset) {
-        sarakkeet << laskenta(QStringLiteral("Vienti"), QStringLiteral("v0")) + QStringLiteral(" AS Vientilkm");
-        QStringList vientejä{olemassa(QStringLiteral("Vienti"), QStringLiteral("v0"))};
-        if (valinnat.aikaisemmat) {
-            int n = 0;
-            for (const QString& taulu : aikaisemmatTaulut) {
-                const QString nimi = VientitaulunSqlNimi(taulu);
-                if (nimi.isEmpty())
-                    continue;
-                const QString alias = QStringLiteral("v%1").arg(++n);
-                sarakkeet << laskenta(nimi, alias) + QStringLiteral(" AS ") + nimi;
-                vientejä << olemassa(nimi, alias);
-            }
+        QStringList taulut{QStringLiteral("Vienti")};
+        if (valinnat.aikaisemmat)
+            for (const QString& taulu : aikaisemmatTaulut)
+                if (const QString nimi = VientitaulunSqlNimi(taulu); !nimi.isEmpty())
+                    taulut << nimi;
+        QStringList vientejä;
+        for (int i = 0; i < taulut.size(); ++i) {
+            const QString alias = QStringLiteral("v%1").arg(i);
+            lähde = u'(' + lähde + laskentaLiitos(taulut[i], alias) + u')';
+            sarakkeet << QStringLiteral("Nz(%1.n, 0) AS %2").arg(alias, i == 0 ? QStringLiteral("Vientilkm") : taulut[i]);
+            vientejä << alias + QStringLiteral(".n > 0");
         }
         ehdot << u'(' + vientejä.join(QStringLiteral(" or ")) + u')';
     }
-    QString sql = QStringLiteral("Select ") + sarakkeet.join(QStringLiteral(", ")) + QStringLiteral(" from Tilit");
+    QString sql = QStringLiteral("Select ") + sarakkeet.join(QStringLiteral(", ")) + QStringLiteral(" from ") + lähde;
     if (!ehdot.isEmpty())
         sql += QStringLiteral(" where ") + ehdot.join(QStringLiteral(" and "));
     return sql + QStringLiteral(" order by Tilinrolajittelu");

@@ -108,7 +108,7 @@ TEST_F(TilienValintaTest, ChecksSelectAccountsAndCountEntriesOfEveryYear)
     // Only names of an earlier year's table reach the query, bracket-quoted.
     const QString sql = TilienValintaSql({false, true, true}, {"Vienti_20101231", "Vienti_1] x", "Tilit", "Vienti_2010"});
     EXPECT_TRUE(sql.contains(QStringLiteral("AS [Vienti_20101231]")));
-    EXPECT_EQ(sql.count(QStringLiteral("Vienti_")), 3);
+    EXPECT_EQ(sql.count(QStringLiteral("Vienti_")), 2);  // the table and its count column
 
     EXPECT_FALSE(w.Check(2).Enabled());
     w.Check(1).Click();
