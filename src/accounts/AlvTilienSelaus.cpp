@@ -144,6 +144,8 @@ void AlvTilienSelaus::Aloitus()
         ViestiStop(QStringLiteral("Yhtään alv-tiliä ei ole määritelty"));
         return;
     }
+    // The boxes are built anew at every opening.
+    AlvProsentit.clear();
     Load();
     AlvKoodit = koodit;
     for (int i = 0; i < koodit.size(); ++i) {

@@ -57,6 +57,13 @@ TEST_F(AlvTilienSelausTest, BoxesSelectTheAccountsByCodeAndPercentage)
     EXPECT_EQ(tilit(), (QStringList{"3010:24", "4010:25.5"}));
     w().c(QStringLiteral("VainViennilliset")).Click();
     EXPECT_TRUE(tilit().isEmpty());
+
+    // Closed and opened again: the boxes are built anew, all checked.
+    w().c(QStringLiteral("Sulje")).Click();
+    EXPECT_FALSE(w().isLoaded());
+    w().Aloitus();
+    EXPECT_EQ(w().AlvProsentit.size(), 5);
+    EXPECT_EQ(tilit().size(), 5);
 }
 
 TEST_F(AlvTilienSelausTest, ChangeRewritesTheListedAccountsPrintsTheReportAndAddsTheBox)
