@@ -5,6 +5,7 @@
 #include "core/ikkunapaikat.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
 #include "core/tekstit_jako.h"
 #include "core/valitysmuuttujat.h"
@@ -27,6 +28,7 @@
 #include "tax/alvkoodinimi.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QRegularExpression>
 #include <map>
 
@@ -275,22 +277,29 @@ void AlvTilienSelaus::AlvProsenttiKäsittele(int16_t tapa)
         return;
     }
     Odota();
+    OdotusTeksti = poista ? QStringLiteral("Poistetaan alv-prosentti (") + vanha + u')'
+                          : QStringLiteral("Muutetaan alv-prosentti (") + vanha + QStringLiteral(" => ") + uusi + u')';
+    OdotaRuutuNäytä(1);
     QStringList tilit;
     if (jet::Recordset* rs = Data1.Recordset())
         for (bool on = rs->moveFirst() && rs->hasCurrentRecord(); on; on = rs->moveNext() && rs->hasCurrentRecord())
             tilit << rs->value(QStringLiteral("Tilinro"))->toString();
     const std::optional<QList<AlvTilinMuutos>> muutokset = AlvProsenttiMuutaTileillä(tilit, vanha, uusi, poista);
     if (!muutokset) {
+        OdotaRuutuNäytä(-1);
         OdotaPois();
         return;
     }
+    OdotaRuutuNäytä(87);
     QStringList rivit;
     for (const AlvTilinMuutos& m : *muutokset)
         rivit << u'|' + m.tilinro + u'|' + m.nimi + u'|' + QString::number(m.alvKoodi) + u'|' + m.vanhat + u'|' + m.uudet + u';';
     raporttiTulosta(tapa, vanha, uusi, rivit, int(muutokset->size()));
     if (!poista && !muutokset->isEmpty() && !AlvProsentit.contains(uusi))
         AlvProsenttiLisääRuutuun(uusi);
+    OdotaRuutuNäytä(97);
     TiedotTaulukkoon();
+    OdotaRuutuNäytä(-1);
     OdotaPois();
 }
 
@@ -362,14 +371,31 @@ int16_t AlvTilienSelaus::onMouseDown(ui::Control& control, int16_t button, int16
     return Form::onMouseDown(control, button, shift, x, y);
 }
 
+void AlvTilienSelaus::gridTulosta()
+{
+    QString otsikko = KenttänimiSelväkieliseksi(Caption()) + u' ' + PvmNäytölle(QDateTime::currentDateTime().date());
+    QString alatunniste;
+    if (VsPrinterAloita(otsikko, alatunniste, -1, 0, 0) != 0)
+        return;
+    VsPrinterPerusAsetus(0);
+    // The grid as it is on the screen, as wide as the page takes it.
+    print::PrintSurface& pinta = TulostusPinta();
+    const QImage kuva = vsFlexArray1().grab().toImage();
+    QSizeF koko(kuva.width() * 15.0, kuva.height() * 15.0);
+    const double leveys = pinta.pageWidth() - pinta.margins.right - pinta.currentX;
+    if (koko.width() > leveys)
+        koko.scale(QSizeF(leveys, koko.height() * leveys / koko.width()), Qt::KeepAspectRatio);
+    pinta.drawPicture(kuva, QRectF(QPointF(pinta.currentX, pinta.currentY), koko));
+    VsPrinterLoppu();
+}
+
 void AlvTilienSelaus::PopupToimintoSuorita()
 {
     const QString komento = PopupKomento;
     jet::Recordset* rs = Data1.Recordset();
     FlexValikkoKoukut& koukut = flexValikkoKoukut();
-    if (komento == QStringLiteral("Tulosta") && koukut.tulosta) {
-        koukut.tulosta(KenttänimiSelväkieliseksi(Caption()) + u' ' + PvmNäytölle(QDateTime::currentDateTime().date()),
-                       vsFlexArray1());
+    if (komento == QStringLiteral("Tulosta")) {
+        gridTulosta();
     } else if (rs && komento == QStringLiteral("Tallenna tiedot levylle") && koukut.tabTiedostoon) {
         koukut.tabTiedostoon(*rs);
     } else if (rs && komento == QStringLiteral("Tallenna xml-tiedostoon")) {

@@ -53,6 +53,8 @@ private:
     // The typed new percentage in list form ("25.5"); empty when it is not a percentage 0 to 100
     // with at most one decimal.
     QString uusiProsentti() const;
+    // "Tulosta": the grid as shown, drawn onto a landscape page as a picture.
+    void gridTulosta();
     void raporttiTulosta(int16_t tapa, const QString& vanha, const QString& uusi, const QStringList& rivit, int muutettu);
 };
 

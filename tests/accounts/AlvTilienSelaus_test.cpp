@@ -5,6 +5,7 @@
 #include "Tilikanta.h"
 
 #include "accounts/AlvTilienSelaus.h"
+#include "forms/popupvalikko.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
@@ -57,6 +58,17 @@ TEST_F(AlvTilienSelausTest, BoxesSelectTheAccountsByCodeAndPercentage)
     EXPECT_EQ(tilit(), (QStringList{"3010:24", "4010:25.5"}));
     w().c(QStringLiteral("VainViennilliset")).Click();
     EXPECT_TRUE(tilit().isEmpty());
+
+    // "Tulosta" draws the grid as a picture onto a landscape page.
+    PopupKomento = QStringLiteral("Tulosta");
+    w().PopupToimintoSuorita();
+    const auto dokumentti = TulostusPinta().document();
+    ASSERT_TRUE(dokumentti && !dokumentti->pages().empty());
+    bool kuva = false;
+    for (const print::PageItem& osa : dokumentti->pages().front().items)
+        kuva = kuva || std::holds_alternative<print::PictureItem>(osa);
+    EXPECT_TRUE(kuva);
+    EXPECT_EQ(PopupKomento, QString());
 
     // Closed and opened again: the boxes are built anew, all checked.
     w().c(QStringLiteral("Sulje")).Click();
