@@ -78,6 +78,9 @@ int main(int argc, char** argv)
     using namespace zelvo;
     auto company = bench::generateCompany(bench::benchEntryCount());
     const QString path = company->db->name();
+    // One account of about 10,000 entries for the browse: every hundredth entry moves to it.
+    const QByteArray move = "UPDATE Vienti SET Tilinro = '" + bench::accountNumber(0).toUtf8() + "' WHERE Yksilöinti % 100 = 0";
+    sqlite3_exec(company->db->handle(), move.constData(), nullptr, nullptr, nullptr);
     for (const char* table : {"Vienti_20101231", "Vienti_20091231"})
         company->db->execute(QStringLiteral("Select * into [%1] from Vienti where Yksilöinti <= %2")
                                  .arg(QLatin1String(table)).arg(company->entries / 2));
