@@ -186,6 +186,9 @@ TEST_F(TilienValintaTest, StartAccountMovesAndKeysClose)
     EXPECT_EQ(t.Rows() - 1, 3);
     QTest::keyClick(&t, Qt::Key_Escape);
     EXPECT_FALSE(w.Visible());
+    w.Aloitus();
+    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, t.visualItemRect(t.item(1, 2)).center());
+    EXPECT_FALSE(w.Visible());
 }
 
 }  // namespace
