@@ -8,6 +8,7 @@
 #include "core/odota.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -270,13 +271,11 @@ void TiliForm::Poista_Click()
         Odota();
         // The seek of the question's answer may have been moved by other windows meanwhile.
         TiliOnko(tilinro, 1);
-        Tietokanta->beginTrans();
-        if (TauluPoista(TilitNro)) {
-            Tietokanta->commitTrans();
+        Kirjaustapahtuma tapahtuma;
+        if (TauluPoista(TilitNro) && tapahtuma.vahvista()) {
             TietoKenttä(0).setText(QString());
             VIESTI(QStringLiteral("Tili ") + tilinro + QStringLiteral(" poistettu"));
         } else {
-            Tietokanta->rollback();
             ErrorShow(QString());
         }
     } else {

@@ -11,6 +11,7 @@
 #include "core/parametriteksti.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
@@ -187,10 +188,9 @@ void TiliForm::TilinTiedotRuudustaTauluun()
     c(QStringLiteral("Talleta")).setEnabled(false);
     QString tilinro = TietoKenttä(0).Text().trimmed();
     QString parametrit;
-    Tietokanta->beginTrans();
+    Kirjaustapahtuma tapahtuma;
     if (UusiTili == -1) {
         if (!TauluLisää(TilitNro)) {
-            Tietokanta->rollback();
             ErrorShow(QString());
             OdotaPois();
             return;
@@ -203,7 +203,6 @@ void TiliForm::TilinTiedotRuudustaTauluun()
         // A new account starts from empty settings of its own, never from another row's.
     } else {
         if (TiliOnko(tilinro) == 0 || !TauluEditoi(TilitNro)) {
-            Tietokanta->rollback();
             OdotaPois();
             return;
         }
@@ -266,15 +265,14 @@ void TiliForm::TilinTiedotRuudustaTauluun()
     }
     AutomaattiviennitRuudustaTauluun();
     talleta(QStringLiteral("Parametrit"), parametrit);
-    if (TauluTalletaJaPäivitä(TilitNro)) {
-        Tietokanta->commitTrans();
+    if (TauluTalletaJaPäivitä(TilitNro) && tapahtuma.vahvista()) {
         UusiTili = 0;
         KytketytKentätPäivitä(this, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), tilinro);
     } else {
         // Nothing of the account is kept; the screen still holds what was typed.
         if (jet::Recordset* tilit = TaulupaikanTietue(TilitNro))
             tilit->cancelUpdate();
-        Tietokanta->rollback();
+        tapahtuma.peru();
         c(QStringLiteral("Talleta")).setEnabled(true);
     }
     OdotaPois();

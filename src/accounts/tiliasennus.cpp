@@ -1,7 +1,11 @@
 #include "accounts/tiliasennus.h"
 
+#include "accounts/AlvTilienSelaus.h"
 #include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/TiliForm.h"
+#include "accounts/TilienValinta.h"
+#include "accounts/TiliselailuForm.h"
+#include "accounts/paakirjaselaus.h"
 
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
@@ -14,6 +18,14 @@ void TilitAsenna()
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"),
                             [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
+    ui::forms().registerForm(TilienValintaNimi, [] { return std::make_unique<TilienValinta>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
+    ui::forms().registerForm(TiliselailuFormNimi, [] { return std::make_unique<TiliselailuForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TiliselailuForm.Aloitus"), [](const QStringList&) { TiliselailuIkkuna().Aloitus(); });
+    ui::forms().registerForm(AlvTilienSelausNimi, [] { return std::make_unique<AlvTilienSelaus>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AlvTilienSelaus.Aloitus"), [](const QStringList&) { AlvTilienSelausIkkuna().Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
 
 }  // namespace zelvo

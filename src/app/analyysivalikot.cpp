@@ -5,9 +5,8 @@
 #include "core/luvut.h"
 #include "core/viestit.h"
 #include "database/metatiedot.h"
+#include "database/vientitaulut.h"
 #include "forms/ikkunaavaajat.h"
-
-#include <QRegularExpression>
 
 namespace zelvo {
 
@@ -163,11 +162,9 @@ QString DimensioAnalyysiSql(int indeksi)
 
 QString KaikkiVientiSql(const QStringList& edellisetVientitaulut)
 {
-    static const QRegularExpression vuodenTaulu(QStringLiteral("^Vienti_\\d{8}$"),
-                                                QRegularExpression::CaseInsensitiveOption);
     QStringList vientitaulut;
     for (const QString& taulu : edellisetVientitaulut)
-        if (vuodenTaulu.match(taulu.trimmed()).hasMatch())
+        if (OnkoAikaisemmanVuodenVientitaulu(taulu.trimmed()))
             vientitaulut << taulu.trimmed();
     if (vientitaulut.isEmpty())
         return {};

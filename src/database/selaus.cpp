@@ -2,6 +2,7 @@
 
 #include "core/huomautus.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
@@ -83,7 +84,9 @@ void DbTableSelaa(ui::Form* lomake, ui::Control* avainkenttä, const QString& av
         avainkenttä->setText(AvaimenTeksti(*avain));
 }
 
-void SelausIkkunatPäivitä(const QString& taulu)
+namespace {
+
+void SelausikkunaPäivitäNyt(const QString& taulu)
 {
     const QString tunniste = QStringLiteral("Selaa ") + taulu;
     for (ui::Form* lomake : ui::forms().loaded()) {
@@ -99,6 +102,13 @@ void SelausIkkunatPäivitä(const QString& taulu)
         }
         return;
     }
+}
+
+}  // namespace
+
+void SelausIkkunatPäivitä(const QString& taulu)
+{
+    TapahtumanJälkeen([taulu] { SelausikkunaPäivitäNyt(taulu); });
 }
 
 void SelausIkkunatPäivitä(int16_t paikka)

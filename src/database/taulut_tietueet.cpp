@@ -3,6 +3,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/parametriteksti.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -43,42 +44,58 @@ QString TauluMuutosilmoitus(int16_t paikka)
 
 bool TauluLisää(int16_t paikka)
 {
-    return PaikallaTee(paikka, [](jet::Recordset& tietue) {
+    if (KirjoitusEstetty())
+        return false;
+    const bool tehty = PaikallaTee(paikka, [](jet::Recordset& tietue) {
         if (!tietue.addNew())
             return false;
         LuontipvmAseta(tietue);
         return true;
     });
+    if (!tehty)
+        KirjoitusEpäonnistui();
+    return tehty;
 }
 
 bool TauluEditoi(int16_t paikka)
 {
+    if (KirjoitusEstetty())
+        return false;
     const bool tehty = PaikallaTee(paikka, [](jet::Recordset& tietue) {
         return tietue.edit() && MuutospvmAseta(tietue);
     });
-    if (!tehty)
+    if (!tehty) {
         ErrorShow(QStringLiteral("Virhe taulun '") + TaulunNimi(paikka) + QStringLiteral("' editoinnissa"));
+        KirjoitusEpäonnistui();
+    }
     return tehty;
 }
 
 bool TauluTalleta(int16_t paikka)
 {
+    if (KirjoitusEstetty())
+        return false;
     const bool tehty = PaikallaTee(paikka, [](jet::Recordset& tietue) { return tietue.update(); });
     if (!tehty) {
         ErrorShow(QStringLiteral("Virhe taulun '") + TaulunNimi(paikka) + QStringLiteral("' päivityksessä"));
+        KirjoitusEpäonnistui();
         return false;
     }
-    if (SovellusToimintoKoukku) {
-        QString ilmoitus = TauluMuutosilmoitus(paikka);
-        SovellusToimintoKoukku(ilmoitus);
-    }
+    TapahtumanJälkeen([ilmoitus = TauluMuutosilmoitus(paikka)]() mutable {
+        if (SovellusToimintoKoukku)
+            SovellusToimintoKoukku(ilmoitus);
+    });
     return true;
 }
 
 bool TauluPoista(int16_t paikka)
 {
-    if (!PaikallaTee(paikka, [](jet::Recordset& tietue) { return tietue.deleteRecord(); }))
+    if (KirjoitusEstetty())
         return false;
+    if (!PaikallaTee(paikka, [](jet::Recordset& tietue) { return tietue.deleteRecord(); })) {
+        KirjoitusEpäonnistui();
+        return false;
+    }
     SelausIkkunatPäivitä(paikka);
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Record operations on a table slot: adding, editing, saving and deleting the current record and
 // moving to the first one. Every successful save sends the change notice "TableUpdate" with the
-// slot number to the request dispatcher.
+// slot number to the request dispatcher. Inside a transaction scope (Kirjaustapahtuma) a failure
+// rolls the scope back, the writing routines refuse to run once it has failed, and the notices
+// wait for its commit.
 
 #include <QString>
 #include <cstdint>

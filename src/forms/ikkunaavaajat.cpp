@@ -18,7 +18,10 @@ std::map<QString, IkkunanAvaaja>& avaajat()
 
 void IkkunanAvaajaRekisteröi(const QString& nimi, IkkunanAvaaja avaaja)
 {
-    avaajat()[nimi.toUpper()] = std::move(avaaja);
+    if (!avaaja)
+        avaajat().erase(nimi.toUpper());
+    else
+        avaajat()[nimi.toUpper()] = std::move(avaaja);
 }
 
 bool IkkunanAvaajaOnko(const QString& nimi)

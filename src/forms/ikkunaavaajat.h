@@ -15,7 +15,7 @@ using IkkunanAvaaja = std::function<void(const QStringList& argumentit)>;
 inline const QString ToimintoEiKäytettävissäTeksti =
     QStringLiteral("Toiminto ei ole käytettävissä tässä ohjelmaversiossa.");
 
-// Registers (or replaces) the opener of a window.
+// Registers (or replaces) the opener of a window; an empty opener removes it.
 void IkkunanAvaajaRekisteröi(const QString& nimi, IkkunanAvaaja avaaja);
 // True when a feature has registered the window.
 bool IkkunanAvaajaOnko(const QString& nimi);

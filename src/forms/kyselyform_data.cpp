@@ -21,7 +21,9 @@ bool Datakontrolli::Refresh()
         MoottorinVirheAseta();
         return false;
     }
-    std::unique_ptr<jet::Recordset> uusi = Tietokanta->openRecordset(RecordSource, jet::RecordsetType::Dynaset);
+    std::unique_ptr<jet::Recordset> uusi = Parameters.isEmpty()
+        ? Tietokanta->openRecordset(RecordSource, jet::RecordsetType::Dynaset)
+        : Tietokanta->openRecordset(RecordSource, Parameters);
     if (!uusi) {
         MoottorinVirheAseta();
         return false;

@@ -4,6 +4,7 @@
 // grid column c the recordset's field c - 1.
 
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 namespace zelvo {
@@ -23,6 +24,8 @@ public:
     Datakontrolli& operator=(const Datakontrolli&) = delete;
 
     QString RecordSource;
+    // The values of the record source's "?" marks, in order; bound, never part of the text.
+    QVariantList Parameters;
     // The grid that shows the rows; nullptr for none.
     void sido(grid::FlexGrid* taulukko) { taulukko_ = taulukko; }
     // Runs the record source as a read-only query and refills the bound grid. False when the

@@ -33,6 +33,8 @@ Tilikanta::Tilikanta(const Asetukset& asetukset)
         EXPECT_TRUE(kanta.deleteIndex(QStringLiteral("Tilit"), vanha.name));
         EXPECT_TRUE(kanta.appendIndex(QStringLiteral("Tilit"), vanha));
     }
+    if (asetukset.aineisto)
+        asetukset.aineisto(yritys);
     yritys.sulje();
 
     QDir::setCurrent(yritys.kansio());

@@ -6,6 +6,7 @@
 #include "Yritysaineisto.h"
 
 #include <QString>
+#include <functional>
 
 namespace zelvo {
 class TiliForm;
@@ -18,6 +19,7 @@ public:
     struct Asetukset {
         bool vanhaYksilöivä = false;  // the sort key's index unique, as an earlier version made it
         bool saldotNäkyvät = false;   // the balance fields shown and editable, marks in use too
+        std::function<void(Yritysaineisto&)> aineisto;  // adds vouchers before the program opens the company
     };
     Tilikanta() : Tilikanta(Asetukset{}) {}
     explicit Tilikanta(const Asetukset& asetukset);

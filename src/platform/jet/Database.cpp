@@ -283,7 +283,18 @@ bool Database::prepareQuery(SqliteStatement& statement, const QString& sqliteSql
     return true;
 }
 
+std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVariantList& parameters)
+{
+    return openRecordset(sql, RecordsetType::Dynaset, &parameters);
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type)
+{
+    return openRecordset(source, type, nullptr);
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type,
+                                                   const QVariantList* parameters)
 {
     clearError();
     if (!db_)
@@ -309,8 +320,17 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         for (const sql::FieldInfo& f : translation.statement.fields)
             columnTypes << f.type;
     }
+    // Binds the parameters; false (3061) when the statement asks for another number of them.
+    const auto bound = [parameters](SqliteStatement& statement) {
+        const int wanted = sqlite3_bind_parameter_count(statement.handle());
+        if (wanted != (parameters ? parameters->size() : 0))
+            return fail(TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(wanted));
+        if (parameters)
+            statement.bindAll(*parameters);
+        return true;
+    };
     SqliteStatement statement;
-    if (!prepareQuery(statement, sqliteSql))
+    if (!prepareQuery(statement, sqliteSql) || !bound(statement))
         return nullptr;
     // Plain fields of one table make the rows updatable: the same query again with the rowid.
     QString baseTable;
@@ -333,7 +353,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
             const qsizetype at = sqliteSql.indexOf(QLatin1StringView("SELECT"), 0, Qt::CaseInsensitive) + 6;
             SqliteStatement withRowid;
             const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
-            if (prepareQuery(withRowid, rowidSql))
+            if (prepareQuery(withRowid, rowidSql) && bound(withRowid))
                 return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable, columnTypes));
             clearError();
         }

@@ -83,6 +83,9 @@ public:
 
     // A table-type recordset of a table name, or a dynaset of an SQL text or a table name.
     std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type = RecordsetType::Default);
+    // A dynaset of an SQL text whose "?" marks take the values in order, bound, never spliced into
+    // the text; 3061 when their number differs.
+    std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& parameters);
     // The open recordsets, as DAO's Recordsets collection.
     QList<Recordset*> recordsets() const { return recordsets_; }
 
@@ -106,6 +109,7 @@ private:
     class Names;
 
     Database(sqlite3* db, QString path, bool readOnly);
+    std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type, const QVariantList* parameters);
     bool loadCatalogue();
     TableSchema* mutableTable(const QString& name);
     bool runDdl(const std::function<bool()>& change);

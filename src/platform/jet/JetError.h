@@ -16,6 +16,7 @@ enum ErrorNumber : int {
     FileNotFound = 3024,
     NotValidPassword = 3031,
     TransactionNotStarted = 3034,
+    TooFewParameters = 3061,
     CouldNotLockFile = 3050,
     CannotOpenFile = 3051,             // in use, read-only or no permission
     LockCountExceeded = 3052,

@@ -1,0 +1,130 @@
+// The VAT accounts browse on the test company: boxes per code and per percentage as written, the
+// selection they make, and a change of a percentage with its report, its new box and its failure
+// when an account has gone meanwhile.
+
+#include "Tilikanta.h"
+
+#include "accounts/AlvTilienSelaus.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/PrintDocument.h"
+#include "printing/tulostustyo.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+using test::Tilikanta;
+
+class AlvTilienSelausTest : public ::testing::Test {
+protected:
+    AlvTilienSelausTest()
+    {
+        kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='8,22,17' where Tilinro='3000'"));
+        kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='22' where Tilinro='4000'"));
+        kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='25.5' where Tilinro='4010'"));
+        kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='' where Tilinro='4150'"));
+        kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='150' where Tilinro='6800'"));
+    }
+    QStringList tilit()
+    {
+        QStringList t;
+        const grid::FlexGrid& g = w().vsFlexArray1();
+        for (int r = 1; r < g.Rows(); ++r)
+            t << g.TextMatrix(r, 1) + u':' + g.TextMatrix(r, 4);
+        return t;
+    }
+    AlvTilienSelaus& w() { return AlvTilienSelausIkkuna(); }
+    Tilikanta kanta;
+};
+
+TEST_F(AlvTilienSelausTest, BoxesSelectTheAccountsByCodeAndPercentage)
+{
+    w().Aloitus();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Virheellinen alv-prosentti: 150")});
+    EXPECT_EQ(w().AlvKoodit, (QList<int16_t>{20, 21, 30, 31, 32}));
+    EXPECT_EQ(w().AlvProsentit, (QStringList{"8", "17", "22", "24", "25.5"}));
+    EXPECT_EQ(w().c(QStringLiteral("AlvProsentti"), 5).Caption(), QStringLiteral("25.5"));
+    EXPECT_TRUE(w().c(QStringLiteral("AlvKoodi"), 4).Value() != 0);
+    EXPECT_GT(w().c(QStringLiteral("AlvKoodi"), 1).Top(), w().c(QStringLiteral("AlvKoodi"), 0).Top());
+    EXPECT_EQ(tilit(), (QStringList{"3000:8,22,17", "3010:24", "4000:22", "4010:25.5", "4150:"}));
+
+    w().c(QStringLiteral("AlvProsentti"), 0).Click();  // no more accounts without a percentage
+    EXPECT_EQ(tilit().size(), 4);
+    w().c(QStringLiteral("AlvProsentti"), 3).Click();  // nor with 22 only
+    EXPECT_EQ(tilit(), (QStringList{"3000:8,22,17", "3010:24", "4010:25.5"}));
+    w().c(QStringLiteral("AlvKoodi"), 0).Click();  // code 20 off
+    EXPECT_EQ(tilit(), (QStringList{"3010:24", "4010:25.5"}));
+    w().c(QStringLiteral("VainViennilliset")).Click();
+    EXPECT_TRUE(tilit().isEmpty());
+
+    // "Tulosta" draws the grid as a picture onto a landscape page.
+    PopupKomento = QStringLiteral("Tulosta");
+    w().PopupToimintoSuorita();
+    const auto dokumentti = TulostusPinta().document();
+    ASSERT_TRUE(dokumentti && !dokumentti->pages().empty());
+    bool kuva = false;
+    for (const print::PageItem& osa : dokumentti->pages().front().items)
+        kuva = kuva || std::holds_alternative<print::PictureItem>(osa);
+    EXPECT_TRUE(kuva);
+    EXPECT_EQ(PopupKomento, QString());
+
+    // Closed and opened again: the boxes are built anew, all checked.
+    w().c(QStringLiteral("Sulje")).Click();
+    EXPECT_FALSE(w().isLoaded());
+    w().Aloitus();
+    EXPECT_EQ(w().AlvProsentit.size(), 5);
+    EXPECT_EQ(tilit().size(), 5);
+}
+
+TEST_F(AlvTilienSelausTest, ChangeRewritesTheListedAccountsPrintsTheReportAndAddsTheBox)
+{
+    w().Aloitus();
+    kanta.viestit();
+    ui::Control& valinta = w().c(QStringLiteral("KäsiteltäväAlvProsCombo"));
+    valinta.setListIndex(3);  // "22"
+    EXPECT_EQ(w().c(QStringLiteral("AlvProsPoista")).Caption(), QStringLiteral("Poista alv-pros. 22"));
+    w().c(QStringLiteral("AlvSyöttökenttä")).setText(QStringLiteral("23,5"));
+    EXPECT_EQ(w().c(QStringLiteral("AlvProsMuuta")).Caption(), QStringLiteral("Muuta alv.pros. 22% => 23,5%"));
+    EXPECT_TRUE(w().c(QStringLiteral("AlvProsMuuta")).Enabled());
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsMuuta")).Click();
+    EXPECT_EQ(kanta.arvo("3000", "Alv_prosentit").toString(), QStringLiteral("8,23.5,17"));
+    EXPECT_EQ(kanta.arvo("4000", "Alv_prosentit").toString(), QStringLiteral("23.5"));
+    EXPECT_EQ(w().AlvProsentit.last(), QStringLiteral("23.5"));  // a box for the new percentage, at the end
+    EXPECT_TRUE(tilit().contains(QStringLiteral("4000:23.5")));
+
+    const auto dokumentti = TulostusPinta().document();
+    ASSERT_TRUE(dokumentti);
+    QStringList rivit;
+    for (const print::FlowBlock& osa : dokumentti->flow())
+        if (const auto* t = std::get_if<print::FlowTable>(&osa))
+            for (const print::FlowRow& r : t->rows) {
+                QStringList solut;
+                for (const print::FlowCell& s : r.cells)
+                    solut << s.text;
+                rivit << solut.join(u'|');
+            }
+    EXPECT_TRUE(rivit.contains(QStringLiteral("|3000|Myynti|20|8,22,17|8,23.5,17"))) << rivit.join(u'\n').toStdString();
+    EXPECT_TRUE(rivit.contains(QStringLiteral("|4000|Ostot|30|22|23.5")));
+    EXPECT_TRUE(rivit.contains(QStringLiteral("|Muutettiin 2 tilin alv-prosentti 22% => 23.5%.")));
+
+    // An account deleted after the grid was filled: nothing is written, and the user is told.
+    kanta.sql(QStringLiteral("Delete from Tilit where Tilinro='4000'"));
+    kanta.viestit();
+    valinta.setListIndex(1);  // "8"
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsPoista")).Click();
+    EXPECT_TRUE(kanta.viestit().contains(QStringLiteral("Tiliä 4000 ei löytynyt")));
+    EXPECT_EQ(kanta.arvo("3000", "Alv_prosentit").toString(), QStringLiteral("8,23.5,17"));
+
+    // Answered No: nothing changes.
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    w().c(QStringLiteral("AlvProsPoista")).Click();
+    EXPECT_EQ(w().c(QStringLiteral("Huomautusteksti")).Caption(), QStringLiteral("Ei muuteta"));
+}
+
+}  // namespace
+}  // namespace zelvo
