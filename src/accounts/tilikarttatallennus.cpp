@@ -5,6 +5,7 @@
 #include "core/odotusruutu.h"
 #include "core/parametriteksti.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -97,17 +98,18 @@ bool TilitJaParametritKirjoita(const QList<QStringList>& rivit)
 
 bool TilikarttaTallenna(const QList<QStringList>& rivit)
 {
-    if (!Tietokanta->beginTrans()) {
+    Kirjaustapahtuma tapahtuma;
+    if (!tapahtuma.kunnossa()) {
         MoottorinVirheAseta();
         return false;
     }
-    const bool kirjoitettu = TilitJaParametritKirjoita(rivit);
-    if (!kirjoitettu || !Tietokanta->commitTrans()) {
+    const bool kirjoitettu = tapahtuma.tarkista(TilitJaParametritKirjoita(rivit));
+    if (!tapahtuma.vahvista()) {
         if (kirjoitettu) {
+            // Everything was written but the commit failed.
             MoottorinVirheAseta();
             ErrorShow(QStringLiteral("Virhe tilikartan tallennuksessa"));
         }
-        Tietokanta->rollback();
         OdotaRuutuNäytä(-1);
         return false;
     }
