@@ -82,25 +82,29 @@ int main(int argc, char** argv)
     for (ui::Form* form : ui::forms().loaded())
         if (form->Tag == u"Selaa Vienti")
             window = dynamic_cast<SelausForm2*>(form);
-    const qint64 rows = window && window->tulos() ? window->tulos()->recordCount() : -1;
+    const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     if (window)
         window->ruudukko()->viewport()->repaint();
     const double browse = clock.nsecsElapsed() / 1e9;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
-    // Where the time goes: the dynaset's full count (its last record), then the grid's binding.
+    // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
     std::unique_ptr<jet::Recordset> entries =
         Tietokanta->openRecordset(QStringLiteral("Select * from Vienti order by Tositenumero"), jet::RecordsetType::Dynaset);
-    entries->moveLast();
-    entries->moveFirst();
+    const double opening = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    entries->fullRecordCount();
     const double counting = clock.nsecsElapsed() / 1e9;
     clock.restart();
     SelausRuudukko grid;
     grid.bind(entries.get());
+    for (int r = 0; r < FirstScreen; ++r)
+        grid.cellText(r, 0);
     const double binding = clock.nsecsElapsed() / 1e9;
     grid.bind(nullptr);
-    std::printf("of which: dynaset to its last record %.3f s, grid bound %.3f s\n", counting, binding);
+    std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
+                counting, binding);
 
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);

@@ -4,9 +4,37 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace zelvo::jet {
+
+namespace {
+
+// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
+// there are but makes SQLite read them all in order, so it is left out: the text before the last
+// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
+// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
+QStringList countQueriesOf(QString select)
+{
+    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
+        select.chop(1);
+    QStringList queries;
+    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
+        const QString tail = select.mid(order.capturedStart());
+        if (!limit.match(tail).hasMatch())
+            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
+    }
+    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
+    return queries;
+}
+
+}  // namespace
 
 Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable,
                  const QList<int>& columnTypes)
@@ -185,6 +213,37 @@ qint64 Dynaset::recordCount()
     if (!checkOpen())
         return -1;
     return deleted_.count(false);
+}
+
+qint64 Dynaset::fullRecordCount()
+{
+    if (!checkOpen())
+        return -1;
+    // Until the statement has been read to its end nothing has been written (a write reads the
+    // rest first), so its rows are all there and the count query finds the same rows.
+    if (!done_) {
+        if (!countedRows_)
+            countedRows_ = countedRows();
+        if (countedRows_)
+            return *countedRows_;
+        while (fetchMore()) {
+        }
+    }
+    return deleted_.count(false);
+}
+
+std::optional<qint64> Dynaset::countedRows()
+{
+    const char* text = sqlite3_sql(statement_.handle());
+    if (!text)
+        return std::nullopt;
+    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
+        SqliteStatement count;
+        if (database()->prepareQuery(count, query) && count.step() == SQLITE_ROW)
+            return count.columnInt64(0);
+        clearError();
+    }
+    return std::nullopt;
 }
 
 void Dynaset::releaseStatements()

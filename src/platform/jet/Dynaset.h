@@ -20,6 +20,7 @@ public:
 
     RecordsetType type() const override;
     qint64 recordCount() override;
+    qint64 fullRecordCount() override;
 
 private:
     bool fetchFirst(Row& row) override;
@@ -37,6 +38,9 @@ private:
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
+    // The number of rows the statement gives, by a count query over the same query; nothing when
+    // that query cannot be prepared.
+    std::optional<qint64> countedRows();
 
     SqliteStatement statement_;
     bool withRowid_ = false;
@@ -45,6 +49,8 @@ private:
     QList<bool> deleted_;
     QList<quint64> stamps_;  // the data stamp when each row was read
     qsizetype position_ = -1;
+    // The statement's rows as counted while it has not been read to its end.
+    std::optional<qint64> countedRows_;
 };
 
 }  // namespace zelvo::jet

@@ -56,6 +56,9 @@ public:
     bool hasCurrentRecord() const { return state_ == State::OnRecord; }
     // Table-type: the table's record count. Dynaset: the records reached so far (all after moveLast).
     virtual qint64 recordCount() = 0;
+    // The number of all the records, as recordCount() gives it after moveLast, without moving the
+    // recordset (a dynaset counts the rows it has not read yet with a count query).
+    virtual qint64 fullRecordCount() { return recordCount(); }
 
     int fieldCount() const { return int(fields_.size()); }
     const RecordsetField& field(int i) const { return fields_[i]; }
