@@ -56,8 +56,9 @@ public:
     bool hasCurrentRecord() const { return state_ == State::OnRecord; }
     // Table-type: the table's record count. Dynaset: the records reached so far (all after moveLast).
     virtual qint64 recordCount() = 0;
-    // The number of all the records, as recordCount() gives it after moveLast, without moving the
-    // recordset (a dynaset counts the rows it has not read yet with a count query).
+    // The number of all the records, without moving the recordset or reading them: a dynaset not
+    // read to its end counts its query's rows with a count query, one read to its end gives
+    // recordCount() (what it gives after moveLast).
     virtual qint64 fullRecordCount() { return recordCount(); }
 
     int fieldCount() const { return int(fields_.size()); }
