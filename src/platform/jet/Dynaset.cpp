@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace zelvo::jet {
@@ -33,6 +35,9 @@ QStringList countQueriesOf(QString select)
     queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
     return queries;
 }
+
+// The stamp of a row whose values have not been read: never the data stamp of the moment.
+constexpr quint64 ValuesNotRead = ~quint64(0);
 
 }  // namespace
 
@@ -87,9 +92,10 @@ void Dynaset::describeColumns(const QString& baseTable, const QList<int>& column
     }
     if (base)
         baseTable_ = base->name;
+    allFromBase_ = base && std::all_of(fields_.cbegin(), fields_.cend(), [](const RecordsetField& f) { return f.baseField >= 0; });
 }
 
-bool Dynaset::fetchMore()
+bool Dynaset::fetchMore(bool keyOnly)
 {
     if (done_ || !statement_.isPrepared())
         return false;
@@ -104,11 +110,13 @@ bool Dynaset::fetchMore()
     Row row;
     const int first = withRowid_ ? 1 : 0;
     row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
-    for (int i = first; i < statement_.columnCount(); ++i)
-        row.values << statement_.column(i);
+    keyOnly = keyOnly && allFromBase_;
+    if (!keyOnly)
+        for (int i = first; i < statement_.columnCount(); ++i)
+            row.values << statement_.column(i);
     rows_ << row;
     deleted_ << false;
-    stamps_ << database()->dataStamp();
+    stamps_ << (keyOnly ? ValuesNotRead : database()->dataStamp());
     return true;
 }
 
@@ -199,6 +207,7 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
     if (st.step() != SQLITE_ROW)
         return false;
     // Computed columns keep what the query gave.
+    rows_[p].values.resize(fields_.size());
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].baseField >= 0)
             rows_[p].values[i] = st.column(i);
@@ -248,8 +257,10 @@ std::optional<qint64> Dynaset::countedRows()
 
 void Dynaset::releaseStatements()
 {
-    // The rows not fetched yet are read now, while the table is as the query saw it.
-    while (fetchMore()) {
+    // The rows not fetched yet are taken now, while the table is as the query saw it. The write
+    // makes every row read before it stale, so a row with a rowid keeps only that: its values are
+    // read from the table when it is reached, as those of the rows read earlier are.
+    while (fetchMore(true)) {
     }
 }
 

@@ -34,7 +34,9 @@ private:
     void recordDeleted(qint64 rowid) override;
 
     void describeColumns(const QString& baseTable, const QList<int>& columnTypes);
-    bool fetchMore();  // one more row from the statement; false at its end
+    // One more row from the statement; false at its end. `keyOnly`: of a row with a rowid only
+    // that, its values read from the table when the row is reached.
+    bool fetchMore(bool keyOnly = false);
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
@@ -44,6 +46,7 @@ private:
 
     SqliteStatement statement_;
     bool withRowid_ = false;
+    bool allFromBase_ = false;  // every column a field of the base table: a row can be read by its rowid
     bool done_ = false;
     QList<Row> rows_;
     QList<bool> deleted_;

@@ -96,6 +96,21 @@ TEST_F(DynasetTest, FullRecordCountKeepsTheRowsOfTheQueryThroughWrites)
     EXPECT_EQ(text(*rs, "Tilinro"), "4000");
 }
 
+TEST_F(DynasetTest, RowsNotReadBeforeAWriteAreTheQuerysRowsWithTheirValuesAfterIt)
+{
+    auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->recordCount(), 1);
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi='Myynti 2' WHERE Tilinro='3000'"));
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro='1910'"));
+    ASSERT_TRUE(db->execute("INSERT INTO Tilit (Tilinro, Tilin_nimi) VALUES ('2000', 'Uusi')"));
+    QStringList seen;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        seen << text(*rs, "Tilinro") + " " + text(*rs, "Tilin_nimi");
+    EXPECT_EQ(seen, QStringList({"1700 Saamiset", "3000 Myynti 2"}));
+    EXPECT_EQ(rs->fullRecordCount(), 2);
+}
+
 TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
 {
     auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit WHERE Tilinro >= '1900' ORDER BY Tilinro");
