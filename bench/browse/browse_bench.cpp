@@ -88,6 +88,11 @@ int main(int argc, char** argv)
     const double browse = clock.nsecsElapsed() / 1e9;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
+    // The first write while the window is open takes the rows the window has not read yet.
+    clock.restart();
+    Tietokanta->execute(QStringLiteral("UPDATE Vienti SET Tositenumero = Tositenumero WHERE 1 = 0"));
+    const double firstWrite = clock.nsecsElapsed() / 1e9;
+
     // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
     std::unique_ptr<jet::Recordset> entries =
@@ -106,6 +111,7 @@ int main(int argc, char** argv)
     std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
                 counting, binding);
 
+    std::printf("a first write with the window open: %.3f s\n", firstWrite);
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
     std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");

@@ -126,8 +126,7 @@ bool Dynaset::usable(qsizetype position)
         return false;
     if (withRowid_ && stamps_[position] != database()->dataStamp()) {
         // The table has been written since this row was read: read it again.
-        Row fresh;
-        if (!fetchByRowid(rows_[position].rowid, fresh) && lastError().number == NoError)
+        if (!reread(position) && lastError().number == NoError)
             deleted_[position] = true;
     }
     return !deleted_[position];
@@ -191,11 +190,15 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
             p = i;
     if (p < 0)
         return false;
-    if (!withRowid_) {
-        position_ = p;
-        row = rows_[p];
-        return true;
-    }
+    if (withRowid_ && !reread(p))
+        return false;
+    position_ = p;
+    row = rows_[p];
+    return true;
+}
+
+bool Dynaset::reread(qsizetype p)
+{
     QStringList columns;
     for (const RecordsetField& f : fields_)
         columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
@@ -203,7 +206,7 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
     if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
                                              .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
         return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
-    st.bind(1, rowid);
+    st.bind(1, rows_[p].rowid);
     if (st.step() != SQLITE_ROW)
         return false;
     // Computed columns keep what the query gave.
@@ -212,8 +215,6 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
         if (fields_[i].baseField >= 0)
             rows_[p].values[i] = st.column(i);
     stamps_[p] = database()->dataStamp();
-    position_ = p;
-    row = rows_[p];
     return true;
 }
 

@@ -40,6 +40,9 @@ private:
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
+    // Reads the values of the row at the position again from the base table; false when the
+    // record is no longer there (or on a failure).
+    bool reread(qsizetype position);
     // The number of rows the statement gives, by a count query over the same query; nothing when
     // that query cannot be prepared.
     std::optional<qint64> countedRows();
