@@ -92,6 +92,11 @@ int main(int argc, char** argv)
     clock.restart();
     Tietokanta->execute(QStringLiteral("UPDATE Vienti SET Tositenumero = Tositenumero WHERE 1 = 0"));
     const double firstWrite = clock.nsecsElapsed() / 1e9;
+    // Then the last row: the rows on the way are read again, the table having been written.
+    clock.restart();
+    const int lastRow = window ? window->ruudukko()->model()->rowCount() - 1 : 0;
+    const QString lastCell = window ? window->ruudukko()->cellText(lastRow, 0) : QString();
+    const double toTheEnd = clock.nsecsElapsed() / 1e9;
 
     // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
@@ -111,7 +116,8 @@ int main(int argc, char** argv)
     std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
                 counting, binding);
 
-    std::printf("a first write with the window open: %.3f s\n", firstWrite);
+    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s\n", firstWrite,
+                qPrintable(lastCell), toTheEnd);
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
     std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");

@@ -199,23 +199,27 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
 
 bool Dynaset::reread(qsizetype p)
 {
-    QStringList columns;
-    for (const RecordsetField& f : fields_)
-        columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
-    SqliteStatement st;
-    if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
-                                             .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
-        return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
+    SqliteStatement& st = reread_;
+    if (!st.isPrepared()) {
+        QStringList columns;
+        for (const RecordsetField& f : fields_)
+            columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
+        if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
+                                                 .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
+            return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
+    }
     st.bind(1, rows_[p].rowid);
-    if (st.step() != SQLITE_ROW)
-        return false;
-    // Computed columns keep what the query gave.
-    rows_[p].values.resize(fields_.size());
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].baseField >= 0)
-            rows_[p].values[i] = st.column(i);
-    stamps_[p] = database()->dataStamp();
-    return true;
+    const int rc = st.step();
+    if (rc == SQLITE_ROW) {
+        // Computed columns keep what the query gave.
+        rows_[p].values.resize(fields_.size());
+        for (int i = 0; i < fields_.size(); ++i)
+            if (fields_[i].baseField >= 0)
+                rows_[p].values[i] = st.column(i);
+        stamps_[p] = database()->dataStamp();
+    }
+    st.reset();
+    return rc == SQLITE_ROW || (rc != SQLITE_DONE && failFromSqlite(database()->handle(), rc));
 }
 
 qint64 Dynaset::recordCount()
@@ -265,7 +269,12 @@ void Dynaset::releaseStatements()
     }
 }
 
-void Dynaset::finalizeStatements() { statement_.finalize(); done_ = true; }
+void Dynaset::finalizeStatements()
+{
+    statement_.finalize();
+    reread_.finalize();
+    done_ = true;
+}
 
 void Dynaset::recordAdded(const Row& row)
 {

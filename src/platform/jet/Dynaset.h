@@ -48,6 +48,7 @@ private:
     std::optional<qint64> countedRows();
 
     SqliteStatement statement_;
+    SqliteStatement reread_;  // one row of the base table by its rowid, prepared when first needed
     bool withRowid_ = false;
     bool allFromBase_ = false;  // every column a field of the base table: a row can be read by its rowid
     bool done_ = false;
