@@ -82,26 +82,42 @@ int main(int argc, char** argv)
     for (ui::Form* form : ui::forms().loaded())
         if (form->Tag == u"Selaa Vienti")
             window = dynamic_cast<SelausForm2*>(form);
-    const qint64 rows = window && window->tulos() ? window->tulos()->recordCount() : -1;
+    const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     if (window)
         window->ruudukko()->viewport()->repaint();
     const double browse = clock.nsecsElapsed() / 1e9;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
-    // Where the time goes: the dynaset's full count (its last record), then the grid's binding.
+    // The first write while the window is open takes the rows the window has not read yet.
+    clock.restart();
+    Tietokanta->execute(QStringLiteral("UPDATE Vienti SET Tositenumero = Tositenumero WHERE 1 = 0"));
+    const double firstWrite = clock.nsecsElapsed() / 1e9;
+    // Then the last row: the rows on the way are read again, the table having been written.
+    clock.restart();
+    const int lastRow = window ? window->ruudukko()->model()->rowCount() - 1 : 0;
+    const QString lastCell = window ? window->ruudukko()->cellText(lastRow, 0) : QString();
+    const double toTheEnd = clock.nsecsElapsed() / 1e9;
+
+    // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
     std::unique_ptr<jet::Recordset> entries =
         Tietokanta->openRecordset(QStringLiteral("Select * from Vienti order by Tositenumero"), jet::RecordsetType::Dynaset);
-    entries->moveLast();
-    entries->moveFirst();
+    const double opening = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    entries->fullRecordCount();
     const double counting = clock.nsecsElapsed() / 1e9;
     clock.restart();
     SelausRuudukko grid;
     grid.bind(entries.get());
+    for (int r = 0; r < FirstScreen; ++r)
+        grid.cellText(r, 0);
     const double binding = clock.nsecsElapsed() / 1e9;
     grid.bind(nullptr);
-    std::printf("of which: dynaset to its last record %.3f s, grid bound %.3f s\n", counting, binding);
+    std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
+                counting, binding);
 
+    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s\n", firstWrite,
+                qPrintable(lastCell), toTheEnd);
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
     std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");

@@ -243,16 +243,11 @@ void SelausForm2::SqlKäsittele(int16_t tila)
         return;
     }
     const bool rivejä = tulos_->hasCurrentRecord();
-    if (rivejä) {
-        tulos_->moveLast();
-        tulos_->moveFirst();
-        ruudukko()->followRecordset();
-    }
     if (tila != 1) {
         if (rivejä) {
             ViimeisinPalautusarvo.clear();
             linkitettyArvoEtsi();
-            HuomautusNäytä(this, QStringLiteral("Taulussa ") + QString::number(tulos_->recordCount())
+            HuomautusNäytä(this, QStringLiteral("Taulussa ") + QString::number(tulos_->fullRecordCount())
                                      + QStringLiteral(" kpl rivejä"));
             AsetaSarakkeidenFormaatti();
             if (rivi <= 0)

@@ -206,7 +206,7 @@ void DynasetSelaus::SuoritaEtsintä()
     }
     DataRefresh();
     kirjoitaPalautus();
-    HuomautusNäytä(this, QStringLiteral("Selauksessa ") + QString::number(tietue_->recordCount()) + QStringLiteral(" riviä"));
+    HuomautusNäytä(this, QStringLiteral("Selauksessa ") + QString::number(tietue_->fullRecordCount()) + QStringLiteral(" riviä"));
     KäväisePääformissa();
 }
 

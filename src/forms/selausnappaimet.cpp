@@ -56,7 +56,7 @@ bool etsiTaulusta(jet::Recordset& tietue, const QString& etsintäkenttä, const 
         kentät.append(k);
     }
     const Etsintä etsintä(etsittävä);
-    const double kaikki = double(qMax<qint64>(1, tietue.recordCount()));
+    const double kaikki = double(qMax<qint64>(1, tietue.fullRecordCount()));
     qint64 ohitettu = 0;
     while (tietue.hasCurrentRecord()) {
         for (int k : kentät)

@@ -212,7 +212,7 @@ int32_t DataGrid::ApproxCount() const
     if (arrayModel_)
         return int32_t(arrayModel_->array().size());  // the add-new row is no row yet
     if (recordsetModel_ && recordsetModel_->recordset())
-        return int32_t(recordsetModel_->recordset()->recordCount());
+        return int32_t(recordsetModel_->recordset()->fullRecordCount());
     return model() ? model()->rowCount() : 0;
 }
 

@@ -87,15 +87,29 @@ void RecordsetModel::reload()
     rowsByBookmark_.clear();
     blocks_.clear();
     blocksRead_ = 0;
-    if (recordset_ && recordset_->isOpen()) {
-        PositionKept kept(*recordset_);
-        for (bool on = recordset_->moveFirst(); on && !recordset_->eof(); on = recordset_->moveNext()) {
-            const qint64 mark = recordset_->bookmark().value_or(0);
-            rowsByBookmark_.insert(mark, int(bookmarks_.size()));
-            bookmarks_.append(mark);
-        }
-    }
+    rows_ = 0;
+    if (recordset_ && recordset_->isOpen())
+        rows_ = int(std::max<qint64>(0, recordset_->fullRecordCount()));
+    allBookmarksRead_ = rows_ == 0;
     endResetModel();
+}
+
+bool RecordsetModel::bookmarksReadTo(int row) const
+{
+    if (row < bookmarks_.size() || allBookmarksRead_)
+        return row < bookmarks_.size();
+    jet::Recordset& rs = *recordset_;
+    PositionKept kept(rs);
+    bool on = bookmarks_.isEmpty() ? rs.moveFirst() : rs.setBookmark(bookmarks_.last()) && rs.moveNext();
+    for (; on && !rs.eof(); on = rs.moveNext()) {
+        const qint64 mark = rs.bookmark().value_or(0);
+        rowsByBookmark_.insert(mark, int(bookmarks_.size()));
+        bookmarks_.append(mark);
+        if (row < bookmarks_.size())
+            return true;
+    }
+    allBookmarksRead_ = true;
+    return false;
 }
 
 const QList<QVariantList>& RecordsetModel::block(int row) const
@@ -106,17 +120,19 @@ const QList<QVariantList>& RecordsetModel::block(int row) const
         return *found;
     QList<QVariantList> values;
     jet::Recordset& rs = *recordset_;
+    const int end = std::min(rows_, first + BlockSize);
+    bookmarksReadTo(end - 1);
     PositionKept kept(rs);
-    const int end = std::min(int(bookmarks_.size()), first + BlockSize);
     // The block's rows follow one another in the recordset: one jump to its first row, then steps.
-    bool on = rs.setBookmark(bookmarks_[first]);
+    // A row whose record is no longer there stays empty.
+    bool on = first < bookmarks_.size() && rs.setBookmark(bookmarks_[first]);
     for (int r = first; r < end; ++r) {
         if (r > first)
-            on = rs.moveNext() && !rs.eof();
-        if (!on || rs.bookmark() != bookmarks_[r])
+            on = on && rs.moveNext() && !rs.eof();
+        if (r < bookmarks_.size() && (!on || rs.bookmark() != bookmarks_[r]))
             on = rs.setBookmark(bookmarks_[r]);
         QVariantList rowValues;
-        if (on)
+        if (on && r < bookmarks_.size())
             for (int i = 0; i < rs.fieldCount(); ++i)
                 rowValues.append(rs.value(i).value_or(QVariant()));
         values.append(rowValues);
@@ -130,7 +146,7 @@ const QList<QVariantList>& RecordsetModel::block(int row) const
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(bookmarks_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const
@@ -140,7 +156,7 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const
 
 QVariant RecordsetModel::value(int row, int column) const
 {
-    if (row < 0 || row >= bookmarks_.size() || !recordset_ || !recordset_->isOpen())
+    if (row < 0 || row >= rows_ || !recordset_ || !recordset_->isOpen())
         return QVariant();
     const QVariantList& values = block(row).at(row % BlockSize);
     return column >= 0 && column < values.size() ? values[column] : QVariant();
@@ -171,11 +187,20 @@ bool RecordsetModel::setHeaderData(int section, Qt::Orientation orientation, con
     return true;
 }
 
-int RecordsetModel::rowOfBookmark(qint64 bookmark) const { return rowsByBookmark_.value(bookmark, -1); }
+int RecordsetModel::rowOfBookmark(qint64 bookmark) const
+{
+    for (;;) {
+        if (const auto found = rowsByBookmark_.constFind(bookmark); found != rowsByBookmark_.constEnd())
+            return *found;
+        if (allBookmarksRead_ || !recordset_ || !recordset_->isOpen())
+            return -1;
+        bookmarksReadTo(int(bookmarks_.size()) + BlockSize - 1);
+    }
+}
 
 std::optional<qint64> RecordsetModel::bookmarkOfRow(int row) const
 {
-    if (row < 0 || row >= bookmarks_.size())
+    if (row < 0 || row >= rows_ || !recordset_ || !recordset_->isOpen() || !bookmarksReadTo(row))
         return std::nullopt;
     return bookmarks_[row];
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A table model over a recordset: one row per record, one column per field. Opening reads only the
-// records' bookmarks, so the row count (and with it the scroll bar and the last record) is known at
-// once; the values are read in blocks as rows are shown, so a large table is never read into memory
-// at once. The model moves the recordset only while reading and puts it back on the record that
-// was current.
+// A table model over a recordset: one row per record, one column per field. Opening only counts
+// the records, so the row count (and with it the scroll bar) is known at once; the records'
+// bookmarks are read in order as far as rows are asked for, and their values in blocks as rows are
+// shown, so a large table is never read into memory at once. The model moves the recordset only
+// while reading and puts it back on the record that was current.
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -47,10 +47,15 @@ public:
 private:
     // The values of the block that holds the row, read when first needed.
     const QList<QVariantList>& block(int row) const;
+    // Reads the bookmarks of the next records until the row's is known; false when the records
+    // end before it.
+    bool bookmarksReadTo(int row) const;
 
     jet::Recordset* recordset_;
-    QList<qint64> bookmarks_;
-    QHash<qint64, int> rowsByBookmark_;
+    int rows_ = 0;
+    mutable QList<qint64> bookmarks_;
+    mutable QHash<qint64, int> rowsByBookmark_;
+    mutable bool allBookmarksRead_ = true;
     mutable QHash<int, QList<QVariantList>> blocks_;
     mutable int blocksRead_ = 0;
     QMap<int, QString> captions_;

@@ -4,9 +4,42 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace zelvo::jet {
+
+namespace {
+
+// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
+// there are but makes SQLite read them all in order, so it is left out: the text before the last
+// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
+// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
+QStringList countQueriesOf(QString select)
+{
+    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
+        select.chop(1);
+    QStringList queries;
+    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
+        const QString tail = select.mid(order.capturedStart());
+        if (!limit.match(tail).hasMatch())
+            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
+    }
+    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
+    return queries;
+}
+
+// The stamp of a row whose values have not been read: never the data stamp of the moment.
+constexpr quint64 ValuesNotRead = ~quint64(0);
+
+}  // namespace
 
 Dynaset::Dynaset(Database* db, const QString& name, SqliteStatement statement, bool withRowid, const QString& baseTable,
                  const QList<int>& columnTypes)
@@ -59,9 +92,10 @@ void Dynaset::describeColumns(const QString& baseTable, const QList<int>& column
     }
     if (base)
         baseTable_ = base->name;
+    allFromBase_ = base && std::all_of(fields_.cbegin(), fields_.cend(), [](const RecordsetField& f) { return f.baseField >= 0; });
 }
 
-bool Dynaset::fetchMore()
+bool Dynaset::fetchMore(bool keyOnly)
 {
     if (done_ || !statement_.isPrepared())
         return false;
@@ -76,11 +110,13 @@ bool Dynaset::fetchMore()
     Row row;
     const int first = withRowid_ ? 1 : 0;
     row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
-    for (int i = first; i < statement_.columnCount(); ++i)
-        row.values << statement_.column(i);
+    keyOnly = keyOnly && allFromBase_;
+    if (!keyOnly)
+        for (int i = first; i < statement_.columnCount(); ++i)
+            row.values << statement_.column(i);
     rows_ << row;
     deleted_ << false;
-    stamps_ << database()->dataStamp();
+    stamps_ << (keyOnly ? ValuesNotRead : database()->dataStamp());
     return true;
 }
 
@@ -90,8 +126,7 @@ bool Dynaset::usable(qsizetype position)
         return false;
     if (withRowid_ && stamps_[position] != database()->dataStamp()) {
         // The table has been written since this row was read: read it again.
-        Row fresh;
-        if (!fetchByRowid(rows_[position].rowid, fresh) && lastError().number == NoError)
+        if (!reread(position) && lastError().number == NoError)
             deleted_[position] = true;
     }
     return !deleted_[position];
@@ -155,29 +190,36 @@ bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
             p = i;
     if (p < 0)
         return false;
-    if (!withRowid_) {
-        position_ = p;
-        row = rows_[p];
-        return true;
-    }
-    QStringList columns;
-    for (const RecordsetField& f : fields_)
-        columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
-    SqliteStatement st;
-    if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
-                                             .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
-        return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
-    st.bind(1, rowid);
-    if (st.step() != SQLITE_ROW)
+    if (withRowid_ && !reread(p))
         return false;
-    // Computed columns keep what the query gave.
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].baseField >= 0)
-            rows_[p].values[i] = st.column(i);
-    stamps_[p] = database()->dataStamp();
     position_ = p;
     row = rows_[p];
     return true;
+}
+
+bool Dynaset::reread(qsizetype p)
+{
+    SqliteStatement& st = reread_;
+    if (!st.isPrepared()) {
+        QStringList columns;
+        for (const RecordsetField& f : fields_)
+            columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
+        if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
+                                                 .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
+            return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
+    }
+    st.bind(1, rows_[p].rowid);
+    const int rc = st.step();
+    if (rc == SQLITE_ROW) {
+        // Computed columns keep what the query gave.
+        rows_[p].values.resize(fields_.size());
+        for (int i = 0; i < fields_.size(); ++i)
+            if (fields_[i].baseField >= 0)
+                rows_[p].values[i] = st.column(i);
+        stamps_[p] = database()->dataStamp();
+    }
+    st.reset();
+    return rc == SQLITE_ROW || (rc != SQLITE_DONE && failFromSqlite(database()->handle(), rc));
 }
 
 qint64 Dynaset::recordCount()
@@ -187,14 +229,52 @@ qint64 Dynaset::recordCount()
     return deleted_.count(false);
 }
 
+qint64 Dynaset::fullRecordCount()
+{
+    if (!checkOpen())
+        return -1;
+    // Until the statement has been read to its end nothing has been written (a write reads the
+    // rest first), so its rows are all there and the count query finds the same rows.
+    if (!done_) {
+        if (!countedRows_)
+            countedRows_ = countedRows();
+        if (countedRows_)
+            return *countedRows_;
+        while (fetchMore()) {
+        }
+    }
+    return deleted_.count(false);
+}
+
+std::optional<qint64> Dynaset::countedRows()
+{
+    const char* text = sqlite3_sql(statement_.handle());
+    if (!text)
+        return std::nullopt;
+    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
+        SqliteStatement count;
+        if (database()->prepareQuery(count, query) && count.step() == SQLITE_ROW)
+            return count.columnInt64(0);
+        clearError();
+    }
+    return std::nullopt;
+}
+
 void Dynaset::releaseStatements()
 {
-    // The rows not fetched yet are read now, while the table is as the query saw it.
-    while (fetchMore()) {
+    // The rows not fetched yet are taken now, while the table is as the query saw it. The write
+    // makes every row read before it stale, so a row with a rowid keeps only that: its values are
+    // read from the table when it is reached, as those of the rows read earlier are.
+    while (fetchMore(true)) {
     }
 }
 
-void Dynaset::finalizeStatements() { statement_.finalize(); done_ = true; }
+void Dynaset::finalizeStatements()
+{
+    statement_.finalize();
+    reread_.finalize();
+    done_ = true;
+}
 
 void Dynaset::recordAdded(const Row& row)
 {

@@ -20,6 +20,7 @@ public:
 
     RecordsetType type() const override;
     qint64 recordCount() override;
+    qint64 fullRecordCount() override;
 
 private:
     bool fetchFirst(Row& row) override;
@@ -33,18 +34,30 @@ private:
     void recordDeleted(qint64 rowid) override;
 
     void describeColumns(const QString& baseTable, const QList<int>& columnTypes);
-    bool fetchMore();  // one more row from the statement; false at its end
+    // One more row from the statement; false at its end. `keyOnly`: of a row with a rowid only
+    // that, its values read from the table when the row is reached.
+    bool fetchMore(bool keyOnly = false);
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
+    // Reads the values of the row at the position again from the base table; false when the
+    // record is no longer there (or on a failure).
+    bool reread(qsizetype position);
+    // The number of rows the statement gives, by a count query over the same query; nothing when
+    // that query cannot be prepared.
+    std::optional<qint64> countedRows();
 
     SqliteStatement statement_;
+    SqliteStatement reread_;  // one row of the base table by its rowid, prepared when first needed
     bool withRowid_ = false;
+    bool allFromBase_ = false;  // every column a field of the base table: a row can be read by its rowid
     bool done_ = false;
     QList<Row> rows_;
     QList<bool> deleted_;
     QList<quint64> stamps_;  // the data stamp when each row was read
     qsizetype position_ = -1;
+    // The statement's rows as counted while it has not been read to its end.
+    std::optional<qint64> countedRows_;
 };
 
 }  // namespace zelvo::jet

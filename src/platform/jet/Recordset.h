@@ -56,6 +56,10 @@ public:
     bool hasCurrentRecord() const { return state_ == State::OnRecord; }
     // Table-type: the table's record count. Dynaset: the records reached so far (all after moveLast).
     virtual qint64 recordCount() = 0;
+    // The number of all the records, without moving the recordset or reading them: a dynaset not
+    // read to its end counts its query's rows with a count query, one read to its end gives
+    // recordCount() (what it gives after moveLast).
+    virtual qint64 fullRecordCount() { return recordCount(); }
 
     int fieldCount() const { return int(fields_.size()); }
     const RecordsetField& field(int i) const { return fields_[i]; }

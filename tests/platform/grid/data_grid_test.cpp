@@ -74,6 +74,41 @@ TEST_F(DataGridTest, ModelKnowsEveryRowAtOnceAndReadsValuesOnlyForRowsShown)
     EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(Rows - 1));
 }
 
+TEST_F(DataGridTest, ModelOverADynasetReadsItsRowsOnlyAsFarAsAskedAndTheSameAsAWalk)
+{
+    createAccounts();
+    constexpr int Rows = RecordsetModel::BlockSize * 3 + 5;
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i), i);
+    const QString query = QStringLiteral("SELECT Tilinro, Tilin_nimi, Saldo FROM Tilit ORDER BY Tilinro DESC");
+    auto rs = db->openRecordset(query);
+    RecordsetModel model(rs.get());
+    EXPECT_EQ(model.rowCount(), Rows);
+    EXPECT_EQ(rs->recordCount(), 1) << "counting read no rows";
+    EXPECT_EQ(model.value(1, 0).toString(), QString::number(1000 + Rows - 2));
+    EXPECT_LE(rs->recordCount(), RecordsetModel::BlockSize) << "the first block only";
+
+    // Every row, read on demand in any order, is the record a walk of the query finds there.
+    auto walk = db->openRecordset(query);
+    QList<QVariantList> walked;
+    for (walk->moveFirst(); !walk->eof(); walk->moveNext())
+        walked.append({*walk->value(0), *walk->value(1), *walk->value(2)});
+    ASSERT_EQ(walked.size(), Rows);
+    for (int r : {Rows - 1, 0, RecordsetModel::BlockSize, Rows / 2, RecordsetModel::BlockSize - 1})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(model.value(r, c), walked[r][c]) << r << "," << c;
+    EXPECT_EQ(model.bookmarkOfRow(Rows), std::nullopt);
+
+    // A bookmark not reached yet is found by reading on.
+    auto fresh = db->openRecordset(query);
+    RecordsetModel other(fresh.get());
+    fresh->moveLast();
+    const qint64 last = *fresh->bookmark();
+    fresh->moveFirst();
+    EXPECT_EQ(other.rowOfBookmark(last), Rows - 1);
+    EXPECT_EQ(text(*fresh, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 1)) << "left where it stood";
+}
+
 TEST(UnboundDataGrid, RowsAreTabSeparatedAndBookmarksAreRowNumbers)
 {
     DataGrid grid;

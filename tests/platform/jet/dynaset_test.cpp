@@ -50,6 +50,67 @@ TEST_F(DynasetTest, RecordCountIsWhatHasBeenReached)
     EXPECT_EQ(none->recordCount(), 0);
 }
 
+TEST_F(DynasetTest, FullRecordCountCountsTheRowsNotReadWithoutReadingThem)
+{
+    struct Case { const char* sql; qint64 rows; };
+    const Case cases[] = {
+        {"SELECT * FROM Tilit ORDER BY Tilinro", 3},
+        {"SELECT * FROM Tilit WHERE Saldo > 0 ORDER BY Saldo DESC", 2},
+        {"SELECT TOP 2 * FROM Tilit ORDER BY Saldo", 2},  // the order decides which rows
+        {"SELECT DISTINCT TOP 2 Tilinro FROM Tilit ORDER BY Tilinro", 2},
+        {"SELECT Tilinro & '!' AS Huuto FROM Tilit ORDER BY Tilinro & '!'", 3},  // read-only
+        {"SELECT Tilinro FROM Tilit WHERE Tilinro IN (SELECT TOP 1 Tilinro FROM Tilit ORDER BY Tilinro)", 1},
+        {"SELECT Tilinro FROM Tilit UNION SELECT Tilinro FROM Tilit ORDER BY Tilinro", 3},
+        {"SELECT * FROM Tilit WHERE Tilin_nimi <> 'order by Tilinro'", 3},
+        {"SELECT * FROM Tilit WHERE Tilinro = 'x' ORDER BY Tilinro", 0},
+    };
+    for (const Case& c : cases) {
+        auto rs = db->openRecordset(c.sql);
+        ASSERT_TRUE(rs) << c.sql << ": " << lastError().description.toStdString();
+        const qint64 reached = rs->recordCount();
+        const auto current = rs->bookmark();
+        EXPECT_EQ(rs->fullRecordCount(), c.rows) << c.sql;
+        EXPECT_EQ(lastError().number, NoError) << c.sql;
+        EXPECT_EQ(rs->recordCount(), reached) << c.sql << ": no further rows read";
+        EXPECT_EQ(rs->bookmark(), current) << c.sql;
+        rs->moveLast();
+        EXPECT_EQ(rs->recordCount(), c.rows) << c.sql;
+    }
+}
+
+TEST_F(DynasetTest, FullRecordCountKeepsTheRowsOfTheQueryThroughWrites)
+{
+    auto rs = db->openRecordset("SELECT * FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs);
+    // A write elsewhere: the dynaset's rows are those the query found before it.
+    ASSERT_TRUE(db->execute("INSERT INTO Tilit (Tilinro) VALUES ('9000')"));
+    EXPECT_EQ(rs->fullRecordCount(), 3);
+    ASSERT_TRUE(rs->deleteRecord());
+    EXPECT_EQ(rs->fullRecordCount(), 2);
+    ASSERT_TRUE(rs->addNew());
+    rs->setValue("Tilinro", "4000");
+    ASSERT_TRUE(rs->update());
+    EXPECT_EQ(rs->fullRecordCount(), 3);
+    rs->moveLast();
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_EQ(text(*rs, "Tilinro"), "4000");
+}
+
+TEST_F(DynasetTest, RowsNotReadBeforeAWriteAreTheQuerysRowsWithTheirValuesAfterIt)
+{
+    auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->recordCount(), 1);
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi='Myynti 2' WHERE Tilinro='3000'"));
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro='1910'"));
+    ASSERT_TRUE(db->execute("INSERT INTO Tilit (Tilinro, Tilin_nimi) VALUES ('2000', 'Uusi')"));
+    QStringList seen;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        seen << text(*rs, "Tilinro") + " " + text(*rs, "Tilin_nimi");
+    EXPECT_EQ(seen, QStringList({"1700 Saamiset", "3000 Myynti 2"}));
+    EXPECT_EQ(rs->fullRecordCount(), 2);
+}
+
 TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
 {
     auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit WHERE Tilinro >= '1900' ORDER BY Tilinro");
