@@ -319,33 +319,63 @@ ChartLayout layoutChart(const Chart& chart, const QRectF& area, const QPaintDevi
     return layout;
 }
 
-int seriesAt(const ChartLayout& layout, const Chart& chart, const QPointF& position)
+namespace {
+
+// The point of the shape nearest the position across.
+int nearestPoint(const SeriesShape& shape, const QPointF& position)
+{
+    int nearest = 0;
+    double distance = 0;
+    for (qsizetype p = 0; p < shape.points.size(); ++p) {
+        const double away = std::hypot(shape.points[p].x() - position.x(), shape.points[p].y() - position.y());
+        if (nearest == 0 || away < distance) {
+            nearest = int(p) + 1;
+            distance = away;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+ChartHit hitAt(const ChartLayout& layout, const Chart& chart, const QPointF& position)
 {
     const double near = HitWidth * layout.unit;
     // Later series are drawn over earlier ones: look from the last.
     for (size_t k = layout.shapes.size(); k-- > 0;) {
         const SeriesShape& shape = layout.shapes[k];
         const SeriesType type = chart.series[k].type;
-        for (const QRectF& bar : shape.bars)
-            if (bar.adjusted(0, -layout.depth, layout.depth, 0).contains(position))
-                return int(k) + 1;
-        if (type == SeriesType::Pie || type == SeriesType::Area) {
+        const int series = int(k) + 1;
+        for (size_t p = 0; p < shape.bars.size(); ++p)
+            if (shape.bars[p].adjusted(0, -layout.depth, layout.depth, 0).contains(position))
+                return {series, int(p) + 1};
+        if (type == SeriesType::Pie) {
+            for (size_t p = 0; p < layout.pies.size(); ++p) {
+                QPainterPath pie;
+                pie.addEllipse(layout.pies[p]);
+                if (pie.contains(position) && shape.outline.contains(position))
+                    return {series, int(p) + 1};
+            }
+            continue;
+        }
+        if (type == SeriesType::Area) {
             if (shape.outline.contains(position))
-                return int(k) + 1;
+                return {series, nearestPoint(shape, position)};
             continue;
         }
         if (!shape.outline.isEmpty()) {
             QPainterPathStroker stroker;
             stroker.setWidth(near);
             if (stroker.createStroke(shape.outline).contains(position))
-                return int(k) + 1;
+                return {series, nearestPoint(shape, position)};
         }
-        if (!isBar(type))
-            for (const QPointF& point : shape.points)
-                if (std::hypot(point.x() - position.x(), point.y() - position.y()) <= near)
-                    return int(k) + 1;
+        if (!isBar(type)) {
+            const int p = nearestPoint(shape, position);
+            if (p > 0 && std::hypot(shape.points[p - 1].x() - position.x(), shape.points[p - 1].y() - position.y()) <= near)
+                return {series, p};
+        }
     }
-    return 0;
+    return {};
 }
 
 }  // namespace zelvo::chart

@@ -61,8 +61,12 @@ struct ChartLayout {
 // `device` gives the font measures and the pixel size (the screen's when none).
 ChartLayout layoutChart(const Chart& chart, const QRectF& area, const QPaintDevice* device = nullptr);
 
-// The series (from 1) whose bar, slice, area, line or point lies at the position, the topmost
-// drawn first; 0 when none.
-int seriesAt(const ChartLayout& layout, const Chart& chart, const QPointF& position);
+// What lies at a position: the series (from 1) whose bar, slice, area, line or point is there, the
+// topmost drawn first, and the point (from 1) of that series nearest the position; 0 and 0 when none.
+struct ChartHit {
+    int series = 0;
+    int point = 0;
+};
+ChartHit hitAt(const ChartLayout& layout, const Chart& chart, const QPointF& position);
 
 }  // namespace zelvo::chart

@@ -2,9 +2,12 @@
 
 #include "platform/chart/ChartLayout.h"
 
+#include "platform/numeric/CheckedConversion.h"
+
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 
 namespace zelvo::chart {
 
@@ -83,6 +86,18 @@ void drawAxes(QPainter& painter, const Chart& chart, const ChartLayout& layout)
                          Qt::AlignHCenter | Qt::AlignTop,
                          painter.fontMetrics().elidedText(chart.pointLabels.value(qsizetype(p)), Qt::ElideRight,
                                                           int(cell)));
+}
+
+void drawPieLabels(QPainter& painter, const Chart& chart, const ChartLayout& layout)
+{
+    painter.setFont(chart.fonts.labels);
+    painter.setPen(Qt::black);
+    const double height = painter.fontMetrics().height();
+    for (size_t p = 0; p < layout.pies.size(); ++p) {
+        const QRectF& pie = layout.pies[p];
+        painter.drawText(QRectF(pie.left(), pie.bottom() + 2 * layout.unit, pie.width(), height),
+                         Qt::AlignHCenter | Qt::AlignTop, chart.pointLabels.value(qsizetype(p)));
+    }
 }
 
 void drawBar(QPainter& painter, const QRectF& bar, const QColor& colour, double depth)
@@ -184,6 +199,8 @@ void paintChart(QPainter& painter, const QRectF& area, const Chart& chart)
     const bool pie = !layout.pies.empty();
     if (!pie && chart.pointCount() > 0)
         drawAxes(painter, chart, layout);
+    if (pie)
+        drawPieLabels(painter, chart, layout);
     for (size_t k = 0; k < chart.series.size(); ++k)
         drawSeries(painter, chart, layout, k);
     for (size_t k = 0; k < chart.series.size(); ++k)
@@ -191,12 +208,16 @@ void paintChart(QPainter& painter, const QRectF& area, const Chart& chart)
     painter.restore();
 }
 
-QImage chartImage(const Chart& chart, const QSize& size)
+QImage chartImage(const Chart& chart, const QSize& size, double scale)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(QSizeF(size * scale).toSize(), QImage::Format_ARGB32);
+    constexpr double ScreenDotsPerMetre = 96 / 0.0254;
+    const int dots = clampedTo<int>(std::round(ScreenDotsPerMetre * scale), 1, 1000000);
+    image.setDotsPerMeterX(dots);
+    image.setDotsPerMeterY(dots);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
+    paintChart(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), chart);
     return image;
 }
 

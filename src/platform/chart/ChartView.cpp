@@ -1,6 +1,5 @@
 #include "platform/chart/ChartView.h"
 
-#include "platform/chart/ChartLayout.h"
 #include "platform/chart/ChartPainter.h"
 
 #include <QPainter>
@@ -21,10 +20,10 @@ void ChartView::setChart(Chart chart)
     update();
 }
 
-int ChartView::seriesAt(const QPoint& position) const
+ChartHit ChartView::hitAt(const QPoint& position) const
 {
     const ChartLayout layout = layoutChart(chart_, QRectF(rect()), this);
-    return chart::seriesAt(layout, chart_, QPointF(position));
+    return chart::hitAt(layout, chart_, QPointF(position));
 }
 
 QImage ChartView::image() const

@@ -2,6 +2,7 @@
 // A widget that shows a chart filling it, and tells which series lies under a position.
 
 #include "platform/chart/Chart.h"
+#include "platform/chart/ChartLayout.h"
 
 #include <QWidget>
 
@@ -21,8 +22,8 @@ public:
     }
     void setChart(Chart chart);
 
-    // The series (from 1) under a position in the widget; 0 when none.
-    int seriesAt(const QPoint& position) const;
+    // The series and point (from 1) under a position in the widget; 0 when none.
+    ChartHit hitAt(const QPoint& position) const;
     // The chart as the widget shows it.
     QImage image() const;
 

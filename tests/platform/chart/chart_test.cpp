@@ -103,18 +103,24 @@ TEST(ChartLayout, TheSeriesUnderAPositionIsFound)
     Chart chart = twoSeries(SeriesType::Bars);
     chart.series[1].type = SeriesType::Line;
     ChartLayout layout = layoutChart(chart, Area);
-    EXPECT_EQ(seriesAt(layout, chart, layout.shapes[0].bars[1].center()), 1);
-    EXPECT_EQ(seriesAt(layout, chart, layout.shapes[1].points[2] + QPointF(1, 1)), 2);
+    const ChartHit bar = hitAt(layout, chart, layout.shapes[0].bars[1].center());
+    EXPECT_EQ(bar.series, 1);
+    EXPECT_EQ(bar.point, 2);
+    const ChartHit point = hitAt(layout, chart, layout.shapes[1].points[2] + QPointF(1, 1));
+    EXPECT_EQ(point.series, 2);
+    EXPECT_EQ(point.point, 3);
     const QPointF midLine = (layout.shapes[1].points[0] + layout.shapes[1].points[1]) / 2;
-    EXPECT_EQ(seriesAt(layout, chart, midLine), 2);
-    EXPECT_EQ(seriesAt(layout, chart, layout.plot.topLeft() + QPointF(2, 2)), 0);
-    EXPECT_EQ(seriesAt(layout, chart, QPointF(-10, -10)), 0);
+    EXPECT_EQ(hitAt(layout, chart, midLine).series, 2);
+    EXPECT_EQ(hitAt(layout, chart, layout.plot.topLeft() + QPointF(2, 2)).series, 0);
+    EXPECT_EQ(hitAt(layout, chart, QPointF(-10, -10)).series, 0);
 
     chart.setType(SeriesType::Pie);
     layout = layoutChart(chart, Area);
     ASSERT_EQ(layout.pies.size(), 3u);
-    EXPECT_EQ(seriesAt(layout, chart, layout.shapes[0].labelAnchors[1]), 1);
-    EXPECT_EQ(seriesAt(layout, chart, layout.shapes[1].labelAnchors[1]), 2);
+    EXPECT_EQ(hitAt(layout, chart, layout.shapes[0].labelAnchors[1]).series, 1);
+    const ChartHit slice = hitAt(layout, chart, layout.shapes[1].labelAnchors[1]);
+    EXPECT_EQ(slice.series, 2);
+    EXPECT_EQ(slice.point, 2) << "the second pie";
 }
 
 TEST(ChartLayout, XyPairsPlaceTheirPointsByTheFirstSeries)
@@ -150,6 +156,7 @@ TEST(ChartPainter, EveryTypeDrawsIntoAnImageAndOntoAPdfPage)
         chart.series[0].numberLabels = true;
         const QImage image = chartImage(chart, QSize(600, 400));
         ASSERT_EQ(image.size(), QSize(600, 400));
+        EXPECT_EQ(chartImage(chart, QSize(300, 200), 2).size(), QSize(600, 400));
         const QColor colour = seriesColour(0);
         bool coloured = false;
         for (int y = 0; y < image.height() && !coloured; ++y)
