@@ -2,6 +2,7 @@
 
 #include "app/aloitus.h"
 #include "app/sovellustoiminto.h"
+#include "browse/analyysi/analyysiasennus.h"
 
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"
@@ -52,6 +53,8 @@ void PalvelutAsenna()
     TulostusAsenna();
     // The list engine's entry.
     ListatAsenna();
+    // The analysis browses and the chart windows.
+    AnalyysiAsenna();
     // The application's side: the request dispatcher, shortcuts, postal codes, start-up hooks.
     SovellusToimintoAsenna();
     AloitusPalvelutAsenna();

@@ -1,0 +1,34 @@
+#include "browse/analyysi/analyysiasennus.h"
+
+#include "browse/analyysi/flippergraf.h"
+#include "browse/analyysi/grafform.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/numeric/CheckedConversion.h"
+#include "platform/ui/FormRegistry.h"
+#include "printing/grafiikkatulostus.h"
+
+#include <limits>
+
+namespace zelvo {
+
+void AnalyysiAsenna()
+{
+    ui::FormRegistry& lomakkeet = ui::forms();
+    lomakkeet.registerForm(GrafFormNimi, [] { return std::make_unique<GrafForm>(); });
+    lomakkeet.registerForm(FlipperGrafNimi, [] { return std::make_unique<FlipperGraf>(); });
+
+    // The chart data of the grid's chart command and the chart lists.
+    IkkunanAvaajaRekisteröi(GrafFormNimi, [](const QStringList& argumentit) {
+        if (const std::optional<Kaaviotiedot> tiedot = KaavioArgumenteista(argumentit))
+            GrafFormi().Täytä(*tiedot);
+    });
+    // The data type, the point labels, the series names, the series values and the parameter text.
+    IkkunanAvaajaRekisteröi(QStringLiteral("FlipperGraf.Aloitus"), [](const QStringList& argumentit) {
+        const int16_t dataTyyppi = clampedTo<int16_t>(argumentit.value(0).toDouble(), 0,
+                                                      std::numeric_limits<int16_t>::max());
+        FlipperGrafi().Aloitus(dataTyyppi, argumentit.value(1), argumentit.value(2), argumentit.value(3),
+                               argumentit.value(4));
+    });
+}
+
+}  // namespace zelvo
