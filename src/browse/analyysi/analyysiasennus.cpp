@@ -1,5 +1,7 @@
 #include "browse/analyysi/analyysiasennus.h"
 
+#include "browse/analyysi/analyysiselaus.h"
+#include "browse/analyysi/analyysiselausavaus.h"
 #include "browse/analyysi/flippergraf.h"
 #include "browse/analyysi/grafform.h"
 #include "forms/ikkunaavaajat.h"
@@ -16,6 +18,14 @@ void AnalyysiAsenna()
     ui::FormRegistry& lomakkeet = ui::forms();
     lomakkeet.registerForm(GrafFormNimi, [] { return std::make_unique<GrafForm>(); });
     lomakkeet.registerForm(FlipperGrafNimi, [] { return std::make_unique<FlipperGraf>(); });
+
+    // The analysis browse: the SQL text and the parameter text; the request text of the dispatcher.
+    IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiselausAvaa"), [](const QStringList& argumentit) {
+        AnalyysiselausAvaa(argumentit.value(0), argumentit.value(1));
+    });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiselausAutomaatti"), [](const QStringList& argumentit) {
+        AnalyysiselausAutomaatti(argumentit.value(0));
+    });
 
     // The chart data of the grid's chart command and the chart lists.
     IkkunanAvaajaRekisteröi(GrafFormNimi, [](const QStringList& argumentit) {
