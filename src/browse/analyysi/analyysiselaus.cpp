@@ -79,8 +79,14 @@ void OmaAnalyysiselausformi::build()
 {
     window()->resize(ui::twipsToPixels(11000), ui::twipsToPixels(7500));
     using K = ui::ControlKind;
-    addControl(K::Label, Otsake, 1).Move(Reuna, Reuna, OtsakeLeveys, Rivi);
-    addControl(K::TextBox, Kenttä, 1).Move(Reuna + OtsakeLeveys + Väli, Reuna, KenttäLeveys, Rivi);
+    // Element 0 of each array is the hidden pattern that further elements are loaded from; the
+    // fields count from 1.
+    for (int k : {0, 1}) {
+        addControl(K::Label, Otsake, k).Move(Reuna, Reuna, OtsakeLeveys, Rivi);
+        addControl(K::TextBox, Kenttä, k).Move(Reuna + OtsakeLeveys + Väli, Reuna, KenttäLeveys, Rivi);
+    }
+    control(Otsake, 0)->setVisible(false);
+    control(Kenttä, 0)->setVisible(false);
     ui::Control& suorita = addControl(K::CommandButton, Suorita);
     suorita.setCaption(QStringLiteral("Suorita valinta"));
     suorita.Move(Reuna, Reuna + Rivi + Väli, 1800, 375);
@@ -145,6 +151,8 @@ void OmaAnalyysiselausformi::valintakentätTee()
             const ui::Control& edellinenLaatikko = *control(Kenttä, k - 1);
             otsake = LoadElement(Otsake, k);
             laatikko = LoadElement(Kenttä, k);
+            otsake->setWidth(edellinenOtsake.Width());
+            laatikko->setWidth(edellinenLaatikko.Width());
             otsake->setLeft(edellinenOtsake.Left());
             laatikko->setLeft(edellinenLaatikko.Left());
             otsake->setTop(edellinenOtsake.Top() + edellinenOtsake.Height() + Väli);
