@@ -1,5 +1,6 @@
 #include "browse/analyysi/analyysiasennus.h"
 
+#include "browse/analyysi/analyysiruudukko.h"
 #include "browse/analyysi/analyysiselaus.h"
 #include "browse/analyysi/analyysiselausavaus.h"
 #include "browse/analyysi/flippergraf.h"
@@ -18,10 +19,15 @@ void AnalyysiAsenna()
     ui::FormRegistry& lomakkeet = ui::forms();
     lomakkeet.registerForm(GrafFormNimi, [] { return std::make_unique<GrafForm>(); });
     lomakkeet.registerForm(FlipperGrafNimi, [] { return std::make_unique<FlipperGraf>(); });
+    lomakkeet.registerForm(AnalyysiSelausFormNimi, [] { return std::make_unique<AnalyysiSelausForm>(); });
 
     // The analysis browse: the SQL text and the parameter text; the request text of the dispatcher.
     IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiselausAvaa"), [](const QStringList& argumentit) {
         AnalyysiselausAvaa(argumentit.value(0), argumentit.value(1));
+    });
+    // The small analysis grid: its parameter text.
+    IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiSelausForm.AnalyysiselausAloita"), [](const QStringList& argumentit) {
+        AnalyysiSelausFormi().AnalyysiselausAloita(argumentit.value(0));
     });
     IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiselausAutomaatti"), [](const QStringList& argumentit) {
         AnalyysiselausAutomaatti(argumentit.value(0));

@@ -1,9 +1,10 @@
 // The analysis browse on a small journal: selection fields in columns of five, the query run with
 // the join kept, the grand totals and sub-totals, the right-click list, opening by name and the
-// narrowing by label.
+// narrowing by label; and the small SQL analysis grid with its merged cells.
 
 #include "AnalyysiTesti.h"
 
+#include "browse/analyysi/analyysiruudukko.h"
 #include "browse/analyysi/analyysiselaus.h"
 #include "browse/analyysi/analyysiselausavaus.h"
 #include "database/taulut_tietueet.h"
@@ -231,6 +232,35 @@ TEST_F(AnalyysiselausTest, SelectionValuesFindTheirFieldsByLabelAndRunTheQueryAg
     EXPECT_EQ(AnalyysiselausAutomaatti(parametrit(QStringLiteral("Ei auki"))), 0);
     ikkuna.Hide();
     EXPECT_EQ(AnalyysiselausAutomaatti(pyyntö), 0);
+}
+
+TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileChecked)
+{
+    QString parametrit;
+    const QString osio = QStringLiteral("Analyysiselaus");
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("SQL"),
+                        QStringLiteral("select Tilinro, Selite, Vienti_euro from Vienti order by Tilinro"));
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("Otsikko"), QStringLiteral("Viennit tileittäin"));
+    EXPECT_TRUE(IkkunaAvaa(QStringLiteral("AnalyysiSelausForm.AnalyysiselausAloita"), {parametrit}));
+    AnalyysiSelausForm& ikkuna = AnalyysiSelausFormi();
+    ASSERT_TRUE(ikkuna.Visible());
+    EXPECT_EQ(ikkuna.Caption(), QStringLiteral("Analyysiselaus"));
+    grid::FlexGrid& t = ikkuna.taulukko();
+    ASSERT_EQ(t.Rows(), 4);
+    EXPECT_EQ(t.TextMatrix(2, 3), QStringLiteral("20,25")) << "money with two decimals";
+    EXPECT_EQ(t.MergeCells(), int(grid::FlexGrid::MergeRestrictRows));
+    EXPECT_EQ(t.rowSpan(1, 1), 2) << "the account 1910 of two rows reads as one group";
+    EXPECT_EQ(t.rowSpan(1, 2), 2) << "so does the equal text of the second column";
+    ikkuna.control(QStringLiteral("YhdistäSamanarvoisetCheck"))->Click();
+    EXPECT_EQ(t.MergeCells(), int(grid::FlexGrid::MergeNever));
+    EXPECT_EQ(t.rowSpan(1, 1), 1);
+    ikkuna.control(QStringLiteral("YhdistäSamanarvoisetCheck"))->Click();
+    EXPECT_EQ(t.rowSpan(1, 1), 2);
+
+    ikkuna.Unload();
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("MergeCol"), QStringLiteral("0"));
+    AnalyysiSelausFormi().AnalyysiselausAloita(parametrit);
+    EXPECT_EQ(AnalyysiSelausFormi().taulukko().rowSpan(1, 1), 1) << "no column may merge";
 }
 
 }  // namespace
