@@ -4,6 +4,7 @@
 #include "browse/analyysi/analyysiselaus.h"
 #include "browse/analyysi/analyysiselausavaus.h"
 #include "browse/analyysi/flippergraf.h"
+#include "browse/analyysi/pivotselaus.h"
 #include "browse/analyysi/grafform.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/numeric/CheckedConversion.h"
@@ -19,11 +20,17 @@ void AnalyysiAsenna()
     ui::FormRegistry& lomakkeet = ui::forms();
     lomakkeet.registerForm(GrafFormNimi, [] { return std::make_unique<GrafForm>(); });
     lomakkeet.registerForm(FlipperGrafNimi, [] { return std::make_unique<FlipperGraf>(); });
+    lomakkeet.registerForm(DynamiCubeSelausNimi, [] { return std::make_unique<DynamiCubeSelaus>(); });
     lomakkeet.registerForm(AnalyysiSelausFormNimi, [] { return std::make_unique<AnalyysiSelausForm>(); });
 
     // The analysis browse: the SQL text and the parameter text; the request text of the dispatcher.
     IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiselausAvaa"), [](const QStringList& argumentit) {
         AnalyysiselausAvaa(argumentit.value(0), argumentit.value(1));
+    });
+    // The pivot browse: the query, the row, column, summed and page field lists.
+    IkkunanAvaajaRekisteröi(QStringLiteral("DynamiCubeSelaus.FormAloitus"), [](const QStringList& argumentit) {
+        DynamiCubeSelausi().FormAloitus(argumentit.value(0), argumentit.value(1), argumentit.value(2),
+                                        argumentit.value(3), argumentit.value(4));
     });
     // The small analysis grid: its parameter text.
     IkkunanAvaajaRekisteröi(QStringLiteral("AnalyysiSelausForm.AnalyysiselausAloita"), [](const QStringList& argumentit) {
