@@ -91,7 +91,10 @@ void OmaAnalyysiselausformi::build()
     suorita.setCaption(QStringLiteral("Suorita valinta"));
     suorita.Move(Reuna, Reuna + Rivi + Väli, 1800, 375);
     auto* ruudukko = new grid::FlexGrid;
-    addWidgetControl(ruudukko, Ruudukko).Move(Reuna, 1000, 10700, 5800);
+    ui::Control& taulukko = addWidgetControl(ruudukko, Ruudukko);
+    taulukko.Move(Reuna, 1000, 10700, 5800);
+    // A click on a cell goes to the dispatcher, which may narrow the linked analysis windows.
+    QObject::connect(ruudukko, &QTableWidget::cellClicked, ruudukko, [this, &taulukko] { onClick(taulukko); });
     addControl(K::Label, QStringLiteral("Huomautusteksti")).Move(Reuna, 7000, 10700, Rivi);
     data_.sido(ruudukko);
 }

@@ -115,11 +115,11 @@ void FlipperGraf::onResize()
     huomautus.Move(huomautus.Left(), alarivi, std::max(ScaleWidth() - huomautus.Left() - Reuna, Reuna), Rivi);
 }
 
-void FlipperGraf::Aloitus(int16_t dataTyyppi, const QString& xsarData, const QString& ysarNimet,
+// The data type is 0 from every caller: the labels and values as given; the chart has no other kind.
+void FlipperGraf::Aloitus(int16_t /*dataTyyppi*/, const QString& xsarData, const QString& ysarNimet,
                           const QString& ysarData, const QString& parametrit)
 {
     Load();
-    dataTyyppi_ = dataTyyppi;
     aineisto_ = FlipperAineistoLue(xsarData, ysarNimet, ysarData);
     sarakeLkm_ = aineisto_.sarakeLkm;
     // A further start keeps the number labels that the sets had.

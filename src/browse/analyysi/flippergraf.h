@@ -66,7 +66,6 @@ private:
     void sarjalleTyyppi(int k, int tyyppi);
     void tulosta(bool asetuksinEnsin);
 
-    int16_t dataTyyppi_ = 0;
     int16_t sarakeLkm_ = 1;
     FlipperAineisto aineisto_;
     std::vector<Sarja> sarjat_;  // data sets 1 to SarakeLkm

@@ -140,6 +140,8 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     EXPECT_TRUE(euroSumma) << rivi(t, viimeinen).join(u'|').toStdString();
     EXPECT_TRUE(määräSumma) << rivi(t, viimeinen).join(u'|').toStdString();
     EXPECT_TRUE(pyynnöt.contains(QStringLiteral("SqlKyselyTehty")));
+    emit t.cellClicked(1, 1);
+    EXPECT_EQ(pyynnöt.last(), QStringLiteral("Click"));
 
     ikkuna.control(QStringLiteral("TietoKenttä"), 1)->setText(QStringLiteral("1910"));
     EXPECT_TRUE(ikkuna.control(QStringLiteral("SuoritaValinta"))->Enabled());
