@@ -134,7 +134,8 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     for (int r = 4; r <= viimeinen; ++r) {  // the grand total
         EXPECT_TRUE(t.isSubtotalRow(r));
         EXPECT_TRUE(rivi(t, r).contains(QStringLiteral("Kaikki yhteensä")));
-        euroSumma = euroSumma || t.TextMatrix(r, 4) == QStringLiteral("25,00") && t.TextMatrix(r, 6) == QStringLiteral("50,00");
+        euroSumma = euroSumma ||
+                    (t.TextMatrix(r, 4) == QStringLiteral("25,00") && t.TextMatrix(r, 6) == QStringLiteral("50,00"));
         määräSumma = määräSumma || t.TextMatrix(r, 5) == QStringLiteral("7");
     }
     EXPECT_TRUE(euroSumma) << rivi(t, viimeinen).join(u'|').toStdString();
