@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   xvfb xauth openbox
+  hledger  # the pivot benchmark compares with "hledger balance -M"
 )
 
 missing=()
