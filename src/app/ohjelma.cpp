@@ -4,6 +4,7 @@
 #include "app/palvelut.h"
 #include "backup/varmistusasennus.h"
 #include "bank/titoasennus.h"
+#include "browse/analyysi/analyysiasennus.h"
 #include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
@@ -18,6 +19,8 @@ void OhjelmaAsenna()
     VarmuuskopiointiAsenna();
     // The generic browse window and the tree browse.
     SelausAsenna();
+    // The analysis browses and the chart windows.
+    AnalyysiAsenna();
     // The list engine's entry.
     ListatAsenna();
     // The text editor.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -218,6 +219,11 @@ void QtUiServices::setClipboardText(const QString& text, ClipboardFormat format)
     else
         data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtUiServices::setClipboardImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 KeyboardState QtUiServices::keyboardState() const

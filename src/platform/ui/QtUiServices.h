@@ -25,6 +25,7 @@ public:
 
     QString clipboardText(ClipboardFormat format) const override;
     void setClipboardText(const QString& text, ClipboardFormat format) override;
+    void setClipboardImage(const QImage& image) override;
 
     KeyboardState keyboardState() const override;
     bool capsLock() const override;

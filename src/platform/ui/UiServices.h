@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QImage;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -109,6 +110,8 @@ public:
 
     virtual QString clipboardText(ClipboardFormat format = ClipboardFormat::Text) const = 0;
     virtual void setClipboardText(const QString& text, ClipboardFormat format = ClipboardFormat::Text) = 0;
+    // Puts a picture (a chart) on the clipboard in place of what it held.
+    virtual void setClipboardImage(const QImage& image) = 0;
 
     virtual KeyboardState keyboardState() const = 0;
     // The Caps Lock state, and switching it. Where the window system does not let a program read

@@ -1,0 +1,149 @@
+// The journal pivot (accounts by months, the sum of Vienti_euro) beside the same GROUP BY in raw
+// SQLite and beside "hledger balance -M" on the same postings (when hledger is on the PATH); and
+// the journal analysis opened with its grand total beside a raw SQLite count and sum. Each is timed
+// once on the generated company, and the run prints the ratios to the raw SQLite times.
+
+#include "company_generator.h"
+
+#include "browse/analyysi/analyysiselaus.h"
+#include "browse/analyysi/pivotlaskenta.h"
+#include "database/tietokanta.h"
+#include "forms/ruudukot_flex.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace zelvo;
+
+const QString Journal = QStringLiteral(
+    "Select Tositelaji,Tositenumero,Pvm,Tilit.Tilinro,Tilin_nimi,Vienti_euro from Vienti inner join Tilit on "
+    "Vienti.Tilinro=Tilit.Tilinro order by Tilit.Tilinro,Tositelaji,Pvm");
+
+// Steps a raw statement to its end; the rows read.
+long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+        return -1;
+    }
+    long long rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (rows == 0 && firstSum)
+            *firstSum = sqlite3_column_double(st, 1);
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// The postings as an hledger journal: a transaction per voucher, amounts in euros.
+bool writeJournal(sqlite3* h, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h,
+                       "select Tositelaji, Tositenumero, date(Pvm + 2415018.5), Tilinro, printf('%.2f', Vienti_euro) "
+                       "from Vienti order by Tositelaji, Tositenumero, Yksilöinti",
+                       -1, &st, nullptr);
+    QString voucher;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + u'/' +
+                            QString::number(sqlite3_column_double(st, 1));
+        if (key != voucher) {
+            out << '\n' << reinterpret_cast<const char*>(sqlite3_column_text(st, 2)) << " tosite " << key << '\n';
+            voucher = key;
+        }
+        out << "    " << reinterpret_cast<const char*>(sqlite3_column_text(st, 3)) << "  "
+            << reinterpret_cast<const char*>(sqlite3_column_text(st, 4)) << " EUR\n";
+    }
+    sqlite3_finalize(st);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FlexMuotoilijaAsenna();
+    auto company = bench::generateCompany(bench::benchEntryCount());
+    sqlite3* h = company->db->handle();
+    std::printf("entries %d\n", company->entries);
+
+    // The pivot: accounts by months, the sum of Vienti_euro.
+    PivotKuutio kuutio;
+    kuutio.kentätLisää(QStringLiteral("Tilinro;Tilinro /"), KuutionSuunta::Rivi);
+    kuutio.kentätLisää(QStringLiteral("format(Pvm,'mm');Kuukausi /"), KuutionSuunta::Sarake);
+    kuutio.kentätLisää(QStringLiteral("Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<PivotSolut> cells = PivotLaske(*company->db, Journal, kuutio);
+    const double pivot = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    const long long rawGroups = rawRows(h, "select v.Tilinro, strftime('%m', v.Pvm + 2415018.5), sum(v.Vienti_euro) "
+                                           "from Vienti v join Tilit t on v.Tilinro = t.Tilinro group by 1, 2");
+    const double raw = clock.nsecsElapsed() / 1e9;
+    long long pivotGroups = 0;
+    if (cells)
+        for (const auto& row : cells->arvot)
+            for (const auto& cell : row)
+                pivotGroups += cell[0] != Currency() ? 1 : 0;
+    std::printf("pivot accounts x months: %.3f s (%lld rows x %lld columns), raw SQLite GROUP BY %.3f s (%lld groups), "
+                "ratio %.2f (target <= 1.3)\n",
+                pivot, cells ? (long long)cells->rivit.size() : -1LL, cells ? (long long)cells->sarakkeet.size() : -1LL,
+                raw, rawGroups, raw > 0 ? pivot / raw : 0.0);
+
+    const QString ledger = QStandardPaths::findExecutable(QStringLiteral("hledger"));
+    if (ledger.isEmpty()) {
+        std::printf("hledger balance -M: hledger is not on the PATH, not measured\n");
+    } else {
+        const QString path = company->folder.filePath(QStringLiteral("journal.ledger"));
+        writeJournal(h, path);
+        QProcess run;
+        clock.restart();
+        run.start(ledger, {QStringLiteral("-f"), path, QStringLiteral("balance"), QStringLiteral("-M")});
+        run.waitForFinished(-1);
+        const double hledger = clock.nsecsElapsed() / 1e9;
+        std::printf("hledger balance -M: %.3f s (exit %d), ratio of the pivot to it %.2f\n", hledger, run.exitCode(),
+                    hledger > 0 ? pivot / hledger : 0.0);
+    }
+
+    // The journal analysis opened, its grand total beside a raw count and sum.
+    Tietokanta = std::move(company->db);
+    clock.restart();
+    auto& window = ui::forms().create<OmaAnalyysiselausformi>();
+    window.Load();
+    window.setCaption(QStringLiteral("Päiväkirjan_analyysiselaus"));
+    window.Aloitus(Journal, QString());
+    const double browse = clock.nsecsElapsed() / 1e9;
+    const grid::FlexGrid& grid = window.taulukko();
+    const QString total = grid.TextMatrix(grid.Rows() - 1, 6);
+    clock.restart();
+    double rawSum = 0;
+    rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &rawSum);
+    const double rawTotals = clock.nsecsElapsed() / 1e9;
+    std::printf("journal analysis opened: %.3f s (%d grid rows, grand total %s), raw SQLite count and sum %.3f s "
+                "(sum %.2f), ratio %.2f (target <= 2)\n",
+                browse, grid.Rows(), qPrintable(total), rawTotals, rawSum, rawTotals > 0 ? browse / rawTotals : 0.0);
+    ui::forms().reset();
+    Tietokanta.reset();
+    return cells ? 0 : 1;
+}

@@ -1,0 +1,343 @@
+#include "browse/analyysi/pivotselaus.h"
+
+#include "core/ikkunapaikat.h"
+#include "core/odota.h"
+#include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "core/virhe.h"
+#include "database/tietokanta.h"
+#include "forms/kyselyform.h"
+#include "forms/nappaimet.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/JetError.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UiServices.h"
+#include "printing/ruudukkotulostus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QSaveFile>
+
+#include <array>
+
+namespace zelvo {
+
+namespace {
+
+const QString Kuutio = QStringLiteral("DCube1");
+const QString Otsikko = QStringLiteral("Dynaaminen selaus");
+const QString Summakenttä = QStringLiteral("Summakenttä: ");
+const QString Suodatin = QStringLiteral("Selausmääritys (*.cub)|*.cub");
+constexpr int KenttäRooli = Qt::UserRole + 1;
+constexpr int32_t Marginaali = 500;
+constexpr int32_t AlueenKorkeus = 1100;
+constexpr int32_t Reuna = 120;
+
+struct Alue {
+    KuutionSuunta suunta;
+    const char* nimi;
+};
+constexpr std::array<Alue, 4> Alueet{{{KuutionSuunta::Rivi, "Rivikentät"},
+                                      {KuutionSuunta::Sarake, "Sarakekentät"},
+                                      {KuutionSuunta::Summa, "Summakentät"},
+                                      {KuutionSuunta::Sivu, "Sivukentät"}}};
+
+// An amount with two decimals and a decimal comma, from the exact sum.
+QString rahana(Currency summa)
+{
+    const int64_t sentit = summa.rounded(2).units() / 100;
+    const int64_t itseisarvo = sentit < 0 ? -sentit : sentit;
+    return (sentit < 0 ? QStringLiteral("-") : QString()) + QString::number(itseisarvo / 100) + u',' +
+           QStringLiteral("%1").arg(itseisarvo % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+DynamiCubeSelaus::DynamiCubeSelaus() : Form(DynamiCubeSelausNimi)
+{
+    WinParamNro = DynamiCubeSelausIkkunapaikka;
+    hookUse.resize = false;
+}
+
+void DynamiCubeSelaus::build()
+{
+    window()->resize(ui::twipsToPixels(11000), ui::twipsToPixels(8000));
+    int32_t vasen = Reuna;
+    for (const Alue& a : Alueet) {
+        auto* lista = new QListWidget;
+        lista->setDragDropMode(QAbstractItemView::DragDrop);
+        lista->setDefaultDropAction(Qt::MoveAction);
+        lista->setToolTip(QString::fromUtf8(a.nimi));
+        addWidgetControl(lista, QString::fromUtf8(a.nimi)).Move(vasen, Reuna, 2600, AlueenKorkeus - Reuna);
+        // A drop into the area moves the field there: the cells are computed again.
+        QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, lista, [this] {
+            if (!täytetään_)
+                alueetLue();
+        });
+        vasen += 2700;
+    }
+    addWidgetControl(new grid::FlexGrid, Kuutio).Move(Reuna, AlueenKorkeus + Reuna, 10500, 6300);
+    addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(Reuna, 7700, 10500, 285);
+}
+
+grid::FlexGrid& DynamiCubeSelaus::taulukko() const
+{
+    return *control(Kuutio)->widgetAs<grid::FlexGrid>();
+}
+
+QListWidget& DynamiCubeSelaus::alue(KuutionSuunta suunta) const
+{
+    for (const Alue& a : Alueet)
+        if (a.suunta == suunta)
+            return *control(QString::fromUtf8(a.nimi))->widgetAs<QListWidget>();
+    return *control(QString::fromUtf8(Alueet[0].nimi))->widgetAs<QListWidget>();
+}
+
+void DynamiCubeSelaus::onLoad()
+{
+    setCaption(Otsikko);
+    Form::onLoad();
+    IkkunanPaikka(*this, IkkunanPaikkaPalauta, DynamiCubeSelausIkkunapaikka);
+}
+
+void DynamiCubeSelaus::onQueryUnload(int16_t&, ui::UnloadMode)
+{
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, DynamiCubeSelausIkkunapaikka);
+}
+
+void DynamiCubeSelaus::onResize()
+{
+    ui::Control& kuutio = *control(Kuutio);
+    kuutio.setWidth(std::max(ScaleWidth() - Marginaali, Marginaali));
+    kuutio.setHeight(std::max(ScaleHeight() - kuutio.Top() - Marginaali, Marginaali));
+}
+
+void DynamiCubeSelaus::onActivate()
+{
+    Form::onActivate();
+    LaskinKohde = nullptr;
+}
+
+void DynamiCubeSelaus::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    if (kontrolli.Name() == Kuutio)
+        KenttäPituus = 1;
+    Form::onKeyPress(kontrolli, merkki);
+}
+
+int16_t DynamiCubeSelaus::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    if (kontrolli.Name() == Kuutio)
+        PopupListaTee();
+    return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+}
+
+void DynamiCubeSelaus::FormAloitus(const QString& sqlKysely, const QString& rivit, const QString& sarakkeet,
+                                   const QString& summat, const QString& pageKentät)
+{
+    Load();
+    ViimeisinSqlKysely = sqlKysely;
+    sqlKysely_ = sqlKysely;
+    kuutio_ = PivotKuutio();
+    kuutio_.kentätLisää(rivit, KuutionSuunta::Rivi);
+    kuutio_.kentätLisää(sarakkeet, KuutionSuunta::Sarake);
+    kuutio_.kentätLisää(summat, KuutionSuunta::Summa);
+    kuutio_.kentätLisää(pageKentät, KuutionSuunta::Sivu);
+    OletusYhteissummatekstit();
+    QFont lihava = taulukko().font();
+    lihava.setBold(true);
+    taulukko().horizontalHeader()->setFont(lihava);
+    näytä();
+    Show();
+    ui::uiServices().processEvents();
+}
+
+void DynamiCubeSelaus::OletusYhteissummatekstit()
+{
+    kuutio_.OletusYhteissummatekstit();
+}
+
+void DynamiCubeSelaus::kenttäSiirrä(int k, KuutionSuunta suunta)
+{
+    if (k < 0 || k >= int(kuutio_.kentät.size()))
+        return;
+    kuutio_.kentät[size_t(k)].suunta = suunta;
+    OletusYhteissummatekstit();
+    näytä();
+}
+
+void DynamiCubeSelaus::alueetTäytä()
+{
+    täytetään_ = true;
+    for (const Alue& a : Alueet)
+        alue(a.suunta).clear();
+    for (size_t k = 0; k < kuutio_.kentät.size(); ++k) {
+        const KuutioKenttä& kenttä = kuutio_.kentät[k];
+        auto* kohta = new QListWidgetItem(kenttä.otsikko.isEmpty() ? kenttä.lauseke : kenttä.otsikko);
+        kohta->setData(KenttäRooli, int(k));
+        alue(kenttä.suunta).addItem(kohta);
+    }
+    täytetään_ = false;
+}
+
+void DynamiCubeSelaus::alueetLue()
+{
+    for (const Alue& a : Alueet) {
+        const QListWidget& lista = alue(a.suunta);
+        for (int i = 0; i < lista.count(); ++i) {
+            const int k = lista.item(i)->data(KenttäRooli).toInt();
+            if (k >= 0 && k < int(kuutio_.kentät.size()))
+                kuutio_.kentät[size_t(k)].suunta = a.suunta;
+        }
+    }
+    OletusYhteissummatekstit();
+    // The drop finishes after this signal: the areas are filled again once it has.
+    QMetaObject::invokeMethod(window(), [this] { näytä(); }, Qt::QueuedConnection);
+}
+
+void DynamiCubeSelaus::näytä()
+{
+    alueetTäytä();
+    grid::FlexGrid& t = taulukko();
+    t.clearSpans();
+    t.clearContents();
+    t.setRows(0);
+    t.setCols(0);
+    if (!Tietokanta || sqlKysely_.isEmpty())
+        return;
+    Odota();
+    const std::optional<PivotSolut> solut = PivotLaske(*Tietokanta, sqlKysely_, kuutio_);
+    OdotaPois();
+    if (!solut) {
+        VirheAseta(jet::lastError().number, jet::lastError().description);
+        ErrorShow(QStringLiteral("Dynaamisen selauksen laskennassa"));
+        return;
+    }
+    const std::vector<const KuutioKenttä*> rivikentät = kuutio_.suunnassa(KuutionSuunta::Rivi);
+    const std::vector<const KuutioKenttä*> sarakekentät = kuutio_.suunnassa(KuutionSuunta::Sarake);
+    const int summia = int(solut->summat.size());
+    const int otsakerivejä = int(sarakekentät.size()) + 1;
+    const int otsakesarakkeita = std::max<int>(int(rivikentät.size()), 1);
+    const int sarakkeita = int(solut->sarakkeet.size());
+    const int rivejä = int(solut->rivit.size());
+    t.setFixedRows(otsakerivejä);
+    t.setFixedCols(otsakesarakkeita);
+    t.setRows(otsakerivejä + rivejä + 1);
+    t.setCols(otsakesarakkeita + (sarakkeita + 1) * std::max(summia, 1));
+    for (size_t k = 0; k < rivikentät.size(); ++k)
+        t.setTextMatrix(otsakerivejä - 1, int(k), rivikentät[k]->otsikko);
+    auto sarakeAlku = [&](int c) { return otsakesarakkeita + c * std::max(summia, 1); };
+    for (int c = 0; c <= sarakkeita; ++c) {
+        for (int s = 0; s < summia; ++s)
+            t.setTextMatrix(otsakerivejä - 1, sarakeAlku(c) + s, solut->summat[s]);
+        for (size_t k = 0; k < sarakekentät.size(); ++k)
+            t.setTextMatrix(int(k), sarakeAlku(c),
+                            c < sarakkeita ? solut->sarakkeet[c].value(qsizetype(k))
+                                           : (k == 0 ? sarakekentät[0]->yhteissummateksti : QString()));
+    }
+    for (int r = 0; r < rivejä; ++r) {
+        for (int k = 0; k < int(rivikentät.size()); ++k)
+            t.setTextMatrix(otsakerivejä + r, k, solut->rivit[r].value(k));
+        for (int s = 0; s < summia; ++s) {
+            for (int c = 0; c < sarakkeita; ++c)
+                t.setTextMatrix(otsakerivejä + r, sarakeAlku(c) + s, rahana(solut->arvot[size_t(r)][size_t(c)][size_t(s)]));
+            t.setTextMatrix(otsakerivejä + r, sarakeAlku(sarakkeita) + s, rahana(solut->rivinSumma(r, s)));
+        }
+    }
+    const int summarivi = otsakerivejä + rivejä;
+    t.setTextMatrix(summarivi, 0, rivikentät.empty() ? QStringLiteral("Yhteensä") : rivikentät[0]->yhteissummateksti);
+    for (int s = 0; s < summia; ++s) {
+        for (int c = 0; c < sarakkeita; ++c)
+            t.setTextMatrix(summarivi, sarakeAlku(c) + s, rahana(solut->sarakkeenSumma(c, s)));
+        t.setTextMatrix(summarivi, sarakeAlku(sarakkeita) + s, rahana(solut->kaikki(s)));
+    }
+}
+
+void DynamiCubeSelaus::PopupListaTee()
+{
+    PopupKomentolista += QStringLiteral("/Tulosta esikatseluruutuun/Tallenna taulukon määritys/Lue taulukon määritys");
+    for (const KuutioKenttä* kenttä : kuutio_.suunnassa(KuutionSuunta::Summa))
+        PopupKomentolista += u'/' + QString(kenttä->näkyvä ? QStringLiteral("(check)") : QString()) + Summakenttä +
+                             kenttä->lauseke;
+}
+
+void DynamiCubeSelaus::PopupToimintoSuorita()
+{
+    const QString komento = PopupKomento;
+    if (komento.section(u'(', 0, 0).trimmed().startsWith(QStringLiteral("Etsi "))) {
+        NäppäimetLähetä(QStringLiteral("{F7}"), 0);
+    } else if (komento == QStringLiteral("Tulosta esikatseluruutuun")) {
+        TaulukkoEsikatseluun(Otsikko, FlexTaulukoksi(taulukko()));
+    } else if (komento == QStringLiteral("Tallenna taulukon määritys")) {
+        SelausmääritysTallenna();
+    } else if (komento == QStringLiteral("Lue taulukon määritys")) {
+        SelausmääritysLue();
+    } else if (komento.left(11) == Summakenttä.left(11)) {
+        kuutio_.summakenttäVaihda(komento.mid(13));
+        OletusYhteissummatekstit();
+        näytä();
+    }
+    PopupValittu = 0;
+}
+
+void DynamiCubeSelaus::SelausmääritysTallenna()
+{
+    ui::FileDialogRequest pyyntö;
+    pyyntö.mode = ui::FileDialogMode::Save;
+    pyyntö.title = QStringLiteral("Tallenna dynaaminen selaus -määritys");
+    pyyntö.filter = Suodatin;
+    pyyntö.initialFolder = Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto;
+    pyyntö.fileName = QDir(pyyntö.initialFolder).filePath(QStringLiteral("Dynaaminen selaus.cub"));
+    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    const QString tiedosto = valinta ? valinta->fileName.trimmed() : QString();
+    if (tiedosto.isEmpty()) {
+        ViestiSuoraan(QStringLiteral("Tiedoston nimi puuttuu"));
+        return;
+    }
+    Odota();
+    QSaveFile kohde(tiedosto);
+    const bool kirjoitettu = kohde.open(QIODevice::WriteOnly) &&
+                             kohde.write(kuutio_.tallennusteksti().toUtf8()) >= 0 && kohde.commit();
+    OdotaPois();
+    if (!kirjoitettu)
+        ViestiStop(QStringLiteral("Unexpected Error Saving microCube !"));
+}
+
+void DynamiCubeSelaus::SelausmääritysLue()
+{
+    ui::FileDialogRequest pyyntö;
+    pyyntö.mode = ui::FileDialogMode::Open;
+    pyyntö.title = QStringLiteral("Lue dynaaminen selaus -määritys");
+    pyyntö.filter = Suodatin;
+    pyyntö.initialFolder = Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto;
+    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    const QString tiedosto = valinta ? valinta->fileName.trimmed() : QString();
+    if (tiedosto.isEmpty()) {
+        ViestiSuoraan(QStringLiteral("Tiedostonimi puuttuu."));
+        return;
+    }
+    QFile lähde(tiedosto);
+    std::optional<PivotKuutio> luettu;
+    if (lähde.open(QIODevice::ReadOnly))
+        luettu = PivotKuutio::tallennustekstistä(QString::fromUtf8(lähde.readAll()));
+    if (!luettu) {
+        VirheAseta(VirheNroVirheellinenArgumentti, QStringLiteral("Tiedosto ei ole selausmääritys: ") + tiedosto);
+        ErrorShow(QStringLiteral("Virhe selausmäärityksen luvussa"));
+        return;
+    }
+    kuutio_ = *luettu;
+    näytä();
+}
+
+DynamiCubeSelaus& DynamiCubeSelausi()
+{
+    return ui::forms().instance<DynamiCubeSelaus>();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,271 @@
+// The analysis browse on a small journal: selection fields in columns of five, the query run with
+// the join kept, the grand totals and sub-totals, the right-click list, opening by name and the
+// narrowing by label; and the small SQL analysis grid with its merged cells.
+
+#include "AnalyysiTesti.h"
+
+#include "browse/analyysi/analyysiruudukko.h"
+#include "browse/analyysi/analyysiselaus.h"
+#include "browse/analyysi/analyysiselausavaus.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/popupvalikko.h"
+#include "forms/ruudukot_flex.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace zelvo::test {
+
+namespace {
+
+const QString Liitos = QStringLiteral(
+    "select Tilit.Tilinro, Tilit.Nimi, Vienti.Selite, Vienti.Vienti_euro, Vienti.Määrä, Vienti.Vienti_euro*2 as "
+    "Tuplana from Tilit, Vienti where Tilit.Tilinro=Vienti.Tilinro order by Tilit.Tilinro");
+
+QString parametrit(const QString& nimi, const QString& lisä = {})
+{
+    QString teksti;
+    ToimintopyyntöAseta(teksti, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"), nimi);
+    if (!lisä.isEmpty())
+        ToimintopyyntöAseta(teksti, QStringLiteral("Analyysiselaus"), QStringLiteral("SuljeEnsinJosOnKäytössä"), lisä);
+    return teksti;
+}
+
+class AnalyysiselausTest : public AnalyysiTesti {
+protected:
+    void SetUp() override
+    {
+        AnalyysiTesti::SetUp();
+        Tietokanta = jet::Database::create(kansio.filePath(QStringLiteral("Zelvo.mdb")));
+        ASSERT_TRUE(Tietokanta);
+        for (const char* sql : {
+                 "create table Tilit (Tilinro text(6), Nimi text(50))",
+                 "create table Vienti (Tilinro text(6), Selite text(50), Vienti_euro currency, Määrä double)",
+                 "create table Laaja (K1 long, K2 long, K3 long, K4 long, K5 long, K6 long, K7 long, K8 long, "
+                 "K9 long, K10 long, K11 long, K12 long)",
+                 "insert into Tilit values ('1910', 'Kassa')",
+                 "insert into Tilit values ('3000', 'Myynti')",
+                 "insert into Vienti values ('1910', 'Käteinen', 10.10, 1.5)",
+                 "insert into Vienti values ('1910', 'Käteinen', 20.25, 2)",
+                 "insert into Vienti values ('3000', 'Myynti', -5.35, 3.25)",
+             })
+            ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(sql))) << sql << jet::lastError().description.toStdString();
+        FlexMuotoilijaAsenna();
+        pyynnöt.clear();
+        SovellusToimintoKoukku = [this](QString& pyyntö) {
+            pyynnöt << ToimintopyyntöArvo(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Alatoiminto"));
+            return int16_t(0);
+        };
+    }
+    void TearDown() override
+    {
+        SovellusToimintoKoukku = nullptr;
+        AnalyysiTesti::TearDown();
+        Tietokanta.reset();
+    }
+    OmaAnalyysiselausformi& avaa(const QString& sql = Liitos, const QString& nimi = QStringLiteral("Päiväkirjan_analyysiselaus"),
+                                 const QString& lisä = {})
+    {
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("AnalyysiselausAvaa"), {sql, parametrit(nimi, lisä)}));
+        ui::Form* löytynyt = nullptr;
+        for (ui::Form* form : ui::forms().loaded())
+            if (form->Caption().compare(nimi, Qt::CaseInsensitive) == 0)
+                löytynyt = form;
+        EXPECT_NE(löytynyt, nullptr);
+        return dynamic_cast<OmaAnalyysiselausformi&>(*löytynyt);
+    }
+    static QStringList rivi(const grid::FlexGrid& t, int r)
+    {
+        QStringList tekstit;
+        for (int c = 1; c < t.Cols(); ++c)
+            tekstit << t.TextMatrix(r, c);
+        return tekstit;
+    }
+    static int analyysiIkkunoita()
+    {
+        int määrä = 0;
+        for (ui::Form* form : ui::forms().loaded())
+            määrä += dynamic_cast<OmaAnalyysiselausformi*>(form) ? 1 : 0;
+        return määrä;
+    }
+    QStringList pyynnöt;
+};
+
+TEST_F(AnalyysiselausTest, TwelveFieldsGetTwelveSelectionFieldsInColumnsOfFive)
+{
+    OmaAnalyysiselausformi& ikkuna = avaa(QStringLiteral("select * from Laaja"), QStringLiteral("Laaja"));
+    ASSERT_EQ(ikkuna.ValintakenttienLkm(), 12);
+    auto otsake = [&](int k) { return ikkuna.control(QStringLiteral("TekstiLabel"), k); };
+    auto kenttä = [&](int k) { return ikkuna.control(QStringLiteral("TietoKenttä"), k); };
+    for (int k : {6, 11}) {
+        EXPECT_EQ(otsake(k)->Top(), otsake(1)->Top()) << k;
+        // Twips go through whole pixels of 15 twips.
+        EXPECT_NEAR(otsake(k)->Left(), kenttä(k - 1)->Left() + kenttä(k - 1)->Width() + 100, 15) << k;
+        EXPECT_GT(kenttä(k)->Left(), otsake(k)->Left());
+    }
+    EXPECT_EQ(otsake(5)->Left(), otsake(1)->Left());
+    EXPECT_NEAR(otsake(5)->Top(), otsake(1)->Top() + 4 * (otsake(1)->Height() + 100), 4 * 15);
+    EXPECT_EQ(otsake(12)->Top(), otsake(7)->Top());
+    EXPECT_EQ(kenttä(12)->Top(), otsake(12)->Top());
+    EXPECT_EQ(otsake(12)->Tag, QStringLiteral("Laaja.K12"));
+    EXPECT_EQ(otsake(12)->Caption(), QStringLiteral("K12"));
+}
+
+TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColumns)
+{
+    OmaAnalyysiselausformi& ikkuna = avaa();
+    EXPECT_EQ(ikkuna.ValintakenttienLkm(), 5) << "the computed column gets no selection field";
+    EXPECT_EQ(ikkuna.control(QStringLiteral("TekstiLabel"), 1)->Tag, QStringLiteral("Tilit.Tilinro"));
+    grid::FlexGrid& t = ikkuna.taulukko();
+    // The grid keeps one grand-total row and gives it each summed column's sum.
+    ASSERT_EQ(t.Rows(), 1 + 3 + 1) << "three rows and the grand total";
+    EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("3 riviä"));
+    const int viimeinen = t.Rows() - 1;
+    bool euroSumma = false;
+    bool määräSumma = false;
+    for (int r = 4; r <= viimeinen; ++r) {  // the grand total
+        EXPECT_TRUE(t.isSubtotalRow(r));
+        EXPECT_TRUE(rivi(t, r).contains(QStringLiteral("Kaikki yhteensä")));
+        euroSumma = euroSumma ||
+                    (t.TextMatrix(r, 4) == QStringLiteral("25,00") && t.TextMatrix(r, 6) == QStringLiteral("50,00"));
+        määräSumma = määräSumma || t.TextMatrix(r, 5) == QStringLiteral("7");
+    }
+    EXPECT_TRUE(euroSumma) << rivi(t, viimeinen).join(u'|').toStdString();
+    EXPECT_TRUE(määräSumma) << rivi(t, viimeinen).join(u'|').toStdString();
+    EXPECT_TRUE(pyynnöt.contains(QStringLiteral("SqlKyselyTehty")));
+    emit t.cellClicked(1, 1);
+    EXPECT_EQ(pyynnöt.last(), QStringLiteral("Click"));
+
+    ikkuna.control(QStringLiteral("TietoKenttä"), 1)->setText(QStringLiteral("1910"));
+    EXPECT_TRUE(ikkuna.control(QStringLiteral("SuoritaValinta"))->Enabled());
+    ikkuna.control(QStringLiteral("SuoritaValinta"))->Click();
+    EXPECT_FALSE(ikkuna.control(QStringLiteral("SuoritaValinta"))->Enabled());
+    const QString sql = ikkuna.NykyinenSqlKysely().simplified();
+    EXPECT_TRUE(sql.contains(QStringLiteral("Where Tilit.Tilinro=Vienti.Tilinro and (Tilit.Tilinro")))
+        << sql.toStdString();
+    EXPECT_TRUE(sql.endsWith(QStringLiteral("Order by Tilit.Tilinro")));
+    EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("2 riviä"));
+    EXPECT_EQ(t.TextMatrix(1, 2), QStringLiteral("Kassa"));
+    EXPECT_EQ(t.Rows(), 1 + 2 + 1);
+}
+
+TEST_F(AnalyysiselausTest, SubTotalColumnsAreAddedOfferedForRemovalAndRemoved)
+{
+    OmaAnalyysiselausformi& ikkuna = avaa();
+    grid::FlexGrid& t = ikkuna.taulukko();
+    ikkuna.Välisummasarakkeet.clear();
+    PopupKomentolista.clear();
+    ikkuna.PopupListaTee();
+    EXPECT_TRUE(PopupKomentolista.startsWith(QStringLiteral("/Tulosta/Tallenna tiedot levylle/Graafinen tulostus")));
+    EXPECT_TRUE(PopupKomentolista.contains(QStringLiteral("/Välisummasarake")));
+    EXPECT_FALSE(PopupKomentolista.contains(QStringLiteral("Ei välisummia")));
+    EXPECT_TRUE(pyynnöt.contains(QStringLiteral("MouseDown")));
+
+    // The right press over the account column: the grid remembers where the mouse was.
+    QMouseEvent painallus(QEvent::MouseMove, QPointF(t.columnViewportPosition(1) + 2, t.rowViewportPosition(1) + 2),
+                          QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(t.viewport(), &painallus);
+    ASSERT_EQ(t.MouseCol(), 1);
+    PopupKomentolista.clear();
+    ikkuna.PopupListaTee();
+    PopupKomento = QStringLiteral("Välisummasarake");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(ikkuna.Välisummasarakkeet, QStringLiteral(",Tilinro"));
+    int välisummia = 0;
+    for (int r = 1; r < t.Rows(); ++r)
+        välisummia += rivi(t, r).join(u'|').contains(QStringLiteral("yhteensä")) &&
+                              !rivi(t, r).contains(QStringLiteral("Kaikki yhteensä"))
+                          ? 1
+                          : 0;
+    EXPECT_GE(välisummia, 2) << "a sub-total under each account";
+    EXPECT_TRUE(PopupKomento.isEmpty());
+    EXPECT_EQ(PopupValittu, 0);
+
+    PopupKomentolista.clear();
+    ikkuna.PopupListaTee();
+    EXPECT_TRUE(PopupKomentolista.contains(QStringLiteral("/Poista välisummasarake/Ei välisummia")));
+    PopupKomento = QStringLiteral("Poista välisummasarake");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_TRUE(ikkuna.Välisummasarakkeet.isEmpty());
+    EXPECT_EQ(t.Rows(), 1 + 3 + 1);
+}
+
+TEST_F(AnalyysiselausTest, AnOpenWindowOfTheNameGetsTheFocusOrIsReplacedWhenAsked)
+{
+    OmaAnalyysiselausformi& ensimmäinen = avaa();
+    avaa(QStringLiteral("select Tilinro, Nimi from Tilit order by Tilinro"), QStringLiteral("PÄIVÄKIRJAN_ANALYYSISELAUS"));
+    EXPECT_EQ(analyysiIkkunoita(), 1);
+    EXPECT_EQ(ensimmäinen.NykyinenSqlKysely().simplified().left(20), Liitos.left(20)) << "the old query stays";
+
+    OmaAnalyysiselausformi& uusi = avaa(QStringLiteral("select Tilinro, Nimi from Tilit order by Tilinro"),
+                                        QStringLiteral("Päiväkirjan_analyysiselaus"), QStringLiteral("1"));
+    EXPECT_EQ(analyysiIkkunoita(), 1);
+    EXPECT_TRUE(uusi.NykyinenSqlKysely().startsWith(QStringLiteral("select Tilinro, Nimi from Tilit")));
+    avaa(Liitos, QStringLiteral("Toinen"));
+    EXPECT_EQ(analyysiIkkunoita(), 2);
+}
+
+TEST_F(AnalyysiselausTest, SelectionValuesFindTheirFieldsByLabelAndRunTheQueryAgain)
+{
+    OmaAnalyysiselausformi& ikkuna = avaa();
+    auto kenttä = [&](int k) { return ikkuna.control(QStringLiteral("TietoKenttä"), k)->Text(); };
+    QString pyyntö = parametrit(QStringLiteral("päiväkirjan_analyysiselaus"));
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Rajausarvot"),
+                        QStringLiteral("Tilit.tilinro\t3000\r\nVIENTI.Selite\tMyy*\r\nEiOle\t1\r\nNimi"));
+    EXPECT_EQ(AnalyysiselausAutomaatti(pyyntö), -1);
+    EXPECT_EQ(kenttä(1), QStringLiteral("3000"));
+    EXPECT_EQ(kenttä(3), QStringLiteral("Myy*"));
+    EXPECT_EQ(kenttä(2), QString()) << "a line without a TAB empties the field";
+    EXPECT_EQ(ikkuna.taulukko().TextMatrix(1, 2), QStringLiteral("Myynti"));
+    EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("1 riviä"));
+
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Rajausarvot"),
+                        QStringLiteral("Tilinro\t1910\r\nTilinro\t3000"));
+    EXPECT_EQ(AnalyysiselausAutomaatti(pyyntö), -1);
+    EXPECT_EQ(kenttä(1), QStringLiteral("3000")) << "the later line wins";
+
+    EXPECT_EQ(AnalyysiselausAutomaatti(parametrit(QStringLiteral("Ei auki"))), 0);
+    ikkuna.Hide();
+    EXPECT_EQ(AnalyysiselausAutomaatti(pyyntö), 0);
+}
+
+TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileChecked)
+{
+    QString parametrit;
+    const QString osio = QStringLiteral("Analyysiselaus");
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("SQL"),
+                        QStringLiteral("select Tilinro, Selite, Vienti_euro from Vienti order by Tilinro"));
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("Otsikko"), QStringLiteral("Viennit tileittäin"));
+    EXPECT_TRUE(IkkunaAvaa(QStringLiteral("AnalyysiSelausForm.AnalyysiselausAloita"), {parametrit}));
+    AnalyysiSelausForm& ikkuna = AnalyysiSelausFormi();
+    ASSERT_TRUE(ikkuna.Visible());
+    EXPECT_EQ(ikkuna.Caption(), QStringLiteral("Analyysiselaus"));
+    grid::FlexGrid& t = ikkuna.taulukko();
+    ASSERT_EQ(t.Rows(), 4);
+    EXPECT_EQ(t.TextMatrix(2, 3), QStringLiteral("20,25")) << "money with two decimals";
+    EXPECT_EQ(t.MergeCells(), int(grid::FlexGrid::MergeRestrictRows));
+    EXPECT_EQ(t.rowSpan(1, 1), 2) << "the account 1910 of two rows reads as one group";
+    EXPECT_EQ(t.rowSpan(1, 2), 2) << "so does the equal text of the second column";
+    ikkuna.control(QStringLiteral("YhdistäSamanarvoisetCheck"))->Click();
+    EXPECT_EQ(t.MergeCells(), int(grid::FlexGrid::MergeNever));
+    EXPECT_EQ(t.rowSpan(1, 1), 1);
+    ikkuna.control(QStringLiteral("YhdistäSamanarvoisetCheck"))->Click();
+    EXPECT_EQ(t.rowSpan(1, 1), 2);
+
+    ikkuna.Unload();
+    ToimintopyyntöAseta(parametrit, osio, QStringLiteral("MergeCol"), QStringLiteral("0"));
+    AnalyysiSelausFormi().AnalyysiselausAloita(parametrit);
+    EXPECT_EQ(AnalyysiSelausFormi().taulukko().rowSpan(1, 1), 1) << "no column may merge";
+}
+
+}  // namespace
+
+}  // namespace zelvo::test

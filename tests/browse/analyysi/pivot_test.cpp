@@ -1,0 +1,223 @@
+// The pivot browse's fields and cells: field lists read, total texts by the shown summed fields,
+// the cells of a journal by accounts, years and months with exact sums, a layout saved and loaded
+// giving the same cells; and the window that shows them.
+
+#include "AnalyysiTesti.h"
+#include "Yritysaineisto.h"
+
+#include "browse/analyysi/pivotkuutio.h"
+#include "browse/analyysi/pivotlaskenta.h"
+#include "browse/analyysi/pivotselaus.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+
+namespace {
+
+const QString Journal = QStringLiteral(
+    "Select Tositelaji,Tositenumero,Pvm,Tilit.Tilinro,Tilin_nimi,Vienti_mk,Vienti_euro from Vienti inner join "
+    "Tilit on Vienti.Tilinro=Tilit.Tilinro order by Tilit.Tilinro,Tositelaji,Pvm");
+
+PivotKuutio journaalinKuutio()
+{
+    PivotKuutio kuutio;
+    kuutio.kentätLisää(QStringLiteral("Tilinro;Tilinro /"), KuutionSuunta::Rivi);
+    kuutio.kentätLisää(QStringLiteral("format(Pvm,'yyyy');Vuosi / format(Pvm,'mm');Kuukausi /"), KuutionSuunta::Sarake);
+    kuutio.kentätLisää(QStringLiteral("Vienti_mk;Vienti mk / Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
+    kuutio.OletusYhteissummatekstit();
+    return kuutio;
+}
+
+TEST(PivotKuutio, FieldListsAreReadByItemsAndTotalTextsFollowTheShownSums)
+{
+    PivotKuutio kuutio;
+    kuutio.kentätLisää(QStringLiteral(" Vienti_euro ; Vienti euro / / ;Tyhjä/ Pelkkä /"), KuutionSuunta::Summa);
+    ASSERT_EQ(kuutio.kentät.size(), 2u);
+    EXPECT_EQ(kuutio.kentät[0].lauseke, QStringLiteral("Vienti_euro"));
+    EXPECT_EQ(kuutio.kentät[0].otsikko, QStringLiteral("Vienti euro"));
+    EXPECT_EQ(kuutio.kentät[1].lauseke, QStringLiteral("Pelkkä"));
+    EXPECT_TRUE(kuutio.kentät[1].otsikko.isEmpty());
+    kuutio.kentätLisää(QString(), KuutionSuunta::Rivi);
+    EXPECT_EQ(kuutio.kentät.size(), 2u);
+
+    PivotKuutio journaali = journaalinKuutio();
+    EXPECT_EQ(journaali.kentät[0].yhteissummateksti, QStringLiteral("Yhteensä tilinro"));
+    EXPECT_EQ(journaali.kentät[1].yhteissummateksti, QStringLiteral("Yhteensä vuosi"));
+    journaali.summakenttäVaihda(QStringLiteral("Vienti_mk"));
+    journaali.OletusYhteissummatekstit();
+    EXPECT_EQ(journaali.kentät[0].yhteissummateksti, QStringLiteral("Yhteensä Vienti euro"));
+    EXPECT_EQ(journaali.kentät[1].yhteissummateksti, QStringLiteral("Yhteensä vuosi"));
+    EXPECT_EQ(journaali.näkyvätSummat().size(), 1u);
+}
+
+void tositteet(Yritysaineisto& yritys)
+{
+    yritys.lisääTosite(QStringLiteral("1"), 1, QDate(2010, 12, 31), QStringLiteral("Edellinen"),
+                           {{QStringLiteral("1910"), 0.10}, {QStringLiteral("3000"), -0.10}});
+    yritys.lisääTosite(QStringLiteral("1"), 2, QDate(2011, 1, 5), QStringLiteral("Myynti"),
+                           {{QStringLiteral("1910"), 0.20}, {QStringLiteral("3000"), -0.20}});
+    yritys.lisääTosite(QStringLiteral("1"), 3, QDate(2011, 1, 20), QStringLiteral("Myynti"),
+                           {{QStringLiteral("1910"), 0.10}, {QStringLiteral("3000"), -0.10}});
+    yritys.lisääTosite(QStringLiteral("1"), 4, QDate(2011, 2, 1), QStringLiteral("Myynti"),
+                           {{QStringLiteral("1910"), 1234.56}, {QStringLiteral("3000"), -1234.56}});
+}
+
+class PivotTest : public ::testing::Test {
+protected:
+    void SetUp() override { tositteet(yritys); }
+    Yritysaineisto yritys;
+};
+
+TEST_F(PivotTest, AccountsByYearsAndMonthsHoldTheExactSumsOfTheJournal)
+{
+    const std::optional<PivotSolut> solut = PivotLaske(yritys.kanta(), Journal, journaalinKuutio());
+    ASSERT_TRUE(solut) << jet::lastError().description.toStdString();
+    EXPECT_EQ(solut->summat, (QStringList{QStringLiteral("Vienti mk"), QStringLiteral("Vienti euro")}));
+    EXPECT_EQ(solut->rivit, (QList<QStringList>{{QStringLiteral("1910")}, {QStringLiteral("3000")}}));
+    const QList<QStringList> sarakkeet{{QStringLiteral("2010"), QStringLiteral("12")},
+                                       {QStringLiteral("2011"), QStringLiteral("01")},
+                                       {QStringLiteral("2011"), QStringLiteral("02")}};
+    ASSERT_EQ(solut->sarakkeet, sarakkeet);
+    const int euro = 1;
+    EXPECT_EQ(solut->arvot[0][1][euro], Currency::fromUnits(3000)) << "0.20 + 0.10 is exactly 0.30";
+    EXPECT_EQ(solut->arvot[1][2][euro], -Currency::fromUnits(12345600));
+    EXPECT_EQ(solut->rivinSumma(0, euro), Currency::fromUnits(12349600));
+    EXPECT_EQ(solut->sarakkeenSumma(1, euro), Currency());
+    EXPECT_EQ(solut->kaikki(euro), Currency());
+    EXPECT_EQ(solut->kaikki(0), Currency());
+
+    // The same sums straight from the file.
+    const QList<QVariantList> suoraan = yritys.rivit(QStringLiteral(
+        "select Tilinro, sum(Vienti_euro) from Vienti group by Tilinro order by Tilinro"));
+    ASSERT_EQ(suoraan.size(), 2);
+    EXPECT_EQ(Currency::fromDouble(suoraan[0][1].toDouble()), solut->rivinSumma(0, euro));
+}
+
+TEST_F(PivotTest, ALayoutSavedAndLoadedGivesTheSameCells)
+{
+    PivotKuutio kuutio = journaalinKuutio();
+    kuutio.kentät[0].suunta = KuutionSuunta::Sarake;  // accounts moved to the columns
+    kuutio.kentät[1].suunta = KuutionSuunta::Rivi;
+    kuutio.summakenttäVaihda(QStringLiteral("Vienti_mk"));
+    const std::optional<PivotKuutio> luettu = PivotKuutio::tallennustekstistä(kuutio.tallennusteksti());
+    ASSERT_TRUE(luettu);
+    ASSERT_EQ(luettu->kentät.size(), kuutio.kentät.size());
+    for (size_t k = 0; k < kuutio.kentät.size(); ++k) {
+        EXPECT_EQ(luettu->kentät[k].lauseke, kuutio.kentät[k].lauseke);
+        EXPECT_EQ(luettu->kentät[k].otsikko, kuutio.kentät[k].otsikko);
+        EXPECT_EQ(luettu->kentät[k].suunta, kuutio.kentät[k].suunta);
+        EXPECT_EQ(luettu->kentät[k].näkyvä, kuutio.kentät[k].näkyvä);
+    }
+    const auto ennen = PivotLaske(yritys.kanta(), Journal, kuutio);
+    const auto jälkeen = PivotLaske(yritys.kanta(), Journal, *luettu);
+    ASSERT_TRUE(ennen && jälkeen);
+    EXPECT_EQ(jälkeen->rivit, ennen->rivit);
+    EXPECT_EQ(jälkeen->sarakkeet, ennen->sarakkeet);
+    EXPECT_EQ(jälkeen->arvot, ennen->arvot);
+    EXPECT_EQ(jälkeen->summat, QStringList{QStringLiteral("Vienti euro")});
+    EXPECT_FALSE(PivotKuutio::tallennustekstistä(QStringLiteral("ei määritys")));
+}
+
+class PivotIkkunaTest : public AnalyysiTesti {
+protected:
+    void SetUp() override
+    {
+        AnalyysiTesti::SetUp();
+        tositteet(yritys);
+        yritys.sulje();
+        Tietokanta = jet::Database::open(yritys.polku());
+        ASSERT_TRUE(Tietokanta);
+    }
+    void TearDown() override
+    {
+        AnalyysiTesti::TearDown();
+        Tietokanta.reset();
+    }
+    DynamiCubeSelaus& avaa()
+    {
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("DynamiCubeSelaus.FormAloitus"),
+                               {Journal, QStringLiteral("Tilinro;Tilinro /"),
+                                QStringLiteral("format(Pvm,'yyyy');Vuosi / format(Pvm,'mm');Kuukausi /"),
+                                QStringLiteral("Vienti_mk;Vienti mk / Vienti_euro;Vienti euro /"), QString()}));
+        return DynamiCubeSelausi();
+    }
+    // The texts of the grid, row by row, cells joined by "|".
+    static QStringList tekstit(const grid::FlexGrid& t)
+    {
+        QStringList rivit;
+        for (int r = 0; r < t.Rows(); ++r) {
+            QStringList solut;
+            for (int c = 0; c < t.Cols(); ++c)
+                solut << t.TextMatrix(r, c);
+            rivit << solut.join(u'|');
+        }
+        return rivit;
+    }
+    Yritysaineisto yritys;
+};
+
+TEST_F(PivotIkkunaTest, TheWindowShowsTheCellsAndTotalsAndTheMenuHidesASummedField)
+{
+    DynamiCubeSelaus& ikkuna = avaa();
+    ASSERT_TRUE(ikkuna.Visible());
+    EXPECT_EQ(ikkuna.Caption(), QStringLiteral("Dynaaminen selaus"));
+    const QStringList kaksi = tekstit(ikkuna.taulukko());
+    ASSERT_EQ(kaksi.size(), 3 + 2 + 1) << kaksi.join(u'\n').toStdString();
+    EXPECT_EQ(kaksi[0], QStringLiteral("|2010||2011||2011||Yhteensä vuosi|"));
+    EXPECT_EQ(kaksi[3], QStringLiteral("1910|0,00|0,10|0,00|0,30|0,00|1234,56|0,00|1234,96"));
+    EXPECT_TRUE(kaksi[5].startsWith(QStringLiteral("Yhteensä tilinro|"))) << kaksi[5].toStdString();
+
+    PopupKomentolista.clear();
+    ikkuna.PopupListaTee();
+    EXPECT_EQ(PopupKomentolista, QStringLiteral("/Tulosta esikatseluruutuun/Tallenna taulukon määritys/Lue taulukon "
+                                                "määritys/(check)Summakenttä: Vienti_mk/(check)Summakenttä: Vienti_euro"));
+    PopupKomento = QStringLiteral("Summakenttä: Vienti_mk");
+    ikkuna.PopupToimintoSuorita();
+    const QStringList yksi = tekstit(ikkuna.taulukko());
+    EXPECT_EQ(yksi[3], QStringLiteral("1910|0,10|0,30|1234,56|1234,96"));
+    EXPECT_EQ(yksi.last(), QStringLiteral("Yhteensä Vienti euro|0,00|0,00|0,00|0,00"));
+    PopupKomentolista.clear();
+    ikkuna.PopupListaTee();
+    EXPECT_TRUE(PopupKomentolista.endsWith(QStringLiteral("/Summakenttä: Vienti_mk/(check)Summakenttä: Vienti_euro")));
+}
+
+TEST_F(PivotIkkunaTest, AFieldMovedToTheColumnsAndTheLayoutSavedAndLoadedGiveTheSameGrid)
+{
+    DynamiCubeSelaus& ikkuna = avaa();
+    ikkuna.kenttäSiirrä(1, KuutionSuunta::Sivu);  // the year out of the columns
+    const QStringList siirretty = tekstit(ikkuna.taulukko());
+    EXPECT_EQ(siirretty[0], QStringLiteral("|01||02||12||Yhteensä kuukausi|"));
+
+    const QString tiedosto = kansio.filePath(QStringLiteral("Dynaaminen selaus.cub"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    PopupKomento = QStringLiteral("Tallenna taulukon määritys");
+    ikkuna.PopupToimintoSuorita();
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_TRUE(ui.fileRequests[0].fileName.endsWith(QStringLiteral("/Dynaaminen selaus.cub")));
+    EXPECT_TRUE(QFile::exists(tiedosto));
+
+    avaa();
+    EXPECT_NE(tekstit(ikkuna.taulukko()), siirretty);
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    PopupKomento = QStringLiteral("Lue taulukon määritys");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(tekstit(ikkuna.taulukko()), siirretty);
+
+    PopupKomento = QStringLiteral("Lue taulukon määritys");  // cancelled
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedostonimi puuttuu."));
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
