@@ -1,6 +1,6 @@
 #include "lists/listaasennus.h"
 
-#include "lists/listarajaus.h"
+#include "lists/listantulostus.h"
 #include "lists/tktulostus.h"
 
 #include "core/valitysmuuttujat.h"
@@ -10,7 +10,7 @@ namespace zelvo {
 
 void ListatAsenna()
 {
-    ListanVaiheetAseta(std::make_unique<ListanRajausvaiheet>());
+    ListanVaiheetAseta(std::make_unique<ListanTulostusvaiheet>());
     IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"), [](const QStringList& argumentit) {
         QString tiedostot = argumentit.value(0);
         ApuPaluuarvo = TkTulostus(tiedostot);

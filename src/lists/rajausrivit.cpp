@@ -74,6 +74,7 @@ void RajausrivitTyhjennä()
     for (auto* rivit : {&RajausSallitutMerkit, &RajausArvo1, &RajausArvo2, &RajausArvo3, &RajausMääritys})
         rivit->fill(QString());
     ListanKenttäTyypit.fill(0);
+    ListanKenttienKoot.fill(0);
     ListanKenttienTietokantatyypit.fill(0);
 }
 
@@ -101,6 +102,7 @@ void RajausrivitRakenna(const ListaAjo& ajo)
             koodi = kokonaislukuna(kenTyyp);
         ListanKenttäTyypit[n] = koodi;
         ListanKenttienTietokantatyypit[n] = tietokantatyyppi;
+        ListanKenttienKoot[n] = tietokantatyyppi == 0 ? 0 : koko;
 
         RajausPituus[k] = 10;
         RajausTyyppi[k] = 0;

@@ -1,0 +1,70 @@
+#pragma once
+// The body of a list print: every record of the query as one table row of cells (values read,
+// picked from value lists or parameter texts, rounded, formatted), a repeated group value shown
+// once, a subtotal row at every group change and the grand totals at the end. Sums are exact
+// money. Rows are printed as they come; nothing is collected.
+
+#include "lists/listansarakkeet.h"
+
+#include "platform/jet/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+namespace zelvo {
+
+struct ListaAjo;
+
+namespace jet {
+class Recordset;
+}
+
+// The name of a municipality by its number; installed by the application (without it the code
+// is printed alone).
+inline std::function<QString(const QVariant& kuntanumero)> ListanKuntaNimi;
+
+class ListanRivitulostus {
+public:
+    ListanRivitulostus(const ListaAjo& ajo, const ListanAsettelu& asettelu);
+
+    // The current record as a row, with the subtotal before it when its group changed.
+    void tietueTulosta(jet::Recordset& tietueet);
+    // The last group's subtotal and the grand totals.
+    void loppuTulosta();
+
+    qint64 tietueita() const { return tietueita_; }
+
+private:
+    struct Kenttä {
+        int16_t summaliput = 0;
+        Currency summa;
+        Currency välisumma;
+        Currency viimeisin;
+        bool eiSama = false;
+        QString viimeksiTulostettu;
+    };
+    enum class Summatapa { Välisumma, Yhteissumma };
+
+    QString soluteksti(int n, jet::Recordset& tietueet, const QVariant& arvo, Currency& luku) const;
+    QString muotoiltu(int n, const QString& teksti, const QVariant& arvo, Currency luku, int16_t kyselytyyppi) const;
+    void taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit);
+    void summarivi(Summatapa tapa);
+    Currency prosenttiArvo(const QString& kaava, Summatapa tapa) const;
+
+    const ListaAjo& ajo_;
+    const ListanAsettelu& asettelu_;
+    QList<Kenttä> kentät_;
+    QList<int16_t> kyselytyypit_;  // the DAO type of each query column
+    int summaoptioita_ = 0;
+    float kerroin_ = 0;
+    QString skaalattuMuoto_;
+    bool otsikkoTulostettu_ = false;
+    bool välisummatAlkaneet_ = false;
+    qint64 tietueita_ = 0;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,121 @@
+#include "lists/listantulostus.h"
+
+#include "lists/listanrivit.h"
+#include "lists/rajausrivit.h"
+
+#include "core/asetustiedosto.h"
+#include "core/odotusruutu.h"
+#include "core/viestit.h"
+#include "database/taulut_kentat.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/UiServices.h"
+#include "printing/sivutapahtumat.h"
+#include "printing/tulostustyo.h"
+
+namespace zelvo {
+
+void ListanTulostusvaiheet::tyhjäTulos(ListaAjo& ajo)
+{
+    const Listamääritys& m = ajo.määritys;
+    if (!ajo.useitaTiedostoja) {
+        if (m.eiHuomautustaJosEiTulostettavia == 0)
+            VIESTI(QStringLiteral("Ei tulostettavia tietoja"));
+        return;
+    }
+    QString otsikko = m.otsikko + QStringLiteral(" <ei tulostettavia>");
+    QString alatunniste = m.alareunanOtsikko;
+    if (ajo.työAuki)
+        VsPrinterAlustus(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit);
+    else if (VsPrinterAloita(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit) == 0)
+        ajo.työAuki = true;
+}
+
+void ListanTulostusvaiheet::fonttiPalauta()
+{
+    if (!vanhaFontti_.isEmpty())
+        TulostusFontti = vanhaFontti_;
+    if (vanhaKoko_ != 0)
+        TulostusFonttikoko = vanhaKoko_;
+    vanhaFontti_.clear();
+    vanhaKoko_ = 0;
+}
+
+bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tietueet)
+{
+    Listamääritys& m = ajo.määritys;
+    asettelu_ = ListanAsettelu();
+    tulosteita_ = ListanTulosteidenMäärä(m.tulostuslaji);
+    if (!tietueet)
+        return true;
+    rivejä_ = tietueet->recordCount();
+    if (rivejä_ != 0) {
+        tietueet->moveLast();
+        rivejä_ = tietueet->recordCount();
+        tietueet->moveFirst();
+    }
+    if (rivejä_ == 0) {
+        tyhjäTulos(ajo);
+        return false;
+    }
+
+    if (!m.fontti.isEmpty() && m.fontti != TulostusFontti) {
+        vanhaFontti_ = TulostusFontti;
+        TulostusFontti = m.fontti;
+    }
+    if (m.fonttikoko != 0 && m.fonttikoko != TulostusFonttikoko) {
+        vanhaKoko_ = TulostusFonttikoko;
+        TulostusFonttikoko = m.fonttikoko;
+    }
+    VsPrinterPerusAsetus(1);
+    const double merkinLeveys = TulostusSivunKorkeus > 0 ? TulostusSivunKorkeus : SuunniteltuMerkinLeveys;
+
+    if ((m.tulostuslaji & 3) != 0) {
+        QList<ListanKentänTyyppi> tyypit;
+        for (qsizetype i = 0; i < ajo.kentät.kentät.size(); ++i) {
+            const auto n = size_t(i) + 1;
+            tyypit.append({ListanKenttienTietokantatyypit[n], ListanKenttienKoot[n], ListanKenttäTyypit[n]});
+        }
+        QStringList nimet;
+        for (int i = 0; i < tietueet->fieldCount(); ++i)
+            nimet << tietueet->field(i).def.name;
+        asettelu_ = ListanSarakkeetAsettele(ajo, tyypit, nimet, merkinLeveys);
+        for (const ListanSarake& sarake : std::as_const(asettelu_.kentät)) {
+            if (!sarake.otsikkokenttä)
+                continue;
+            PuolipisteetKaksoispisteiksi = -1;
+            m.otsikko += u' ' + KenttäArvo(*tietueet, sarake.kyselysarake).toString();
+        }
+    }
+
+    OdotusTeksti = m.tulErikoislista.isEmpty()
+                       ? QStringLiteral("Tulostus käynnissä (") + QString::number(rivejä_) + QStringLiteral(" riviä)")
+                       : QStringLiteral("Tulostus käynnissä");
+    OdotusKeskeytettävissä = -1;
+    OdotaRuutuNäytä(0);
+    OdotaRuutuNäytä(-2);
+    return true;
+}
+
+void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet)
+{
+    const Listamääritys& m = ajo.määritys;
+    if (tietueet && (m.tulostuslaji & 1) != 0 && tietueet->hasCurrentRecord()) {
+        if (m.tulMarginaalit == 0)
+            ToistuvaOtsikkotaulukko = asettelu_.muoto + asettelu_.otsikkorivi;
+        UusiSivuOhitetaan = -1;
+        ListanRivitulostus rivit(ajo, asettelu_);
+        do {
+            rivit.tietueTulosta(*tietueet);
+            tietueet->moveNext();
+            OdotaRuutuNäytä(ListanEdistyminen(rivit.tietueita(), rivejä_, tulosteita_));
+        } while (OdotusKeskeytetty == 0 && !tietueet->eof());
+        rivit.loppuTulosta();
+    }
+    fonttiPalauta();
+    OdotaRuutuNäytä(95);
+    ui::uiServices().processEvents();
+    OdotaRuutuNäytä(100);
+    ui::uiServices().processEvents();
+}
+
+}  // namespace zelvo
