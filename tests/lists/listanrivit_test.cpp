@@ -1,0 +1,183 @@
+// The rows of a list printed end to end on the shared company: group values shown once,
+// subtotals and grand totals, percentages of sums, zero texts after formatting, ";" in texts, a
+// cancel part way, the empty result and a list of several pages.
+
+#include "RajausTesti.h"
+
+#include "lists/listantulostus.h"
+
+#include "core/odotusruutu.h"
+#include "printing/tulostustyo.h"
+#include "platform/print/PrintDocument.h"
+
+#include <climits>
+#include <map>
+
+namespace zelvo::test {
+
+namespace {
+
+class ListanRivitTesti : public RajausTesti {
+protected:
+    void SetUp() override
+    {
+        RajausTesti::SetUp();
+        rajaus = nullptr;
+        ListanVaiheetAseta(std::make_unique<ListanTulostusvaiheet>());
+    }
+
+    // The definition of a list over the entries without a selection dialog.
+    void viennit(const QString& nimi, const QStringList& lisät)
+    {
+        QStringList rivit{QStringLiteral("OTSIKKO=\"Viennit\""), QStringLiteral("TAULU=\"Vienti\""),
+                          QStringLiteral("EITULRAJAUSTA=1")};
+        kirjoita(nimi, rivit + lisät);
+    }
+
+    // The lines of a page of the last document, top to bottom, each line's texts left to right
+    // joined by " | "; a skipped line (a gap of more than one and a half of the closest lines)
+    // is an empty line.
+    QStringList rivit(int sivu = 1) const
+    {
+        std::map<int, std::map<double, QString>> rivit;
+        if (esikatsellut.isEmpty() || sivu > esikatsellut.back()->pageCount())
+            return {};
+        for (const print::PageItem& osa : esikatsellut.back()->pages()[size_t(sivu - 1)].items) {
+            if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+                rivit[qRound(teksti->topLeft.y())][teksti->topLeft.x()] += teksti->text;
+        }
+        int riviväli = INT_MAX;
+        for (auto i = rivit.begin(); i != rivit.end() && std::next(i) != rivit.end(); ++i)
+            riviväli = std::min(riviväli, std::next(i)->first - i->first);
+        QStringList tulos;
+        int edellinen = INT_MIN;
+        for (const auto& [y, osat] : rivit) {
+            if (edellinen != INT_MIN && y - edellinen > riviväli * 3 / 2)
+                tulos << QString();
+            edellinen = y;
+            QStringList tekstit;
+            for (const auto& [x, teksti] : osat)
+                tekstit << teksti;
+            tulos << tekstit.join(QStringLiteral(" | "));
+        }
+        return tulos;
+    }
+};
+
+}  // namespace
+
+TEST_F(ListanRivitTesti, GroupsPrintTheirValueOnceASubtotalAndAnEmptyRowThenTheGrandTotal)
+{
+    viennit(QStringLiteral("Ryhmat.Lis"),
+            {QStringLiteral("JÄRJESTYS=\"Tilinro, Tositenumero\""),
+             QStringLiteral("TULOSTUSKENTÄT=Tilinro;EiSama=1;Välisummakäsittely=1,Vientiselitys,Vienti_euro;YhtSumma=1")});
+    EXPECT_EQ(aja(QStringLiteral("Ryhmat.Lis")), 0);
+    EXPECT_EQ(rivit(), (QStringList{"Firma Oy",
+                                    "Viennit |   Sivu 1 ",
+                                    "",
+                                    "Tilinro | Vientiselitys | Vienti euro",
+                                    "1910 | Myynti tammi | 1 000,00",
+                                    "O'Brien | -300,00",
+                                    "Toimisto | -50,00",
+                                    "650,00",
+                                    "",
+                                    "3000 | Myynti tammi | -1 000,00",
+                                    "-1 000,00",
+                                    "",
+                                    "4000 | O'Brien | 300,00",
+                                    "300,00",
+                                    "",
+                                    "6800 | Toimisto | 50,00",
+                                    "50,00",
+                                    "",
+                                    "Yhteensä  6 kpl  | 0,00"}));
+}
+
+TEST_F(ListanRivitTesti, SubtotalOnlyFieldsAndPercentFormulasOfOtherFieldsSums)
+{
+    // Field 3 is summed in subtotals only; field 4 prints field 2's sum less field 3's.
+    viennit(QStringLiteral("Prosentti.Lis"),
+            {QStringLiteral("JÄRJESTYS=\"Tilinro, Tositenumero\""), QStringLiteral("TULOSTUSEHTO=\"Tilinro<'4000'\""),
+             QStringLiteral("TULOSTUSKENTÄT=Tilinro;EiSama=1;Välisummakäsittely=1;Pituus=20,Vienti_euro;YhtSumma=1,"
+                            "Tositenumero;Välisumma=1,Vienti_euro;YhtSumma=1;Prosentti=\"#2-#3\"")});
+    EXPECT_EQ(aja(QStringLiteral("Prosentti.Lis")), 0);
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 4);
+    EXPECT_EQ(r.mid(3), (QStringList{"Tilinro | Vienti euro | Tositenumero | Vienti euro",
+                                     "1910 | 1 000,00 |  1 | 1 000,00",
+                                     "-300,00 |  2 | -300,00",
+                                     "-50,00 |  3 | -50,00",
+                                     "650,00 |  6 | 644,00",
+                                     "",
+                                     "3000 | -1 000,00 |  1 | -1 000,00",
+                                     "-1 000,00 |  1 | -1 001,00",
+                                     "",
+                                     "Yhteensä  4 kpl  | -350,00 | -357,00"}));
+}
+
+TEST_F(ListanRivitTesti, CountTextOnlyBesideAnUnsummedFirstColumn)
+{
+    viennit(QStringLiteral("Summa.Lis"), {QStringLiteral("JÄRJESTYS=\"Tilinro, Tositenumero\""),
+                                          QStringLiteral("TULOSTUSKENTÄT=Vienti_euro;YhtSumma=1,Vientiselitys")});
+    EXPECT_EQ(aja(QStringLiteral("Summa.Lis")), 0);
+    EXPECT_EQ(rivit().constLast(), QStringLiteral("0,00"));
+}
+
+TEST_F(ListanRivitTesti, ZeroTextAfterFormattingSemicolonsAndHeadingFields)
+{
+    aineisto.lisääTosite(QStringLiteral("M"), 4, QDate(2011, 1, 2), QStringLiteral("Puoli"),
+                         {{QStringLiteral("1910"), 5, 0, 0, QStringLiteral("A;B")},
+                          {QStringLiteral("3000"), -5, 0, 0, QStringLiteral("A;B")}});
+    viennit(QStringLiteral("Nolla.Lis"),
+            {QStringLiteral("JÄRJESTYS=\"Pvm, Tilinro\""), QStringLiteral("NOLLANTULOSTUSARVO=\"-\""),
+             QStringLiteral("TULOSTUSKENTÄT=Vientiselitys;Otsikkokenttä=1,Tilinro,Vientiselitys,Alv_koodi,"
+                            "Alv_koodi;Muoto=\"0\",Alv_koodi;Muoto=\"0.00\"")});
+    EXPECT_EQ(aja(QStringLiteral("Nolla.Lis")), 0);
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 6);
+    EXPECT_EQ(r[2], QStringLiteral("Viennit A:B |   Sivu 1 "));
+    EXPECT_EQ(r[4], QStringLiteral("Tilinro | Vientiselitys | Alv koodi | Alv koodi | Alv koodi"));
+    EXPECT_EQ(r[5], QStringLiteral("1910 | A:B |  0 | - | 0,00"))
+        << "the zero text replaces a value that reads 0 after its format";
+}
+
+TEST_F(ListanRivitTesti, CancelPartWayStillPrintsTheTotalsOfTheRowsPrinted)
+{
+    auto& pinta = TulostusPinta();
+    const auto tapahtuma = pinta.beforeTableCell;
+    pinta.beforeTableCell = [&](print::TableCellEvent& solu) {
+        if (solu.text == QStringLiteral("O'Brien"))
+            OdotusKeskeytetty = -1;
+        if (tapahtuma)
+            tapahtuma(solu);
+    };
+    viennit(QStringLiteral("Keskeytys.Lis"),
+            {QStringLiteral("JÄRJESTYS=\"Tilinro, Tositenumero\""),
+             QStringLiteral("TULOSTUSKENTÄT=Tilinro;EiSama=1;Välisummakäsittely=1,Vientiselitys,Vienti_euro;YhtSumma=1")});
+    EXPECT_EQ(aja(QStringLiteral("Keskeytys.Lis")), 0);
+    pinta.beforeTableCell = tapahtuma;
+    EXPECT_EQ(rivit().mid(4), (QStringList{"1910 | Myynti tammi | 1 000,00", "O'Brien | -300,00", "700,00", "",
+                                           "Yhteensä  2 kpl  | 700,00"}));
+}
+
+TEST_F(ListanRivitTesti, EmptyResultIsToldAloneAndMarkedAsASectionOfARun)
+{
+    const QStringList tyhjä{QStringLiteral("TULOSTUSEHTO=\"Tilinro='9999'\""), QStringLiteral("TULOSTUSKENTÄT=Tilinro")};
+    viennit(QStringLiteral("Tyhja.Lis"), tyhjä);
+    viennit(QStringLiteral("Hiljaa.Lis"), tyhjä + QStringList{QStringLiteral("EIHUOMAUTUSTAJOSEITULOSTETTAVIA=1")});
+    viennit(QStringLiteral("Eka.Lis"), {QStringLiteral("TULOSTUSKENTÄT=Tilinro"), QStringLiteral("TULOSTUSEHTO=\"Tilinro='6800'\"")});
+
+    aja(QStringLiteral("Tyhja.Lis"));
+    EXPECT_EQ(näytetyt(), QStringList{"Ei tulostettavia tietoja"});
+    EXPECT_TRUE(esikatsellut.isEmpty());
+    aja(QStringLiteral("Hiljaa.Lis"));
+    EXPECT_EQ(näytetyt().size(), 1);
+
+    aja(QStringLiteral("Eka.Lis/Tyhja.Lis"));
+    EXPECT_EQ(näytetyt().size(), 1);
+    ASSERT_EQ(esikatsellut.size(), 1);
+    ASSERT_EQ(esikatsellut.back()->pageCount(), 2);
+    EXPECT_TRUE(rivit(2).join(u'\n').contains(QStringLiteral("Viennit <ei tulostettavia>")));
+}
+
+}  // namespace zelvo::test
