@@ -65,6 +65,8 @@ ListanRivitulostus::ListanRivitulostus(const ListaAjo& ajo, const ListanAsettelu
         kentät_.append(tila);
     }
     summaoptioita_ = ajo.kentät.summakenttiä;
+    if (ajo.kentät.tilastokenttä != 0)
+        tilasto_.emplace(ajo);
 }
 
 void ListanRivitulostus::taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit)
@@ -102,6 +104,13 @@ QString ListanRivitulostus::soluteksti(int n, jet::Recordset& tietueet, const QV
     return teksti;
 }
 
+// The column's format: its Muoto, or the money format for a currency column.
+QString ListanRivitulostus::muoto(int n, int16_t kyselytyyppi) const
+{
+    const QString oma = OptioArvo(QStringLiteral("Muoto"), ajo_.kentät.kentät[n].optiot);
+    return oma.isEmpty() && kyselytyyppi == TyyppiRaha ? RahaMuoto : oma;
+}
+
 QString ListanRivitulostus::muotoiltu(int n, const QString& teksti, const QVariant& arvo, Currency luku,
                                       int16_t kyselytyyppi) const
 {
@@ -112,11 +121,8 @@ QString ListanRivitulostus::muotoiltu(int n, const QString& teksti, const QVaria
         if (!alkio.isEmpty())
             tulos = alkio;
     }
-    QString muoto = OptioArvo(QStringLiteral("Muoto"), o);
-    if (muoto.isEmpty() && kyselytyyppi == TyyppiRaha)
-        muoto = RahaMuoto;
-    if (!muoto.isEmpty())
-        ArvoMuotoile(tulos, QVariant::fromValue(luku), muoto);
+    if (const QString kuvio = muoto(n, kyselytyyppi); !kuvio.isEmpty())
+        ArvoMuotoile(tulos, QVariant::fromValue(luku), kuvio);
     else if (ListanKenttienTietokantatyypit[size_t(n) + 1] == TyyppiPvm)
         ArvoMuotoile(tulos, arvo, PvmMuoto);
     return tulos;
@@ -132,6 +138,10 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         otsikkoTulostettu_ = true;
         for (int i = 0; i < tietueet.fieldCount(); ++i)
             kyselytyypit_.append(int16_t(tietueet.field(i).def.type));
+        for (const ListanSarake& sarake : asettelu_.kentät) {
+            abc_.push_back(sarake.abc ? std::make_unique<ListanAbc>(ajo_, tietueet.field(sarake.kyselysarake).def.name)
+                                      : nullptr);
+        }
     }
     const QList<ListanKenttä>& kentät = ajo_.kentät.kentät;
     QStringList solut;
@@ -149,7 +159,10 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
             tila.summa += luku;
             tila.viimeisin = luku;
         }
-        teksti = muotoiltu(n, teksti, arvo, luku, kyselytyypit_.value(sarake.kyselysarake));
+        if (n + 1 == ajo_.kentät.tilastokenttä)
+            tilasto_->laske(luku.toDouble(), tietueet);
+        const int16_t kyselytyyppi = kyselytyypit_.value(sarake.kyselysarake);
+        teksti = muotoiltu(n, teksti, arvo, luku, kyselytyyppi);
         bool tyhjennetty = false;
         if (tila.eiSama) {
             if (teksti.trimmed() == tila.viimeksiTulostettu.trimmed()) {
@@ -164,6 +177,8 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         solut << teksti;
         if (tila.eiSama && !tyhjennetty)
             tila.viimeksiTulostettu = teksti;
+        if (abc_[size_t(n)])
+            solut << abc_[size_t(n)]->solut(luku, muoto(n, kyselytyyppi));
     }
     if (ryhmäVaihtuu) {
         summarivi(Summatapa::Välisumma);
@@ -201,7 +216,7 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
     if (summaoptioita_ == 0 || tietueita_ < 1)
         return;
     const QList<ListanKenttä>& kentät = ajo_.kentät.kentät;
-    QString muoto;
+    QString rivinMuoto;
     QStringList solut;
     bool alkaaTyhjällä = false;
     int tyhjäLeveys = 0;
@@ -224,19 +239,16 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         if (const QString kaava = OptioArvo(QStringLiteral("Prosentti"), o); !kaava.isEmpty())
             arvo = prosenttiArvo(kaava, tapa);
         QString teksti = LukuPerusmuoto(arvo);
-        QString kuvio = OptioArvo(QStringLiteral("Muoto"), o);
-        if (kuvio.isEmpty() && kyselytyypit_.value(sarake.kyselysarake) == TyyppiRaha)
-            kuvio = RahaMuoto;
-        if (!kuvio.isEmpty())
+        if (const QString kuvio = muoto(n, kyselytyypit_.value(sarake.kyselysarake)); !kuvio.isEmpty())
             ArvoMuotoile(teksti, QVariant::fromValue(arvo), kuvio);
         if (tyhjäLeveys > 0) {
             if (solut.isEmpty())
                 alkaaTyhjällä = true;
-            muoto += u'|' + QString::number(tyhjäLeveys);
+            rivinMuoto += u'|' + QString::number(tyhjäLeveys);
             solut << QString();
             tyhjäLeveys = 0;
         }
-        muoto += u'|' + sarake.kohdistus + QString::number(sarake.leveys);
+        rivinMuoto += u'|' + sarake.kohdistus + QString::number(sarake.leveys);
         solut << teksti;
     }
     for (Kenttä& tila : kentät_)
@@ -245,17 +257,19 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         return;
     if (tapa == Summatapa::Yhteissumma && alkaaTyhjällä)
         solut[0] = QStringLiteral("Yhteensä ") + LukuPerusmuoto(double(tietueita_)) + QStringLiteral(" kpl ");
-    const QString skaalattu = SarakeleveydetSkaalaa(muoto.mid(1) + u';', kerroin_);
+    const QString skaalattu = SarakeleveydetSkaalaa(rivinMuoto.mid(1) + u';', kerroin_);
     taulukkoTulosta(6, skaalattu, {solut});
     if (tapa == Summatapa::Välisumma)
         taulukkoTulosta(5, skaalattu, {QStringList{QString()}});
 }
 
-void ListanRivitulostus::loppuTulosta()
+void ListanRivitulostus::loppuTulosta(jet::Recordset& tietueet)
 {
     if (välisummatAlkaneet_)
         summarivi(Summatapa::Välisumma);
     summarivi(Summatapa::Yhteissumma);
+    if (tilasto_ && tietueita_ > 0)
+        tilasto_->tulosta(tietueet);
 }
 
 }  // namespace zelvo

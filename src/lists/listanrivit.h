@@ -4,6 +4,7 @@
 // once, a subtotal row at every group change and the grand totals at the end. Sums are exact
 // money. Rows are printed as they come; nothing is collected.
 
+#include "lists/listananalyysit.h"
 #include "lists/listansarakkeet.h"
 
 #include "platform/jet/Currency.h"
@@ -14,6 +15,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace zelvo {
 
@@ -33,8 +37,8 @@ public:
 
     // The current record as a row, with the subtotal before it when its group changed.
     void tietueTulosta(jet::Recordset& tietueet);
-    // The last group's subtotal and the grand totals.
-    void loppuTulosta();
+    // The last group's subtotal, the grand totals and the statistics table.
+    void loppuTulosta(jet::Recordset& tietueet);
 
     qint64 tietueita() const { return tietueita_; }
 
@@ -50,6 +54,7 @@ private:
     enum class Summatapa { Välisumma, Yhteissumma };
 
     QString soluteksti(int n, jet::Recordset& tietueet, const QVariant& arvo, Currency& luku) const;
+    QString muoto(int n, int16_t kyselytyyppi) const;
     QString muotoiltu(int n, const QString& teksti, const QVariant& arvo, Currency luku, int16_t kyselytyyppi) const;
     void taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit);
     void summarivi(Summatapa tapa);
@@ -59,6 +64,8 @@ private:
     const ListanAsettelu& asettelu_;
     QList<Kenttä> kentät_;
     QList<int16_t> kyselytyypit_;  // the DAO type of each query column
+    std::vector<std::unique_ptr<ListanAbc>> abc_;  // per field, null when it has no ABC cells
+    std::optional<ListanTilasto> tilasto_;
     int summaoptioita_ = 0;
     float kerroin_ = 0;
     QString skaalattuMuoto_;

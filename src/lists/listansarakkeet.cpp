@@ -102,7 +102,8 @@ ListanAsettelu ListanSarakkeetAsettele(const ListaAjo& ajo, const QList<ListanKe
         if (sarake.taulukossa) {
             asettelu.muoto += u'|' + sarake.kohdistus + QString::number(sarake.leveys);
             asettelu.otsikkorivi += u'|' + KentänOtsikkoteksti(kenttä.lauseke, o);
-            if (OptioArvo(QStringLiteral("RaporttiRivi"), o).toUpper() == QStringLiteral("ABCANALYYSI")) {
+            sarake.abc = OptioArvo(QStringLiteral("RaporttiRivi"), o).toUpper() == QStringLiteral("ABCANALYYSI");
+            if (sarake.abc) {
                 asettelu.muoto += QStringLiteral("|>1500|>800|>800");
                 asettelu.otsikkorivi += QStringLiteral("|Yhteensä|%|% yht");
             }

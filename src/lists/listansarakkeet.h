@@ -25,6 +25,7 @@ struct ListanSarake {
     int kyselysarake = -1;    // the field's query column, -1 for a selection-only field
     bool taulukossa = false;  // the field is a printed column
     bool otsikkokenttä = false;
+    bool abc = false;         // three ABC columns follow the field's own
     QString kohdistus;        // "", "<", ">" or "^"
     int16_t leveys = 0;       // twips
 };

@@ -109,7 +109,7 @@ void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet
             tietueet->moveNext();
             OdotaRuutuNäytä(ListanEdistyminen(rivit.tietueita(), rivejä_, tulosteita_));
         } while (OdotusKeskeytetty == 0 && !tietueet->eof());
-        rivit.loppuTulosta();
+        rivit.loppuTulosta(*tietueet);
     }
     fonttiPalauta();
     OdotaRuutuNäytä(95);

@@ -6,6 +6,8 @@
 #include "lists/listansarakkeet.h"
 #include "lists/listavirhe.h"
 
+#include "database/kaava.h"
+
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -32,22 +34,28 @@ ListanKenttä kenttä(const char* lauseke, const char* optiot = "")
 
 }  // namespace
 
-TEST(ListColumns, WidthsAndSignsFollowTypeSizeFormatAndHeading)
+// Option values are formulas, as in the definition files.
+class ListColumns : public ::testing::Test {
+protected:
+    void SetUp() override { OptioKaavatKäyttöön(); }
+};
+
+TEST_F(ListColumns, WidthsAndSignsFollowTypeSizeFormatAndHeading)
 {
     const QList<Leveystapaus> tapaukset{
         {"Nimi", "", {Teksti, 30, Teksti}, "", 2700},
-        {"Summa", "Muoto=########,##0.00", {Raha, 8, Raha}, ">", 2250},
+        {"Summa", "Muoto=\"########,##0.00\"", {Raha, 8, Raha}, ">", 2250},
         {"Luku", "", {Double, 8, Double}, ">", 1200},
         {"Luku", "Pituus=8", {Double, 8, Double}, ">", 800},
         {"Pvm", "", {Pvm, 8, Pvm}, "", 1750},
         {"Kate", "Laskettava=1", {0, 0, 5}, ">", 840},
-        {"Nimi", "Otsikko=Asiakasnimi", {Teksti, 10, Teksti}, "", 1650},
-        {"Nimi", "Otsikko=Asiakas nimi", {Teksti, 10, Teksti}, "", 1260},
-        {"Luku", "Kohdistus=^", {Double, 8, Double}, "^", 1200},
-        {"Luku", "Kohdistus=x", {Double, 8, Double}, ">", 1200},
-        {"Nimi", "Kohdistus=<", {Teksti, 30, Teksti}, "<", 2700},
+        {"Nimi", "Otsikko=\"Asiakasnimi\"", {Teksti, 10, Teksti}, "", 1650},
+        {"Nimi", "Otsikko=\"Asiakas nimi\"", {Teksti, 10, Teksti}, "", 1260},
+        {"Luku", "Kohdistus=\"^\"", {Double, 8, Double}, "^", 1200},
+        {"Luku", "Kohdistus=\"x\"", {Double, 8, Double}, ">", 1200},
+        {"Nimi", "Kohdistus=\"<\"", {Teksti, 30, Teksti}, "<", 2700},
         // A fixed width shorter than its format is converted like any other: 8 x 140.
-        {"Summa", "Pituus=8;Muoto=########,##0.00", {Raha, 8, Raha}, ">", 1120},
+        {"Summa", "Pituus=8;Muoto=\"########,##0.00\"", {Raha, 8, Raha}, ">", 1120},
     };
     for (const Leveystapaus& t : tapaukset) {
         const QString optiot = QString::fromUtf8(t.optiot);
@@ -59,7 +67,7 @@ TEST(ListColumns, WidthsAndSignsFollowTypeSizeFormatAndHeading)
         << "widths scale with the font's X";
 }
 
-TEST(ListColumns, WidthAboveTheIntegerRangeIsAnOverflow)
+TEST_F(ListColumns, WidthAboveTheIntegerRangeIsAnOverflow)
 {
     try {
         ListanSarakeleveys(QStringLiteral("Nimi"), QStringLiteral("Pituus=300"), {Teksti, 30, Teksti}, 260);
@@ -69,11 +77,11 @@ TEST(ListColumns, WidthAboveTheIntegerRangeIsAnOverflow)
     }
 }
 
-TEST(ListColumns, SelectionHeadingAndAbcFieldsShapeTheFormat)
+TEST_F(ListColumns, SelectionHeadingAndAbcFieldsShapeTheFormat)
 {
     ListaAjo ajo;
     ajo.kentät.kentät = {kenttä("Tilinro", "Rajauskenttä=1"), kenttä("Tilit.Tilin_nimi"),
-                         kenttä("Yritys", "Otsikkokenttä=1"), kenttä("Sum(Vienti.Vienti_euro)", "RaporttiRivi=abcanalyysi")};
+                         kenttä("Yritys", "Otsikkokenttä=1"), kenttä("Sum(Vienti.Vienti_euro)", "RaporttiRivi=\"abcanalyysi\"")};
     const QList<ListanKentänTyyppi> tyypit{{Teksti, 6, Teksti}, {Teksti, 30, Teksti}, {Teksti, 30, Teksti}, {0, 0, 5}};
     const ListanAsettelu asettelu = ListanSarakkeetAsettele(ajo, tyypit, {"Tilin_nimi", "Yritys", "Summa"}, 130);
     EXPECT_EQ(asettelu.muoto, QStringLiteral("2700|>1820|>1500|>800|>800;"));
@@ -98,7 +106,7 @@ TEST(ListColumns, SelectionHeadingAndAbcFieldsShapeTheFormat)
     EXPECT_EQ(tyhjä.otsikkorivi, QStringLiteral(";"));
 }
 
-TEST(ListColumns, OutputsDivideTheProgress)
+TEST_F(ListColumns, OutputsDivideTheProgress)
 {
     EXPECT_EQ(ListanTulosteidenMäärä(1), 1);
     EXPECT_EQ(ListanTulosteidenMäärä(3), 2);
