@@ -8,11 +8,49 @@
 #include "core/viestit.h"
 #include "database/taulut_kentat.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/UiServices.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/tulostustyo.h"
 
 namespace zelvo {
+
+namespace {
+
+// The text colour of VÄRI: 1 to 15 the classic palette, 16 black, a larger value a colour as such.
+print::RgbColour tekstinVäri(int32_t väri)
+{
+    if (väri <= 15)
+        return ui::QBColor(väri);
+    return väri == 16 ? print::Black : print::RgbColour(väri);
+}
+
+// The definition's borders, fonts and colour on the print surface of the job.
+void tulosteenAsetukset(const Listamääritys& m)
+{
+    print::PrintSurface& pinta = TulostusPinta();
+    pinta.tableBorder = m.reunamääritys;
+    pinta.pageBorder = m.sivureunat;
+    if (!m.fontti.isEmpty())
+        pinta.font.name = m.fontti;
+    if (m.leveä != -2)
+        pinta.font.bold = m.leveä != 0;
+    if (m.kursiivi != -2)
+        pinta.font.italic = m.kursiivi != 0;
+    if (m.fonttikoko != 0)
+        pinta.font.size = m.fonttikoko;
+    if (m.väri > 0)
+        pinta.textColour = tekstinVäri(m.väri);
+    if (!m.otsFontti.isEmpty() && (m.tulMarginaalit & 3) == 0)
+        pinta.headerFont.name = m.otsFontti;
+    if (m.otsFonttikoko != 0)
+        pinta.headerFont.size = m.otsFonttikoko;
+    pinta.headerFont.bold = m.otsFontLeveä != 0;
+    pinta.headerFont.italic = m.otsFontKursiivi != 0;
+    pinta.headerFont.underline = m.otsFontAlleviivattu != 0;
+}
+
+}  // namespace
 
 void ListanTulostusvaiheet::tyhjäTulos(ListaAjo& ajo)
 {
@@ -103,6 +141,7 @@ void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet
         if (m.tulMarginaalit == 0)
             ToistuvaOtsikkotaulukko = asettelu_.muoto + asettelu_.otsikkorivi;
         UusiSivuOhitetaan = -1;
+        tulosteenAsetukset(m);
         ListanRivitulostus rivit(ajo, asettelu_);
         do {
             rivit.tietueTulosta(*tietueet);

@@ -5,6 +5,7 @@
 #include "ListanRivitTesti.h"
 
 #include "core/odotusruutu.h"
+#include "platform/ui/Colours.h"
 #include "printing/tulostustyo.h"
 
 namespace zelvo::test {
@@ -121,6 +122,27 @@ TEST_F(ListanRivitTesti, EmptyResultIsToldAloneAndMarkedAsASectionOfARun)
     ASSERT_EQ(esikatsellut.size(), 1);
     ASSERT_EQ(esikatsellut.back()->pageCount(), 2);
     EXPECT_TRUE(rivit(2).join(u'\n').contains(QStringLiteral("Viennit <ei tulostettavia>")));
+}
+
+TEST_F(ListanRivitTesti, DefinitionSetsBordersFontAndColourOfTheRows)
+{
+    viennit(QStringLiteral("Vari.Lis"), {QStringLiteral("REUNAMÄÄRITYS=1"), QStringLiteral("VÄRI=12"),
+                                         QStringLiteral("LEVEÄ=1"), QStringLiteral("TULOSTUSEHTO=\"Tilinro='6800'\""),
+                                         QStringLiteral("TULOSTUSKENTÄT=Vientiselitys")});
+    EXPECT_EQ(aja(QStringLiteral("Vari.Lis")), 0);
+    EXPECT_EQ(TulostusPinta().tableBorder, 1);
+    ASSERT_FALSE(esikatsellut.isEmpty());
+    const print::PrintDocument& dokumentti = *esikatsellut.back();
+    bool löytyi = false;
+    for (const print::PageItem& osa : dokumentti.pages()[0].items) {
+        const auto* teksti = std::get_if<print::TextItem>(&osa);
+        if (!teksti || teksti->text != QStringLiteral("Toimisto"))
+            continue;
+        löytyi = true;
+        EXPECT_EQ(teksti->colour, ui::QBColor(12));
+        EXPECT_TRUE(dokumentti.font(teksti->font).bold);
+    }
+    EXPECT_TRUE(löytyi);
 }
 
 }  // namespace zelvo::test
