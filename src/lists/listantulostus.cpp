@@ -125,6 +125,14 @@ bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tie
         }
     }
 
+    // Every page after the first repeats the heading; the list prints its own on the first page,
+    // which the job's start opens (a continued job's page is open already).
+    if ((m.tulostuslaji & 1) != 0) {
+        if (m.tulMarginaalit == 0)
+            ToistuvaOtsikkotaulukko = asettelu_.muoto + asettelu_.otsikkorivi;
+        UusiSivuOhitetaan = ajo.työAuki ? 0 : -1;
+    }
+
     OdotusTeksti = m.tulErikoislista.isEmpty()
                        ? QStringLiteral("Tulostus käynnissä (") + QString::number(rivejä_) + QStringLiteral(" riviä)")
                        : QStringLiteral("Tulostus käynnissä");
@@ -138,9 +146,6 @@ void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet
 {
     const Listamääritys& m = ajo.määritys;
     if (tietueet && (m.tulostuslaji & 1) != 0 && tietueet->hasCurrentRecord()) {
-        if (m.tulMarginaalit == 0)
-            ToistuvaOtsikkotaulukko = asettelu_.muoto + asettelu_.otsikkorivi;
-        UusiSivuOhitetaan = -1;
         tulosteenAsetukset(m);
         ListanRivitulostus rivit(ajo, asettelu_);
         do {
@@ -149,6 +154,8 @@ void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet
             OdotaRuutuNäytä(ListanEdistyminen(rivit.tietueita(), rivejä_, tulosteita_));
         } while (OdotusKeskeytetty == 0 && !tietueet->eof());
         rivit.loppuTulosta(*tietueet);
+        // The next file's pages do not repeat this list's heading.
+        ToistuvaOtsikkotaulukko.clear();
     }
     fonttiPalauta();
     OdotaRuutuNäytä(95);

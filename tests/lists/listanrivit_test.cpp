@@ -8,6 +8,8 @@
 #include "platform/ui/Colours.h"
 #include "printing/tulostustyo.h"
 
+#include <QProcess>
+
 namespace zelvo::test {
 
 TEST_F(ListanRivitTesti, GroupsPrintTheirValueOnceASubtotalAndAnEmptyRowThenTheGrandTotal)
@@ -143,6 +145,47 @@ TEST_F(ListanRivitTesti, DefinitionSetsBordersFontAndColourOfTheRows)
         EXPECT_TRUE(dokumentti.font(teksti->font).bold);
     }
     EXPECT_TRUE(löytyi);
+}
+
+TEST_F(ListanRivitTesti, ListOfThreePagesRepeatsItsHeadingInThePreviewAndThePdf)
+{
+    for (int i = 1; i <= 110; ++i) {
+        const QString selitys = QStringLiteral("Rivi %1").arg(i, 3, 10, QLatin1Char('0'));
+        aineisto.lisääTosite(QStringLiteral("M"), 100 + i, QDate(2011, 3, 1), selitys,
+                             {{QStringLiteral("1910"), 10, 0, 0, selitys}, {QStringLiteral("3000"), -10, 0, 0, selitys}});
+    }
+    const QStringList määritys{QStringLiteral("JÄRJESTYS=\"Vientiselitys, Tilinro\""),
+                               QStringLiteral("TULOSTUSEHTO=\"Vientiselitys like 'Rivi*'\""),
+                               QStringLiteral("TULOSTUSKENTÄT=Vientiselitys,Tilinro,Vienti_euro;YhtSumma=1")};
+    viennit(QStringLiteral("Pitka.Lis"), määritys);
+    EXPECT_EQ(aja(QStringLiteral("Pitka.Lis")), 0);
+    ASSERT_EQ(esikatsellut.size(), 1);
+    ASSERT_EQ(esikatsellut.back()->pageCount(), 3);
+    const QString otsikkorivi = QStringLiteral("Vientiselitys | Tilinro | Vienti euro");
+    for (int sivu = 1; sivu <= 3; ++sivu) {
+        QStringList r = rivit(sivu);
+        r.removeAll(QString());
+        ASSERT_GE(r.size(), 4) << sivu;
+        EXPECT_EQ(r.mid(1, 2), (QStringList{QStringLiteral("Viennit |   Sivu %1 ").arg(sivu), otsikkorivi}))
+            << "page " << sivu;
+        if (sivu == 1)
+            EXPECT_EQ(r[3], QStringLiteral("Rivi 001 | 1910 | 10,00"));
+    }
+    EXPECT_EQ(rivit(3).constLast(), QStringLiteral("Yhteensä  220 kpl  | 0,00"));
+
+    const QString pdf = kansio.filePath(QStringLiteral("Pitka.pdf"));
+    TulostustiedostoNimi = pdf;
+    viennit(QStringLiteral("Pdf.Lis"), määritys + QStringList{QStringLiteral("TULOSTUSLAITE=2")});
+    EXPECT_EQ(aja(QStringLiteral("Pdf.Lis")), 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString teksti = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_EQ(teksti.count(QStringLiteral("Vientiselitys")), 3);
+    EXPECT_EQ(teksti.count(QLatin1Char('\f')), 3);
+    EXPECT_TRUE(teksti.contains(QStringLiteral("Sivu 3")));
+    EXPECT_TRUE(teksti.contains(QStringLiteral("Rivi 110")));
+    EXPECT_TRUE(teksti.contains(QStringLiteral("220 kpl"))) << teksti.right(300).toStdString();
 }
 
 }  // namespace zelvo::test
