@@ -5,6 +5,9 @@
 #include "ListanRivitTesti.h"
 
 #include "core/odotusruutu.h"
+#include "platform/jet/Currency.h"
+#include "platform/jet/Database.h"
+#include "database/tietokanta.h"
 #include "platform/ui/Colours.h"
 #include "printing/tulostustyo.h"
 
@@ -186,6 +189,63 @@ TEST_F(ListanRivitTesti, ListOfThreePagesRepeatsItsHeadingInThePreviewAndThePdf)
     EXPECT_TRUE(teksti.contains(QStringLiteral("Sivu 3")));
     EXPECT_TRUE(teksti.contains(QStringLiteral("Rivi 110")));
     EXPECT_TRUE(teksti.contains(QStringLiteral("220 kpl"))) << teksti.right(300).toStdString();
+}
+
+TEST_F(ListanRivitTesti, SubtotalsAndTheGrandTotalOfTenThousandAmountsAreExactToTheCent)
+{
+    jet::Database& kanta = aineisto.kanta();
+    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Summat (Nro LONG, Ryhma TEXT(10), Summa CURRENCY)")));
+    ASSERT_TRUE(kanta.beginTrans());
+    std::map<QString, qint64> odotetut;  // cents per group
+    qint64 kaikki = 0;
+    uint32_t siemen = 12345;
+    for (int i = 1; i <= 10000; ++i) {
+        siemen = siemen * 1103515245u + 12345u;
+        const qint64 sentit = 1 + qint64((siemen >> 8) % 999999u);  // 0,01 to 9 999,99
+        const QString ryhmä = QStringLiteral("R%1").arg(i % 37, 2, 10, QLatin1Char('0'));
+        odotetut[ryhmä] += sentit;
+        kaikki += sentit;
+        ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Summat VALUES (%1, '%2', %3.%4)")
+                                      .arg(i)
+                                      .arg(ryhmä)
+                                      .arg(sentit / 100)
+                                      .arg(sentit % 100, 2, 10, QLatin1Char('0'))));
+    }
+    ASSERT_TRUE(kanta.commitTrans());
+    Tietokanta = jet::Database::open(aineisto.polku());  // the program's connection sees the new table
+    ASSERT_TRUE(Tietokanta);
+    kirjoita(QStringLiteral("Summat.Lis"),
+             {QStringLiteral("OTSIKKO=\"Summat\""), QStringLiteral("TAULU=\"Summat\""), QStringLiteral("EITULRAJAUSTA=1"),
+              QStringLiteral("JÄRJESTYS=\"Ryhma, Nro\""),
+              QStringLiteral("TULOSTUSKENTÄT=Ryhma;EiSama=1;Välisummakäsittely=1,Nro,"
+                             "Summa;YhtSumma=1;Pituus=15")});
+    EXPECT_EQ(aja(QStringLiteral("Summat.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    ASSERT_EQ(esikatsellut.size(), 1);
+
+    // A subtotal is the one text of its line; the grand total the line beginning "Yhteensä".
+    const auto sentteinä = [](QString teksti) {
+        teksti.remove(u' ').remove(QChar(0xA0)).remove(QChar(0x202F));
+        return Currency::fromText(teksti).value_or(Currency::fromInteger(-1)).units() / 100;
+    };
+    QList<qint64> välisummat;
+    qint64 yhteensä = -1;
+    for (int sivu = 1; sivu <= esikatsellut.back()->pageCount(); ++sivu) {
+        for (const QString& rivi : rivit(sivu)) {
+            const QStringList osat = rivi.split(QStringLiteral(" | "));
+            if (osat.size() == 1 && !osat[0].isEmpty() && osat[0].contains(u','))
+                välisummat << sentteinä(osat[0]);
+            else if (osat[0].startsWith(QStringLiteral("Yhteensä")))
+                yhteensä = sentteinä(osat.value(1));
+        }
+    }
+    QList<qint64> ryhmittäin;
+    for (const auto& [ryhmä, sentit] : odotetut)
+        ryhmittäin << sentit;
+    EXPECT_EQ(välisummat, ryhmittäin);
+    EXPECT_EQ(yhteensä, kaikki);
+    const QList<QVariantList> sql = aineisto.rivit(QStringLiteral("SELECT round(sum(Summa) * 100) FROM Summat"));
+    ASSERT_EQ(sql.size(), 1);
+    EXPECT_EQ(sql[0][0].toLongLong(), kaikki);
 }
 
 }  // namespace zelvo::test
