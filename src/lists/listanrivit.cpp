@@ -1,6 +1,7 @@
 #include "lists/listanrivit.h"
 
 #include "lists/listaajo.h"
+#include "lists/listankentat.h"
 #include "lists/listavirhe.h"
 #include "lists/rajausrivit.h"
 
@@ -23,8 +24,6 @@ namespace zelvo {
 namespace {
 
 constexpr int16_t TyyppiRaha = 5;
-
-bool päällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
 
 Currency rahana(double luku)
 {
@@ -168,7 +167,7 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
             if (teksti.trimmed() == tila.viimeksiTulostettu.trimmed()) {
                 teksti.clear();
                 tyhjennetty = true;
-            } else if (päällä(QStringLiteral("Välisummakäsittely"), kentät[n].optiot)) {
+            } else if (OptioPäällä(QStringLiteral("Välisummakäsittely"), kentät[n].optiot)) {
                 ryhmäVaihtuu = true;
             }
         }

@@ -18,8 +18,6 @@ namespace {
 constexpr int16_t TyyppiTeksti = 10;
 constexpr int16_t TyyppiDouble = 7;
 
-bool päällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
-
 // Characters to twips by the database type; Double and Date get a minimum unless fixed.
 int merkitTwipeiksi(int w, int16_t tyyppi, bool kiinteä)
 {
@@ -95,7 +93,7 @@ ListanAsettelu ListanSarakkeetAsettele(const ListaAjo& ajo, const QList<ListanKe
         const ListanKentänTyyppi tyyppi = tyypit.value(i);
         sarake.kohdistus = ListanKohdistus(o, tyyppi.kysymystyyppi);
         sarake.leveys = ListanSarakeleveys(kenttä.lauseke, o, tyyppi, merkinLeveys);
-        sarake.otsikkokenttä = päällä(QStringLiteral("Otsikkokenttä"), o);
+        sarake.otsikkokenttä = OptioPäällä(QStringLiteral("Otsikkokenttä"), o);
         const bool kertaasiakas = ajo.määritys.kertaasiakaskäsittely == -1 &&
                                   kyselysarakkeet.value(sarake.kyselysarake) == QStringLiteral("Kerta_Asiakasnro");
         sarake.taulukossa = !kertaasiakas && !sarake.otsikkokenttä;
