@@ -2,6 +2,7 @@
 
 #include "accounts/tiliasennus.h"
 #include "app/palvelut.h"
+#include "app/postinumerot.h"
 #include "backup/varmistusasennus.h"
 #include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
@@ -17,7 +18,7 @@ void OhjelmaAsenna()
     // The generic browse window and the tree browse.
     SelausAsenna();
     // The list engine's entry.
-    ListatAsenna();
+    ListatAsenna(KuntaNimi);
     // The text editor.
     EditoriAsenna();
     // The chart of accounts' windows.

@@ -1,5 +1,6 @@
 #include "lists/listaasennus.h"
 
+#include "lists/listanrivit.h"
 #include "lists/listantulostus.h"
 #include "lists/tktulostus.h"
 
@@ -8,8 +9,9 @@
 
 namespace zelvo {
 
-void ListatAsenna()
+void ListatAsenna(std::function<QString(const QVariant& kuntanumero)> kuntaNimi)
 {
+    ListanKuntaNimi = std::move(kuntaNimi);
     ListanVaiheetAseta(std::make_unique<ListanTulostusvaiheet>());
     IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"), [](const QStringList& argumentit) {
         QString tiedostot = argumentit.value(0);

@@ -4,6 +4,8 @@
 
 #include "ListanRivitTesti.h"
 
+#include "lists/listanrivit.h"
+
 #include "core/odotusruutu.h"
 #include "platform/jet/Currency.h"
 #include "platform/jet/Database.h"
@@ -246,6 +248,32 @@ TEST_F(ListanRivitTesti, SubtotalsAndTheGrandTotalOfTenThousandAmountsAreExactTo
     const QList<QVariantList> sql = aineisto.rivit(QStringLiteral("SELECT round(sum(Summa) * 100) FROM Summat"));
     ASSERT_EQ(sql.size(), 1);
     EXPECT_EQ(sql[0][0].toLongLong(), kaikki);
+}
+
+TEST_F(ListanRivitTesti, CellsTakeValueListItemsParameterPartsRoundedNumbersAndMunicipalities)
+{
+    jet::Database& kanta = aineisto.kanta();
+    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Solut (Nro LONG, Tila INTEGER, Tiedot MEMO, Luku DOUBLE, "
+                                             "KUNTAKOODI INTEGER)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Solut VALUES (1, 1, '{Osoite=[Katu=\"Kuja 1\"]}', 2.345, 91)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Solut VALUES (2, 0, '{Osoite=[Katu=\"Tie 2\"]}', 1.004, 49)")));
+    Tietokanta = jet::Database::open(aineisto.polku());
+    ASSERT_TRUE(Tietokanta);
+    ListanKuntaNimi = [](const QVariant& numero) {
+        return numero.toInt() == 91 ? QStringLiteral("Helsinki            ") : QStringLiteral("Espoo               ");
+    };
+    kirjoita(QStringLiteral("Solut.Lis"),
+             {QStringLiteral("OTSIKKO=\"Solut\""), QStringLiteral("TAULU=\"Solut\""), QStringLiteral("EITULRAJAUSTA=1"),
+              QStringLiteral("JÄRJESTYS=\"Nro\""), QStringLiteral("KUNTAKÄSITTELY=1"),
+              QStringLiteral("TULOSTUSKENTÄT=Tila;Pituus=10;Arvolista=\"auki/suljettu\",Tiedot;ValitaanOsa=\"Osoite:Katu\","
+                             "Luku;Pyöristys=100;YhtSumma=1;Muoto=\"0.00\",KUNTAKOODI")});
+    EXPECT_EQ(aja(QStringLiteral("Solut.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    ListanKuntaNimi = nullptr;
+    QStringList r = rivit();
+    r.removeAll(QString());
+    ASSERT_EQ(r.size(), 6) << r.join(u'\n').toStdString();
+    EXPECT_EQ(r.mid(3), (QStringList{"suljettu | Kuja 1 | 2,35 | 91 Helsinki", "auki | Tie 2 | 1,00 | 49 Espoo",
+                                     "Yhteensä  2 kpl  | 3,35"}));
 }
 
 }  // namespace zelvo::test
