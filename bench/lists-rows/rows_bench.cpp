@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     for (const auto& [account, opening] : rawSums(raw, "SELECT \"Tilinro\", \"Alkusaldo_euro\" FROM \"Tilit\""))
         withOpening[account] += opening;
     std::erase_if(withOpening, [](const auto& sum) { return sum.second == 0; });
-    for (const QString tool : {QStringLiteral("ledger"), QStringLiteral("hledger")}) {
+    for (const QString& tool : {QStringLiteral("ledger"), QStringLiteral("hledger")}) {
         double seconds = 0;
         const Sums theirs = ledgerSums(tool, journal, seconds);
         if (theirs.empty()) {

@@ -23,8 +23,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr int16_t TyyppiRaha = 5;
-
 Currency rahana(double luku)
 {
     const std::optional<Currency> raha = Currency::fromDouble(luku);
@@ -57,8 +55,21 @@ print::TableData taulukko(const QString& muoto, const QList<QStringList>& rivit)
 ListanRivitulostus::ListanRivitulostus(const ListaAjo& ajo, const ListanAsettelu& asettelu)
     : ajo_(ajo), asettelu_(asettelu)
 {
-    for (const ListanKenttä& kenttä : ajo.kentät.kentät) {
+    for (qsizetype i = 0; i < ajo.kentät.kentät.size(); ++i) {
+        const ListanKenttä& kenttä = ajo.kentät.kentät[i];
+        const QString& o = kenttä.optiot;
         Kenttä tila;
+        const QString osa = OptioArvo(QStringLiteral("ValitaanOsa"), o);
+        tila.valitaanOsa = !osa.isEmpty();
+        const qsizetype kaksoispiste = osa.indexOf(u':');
+        tila.osanOsio = osa.left(kaksoispiste);
+        tila.osanAvain = kaksoispiste < 0 ? QString() : osa.mid(kaksoispiste + 1);
+        tila.pyöristys = LukuAlusta(OptioArvo(QStringLiteral("Pyöristys"), o));
+        tila.arvolista = OptioArvo(QStringLiteral("Arvolista"), o);
+        tila.kuvio = OptioArvo(QStringLiteral("Muoto"), o);
+        tila.päivämäärä = ListanKenttienTietokantatyypit[size_t(i) + 1] == TyyppiPvm;
+        tila.välisummakäsittely = OptioPäällä(QStringLiteral("Välisummakäsittely"), o);
+        tila.prosentti = OptioArvo(QStringLiteral("Prosentti"), o);
         tila.summaliput = kenttä.summaliput;
         tila.eiSama = kenttä.eiSama;
         kentät_.append(tila);
@@ -74,22 +85,33 @@ void ListanRivitulostus::taulukkoTulosta(int16_t laji, const QString& muoto, con
     VsPrinterTable(taulukko(muoto, rivit));
 }
 
-QString ListanRivitulostus::soluteksti(int n, jet::Recordset& tietueet, const QVariant& arvo, Currency& luku) const
+// What the query's columns tell of the fields: the money format of a currency column without its
+// own, and the municipality code column.
+void ListanRivitulostus::kyselynSarakkeet(jet::Recordset& tietueet)
 {
-    const ListanKenttä& kenttä = ajo_.kentät.kentät[n];
-    const QString& o = kenttä.optiot;
-    const int sarake = asettelu_.kentät[n].kyselysarake;
+    for (qsizetype n = 0; n < kentät_.size(); ++n) {
+        const int sarake = asettelu_.kentät[n].kyselysarake;
+        if (sarake < 0)
+            continue;
+        const jet::FieldDef& kenttä = tietueet.field(sarake).def;
+        Kenttä& tila = kentät_[n];
+        if (tila.kuvio.isEmpty() && kenttä.type == jet::DataType::Currency)
+            tila.kuvio = RahaMuoto;
+        tila.kuntakoodi = ajo_.määritys.kuntakäsittely != 0 &&
+                          kenttä.name.compare(QStringLiteral("KUNTAKOODI"), Qt::CaseInsensitive) == 0;
+    }
+}
+
+QString ListanRivitulostus::soluteksti(const Kenttä& kenttä, const QVariant& arvo, Currency& luku) const
+{
     QString teksti = arvo.toString();
-    if (const QString osa = OptioArvo(QStringLiteral("ValitaanOsa"), o); !osa.isEmpty()) {
-        const qsizetype kaksoispiste = osa.indexOf(u':');
+    if (kenttä.valitaanOsa) {
         QString varasto = teksti;
         QString löydetty;
-        ParametriKäsittele(osa.left(kaksoispiste), kaksoispiste < 0 ? QString() : osa.mid(kaksoispiste + 1), löydetty,
-                           varasto, QStringLiteral("{Arvo}"));
+        ParametriKäsittele(kenttä.osanOsio, kenttä.osanAvain, löydetty, varasto, QStringLiteral("{Arvo}"));
         teksti = löydetty;
     }
-    if (ajo_.määritys.kuntakäsittely != 0 &&
-        tietueet.field(sarake).def.name.compare(QStringLiteral("KUNTAKOODI"), Qt::CaseInsensitive) == 0) {
+    if (kenttä.kuntakoodi) {
         QString koodi;
         if (ArvoMuotoile(koodi, arvo, QStringLiteral("###0 ")) == 0) {
             teksti = koodi;
@@ -98,31 +120,23 @@ QString ListanRivitulostus::soluteksti(int n, jet::Recordset& tietueet, const QV
         }
     }
     luku = tekstiLukuna(teksti);
-    if (const double p = LukuAlusta(OptioArvo(QStringLiteral("Pyöristys"), o)); p != 0)
+    if (const double p = kenttä.pyöristys; p != 0)
         luku = rahana(std::floor(luku.toDouble() * p + 0.5) / p);
     return teksti;
 }
 
-// The column's format: its Muoto, or the money format for a currency column.
-QString ListanRivitulostus::muoto(int n, int16_t kyselytyyppi) const
+QString ListanRivitulostus::muotoiltu(const Kenttä& kenttä, const QString& teksti, const QVariant& arvo,
+                                      Currency luku) const
 {
-    const QString oma = OptioArvo(QStringLiteral("Muoto"), ajo_.kentät.kentät[n].optiot);
-    return oma.isEmpty() && kyselytyyppi == TyyppiRaha ? RahaMuoto : oma;
-}
-
-QString ListanRivitulostus::muotoiltu(int n, const QString& teksti, const QVariant& arvo, Currency luku,
-                                      int16_t kyselytyyppi) const
-{
-    const QString& o = ajo_.kentät.kentät[n].optiot;
     QString tulos = teksti;
-    if (const QString lista = OptioArvo(QStringLiteral("Arvolista"), o); !lista.isEmpty()) {
-        const QString alkio = ListanAlkio(lista, QStringLiteral("/"), int(luku.toDouble()) + 1);
+    if (!kenttä.arvolista.isEmpty()) {
+        const QString alkio = ListanAlkio(kenttä.arvolista, QStringLiteral("/"), int(luku.toDouble()) + 1);
         if (!alkio.isEmpty())
             tulos = alkio;
     }
-    if (const QString kuvio = muoto(n, kyselytyyppi); !kuvio.isEmpty())
-        ArvoMuotoile(tulos, QVariant::fromValue(luku), kuvio);
-    else if (ListanKenttienTietokantatyypit[size_t(n) + 1] == TyyppiPvm)
+    if (!kenttä.kuvio.isEmpty())
+        ArvoMuotoile(tulos, QVariant::fromValue(luku), kenttä.kuvio);
+    else if (kenttä.päivämäärä)
         ArvoMuotoile(tulos, arvo, PvmMuoto);
     return tulos;
 }
@@ -135,8 +149,7 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         otsikot.chop(1);
         taulukkoTulosta(4, skaalattuMuoto_, {otsikot.split(u'|')});
         otsikkoTulostettu_ = true;
-        for (int i = 0; i < tietueet.fieldCount(); ++i)
-            kyselytyypit_.append(int16_t(tietueet.field(i).def.type));
+        kyselynSarakkeet(tietueet);
         for (const ListanSarake& sarake : asettelu_.kentät) {
             abc_.push_back(sarake.abc ? std::make_unique<ListanAbc>(ajo_, tietueet.field(sarake.kyselysarake).def.name)
                                       : nullptr);
@@ -151,23 +164,22 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
             continue;
         PuolipisteetKaksoispisteiksi = -1;
         const QVariant arvo = KenttäArvo(tietueet, sarake.kyselysarake);
-        Currency luku;
-        QString teksti = soluteksti(n, tietueet, arvo, luku);
         Kenttä& tila = kentät_[n];
+        Currency luku;
+        QString teksti = soluteksti(tila, arvo, luku);
         if (tila.summaliput != 0) {
             tila.summa += luku;
             tila.viimeisin = luku;
         }
         if (n + 1 == ajo_.kentät.tilastokenttä)
             tilasto_->laske(luku.toDouble(), tietueet);
-        const int16_t kyselytyyppi = kyselytyypit_.value(sarake.kyselysarake);
-        teksti = muotoiltu(n, teksti, arvo, luku, kyselytyyppi);
+        teksti = muotoiltu(tila, teksti, arvo, luku);
         bool tyhjennetty = false;
         if (tila.eiSama) {
             if (teksti.trimmed() == tila.viimeksiTulostettu.trimmed()) {
                 teksti.clear();
                 tyhjennetty = true;
-            } else if (OptioPäällä(QStringLiteral("Välisummakäsittely"), kentät[n].optiot)) {
+            } else if (tila.välisummakäsittely) {
                 ryhmäVaihtuu = true;
             }
         }
@@ -177,7 +189,7 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         if (tila.eiSama && !tyhjennetty)
             tila.viimeksiTulostettu = teksti;
         if (abc_[size_t(n)])
-            solut << abc_[size_t(n)]->solut(luku, muoto(n, kyselytyyppi));
+            solut << abc_[size_t(n)]->solut(luku, tila.kuvio);
     }
     if (ryhmäVaihtuu) {
         summarivi(Summatapa::Välisumma);
@@ -233,13 +245,12 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         }
         if (!sarake.taulukossa && !sarake.otsikkokenttä)
             continue;  // the one-time customer's number
-        const QString& o = kentät[n].optiot;
         Currency arvo = tapa == Summatapa::Välisumma ? tila.välisumma : tila.summa;
-        if (const QString kaava = OptioArvo(QStringLiteral("Prosentti"), o); !kaava.isEmpty())
-            arvo = prosenttiArvo(kaava, tapa);
+        if (!tila.prosentti.isEmpty())
+            arvo = prosenttiArvo(tila.prosentti, tapa);
         QString teksti = LukuPerusmuoto(arvo);
-        if (const QString kuvio = muoto(n, kyselytyypit_.value(sarake.kyselysarake)); !kuvio.isEmpty())
-            ArvoMuotoile(teksti, QVariant::fromValue(arvo), kuvio);
+        if (!tila.kuvio.isEmpty())
+            ArvoMuotoile(teksti, QVariant::fromValue(arvo), tila.kuvio);
         if (tyhjäLeveys > 0) {
             if (solut.isEmpty())
                 alkaaTyhjällä = true;

@@ -43,7 +43,18 @@ public:
     qint64 tietueita() const { return tietueita_; }
 
 private:
+    // A field's options, read once for the file, and its sums.
     struct Kenttä {
+        QString osanOsio;     // ValitaanOsa: the section and key of the value's parameter text
+        QString osanAvain;
+        bool valitaanOsa = false;
+        double pyöristys = 0;
+        QString arvolista;
+        QString kuvio;        // Muoto, or the money format of a currency column (from the first record)
+        bool päivämäärä = false;
+        bool kuntakoodi = false;
+        bool välisummakäsittely = false;
+        QString prosentti;
         int16_t summaliput = 0;
         Currency summa;
         Currency välisumma;
@@ -53,9 +64,9 @@ private:
     };
     enum class Summatapa { Välisumma, Yhteissumma };
 
-    QString soluteksti(int n, jet::Recordset& tietueet, const QVariant& arvo, Currency& luku) const;
-    QString muoto(int n, int16_t kyselytyyppi) const;
-    QString muotoiltu(int n, const QString& teksti, const QVariant& arvo, Currency luku, int16_t kyselytyyppi) const;
+    QString soluteksti(const Kenttä& kenttä, const QVariant& arvo, Currency& luku) const;
+    void kyselynSarakkeet(jet::Recordset& tietueet);
+    QString muotoiltu(const Kenttä& kenttä, const QString& teksti, const QVariant& arvo, Currency luku) const;
     void taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit);
     void summarivi(Summatapa tapa);
     Currency prosenttiArvo(const QString& kaava, Summatapa tapa) const;
@@ -63,7 +74,6 @@ private:
     const ListaAjo& ajo_;
     const ListanAsettelu& asettelu_;
     QList<Kenttä> kentät_;
-    QList<int16_t> kyselytyypit_;  // the DAO type of each query column
     std::vector<std::unique_ptr<ListanAbc>> abc_;  // per field, null when it has no ABC cells
     std::optional<ListanTilasto> tilasto_;
     int summaoptioita_ = 0;
