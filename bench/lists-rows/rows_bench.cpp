@@ -16,6 +16,7 @@
 #include "lists/listanrivit.h"
 #include "lists/listansarakkeet.h"
 
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -168,9 +169,18 @@ int main(int argc, char** argv)
     const double sqlite = bestOf([&] {
         direct = rawSums(raw, "SELECT \"Tilinro\", \"Vienti_euro\" FROM \"Vienti\" ORDER BY \"Tilinro\"");
     });
+    // The engine's query alone, every value read: the share of the data path that is not the list's.
+    const double queryAlone = bestOf([&] {
+        std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(listSql, false);
+        for (; !rows->eof(); rows->moveNext()) {
+            KenttäArvo(*rows, 0);
+            KenttäArvo(*rows, 1);
+        }
+    });
     ok = ok && printed == entries;
-    std::printf("entries %d\n(a) list by account, data path: engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 2.00)\n",
-                entries, engine, sqlite, engine / sqlite);
+    std::printf("entries %d\n(a) list by account, data path: engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 2.00);"
+                " the engine's query alone %.3f s\n",
+                entries, engine, sqlite, engine / sqlite, queryAlone);
 
     // (b) The page model and the PDF of the same list.
     QTemporaryDir folder;

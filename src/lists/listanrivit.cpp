@@ -40,14 +40,10 @@ Currency tekstiLukuna(const QString& teksti)
     return rahana(LukuTyypille(teksti, 0));
 }
 
-// The fields' columns of a format with its ";" and the rows as cells.
-print::TableData taulukko(const QString& muoto, const QList<QStringList>& rivit)
+// The columns of a format with its ";".
+std::vector<print::TableColumn> sarakkeet(const QString& muoto)
 {
-    print::TableData data;
-    data.columns = print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
-    for (const QStringList& rivi : rivit)
-        data.rows.push_back(rivi);
-    return data;
+    return print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
 }
 
 }  // namespace
@@ -79,10 +75,14 @@ ListanRivitulostus::ListanRivitulostus(const ListaAjo& ajo, const ListanAsettelu
         tilasto_.emplace(ajo);
 }
 
-void ListanRivitulostus::taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit)
+void ListanRivitulostus::taulukkoTulosta(int16_t laji, const std::vector<print::TableColumn>& sarakkeet,
+                                         QStringList rivi)
 {
+    print::TableData taulukko;
+    taulukko.columns = sarakkeet;
+    taulukko.rows.push_back(std::move(rivi));
     Taulukkolaji = laji;
-    VsPrinterTable(taulukko(muoto, rivit));
+    VsPrinterTable(std::move(taulukko));
 }
 
 // What the query's columns tell of the fields: the money format of a currency column without its
@@ -144,10 +144,10 @@ QString ListanRivitulostus::muotoiltu(const Kenttä& kenttä, const QString& tek
 void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
 {
     if (!otsikkoTulostettu_) {
-        skaalattuMuoto_ = SarakeleveydetSkaalaa(asettelu_.muoto, kerroin_);
+        rivinSarakkeet_ = sarakkeet(SarakeleveydetSkaalaa(asettelu_.muoto, kerroin_));
         QString otsikot = asettelu_.otsikkorivi;
         otsikot.chop(1);
-        taulukkoTulosta(4, skaalattuMuoto_, {otsikot.split(u'|')});
+        taulukkoTulosta(4, rivinSarakkeet_, otsikot.split(u'|'));
         otsikkoTulostettu_ = true;
         kyselynSarakkeet(tietueet);
         for (const ListanSarake& sarake : asettelu_.kentät) {
@@ -197,7 +197,7 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
     }
     for (Kenttä& tila : kentät_)
         tila.välisumma += tila.viimeisin;
-    taulukkoTulosta(5, skaalattuMuoto_, {solut});
+    taulukkoTulosta(5, rivinSarakkeet_, std::move(solut));
     ++tietueita_;
 }
 
@@ -267,10 +267,11 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         return;
     if (tapa == Summatapa::Yhteissumma && alkaaTyhjällä)
         solut[0] = QStringLiteral("Yhteensä ") + LukuPerusmuoto(double(tietueita_)) + QStringLiteral(" kpl ");
-    const QString skaalattu = SarakeleveydetSkaalaa(rivinMuoto.mid(1) + u';', kerroin_);
-    taulukkoTulosta(6, skaalattu, {solut});
+    const std::vector<print::TableColumn> summasarakkeet =
+        sarakkeet(SarakeleveydetSkaalaa(rivinMuoto.mid(1) + u';', kerroin_));
+    taulukkoTulosta(6, summasarakkeet, solut);
     if (tapa == Summatapa::Välisumma)
-        taulukkoTulosta(5, skaalattu, {QStringList{QString()}});
+        taulukkoTulosta(5, summasarakkeet, QStringList{QString()});
 }
 
 void ListanRivitulostus::loppuTulosta(jet::Recordset& tietueet)

@@ -8,6 +8,7 @@
 #include "lists/listansarakkeet.h"
 
 #include "platform/jet/Currency.h"
+#include "platform/print/TableData.h"
 
 #include <QList>
 #include <QString>
@@ -67,7 +68,7 @@ private:
     QString soluteksti(const Kenttä& kenttä, const QVariant& arvo, Currency& luku) const;
     void kyselynSarakkeet(jet::Recordset& tietueet);
     QString muotoiltu(const Kenttä& kenttä, const QString& teksti, const QVariant& arvo, Currency luku) const;
-    void taulukkoTulosta(int16_t laji, const QString& muoto, const QList<QStringList>& rivit);
+    void taulukkoTulosta(int16_t laji, const std::vector<print::TableColumn>& sarakkeet, QStringList rivi);
     void summarivi(Summatapa tapa);
     Currency prosenttiArvo(const QString& kaava, Summatapa tapa) const;
 
@@ -78,7 +79,7 @@ private:
     std::optional<ListanTilasto> tilasto_;
     int summaoptioita_ = 0;
     float kerroin_ = 0;
-    QString skaalattuMuoto_;
+    std::vector<print::TableColumn> rivinSarakkeet_;  // the scaled format of the heading and the rows
     bool otsikkoTulostettu_ = false;
     bool välisummatAlkaneet_ = false;
     qint64 tietueita_ = 0;
