@@ -81,6 +81,7 @@ void ListanTulostusvaiheet::fonttiPalauta()
 bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tietueet)
 {
     Listamääritys& m = ajo.määritys;
+    fonttiPalauta();  // a file before that ended before its rows
     asettelu_ = ListanAsettelu();
     tulosteita_ = ListanTulosteidenMäärä(m.tulostuslaji);
     if (!tietueet)
