@@ -2,6 +2,7 @@
 
 #include "accounts/tiliasennus.h"
 #include "app/palvelut.h"
+#include "app/postinumerot.h"
 #include "backup/varmistusasennus.h"
 #include "bank/titoasennus.h"
 #include "browse/analyysi/analyysiasennus.h"
@@ -22,7 +23,7 @@ void OhjelmaAsenna()
     // The analysis browses and the chart windows.
     AnalyysiAsenna();
     // The list engine's entry.
-    ListatAsenna();
+    ListatAsenna(KuntaNimi);
     // The text editor.
     EditoriAsenna();
     // The chart of accounts' windows.

@@ -64,6 +64,9 @@ public:
     // Opens the list query; nullptr when the list runs none. A failure raises ListaAjonVirhe with
     // the query text.
     virtual std::unique_ptr<jet::Recordset> kyselyAvaa(ListaAjo&);
+    // Counts the rows of the open query and lays out the columns and the title; false when the
+    // result is empty (told as the run asks) and the file prints nothing.
+    virtual bool sarakkeetAsettele(ListaAjo&, jet::Recordset*) { return true; }
     // Prints the rows, groups and totals of the open job.
     virtual void rivitTulosta(ListaAjo&, jet::Recordset*) {}
 };

@@ -1,6 +1,7 @@
 #include "lists/listaasennus.h"
 
-#include "lists/listarajaus.h"
+#include "lists/listanrivit.h"
+#include "lists/listantulostus.h"
 #include "lists/tktulostus.h"
 
 #include "core/valitysmuuttujat.h"
@@ -8,9 +9,10 @@
 
 namespace zelvo {
 
-void ListatAsenna()
+void ListatAsenna(std::function<QString(const QVariant& kuntanumero)> kuntaNimi)
 {
-    ListanVaiheetAseta(std::make_unique<ListanRajausvaiheet>());
+    ListanKuntaNimi = std::move(kuntaNimi);
+    ListanVaiheetAseta(std::make_unique<ListanTulostusvaiheet>());
     IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"), [](const QStringList& argumentit) {
         QString tiedostot = argumentit.value(0);
         ApuPaluuarvo = TkTulostus(tiedostot);

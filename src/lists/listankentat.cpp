@@ -25,8 +25,6 @@ QString optioitaIlmanReunapuolipisteitä(QString optiot)
     return optiot;
 }
 
-bool päällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
-
 // The name whose default options the field takes: the expression after its first ".".
 QString oletusmääritystenNimi(const QString& lauseke)
 {
@@ -110,20 +108,20 @@ void tilastokenttäAseta(int16_t numero, const QString& optiot, Kenttätaulukko&
 void lippujenMukaan(ListanKenttä& kenttä, int16_t numero, Kenttätaulukko& taulukko)
 {
     const QString& optiot = kenttä.optiot;
-    if (päällä(QStringLiteral("GrafRyhmä"), optiot) && taulukko.kaavioryhmät.size() < KaavioryhmiäEnintään) {
+    if (OptioPäällä(QStringLiteral("GrafRyhmä"), optiot) && taulukko.kaavioryhmät.size() < KaavioryhmiäEnintään) {
         taulukko.kaavioryhmät.append(Kaavioryhmä{static_cast<int16_t>(numero - 1 - taulukko.rajauskenttiä),
                                                  taulukko.rajauskenttiä});
     }
-    if (päällä(QStringLiteral("YhtSumma"), optiot)) {
+    if (OptioPäällä(QStringLiteral("YhtSumma"), optiot)) {
         kenttä.summaliput |= YhteissummaLippu;
         ++taulukko.summakenttiä;
     }
-    if (päällä(QStringLiteral("Välisumma"), optiot)) {
+    if (OptioPäällä(QStringLiteral("Välisumma"), optiot)) {
         kenttä.summaliput |= VälisummaLippu;
         ++taulukko.summakenttiä;
     }
     kenttä.raporttirivi = !OptioArvo(QStringLiteral("RaporttiRivi"), optiot).isEmpty();
-    kenttä.eiSama = päällä(QStringLiteral("EiSama"), optiot);
+    kenttä.eiSama = OptioPäällä(QStringLiteral("EiSama"), optiot);
     tilastokenttäAseta(numero, optiot, taulukko);
     VsPrinterTableAtribuutit(static_cast<int16_t>(numero - 1 - taulukko.rajauskenttiä), optiot);
 }
@@ -142,6 +140,8 @@ bool kirjelomakeLue(const QString& tiedosto, QStringList& rivit)
 }
 
 }  // namespace
+
+bool OptioPäällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
 
 QString KenttäluetteloIlmanAlkupilkkuja(const QString& kentät)
 {

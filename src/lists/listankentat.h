@@ -62,6 +62,9 @@ struct Kenttätaulukko {
     QStringList kirjerivit;     // the letter-print form file's lines
 };
 
+// True when the option's value reads as a nonzero number.
+bool OptioPäällä(const QString& avain, const QString& optiot);
+
 // The accumulated field list of the definition as the field table reads it: leading commas
 // removed, trimmed.
 QString KenttäluetteloIlmanAlkupilkkuja(const QString& kentät);

@@ -1,6 +1,7 @@
 #include "lists/listarajaus.h"
 
 #include "lists/kentanotsikko.h"
+#include "lists/listankentat.h"
 #include "lists/listankysely.h"
 #include "lists/rajausrivit.h"
 
@@ -38,8 +39,6 @@ TulRajausform& ikkuna() { return static_cast<TulRajausform&>(*ui::forms().instan
 
 ui::Control& kontrolli(const QString& nimi, int indeksi = ui::NoIndex) { return *ikkuna().control(nimi, indeksi); }
 
-bool päällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
-
 // A value of row k checked and put into its query form by the row's type; empty when it is none.
 QString kyselymuotoon(size_t k, const QString& näytetty)
 {
@@ -74,12 +73,12 @@ void rivikontrollitAseta(const ListaAjo& ajo)
         kysymys->setCaption(KentänOtsikkoteksti(kenttä.lauseke, kenttä.optiot));
         kysymys->Tag = kenttä.lauseke;
         const QString& o = kenttä.optiot;
-        if (päällä(QStringLiteral("EiRajausKysymystä"), o)) {
+        if (OptioPäällä(QStringLiteral("EiRajausKysymystä"), o)) {
             for (ui::Control* c : {kysymys, mistä, mihin})
                 c->setVisible(false);
         } else {
             ylä = kysymys->Top() + kysymys->Height() + RivinVäli;
-            if (päällä(QStringLiteral("EiMihinKysymystä"), o)) {
+            if (OptioPäällä(QStringLiteral("EiMihinKysymystä"), o)) {
                 mihin->setVisible(false);
             } else if (!RajauskenttäOnko(o)) {
                 ui::Control* lista = form.LoadElement(QStringLiteral("Rajausarvovalinta"), k);

@@ -1,6 +1,7 @@
 #include "lists/rajausrivit.h"
 
 #include "lists/listaajo.h"
+#include "lists/listankentat.h"
 
 #include "core/luvut_perusmuoto.h"
 #include "core/optiolista.h"
@@ -40,8 +41,6 @@ std::optional<Tyyppirivi> tyyppirivi(int16_t koodi)
     }
 }
 
-bool päällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
-
 int16_t kokonaislukuna(const QString& teksti) { return clampedTo<int16_t>(LukuAlusta(teksti), INT16_MIN, INT16_MAX); }
 
 // The name that the tables are searched for: after the first ".", inside the first parentheses.
@@ -61,7 +60,7 @@ QString hakunimi(const QString& lauseke)
 
 bool KysymyskenttäOnko(const QString& lauseke) { return lauseke.compare(QStringLiteral("KYSYMYS"), Qt::CaseInsensitive) == 0; }
 
-bool RajauskenttäOnko(const QString& optiot) { return päällä(QStringLiteral("Rajauskenttä"), optiot); }
+bool RajauskenttäOnko(const QString& optiot) { return OptioPäällä(QStringLiteral("Rajauskenttä"), optiot); }
 
 void RajausrivitTyhjennä()
 {
@@ -74,6 +73,7 @@ void RajausrivitTyhjennä()
     for (auto* rivit : {&RajausSallitutMerkit, &RajausArvo1, &RajausArvo2, &RajausArvo3, &RajausMääritys})
         rivit->fill(QString());
     ListanKenttäTyypit.fill(0);
+    ListanKenttienKoot.fill(0);
     ListanKenttienTietokantatyypit.fill(0);
 }
 
@@ -89,7 +89,7 @@ void RajausrivitRakenna(const ListaAjo& ajo)
         int16_t tietokantatyyppi = 0;
         int16_t koko = 0;
         int16_t koodi = 5;
-        if (!päällä(QStringLiteral("Laskettava"), o)) {
+        if (!OptioPäällä(QStringLiteral("Laskettava"), o)) {
             const QString nimi = hakunimi(kenttä.lauseke);
             tietokantatyyppi = int16_t(KenttämääritysHae(ajo.määritys.taulu, QStringLiteral("TYPE"), nimi).toInt());
             koko = int16_t(std::min(KenttämääritysHae(ajo.määritys.taulu, QStringLiteral("SIZE"), nimi).toInt(), 100));
@@ -101,6 +101,7 @@ void RajausrivitRakenna(const ListaAjo& ajo)
             koodi = kokonaislukuna(kenTyyp);
         ListanKenttäTyypit[n] = koodi;
         ListanKenttienTietokantatyypit[n] = tietokantatyyppi;
+        ListanKenttienKoot[n] = tietokantatyyppi == 0 ? 0 : koko;
 
         RajausPituus[k] = 10;
         RajausTyyppi[k] = 0;

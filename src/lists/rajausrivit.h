@@ -17,6 +17,8 @@ struct ListaAjo;
 // database type code itself (0 for a computed field and for a field found in no table).
 inline std::array<int16_t, 101> ListanKenttäTyypit{};
 inline std::array<int16_t, 101> ListanKenttienTietokantatyypit{};
+// Per field n: its size in the database, at most 100; 0 for a computed field.
+inline std::array<int16_t, 101> ListanKenttienKoot{};
 
 // The value date "ddmmyy" of the lists; empty until a list with ARVOPVM is prepared.
 inline QString ListanArvopvm;

@@ -135,6 +135,8 @@ bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
     if (!vaiheet.rajausKysy(ajo))
         return false;
     const std::unique_ptr<jet::Recordset> tietueet = vaiheet.kyselyAvaa(ajo);
+    if (!vaiheet.sarakkeetAsettele(ajo, tietueet.get()))
+        return false;
     if (!tulostusAloita(ajo))
         return false;
     if (!m.tulErikoislista.isEmpty())

@@ -137,7 +137,7 @@ TEST_F(RunTest, FailingQueryOffersTheSqlWindow)
 
 TEST_F(RunTest, TheOpenerRunsTheEngineAndKeepsItsResult)
 {
-    ListatAsenna();
+    ListatAsenna(nullptr);
     ApuPaluuarvo = 5;
     EXPECT_TRUE(IkkunaAvaa(QStringLiteral("TkTulostus"), {QStringLiteral("Puuttuu.Lis")}));
     EXPECT_EQ(ApuPaluuarvo, -1);

@@ -1,0 +1,55 @@
+// The ABC cells and the statistics table of a list, printed end to end on the shared company.
+
+#include "ListanRivitTesti.h"
+
+namespace zelvo::test {
+
+TEST_F(ListanRivitTesti, AbcCellsAddTheCumulativeSumAndTheShares)
+{
+    viennit(QStringLiteral("Abc.Lis"), {QStringLiteral("JÄRJESTYS=\"Vienti_euro desc\""),
+                                        QStringLiteral("TULOSTUSEHTO=\"Vienti_euro>0\""),
+                                        QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vienti_euro;RaporttiRivi=\"abcanalyysi\"")});
+    EXPECT_EQ(aja(QStringLiteral("Abc.Lis")), 0);
+    EXPECT_EQ(rivit().mid(3), (QStringList{"Tilinro | Vienti euro | Yhteensä | % | % yht",
+                                           "1910 | 1 000,00 | 1 000,00 | 74,1 | 74,1",
+                                           "4000 | 300,00 | 1 300,00 | 22,2 | 96,3",
+                                           "6800 | 50,00 | 1 350,00 | 3,7 | 100,0"}));
+}
+
+TEST_F(ListanRivitTesti, AbcSharesOfAZeroTotalAreZeroWhileTheSumGrows)
+{
+    viennit(QStringLiteral("Nolla.Lis"), {QStringLiteral("JÄRJESTYS=\"Vienti_euro desc\""),
+                                          QStringLiteral("TULOSTUSKENTÄT=Vienti_euro;RaporttiRivi=\"abcanalyysi\"")});
+    EXPECT_EQ(aja(QStringLiteral("Nolla.Lis")), 0);
+    EXPECT_EQ(rivit().mid(4), (QStringList{"1 000,00 | 1 000,00 | 0,0 | 0,0", "300,00 | 1 300,00 | 0,0 | 0,0",
+                                           "50,00 | 1 350,00 | 0,0 | 0,0", "-50,00 | 1 300,00 | 0,0 | 0,0",
+                                           "-300,00 | 1 000,00 | 0,0 | 0,0", "-1 000,00 | 0,00 | 0,0 | 0,0"}));
+}
+
+TEST_F(ListanRivitTesti, StatisticsClassesRunFromOneLimitToTheNextWithNegativesFirst)
+{
+    viennit(QStringLiteral("Tilasto.Lis"),
+            {QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vienti_euro;Tilasto=\"100/500\";Tilastokenttä=\"[Vienti_euro]\"")});
+    EXPECT_EQ(aja(QStringLiteral("Tilasto.Lis")), 0);
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 4);
+    // The field's heading stands in the blank cells of the table's heading row.
+    EXPECT_EQ(r.mid(r.size() - 4), (QStringList{"Vienti euro | Lkm | Summa", "1 | .. |  100 | 4 | -1300",
+                                                "101 | .. |  500 | 1 | 300", "501 | .. | n | 1 | 1000"}));
+}
+
+TEST_F(ListanRivitTesti, TwentyLimitsGiveTwentyOneClasses)
+{
+    QStringList rajat;
+    for (int i = 1; i <= 20; ++i)
+        rajat << QString::number(i * 10);
+    viennit(QStringLiteral("Rajat.Lis"), {QStringLiteral("TULOSTUSKENTÄT=Vienti_euro;Tilasto=\"") + rajat.join(u'/') +
+                                          QStringLiteral("\";Tilastokenttä=\"Vienti_euro\"")});
+    EXPECT_EQ(aja(QStringLiteral("Rajat.Lis")), 0);
+    EXPECT_TRUE(näytetyt().isEmpty()) << näytetyt().join(u'\n').toStdString();
+    const QStringList r = rivit();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.constLast(), QStringLiteral("201 | .. | n | 2 | 1300")) << "the values above the last limit";
+}
+
+}  // namespace zelvo::test
