@@ -2,6 +2,7 @@
 
 #include "browse/PuuForm.h"
 #include "browse/SelausForm2.h"
+#include "browse/SqlKysely.h"
 #include "database/selaus.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
@@ -26,6 +27,7 @@ void SelausAsenna()
         return std::nullopt;
     };
     PuuFormAsenna();
+    SqlKyselyAsenna();
 }
 
 }  // namespace zelvo

@@ -104,22 +104,13 @@ bool SqlKyselyAjetaanLuettaessa(const QString& kysely)
            && !pienin.contains(QStringLiteral("update")) && !pienin.contains(QStringLiteral("delete"));
 }
 
-SqlKyselynTulos SqlKyselyAvaa(jet::Database& kanta, const QString& kysely)
+qint64 SqlRivimäärä(jet::Recordset& tulos)
 {
-    SqlKyselynTulos tulos;
-    tulos.tietue = kanta.openRecordset(kysely, jet::RecordsetType::Dynaset);
-    if (!tulos.tietue) {
-        tulos.virhenumero = jet::lastError().number;
-        tulos.virhe = jet::lastError().description;
-        return tulos;
-    }
-    jet::Recordset& tietue = *tulos.tietue;
-    tulos.kentät = tietue.fieldCount();
-    if (tietue.moveFirst() && tietue.moveLast()) {
-        tulos.rivit = tietue.recordCount();
-        tietue.moveFirst();
-    }
-    return tulos;
+    if (!tulos.moveFirst() || !tulos.moveLast())
+        return 0;
+    const qint64 rivit = tulos.recordCount();
+    tulos.moveFirst();
+    return rivit;
 }
 
 QString SqlToimintoSuorita(jet::Database& kanta, const QString& lause)

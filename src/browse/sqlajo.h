@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <memory>
-
 namespace zelvo::jet {
 class Database;
 class Recordset;
@@ -38,16 +36,8 @@ QString SqlKyselyRiveiksi(const QString& kysely);
 // even mention update or delete.
 bool SqlKyselyAjetaanLuettaessa(const QString& kysely);
 
-struct SqlKyselynTulos {
-    std::unique_ptr<jet::Recordset> tietue;  // null when the query failed
-    qint64 rivit = 0;
-    int kentät = 0;
-    QString virhe;  // the engine's text when it failed
-    int virhenumero = 0;
-};
-
-// Opens the query as a read-only dynaset and counts its rows and fields.
-SqlKyselynTulos SqlKyselyAvaa(jet::Database& kanta, const QString& kysely);
+// The number of rows of a query's result; the result stands on its first row afterwards.
+qint64 SqlRivimäärä(jet::Recordset& tulos);
 
 inline const QString SqlVainRivimuutokset =
     QStringLiteral("Sql-kyselyllä voi vain lisätä, muuttaa ja poistaa tietoja (insert, update, delete)");

@@ -68,24 +68,15 @@ protected:
     Yritysaineisto yritys;
 };
 
-TEST_F(SqlAjoKanta, QueryCountsRowsAndFieldsAndStaysReadOnly)
+TEST_F(SqlAjoKanta, RowsOfAResultAreCounted)
 {
-    SqlKyselynTulos tulos = SqlKyselyAvaa(yritys.kanta(), QStringLiteral("select Tilinro, Tilin_nimi from Tilit"));
-    ASSERT_TRUE(tulos.tietue);
-    EXPECT_EQ(tulos.rivit, Yritysaineisto::Tilit().size());
-    EXPECT_EQ(tulos.kentät, 2);
-    EXPECT_TRUE(tulos.tietue->hasCurrentRecord());
-
-    tulos = SqlKyselyAvaa(yritys.kanta(), QStringLiteral("select Tilinro from Tilit where Tilinro='none'"));
-    ASSERT_TRUE(tulos.tietue);
-    EXPECT_EQ(tulos.rivit, 0);
-    EXPECT_EQ(tulos.kentät, 1);
-
-    tulos = SqlKyselyAvaa(yritys.kanta(), QStringLiteral("delete from Tilit"));
-    EXPECT_FALSE(tulos.tietue);
-    EXPECT_FALSE(tulos.virhe.isEmpty());
-    EXPECT_EQ(yritys.rivit(QStringLiteral("select count(*) from Tilit")).front().front().toLongLong(),
-              Yritysaineisto::Tilit().size());
+    auto tulos = yritys.kanta().openRecordset(QStringLiteral("select Tilinro, Tilin_nimi from Tilit"), jet::RecordsetType::Dynaset);
+    ASSERT_TRUE(tulos);
+    EXPECT_EQ(SqlRivimäärä(*tulos), Yritysaineisto::Tilit().size());
+    EXPECT_TRUE(tulos->hasCurrentRecord());
+    tulos = yritys.kanta().openRecordset(QStringLiteral("select Tilinro from Tilit where Tilinro='none'"), jet::RecordsetType::Dynaset);
+    ASSERT_TRUE(tulos);
+    EXPECT_EQ(SqlRivimäärä(*tulos), 0);
 }
 
 TEST_F(SqlAjoKanta, ActionStatementsRunOnlyWhatTheEngineAllows)
@@ -125,7 +116,7 @@ TEST_F(SqlAjoKanta, DiagnosisNamesTheFault)
     };
     for (const Tapaus& t : tapaukset) {
         const QString kysely = QString::fromUtf8(t.kysely);
-        EXPECT_FALSE(SqlKyselyAvaa(yritys.kanta(), kysely).tietue) << t.kysely;
+        EXPECT_FALSE(yritys.kanta().openRecordset(kysely, jet::RecordsetType::Dynaset)) << t.kysely;
         EXPECT_EQ(SqlKyselyDiagnoosi(yritys.kanta(), kysely, QStringLiteral("Tilit")), QString::fromUtf8(t.viesti))
             << t.kysely;
     }

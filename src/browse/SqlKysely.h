@@ -1,0 +1,89 @@
+#pragma once
+// The SQL query window "Sql-kysely": the user types or loads a query on the company database,
+// runs it and sees the result as a table or as a list with grand totals, keeps queries in "*.SQL"
+// files, saves a column's values as a value list and opens further SQL windows. Each open window
+// has its own query, result and state; the one opened from the menu is the standard window.
+
+#include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace zelvo {
+
+namespace grid {
+class FlexGrid;
+}
+namespace jet {
+class Recordset;
+}
+class Datakontrolli;
+class SelausRuudukko;
+
+inline const QString SqlKyselyNimi = QStringLiteral("SqlKysely");
+// The window-position slot of every SQL window.
+inline constexpr int16_t SqlKyselyIkkunapaikka = 77;
+
+class SqlKysely : public ui::Form, public ui::PopupToiminnot {
+public:
+    SqlKysely();
+    ~SqlKysely() override;
+
+    // Opens or re-opens the window; section SqlKysely, key Määritelty of the parameter text is a
+    // preset query that is broken into lines and run.
+    void FormAloita(const QString& parametrit);
+    // The window's base right-click list into PopupKomentolista.
+    void FormMouseDown();
+    void SqlMääritysLue();
+    void SqlMääritysTallenna();
+    void PopupToimintoSuorita() override;
+    // Runs the query box's statement and sets up the chosen view.
+    void SuoritaKysely();
+    void AsetaSarakkeidenFormaatti();
+    // A further SQL window running this window's statement, 500 twips lower and further right.
+    SqlKysely& TeeUusiSqlNäkymäruutu();
+
+    QString kyselyteksti() const;
+    void setKyselyteksti(const QString& teksti);
+    bool listanäkymä() const;
+    SelausRuudukko* taulukko() const;
+    grid::FlexGrid* lista() const;
+    jet::Recordset* tulos() const;
+
+    // State of the window.
+    QString SqlTiedostonNimi;
+    int16_t ValittuSarake = 0;
+    int16_t KyselyMääritelty = 0;
+    int16_t EiMuotoiluja = 0;
+
+protected:
+    void build() override;
+
+public:
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(int16_t& cancel) override;
+    void onClick(ui::Control& control) override;
+    int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+
+private:
+    void näkymäValitse(bool lista);
+    void tulosrivi(const QString& teksti);
+    void kyselyVirhe(const QString& kysely, const QString& virhe, int numero);
+    void toimintoSuorita(const QString& lause);
+    void ruudukkoValikko(bool lista, int sarake);
+    QString valitunSarakkeenKenttä() const;
+    void arvotTallenna(const QString& kenttä);
+    void memoNäytä();
+
+    std::unique_ptr<Datakontrolli> selData_;
+};
+
+// The standard window (made at the first call).
+SqlKysely& SqlKyselyVakioikkuna();
+void SqlKyselyAsenna();
+
+}  // namespace zelvo
