@@ -58,8 +58,7 @@ SqlKysely::~SqlKysely() = default;
 
 SqlKysely& SqlKyselyVakioikkuna()
 {
-    static SqlKysely* vakio = &ui::forms().create<SqlKysely>();
-    return *vakio;
+    return ui::forms().instance<SqlKysely>();
 }
 
 void SqlKysely::build()
@@ -113,7 +112,12 @@ grid::FlexGrid* SqlKysely::lista() const
 
 jet::Recordset* SqlKysely::tulos() const { return selData_->Recordset(); }
 
-QString SqlKysely::kyselyteksti() const { return control(QStringLiteral("SqlKyselyTietokenttä"))->Text(); }
+// The text box keeps bare line feeds; the query's lines end in CR LF as everywhere in the program.
+QString SqlKysely::kyselyteksti() const
+{
+    QString teksti = control(QStringLiteral("SqlKyselyTietokenttä"))->Text();
+    return teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 void SqlKysely::setKyselyteksti(const QString& teksti)
 {

@@ -82,7 +82,7 @@ private:
     std::unique_ptr<Datakontrolli> selData_;
 };
 
-// The standard window (made at the first call).
+// The standard window, the default instance of the form.
 SqlKysely& SqlKyselyVakioikkuna();
 void SqlKyselyAsenna();
 
