@@ -45,6 +45,11 @@ public:
     void AsetaSarakkeidenFormaatti();
     // A further SQL window running this window's statement, 500 twips lower and further right.
     SqlKysely& TeeUusiSqlNäkymäruutu();
+    // Writes one typed value into the column ValittuSarake of every row, after the question with
+    // the row count and the safety archive; refused for the bookkeeping money fields.
+    void SyötäArvoSarakkeeseen();
+    // Fills the empty euro twins of the mark amounts in the result's rows, after a question.
+    void SqlKyselyPäivitäMkSummatEuroiksi();
 
     QString kyselyteksti() const;
     void setKyselyteksti(const QString& teksti);

@@ -36,6 +36,7 @@ namespace {
 
 const QString Otsikko = QStringLiteral("Sql-kysely");
 const QString RiviVaihto = QStringLiteral("\r\n");
+const QString SqlEurotäyttöKomento = QStringLiteral("Täytä tyhjät eurokentät mk-summista");
 
 }  // namespace
 
@@ -81,7 +82,10 @@ void SqlKysely::ruudukkoValikko(bool listana, int sarake)
                              + QStringLiteral("/Muu tulostus (rtf-teksti)");
         if (listana)
             PopupKomentolista += QStringLiteral("/Tallenna HTML-muodossa");
+        PopupKomentolista += QLatin1Char('/') + SqlEurotäyttöKomento;
     }
+    if (!listana && !kenttä.isEmpty())
+        PopupKomentolista += QStringLiteral("/Syötä arvo sarakkeen '") + kenttä + QStringLiteral("' tietueisiin");
     PopupKomentolista += EiMuotoiluja == 0 ? QStringLiteral("/Ei muotoiluja") : QStringLiteral("/Sarakemuotoilut käytössä");
 }
 
@@ -208,6 +212,10 @@ void SqlKysely::PopupToimintoSuorita()
         SuoritaKysely();
     } else if (komento == u"Graafinen tulostus" && rivit) {
         GrafiikkaTulosta(*rivit, QString(), QString(), QString());
+    } else if (komento.left(20) == u"Syötä arvo sarakkeen") {
+        SyötäArvoSarakkeeseen();
+    } else if (komento == SqlEurotäyttöKomento) {
+        SqlKyselyPäivitäMkSummatEuroiksi();
     } else if (komento.left(26) == u"Tallenna arvot sarakkeesta") {
         arvotTallenna(valitunSarakkeenKenttä());
     } else if (komento == u"Ei muotoiluja" || komento == u"Sarakemuotoilut käytössä") {
