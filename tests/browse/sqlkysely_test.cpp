@@ -11,6 +11,7 @@
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "database/avaus_palvelut.h"
+#include "database/selaus.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
@@ -253,6 +254,40 @@ TEST_F(SqlKyselyKehys, TableViewFormatsTheColumnsByType)
 
     sqlKomento(ikkuna, QStringLiteral("Ei muotoiluja"));
     EXPECT_EQ(ikkuna.EiMuotoiluja, -1);
+}
+
+TEST_F(SqlKyselyKehys, ValueIntoAColumnIsAskedArchivedAndRefreshesTheBrowse)
+{
+    KutsujaForm& selaus = kutsuja();
+    selaus.Tag = QStringLiteral("Selaa Tilit");
+    selaus.Show();
+    QStringList päivitetyt;
+    SelausKyselyUudelleenKoukku = [&päivitetyt](ui::Form& ikkuna) { päivitetyt << ikkuna.Tag; };
+
+    SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tilin_nimi, Vuosisaldo_euro from Tilit where Tilinro='1910'"));
+    ikkuna.ValittuSarake = 1;
+    vastaa(QStringLiteral("Uusi nimi"));
+    ui.answers.push_back(ui::MessageResult::No);
+    sqlKomento(ikkuna, QStringLiteral("Syötä arvo sarakkeen 'Tilin_nimi' tietueisiin"));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Muutetaanko sarakkeen 'Tilin_nimi' arvoksi 'Uusi nimi' 1 tietueessa?")));
+    EXPECT_TRUE(arkistot.isEmpty());
+    EXPECT_EQ(tilinNimi(QStringLiteral("1910")), QStringLiteral("Pankkitili"));
+
+    vastaa(QStringLiteral("Uusi nimi"));
+    ui.answers.push_back(ui::MessageResult::Yes);
+    sqlKomento(ikkuna, QStringLiteral("Syötä arvo sarakkeen 'Tilin_nimi' tietueisiin"));
+    ASSERT_EQ(arkistot.size(), 1);
+    EXPECT_TRUE(arkistot[0].endsWith(QStringLiteral("_Ennen_sql-sarakkeen_muutosta_Zelvo.Zip / Pankkitili")));
+    EXPECT_EQ(tilinNimi(QStringLiteral("1910")), QStringLiteral("Uusi nimi"));
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Muutettu 1 tietuetta, sarakkeelle 'Tilin_nimi' uudeksi arvoksi 'Uusi nimi"));
+    EXPECT_EQ(päivitetyt, QStringList{QStringLiteral("Selaa Tilit")});
+
+    const int kysymyksiä = int(ui.inputRequests.size() + ui.modalsRun.size());
+    ikkuna.ValittuSarake = 2;
+    sqlKomento(ikkuna, QStringLiteral("Syötä arvo sarakkeen 'Vuosisaldo_euro' tietueisiin"));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
+    EXPECT_EQ(int(ui.inputRequests.size() + ui.modalsRun.size()), kysymyksiä);
+    EXPECT_EQ(arkistot.size(), 1);
 }
 
 TEST_F(SqlKyselyKehys, FurtherWindowRunsTheSameQuery500TwipsOff)
