@@ -14,6 +14,7 @@
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 #include "forms/kyselyform_data.h"
 #include "forms/ruudukot_flex.h"
@@ -29,8 +30,10 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
+#include "platform/ui/KeyCodes.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 
 
 namespace zelvo {
@@ -38,6 +41,9 @@ namespace zelvo {
 namespace {
 
 const QString Taulukkonäkymä = QStringLiteral("SelaustaulukkoOption");
+constexpr int16_t KeyUp = 38;
+constexpr int16_t KeyDown = 40;
+constexpr int16_t KeyF6 = 117;
 
 QString määritelty(const QString& parametrit)
 {
@@ -94,6 +100,8 @@ void SqlKysely::build()
     palautus.setText(QStringLiteral("Palautusarvo"));
     palautus.Move(100, 6700, 1200, 315);
     palautus.setVisible(false);
+    // The table and field picker finds the return box by this name.
+    palautus.widget()->setObjectName(QStringLiteral("SqlKysely.Palautusarvo:%1").arg(quintptr(this)));
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(100, 6750, 9400, 255);
     selData_->sido(lista());
 }
@@ -190,6 +198,57 @@ void SqlKysely::onClick(ui::Control& kontrolli)
         FormSulje(*this);
     else if (nimi == Taulukkonäkymä)
         näkymäValitse(kontrolli.Index() == 1);
+}
+
+void SqlKysely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    if (kontrolli.Name() == u"SqlKyselyTietokenttä") {
+        if (näppäin == KeyUp || näppäin == KeyDown)
+            return;  // the box moves between the query's lines
+        if (näppäin == KeyF6) {
+            näppäin = 0;
+            kenttävalinta();
+            return;
+        }
+    }
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
+void SqlKysely::kenttävalinta()
+{
+    QString pyyntö;
+    const QList<std::pair<QString, QString>> valinnat{{QStringLiteral("Palautustyyppi"), QStringLiteral("0")},
+                                                      {QStringLiteral("Palautataulu"), QStringLiteral("-1")},
+                                                      {QStringLiteral("Palautakenttä"), QStringLiteral("-1")},
+                                                      {QStringLiteral("Palautakentänarvo"), QStringLiteral("0")}};
+    for (const auto& [avain, arvo] : valinnat) {
+        QString teksti = arvo;
+        ParametriKäsittele(QStringLiteral("KentänValinta"), avain, teksti, pyyntö, QStringLiteral("{Aseta}"));
+    }
+    IkkunaAvaa(QStringLiteral("TietokantakentänValinta.Aloitus"),
+               {control(QStringLiteral("Palautusarvo"))->widget()->objectName(), pyyntö});
+}
+
+void SqlKysely::onChange(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == u"Palautusarvo")
+        valintaKyselyyn(kontrolli.Text().trimmed());
+}
+
+// The picked name goes into the query at the cursor; a table picked into an empty query becomes
+// a select of all its fields.
+void SqlKysely::valintaKyselyyn(const QString& nimi)
+{
+    if (nimi.isEmpty())
+        return;
+    ui::Control& kysely = *control(QStringLiteral("SqlKyselyTietokenttä"));
+    FokusAseta(&kysely);
+    QString lisättävä = nimi;
+    if (kysely.Text().trimmed().isEmpty() && Tietokanta && !Tietokanta->storedTableName(nimi).isEmpty())
+        lisättävä = QStringLiteral("Select * from ") + nimi;
+    QCoreApplication::processEvents();
+    if (auto* ruutu = kysely.widgetAs<QPlainTextEdit>())
+        ruutu->insertPlainText(lisättävä);
 }
 
 void SqlKysely::näkymäValitse(bool listana)

@@ -72,6 +72,8 @@ public:
     void onActivate() override;
     void onUnload(int16_t& cancel) override;
     void onClick(ui::Control& control) override;
+    void onChange(ui::Control& control) override;
+    void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:
@@ -82,6 +84,8 @@ private:
     void ruudukkoValikko(bool lista, int sarake);
     QString valitunSarakkeenKenttä() const;
     void arvotTallenna(const QString& kenttä);
+    void kenttävalinta();
+    void valintaKyselyyn(const QString& nimi);
     void memoNäytä();
 
     std::unique_ptr<Datakontrolli> selData_;

@@ -3,6 +3,7 @@
 #include "browse/PuuForm.h"
 #include "browse/SelausForm2.h"
 #include "browse/SqlKysely.h"
+#include "browse/TietokantakentanValinta.h"
 #include "database/selaus.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
@@ -28,6 +29,7 @@ void SelausAsenna()
     };
     PuuFormAsenna();
     SqlKyselyAsenna();
+    TietokantakentänValintaAsenna();
 }
 
 }  // namespace zelvo
