@@ -33,7 +33,10 @@
 #include "platform/ui/KeyCodes.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 
 namespace zelvo {
@@ -94,7 +97,10 @@ void SqlKysely::build()
     addControl(ui::ControlKind::Label, QStringLiteral("Infokenttä")).Move(3600, 1750, 5900, 255);
     addWidgetControl(new SelausRuudukko, QStringLiteral("Selausruutu")).Move(100, 2100, 9400, 4500);
     control(QStringLiteral("Selausruutu"))->setVisible(false);
-    addWidgetControl(new grid::FlexGrid, QStringLiteral("vsFlexArray1")).Move(100, 2100, 9400, 4500);
+    auto* lista = new grid::FlexGrid;
+    addWidgetControl(lista, QStringLiteral("vsFlexArray1")).Move(100, 2100, 9400, 4500);
+    lista->horizontalHeader()->setSectionsMovable(true);
+    QObject::connect(lista->horizontalHeader(), &QHeaderView::sectionMoved, [this] { listaJärjestäSarakkeittain(); });
     control(QStringLiteral("vsFlexArray1"))->Tag = QStringLiteral("/EIFONTMUUTOS");
     ui::Control& palautus = addControl(ui::ControlKind::TextBox, QStringLiteral("Palautusarvo"));
     palautus.setText(QStringLiteral("Palautusarvo"));
@@ -103,7 +109,7 @@ void SqlKysely::build()
     // The table and field picker finds the return box by this name.
     palautus.widget()->setObjectName(QStringLiteral("SqlKysely.Palautusarvo:%1").arg(quintptr(this)));
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(100, 6750, 9400, 255);
-    selData_->sido(lista());
+    selData_->sido(lista);
 }
 
 SelausRuudukko* SqlKysely::taulukko() const
@@ -249,6 +255,50 @@ void SqlKysely::valintaKyselyyn(const QString& nimi)
     QCoreApplication::processEvents();
     if (auto* ruutu = kysely.widgetAs<QPlainTextEdit>())
         ruutu->insertPlainText(lisättävä);
+}
+
+// After a column was dragged to a new place the list's data rows are ordered by its columns from
+// left to right; the total rows stay where they are.
+void SqlKysely::listaJärjestäSarakkeittain()
+{
+    grid::FlexGrid& t = *lista();
+    QList<int> sarakkeet;
+    for (int näkyvä = 0; näkyvä < t.Cols(); ++näkyvä)
+        sarakkeet << t.horizontalHeader()->logicalIndex(näkyvä);
+    QList<int> paikat;
+    QList<QVariantList> rivit;
+    for (int r = t.FixedRows(); r < t.Rows(); ++r) {
+        if (t.isSubtotalRow(r))
+            continue;
+        paikat << r;
+        QVariantList arvot;
+        for (int s = 0; s < t.Cols(); ++s)
+            arvot << t.cellValue(r, s);
+        rivit << arvot;
+    }
+    const auto ennen = [&sarakkeet](const QVariantList& a, const QVariantList& b) {
+        for (int s : sarakkeet) {
+            const QPartialOrdering järjestys = QVariant::compare(a[s], b[s]);
+            if (järjestys == QPartialOrdering::Less)
+                return true;
+            if (järjestys == QPartialOrdering::Greater)
+                return false;
+            if (järjestys == QPartialOrdering::Unordered) {
+                const int ero = a[s].toString().compare(b[s].toString(), Qt::CaseInsensitive);
+                if (ero != 0)
+                    return ero < 0;
+            }
+        }
+        return false;
+    };
+    std::stable_sort(rivit.begin(), rivit.end(), ennen);
+    t.setRedraw(false);
+    for (int i = 0; i < paikat.size(); ++i)
+        for (int s = 0; s < t.Cols(); ++s)
+            t.setTextMatrix(paikat[i], s, rivit[i][s]);
+    t.setRedraw(true);
+    if (t.Rows() > 1)
+        t.setCurrentCell(1, 0);
 }
 
 void SqlKysely::näkymäValitse(bool listana)

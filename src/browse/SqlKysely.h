@@ -43,6 +43,8 @@ public:
     // Runs the query box's statement and sets up the chosen view.
     void SuoritaKysely();
     void AsetaSarakkeidenFormaatti();
+    // Orders the list view's data rows by its columns in their shown order, left to right.
+    void listaJärjestäSarakkeittain();
     // A further SQL window running this window's statement, 500 twips lower and further right.
     SqlKysely& TeeUusiSqlNäkymäruutu();
     // Writes one typed value into the column ValittuSarake of every row, after the question with

@@ -24,6 +24,7 @@
 #include "platform/ui/KehysTila.h"
 
 #include <QFile>
+#include <QHeaderView>
 
 namespace zelvo::test {
 namespace {
@@ -288,6 +289,27 @@ TEST_F(SqlKyselyKehys, ValueIntoAColumnIsAskedArchivedAndRefreshesTheBrowse)
     EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
     EXPECT_EQ(int(ui.inputRequests.size() + ui.modalsRun.size()), kysymyksiä);
     EXPECT_EQ(arkistot.size(), 1);
+}
+
+TEST_F(SqlKyselyKehys, ListIsSortedAgainAfterAColumnMove)
+{
+    SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tyyppi, Vuosisaldo_euro from Tilit order by Tilinro"));
+    grid::FlexGrid& lista = *ikkuna.lista();
+    const int rivejä = lista.Rows();
+    ASSERT_GT(rivejä, 3);
+    lista.horizontalHeader()->moveSection(2, 1);  // Tyyppi first
+    QList<std::pair<int, QString>> odotettu;
+    for (int r = 1; r < rivejä; ++r)
+        if (!lista.isSubtotalRow(r))
+            odotettu << std::pair{lista.cellValue(r, 2).toInt(), lista.TextMatrix(r, 1)};
+    std::sort(odotettu.begin(), odotettu.end());
+    QList<std::pair<int, QString>> saatu;
+    for (int r = 1; r < rivejä; ++r)
+        if (!lista.isSubtotalRow(r))
+            saatu << std::pair{lista.cellValue(r, 2).toInt(), lista.TextMatrix(r, 1)};
+    EXPECT_EQ(saatu, odotettu);
+    EXPECT_TRUE(lista.isSubtotalRow(rivejä - 1));
+    EXPECT_EQ(lista.currentRow(), 1);
 }
 
 TEST_F(SqlKyselyKehys, FurtherWindowRunsTheSameQuery500TwipsOff)
