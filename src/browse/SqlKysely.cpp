@@ -354,7 +354,7 @@ void SqlKysely::kyselyVirhe(const QString& kysely, const QString& virhe, int num
     HuomautusNäytä(this, QStringLiteral("Virhe=") + virhe);
     OdotaPois();
     HuomautusNäytä(this, QStringLiteral("Virhe %1: ").arg(numero) + virhe);
-    const QString diagnoosi = SqlKyselyDiagnoosi(*Tietokanta, kysely, TaulunNimi(1));
+    const QString diagnoosi = Tietokanta ? SqlKyselyDiagnoosi(*Tietokanta, kysely, TaulunNimi(1)) : QString();
     if (!diagnoosi.isEmpty())
         tulosrivi(diagnoosi);
 }

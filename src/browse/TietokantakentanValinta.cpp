@@ -12,7 +12,9 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 #include "forms/popupvalikko.h"
+#include "printing/tulostustyo.h"
 #include "platform/jet/Recordset.h"
+#include "platform/print/PrintSurface.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
@@ -202,11 +204,26 @@ void TietokantakentänValinta::PopupToimintoSuorita()
     ui::Control& taulut = *control(QStringLiteral("Taululista"));
     const QString taulu = taulut.ListIndex() >= 0 ? taulut.List(taulut.ListIndex()) : QString();
     if (PopupKomento == KentätEsikatseluunKomento)
-        TaulunKentätTulosta(0, taulu);
+        TaulunKentätEsikatseluun(taulu);
     else if (PopupKomento == KentätMuistioonKomento)
         TaulunKentätMuistioon(taulu);
     PopupKomento.clear();
     PopupValittu = 0;
+}
+
+bool TaulunKentätEsikatseluun(const QString& taulu)
+{
+    const QString teksti = taulu.isEmpty() ? QString() : TaulunKentätTeksti(taulu);
+    if (teksti.isEmpty())
+        return false;
+    QString otsikko = QStringLiteral("Taulun ") + taulu + QStringLiteral(" kentät");
+    QString alatunniste;
+    if (VsPrinterAloita(otsikko, alatunniste, 0, 0, 2) == -1)
+        return false;
+    for (const QString& rivi : teksti.split(QStringLiteral("\r\n")))
+        TulostusPinta().paragraph(rivi);
+    VsPrinterLoppu();
+    return true;
 }
 
 QString TaulunKentätMuistioon(const QString& taulu)

@@ -53,6 +53,8 @@ private:
     QPointer<QWidget> palautuskontrolli_;
 };
 
+// The field listing of a table printed to the preview; false when there was nothing to print.
+bool TaulunKentätEsikatseluun(const QString& taulu);
 // The field listing of a table into a new file of the user's temporary folder, opened in the
 // desktop's viewer; the file's path, empty when it could not be written.
 QString TaulunKentätMuistioon(const QString& taulu);

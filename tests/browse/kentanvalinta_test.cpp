@@ -8,7 +8,10 @@
 #include "browse/TietokantakentanValinta.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/print/PrintSurface.h"
 #include "platform/ui/Control.h"
+#include "printing/tulostustyo.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QDir>
@@ -119,6 +122,16 @@ TEST_F(KentänValintaKehys, ASecondOpenerTakesTheWindowOverWithItsReturnForm)
     asiakirja.clear();
     paina(QStringLiteral("PalautaKentänNimi"));
     EXPECT_EQ(asiakirja.text(), QString());
+}
+
+TEST_F(KentänValintaKehys, FieldListingIsPrintedAsPageText)
+{
+    ASSERT_TRUE(TaulunKentätEsikatseluun(QStringLiteral("Tilit")));
+    ASSERT_TRUE(TulostusPinta().document());
+    const QString sivu = TulostusPinta().document()->pageTexts(1).join(u' ');
+    EXPECT_TRUE(sivu.contains(QStringLiteral("Tilin_nimi"))) << sivu.toStdString();
+    EXPECT_TRUE(sivu.contains(QStringLiteral("Tilinro")));
+    EXPECT_FALSE(TaulunKentätEsikatseluun(QString()));
 }
 
 TEST_F(KentänValintaKehys, FieldListingGoesIntoAFileOfTheUsersOwn)
