@@ -291,6 +291,28 @@ TEST_F(SqlKyselyKehys, ValueIntoAColumnIsAskedArchivedAndRefreshesTheBrowse)
     EXPECT_EQ(arkistot.size(), 1);
 }
 
+TEST_F(SqlKyselyKehys, EuroFillIsAskedAndReportsWhatItChanged)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Tilit set Alkusaldo_mk=100, Alkusaldo_euro=Null where Tilinro='1910'")));
+    SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Alkusaldo_mk, Alkusaldo_euro from Tilit"));
+    ui.answers.push_back(ui::MessageResult::No);
+    sqlKomento(ikkuna, QStringLiteral("Täytä tyhjät eurokentät mk-summista"));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Täytetäänkö")));
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Tilit where Alkusaldo_euro is null")), 1);
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    sqlKomento(ikkuna, QStringLiteral("Täytä tyhjät eurokentät mk-summista"));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Päivitettiin 1 kenttää, yhteensä 1 summaa eurokenttiin")));
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Tilit where Alkusaldo_euro is null")), 0);
+    EXPECT_EQ(info(ikkuna), SqlTulosrivi(Yritysaineisto::Tilit().size(), 3));
+
+    const int viestejä = int(ui.shown.size());
+    aja(ikkuna, QStringLiteral("select Alkusaldo_mk, Alkusaldo_euro + 0 as Alkusaldo_euro from Tilit"));
+    sqlKomento(ikkuna, QStringLiteral("Täytä tyhjät eurokentät mk-summista"));
+    ASSERT_EQ(int(ui.shown.size()), viestejä + 1);  // refused before any question
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Kyselyn tulosta ei voi päivittää: eurokenttiä ei voi täyttää"));
+}
+
 TEST_F(SqlKyselyKehys, ListIsSortedAgainAfterAColumnMove)
 {
     SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tyyppi, Vuosisaldo_euro from Tilit order by Tilinro"));
