@@ -7,6 +7,7 @@
 #include "browse/sqlajo.h"
 #include "core/huomautus.h"
 #include "core/kysymykset.h"
+#include "core/odotusruutu.h"
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
@@ -152,15 +153,22 @@ void SqlKysely::arvotTallenna(const QString& kenttä)
         return;
     const QString tiedosto = kenttä + QStringLiteral(".Arv");
     const int nro = rivit->fieldIndex(kenttä);
+    OdotusTeksti = QStringLiteral("Tallennetaan ") + kenttä + QStringLiteral(" tiedot tiedostoon '") + tiedosto + u'\'';
+    OdotaRuutuNäytä(0);
+    const qint64 kaikki = SqlRivimäärä(*rivit);
     QString teksti;
     qint64 määrä = 0;
     for (bool on = rivit->moveFirst(); on && rivit->hasCurrentRecord(); on = rivit->moveNext()) {
         teksti += KenttäArvo(*rivit, nro).toString() + RiviVaihto;
         ++määrä;
+        OdotaRuutuNäytä(double(määrä) * 90 / double(kaikki));
     }
     rivit->moveFirst();
+    OdotaRuutuNäytä(95);
     // The saving adds the closing line end.
-    if (FileTalletaMerkkijonoTiedostoon(teksti, tiedosto) != 0)
+    const bool tallennettu = FileTalletaMerkkijonoTiedostoon(teksti, tiedosto) == 0;
+    OdotaRuutuNäytä(-1);
+    if (!tallennettu)
         return;
     HuomautusNäytä(this, QStringLiteral("Tallennettu %1 kpl ").arg(määrä) + kenttä + QStringLiteral(" tietoa tiedostoon '")
                              + tiedosto + QLatin1Char('\''));

@@ -8,6 +8,7 @@
 #include "browse/sqlmuutokset.h"
 #include "core/kysymykset.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
@@ -52,10 +53,11 @@ void SqlKysely::SyötäArvoSarakkeeseen()
         ViestiStop(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten saraketta ei muutettu. Tiedot ovat ennallaan."));
         return;
     }
-    Odota();
+    OdotusTeksti = QStringLiteral("Muutos käynnissä");
+    OdotaRuutuNäytä(0);
     const QString taulu = rivit->field(kenttä).sourceTable;
     const SqlMuutos muutos = SqlArvoSarakkeeseen(*Tietokanta, *rivit, kenttä, arvo);
-    OdotaPois();
+    OdotaRuutuNäytä(-1);
     if (!muutos.virhe.isEmpty()) {
         ViestiStop(QStringLiteral("Saraketta ei voitu muuttaa, tiedot ovat ennallaan: ") + muutos.virhe);
         SuoritaKysely();
