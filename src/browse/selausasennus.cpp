@@ -2,6 +2,8 @@
 
 #include "browse/PuuForm.h"
 #include "browse/SelausForm2.h"
+#include "browse/SqlKysely.h"
+#include "browse/TietokantakentanValinta.h"
 #include "database/selaus.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
@@ -26,6 +28,8 @@ void SelausAsenna()
         return std::nullopt;
     };
     PuuFormAsenna();
+    SqlKyselyAsenna();
+    TietokantakentänValintaAsenna();
 }
 
 }  // namespace zelvo

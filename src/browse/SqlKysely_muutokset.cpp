@@ -1,0 +1,91 @@
+// The SQL window's commands that write into the rows of the result: a value into a column and the
+// euro fill. Each is asked first; the value into a column also makes the safety archive.
+
+#include "browse/SqlKysely.h"
+
+#include "browse/selausruudukko.h"
+#include "browse/sqlajo.h"
+#include "browse/sqlmuutokset.h"
+#include "core/kysymykset.h"
+#include "core/odota.h"
+#include "core/odotusruutu.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/avaus_palvelut.h"
+#include "database/selaus.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+namespace zelvo {
+
+void SqlKysely::SyötäArvoSarakkeeseen()
+{
+    jet::Recordset* rivit = tulos();
+    if (!rivit || !Tietokanta)
+        return;
+    const int kenttä = ValittuSarake;
+    const QString este = SqlSarakeEiMuutettavissa(*rivit, kenttä);
+    if (!este.isEmpty()) {
+        ViestiHuutomerkki(este);
+        return;
+    }
+    const QString nimi = rivit->field(kenttä).def.name;
+    KysymysTeksti = QStringLiteral("Anna uusi arvo sarakkeelle '") + nimi + QStringLiteral("':");
+    KysymysOletus.clear();
+    KenttäPituus = 20;
+    KysymysruutuNäytä(0);
+    if (KysymysPeruttu != 0)
+        return;
+    const QString arvo = KysymysVastaus;
+    const qint64 määrä = SqlRivimäärä(*rivit);
+    if (KysymysKylläEi(QStringLiteral("Muutetaanko sarakkeen '%1' arvoksi '%2' %3 tietueessa?\r\n\r\n")
+                           .arg(nimi, arvo)
+                           .arg(määrä)
+                           + QStringLiteral("Tietokannasta tehdään ensin automaattinen varmuuskopio."),
+                       0)
+        != -1)
+        return;
+    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_sql-sarakkeen_muutosta_Zelvo.Zip"), 0)
+        == 2) {
+        ViestiStop(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten saraketta ei muutettu. Tiedot ovat ennallaan."));
+        return;
+    }
+    OdotusTeksti = QStringLiteral("Muutos käynnissä");
+    OdotaRuutuNäytä(0);
+    const QString taulu = rivit->field(kenttä).sourceTable;
+    const SqlMuutos muutos = SqlArvoSarakkeeseen(*Tietokanta, *rivit, kenttä, arvo);
+    OdotaRuutuNäytä(-1);
+    if (!muutos.virhe.isEmpty()) {
+        ViestiStop(QStringLiteral("Saraketta ei voitu muuttaa, tiedot ovat ennallaan: ") + muutos.virhe);
+        SuoritaKysely();
+        return;
+    }
+    if (TaulunroNimellä(taulu) >= 0)
+        SelausIkkunatPäivitä(taulu);
+    VIESTI(QStringLiteral("Muutettu %1 tietuetta, sarakkeelle '").arg(määrä) + nimi + QStringLiteral("' uudeksi arvoksi '") + arvo);
+    taulukko()->refresh();
+}
+
+void SqlKysely::SqlKyselyPäivitäMkSummatEuroiksi()
+{
+    jet::Recordset* rivit = tulos();
+    if (!rivit || !Tietokanta)
+        return;
+    const QString este = SqlEurotäyttöEiMahdollinen(*rivit);
+    if (!este.isEmpty()) {
+        ViestiHuutomerkki(este);
+        return;
+    }
+    if (KysymysKylläEi(QStringLiteral("Täytetäänkö kyselyn tuloksen tyhjät eurokentät mk-summista?"), 0) != -1)
+        return;
+    Odota();
+    const SqlEurotäyttö täyttö = SqlMkSummatEuroiksi(*Tietokanta, *rivit);
+    OdotaPois();
+    VIESTI(SqlEurotäytönViesti(täyttö));
+    SuoritaKysely();
+}
+
+}  // namespace zelvo

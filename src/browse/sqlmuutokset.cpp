@@ -1,0 +1,167 @@
+#include "browse/sqlmuutokset.h"
+
+#include "core/luvut.h"
+#include "core/tekstit_korvaus.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut_kentat.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace zelvo {
+
+namespace {
+
+const QString RiviVaihto = QStringLiteral("\r\n");
+
+struct Europari {
+    int mk = -1;
+    int euro = -1;
+    QString nimet;  // the pair's line of the message
+};
+
+int kenttäNimellä(const jet::Recordset& tulos, const QString& nimi)
+{
+    const int nro = tulos.fieldIndex(nimi);
+    jet::clearError();
+    return nro;
+}
+
+// The result's pairs of a mark amount and its euro twin, in field order.
+QList<Europari> europarit(const jet::Recordset& tulos)
+{
+    QList<Europari> parit;
+    for (int k = 0; k < tulos.fieldCount(); ++k) {
+        if (tulos.field(k).def.type != jet::DataType::Currency)
+            continue;
+        const QString mk = tulos.field(k).def.name.toLower();
+        if (mk.contains(QStringLiteral("euro")))
+            continue;
+        QStringList ehdokkaat;
+        if (mk.contains(QStringLiteral("mk")))
+            ehdokkaat << KorvaaKaikki(mk, QStringLiteral("mk"), QStringLiteral("euro"))
+                      << KorvaaKaikki(mk, QStringLiteral("mk"), QStringLiteral("_euro"));
+        else
+            ehdokkaat << mk + QStringLiteral("_euro");
+        for (const QString& euro : ehdokkaat) {
+            const int nro = kenttäNimellä(tulos, euro);
+            if (nro >= 0) {
+                parit << Europari{k, nro, mk + QStringLiteral(" => ") + euro};
+                break;
+            }
+        }
+    }
+    return parit;
+}
+
+// Runs the change of every row in one transaction; the change returns false when a row failed.
+QString yhdessäTapahtumassa(jet::Database& kanta, jet::Recordset& tulos, const std::function<bool()>& muutos)
+{
+    if (!kanta.beginTrans())
+        return jet::lastError().description;
+    if (muutos() && kanta.commitTrans())
+        return QString();
+    QString virhe = jet::lastError().description;
+    if (virhe.isEmpty())
+        virhe = QStringLiteral("Tietuetta ei voitu tallentaa");
+    if (tulos.editMode() != jet::EditMode::None)
+        tulos.cancelUpdate();
+    kanta.rollback();
+    return virhe;
+}
+
+}  // namespace
+
+bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä)
+{
+    if (jet::sameName(kenttä.sourceTable, QStringLiteral("Vienti")))
+        return jet::sameName(kenttä.sourceField, QStringLiteral("Vienti_mk"))
+               || jet::sameName(kenttä.sourceField, QStringLiteral("Vienti_euro"));
+    return jet::sameName(kenttä.sourceTable, QStringLiteral("Tilit")) && kenttä.def.type == jet::DataType::Currency;
+}
+
+QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä)
+{
+    if (kenttä < 0 || kenttä >= tulos.fieldCount())
+        return QStringLiteral("Sarakkeella ei ole tietokenttää");
+    const jet::RecordsetField& f = tulos.field(kenttä);
+    if (SqlRahakenttäSuojattu(f))
+        return QStringLiteral("Kirjanpidon rahakenttää '") + f.def.name
+               + QStringLiteral("' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot");
+    if (!tulos.updatable() || f.baseField < 0)
+        return QStringLiteral("Sarake '") + f.def.name + QStringLiteral("' ei ole muutettavissa (kysely ei ole päivitettävä tai sarake on laskettu)");
+    return QString();
+}
+
+SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo)
+{
+    SqlMuutos muutos;
+    const QString nimi = tulos.field(kenttä).def.name;
+    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+        for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext()) {
+            if (!tulos.edit() || !KenttäAseta(tulos, nimi, arvo) || !tulos.update())
+                return false;
+            ++muutos.tietueita;
+        }
+        return true;
+    });
+    if (!muutos.virhe.isEmpty())
+        muutos.tietueita = 0;
+    return muutos;
+}
+
+QString SqlEurotäyttöEiMahdollinen(const jet::Recordset& tulos)
+{
+    for (const Europari& pari : europarit(tulos))
+        if (!tulos.updatable() || tulos.field(pari.euro).baseField < 0)
+            return QStringLiteral("Kyselyn tulosta ei voi päivittää: eurokenttiä ei voi täyttää");
+    return QString();
+}
+
+SqlEurotäyttö SqlMkSummatEuroiksi(jet::Database& kanta, jet::Recordset& tulos)
+{
+    SqlEurotäyttö täyttö;
+    const QList<Europari> parit = europarit(tulos);
+    täyttö.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+        for (const Europari& pari : parit) {
+            bool täytetty = false;
+            for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext()) {
+                const QVariant euro = tulos.value(pari.euro).value_or(QVariant());
+                const QVariant mk = tulos.value(pari.mk).value_or(QVariant());
+                if (!euro.isNull() || mk.isNull())
+                    continue;
+                const double määrä = Pyöristä(KenttäArvo(mk).toDouble() / EuroKurssi, 2);
+                if (!tulos.edit() || !tulos.setValue(pari.euro, määrä) || !tulos.update())
+                    return false;
+                ++täyttö.summat;
+                if (!täytetty) {
+                    täytetty = true;
+                    ++täyttö.parit;
+                    täyttö.parilista += pari.nimet + RiviVaihto;
+                }
+            }
+        }
+        return true;
+    });
+    if (!täyttö.virhe.isEmpty())
+        täyttö = SqlEurotäyttö{0, 0, QString(), täyttö.virhe};
+    return täyttö;
+}
+
+QString SqlEurotäytönViesti(const SqlEurotäyttö& täyttö)
+{
+    if (!täyttö.virhe.isEmpty())
+        return QStringLiteral("Eurokenttien täyttö keskeytyi, tiedot ovat ennallaan: ") + täyttö.virhe;
+    if (täyttö.summat == 0)
+        return QStringLiteral("Ei ollut yhtään tyhjää eurokenttää (NULL), joka olisi pitänyt päivittää");
+    return QStringLiteral("Päivitettiin %1 kenttää, yhteensä %2 summaa eurokenttiin (mk-summat jäävät ennalleen).")
+               .arg(täyttö.parit)
+               .arg(täyttö.summat)
+           + RiviVaihto + QStringLiteral("Päivitettyjä kenttiä löytyi seuraavasti:") + RiviVaihto + täyttö.parilista;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,48 @@
+#pragma once
+// The SQL window's writes into the rows of a query result: one value into a column of every row,
+// and the euro amounts filled from the mark amounts where the euro twin is empty. Each runs in one
+// transaction: a row that cannot be saved undoes the whole command. The bookkeeping money fields
+// are never written this way, as a direct change would break the year balances.
+
+#include <QString>
+
+namespace zelvo::jet {
+class Database;
+class Recordset;
+struct RecordsetField;
+}  // namespace zelvo::jet
+
+namespace zelvo {
+
+// Whether a result column is a bookkeeping money field: an entry's amount (Vienti_mk,
+// Vienti_euro) or a balance of an account (the currency fields of Tilit).
+bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä);
+
+// Why the column of the result cannot take a value; empty when it can.
+QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä);
+
+struct SqlMuutos {
+    qint64 tietueita = 0;
+    QString virhe;  // empty when every row was saved
+};
+
+// Writes the text into the field of every row of the result; the rows are left as they were when
+// one of them cannot be saved.
+SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo);
+
+struct SqlEurotäyttö {
+    int parit = 0;
+    int summat = 0;
+    QString parilista;  // "mark field => euro field" CR LF per filled pair
+    QString virhe;      // empty when the fill was saved
+};
+
+// Fills every empty (Null) euro twin of a mark amount in the result's rows with the amount
+// divided by the euro rate, rounded to cents; in one transaction.
+SqlEurotäyttö SqlMkSummatEuroiksi(jet::Database& kanta, jet::Recordset& tulos);
+QString SqlEurotäytönViesti(const SqlEurotäyttö& täyttö);
+
+// Why the result cannot take the euro fill; empty when it can.
+QString SqlEurotäyttöEiMahdollinen(const jet::Recordset& tulos);
+
+}  // namespace zelvo

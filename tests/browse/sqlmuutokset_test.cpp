@@ -1,0 +1,114 @@
+// Writes into the rows of an SQL result: the euro fill from mark amounts, one value into a column,
+// and the bookkeeping money fields that neither may write.
+
+#include "Yritysaineisto.h"
+#include "browse/sqlmuutokset.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+class SqlMuutoksetKanta : public ::testing::Test {
+protected:
+    QString tilinro(int i) const { return QString::fromLatin1(Yritysaineisto::Tilit()[i].tilinro); }
+    void aseta(int i, const QString& sarakkeet)
+    {
+        ASSERT_TRUE(yritys.kanta().execute(QStringLiteral("update Tilit set %1 where Tilinro='%2'").arg(sarakkeet, tilinro(i))));
+    }
+    QVariant arvo(int i, const QString& kenttä)
+    {
+        return yritys.rivit(QStringLiteral("select %1 from Tilit where Tilinro='%2'").arg(kenttä, tilinro(i))).value(0).value(0);
+    }
+    std::unique_ptr<jet::Recordset> avaa(const QString& kysely)
+    {
+        return yritys.kanta().openRecordset(kysely, jet::RecordsetType::Dynaset);
+    }
+
+    Yritysaineisto yritys;
+};
+
+TEST_F(SqlMuutoksetKanta, EuroFillConvertsOnlyEmptyTwins)
+{
+    struct Tapaus {
+        const char* mk;
+        const char* euro;
+        QVariant odotettu;
+    };
+    const QList<Tapaus> tapaukset{
+        {"100", "Null", 16.82}, {"1000", "Null", 168.19}, {"5.94573", "Null", 1.0},
+        {"-100", "Null", -16.82}, {"0.03", "Null", 0.01}, {"50", "0", 0.0}, {"Null", "Null", QVariant()},
+    };
+    for (int i = 0; i < tapaukset.size(); ++i)
+        aseta(i, QStringLiteral("Alkusaldo_mk=%1, Alkusaldo_euro=%2").arg(tapaukset[i].mk, tapaukset[i].euro));
+    for (int i = 0; i < 3; ++i)
+        aseta(i, QStringLiteral("Vuosisaldo_mk=10, Vuosisaldo_euro=Null"));
+    auto tulos = avaa(QStringLiteral("select Tilinro, Alkusaldo_mk, Alkusaldo_euro, Vuosisaldo_mk, Vuosisaldo_euro from Tilit"));
+    ASSERT_TRUE(tulos);
+    EXPECT_EQ(SqlEurotäyttöEiMahdollinen(*tulos), QString());
+
+    const SqlEurotäyttö täyttö = SqlMkSummatEuroiksi(yritys.kanta(), *tulos);
+    EXPECT_EQ(täyttö.virhe, QString());
+    EXPECT_EQ(täyttö.parit, 2);
+    EXPECT_EQ(täyttö.summat, 8);
+    EXPECT_EQ(SqlEurotäytönViesti(täyttö),
+              QStringLiteral("Päivitettiin 2 kenttää, yhteensä 8 summaa eurokenttiin (mk-summat jäävät ennalleen).\r\n"
+                             "Päivitettyjä kenttiä löytyi seuraavasti:\r\n"
+                             "alkusaldo_mk => alkusaldo_euro\r\nvuosisaldo_mk => vuosisaldo_euro\r\n"));
+    for (int i = 0; i < tapaukset.size(); ++i) {
+        const QVariant euro = arvo(i, QStringLiteral("Alkusaldo_euro"));
+        if (tapaukset[i].odotettu.isNull())
+            EXPECT_TRUE(euro.isNull()) << i;
+        else
+            EXPECT_DOUBLE_EQ(euro.toDouble(), tapaukset[i].odotettu.toDouble()) << i;
+    }
+    EXPECT_DOUBLE_EQ(arvo(2, QStringLiteral("Vuosisaldo_euro")).toDouble(), 1.68);
+    EXPECT_DOUBLE_EQ(arvo(0, QStringLiteral("Alkusaldo_mk")).toDouble(), 100);
+
+    tulos = avaa(QStringLiteral("select Tilinro, Alkusaldo_mk, Alkusaldo_euro from Tilit"));
+    const SqlEurotäyttö toinen = SqlMkSummatEuroiksi(yritys.kanta(), *tulos);
+    EXPECT_EQ(SqlEurotäytönViesti(toinen), QStringLiteral("Ei ollut yhtään tyhjää eurokenttää (NULL), joka olisi pitänyt päivittää"));
+}
+
+TEST_F(SqlMuutoksetKanta, EuroFillRefusesAResultThatCannotBeSaved)
+{
+    aseta(0, QStringLiteral("Alkusaldo_mk=100, Alkusaldo_euro=Null"));
+    auto tulos = avaa(QStringLiteral("select Alkusaldo_mk, Alkusaldo_euro + 0 as Alkusaldo_euro from Tilit"));
+    ASSERT_TRUE(tulos);
+    EXPECT_FALSE(SqlEurotäyttöEiMahdollinen(*tulos).isEmpty());
+}
+
+TEST_F(SqlMuutoksetKanta, MoneyFieldsAndComputedColumnsTakeNoValue)
+{
+    auto tilit = avaa(QStringLiteral("select Tilinro, Tilin_nimi, Vuosisaldo_euro, Alkusaldo_mk from Tilit"));
+    ASSERT_TRUE(tilit);
+    EXPECT_EQ(SqlSarakeEiMuutettavissa(*tilit, 1), QString());
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*tilit, 2).startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*tilit, 3).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+    tilit = avaa(QStringLiteral("select Tilinro, Tilin_nimi, Tilinro & 'x' as Laskettu from Tilit"));
+    ASSERT_TRUE(tilit);
+    EXPECT_FALSE(SqlSarakeEiMuutettavissa(*tilit, 2).isEmpty());
+    EXPECT_FALSE(SqlSarakeEiMuutettavissa(*tilit, 1).isEmpty());  // a computed column makes it read-only
+    auto viennit = avaa(QStringLiteral("select Vienti_mk, Vienti_euro from Vienti"));
+    ASSERT_TRUE(viennit);
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*viennit, 0).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*viennit, 1).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+}
+
+TEST_F(SqlMuutoksetKanta, ValueGoesIntoEveryRowOrNone)
+{
+    auto tulos = avaa(QStringLiteral("select Tilinro, Apu_hakukoodi from Tilit where Tilinro in ('%1','%2','%3')")
+                          .arg(tilinro(0), tilinro(1), tilinro(2)));
+    ASSERT_TRUE(tulos);
+    const SqlMuutos muutos = SqlArvoSarakkeeseen(yritys.kanta(), *tulos, 1, QStringLiteral("ABC"));
+    EXPECT_EQ(muutos.virhe, QString());
+    EXPECT_EQ(muutos.tietueita, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(arvo(i, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
+    EXPECT_NE(arvo(3, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
+}
+
+}  // namespace
+}  // namespace zelvo::test
