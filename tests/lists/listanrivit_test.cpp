@@ -173,8 +173,9 @@ TEST_F(ListanRivitTesti, ListOfThreePagesRepeatsItsHeadingInThePreviewAndThePdf)
         ASSERT_GE(r.size(), 4) << sivu;
         EXPECT_EQ(r.mid(1, 2), (QStringList{QStringLiteral("Viennit |   Sivu %1 ").arg(sivu), otsikkorivi}))
             << "page " << sivu;
-        if (sivu == 1)
+        if (sivu == 1) {
             EXPECT_EQ(r[3], QStringLiteral("Rivi 001 | 1910 | 10,00"));
+        }
     }
     EXPECT_EQ(rivit(3).constLast(), QStringLiteral("Yhteensä  220 kpl  | 0,00"));
 
