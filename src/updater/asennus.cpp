@@ -5,6 +5,7 @@
 #include "core/viestit.h"
 #include "updater/luettelo.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,9 +61,9 @@ void Asennus::lisää(const QString& rivit)
 bool Asennus::lukkoOdota(QLockFile& lukko)
 {
     lukko.setStaleLockTime(0);
-    const double loppu = ui::uiServices().monotonicSeconds() + a_.lukonOdotusSek;
+    const QDeadlineTimer loppu(static_cast<qint64>(a_.lukonOdotusSek * 1000));
     while (!lukko.tryLock(100)) {
-        if (lukko.error() != QLockFile::LockFailedError || ui::uiServices().monotonicSeconds() >= loppu)
+        if (lukko.error() != QLockFile::LockFailedError || loppu.hasExpired())
             return false;
         ui::uiServices().processEvents();
     }
@@ -111,6 +112,22 @@ bool Asennus::vanhatTallenna(QList<Asennettava>& asennettavat)
     return true;
 }
 
+// A Unix mode (0755) as Qt's permission flags; the owner's bits count for the user too.
+QFileDevice::Permissions oikeudetTilasta(int tila)
+{
+    QFileDevice::Permissions oikeudet;
+    const std::pair<int, QFileDevice::Permissions> bitit[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {0100, QFileDevice::ExeOwner | QFileDevice::ExeUser},   {040, QFileDevice::ReadGroup},
+        {020, QFileDevice::WriteGroup},                         {010, QFileDevice::ExeGroup},
+        {04, QFileDevice::ReadOther},                           {02, QFileDevice::WriteOther},
+        {01, QFileDevice::ExeOther}};
+    for (const auto& [bitti, lippu] : bitit)
+        if (tila & bitti)
+            oikeudet |= lippu;
+    return oikeudet;
+}
+
 bool merkkiKirjoita(const QString& polku, const QList<Asennettava>& asennettavat)
 {
     QSaveFile merkki(polku);
@@ -135,8 +152,7 @@ bool Asennus::korvaa(const QList<Asennettava>& asennettavat, const Luettelo& lue
             return false;
         }
         if (!tiedosto.vanhaOli)
-            QFile::setPermissions(polku(tiedosto.nimi),
-                                  QFileDevice::Permissions(luettelo.tiedosto(tiedosto.nimi)->oikeudet));
+            QFile::setPermissions(polku(tiedosto.nimi), oikeudetTilasta(luettelo.tiedosto(tiedosto.nimi)->oikeudet));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zelvo {
@@ -58,8 +59,9 @@ QString TarkistelukuLaske(const QByteArray& tavut)
         }
     }
     const int64_t P = PitkäKerroin[p], Q = LyhytKerroin[q], L = tavut.size();
+    // Each fold grows the value by at least one, so small values cannot stay put forever.
     while (a < Alaraja)
-        a = a * P / Q + (a == 0 ? 1 : 0);  // a 0 would never grow
+        a = std::max(a + 1, a * P / Q);
     if (d == 0)
         d = Q;
     while (d < Alaraja)
