@@ -18,7 +18,6 @@ namespace {
 
 const QString RiviLoppu = QStringLiteral("\r\n");
 const QString Vanhat = QStringLiteral("Vanhat");
-const QString Päivityskansio = QStringLiteral("Päivitys");
 const QString Lukkotiedosto = QStringLiteral("ZelvoKp.lock");
 
 struct Asennettava {
@@ -75,7 +74,7 @@ bool Asennus::lukkoOdota(QLockFile& lukko)
 QStringList Asennus::kopiolista()
 {
     QStringList nimet;
-    const QString lista = DirLista(polku(Päivityskansio) + QStringLiteral("/*.*"));
+    const QString lista = DirLista(polku(Päivityshakemisto) + QStringLiteral("/*.*"));
     for (const QString& nimi : lista.split(RiviLoppu, Qt::SkipEmptyParts)) {
         if (nimi.right(4).toLower() == QLatin1String(".zip") || nimi == LuettelonNimi || nimi == AllekirjoituksenNimi)
             continue;
@@ -142,7 +141,7 @@ bool Asennus::korvaa(const QList<Asennettava>& asennettavat, const Luettelo& lue
 {
     for (const Asennettava& tiedosto : asennettavat) {
         lisää(tiedosto.nimi + RiviLoppu);
-        const QString uusi = polku(Päivityskansio) + QLatin1Char('/') + tiedosto.nimi;
+        const QString uusi = polku(Päivityshakemisto) + QLatin1Char('/') + tiedosto.nimi;
         // Copied beside the program file and renamed over it; a replaced file keeps its mode.
         const int virhe = AsennuksenKopioKoukku ? AsennuksenKopioKoukku(uusi, polku(tiedosto.nimi))
                                                 : FileKopio(uusi, polku(tiedosto.nimi));
@@ -203,13 +202,13 @@ AsennuksenTulos Asennus::aja()
     }
 
     const QStringList nimet = kopiolista();
-    if (nimet.isEmpty() && DirLista(polku(Päivityskansio) + QStringLiteral("/*.*")).isEmpty()) {
+    if (nimet.isEmpty() && DirLista(polku(Päivityshakemisto) + QStringLiteral("/*.*")).isEmpty()) {
         OdotaPois();
         ViestiStop(QStringLiteral("Ei päivitettäviä tiedostoja"));
         return AsennuksenTulos::EiTiedostoja;
     }
     Luettelo luettelo;
-    const PaketinVirhe tarkistus = PakettiTarkasta(polku(Päivityskansio),
+    const PaketinVirhe tarkistus = PakettiTarkasta(polku(Päivityshakemisto),
         {.ohjelma = PäivitettäväOhjelmalaji, .zipTiedostotOhitetaan = true}, &luettelo);
     if (tarkistus != PaketinVirhe::Ei) {
         OdotaPois();

@@ -1,5 +1,5 @@
 #pragma once
-// The updater's run: after the program has let go of its lock, the files of the folder "Päivitys"
+// The updater's run: after the program has let go of its lock, the files of the update folder
 // are checked against their signed list and copied over the program's files, each replaced one
 // kept in "Vanhat" first. A failure puts every replaced file back and the old program starts
 // again; an install that was cut off midway is put back at the next run, before anything else.
@@ -9,6 +9,10 @@
 #include <functional>
 
 namespace zelvo {
+
+// The update folder in the program folder, holding the new files until the updater installs them.
+// (The updater itself is the file "Päivitys" of the program folder, so the folder is named apart.)
+inline const QString Päivityshakemisto = QStringLiteral("Päivitystiedostot");
 
 // The program the updater starts again, from its own folder.
 inline const QString PäivitettäväOhjelma = QStringLiteral("ZelvoKp");

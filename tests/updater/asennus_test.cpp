@@ -33,16 +33,16 @@ public:
     QString polku(const QString& nimi) const { return kansio.filePath(nimi); }
     void pakettiValmiiksi()
     {
-        test::PakettikansioTee(polku("Päivitys"),
+        test::PakettikansioTee(polku("Päivitystiedostot"),
                                {{"ZelvoKp", "uusi ohjelma"}, {"ZelvoKp.Dat", "uudet määritykset"}, {"Uusi.lis", "uusi lista"}},
                                "14e", avain.pari.salainen);
-        test::TiedostoKirjoita(polku("Päivitys/päivitysfile.zip"), "ladattu paketti");
+        test::TiedostoKirjoita(polku("Päivitystiedostot/päivitysfile.zip"), "ladattu paketti");
     }
     QMap<QString, QByteArray> ohjelmakansio() const
     {
         QMap<QString, QByteArray> sisältö = test::KansionSisältö(kansio.path());
         for (auto it = sisältö.begin(); it != sisältö.end();)
-            it = it.key().startsWith("Päivitys/") || it.key() == PäivitysLoki || it.key() == "ZelvoKp.lock"
+            it = it.key().startsWith("Päivitystiedostot/") || it.key() == PäivitysLoki || it.key() == "ZelvoKp.lock"
                      ? sisältö.erase(it)
                      : std::next(it);
         return sisältö;
@@ -157,16 +157,16 @@ TEST_F(AsennusTest, RefusedPackagesChangeNothing)
         std::function<void(AsennusTest&)> turmele;
     };
     const QList<Tapaus> tapaukset{
-        {"flipped byte", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitys/ZelvoKp"), "uusi ohjelmA"); }},
-        {"extra file", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitys/libpaha.so"), "x"); }},
-        {"no signature", [](AsennusTest& t) { QFile::remove(t.polku("Päivitys/" + AllekirjoituksenNimi)); }},
+        {"flipped byte", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitystiedostot/ZelvoKp"), "uusi ohjelmA"); }},
+        {"extra file", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitystiedostot/libpaha.so"), "x"); }},
+        {"no signature", [](AsennusTest& t) { QFile::remove(t.polku("Päivitystiedostot/" + AllekirjoituksenNimi)); }},
         {"wrong key", [](AsennusTest& t) { LuotetutAvaimet() = {AvainpariTee().julkinen}; }},
         {"no trusted key", [](AsennusTest& t) { LuotetutAvaimet().clear(); }},
-        {"sub-folder", [](AsennusTest& t) { QDir().mkpath(t.polku("Päivitys/alikansio")); }},
+        {"sub-folder", [](AsennusTest& t) { QDir().mkpath(t.polku("Päivitystiedostot/alikansio")); }},
     };
     const auto ennen = ohjelmakansio();
     for (const Tapaus& tapaus : tapaukset) {
-        QDir(polku("Päivitys")).removeRecursively();
+        QDir(polku("Päivitystiedostot")).removeRecursively();
         LuotetutAvaimet() = {avain.pari.julkinen};
         pakettiValmiiksi();
         tapaus.turmele(*this);
