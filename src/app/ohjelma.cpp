@@ -5,6 +5,7 @@
 #include "backup/varmistusasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
+#include "updater/paivitysasennus.h"
 
 namespace zelvo {
 
@@ -19,6 +20,8 @@ void OhjelmaAsenna()
     EditoriAsenna();
     // The chart of accounts' windows.
     TilitAsenna();
+    // Program updates and the check of a new updater at start-up.
+    OhjelmapäivitysAsenna();
 }
 
 }  // namespace zelvo

@@ -7,6 +7,9 @@
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/zip/ZipArchive.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "updater/PaivitysForm.h"
 #include "updater/asennus.h"
 #include "updater/levykepaivitys.h"
 #include "updater/paivityskansio.h"
@@ -177,6 +180,33 @@ TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
     OhjelmapäivitysHae(1, TarkistelukuLaske(hyvä), false, [](const QString&) {});
     EXPECT_TRUE(ui.startedPrograms.isEmpty());
     EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/ZelvoKp")));
+}
+
+TEST_F(VerkkopäivitysTest, TheWindowShowsTheNewerChangesAndFetchesTheUpdate)
+{
+    const QByteArray paketti = lue(pakettiTee("14e", avain.pari.salainen));
+    test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip"), paketti);
+    test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"),
+                           "Tarkistekoodi:\r\n" + TarkistelukuLaske(paketti).toLatin1()
+                               + "\r\n<loppu>\r\nUusin versio:\n14e\n<loppu>\nyleisinfo:\n<b>Tervetuloa</b>\n<loppu>\n"
+                                 "versio:\n14d\nvanha\n<loppu>\nversio:\n14e\nuusi\n<loppu>\n");
+    QString info, muutokset;
+    bool haettavissa = false;
+    ui.modalActions.push_back([&](QWidget&) {
+        auto& ikkuna = ui::forms().instance<PaivitysForm>();
+        ikkuna.control("HaePäivitystiedot")->Click();
+        info = ikkuna.control("Info")->Caption();
+        muutokset = ikkuna.control("Tekstiruutu")->Text();
+        haettavissa = ikkuna.control("HaeOhjelmapäivitys")->Enabled();
+        ikkuna.control("HaeOhjelmapäivitys")->Click();
+    });
+    PäivitysFormAloitus(1);
+    EXPECT_EQ(info, "<b>Tervetuloa</b>\r\n");
+    // The text box keeps its lines by LF.
+    EXPECT_EQ(muutokset.remove('\r'), "Versio 14e:\nuusi\n" + QString(100, '-') + "\n");
+    EXPECT_TRUE(haettavissa);
+    EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
+    EXPECT_TRUE(päivitysohjelmaKäynnistetty());
 }
 
 TEST_F(PäivitysTest, FolderUpdateChecksTheCheckFileAndTheSignature)
