@@ -80,7 +80,7 @@ int pakettiTee(const QStringList& a)
     QFile::remove(levykepaketti);
     if (!QFile::copy(paketti, levykepaketti))
         return 1;
-    const QString rivi = TarkisteriviTee(levykepaketti);
+    const QString rivi = TarkisteriviTee(levykepaketti, versio);
     const QByteArray info = "Tarkistekoodi:\r\n" + TarkistetiedostonLuku(rivi).toLatin1() + "\r\n<loppu>\r\n\r\n"
                             + "Uusin versio:\r\n" + versio.toLatin1() + "\r\n<loppu>\r\n";
     return kirjoita(kansio.filePath(TarkistetiedostonNimi(QStringLiteral("Ohjelmapäivitys.zip"))), rivi.toLatin1() + "\r\n")

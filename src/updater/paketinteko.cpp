@@ -70,9 +70,10 @@ bool PakettiTee(const QString& zipPolku, const QString& ohjelma, const QString& 
     return zip::packFiles(zipPolku, sisältö) == zip::ZipOk;
 }
 
-QString TarkisteriviTee(const QString& tiedosto)
+QString TarkisteriviTee(const QString& tiedosto, const QString& versio)
 {
-    return Ohjelmanimi + QLatin1Char(',') + Ohjelmaversio + QLatin1Char(',') + TarkistelukuLaske(FileLueBinäärinä(tiedosto));
+    return Ohjelmanimi + QLatin1Char(',') + (versio.isEmpty() ? Ohjelmaversio : versio) + QLatin1Char(',')
+           + TarkistelukuLaske(FileLueBinäärinä(tiedosto));
 }
 
 }  // namespace zelvo

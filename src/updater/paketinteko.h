@@ -25,7 +25,8 @@ QByteArray LuetteloAllekirjoita(const QByteArray& luettelo, const QByteArray& sa
 bool PakettiTee(const QString& zipPolku, const QString& ohjelma, const QString& versio, const QStringList& tiedostot,
                 const QByteArray& salainenAvain);
 
-// The check file's line of a file for the running program: "title,version,number".
-QString TarkisteriviTee(const QString& tiedosto);
+// The check file's line of a file: "title,version,number"; the running program's version unless
+// a package's own is given.
+QString TarkisteriviTee(const QString& tiedosto, const QString& versio = QString());
 
 }  // namespace zelvo

@@ -46,13 +46,19 @@ public:
 
     QString polku(const QString& nimi) const { return ohjelma.filePath(nimi); }
     // A package of two files signed by the test's key, as the release tool makes it.
-    QString pakettiTee(const QString& versio, const QByteArray& avain, const QString& nimi = "paketti.zip")
+    QString pakettiTee(const QString& versio, const QByteArray& avain, const QString& nimi = "paketti.zip",
+                       bool uusiPäivitysohjelma = false)
     {
         const QString kansio = lähteet.filePath(versio);
         test::TiedostoKirjoita(kansio + "/ZelvoKp", "uusi ohjelma " + versio.toUtf8());
         test::TiedostoKirjoita(kansio + "/ZelvoKp.Dat", QByteArray(300, 'm'));
+        QStringList tiedostot{kansio + "/ZelvoKp", kansio + "/ZelvoKp.Dat"};
+        if (uusiPäivitysohjelma) {
+            test::TiedostoKirjoita(kansio + '/' + UusiPäivitysohjelma, "uusi päivitysohjelma");
+            tiedostot.append(kansio + '/' + UusiPäivitysohjelma);
+        }
         const QString zip = lähteet.filePath(nimi);
-        EXPECT_TRUE(PakettiTee(zip, "kirjanpito", versio, {kansio + "/ZelvoKp", kansio + "/ZelvoKp.Dat"}, avain));
+        EXPECT_TRUE(PakettiTee(zip, "kirjanpito", versio, tiedostot, avain));
         return zip;
     }
     QMap<QString, QByteArray> ohjelmakansio() const { return test::KansionSisältö(ohjelma.path()); }
@@ -102,7 +108,7 @@ public:
 
 TEST_F(VerkkopäivitysTest, AGoodPackageLandsInTheUpdateFolderAndTheUpdaterStarts)
 {
-    const QByteArray paketti = lue(pakettiTee("14e", avain.pari.salainen));
+    const QByteArray paketti = lue(pakettiTee("14e", avain.pari.salainen, "paketti.zip", true));
     test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"), "Tarkistekoodi:\r\n" + TarkistelukuLaske(paketti).toLatin1()
                                                                 + "\r\n<loppu>\r\nUusin versio:\n14e\n<loppu>\n");
     EXPECT_TRUE(PäivitysinfoHae(1).contains("Uusin versio:\r\n14e\r\n"));
@@ -112,8 +118,12 @@ TEST_F(VerkkopäivitysTest, AGoodPackageLandsInTheUpdateFolderAndTheUpdaterStart
     EXPECT_TRUE(PakettiTarkasta(polku("Päivitystiedostot"), {.ohjelma = "kirjanpito"}) == PaketinVirhe::Ei);
     EXPECT_TRUE(päivitysohjelmaKäynnistetty());
     EXPECT_EQ(lopetukset, 1);
-    // The start-up installs a new updater only when it is the verified package's.
+    // The start-up installs a new updater only when it is the verified package's, byte for byte.
+    const QString uusi = polku("Päivitystiedostot/" + UusiPäivitysohjelma);
+    EXPECT_TRUE(UusiPäivitysohjelmaOnTarkistettu(uusi));
     EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku("Päivitystiedostot/ZelvoKp")));
+    test::TiedostoKirjoita(polku(UusiPäivitysohjelma), "toinen päivitysohjelma");
+    EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku(UusiPäivitysohjelma)));
 }
 
 TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
