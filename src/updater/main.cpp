@@ -1,4 +1,4 @@
-// Päivitys: installs the program update left in the folder "Päivitys" of the current folder.
+// Päivitys: installs the program update left in the update folder of the current folder.
 
 #include "updater/asennus.h"
 

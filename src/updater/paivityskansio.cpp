@@ -13,19 +13,15 @@
 
 namespace zelvo {
 
-namespace {
-
-QString ohjelmakansionPolku(const QString& nimi)
+QString OhjelmakansionPolku(const QString& nimi)
 {
     return QDir(Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto).filePath(nimi);
 }
 
-}  // namespace
-
 PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
 {
-    const QString kohde = ohjelmakansionPolku(Päivityshakemisto);
-    const QString purku = ohjelmakansionPolku(Päivityshakemisto + QStringLiteral(".uusi"));
+    const QString kohde = OhjelmakansionPolku(Päivityshakemisto);
+    const QString purku = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".uusi"));
     QDir(purku).removeRecursively();
     QDir(kohde).removeRecursively();
     const zip::ZipResult tulos = zip::unpackAll(paketti, purku);
@@ -43,7 +39,7 @@ PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
 
 void PäivitysohjelmaKäynnistä()
 {
-    const QString päivitys = ohjelmakansionPolku(Päivitysohjelma);
+    const QString päivitys = OhjelmakansionPolku(Päivitysohjelma);
     const int16_t tulos = TiedostonTarkisteTarkasta(1, päivitys);
     if (tulos != 0) {
         ViestiStop(QStringLiteral("Päivitys-ohjelman tarkisteen laskemisessa virhe ") + QString::number(tulos)
@@ -58,7 +54,7 @@ void PäivitysohjelmaKäynnistä()
 bool UusiPäivitysohjelmaOnTarkistettu(const QString& polku)
 {
     Luettelo luettelo;
-    if (PakettiTarkasta(ohjelmakansionPolku(Päivityshakemisto),
+    if (PakettiTarkasta(OhjelmakansionPolku(Päivityshakemisto),
                         {.ohjelma = PäivitettäväOhjelmalaji, .zipTiedostotOhitetaan = true}, &luettelo)
         != PaketinVirhe::Ei)
         return false;

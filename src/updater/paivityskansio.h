@@ -10,6 +10,9 @@
 
 namespace zelvo {
 
+// A file or folder of the program folder (the current folder while none is set).
+QString OhjelmakansionPolku(const QString& nimi);
+
 // Unpacks and checks the package; on success it is the new update folder, otherwise the folder
 // is left empty and the reason comes back (PaketinVirhe::Ei on success). `purkuVirhe` gets the
 // zip layer's code when unpacking failed.

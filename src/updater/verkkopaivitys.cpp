@@ -9,7 +9,6 @@
 #include "updater/paivityskansio.h"
 #include "updater/tarkisteluku.h"
 
-#include <QDir>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -23,11 +22,6 @@ constexpr qsizetype LyhinPaketti = 100;
 const QString EiHaettu = QStringLiteral(
     "Ei saatu haettua ohjelmapäivitystä. Sitä ei joko löytynyt tai sitten vastasit palomuurin kysymykseen, että "
     "ohjelma ei saa hakea tietoa Internetistä.");
-
-QString ohjelmakansionPolku(const QString& nimi)
-{
-    return QDir(Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto).filePath(nimi);
-}
 
 bool tallenna(const QString& polku, const QByteArray& data)
 {
@@ -103,7 +97,7 @@ void OhjelmapäivitysHae(int16_t ohjelmalaji, const QString& odotettuTarkiste, b
         return eiHaettuLopeta();
 
     näytä(QStringLiteral("Puretaan pakkaus\r\n"));
-    QTemporaryDir lataus(ohjelmakansionPolku(QStringLiteral("Päivitys.lataus-XXXXXX")));
+    QTemporaryDir lataus(OhjelmakansionPolku(QStringLiteral("Päivitys.lataus-XXXXXX")));
     const QString pakettitiedosto = lataus.filePath(QStringLiteral("päivitysfile.zip"));
     if (!lataus.isValid() || !tallenna(pakettitiedosto, *paketti))
         return eiHaettuLopeta();
