@@ -10,6 +10,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
+#include "updater/paivitysasennus.h"
 
 namespace zelvo {
 
@@ -32,6 +33,8 @@ void OhjelmaAsenna()
     ParametritAsenna();
     // Bank statements read from TITO files.
     TitoAsenna();
+    // Program updates and the check of a new updater at start-up.
+    OhjelmapäivitysAsenna();
 }
 
 }  // namespace zelvo

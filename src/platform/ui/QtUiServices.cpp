@@ -80,6 +80,8 @@ MessageResult QtUiServices::showMessage(const MessageRequest& request)
 {
     QMessageBox box(toQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // Every text is shown as it stands, never as rich text: some come from downloaded files.
+    box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);

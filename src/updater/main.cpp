@@ -1,0 +1,29 @@
+// Päivitys: installs the program update left in the update folder of the current folder.
+
+#include "updater/asennus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QPlainTextEdit tekstiruutu;
+    tekstiruutu.setWindowTitle(QStringLiteral("Kopioidaan päivityksen tiedostot (V 1.0b)"));
+    tekstiruutu.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    tekstiruutu.setReadOnly(true);
+    tekstiruutu.resize(600, 400);
+    tekstiruutu.show();
+
+    zelvo::AsennusAsetukset asetukset;
+    asetukset.hakemisto = QDir::currentPath();
+    const QStringList argumentit = QApplication::arguments();
+    asetukset.käynnistettävä = argumentit.mid(1).join(u' ');
+    asetukset.lokiNäytä = [&tekstiruutu](const QString& loki) {
+        tekstiruutu.setPlainText(loki);
+        tekstiruutu.moveCursor(QTextCursor::End);
+    };
+    zelvo::PäivitysAsenna(asetukset);
+    return 0;
+}

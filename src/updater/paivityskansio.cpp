@@ -1,0 +1,65 @@
+#include "updater/paivityskansio.h"
+
+#include "core/kaynnistys.h"
+#include "core/tiedostot.h"
+#include "core/viestit.h"
+#include "database/avaus_palvelut.h"
+#include "platform/zip/ZipArchive.h"
+#include "updater/asennus.h"
+#include "updater/tarkisteluku.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zelvo {
+
+QString OhjelmakansionPolku(const QString& nimi)
+{
+    return QDir(Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto).filePath(nimi);
+}
+
+PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
+{
+    const QString kohde = OhjelmakansionPolku(Päivityshakemisto);
+    const QString purku = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".uusi"));
+    QDir(purku).removeRecursively();
+    QDir(kohde).removeRecursively();
+    const zip::ZipResult tulos = zip::unpackAll(paketti, purku);
+    if (purkuVirhe)
+        *purkuVirhe = tulos;
+    PaketinVirhe virhe = PaketinVirhe::EiLuetteloa;
+    if (tulos == zip::ZipOk)
+        virhe = PakettiTarkasta(purku, {.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio});
+    if (virhe == PaketinVirhe::Ei && QDir().rename(purku, kohde))
+        return virhe;
+    QDir(purku).removeRecursively();
+    DirLuo(kohde);
+    return virhe == PaketinVirhe::Ei ? PaketinVirhe::EiLuetteloa : virhe;
+}
+
+void PäivitysohjelmaKäynnistä()
+{
+    const QString päivitys = OhjelmakansionPolku(Päivitysohjelma);
+    const int16_t tulos = TiedostonTarkisteTarkasta(1, päivitys);
+    if (tulos != 0) {
+        ViestiStop(QStringLiteral("Päivitys-ohjelman tarkisteen laskemisessa virhe ") + QString::number(tulos)
+                   + QStringLiteral(". Ohjelmapäivitystä ei voida suorittaa. Ota yhteyttä Rozaveva."));
+    } else if (!ui::uiServices().startProgram(päivitys, {PäivitettäväOhjelma})) {
+        ViestiStop(QStringLiteral("Virhe päivityksen haun jälkeen. Ei saatu käynnistettyä ") + Päivitysohjelma
+                   + QStringLiteral(" -ohjelmaa. Tähän voi olla syynä että käyttäjällä ei ole oikeutta käyttää ko. ohjelmaa."));
+    }
+    OhjelmaLopetaHeti(0);
+}
+
+bool UusiPäivitysohjelmaOnTarkistettu(const QString& polku)
+{
+    Luettelo luettelo;
+    if (PakettiTarkasta(OhjelmakansionPolku(Päivityshakemisto),
+                        {.ohjelma = PäivitettäväOhjelmalaji, .zipTiedostotOhitetaan = true}, &luettelo)
+        != PaketinVirhe::Ei)
+        return false;
+    const LuettelonTiedosto* uusi = luettelo.tiedosto(UusiPäivitysohjelma);
+    return uusi && TiedostonTiiviste(polku) == uusi->sha256;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,276 @@
+// The updates that fill the update folder: from the update server over HTTPS and from a folder.
+
+#include "HttpsTestipalvelin.h"
+#include "Paketit.h"
+#include "ScriptedUiServices.h"
+#include "core/kaynnistys.h"
+#include "core/tiedostot.h"
+#include "forms/runkoyhteydet.h"
+#include "platform/zip/ZipArchive.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "updater/PaivitysForm.h"
+#include "updater/asennus.h"
+#include "updater/levykepaivitys.h"
+#include "updater/paivityskansio.h"
+#include "updater/tarkisteluku.h"
+#include "updater/verkkopaivitys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zelvo;
+
+namespace {
+
+class PäivitysTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        Käynnistyshakemisto = ohjelma.path();
+        Datahakemisto = ohjelma.path() + '/';
+        OhjelmanLopetusKoukku = [this](int) { ++lopetukset; };
+        test::TiedostoKirjoita(polku("ZelvoKp"), "käynnissä oleva ohjelma");
+        test::TiedostoKirjoita(polku(Päivitysohjelma), "päivitysohjelma, joka asentaa tiedostot");
+        test::TiedostoKirjoita(polku("Päivitys.tar"), TarkisteriviTee(polku(Päivitysohjelma)).toUtf8() + "\r\n");
+    }
+    void TearDown() override
+    {
+        OhjelmanLopetusKoukku = nullptr;
+        Käynnistyshakemisto.clear();
+        Datahakemisto.clear();
+    }
+
+    QString polku(const QString& nimi) const { return ohjelma.filePath(nimi); }
+    // A package of two files signed by the test's key, as the release tool makes it.
+    QString pakettiTee(const QString& versio, const QByteArray& avain, const QString& nimi = "paketti.zip",
+                       bool uusiPäivitysohjelma = false)
+    {
+        const QString kansio = lähteet.filePath(versio);
+        test::TiedostoKirjoita(kansio + "/ZelvoKp", "uusi ohjelma " + versio.toUtf8());
+        test::TiedostoKirjoita(kansio + "/ZelvoKp.Dat", QByteArray(300, 'm'));
+        QStringList tiedostot{kansio + "/ZelvoKp", kansio + "/ZelvoKp.Dat"};
+        if (uusiPäivitysohjelma) {
+            test::TiedostoKirjoita(kansio + '/' + UusiPäivitysohjelma, "uusi päivitysohjelma");
+            tiedostot.append(kansio + '/' + UusiPäivitysohjelma);
+        }
+        const QString zip = lähteet.filePath(nimi);
+        EXPECT_TRUE(PakettiTee(zip, "kirjanpito", versio, tiedostot, avain));
+        return zip;
+    }
+    QMap<QString, QByteArray> ohjelmakansio() const { return test::KansionSisältö(ohjelma.path()); }
+    bool päivitysohjelmaKäynnistetty() const
+    {
+        return ui.startedPrograms.size() == 1 && ui.startedPrograms[0].program == polku(Päivitysohjelma)
+               && ui.startedPrograms[0].arguments == QStringList{"ZelvoKp"};
+    }
+
+    QTemporaryDir ohjelma, lähteet;
+    test::ScriptedUiServices ui;
+    test::LuotettuTestiavain avain;
+    int lopetukset = 0;
+};
+
+QByteArray lue(const QString& polku)
+{
+    QFile f(polku);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class VerkkopäivitysTest : public PäivitysTest {
+public:
+    void SetUp() override
+    {
+        PäivitysTest::SetUp();
+        palvelin = std::make_unique<test::HttpsTestipalvelin>(palvelinkansio.path());
+        ASSERT_TRUE(palvelin->käynnissä());
+        Päivityspalvelin = palvelin->osoite("").chopped(1);
+        PäivityksenHakuasetukset.varmenteet = palvelin->varmenne();
+    }
+    void TearDown() override
+    {
+        PäivityksenHakuasetukset = {};
+        PäivitysTest::TearDown();
+    }
+    void hae(const QByteArray& paketti, const QString& tarkiste)
+    {
+        test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip"), paketti);
+        OhjelmapäivitysHae(1, tarkiste, false, [](const QString&) {});
+    }
+
+    QTemporaryDir palvelinkansio;
+    std::unique_ptr<test::HttpsTestipalvelin> palvelin;
+};
+
+TEST_F(VerkkopäivitysTest, AGoodPackageLandsInTheUpdateFolderAndTheUpdaterStarts)
+{
+    const QByteArray paketti = lue(pakettiTee("14e", avain.pari.salainen, "paketti.zip", true));
+    test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"), "Tarkistekoodi:\r\n" + TarkistelukuLaske(paketti).toLatin1()
+                                                                + "\r\n<loppu>\r\nUusin versio:\n14e\n<loppu>\n");
+    EXPECT_TRUE(PäivitysinfoHae(1).contains("Uusin versio:\r\n14e\r\n"));
+
+    hae(paketti, TarkistelukuLaske(paketti));
+    EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
+    EXPECT_TRUE(PakettiTarkasta(polku("Päivitystiedostot"), {.ohjelma = "kirjanpito"}) == PaketinVirhe::Ei);
+    EXPECT_TRUE(päivitysohjelmaKäynnistetty());
+    EXPECT_EQ(lopetukset, 1);
+    // The start-up installs a new updater only when it is the verified package's, byte for byte.
+    const QString uusi = polku("Päivitystiedostot/" + UusiPäivitysohjelma);
+    EXPECT_TRUE(UusiPäivitysohjelmaOnTarkistettu(uusi));
+    EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku("Päivitystiedostot/ZelvoKp")));
+    test::TiedostoKirjoita(polku(UusiPäivitysohjelma), "toinen päivitysohjelma");
+    EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku(UusiPäivitysohjelma)));
+}
+
+TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
+{
+    const QByteArray hyvä = lue(pakettiTee("14e", avain.pari.salainen));
+    QByteArray käännetty = hyvä;
+    käännetty[40] = static_cast<char>(käännetty[40] ^ 0x01);  // inside the first file's data
+    const QByteArray vieras = lue(pakettiTee("14e", AvainpariTee().salainen, "vieras.zip"));
+    const QByteArray vanhempi = lue(pakettiTee("14c", avain.pari.salainen, "vanhempi.zip"));
+
+    // A package without its signature, one with a file beyond its list, one with a "../" entry.
+    const QString kansio = lähteet.filePath("14e");
+    const QByteArray luettelo = LuetteloTee("kirjanpito", "14e", {kansio + "/ZelvoKp"});
+    test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), luettelo);
+    test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(luettelo, avain.pari.salainen));
+    const auto zip = [&](const QString& nimi, const QList<zip::ZipEntrySource>& sisältö) {
+        EXPECT_EQ(zip::packFiles(lähteet.filePath(nimi), sisältö), zip::ZipOk);
+        return lue(lähteet.filePath(nimi));
+    };
+    const zip::ZipEntrySource ohjelmaTiedosto{kansio + "/ZelvoKp", "ZelvoKp"};
+    const zip::ZipEntrySource lista{lähteet.filePath(LuettelonNimi), LuettelonNimi};
+    const zip::ZipEntrySource allekirjoitus{lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi};
+    const QByteArray allekirjoittamaton = zip("ei_allekirjoitusta.zip", {ohjelmaTiedosto, lista});
+    const QByteArray ylimääräinen = zip("ylimaarainen.zip", {ohjelmaTiedosto, lista, allekirjoitus, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"}});
+    const QByteArray ylös = zip("ylos.zip", {ohjelmaTiedosto, lista, allekirjoitus, {kansio + "/ZelvoKp.Dat", "../ZelvoKp.Dat"}});
+
+    const auto ennen = ohjelmakansio();
+    struct Tapaus {
+        const char* kuvaus;
+        QByteArray paketti;
+        QString tarkiste;
+    };
+    const QList<Tapaus> tapaukset{
+        {"flipped byte", käännetty, TarkistelukuLaske(hyvä)},
+        {"flipped byte, matching check number", käännetty, TarkistelukuLaske(käännetty)},
+        {"truncated download", hyvä.left(hyvä.size() - 40), TarkistelukuLaske(hyvä.left(hyvä.size() - 40))},
+        {"wrong key", vieras, TarkistelukuLaske(vieras)},
+        {"no signature", allekirjoittamaton, TarkistelukuLaske(allekirjoittamaton)},
+        {"extra file", ylimääräinen, TarkistelukuLaske(ylimääräinen)},
+        {"../ entry", ylös, TarkistelukuLaske(ylös)},
+        {"older version", vanhempi, TarkistelukuLaske(vanhempi)},
+    };
+    for (const Tapaus& tapaus : tapaukset) {
+        ui.startedPrograms.clear();
+        QFile::remove(polku("tmp.zip"));
+        hae(tapaus.paketti, tapaus.tarkiste);
+        auto jälkeen = ohjelmakansio();
+        for (auto it = jälkeen.begin(); it != jälkeen.end();)
+            it = it.key().startsWith("Automaattiset_varmistukset/") ? jälkeen.erase(it) : std::next(it);
+        EXPECT_EQ(jälkeen.keys(), ennen.keys()) << tapaus.kuvaus;
+        EXPECT_EQ(jälkeen, ennen) << tapaus.kuvaus;
+        EXPECT_TRUE(ui.startedPrograms.isEmpty()) << tapaus.kuvaus;
+        EXPECT_EQ(ui.shown.last().text, "Ei saatu haettua ohjelmapäivitystä. Sitä ei joko löytynyt tai sitten vastasit "
+                                        "palomuurin kysymykseen, että ohjelma ei saa hakea tietoa Internetistä.")
+            << tapaus.kuvaus;
+    }
+
+    // A truncated transfer and a redirect to plain http fetch nothing.
+    test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip.katkaise"), "");
+    hae(hyvä, TarkistelukuLaske(hyvä));
+    QFile::remove(palvelinkansio.filePath("paivitysfile.zip.katkaise"));
+    test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip.ohjaus"), palvelin->httpOsoite("hyva.zip").toUtf8());
+    test::TiedostoKirjoita(palvelinkansio.filePath("hyva.zip"), hyvä);
+    OhjelmapäivitysHae(1, TarkistelukuLaske(hyvä), false, [](const QString&) {});
+    EXPECT_TRUE(ui.startedPrograms.isEmpty());
+    EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/ZelvoKp")));
+}
+
+TEST_F(VerkkopäivitysTest, TheWindowShowsTheNewerChangesAndFetchesTheUpdate)
+{
+    const QByteArray paketti = lue(pakettiTee("14e", avain.pari.salainen));
+    test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip"), paketti);
+    test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"),
+                           "Tarkistekoodi:\r\n" + TarkistelukuLaske(paketti).toLatin1()
+                               + "\r\n<loppu>\r\nUusin versio:\n14e\n<loppu>\nyleisinfo:\n<b>Tervetuloa</b>\n<loppu>\n"
+                                 "versio:\n14d\nvanha\n<loppu>\nversio:\n14e\nuusi\n<loppu>\n");
+    QString info, muutokset;
+    bool haettavissa = false;
+    ui.modalActions.push_back([&](QWidget&) {
+        auto& ikkuna = ui::forms().instance<PaivitysForm>();
+        ikkuna.control("HaePäivitystiedot")->Click();
+        info = ikkuna.control("Info")->Caption();
+        muutokset = ikkuna.control("Tekstiruutu")->Text();
+        haettavissa = ikkuna.control("HaeOhjelmapäivitys")->Enabled();
+        ikkuna.control("HaeOhjelmapäivitys")->Click();
+    });
+    PäivitysFormAloitus(1);
+    EXPECT_EQ(info, "<b>Tervetuloa</b>\r\n");
+    // The text box keeps its lines by LF.
+    EXPECT_EQ(muutokset.remove('\r'), "Versio 14e:\nuusi\n" + QString(100, '-') + "\n");
+    EXPECT_TRUE(haettavissa);
+    EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
+    EXPECT_TRUE(päivitysohjelmaKäynnistetty());
+}
+
+TEST_F(PäivitysTest, FolderUpdateChecksTheCheckFileAndTheSignature)
+{
+    const QString paketti = pakettiTee("14e", avain.pari.salainen, "Ohjelmapäivitys.zip");
+    const QString tar = TarkistetiedostonNimi(paketti);
+    const auto valitse = [&] {
+        ui.answers = {ui::MessageResult::No, ui::MessageResult::Yes, ui::MessageResult::Yes};
+        ui.fileAnswers.push_back(ui::FileDialogResult{paketti});
+        OhjelmaPäivitäLevykkeeltä();
+    };
+
+    test::TiedostoKirjoita(tar, "Zelvo-kir");
+    valitse();
+    EXPECT_TRUE(ui.shown.last().text.startsWith("Tarkistustiedostoa " + tar + " ei löydy."));
+    test::TiedostoKirjoita(tar, "Toinen ohjelma,14e," + TarkistelukuLaske(lue(paketti)).toLatin1() + "\r\n");
+    valitse();
+    EXPECT_EQ(ui.shown.last().text, "Päivitystiedosto ei ole tähän ohjelmaan vaan seuraavaan ohjelmaan: Toinen ohjelma");
+    test::TiedostoKirjoita(tar, "Zelvo-kirjanpito-ohjelma,14e,12345678\r\n");
+    valitse();
+    EXPECT_TRUE(ui.shown.last().text.startsWith("Päivityksen tarkistetiedoston tarkisteluvun laskenta antaa virheellisen"));
+    EXPECT_TRUE(ui.startedPrograms.isEmpty());
+    EXPECT_EQ(lopetukset, 0);
+
+    // An older release tool's version in the check file: the question names it beside the running one.
+    test::TiedostoKirjoita(tar, "Zelvo-kirjanpito-ohjelma,14c," + TarkistelukuLaske(lue(paketti)).toLatin1() + "\r\n");
+    valitse();
+    EXPECT_TRUE(ui.shown.last().text.startsWith(
+        "Päivitystiedosto tarkistettu. Päivityksen versio on 14c ja käytössä olevan ohjelman versio on 14d."));
+    EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
+    EXPECT_TRUE(päivitysohjelmaKäynnistetty());
+    EXPECT_EQ(lopetukset, 1);
+}
+
+TEST_F(PäivitysTest, TheUpdaterStartsOnlyWhenItsCheckFileMatches)
+{
+    QFile::remove(polku("Päivitys.tar"));
+    PäivitysohjelmaKäynnistä();
+    EXPECT_EQ(ui.shown.last().text, "Päivitys-ohjelman tarkisteen laskemisessa virhe 2. Ohjelmapäivitystä ei voida "
+                                    "suorittaa. Ota yhteyttä Rozaveva.");
+    test::TiedostoKirjoita(polku("Päivitys.tar"), "Zelvo-kirjanpito-ohjelma,14d,12345678\r\n");
+    PäivitysohjelmaKäynnistä();
+    EXPECT_TRUE(ui.shown.last().text.startsWith("Päivitys-ohjelman tarkisteen laskemisessa virhe 3."));
+    EXPECT_TRUE(ui.startedPrograms.isEmpty());
+    EXPECT_EQ(lopetukset, 2);
+}
+
+TEST_F(PäivitysTest, TheDisketteUpdateFindsNoFiles)
+{
+    ui.answers = {ui::MessageResult::Yes};
+    OhjelmaPäivitäLevykkeeltä();
+    EXPECT_EQ(ui.shown.last().text, "Levykkeellä ei ole yhtään tiedostoa, joten se ei voi olla päivityslevyke");
+    EXPECT_TRUE(ui.startedPrograms.isEmpty());
+    EXPECT_EQ(lopetukset, 0);
+}
+
+}  // namespace
