@@ -1,7 +1,9 @@
 #include "parameters/parametriasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "forms/selausnappaimet.h"
 #include "parameters/ParamForm.h"
+#include "parameters/RyhmanimienYllapitoForm.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace zelvo {
@@ -10,6 +12,7 @@ void ParametritAsenna()
 {
     ui::forms().registerForm(ParamFormNimi, [] { return std::make_unique<ParamForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ParamForm.FormAloitus"), [](const QStringList&) { ParamIkkuna().FormAloitus(); });
+    IkkunanAvaajaRekisteröi(RyhmänimienYlläpidonAvaaja, [](const QStringList&) { RyhmänimienYlläpitoFormAvaa(); });
 }
 
 }  // namespace zelvo

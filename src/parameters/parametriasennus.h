@@ -1,5 +1,5 @@
 #pragma once
-// Registers the parameters dialog and its opener.
+// Registers the parameters dialog and the group-name maintenance window with their openers.
 
 namespace zelvo {
 
