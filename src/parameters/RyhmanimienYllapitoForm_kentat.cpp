@@ -11,6 +11,7 @@
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "forms/kenttakuvaus.h"
+#include "forms/kytketytkentat.h"
 #include "forms/selausnappaimet.h"
 #include "forms/sidonta.h"
 #include "platform/jet/Recordset.h"
@@ -237,8 +238,9 @@ void RyhmänimienYlläpitoForm::onChange(ui::Control& kontrolli)
             c(QStringLiteral("Poista")).setEnabled(false);
         }
     } else if (nimi == QStringLiteral("AutoPalautuskenttä")) {
-        // A key handed over while the screen holds unsaved changes is ignored.
-        if (Visible() && !c(QStringLiteral("Talleta")).Enabled()) {
+        // A key handed over while the screen holds unsaved changes is ignored, and so is the
+        // window's own shown key coming back.
+        if (AutomaattiPäivitysKäynnissä == 0 && Visible() && !c(QStringLiteral("Talleta")).Enabled()) {
             TietoKenttä(0).setText(kontrolli.Text());
             haeAvaimesta();
         }

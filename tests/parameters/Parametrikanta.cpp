@@ -99,6 +99,14 @@ QStringList Parametrikanta::viestit()
     return tekstit;
 }
 
+QByteArray PnroTietue(const QByteArray& koodi, const QByteArray& toimipaikka)
+{
+    QByteArray t(218, ' ');
+    t.replace(13, 5, koodi.leftJustified(5, ' '));
+    t.replace(18, 30, toimipaikka.leftJustified(30, ' '));
+    return t;
+}
+
 void Kirjoita(ParamForm& f, int kenttä, const QString& teksti)
 {
     ui::Control& k = f.Syöttökenttä(kenttä);
