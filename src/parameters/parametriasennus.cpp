@@ -4,6 +4,7 @@
 #include "forms/selausnappaimet.h"
 #include "parameters/ParamForm.h"
 #include "parameters/RyhmanimienYllapitoForm.h"
+#include "parameters/VertailukaudetFormi.h"
 #include "platform/ui/FormRegistry.h"
 
 namespace zelvo {
@@ -12,6 +13,9 @@ void ParametritAsenna()
 {
     ui::forms().registerForm(ParamFormNimi, [] { return std::make_unique<ParamForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ParamForm.FormAloitus"), [](const QStringList&) { ParamIkkuna().FormAloitus(); });
+    ui::forms().registerForm(VertailukaudetFormiNimi, [] { return std::make_unique<VertailukaudetFormi>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("VertailukaudetFormi.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<VertailukaudetFormi>().Aloitus(); });
     IkkunanAvaajaRekisteröi(RyhmänimienYlläpidonAvaaja, [](const QStringList&) { RyhmänimienYlläpitoFormAvaa(); });
 }
 

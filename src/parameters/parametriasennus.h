@@ -1,5 +1,6 @@
 #pragma once
-// Registers the parameters dialog and the group-name maintenance window with their openers.
+// Registers the parameters dialog, the group-name maintenance window and the comparison-period
+// window with their openers.
 
 namespace zelvo {
 
