@@ -22,6 +22,11 @@ QString Arvo(jet::Recordset& rivi, const QString& kenttä)
     return rivi.value(kenttä).value_or(QVariant()).toString();
 }
 
+double Summa(jet::Recordset& rivi, const QString& kenttä)
+{
+    return KenttäArvo(rivi.value(kenttä).value_or(QVariant())).toDouble();
+}
+
 double Luku(const std::vector<QString>& rivi, int sarake)
 {
     return sarake < int(rivi.size()) ? LukuTekstistä(rivi[size_t(sarake)]) : 0;
@@ -89,8 +94,7 @@ grid::GridArray VertailusummatLue(const QString& kausi)
     for (; luetut && !luetut->eof(); luetut->moveNext()) {
         const QString tilinro = Arvo(*luetut, QStringLiteral("Tilinro"));
         if (!summat.contains(tilinro))
-            summat.insert(tilinro, {luetut->value(QStringLiteral("Mk_summa")).value_or(QVariant()).toDouble(),
-                                    luetut->value(QStringLiteral("Euro_summa")).value_or(QVariant()).toDouble()});
+            summat.insert(tilinro, {Summa(*luetut, QStringLiteral("Mk_summa")), Summa(*luetut, QStringLiteral("Euro_summa"))});
     }
     grid::GridArray rivit;
     auto tilit = Tietokanta->openRecordset(QStringLiteral("Select Tyyppi,Tilinro,Tilin_nimi from Tilit order by TilinroLajittelu"),
