@@ -6,6 +6,7 @@
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
+#include "parameters/otsikkorivit.h"
 #include "parameters/vertailusummat.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/UiServices.h"
@@ -46,12 +47,7 @@ void VertailukaudetFormi::riviVaihtui(int edellinenRivi, int edellinenSarake)
         ohituksia_ = 0;
         return;
     }
-    int kohde;
-    if (edellinenRivi > rivi)
-        kohde = rivi == 0 ? 1 : rivi - 1;
-    else
-        kohde = rivi == viimeinen ? rivi - 1 : rivi + 1;
-    if (kohde >= 0 && kohde <= viimeinen)
+    if (const int kohde = OtsikkoriviltäSeuraava(edellinenRivi, rivi, viimeinen); kohde >= 0)
         ruudukko.setBookmarkRow(kohde);
 }
 
