@@ -8,6 +8,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
+#include "vouchers/tositeasennus.h"
 
 namespace zelvo {
 
@@ -28,6 +29,8 @@ void OhjelmaAsenna()
     ParametritAsenna();
     // Bank statements read from TITO files.
     TitoAsenna();
+    // Voucher entry: the opening balances.
+    TositteetAsenna();
 }
 
 }  // namespace zelvo
