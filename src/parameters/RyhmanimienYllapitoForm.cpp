@@ -1,21 +1,21 @@
 #include "parameters/RyhmanimienYllapitoForm.h"
 
+#include "app/postinumerot.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
+#include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/metatiedot.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
-#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/kytketytkentat.h"
-#include "forms/nappaimet.h"
-#include "forms/popupvalikko.h"
 #include "forms/selausnappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "forms/sidonta.h"
@@ -33,6 +33,18 @@ namespace {
 
 constexpr int LisäkenttiäEnintään = 4;
 
+// The longest texts of the balance-ledger customer's extra fields, by field name.
+int16_t SaldoreskontranKentänPituus(const QString& kenttä)
+{
+    if (kenttä == QStringLiteral("Yhteyshenkilö"))
+        return 50;
+    if (kenttä == QStringLiteral("Osoite") || kenttä == QStringLiteral("Pnro"))
+        return 30;
+    if (kenttä == QStringLiteral("Selitystekstiä"))
+        return 1000;
+    return 0;
+}
+
 std::vector<RyhmänimienYlläpitoForm*>& ikkunat()
 {
     static std::vector<RyhmänimienYlläpitoForm*> kaikki;
@@ -41,7 +53,7 @@ std::vector<RyhmänimienYlläpitoForm*>& ikkunat()
 
 }  // namespace
 
-RyhmänimienYlläpitoForm::RyhmänimienYlläpitoForm() : Form(RyhmänimienYlläpitoFormNimi)
+RyhmänimienYlläpitoForm::RyhmänimienYlläpitoForm() : Ryhmäikkuna(RyhmänimienYlläpitoFormNimi, LisäkenttiäEnintään)
 {
     // The window keeps the place and size of its design: the common load and resize hooks stay out.
     hookUse.load = false;
@@ -65,16 +77,6 @@ RyhmänimienYlläpitoForm& RyhmänimienYlläpitoFormAvaa()
     ikkuna->Load();
     FormNäytä(*ikkuna);
     return *ikkuna;
-}
-
-ui::Control& RyhmänimienYlläpitoForm::c(const QString& nimi, int indeksi) const
-{
-    return *control(nimi, indeksi);
-}
-
-ui::Control& RyhmänimienYlläpitoForm::TietoKenttä(int indeksi) const
-{
-    return c(QStringLiteral("TietoKenttä"), indeksi);
 }
 
 void RyhmänimienYlläpitoForm::onLoad()
@@ -110,10 +112,7 @@ void RyhmänimienYlläpitoForm::Alkutoimet()
         const QString kenttä = arvo(osio, QStringLiteral("Kenttä"));
         kentät_ += u'/' + kenttä;
         const QString nimitys = arvo(osio, QStringLiteral("Nimitys"));
-        ui::Control& otsikko = c(QStringLiteral("Ryhmäteksti"), n + 1);
-        otsikko.setCaption(nimitys.isEmpty() ? kenttä : nimitys);
-        otsikko.setVisible(true);
-        TietoKenttä(n + 1).setVisible(true);
+        lisäkenttäNäytä(n + 1, nimitys.isEmpty() ? kenttä : nimitys);
     }
 
     KytketytKentätRekisteröi(this, 0, taulu_, avainkenttä_, &c(QStringLiteral("AutoPalautuskenttä")));
@@ -148,31 +147,14 @@ void RyhmänimienYlläpitoForm::HaeTietue()
     OdotaPois();
 }
 
-void RyhmänimienYlläpitoForm::uusiTietueRuutuun(const QString& avain)
-{
-    uusi_ = -1;
-    RuutuunSiirtoKäynnissä = -1;
-    TauluRuutuunPäiväyksin(*this, kentät_, taulupaikka_);
-    c(QStringLiteral("Luontipvm")).setCaption(QString());
-    c(QStringLiteral("Muutospvm")).setCaption(QString());
-    TietoKenttä(0).setText(avain);
-    TietoKenttä(1).setText(QStringLiteral("Uusi ") + taulu_);
-    TietoKenttä(2).setText(QString());
-    RuutuunSiirtoKäynnissä = 0;
-    c(QStringLiteral("Talleta")).setEnabled(false);
-    c(QStringLiteral("Poista")).setEnabled(false);
-}
-
 void RyhmänimienYlläpitoForm::TiedotRuutuun()
 {
     RuutuunSiirtoKäynnissä = -1;
-    uusi_ = 0;
     LuontiMuutosPvmNäytä(*this, taulupaikka_);
     TauluRuutuun(*this, kentät_, taulupaikka_);
     QString avain = TietoKenttä(0).Text();
     KytketytKentätPäivitä(this, taulu_, avainkenttä_, avain);
-    c(QStringLiteral("Talleta")).setEnabled(false);
-    c(QStringLiteral("Poista")).setEnabled(true);
+    painikkeetTallennetulle();
     RuutuunSiirtoKäynnissä = 0;
 }
 
@@ -193,85 +175,57 @@ void RyhmänimienYlläpitoForm::TiedotRuudustaTauluun()
     OdotaPois();
 }
 
-void RyhmänimienYlläpitoForm::Talleta_Click()
-{
-    TiedotRuudustaTauluun();
-    FokusAseta(&TietoKenttä(0));
-    HaeTietue();
-}
-
-void RyhmänimienYlläpitoForm::Poista_Click()
-{
-    const QString teksti = TietoKenttä(0).Text() + u' ' + TietoKenttä(1).Text();
-    KylläEiVastaus = 0;
-    KysymysTeksti = QStringLiteral("Poistetaanko ") + teksti + u'?';
-    Kysymys();
-    if (KylläEiVastaus != 1)
-        return;
-    // Other windows move the shared recordset: the shown record is sought again before the delete.
-    const QString avain = TietoKenttä(0).Text().trimmed();
-    Tietokanta->beginTrans();
-    if (TauluHae(taulupaikka_, avainkenttä_, QStringLiteral("="), avain) == 0 && !TauluPoista(taulupaikka_)) {
-        Tietokanta->rollback();
-        ErrorShow(QString());
-        return;
-    }
-    Tietokanta->commitTrans();
-    SelButton_Click(SelaaEdellinen);
-    HuomautusNäytä(this, teksti + QStringLiteral(" poistettu"));
-}
-
-void RyhmänimienYlläpitoForm::Sulje_Click()
-{
-    Unload(ui::UnloadMode::FromCode);
-}
-
-void RyhmänimienYlläpitoForm::SelButton_Click(int suunta)
-{
-    c(QStringLiteral("Poista")).setEnabled(false);
-    if (c(QStringLiteral("Talleta")).Enabled()
-        && KysymysKylläEi(QStringLiteral("Ruudussa olevaa tietoa (") + taulu_
-                              + QStringLiteral(") on muutettu,\r\nhylätäänkö muutos (=ei tallenneta)?"),
-                          0)
-               != -1) {
-        FokusAseta(&TietoKenttä(1));
-        return;
-    }
-    c(QStringLiteral("Talleta")).setEnabled(false);
-    uusi_ = 0;
-    int16_t d = int16_t(suunta);
-    DbTableSelaa(this, &TietoKenttä(0), avainkenttä_, taulupaikka_, d);
-    HaeTietue();
-    FokusAseta(&TietoKenttä(0));
-}
-
-void RyhmänimienYlläpitoForm::KäsiteltäväKenttäNimi(int indeksi)
-{
-    KäsiteltäväKenttä = kentät_.section(u'/', indeksi, indeksi);
-    PopupKomentolista = QStringLiteral("Etsi ") + KäsiteltäväKenttä;
-}
-
-void RyhmänimienYlläpitoForm::PopupToimintoSuorita()
-{
-    if (PopupValittu == 1)
-        NäppäimetLähetä(QStringLiteral("{F7}"), 0);
-    PopupValittu = 0;
-}
-
 void RyhmänimienYlläpitoForm::onActivate()
 {
     LaskinKohde = control(QStringLiteral("Talleta"));
     Form::onActivate();
 }
 
-void RyhmänimienYlläpitoForm::onDeactivate()
+void RyhmänimienYlläpitoForm::kenttäkuvausAseta(int indeksi, int16_t merkki)
 {
-    Form::onDeactivate();
+    KenttäTyyppi = 0;
+    KenttäPituus = 0;
+    NäppäinKoodi = merkki;
+    double minimi = KenttäMinimi;
+    double maksimi = KenttäMaksimi;
+    QString lukumuoto;
+    if (indeksi == 0) {
+        KenttäTyypinRajat(merkki, taulupaikka_, avainkenttä_, KenttäPituus, KenttäTyyppi, minimi, maksimi, lukumuoto);
+        if (minimi == -32767) {
+            // A 16-bit key takes the digits only, four of them at most.
+            KenttäSallitutMerkit = Numerot;
+            KenttäPituus = 4;
+            minimi = 0;
+            maksimi = 9999;
+        }
+        KenttäMinimi = minimi;
+        KenttäMaksimi = maksimi;
+        KenttäIsotKirjaimet = 1;
+    } else if (indeksi == 1) {
+        KenttäPituus = 50;
+    } else {
+        const QString kenttä = kentät_.section(u'/', indeksi, indeksi);
+        if (const int16_t pituus = SaldoreskontranKentänPituus(kenttä);
+            pituus > 0 && taulu_.compare(QStringLiteral("Saldoreskontra"), Qt::CaseInsensitive) == 0) {
+            KenttäPituus = pituus;
+        } else {
+            KenttäTyypinRajat(merkki, taulupaikka_, kenttä, KenttäPituus, KenttäTyyppi, minimi, maksimi, lukumuoto);
+            KenttäMinimi = minimi;
+            KenttäMaksimi = maksimi;
+        }
+    }
 }
 
-void RyhmänimienYlläpitoForm::onUnload(int16_t&)
+void RyhmänimienYlläpitoForm::lisäkentästäPoistuminen(int indeksi)
 {
-    KytketytKentätRekisteröi(this, 1, QString(), QString(), nullptr);
+    // The balance-ledger customer's postal code is completed with its post office.
+    if (!c(QStringLiteral("Ryhmäteksti"), indeksi).Caption().left(4).toLower().startsWith(QStringLiteral("pnro")))
+        return;
+    ui::Control& kenttä = TietoKenttä(indeksi);
+    if (Postitoimipaikka(kenttä.Text().trimmed()).isEmpty())
+        HuomautusNäytä(this, QStringLiteral("Virheellinen postinumero"));
+    else
+        kenttä.setText(PostinumeroTulos);
 }
 
 }  // namespace zelvo

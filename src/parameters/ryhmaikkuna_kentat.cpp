@@ -1,16 +1,12 @@
-// The controls of the group-name window and the events of its fields: the key filters, the
-// browse and search keys, the fetch on leaving the key field, the postal-code completion and the
-// key handed over by other windows.
+// The controls of a group window and the events of its fields: the browse and search keys, the
+// fetch on leaving the key field, Esc, the button states of changes and the key handed over by
+// other windows.
 
-#include "parameters/RyhmanimienYllapitoForm.h"
+#include "parameters/ryhmaikkuna.h"
 
-#include "app/postinumerot.h"
-#include "core/huomautus.h"
-#include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
-#include "forms/kenttakuvaus.h"
 #include "forms/kytketytkentat.h"
 #include "forms/selausnappaimet.h"
 #include "forms/sidonta.h"
@@ -25,27 +21,15 @@ using ui::ControlKind;
 constexpr int16_t F6 = 117;
 constexpr int16_t Esc = 27;
 constexpr int Rivi = 360;
-constexpr int KenttiäEnintään = 6;  // the key, the name and four extra fields
-
-// The longest texts of the balance-ledger customer's extra fields, by field name.
-int16_t SaldoreskontranKentänPituus(const QString& kenttä)
-{
-    if (kenttä == QStringLiteral("Yhteyshenkilö"))
-        return 50;
-    if (kenttä == QStringLiteral("Osoite") || kenttä == QStringLiteral("Pnro"))
-        return 30;
-    if (kenttä == QStringLiteral("Selitystekstiä"))
-        return 1000;
-    return 0;
-}
 
 }  // namespace
 
-void RyhmänimienYlläpitoForm::build()
+void Ryhmäikkuna::build()
 {
+    const int kenttiä = 2 + lisäkenttiä_;
     setWidth(7400);
-    setHeight(4200);
-    for (int i = 0; i < KenttiäEnintään; ++i) {
+    setHeight(1200 + (kenttiä + 2) * Rivi);
+    for (int i = 0; i < kenttiä; ++i) {
         const int ylä = 120 + i * Rivi;
         ui::Control& otsikko = i == 0 ? addControl(ControlKind::Label, QStringLiteral("RyhmänroTeksti"), 0)
                                       : addControl(ControlKind::Label, QStringLiteral("Ryhmäteksti"), i);
@@ -71,9 +55,9 @@ void RyhmänimienYlläpitoForm::build()
     for (int i = 0; i < 3; ++i) {
         ui::Control& nappi = addControl(ControlKind::CommandButton, QString::fromUtf8(napit[i].first));
         nappi.setCaption(QString::fromUtf8(napit[i].second));
-        nappi.Move(120 + i * 1300, 120 + KenttiäEnintään * Rivi + 60, 1200, Rivi);
+        nappi.Move(120 + i * 1300, 120 + kenttiä * Rivi + 60, 1200, Rivi);
     }
-    const int alarivi = 120 + (KenttiäEnintään + 1) * Rivi + 120;
+    const int alarivi = 120 + (kenttiä + 1) * Rivi + 120;
     addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(120, alarivi, 3800, Rivi - 60);
     addControl(ControlKind::Label, QStringLiteral("Luontipvm")).Move(4000, alarivi, 1600, Rivi - 60);
     addControl(ControlKind::Label, QStringLiteral("Muutospvm")).Move(5700, alarivi, 1600, Rivi - 60);
@@ -82,14 +66,7 @@ void RyhmänimienYlläpitoForm::build()
     c(QStringLiteral("Poista")).setEnabled(false);
 }
 
-void RyhmänimienYlläpitoForm::haeAvaimesta()
-{
-    RuutuunSiirtoKäynnissä = -1;
-    HaeTietue();
-    RuutuunSiirtoKäynnissä = 0;
-}
-
-void RyhmänimienYlläpitoForm::selausAvaa()
+void Ryhmäikkuna::selausAvaa()
 {
     if (jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_)) {
         int16_t näppäin = F6;
@@ -97,73 +74,29 @@ void RyhmänimienYlläpitoForm::selausAvaa()
     }
 }
 
-void RyhmänimienYlläpitoForm::kenttäkuvausAseta(int indeksi, int16_t merkki)
-{
-    KenttäTyyppi = 0;
-    KenttäPituus = 0;
-    NäppäinKoodi = merkki;
-    double minimi = KenttäMinimi;
-    double maksimi = KenttäMaksimi;
-    QString lukumuoto;
-    if (indeksi == 0) {
-        KenttäTyypinRajat(merkki, taulupaikka_, avainkenttä_, KenttäPituus, KenttäTyyppi, minimi, maksimi, lukumuoto);
-        if (minimi == -32767) {
-            // A 16-bit key takes the digits only, four of them at most.
-            KenttäSallitutMerkit = Numerot;
-            KenttäPituus = 4;
-            minimi = 0;
-            maksimi = 9999;
-        }
-        KenttäMinimi = minimi;
-        KenttäMaksimi = maksimi;
-        KenttäIsotKirjaimet = 1;
-    } else if (indeksi == 1) {
-        KenttäPituus = 50;
-    } else {
-        const QString kenttä = kentät_.section(u'/', indeksi, indeksi);
-        if (const int16_t pituus = SaldoreskontranKentänPituus(kenttä);
-            pituus > 0 && taulu_.compare(QStringLiteral("Saldoreskontra"), Qt::CaseInsensitive) == 0) {
-            KenttäPituus = pituus;
-        } else {
-            KenttäTyypinRajat(merkki, taulupaikka_, kenttä, KenttäPituus, KenttäTyyppi, minimi, maksimi, lukumuoto);
-            KenttäMinimi = minimi;
-            KenttäMaksimi = maksimi;
-        }
-    }
-}
-
-void RyhmänimienYlläpitoForm::postinumeroTäydennä(int indeksi)
-{
-    if (!c(QStringLiteral("Ryhmäteksti"), indeksi).Caption().left(4).toLower().startsWith(QStringLiteral("pnro")))
-        return;
-    ui::Control& kenttä = TietoKenttä(indeksi);
-    if (Postitoimipaikka(kenttä.Text().trimmed()).isEmpty())
-        HuomautusNäytä(this, QStringLiteral("Virheellinen postinumero"));
-    else
-        kenttä.setText(PostinumeroTulos);
-}
-
-void RyhmänimienYlläpitoForm::onGotFocus(ui::Control& kontrolli)
+void Ryhmäikkuna::onGotFocus(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() == 0) {
         c(QStringLiteral("Talleta")).setEnabled(false);
         c(QStringLiteral("Poista")).setEnabled(false);
+    } else if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() >= 2) {
+        lisäkenttäänTulo(kontrolli.Index());
     }
     Form::onGotFocus(kontrolli);
 }
 
-void RyhmänimienYlläpitoForm::onLostFocus(ui::Control& kontrolli)
+void Ryhmäikkuna::onLostFocus(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && DialogiAuki == 0) {
         if (kontrolli.Index() == 0)
             haeAvaimesta();
         else if (kontrolli.Index() >= 2)
-            postinumeroTäydennä(kontrolli.Index());
+            lisäkentästäPoistuminen(kontrolli.Index());
     }
     Form::onLostFocus(kontrolli);
 }
 
-void RyhmänimienYlläpitoForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+void Ryhmäikkuna::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä")) {
         const int indeksi = kontrolli.Index();
@@ -175,7 +108,7 @@ void RyhmänimienYlläpitoForm::onKeyDown(ui::Control& kontrolli, int16_t& näpp
             return;
         }
         if (indeksi <= 1) {
-            KäsiteltäväKenttäNimi(indeksi);
+            KäsiteltäväKenttäNimi(etsintäkenttä(indeksi));
             if (TauluEtsi(*this, näppäin, vaihto, taulupaikka_, etsittävä_, avainkenttä_, TietoKenttä(0), KäsiteltäväKenttä) != 0)
                 haeAvaimesta();
         }
@@ -183,7 +116,7 @@ void RyhmänimienYlläpitoForm::onKeyDown(ui::Control& kontrolli, int16_t& näpp
     Form::onKeyDown(kontrolli, näppäin, vaihto);
 }
 
-void RyhmänimienYlläpitoForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+void Ryhmäikkuna::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
 {
     if (kontrolli.Name() != QStringLiteral("TietoKenttä")) {
         Form::onKeyPress(kontrolli, merkki);
@@ -201,14 +134,14 @@ void RyhmänimienYlläpitoForm::onKeyPress(ui::Control& kontrolli, int16_t& merk
         TietoKenttä(0).SetFocus();
 }
 
-int16_t RyhmänimienYlläpitoForm::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+int16_t Ryhmäikkuna::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() <= 1)
-        KäsiteltäväKenttäNimi(kontrolli.Index());
+        KäsiteltäväKenttäNimi(etsintäkenttä(kontrolli.Index()));
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
 
-void RyhmänimienYlläpitoForm::onClick(ui::Control& kontrolli)
+void Ryhmäikkuna::onClick(ui::Control& kontrolli)
 {
     const QString& nimi = kontrolli.Name();
     if (nimi == QStringLiteral("Talleta"))
@@ -223,17 +156,17 @@ void RyhmänimienYlläpitoForm::onClick(ui::Control& kontrolli)
         selausAvaa();
 }
 
-void RyhmänimienYlläpitoForm::onDblClick(ui::Control& kontrolli)
+void Ryhmäikkuna::onDblClick(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() == 0)
         selausAvaa();
 }
 
-void RyhmänimienYlläpitoForm::onChange(ui::Control& kontrolli)
+void Ryhmäikkuna::onChange(ui::Control& kontrolli)
 {
     const QString& nimi = kontrolli.Name();
     if (nimi == QStringLiteral("TietoKenttä")) {
-        if (kontrolli.Index() >= 1 && RuutuunSiirtoKäynnissä == 0) {
+        if (kontrolli.Index() >= 1 && täyttölippu() == 0) {
             c(QStringLiteral("Talleta")).setEnabled(true);
             c(QStringLiteral("Poista")).setEnabled(false);
         }
