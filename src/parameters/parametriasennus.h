@@ -1,5 +1,5 @@
 #pragma once
-// Registers the parameters dialog, the group-name maintenance window and the comparison-period
+// Registers the parameters dialog, the group windows and the comparison-period
 // window with their openers.
 
 namespace zelvo {
