@@ -178,6 +178,21 @@ TEST(Vertailukaudet, HeadingRowsArePassedByAtBothEnds)
     ruudukko.setBookmarkRow(3);
     ruudukko.setBookmarkRow(4);  // a heading amid the chart: passed downwards
     EXPECT_EQ(ruudukko.row(), 5);
+
+    // A sum typed in the grid is converted into the other currency.
+    f.Vertailusummat[5][VsEuro] = QStringLiteral("100");
+    emit ruudukko.afterColUpdate(VsEuro);
+    EXPECT_EQ(f.Vertailusummat[5][VsMk], QStringLiteral("594,57"));
+    // Enter moves down, and stays on the last row there.
+    int16_t enter = 13;
+    int16_t vaihto = 0;
+    static_cast<ui::Form&>(f).onKeyDown(*f.control(QStringLiteral("VertailusummatGrid")), enter, vaihto);
+    EXPECT_EQ(ruudukko.row(), 6);
+    EXPECT_EQ(enter, 0);
+    ruudukko.setBookmarkRow(viimeinen - 1);
+    enter = 13;
+    static_cast<ui::Form&>(f).onKeyDown(*f.control(QStringLiteral("VertailusummatGrid")), enter, vaihto);
+    EXPECT_EQ(ruudukko.row(), viimeinen - 1);  // the last row is a heading: nowhere further to go
 }
 
 TEST(Vertailukaudet, CompanyWithoutAccountsCannotOpenTheWindow)
