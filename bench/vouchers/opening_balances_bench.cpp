@@ -79,6 +79,8 @@ int main(int argc, char** argv)
     if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
         return 1;
     TietokantaAuki = -1;
+    // The generated entries leave their type empty: they become the year's own entries.
+    sqlite3_exec(Tietokanta->handle(), "UPDATE \"Vienti\" SET \"Viennin_tyyppi\" = 0", nullptr, nullptr, nullptr);
     LomakeKehysAsenna();
     AlkusaldojenSyöttö& window = ui::forms().instance<AlkusaldojenSyöttö>();
     window.Load();
