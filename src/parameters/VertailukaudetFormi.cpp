@@ -4,6 +4,7 @@
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -167,8 +168,12 @@ void VertailukaudetFormi::VertailukausiValittu()
             Tietokenttä(1).setText(QString());
         }
     }
+    OdotusTeksti = QStringLiteral("Luen vertailukauden summat");
+    OdotaRuutuNäytä(0);
     Vertailusummat = VertailusummatLue(kausi);
+    OdotaRuutuNäytä(90);
     VertailusummatGrid().ReBind();
+    OdotaRuutuNäytä(-1);
     c(QStringLiteral("Poista")).setEnabled(löytyi);
     täyttö_ = false;
     if (löytyi)

@@ -3,6 +3,7 @@
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -159,6 +160,8 @@ void AlkusaldojenSyöttö::VuosisummatTäsmäytä()
     AlkusaldoGrid().Update();
     täsmäytysKäynnissä_ = true;
     Odota();
+    OdotusTeksti = QStringLiteral("Täsmäytän vuosisaldot");
+    OdotaRuutuNäytä(0);
     VuosisaldotTäsmäytä(Alkusaldot);
     std::vector<int> kaikki(Alkusaldot.size());
     for (size_t i = 0; i < kaikki.size(); ++i)
@@ -167,6 +170,7 @@ void AlkusaldojenSyöttö::VuosisummatTäsmäytä()
     if (talletettu)
         muutetutRivit_.clear();
     AlkusaldoGrid().ReBind();
+    OdotaRuutuNäytä(-1);
     OdotaPois();
     if (talletettu)
         HuomautusNäytä(this, QStringLiteral("Vuosisummat täsmäytetty"));
