@@ -11,6 +11,7 @@
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
 #include "updater/paivitysasennus.h"
+#include "vouchers/tositeasennus.h"
 
 namespace zelvo {
 
@@ -35,6 +36,8 @@ void OhjelmaAsenna()
     TitoAsenna();
     // Program updates and the check of a new updater at start-up.
     OhjelmapäivitysAsenna();
+    // Voucher entry: the opening balances.
+    TositteetAsenna();
 }
 
 }  // namespace zelvo

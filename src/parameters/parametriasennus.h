@@ -1,5 +1,6 @@
 #pragma once
-// Registers the parameters dialog and its opener.
+// Registers the parameters dialog, the group windows and the comparison-period
+// window with their openers.
 
 namespace zelvo {
 

@@ -34,21 +34,13 @@ void Poistu(ParamForm& f, int kenttä, const QString& teksti)
     f.Syöttökenttä(kenttä == 0 ? 1 : 0).SetFocus();
 }
 
-QByteArray PnroTietue(const QByteArray& koodi, const QByteArray& toimipaikka)
-{
-    QByteArray t(218, ' ');
-    t.replace(13, 5, koodi.leftJustified(5, ' '));
-    t.replace(18, 30, toimipaikka.leftJustified(30, ' '));
-    return t;
-}
-
 TEST(ParamFormKentat, PostalCodeIsCompletedAndAWrongOneNoted)
 {
     Parametrikanta kanta;
     PostinumerotSulje();
     QFile pnro(QStringLiteral("PnroPak.Dat"));
     ASSERT_TRUE(pnro.open(QIODevice::WriteOnly));
-    pnro.write(PnroTietue("33100", "TAMPERE"));
+    pnro.write(test::PnroTietue("33100", "TAMPERE"));
     pnro.close();
     kanta.avaa([](ParamForm& f) {
         Poistu(f, 2, QStringLiteral("33100"));

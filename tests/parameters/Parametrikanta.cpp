@@ -2,10 +2,7 @@
 
 #include "app/salasana.h"
 #include "app/sovellustoiminto.h"
-#include "core/tiedostot.h"
-#include "database/avaus.h"
 #include "database/avaus_palvelut.h"
-#include "database/paivitys.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
@@ -17,21 +14,13 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
 
 Parametrikanta::Parametrikanta()
 {
-    yritys.sulje();
-    QDir::setCurrent(yritys.kansio());
-    Käynnistyshakemisto = yritys.kansio();
-    Tietokantatiedosto = yritys.polku();
-    EXPECT_TRUE(TietokantaJaTaulutAvaa());
-    // The fields of the later versions, as the program's start-up adds them.
-    EXPECT_TRUE(UusiRakenneVersioaskelin(QString()));
-    TietokantaAuki = -1;
+    yritys.ohjelmalleAvaa();
     // Saved by this version: no statements-book defaults come with every opening.
     sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
     SalasananKierrokset = 1000;  // the tests need no slow hash
@@ -44,8 +33,7 @@ Parametrikanta::~Parametrikanta()
 {
     ui::forms().reset();
     SalasananKierrokset = 120000;
-    TietokantaObjektiSulje();
-    TietokantaAuki = 0;
+    yritys.ohjelmaltaSulje();
 }
 
 void Parametrikanta::avaa(const std::function<void(ParamForm&)>& toiminta)
@@ -97,6 +85,14 @@ QStringList Parametrikanta::viestit()
         tekstit << r.text;
     ui.shown.clear();
     return tekstit;
+}
+
+QByteArray PnroTietue(const QByteArray& koodi, const QByteArray& toimipaikka)
+{
+    QByteArray t(218, ' ');
+    t.replace(13, 5, koodi.leftJustified(5, ' '));
+    t.replace(18, 30, toimipaikka.leftJustified(30, ' '));
+    return t;
 }
 
 void Kirjoita(ParamForm& f, int kenttä, const QString& teksti)

@@ -6,6 +6,7 @@
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -39,6 +40,8 @@ public:
     Yritysaineisto yritys;
 };
 
+// One record of the postal-code file "PnroPak.Dat": the code and its post office.
+QByteArray PnroTietue(const QByteArray& koodi, const QByteArray& toimipaikka);
 // Types into a field as a user would: focus in, the text, focus out.
 void Kirjoita(ParamForm& f, int kenttä, const QString& teksti);
 // Clicks a check box or option button as a user would.

@@ -1,0 +1,142 @@
+#include "parameters/ryhmaikkuna.h"
+
+#include "core/fokus.h"
+#include "core/huomautus.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/selaus.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "forms/kytketytkentat.h"
+#include "forms/nappaimet.h"
+#include "forms/popupvalikko.h"
+#include "forms/sidonta.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/KehysTila.h"
+
+namespace zelvo {
+
+Ryhmäikkuna::Ryhmäikkuna(const QString& nimi, int lisäkenttiä) : Form(nimi), lisäkenttiä_(lisäkenttiä) {}
+
+ui::Control& Ryhmäikkuna::c(const QString& nimi, int indeksi) const
+{
+    return *control(nimi, indeksi);
+}
+
+ui::Control& Ryhmäikkuna::TietoKenttä(int indeksi) const
+{
+    return c(QStringLiteral("TietoKenttä"), indeksi);
+}
+
+void Ryhmäikkuna::lisäkenttäNäytä(int indeksi, const QString& otsikko)
+{
+    ui::Control& label = c(QStringLiteral("Ryhmäteksti"), indeksi);
+    label.setCaption(otsikko);
+    label.setVisible(true);
+    TietoKenttä(indeksi).setVisible(true);
+}
+
+void Ryhmäikkuna::uusiTietueRuutuun(const QString& avain)
+{
+    uusi_ = -1;
+    int16_t& täyttö = täyttölippu();
+    täyttö = -1;
+    TauluRuutuunPäiväyksin(*this, kentät_, taulupaikka_);
+    c(QStringLiteral("Luontipvm")).setCaption(QString());
+    c(QStringLiteral("Muutospvm")).setCaption(QString());
+    TietoKenttä(0).setText(avain);
+    TietoKenttä(1).setText(QStringLiteral("Uusi ") + taulu_);
+    TietoKenttä(2).setText(QString());
+    täyttö = 0;
+    c(QStringLiteral("Talleta")).setEnabled(false);
+    c(QStringLiteral("Poista")).setEnabled(false);
+}
+
+void Ryhmäikkuna::painikkeetTallennetulle()
+{
+    uusi_ = 0;
+    c(QStringLiteral("Talleta")).setEnabled(false);
+    c(QStringLiteral("Poista")).setEnabled(true);
+}
+
+void Ryhmäikkuna::haeAvaimesta()
+{
+    int16_t& täyttö = täyttölippu();
+    täyttö = -1;
+    HaeTietue();
+    täyttö = 0;
+}
+
+void Ryhmäikkuna::Talleta_Click()
+{
+    TiedotRuudustaTauluun();
+    FokusAseta(&TietoKenttä(0));
+    talletuksenJälkeen();
+}
+
+void Ryhmäikkuna::Poista_Click()
+{
+    const QString teksti = TietoKenttä(0).Text() + u' ' + TietoKenttä(1).Text();
+    KylläEiVastaus = 0;
+    KysymysTeksti = QStringLiteral("Poistetaanko ") + teksti + u'?';
+    Kysymys();
+    if (KylläEiVastaus != 1)
+        return;
+    // Other windows move the shared recordset: the shown record is sought again before the delete.
+    const QString avain = TietoKenttä(0).Text().trimmed();
+    Tietokanta->beginTrans();
+    if (TauluHae(taulupaikka_, avainkenttä_, QStringLiteral("="), avain) == 0 && !TauluPoista(taulupaikka_)) {
+        // A refused delete is told, and the window stays on the record.
+        Tietokanta->rollback();
+        ErrorShow(QString());
+        return;
+    }
+    Tietokanta->commitTrans();
+    SelButton_Click(SelaaEdellinen);
+    HuomautusNäytä(this, teksti + QStringLiteral(" poistettu"));
+}
+
+void Ryhmäikkuna::Sulje_Click()
+{
+    Unload(ui::UnloadMode::FromCode);
+}
+
+void Ryhmäikkuna::SelButton_Click(int suunta)
+{
+    c(QStringLiteral("Poista")).setEnabled(false);
+    if (c(QStringLiteral("Talleta")).Enabled()
+        && KysymysKylläEi(QStringLiteral("Ruudussa olevaa tietoa (") + taulu_
+                              + QStringLiteral(") on muutettu,\r\nhylätäänkö muutos (=ei tallenneta)?"),
+                          0)
+               != -1) {
+        FokusAseta(&TietoKenttä(1));
+        return;
+    }
+    c(QStringLiteral("Talleta")).setEnabled(false);
+    uusi_ = 0;
+    int16_t d = int16_t(suunta);
+    DbTableSelaa(this, &TietoKenttä(0), avainkenttä_, taulupaikka_, d);
+    HaeTietue();
+    FokusAseta(&TietoKenttä(0));
+}
+
+void Ryhmäikkuna::KäsiteltäväKenttäNimi(int indeksi)
+{
+    KäsiteltäväKenttä = kentät_.section(u'/', indeksi, indeksi);
+    PopupKomentolista = QStringLiteral("Etsi ") + KäsiteltäväKenttä;
+}
+
+void Ryhmäikkuna::PopupToimintoSuorita()
+{
+    if (PopupValittu == 1)
+        NäppäimetLähetä(QStringLiteral("{F7}"), 0);
+    PopupValittu = 0;
+}
+
+void Ryhmäikkuna::onUnload(int16_t&)
+{
+    KytketytKentätRekisteröi(this, 1, QString(), QString(), nullptr);
+}
+
+}  // namespace zelvo

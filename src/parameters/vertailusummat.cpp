@@ -1,0 +1,164 @@
+#include "parameters/vertailusummat.h"
+
+#include "core/luvut.h"
+#include "database/parametrivarasto.h"
+#include "database/rajausehto.h"
+#include "database/taulut.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <QHash>
+
+namespace zelvo {
+
+namespace {
+
+QString Arvo(jet::Recordset& rivi, const QString& kenttä)
+{
+    return rivi.value(kenttä).value_or(QVariant()).toString();
+}
+
+double Summa(jet::Recordset& rivi, const QString& kenttä)
+{
+    return KenttäArvo(rivi.value(kenttä).value_or(QVariant())).toDouble();
+}
+
+double Luku(const std::vector<QString>& rivi, int sarake)
+{
+    return sarake < int(rivi.size()) ? LukuTekstistä(rivi[size_t(sarake)]) : 0;
+}
+
+// The period record: added when new, changed only when its name differs.
+bool KausiTietueTalleta(const QString& kausi, const QString& nimitys)
+{
+    const QString kenttä = QStringLiteral("Vertailukausi");
+    if (TauluHae(VertailukausiNro, kenttä, QStringLiteral("="), kausi) == 0) {
+        if (KenttäLue(VertailukausiNro, QStringLiteral("Nimitys")).toString() == nimitys)
+            return true;
+        if (!TauluEditoi(VertailukausiNro))
+            return false;
+    } else if (!TauluLisää(VertailukausiNro)) {
+        return false;
+    }
+    KenttäTalleta(VertailukausiNro, kenttä, kausi);
+    KenttäTalleta(VertailukausiNro, QStringLiteral("Nimitys"), nimitys);
+    return TauluTalleta(VertailukausiNro);
+}
+
+bool SummaLisää(const QString& kausi, const std::vector<QString>& rivi, double mk)
+{
+    if (!TauluLisää(VertailusummatNro))
+        return false;
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Tilinro"), rivi[VsTilinro]);
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Vertailukausi"), kausi);
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Mk_summa"), mk);
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Euro_summa"), Luku(rivi, VsEuro));
+    return TauluTalleta(VertailusummatNro);
+}
+
+void KeskenOlevaPeru(int16_t paikka)
+{
+    if (jet::Recordset* tietue = TaulupaikanTietue(paikka))
+        tietue->cancelUpdate();
+}
+
+}  // namespace
+
+QStringList VertailukaudetLuettelo()
+{
+    QStringList rivit;
+    auto kaudet = Tietokanta->openRecordset(QStringLiteral("Select * from vertailukausi order by Vertailukausi"),
+                                            jet::RecordsetType::Dynaset);
+    for (; kaudet && !kaudet->eof(); kaudet->moveNext())
+        rivit << Arvo(*kaudet, QStringLiteral("Vertailukausi")) + QStringLiteral(", ") + Arvo(*kaudet, QStringLiteral("Nimitys"));
+    return rivit;
+}
+
+QString VertailukausiEntrystä(const QString& rivi)
+{
+    return rivi.section(u',', 0, 0).trimmed();
+}
+
+grid::GridArray VertailusummatLue(const QString& kausi)
+{
+    // The first sum record of each account; a second one is never shown.
+    QHash<QString, std::pair<double, double>> summat;
+    auto luetut = Tietokanta->openRecordset(
+        QStringLiteral("Select Tilinro, Mk_summa, Euro_summa from Vertailusummat where Vertailukausi=%1 order by Tilinro")
+            .arg(SqlTekstiliteraali(kausi)),
+        jet::RecordsetType::Dynaset);
+    for (; luetut && !luetut->eof(); luetut->moveNext()) {
+        const QString tilinro = Arvo(*luetut, QStringLiteral("Tilinro"));
+        if (!summat.contains(tilinro))
+            summat.insert(tilinro, {Summa(*luetut, QStringLiteral("Mk_summa")), Summa(*luetut, QStringLiteral("Euro_summa"))});
+    }
+    grid::GridArray rivit;
+    auto tilit = Tietokanta->openRecordset(QStringLiteral("Select Tyyppi,Tilinro,Tilin_nimi from Tilit order by TilinroLajittelu"),
+                                           jet::RecordsetType::Dynaset);
+    for (; tilit && !tilit->eof(); tilit->moveNext()) {
+        std::vector<QString> rivi{Arvo(*tilit, QStringLiteral("Tyyppi")), Arvo(*tilit, QStringLiteral("Tilinro")),
+                                  Arvo(*tilit, QStringLiteral("Tilin_nimi")), QString(), QString()};
+        if (const auto summa = summat.constFind(rivi[VsTilinro]); summa != summat.constEnd()) {
+            rivi[VsMk] = RahaTekstiksi(summa->first);
+            rivi[VsEuro] = RahaTekstiksi(summa->second);
+        }
+        rivit.push_back(std::move(rivi));
+    }
+    return rivit;
+}
+
+void VertailusummaMuunna(std::vector<QString>& rivi, int sarake)
+{
+    if (sarake != VsMk && sarake != VsEuro)
+        return;
+    rivi.resize(VsSarakkeita);
+    const double arvo = LukuTekstistä(rivi[size_t(sarake)]);
+    if (sarake == VsMk)
+        rivi[VsEuro] = RahaTekstiksi(Pyöristä(arvo / EuroKurssi));
+    else
+        rivi[VsMk] = RahaTekstiksi(Pyöristä(arvo * EuroKurssi));
+}
+
+bool VertailukausiTalleta(const QString& kausi, const QString& nimitys, const grid::GridArray& rivit)
+{
+    Tietokanta->beginTrans();
+    bool kunnossa = KausiTietueTalleta(kausi, nimitys);
+    if (!kunnossa)
+        KeskenOlevaPeru(VertailukausiNro);
+    kunnossa = kunnossa
+               && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat where Vertailukausi=%1").arg(SqlTekstiliteraali(kausi)));
+    for (const std::vector<QString>& rivi : rivit) {
+        if (!kunnossa)
+            break;
+        const double mk = Luku(rivi, VsMk);
+        if (mk == 0)
+            continue;
+        kunnossa = SummaLisää(kausi, rivi, mk);
+        if (!kunnossa)
+            KeskenOlevaPeru(VertailusummatNro);
+    }
+    if (kunnossa)
+        Tietokanta->commitTrans();
+    else
+        Tietokanta->rollback();
+    return kunnossa;
+}
+
+bool VertailukausiPoista(const QString& kausi)
+{
+    const QString ehto = QStringLiteral(" where Vertailukausi=") + SqlTekstiliteraali(kausi);
+    Tietokanta->beginTrans();
+    if (Tietokanta->execute(QStringLiteral("Delete from Vertailukausi") + ehto)
+        && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat") + ehto)) {
+        Tietokanta->commitTrans();
+        return true;
+    }
+    Tietokanta->rollback();
+    return false;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,49 @@
+#pragma once
+// The opening balances of the accounts as rows of the whole chart in chart order: the opening
+// balance, the year's entries and the year balance in marks and in euros, and the previous year's
+// opening and year balances. The year balance is the opening balance plus the entries of the year.
+
+#include "platform/grid/ArrayModel.h"
+
+namespace zelvo {
+
+// The columns of a row, headed by their field names.
+enum AlkusaldoSarake : int {
+    AsTilinro,
+    AsTilinNimi,
+    AsAlkusaldoMk,
+    AsViennitMk,
+    AsVuosisaldoMk,
+    AsAlkusaldoEuro,
+    AsViennitEuro,
+    AsVuosisaldoEuro,
+    AsEdAlkusaldoMk,
+    AsEdVuosiMk,
+    AsEdAlkusaldoEuro,
+    AsEdVuosiEuro,
+    AsTyyppi,
+    AsSarakkeita
+};
+
+// The column headings.
+const char* AlkusaldoOtsikko(int sarake);
+bool AlkusaldoMarkkasarake(int sarake);
+bool AlkusaldoEurosarake(int sarake);
+// The columns the user types into.
+bool AlkusaldoMuokattava(int sarake);
+// A posting account's row (the others are headings, captions and totals).
+bool AlkusaldoTilirivi(const std::vector<QString>& rivi);
+
+// Every account with its balances; the entries are those of the year (type 0) on vouchers numbered
+// above 0. Amounts are money texts.
+grid::GridArray AlkusaldotLue();
+// After the user changed the column: the other currency from it, and for an opening balance the
+// year balances in both currencies.
+void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake);
+// The year balances of every posting account recomputed (an empty opening balance counts as 0).
+void VuosisaldotTäsmäytä(grid::GridArray& rivit);
+// Writes the balances of the rows to Tilit in one transaction, one update per row; false (nothing
+// kept) when the database refused.
+bool AlkusaldotTalleta(const grid::GridArray& rivit, const std::vector<int>& rivinumerot);
+
+}  // namespace zelvo

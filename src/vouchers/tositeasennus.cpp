@@ -1,0 +1,16 @@
+#include "vouchers/tositeasennus.h"
+
+#include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
+#include "vouchers/AlkusaldojenSyotto.h"
+
+namespace zelvo {
+
+void TositteetAsenna()
+{
+    ui::forms().registerForm(AlkusaldojenSyöttöNimi, [] { return std::make_unique<AlkusaldojenSyöttö>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AlkusaldojenSyöttö.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<AlkusaldojenSyöttö>().Aloitus(); });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,208 @@
+// Comparison periods on the test company: the currency conversion, saving and reading the sums
+// back (keys with an apostrophe too), a refused write keeping the old sums, and the window's
+// opening, missing period, heading rows and delete.
+
+#include "Parametrikanta.h"
+
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "parameters/VertailukaudetFormi.h"
+#include "parameters/vertailusummat.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace zelvo {
+namespace {
+
+using test::Parametrikanta;
+
+QVariant Arvo(const QString& lause)
+{
+    auto rivi = Tietokanta->openRecordset(lause, jet::RecordsetType::Dynaset);
+    return rivi && rivi->hasCurrentRecord() ? KenttäArvo(rivi->value(0).value_or(QVariant())) : QVariant();
+}
+
+int Rivi(const grid::GridArray& rivit, const QString& tilinro)
+{
+    for (size_t i = 0; i < rivit.size(); ++i)
+        if (rivit[i][VsTilinro] == tilinro)
+            return int(i);
+    return -1;
+}
+
+VertailukaudetFormi& Ikkuna()
+{
+    return ui::forms().instance<VertailukaudetFormi>();
+}
+
+TEST(Vertailukaudet, SumIsConvertedToTheOtherCurrency)
+{
+    const struct {
+        int sarake;
+        const char* teksti;
+        int muu;
+        const char* tulos;
+    } tapaukset[] = {{VsMk, "100", VsEuro, "16,82"}, {VsEuro, "100", VsMk, "594,57"}, {VsMk, "-5,9457", VsEuro, "-1,00"}};
+    for (const auto& t : tapaukset) {
+        std::vector<QString> rivi{QStringLiteral("-1"), QStringLiteral("3000"), QStringLiteral("Myynti")};
+        rivi.resize(VsSarakkeita);
+        rivi[size_t(t.sarake)] = QString::fromUtf8(t.teksti);
+        VertailusummaMuunna(rivi, t.sarake);
+        EXPECT_EQ(rivi[size_t(t.muu)], QString::fromUtf8(t.tulos)) << t.teksti;
+    }
+}
+
+TEST(Vertailukaudet, SavedSumsReadBackAndRowsWithoutMarksAreNotStored)
+{
+    Parametrikanta kanta;
+    const QString kausi = QStringLiteral("B'1");
+    grid::GridArray rivit = VertailusummatLue(kausi);
+    ASSERT_EQ(rivit.size(), 13u);
+    EXPECT_EQ(rivit[0][VsTilinNimi], QStringLiteral("VASTAAVAA"));
+    rivit[size_t(Rivi(rivit, QStringLiteral("3000")))][VsMk] = QStringLiteral("594,57");
+    rivit[size_t(Rivi(rivit, QStringLiteral("3000")))][VsEuro] = QStringLiteral("100,00");
+    rivit[size_t(Rivi(rivit, QStringLiteral("4000")))][VsEuro] = QStringLiteral("50,00");  // no marks: not stored
+    ASSERT_TRUE(VertailukausiTalleta(kausi, QStringLiteral("Budjetti"), rivit));
+
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B''1'")).toInt(), 1);
+    EXPECT_EQ(Arvo(QStringLiteral("Select Nimitys from Vertailukausi where Vertailukausi='B''1'")).toString(), QStringLiteral("Budjetti"));
+    EXPECT_EQ(VertailukaudetLuettelo(), QStringList{QStringLiteral("B'1, Budjetti")});
+    const grid::GridArray luetut = VertailusummatLue(kausi);
+    const int myynti = Rivi(luetut, QStringLiteral("3000"));
+    EXPECT_EQ(luetut[size_t(myynti)][VsMk], QStringLiteral("594,57"));
+    EXPECT_EQ(luetut[size_t(myynti)][VsEuro], QStringLiteral("100,00"));
+    EXPECT_TRUE(luetut[size_t(Rivi(luetut, QStringLiteral("4000")))][VsEuro].isEmpty());
+
+    // The same name leaves the period record untouched; the sums are rewritten as a whole.
+    EXPECT_TRUE(Arvo(QStringLiteral("Select Muutospvm from Vertailukausi")).toString().isEmpty());
+    grid::GridArray toiset = luetut;
+    toiset[size_t(myynti)][VsMk] = QString();
+    toiset[size_t(Rivi(toiset, QStringLiteral("6800")))][VsMk] = QStringLiteral("10");
+    ASSERT_TRUE(VertailukausiTalleta(kausi, QStringLiteral("Budjetti"), toiset));
+    EXPECT_TRUE(Arvo(QStringLiteral("Select Muutospvm from Vertailukausi")).toString().isEmpty());
+    EXPECT_EQ(Arvo(QStringLiteral("Select Tilinro from Vertailusummat")).toString(), QStringLiteral("6800"));
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat")).toInt(), 1);
+    ASSERT_TRUE(VertailukausiTalleta(kausi, QStringLiteral("Budjetti 2"), toiset));
+    EXPECT_FALSE(Arvo(QStringLiteral("Select Muutospvm from Vertailukausi")).toString().isEmpty());
+
+    ASSERT_TRUE(VertailukausiPoista(kausi));
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi")).toInt(), 0);
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat")).toInt(), 0);
+}
+
+TEST(Vertailukaudet, RefusedWriteKeepsTheOldSums)
+{
+    Parametrikanta kanta;
+    grid::GridArray rivit = VertailusummatLue(QStringLiteral("B1"));
+    rivit[size_t(Rivi(rivit, QStringLiteral("3000")))][VsMk] = QStringLiteral("100");
+    ASSERT_TRUE(VertailukausiTalleta(QStringLiteral("B1"), QStringLiteral("Budjetti"), rivit));
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(),
+                           "CREATE TRIGGER Lukitus BEFORE INSERT ON Vertailusummat WHEN NEW.Tilinro='6800' "
+                           "BEGIN SELECT RAISE(ABORT, 'lukittu'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    rivit[size_t(Rivi(rivit, QStringLiteral("3000")))][VsMk] = QStringLiteral("200");
+    rivit[size_t(Rivi(rivit, QStringLiteral("6800")))][VsMk] = QStringLiteral("300");
+    EXPECT_FALSE(VertailukausiTalleta(QStringLiteral("B1"), QStringLiteral("Uusi nimi"), rivit));
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(), "DROP TRIGGER Lukitus", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Arvo(QStringLiteral("Select Mk_summa from Vertailusummat")).toDouble(), 100);
+    EXPECT_EQ(Arvo(QStringLiteral("Select Nimitys from Vertailukausi")).toString(), QStringLiteral("Budjetti"));
+    EXPECT_FALSE(kanta.viestit().isEmpty());  // the refusal was told
+}
+
+TEST(Vertailukaudet, WindowOpensOnTheFirstPeriodAndAMissingPeriodCannotBeOverwritten)
+{
+    Parametrikanta kanta;
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    VertailukaudetFormi& f = Ikkuna();
+    EXPECT_EQ(f.Tietokenttä(0).Text(), QString());
+    EXPECT_EQ(f.Tietokenttä(1).Text(), QStringLiteral("Uusi vertailukausi"));
+    EXPECT_FALSE(f.c(QStringLiteral("Poista")).Enabled());
+    f.c(QStringLiteral("Talleta")).Click();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Vertailukauden nimeä ei ole määritelty")});
+    f.Unload();
+
+    grid::GridArray rivit = VertailusummatLue(QStringLiteral("A"));
+    rivit[size_t(Rivi(rivit, QStringLiteral("3000")))][VsMk] = QStringLiteral("100");
+    VertailusummaMuunna(rivit[size_t(Rivi(rivit, QStringLiteral("3000")))], VsMk);
+    ASSERT_TRUE(VertailukausiTalleta(QStringLiteral("A"), QStringLiteral("Eka"), rivit));
+    ASSERT_TRUE(VertailukausiTalleta(QStringLiteral("B"), QStringLiteral("Toka"), rivit));
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    EXPECT_EQ(f.Tietokenttä(0).Text(), QStringLiteral("A"));
+    EXPECT_EQ(f.Tietokenttä(1).Text(), QStringLiteral("Eka"));
+    EXPECT_TRUE(f.c(QStringLiteral("Poista")).Enabled());
+    EXPECT_EQ(f.Vertailusummat[size_t(Rivi(f.Vertailusummat, QStringLiteral("3000")))][VsEuro], QStringLiteral("16,82"));
+    EXPECT_TRUE(f.VertailusummatGrid().isColumnHidden(VsMk));  // euros only, the marks still kept
+
+    // Another window removed period A meanwhile: choosing it names no period, and a save writes nothing.
+    kanta.sql(QStringLiteral("Delete from Vertailukausi where Vertailukausi='A'"));
+    f.c(QStringLiteral("VertailukausiCombo")).setListIndex(2);
+    f.c(QStringLiteral("VertailukausiCombo")).setListIndex(1);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Vertailukautta ei löydy")});
+    EXPECT_TRUE(f.Tietokenttä(0).Text().isEmpty());
+    f.c(QStringLiteral("Talleta")).Click();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Vertailukauden nimeä ei ole määritelty")});
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='A'")).toInt(), 1);
+
+    // Deleting B removes it with its sums and closes the window.
+    f.c(QStringLiteral("VertailukausiCombo")).setListIndex(2);
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    f.c(QStringLiteral("Poista")).Click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B'")).toInt(), 0);
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi where Vertailukausi='B'")).toInt(), 0);
+}
+
+TEST(Vertailukaudet, HeadingRowsArePassedByAtBothEnds)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Tyyppi=1 where Tilinro='6800'"));
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    VertailukaudetFormi& f = Ikkuna();
+    grid::DataGrid& ruudukko = f.VertailusummatGrid();
+    const int viimeinen = int(f.Vertailusummat.size()) - 1;
+    ruudukko.setCol(VsMk);
+    ruudukko.setBookmarkRow(2);
+    ruudukko.setBookmarkRow(0);  // up onto the heading of row 0: on to row 1
+    EXPECT_EQ(ruudukko.row(), 1);
+    ruudukko.setBookmarkRow(viimeinen - 1);
+    ruudukko.setBookmarkRow(viimeinen);  // down onto the heading of the last row: back to the row above
+    EXPECT_EQ(ruudukko.row(), viimeinen - 1);
+    ruudukko.setBookmarkRow(3);
+    ruudukko.setBookmarkRow(4);  // a heading amid the chart: passed downwards
+    EXPECT_EQ(ruudukko.row(), 5);
+
+    // A sum typed in the grid is converted into the other currency.
+    f.Vertailusummat[5][VsEuro] = QStringLiteral("100");
+    emit ruudukko.afterColUpdate(VsEuro);
+    EXPECT_EQ(f.Vertailusummat[5][VsMk], QStringLiteral("594,57"));
+    // Enter moves down, and stays on the last row there.
+    int16_t enter = 13;
+    int16_t vaihto = 0;
+    static_cast<ui::Form&>(f).onKeyDown(*f.control(QStringLiteral("VertailusummatGrid")), enter, vaihto);
+    EXPECT_EQ(ruudukko.row(), 6);
+    EXPECT_EQ(enter, 0);
+    ruudukko.setBookmarkRow(viimeinen - 1);
+    enter = 13;
+    static_cast<ui::Form&>(f).onKeyDown(*f.control(QStringLiteral("VertailusummatGrid")), enter, vaihto);
+    EXPECT_EQ(ruudukko.row(), viimeinen - 1);  // the last row is a heading: nowhere further to go
+}
+
+TEST(Vertailukaudet, CompanyWithoutAccountsCannotOpenTheWindow)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Delete from Tilit"));
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    EXPECT_FALSE(Ikkuna().isLoaded());
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Yhtään tiliä ei ole avattu, vertailusummia ei voi syöttää")});
+}
+
+}  // namespace
+}  // namespace zelvo

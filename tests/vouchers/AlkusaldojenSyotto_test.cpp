@@ -1,0 +1,213 @@
+// The opening balances on the test company: the conversion and the year balances of a typed
+// amount, the entries counted in the year's sums, the write of a row when it is left, the heading
+// rows, the marks kept while hidden, and the recompute of every year balance.
+
+#include "ScriptedUiServices.h"
+#include "Yritysaineisto.h"
+
+#include "app/sovellustoiminto.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "vouchers/AlkusaldojenSyotto.h"
+#include "vouchers/alkusaldot.h"
+#include "vouchers/tositeasennus.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+class Alkusaldokanta {
+public:
+    Alkusaldokanta()
+    {
+        yritys.ohjelmalleAvaa();
+        LomakeKehysAsenna();
+        SovellusToimintoAsenna();
+        TositteetAsenna();
+    }
+    ~Alkusaldokanta()
+    {
+        ui::forms().reset();
+        yritys.ohjelmaltaSulje();
+    }
+    void sql(const QString& lause) { EXPECT_TRUE(Tietokanta->execute(lause)) << lause.toStdString(); }
+    double arvo(const QString& tilinro, const QString& kenttä)
+    {
+        auto rivi = Tietokanta->openRecordset(QStringLiteral("Select [%1] from Tilit where Tilinro='%2'").arg(kenttä, tilinro),
+                                              jet::RecordsetType::Dynaset);
+        return rivi && rivi->hasCurrentRecord() ? KenttäArvo(rivi->value(0).value_or(QVariant())).toDouble() : -1;
+    }
+    // An entry of the account straight into Vienti.
+    void vienti(const QString& tilinro, double euro, double mk, int tyyppi, int tositenumero)
+    {
+        sql(QStringLiteral("Insert into Vienti (Tilinro, Vienti_euro, Vienti_mk, Viennin_tyyppi, Tositenumero) "
+                           "values ('%1', %2, %3, %4, %5)")
+                .arg(tilinro)
+                .arg(euro)
+                .arg(mk)
+                .arg(tyyppi)
+                .arg(tositenumero));
+    }
+
+    test::ScriptedUiServices ui;
+    test::Yritysaineisto yritys;
+};
+
+int Rivi(const grid::GridArray& rivit, const QString& tilinro)
+{
+    for (size_t i = 0; i < rivit.size(); ++i)
+        if (rivit[i][AsTilinro] == tilinro)
+            return int(i);
+    return -1;
+}
+
+AlkusaldojenSyöttö& Ikkuna()
+{
+    return ui::forms().instance<AlkusaldojenSyöttö>();
+}
+
+TEST(Alkusaldot, TypedAmountIsConvertedAndTheYearBalancesFollowTheOpeningBalanceOnly)
+{
+    std::vector<QString> rivi(AsSarakkeita);
+    rivi[AsTyyppi] = QStringLiteral("-1");
+    rivi[AsViennitEuro] = QStringLiteral("10,00");
+    rivi[AsAlkusaldoMk] = QStringLiteral("594,57");
+    AlkusaldoMuutettu(rivi, AsAlkusaldoMk);
+    EXPECT_EQ(rivi[AsAlkusaldoEuro], QStringLiteral("100,00"));
+    EXPECT_EQ(rivi[AsVuosisaldoMk], QStringLiteral("594,57"));
+    EXPECT_EQ(rivi[AsVuosisaldoEuro], QStringLiteral("110,00"));
+
+    rivi[AsAlkusaldoEuro] = QStringLiteral("100");
+    AlkusaldoMuutettu(rivi, AsAlkusaldoEuro);
+    EXPECT_EQ(rivi[AsAlkusaldoMk], QStringLiteral("594,57"));
+
+    rivi[AsEdVuosiMk] = QStringLiteral("594,57");
+    AlkusaldoMuutettu(rivi, AsEdVuosiMk);
+    EXPECT_EQ(rivi[AsEdVuosiEuro], QStringLiteral("100,00"));
+    rivi[AsEdAlkusaldoEuro] = QStringLiteral("1");
+    AlkusaldoMuutettu(rivi, AsEdAlkusaldoEuro);
+    EXPECT_EQ(rivi[AsEdAlkusaldoMk], QStringLiteral("5,95"));
+    EXPECT_EQ(rivi[AsVuosisaldoEuro], QStringLiteral("110,00"));  // the previous year's fields leave them alone
+}
+
+TEST(Alkusaldot, OnlyTheYearsNumberedEntriesAreSummed)
+{
+    Alkusaldokanta kanta;
+    kanta.vienti(QStringLiteral("1910"), 10, 59.46, 0, 1);
+    kanta.vienti(QStringLiteral("1910"), 20, 118.91, 0, 2);
+    kanta.vienti(QStringLiteral("1910"), 1000, 0, 0, 0);   // number 0: not counted
+    kanta.vienti(QStringLiteral("1910"), 1000, 0, 0, -3);  // below 0: not counted
+    kanta.vienti(QStringLiteral("1910"), 1000, 0, 1, 5);   // the next year's: not counted
+    const grid::GridArray rivit = AlkusaldotLue();
+    ASSERT_EQ(rivit.size(), 13u);
+    const auto& pankki = rivit[size_t(Rivi(rivit, QStringLiteral("1910")))];
+    EXPECT_EQ(pankki[AsViennitEuro], QStringLiteral("30,00"));
+    EXPECT_EQ(pankki[AsViennitMk], QStringLiteral("178,37"));
+    EXPECT_TRUE(rivit[0][AsAlkusaldoEuro].isEmpty());  // the heading VASTAAVAA carries no amounts
+    EXPECT_FALSE(AlkusaldoTilirivi(rivit[0]));
+}
+
+TEST(Alkusaldot, ChangedRowIsWrittenWhenLeftWithItsMarksWhileTheyAreHidden)
+{
+    Alkusaldokanta kanta;
+    kanta.vienti(QStringLiteral("1910"), 10, 59.46, 0, 1);
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    ASSERT_TRUE(f.isLoaded());
+    grid::DataGrid& ruudukko = f.AlkusaldoGrid();
+    EXPECT_TRUE(ruudukko.isColumnHidden(AsAlkusaldoMk));  // euros only
+    EXPECT_FALSE(ruudukko.isColumnHidden(AsAlkusaldoEuro));
+
+    const int pankki = Rivi(f.Alkusaldot, QStringLiteral("1910"));
+    ruudukko.setBookmarkRow(pankki);
+    ruudukko.setCol(AsAlkusaldoEuro);
+    f.Alkusaldot[size_t(pankki)][AsAlkusaldoEuro] = QStringLiteral("100");
+    emit ruudukko.afterColUpdate(AsAlkusaldoEuro);
+    EXPECT_EQ(f.Alkusaldot[size_t(pankki)][AsVuosisaldoEuro], QStringLiteral("110,00"));
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")), 0);  // not before the row is left
+
+    ruudukko.setBookmarkRow(pankki + 1);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")), 100);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_mk")), 594.57);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")), 110);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")), 654.03);
+
+    // A row still being edited is written when the window closes.
+    const int myynti = Rivi(f.Alkusaldot, QStringLiteral("3000"));
+    ruudukko.setBookmarkRow(myynti);
+    f.Alkusaldot[size_t(myynti)][AsEdVuosiEuro] = QStringLiteral("5");
+    emit ruudukko.afterColUpdate(AsEdVuosiEuro);
+    f.Unload();
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Edellinen_vuosi_euro")), 5);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Edellinen_vuosi_mk")), 29.73);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")), 0);
+}
+
+TEST(Alkusaldot, HeadingRowsArePassedByAndTakeNoTyping)
+{
+    Alkusaldokanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Tyyppi=1 where Tilinro='6800'"));
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    grid::DataGrid& ruudukko = f.AlkusaldoGrid();
+    const int viimeinen = int(f.Alkusaldot.size()) - 1;
+    ruudukko.setCol(AsAlkusaldoEuro);
+    ruudukko.setBookmarkRow(2);
+    ruudukko.setBookmarkRow(0);
+    EXPECT_EQ(ruudukko.row(), 1);
+    ruudukko.setBookmarkRow(viimeinen - 1);
+    ruudukko.setBookmarkRow(viimeinen);
+    EXPECT_EQ(ruudukko.row(), viimeinen - 1);
+    ruudukko.setBookmarkRow(5);
+    ruudukko.setBookmarkRow(4);  // VASTATTAVAA, reached upwards
+    EXPECT_EQ(ruudukko.row(), 3);
+
+    // A character typed on a heading row only beeps (the cursor stands on one only before it moves).
+    f.Alkusaldot[size_t(ruudukko.row())][AsTyyppi] = QStringLiteral("1");
+    int16_t merkki = '5';
+    const int äänet = kanta.ui.beeps;
+    static_cast<ui::Form&>(f).onKeyPress(*f.control(QStringLiteral("AlkusaldoGrid")), merkki);
+    EXPECT_EQ(merkki, 0);
+    EXPECT_EQ(kanta.ui.beeps, äänet + 1);
+}
+
+TEST(Alkusaldot, RecomputeSetsEveryYearBalanceAndLeavesHeadingsAlone)
+{
+    Alkusaldokanta kanta;
+    kanta.vienti(QStringLiteral("1910"), 10, 59.46, 0, 1);
+    kanta.sql(QStringLiteral("Update Tilit set Alkusaldo_euro=5, Alkusaldo_mk=29.73, Vuosisaldo_euro=999 where Tilinro='1910'"));
+    kanta.sql(QStringLiteral("Update Tilit set Vuosisaldo_euro=7 where Tilinro='1000'"));
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    PopupKomento = QStringLiteral("Täsmäytä summat");
+    PopupValittu = 1;
+    f.PopupToimintoSuorita();
+    EXPECT_EQ(PopupValittu, 0);
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Vuosisummat täsmäytetty"));
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")), 15);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")), 89.19);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1000"), QStringLiteral("Vuosisaldo_euro")), 7);
+    PopupKomento.clear();
+}
+
+TEST(Alkusaldot, CompanyWithoutAccountsCannotOpenTheWindow)
+{
+    Alkusaldokanta kanta;
+    kanta.sql(QStringLiteral("Delete from Tilit"));
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    EXPECT_FALSE(Ikkuna().isLoaded());
+    ASSERT_EQ(kanta.ui.shown.size(), 1);
+    EXPECT_EQ(kanta.ui.shown[0].text, QStringLiteral("Yhtään tiliä ei ole avattu, joten alkusaldoja ei voi syöttää"));
+}
+
+}  // namespace
+}  // namespace zelvo
