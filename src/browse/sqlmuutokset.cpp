@@ -2,6 +2,7 @@
 
 #include "core/luvut.h"
 #include "core/tekstit_korvaus.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut_kentat.h"
 #include "platform/jet/Database.h"
@@ -61,16 +62,16 @@ QList<Europari> europarit(const jet::Recordset& tulos)
 // Runs the change of every row in one transaction; the change returns false when a row failed.
 QString yhdessäTapahtumassa(jet::Database& kanta, jet::Recordset& tulos, const std::function<bool()>& muutos)
 {
-    if (!kanta.beginTrans())
+    Kirjaustapahtuma tapahtuma(kanta);
+    if (!tapahtuma.kunnossa())
         return jet::lastError().description;
-    if (muutos() && kanta.commitTrans())
+    if (tapahtuma.tarkista(muutos()) && tapahtuma.vahvista())
         return QString();
     QString virhe = jet::lastError().description;
     if (virhe.isEmpty())
         virhe = QStringLiteral("Tietuetta ei voitu tallentaa");
     if (tulos.editMode() != jet::EditMode::None)
         tulos.cancelUpdate();
-    kanta.rollback();
     return virhe;
 }
 

@@ -9,6 +9,7 @@
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/kenttamaaritykset.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
@@ -196,7 +197,7 @@ void RyhmäForm::TiedotRuudustaTauluun()
 {
     Odota();
     jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_);
-    Tietokanta->beginTrans();
+    Kirjaustapahtuma tapahtuma;
     bool kunnossa = tietue && RuutuTauluun(*this, kentät_, taulupaikka_, uusi_);
     if (kunnossa && TietoKenttä(2).Visible()) {
         const QString kenttä = memokenttä();
@@ -208,12 +209,10 @@ void RyhmäForm::TiedotRuudustaTauluun()
         kunnossa = KenttäTalleta(taulupaikka_, kenttä, memo);
     }
     // Stored on the recordset itself: no change request, no browse refreshed.
-    if (kunnossa && tietue->update()) {
-        Tietokanta->commitTrans();
-    } else {
+    const bool kirjoitettu = kunnossa && tapahtuma.tarkista(tietue->update());
+    if (!tapahtuma.tarkista(kirjoitettu) || !tapahtuma.vahvista()) {
         if (tietue)
             tietue->cancelUpdate();
-        Tietokanta->rollback();
         if (kunnossa)
             ErrorShow(QString());
     }

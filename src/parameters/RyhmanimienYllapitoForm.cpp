@@ -8,6 +8,7 @@
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/metatiedot.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
@@ -161,16 +162,13 @@ void RyhmänimienYlläpitoForm::TiedotRuutuun()
 void RyhmänimienYlläpitoForm::TiedotRuudustaTauluun()
 {
     Odota();
-    Tietokanta->beginTrans();
-    if (!RuutuTauluun(*this, kentät_, taulupaikka_, uusi_)) {
-        Tietokanta->rollback();
-    } else if (TauluTalletaJaPäivitä(taulupaikka_)) {
-        Tietokanta->commitTrans();
-    } else {
+    Kirjaustapahtuma tapahtuma;
+    if (tapahtuma.tarkista(RuutuTauluun(*this, kentät_, taulupaikka_, uusi_))
+        && !tapahtuma.tarkista(TauluTalletaJaPäivitä(taulupaikka_))) {
         if (jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_))
             tietue->cancelUpdate();
-        Tietokanta->rollback();
     }
+    tapahtuma.vahvista();
     FokusAseta(&TietoKenttä(0));
     OdotaPois();
 }

@@ -4,6 +4,7 @@
 #include "core/huomautus.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/selaus.h"
 #include "database/taulut_haku.h"
 #include "database/taulut_tietueet.h"
@@ -85,14 +86,14 @@ void Ryhmäikkuna::Poista_Click()
         return;
     // Other windows move the shared recordset: the shown record is sought again before the delete.
     const QString avain = TietoKenttä(0).Text().trimmed();
-    Tietokanta->beginTrans();
-    if (TauluHae(taulupaikka_, avainkenttä_, QStringLiteral("="), avain) == 0 && !TauluPoista(taulupaikka_)) {
+    Kirjaustapahtuma tapahtuma;
+    if (TauluHae(taulupaikka_, avainkenttä_, QStringLiteral("="), avain) == 0)
+        tapahtuma.tarkista(TauluPoista(taulupaikka_));
+    if (!tapahtuma.vahvista()) {
         // A refused delete is told, and the window stays on the record.
-        Tietokanta->rollback();
         ErrorShow(QString());
         return;
     }
-    Tietokanta->commitTrans();
     SelButton_Click(SelaaEdellinen);
     HuomautusNäytä(this, teksti + QStringLiteral(" poistettu"));
 }

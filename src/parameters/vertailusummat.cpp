@@ -1,6 +1,7 @@
 #include "parameters/vertailusummat.h"
 
 #include "core/luvut.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/rajausehto.h"
 #include "database/taulut.h"
@@ -88,9 +89,8 @@ grid::GridArray VertailusummatLue(const QString& kausi)
     // The first sum record of each account; a second one is never shown.
     QHash<QString, std::pair<double, double>> summat;
     auto luetut = Tietokanta->openRecordset(
-        QStringLiteral("Select Tilinro, Mk_summa, Euro_summa from Vertailusummat where Vertailukausi=%1 order by Tilinro")
-            .arg(SqlTekstiliteraali(kausi)),
-        jet::RecordsetType::Dynaset);
+        QStringLiteral("Select Tilinro, Mk_summa, Euro_summa from Vertailusummat where Vertailukausi=? order by Tilinro"),
+        QVariantList{kausi});
     for (; luetut && !luetut->eof(); luetut->moveNext()) {
         const QString tilinro = Arvo(*luetut, QStringLiteral("Tilinro"));
         if (!summat.contains(tilinro))
@@ -125,40 +125,32 @@ void VertailusummaMuunna(std::vector<QString>& rivi, int sarake)
 
 bool VertailukausiTalleta(const QString& kausi, const QString& nimitys, const grid::GridArray& rivit)
 {
-    Tietokanta->beginTrans();
-    bool kunnossa = KausiTietueTalleta(kausi, nimitys);
-    if (!kunnossa)
+    Kirjaustapahtuma tapahtuma;
+    if (!tapahtuma.tarkista(KausiTietueTalleta(kausi, nimitys)))
         KeskenOlevaPeru(VertailukausiNro);
-    kunnossa = kunnossa
-               && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat where Vertailukausi=%1").arg(SqlTekstiliteraali(kausi)));
+    // Action statements take no bound values: the key goes in as a quoted text literal.
+    tapahtuma.tarkista(tapahtuma.kunnossa()
+                       && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat where Vertailukausi=%1")
+                                                  .arg(SqlTekstiliteraali(kausi))));
     for (const std::vector<QString>& rivi : rivit) {
-        if (!kunnossa)
+        if (!tapahtuma.kunnossa())
             break;
         const double mk = Luku(rivi, VsMk);
         if (mk == 0)
             continue;
-        kunnossa = SummaLisää(kausi, rivi, mk);
-        if (!kunnossa)
+        if (!tapahtuma.tarkista(SummaLisää(kausi, rivi, mk)))
             KeskenOlevaPeru(VertailusummatNro);
     }
-    if (kunnossa)
-        Tietokanta->commitTrans();
-    else
-        Tietokanta->rollback();
-    return kunnossa;
+    return tapahtuma.vahvista();
 }
 
 bool VertailukausiPoista(const QString& kausi)
 {
     const QString ehto = QStringLiteral(" where Vertailukausi=") + SqlTekstiliteraali(kausi);
-    Tietokanta->beginTrans();
-    if (Tietokanta->execute(QStringLiteral("Delete from Vertailukausi") + ehto)
-        && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat") + ehto)) {
-        Tietokanta->commitTrans();
-        return true;
-    }
-    Tietokanta->rollback();
-    return false;
+    Kirjaustapahtuma tapahtuma;
+    tapahtuma.tarkista(Tietokanta->execute(QStringLiteral("Delete from Vertailukausi") + ehto)
+                       && Tietokanta->execute(QStringLiteral("Delete from Vertailusummat") + ehto));
+    return tapahtuma.vahvista();
 }
 
 }  // namespace zelvo

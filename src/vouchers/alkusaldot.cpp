@@ -1,6 +1,7 @@
 #include "vouchers/alkusaldot.h"
 
 #include "core/luvut.h"
+#include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
@@ -80,7 +81,7 @@ bool AlkusaldoEurosarake(int sarake)
 
 bool AlkusaldoMuokattava(int sarake)
 {
-    return sarake == AsAlkusaldoMk || sarake == AsAlkusaldoEuro || sarake >= AsEdAlkusaldoMk && sarake <= AsEdVuosiEuro;
+    return sarake == AsAlkusaldoMk || sarake == AsAlkusaldoEuro || (sarake >= AsEdAlkusaldoMk && sarake <= AsEdVuosiEuro);
 }
 
 bool AlkusaldoTilirivi(const std::vector<QString>& rivi)
@@ -160,19 +161,17 @@ void VuosisaldotTäsmäytä(grid::GridArray& rivit)
 
 bool AlkusaldotTalleta(const grid::GridArray& rivit, const std::vector<int>& rivinumerot)
 {
-    Tietokanta->beginTrans();
+    Kirjaustapahtuma tapahtuma;
     for (int i : rivinumerot) {
         if (i < 0 || i >= int(rivit.size()) || !AlkusaldoTilirivi(rivit[size_t(i)]))
             continue;
-        if (!RiviTalleta(rivit[size_t(i)])) {
+        if (!tapahtuma.tarkista(RiviTalleta(rivit[size_t(i)]))) {
             if (jet::Recordset* tilit = TaulupaikanTietue(TilitNro))
                 tilit->cancelUpdate();
-            Tietokanta->rollback();
             return false;
         }
     }
-    Tietokanta->commitTrans();
-    return true;
+    return tapahtuma.vahvista();
 }
 
 }  // namespace zelvo
