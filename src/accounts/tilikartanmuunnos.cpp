@@ -148,9 +148,9 @@ bool TiliSiirrä(const Tilisiirto& siirto)
     if (!vanhaTili)
         return false;
     if (!vanhaTili->hasCurrentRecord()) {
-        ViestiHuutomerkki(QStringLiteral("Tiliä ") + vanha + QStringLiteral(" ei löydy vanhasta tilikartasta?" "??!!"));
+        ViestiHuutomerkki(QStringLiteral("Tiliä ") + vanha + QStringLiteral(" ei löydy vanhasta tilikartasta\?\?\?!!"));
         VsPrinterTable(Listarivi(QStringLiteral("|***VIRHE*** Tiliä ") + vanha
-                                 + QStringLiteral(" ei löydy vanhasta tilikartasta?" "??!!;")));
+                                 + QStringLiteral(" ei löydy vanhasta tilikartasta\?\?\?!!;")));
         return true;
     }
     const bool olemassa = TiliOnko(kohde, 1) == -1;
