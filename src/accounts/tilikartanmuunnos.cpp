@@ -53,6 +53,12 @@ QVariant Arvo(jet::Recordset& tietue, const QString& kenttä)
     return tietue.value(kenttä).value_or(QVariant());
 }
 
+// A field read as a number from its normalised text ("." as the point); Null reads as 0.
+double Luku(jet::Recordset& tietue, const QString& kenttä)
+{
+    return KenttäArvo(tietue, tietue.fieldIndex(kenttä)).toString().trimmed().toDouble();
+}
+
 // The template's chart as the company's: every field of the same name, new keys, no change date.
 bool MallitilitKopioi(jet::Database& malli)
 {
@@ -122,7 +128,7 @@ bool KohdeAvaa(const Tilisiirto& siirto, const QString& kohde, jet::Recordset& v
             return false;
     }
     for (const QString& kenttä : Saldokentät) {
-        if (!KenttäAseta(TilitNro, kenttä, LukuTekstistä(Arvo(vanhaTili, kenttä).toString())))
+        if (!KenttäAseta(TilitNro, kenttä, Luku(vanhaTili, kenttä)))
             return false;
     }
     return true;
@@ -133,7 +139,7 @@ bool SaldotLisää(jet::Recordset& vanhaTili)
     if (!TauluEditoi(TilitNro))
         return false;
     for (const QString& kenttä : Saldokentät) {
-        if (!KenttäänLisää(TilitNro, kenttä, LukuTekstistä(Arvo(vanhaTili, kenttä).toString())))
+        if (!KenttäänLisää(TilitNro, kenttä, Luku(vanhaTili, kenttä)))
             return false;
     }
     return true;
@@ -160,9 +166,9 @@ bool TiliSiirrä(const Tilisiirto& siirto)
     if (!RivitSiirrä(QStringLiteral("Vienti"), vanha, kohde) || !RivitSiirrä(QStringLiteral("Vertailusummat"), vanha, kohde))
         return false;
     const QString alku = u'|' + LukuTekstinä(LukuTekstistä(vanha)) + u' ' + siirto.nimi + u'|'
-                         + SummaTekstiksi(LukuTekstistä(Arvo(*vanhaTili, QStringLiteral("Vuosisaldo_mk")).toString()))
+                         + SummaTekstiksi(Luku(*vanhaTili, QStringLiteral("Vuosisaldo_mk")))
                          + u'|'
-                         + SummaTekstiksi(LukuTekstistä(Arvo(*vanhaTili, QStringLiteral("Edellinen_vuosi_mk")).toString()))
+                         + SummaTekstiksi(Luku(*vanhaTili, QStringLiteral("Edellinen_vuosi_mk")))
                          + u'|';
     Taulukkolaji = 1;
     VsPrinterTable(Listarivi(alku + (olemassa ? kohde + u' ' + kohteenNimi + u';'
@@ -179,7 +185,7 @@ bool ParametritOta(jet::Database& malli)
         return false;
     for (const QString& kenttä : {QStringLiteral("Tilille_useita_alv_prosentteja"), QStringLiteral("Tilinron_pituus"),
                                  QStringLiteral("Tilikartan_tyyppi"), QStringLiteral("Perustilikartta")}) {
-        if (!KenttäAseta(ParametritNro, kenttä, LukuTekstistä(Arvo(*mallin, kenttä).toString())))
+        if (!KenttäAseta(ParametritNro, kenttä, Luku(*mallin, kenttä)))
             return false;
     }
     QString mallinMuistio = Arvo(*mallin, QStringLiteral("ParametriMemo")).toString();
