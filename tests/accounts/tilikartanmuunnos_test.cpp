@@ -12,7 +12,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/print/PrintSurface.h"
-#include "platform/zip/ZipArchive.h"
 #include "printing/tulostustyo.h"
 
 #include <QFile>
@@ -177,15 +176,11 @@ TEST_F(TilikartanMuunnosTest, AFailureInTheRenumberingLeavesTheBooksAsBeforeAndT
     EXPECT_EQ(yksi(QStringLiteral("select ParametriMemo || '|' || ifnull(Perustilikartta, '') from Parametrit")), parametrit);
 
     QTemporaryDir purettu;
-    ASSERT_EQ(zip::unpackAll(varmistus, purettu.path()), zip::ZipOk);
-    sqlite3* kopio = nullptr;
-    ASSERT_EQ(sqlite3_open((purettu.path() + QStringLiteral("/Zelvo.mdb")).toUtf8().constData(), &kopio), SQLITE_OK);
-    sqlite3_stmt* lause = nullptr;
-    sqlite3_prepare_v2(kopio, "select count(*) from Tilit", -1, &lause, nullptr);
-    ASSERT_EQ(sqlite3_step(lause), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(lause, 0), Yritysaineisto::Tilit().size());
-    sqlite3_finalize(lause);
-    sqlite3_close(kopio);
+    ASSERT_EQ(ZipPura(varmistus, purettu.path()), 0);
+    auto kopio = jet::Database::open(purettu.filePath(QStringLiteral("Zelvo.mdb")));
+    ASSERT_TRUE(kopio);
+    auto tilit = kopio->openRecordset(QStringLiteral("Select Count(*) from Tilit"), jet::RecordsetType::Dynaset);
+    EXPECT_EQ(tilit->value(0).value_or(QVariant()).toInt(), Yritysaineisto::Tilit().size());
 }
 
 }  // namespace
