@@ -181,6 +181,11 @@ TEST_F(TilikartanMuunnosTest, AFailureInTheRenumberingLeavesTheBooksAsBeforeAndT
     ASSERT_TRUE(kopio);
     auto tilit = kopio->openRecordset(QStringLiteral("Select Count(*) from Tilit"), jet::RecordsetType::Dynaset);
     EXPECT_EQ(tilit->value(0).value_or(QVariant()).toInt(), Yritysaineisto::Tilit().size());
+
+    // Nothing of the failed run is left in the way of the next one.
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(), "DROP TRIGGER estä", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(muunna({{QStringLiteral("1700"), QStringLiteral("Myyntisaamiset"), QStringLiteral("1763")}}));
+    EXPECT_EQ(yksi(QStringLiteral("select count(*) from Vienti where Tilinro='1763'")), QStringLiteral("1"));
 }
 
 }  // namespace
