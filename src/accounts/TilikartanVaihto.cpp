@@ -68,7 +68,11 @@ protected:
 // The template's list: an old account dragged onto a row takes that row's number.
 class Pudotuslista : public grid::DataGrid {
 public:
-    Pudotuslista() { setAcceptDrops(true); }
+    Pudotuslista()
+    {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+    }
     std::function<void(int rivi)> pudotettu;
 
 protected:

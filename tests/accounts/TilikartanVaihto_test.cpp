@@ -150,8 +150,12 @@ TEST_F(TilikartanVaihtoTest, ATemplateAccountDroppedOnTheListBecomesTheTargetAnd
     lista.scrollTo(lista.model()->index(kohderivi, 0));
     QMimeData tiedot;
     tiedot.setData(QStringLiteral("application/x-zelvo-tilinvaihto"), QByteArray("1"));
-    QDropEvent pudotus(QPointF(lista.visualRect(lista.model()->index(kohderivi, 0)).center()), Qt::CopyAction, &tiedot,
-                       Qt::LeftButton, Qt::NoModifier);
+    const QPoint kohta = lista.visualRect(lista.model()->index(kohderivi, 0)).center();
+    // The drag enters the list (which makes it the drop target), then drops on the row.
+    QDragEnterEvent tulo(kohta, Qt::CopyAction, &tiedot, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(lista.viewport(), &tulo);
+    ASSERT_TRUE(tulo.isAccepted());
+    QDropEvent pudotus(QPointF(kohta), Qt::CopyAction, &tiedot, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(lista.viewport(), &pudotus);
     EXPECT_EQ(solu(*ikkuna, myynti, TilikartanVaihto::Kohde), QStringLiteral("3000"));
     EXPECT_FALSE(ikkuna->ruudukko().cellBackColor(myynti, TilikartanVaihto::Kohde).isValid());
