@@ -13,6 +13,7 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
 #include "forms/kyselyform.h"
+#include "forms/ruudukot_flexvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
@@ -151,6 +152,16 @@ void TilikartanVaihto::onClick(ui::Control& kontrolli)
         TalletaMääritys_Click();
     else if (kontrolli.Name().compare(Siirrä, Qt::CaseInsensitive) == 0)
         TeeSiirto_Click();
+}
+
+int16_t TilikartanVaihto::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    if (kontrolli.Name() != Ruudukko)
+        return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+    grid::FlexGrid& taulukko = ruudukko();
+    if (taulukko.MouseRow() >= 1 && taulukko.MouseCol() >= 0)
+        taulukko.setCurrentCell(taulukko.MouseRow(), taulukko.MouseCol());
+    return FlexPopupValikkoRaportti(*this, painike, vaihto, x, y, nullptr, taulukko, hiirenSarake_);
 }
 
 grid::FlexGrid& TilikartanVaihto::ruudukko() const

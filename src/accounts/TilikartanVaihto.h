@@ -37,6 +37,8 @@ public:
 
     void onLoad() override;
     void onClick(ui::Control& kontrolli) override;
+    // A right click on the mapping grid opens the shared report-grid menu.
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
     // The template's posting accounts in the current order; a heading click toggles it.
     void TeeSqlKyselyUusiTk();
@@ -62,7 +64,8 @@ private:
     std::unique_ptr<jet::Database> malli_;
     std::unique_ptr<jet::Recordset> uudetTilit_;
     QString järjestys_;
-    bool ohitaMuutokset_ = false;  // while the code itself writes the grid
+    bool ohitaMuutokset_ = false;
+    int hiirenSarake_ = 0;  // while the code itself writes the grid
 };
 
 }  // namespace zelvo

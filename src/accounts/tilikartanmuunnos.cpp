@@ -253,6 +253,8 @@ bool TilikarttaMuunna(const QList<Tilisiirto>& siirrot, jet::Database& malli, co
         Kirjaustapahtuma tapahtuma;
         muunnettu = tapahtuma.tarkista(tapahtuma.kunnossa() && Muunna(siirrot, malli)) && tapahtuma.vahvista();
     }
+    if (!muunnettu)
+        VsPrinterTable(Listarivi(QStringLiteral("|***VIRHE*** Siirto peruttiin, kirjanpidon tiedot ovat ennallaan;")));
     VsPrinterLoppu();
     OdotaRuutuNäytä(-1);
     if (!muunnettu) {

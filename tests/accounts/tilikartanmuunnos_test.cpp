@@ -170,6 +170,8 @@ TEST_F(TilikartanMuunnosTest, AFailureInTheRenumberingLeavesTheBooksAsBeforeAndT
                          {QStringLiteral("1700"), QStringLiteral("Myyntisaamiset"), QStringLiteral("1763")}}));
     const QString viestit = kanta.viestit().join(u'\n');
     EXPECT_TRUE(viestit.contains(varmistukset.value(0))) << viestit.toStdString();
+    EXPECT_TRUE(TulostusPinta().document()->pageTexts(1).join(u' ').contains(QStringLiteral("Siirto peruttiin")))
+        << "the transfer list does not pass for done";
     EXPECT_EQ(viennit(), ennen);
     EXPECT_EQ(yksi(QStringLiteral("select count(*) from Tilit")), QString::number(Yritysaineisto::Tilit().size()));
     EXPECT_EQ(yksi(QStringLiteral("select count(*) from sqlite_master where name='KopioTilit'")), QStringLiteral("0"));
