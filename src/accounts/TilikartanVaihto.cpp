@@ -7,7 +7,6 @@
 #include "core/odotusruutu.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
-#include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
