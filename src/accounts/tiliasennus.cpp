@@ -3,6 +3,7 @@
 #include "accounts/AlvTilienSelaus.h"
 #include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/TiliForm.h"
+#include "accounts/TilikartanVaihto.h"
 #include "accounts/TilienValinta.h"
 #include "accounts/TiliselailuForm.h"
 #include "accounts/paakirjaselaus.h"
@@ -25,6 +26,7 @@ void TilitAsenna()
     ui::forms().registerForm(AlvTilienSelausNimi, [] { return std::make_unique<AlvTilienSelaus>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("AlvTilienSelaus.Aloitus"), [](const QStringList&) { AlvTilienSelausIkkuna().Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjaselausTilistä"), [](const QStringList& a) { PääkirjaselausTilistä(a.value(0)); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilikartanVaihto.Aloitus"), [](const QStringList&) { TilikartanVaihto::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("PääkirjanAnalyysiselausAvaa"), [](const QStringList& a) { PääkirjanAnalyysiselausAvaa(a.value(0), a.value(1)); });
 }
 
