@@ -3,6 +3,7 @@
 #include "accounts/AlvTilienSelaus.h"
 #include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/TiliForm.h"
+#include "accounts/TilikartanMassamuutos.h"
 #include "accounts/TilienValinta.h"
 #include "accounts/TiliselailuForm.h"
 #include "accounts/paakirjaselaus.h"
@@ -18,6 +19,8 @@ void TilitAsenna()
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"),
                             [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
+    ui::forms().registerForm(TilikartanMassamuutosNimi, [] { return std::make_unique<TilikartanMassamuutos>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilikartanMassamuutos.Aloitus"), [](const QStringList&) { TilikartanMassamuutosIkkuna().Aloitus(); });
     ui::forms().registerForm(TilienValintaNimi, [] { return std::make_unique<TilienValinta>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
     ui::forms().registerForm(TiliselailuFormNimi, [] { return std::make_unique<TiliselailuForm>(); });
