@@ -20,11 +20,6 @@ namespace {
 
 const QString Tyyppi = QStringLiteral("Tyyppi");
 
-// The balance fields that must be zero before an account may be deleted, in the order reported.
-const QStringList Summakentät{QStringLiteral("Alkusaldo_mk"),   QStringLiteral("Alkusaldo_euro"),
-                              QStringLiteral("Vuosisaldo_mk"),  QStringLiteral("Vuosisaldo_euro"),
-                              QStringLiteral("Edellinen_vuosi_mk"), QStringLiteral("Edellinen_vuosi_euro")};
-
 TilikenttäRivi rivi(const char* kenttä)
 {
     const QString nimi = QString::fromUtf8(kenttä);
@@ -54,6 +49,14 @@ QString tyyppimuutoksenEste(jet::Recordset& tili, const QString& uusiTyyppi)
 }
 
 }  // namespace
+
+const QStringList& TilinSummakentät()
+{
+    static const QStringList kentät{QStringLiteral("Alkusaldo_mk"),       QStringLiteral("Alkusaldo_euro"),
+                                    QStringLiteral("Vuosisaldo_mk"),      QStringLiteral("Vuosisaldo_euro"),
+                                    QStringLiteral("Edellinen_vuosi_mk"), QStringLiteral("Edellinen_vuosi_euro")};
+    return kentät;
+}
 
 const QList<TilikenttäRivi>& TilikenttäRivit()
 {
@@ -181,7 +184,7 @@ QString TiliPoistaJosKäyttämätön(const QString& tilinro)
     if (TiliOnko(tilinro, 1) == 0)
         return QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löydy");
     QStringList eiTyhjät;
-    for (const QString& summa : Summakentät)
+    for (const QString& summa : TilinSummakentät())
         if (KenttäLue(TilitNro, summa).toDouble() != 0)
             eiTyhjät << summa;
     if (!eiTyhjät.isEmpty())

@@ -23,6 +23,9 @@ const QList<TilikenttäRivi>& TilikenttäRivit();
 constexpr int KopioitaviaKenttiä = 29;
 constexpr int MassamuutosKenttiä = 30;
 
+// The balance fields that must be zero before an account may be deleted or become a heading.
+const QStringList& TilinSummakentät();
+
 // The account selection of ticked rows (index into TilikenttäRivit) with their filter texts.
 struct Tilivalinta {
     QString sql;
