@@ -38,6 +38,9 @@ Tilikanta::Asetukset MyyntiKirjattu()
 TEST(Tilimassamuutos, SelectionHasNumberAndNameAndHiddenTypeAndFiltersByNumericKey)
 {
     Tilikanta kanta;
+    // Five-digit numbers: the range compares the numeric sort key, not the text.
+    kanta.sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('31001', 'EU', -1, 3100.1)"));
+    kanta.sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('40001', 'EU', -1, 4000.1)"));
     QStringList rajaukset(MassamuutosKenttiä);
     rajaukset[0] = QStringLiteral("3000..3999");
     auto valinta = TilivalintaRakenna({0, 1, 3, 7, 10}, rajaukset, QString());
@@ -48,7 +51,7 @@ TEST(Tilimassamuutos, SelectionHasNumberAndNameAndHiddenTypeAndFiltersByNumericK
     EXPECT_TRUE(valinta->tyyppiLisätty);
     // Laskennallinen_tili is stored as a number, not as a yes/no field.
     EXPECT_EQ(valinta->kylläEiKentät, QStringList{QStringLiteral("Vientiselitys_kysytään")});
-    EXPECT_EQ(Tilinumerot(valinta->sql), (QStringList{QStringLiteral("3000"), QStringLiteral("3010")}));
+    EXPECT_EQ(Tilinumerot(valinta->sql), (QStringList{QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("31001")}));
 
     // Ticking Tyyppi shows it and adds no hidden column.
     valinta = TilivalintaRakenna({0, 1, 2}, rajaukset, QString());
