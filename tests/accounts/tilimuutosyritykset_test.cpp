@@ -6,8 +6,9 @@
 #include "Yritysaineisto.h"
 
 #include "accounts/tilimuutosyritykset.h"
-#include "app/tilihaut.h"
+#include "database/parametrivarasto.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Schema.h"
 
 #include <QDate>
 #include <QDir>
@@ -26,6 +27,14 @@ protected:
     {
         // Company 003 has a sale on 3000; company 001 has an account that the others lack.
         aineistot[2].lisääMyyntilasku(1, QDate(2011, 3, 1), 100);
+        // Company 001 uses the standard chart, whose headings sort before their number (the field
+        // comes with a later version of the structure).
+        jet::FieldDef perustilikartta;
+        perustilikartta.name = QStringLiteral("Perustilikartta");
+        perustilikartta.type = jet::DataType::Integer;
+        if (aineistot[0].kanta().table(QStringLiteral("Parametrit"))->fieldIndex(perustilikartta.name) < 0)
+            EXPECT_TRUE(aineistot[0].kanta().appendField(QStringLiteral("Parametrit"), perustilikartta));
+        EXPECT_TRUE(aineistot[0].kanta().execute(QStringLiteral("Update Parametrit set Perustilikartta=1")));
         aineistot[0].kanta().execute(QStringLiteral(
             "Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('31001', 'Myynti EU', -1, 3100.1)"));
         for (int i = 0; i < 3; ++i) {
@@ -97,11 +106,13 @@ TEST_F(TilimuutosYritykset, RefusedTypeChangeAndFailedWriteLeaveTheCompanyUnchan
     EXPECT_EQ(arvot(2, QStringLiteral("3000"), {QStringLiteral("Tilin_nimi"), QStringLiteral("Tyyppi")}),
               (QStringList{QStringLiteral("Myynti"), QStringLiteral("-1")}));
 
-    // Company 001 has no entries: the heading takes its sort key under that company's chart.
+    // Company 001 has no entries: the heading takes its sort key under that company's chart, not
+    // under the setting of the company last open in the program.
+    Perustilikartta = 0;
     EXPECT_EQ(TilinTiedotYritykseen(kanta(0), QStringLiteral("3000"), otsikoksi, QString(), false), QString());
     EXPECT_EQ(arvot(0, QStringLiteral("3000"), {QStringLiteral("Tyyppi")}), QStringList{QStringLiteral(" 2")});
     EXPECT_NEAR(arvot(0, QStringLiteral("3000"), {QStringLiteral("Tilinrolajittelu")}).value(0).toDouble(),
-                TilinroLajitteluLaske(QStringLiteral("3000"), QStringLiteral("2")), 1e-6);
+                2999.992, 1e-6);
 
     const Kenttäarvot virheellinen{{QStringLiteral("Tilin_nimi"), QStringLiteral("Uusi nimi")}, {QStringLiteral("Alv_koodi"), QStringLiteral("x")}};
     EXPECT_FALSE(TilinTiedotYritykseen(kanta(1), QStringLiteral("6800"), virheellinen, QString(), false).isEmpty());
