@@ -36,19 +36,6 @@ const QString Poistokomento = QStringLiteral("Poista klikkaamalla");
 const QString Kyllä = QStringLiteral("Kyllä");
 const QString Ei = QStringLiteral("Ei");
 
-const QStringList AlvKoodiValinnat{
-    QStringLiteral("0 =Ei"), QStringLiteral("10=Veroton myynti kotimaa"), QStringLiteral("11=Veroton myynti yhteisö"),
-    QStringLiteral("12=Vienti"), QStringLiteral("20=Verollinen myynti kotimaa"),
-    QStringLiteral("21=Nettomyynnin myyntitili(veroton osuus)"), QStringLiteral("22=Verollinen myynti yhteisö(varaus)"),
-    QStringLiteral("30=Verolliset ostot kotimaa"), QStringLiteral("31=Netto-ostotili (veroton osuus)"),
-    QStringLiteral("32=Verolliset ostot yhteisö(laskettava laskenn.tuonnin vero saadaan vähentää)"),
-    QStringLiteral("33=Veroton yhteisö (tuonnin alv ei väh.kelp.)"),
-    QStringLiteral("34=Verolliset ostot kotimaa käänteinen verovelvollisuus (varaus)"), QStringLiteral("35=Muu tuonti (varaus)"),
-    QStringLiteral("40=ALV-velkatili"), QStringLiteral("41=Kauden alv-saaminen"), QStringLiteral("42=Kauden alv-velka"),
-    QStringLiteral("43=Yhteisöhankintojen alv-velkatili"), QStringLiteral("44=Yhteisöhankintojen alv-saamistili"),
-    QStringLiteral("45=Ed.kausien alv-saaminen"), QStringLiteral("50=Nettokäsittelyn mukainen 'Myynnin alv-velkatili'"),
-    QStringLiteral("60=Nettokäsittelyn mukainen 'Ostojen alv-saamisettili'")};
-
 // Rows 0 and 1 (number and name) are always in the grid and take no new value.
 bool saaUudenArvon(int rivi)
 {
@@ -126,7 +113,7 @@ void TilikartanMassamuutos::rivitRakenna(ui::Control& sisältö)
         if (k == AlvRivi) {
             ui::Control& alv = addControl(ControlKind::ComboBox, QStringLiteral("AlvMääritysCombo"), ui::NoIndex, &sisältö);
             alv.Move(5850, ylä, 1500, RivinKorkeus);
-            for (const QString& kohta : AlvKoodiValinnat)
+            for (const QString& kohta : AlvKoodiValinnat())
                 alv.AddItem(kohta);
             alv.setListIndex(0);
         } else if (saaUudenArvon(k)) {
@@ -192,7 +179,7 @@ void TilikartanMassamuutos::SqlKyselyTeeValituistakentistä()
     QStringList rajaukset;
     for (int k = 0; k < MassamuutosKenttiä; ++k)
         rajaukset << c(QStringLiteral("Rajausarvot"), k).Text();
-    const std::optional<Tilivalinta> valinta = TilivalintaRakenna(valitutKentät(), rajaukset, Lajittelukenttä);
+    const std::optional<Tilivalinta> valinta = TilivalintaRakenna(*Tietokanta, valitutKentät(), rajaukset, Lajittelukenttä);
     std::unique_ptr<jet::Recordset> rs = valinta ? Tietokanta->openRecordset(valinta->sql) : nullptr;
     if (!rs || !rs->hasCurrentRecord()) {
         ViestiHuutomerkki(QStringLiteral("Virheellinen rajausarvo"));

@@ -4,7 +4,6 @@
 #include "accounts/tilinviennit.h"
 #include "app/tilihaut.h"
 #include "database/kirjaustapahtuma.h"
-#include "database/metatiedot.h"
 #include "database/rajausehto.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
@@ -34,9 +33,11 @@ bool onRivinKenttä(const QString& kenttä)
     return false;
 }
 
-int kentänTyyppi(const QString& kenttä)
+int kentänTyyppi(const jet::Database& kanta, const QString& kenttä)
 {
-    return DblaskutusTietoja(QStringLiteral("Tilit"), kenttä, QStringLiteral("KentänTyyppi")).toInt();
+    const jet::TableSchema* tilit = kanta.table(QStringLiteral("Tilit"));
+    const jet::FieldDef* kentänMäärittely = tilit ? tilit->field(kenttä) : nullptr;
+    return kentänMäärittely ? int(kentänMäärittely->type) : 0;
 }
 
 // The reason a posting account may not become a heading; empty when it may.
@@ -76,8 +77,8 @@ const QList<TilikenttäRivi>& TilikenttäRivit()
     return rivit;
 }
 
-std::optional<Tilivalinta> TilivalintaRakenna(const QList<int>& valitutRivit, const QStringList& rajaukset,
-                                              const QString& lajittelu)
+std::optional<Tilivalinta> TilivalintaRakenna(const jet::Database& kanta, const QList<int>& valitutRivit,
+                                              const QStringList& rajaukset, const QString& lajittelu)
 {
     const QList<TilikenttäRivi>& rivit = TilikenttäRivit();
     Tilivalinta valinta;
@@ -89,7 +90,7 @@ std::optional<Tilivalinta> TilivalintaRakenna(const QList<int>& valitutRivit, co
         const TilikenttäRivi& r = rivit[k];
         if (k > 0)
             valinta.sarakkeet << r.kenttä;
-        const int tyyppi = kentänTyyppi(r.rajauskenttä);
+        const int tyyppi = kentänTyyppi(kanta, r.rajauskenttä);
         if (tyyppi == int(jet::DataType::Boolean))
             valinta.kylläEiKentät << r.kenttä;
         const QString rajaus = rajaukset.value(k).trimmed();
@@ -135,6 +136,23 @@ QString ErillisetArvot(const QStringList& arvot)
         lista += (lista.isEmpty() ? QString() : QStringLiteral(",")) + arvo;
     }
     return lista;
+}
+
+const QStringList& AlvKoodiValinnat()
+{
+    static const QStringList valinnat{
+        QStringLiteral("0 =Ei"), QStringLiteral("10=Veroton myynti kotimaa"), QStringLiteral("11=Veroton myynti yhteisö"),
+        QStringLiteral("12=Vienti"), QStringLiteral("20=Verollinen myynti kotimaa"),
+        QStringLiteral("21=Nettomyynnin myyntitili(veroton osuus)"), QStringLiteral("22=Verollinen myynti yhteisö(varaus)"),
+        QStringLiteral("30=Verolliset ostot kotimaa"), QStringLiteral("31=Netto-ostotili (veroton osuus)"),
+        QStringLiteral("32=Verolliset ostot yhteisö(laskettava laskenn.tuonnin vero saadaan vähentää)"),
+        QStringLiteral("33=Veroton yhteisö (tuonnin alv ei väh.kelp.)"),
+        QStringLiteral("34=Verolliset ostot kotimaa käänteinen verovelvollisuus (varaus)"), QStringLiteral("35=Muu tuonti (varaus)"),
+        QStringLiteral("40=ALV-velkatili"), QStringLiteral("41=Kauden alv-saaminen"), QStringLiteral("42=Kauden alv-velka"),
+        QStringLiteral("43=Yhteisöhankintojen alv-velkatili"), QStringLiteral("44=Yhteisöhankintojen alv-saamistili"),
+        QStringLiteral("45=Ed.kausien alv-saaminen"), QStringLiteral("50=Nettokäsittelyn mukainen 'Myynnin alv-velkatili'"),
+        QStringLiteral("60=Nettokäsittelyn mukainen 'Ostojen alv-saamisettili'")};
+    return valinnat;
 }
 
 QString AlvKoodiKohdasta(const QString& kohta)

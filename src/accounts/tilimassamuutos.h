@@ -11,6 +11,10 @@
 
 namespace zelvo {
 
+namespace jet {
+class Database;
+}
+
 // One changeable field of Tilit as a row of the bulk windows: the caption, the field shown and
 // written, and the field its filter text applies to.
 struct TilikenttäRivi {
@@ -33,10 +37,11 @@ struct Tilivalinta {
     bool tyyppiLisätty = false;  // Tyyppi added for the row style only: its column is hidden
     QStringList kylläEiKentät;   // the yes/no fields among the columns
 };
-// Empty when a filter text cannot become a condition. The sort key is one that
-// SeuraavaLajittelu gave; anything else orders by the numeric sort key.
-std::optional<Tilivalinta> TilivalintaRakenna(const QList<int>& valitutRivit, const QStringList& rajaukset,
-                                              const QString& lajittelu);
+// The field types come from the Tilit of the given database. Empty when a filter text cannot
+// become a condition. The sort key is one that SeuraavaLajittelu gave; anything else orders by the
+// numeric sort key.
+std::optional<Tilivalinta> TilivalintaRakenna(const jet::Database& kanta, const QList<int>& valitutRivit,
+                                              const QStringList& rajaukset, const QString& lajittelu);
 // The sort after a click on a column heading: the field in lower case, " desc " appended on a
 // second click of the same heading. A caption that is no field of the list leaves the sort as it was.
 QString SeuraavaLajittelu(const QString& nykyinen, const QString& otsikko);
@@ -44,6 +49,8 @@ QString SeuraavaLajittelu(const QString& nykyinen, const QString& otsikko);
 // The distinct non-empty values in the order first met, compared in lower case, joined with ",".
 QString ErillisetArvot(const QStringList& arvot);
 
+// The VAT code list of the bulk windows, "0 =Ei" first.
+const QStringList& AlvKoodiValinnat();
 // The VAT code at the start of a VAT list item ("20=Verollinen myynti kotimaa" gives "20").
 QString AlvKoodiKohdasta(const QString& kohta);
 

@@ -43,7 +43,7 @@ TEST(Tilimassamuutos, SelectionHasNumberAndNameAndHiddenTypeAndFiltersByNumericK
     kanta.sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('40001', 'EU', -1, 4000.1)"));
     QStringList rajaukset(MassamuutosKenttiä);
     rajaukset[0] = QStringLiteral("3000..3999");
-    auto valinta = TilivalintaRakenna({0, 1, 3, 7, 10}, rajaukset, QString());
+    auto valinta = TilivalintaRakenna(*Tietokanta, {0, 1, 3, 7, 10}, rajaukset, QString());
     ASSERT_TRUE(valinta);
     EXPECT_EQ(valinta->sarakkeet, (QStringList{QStringLiteral("Tilinro"), QStringLiteral("Tilin_nimi"), QStringLiteral("Alv_koodi"),
                                                QStringLiteral("Laskennallinen_tili"), QStringLiteral("Vientiselitys_kysytään"),
@@ -54,7 +54,7 @@ TEST(Tilimassamuutos, SelectionHasNumberAndNameAndHiddenTypeAndFiltersByNumericK
     EXPECT_EQ(Tilinumerot(valinta->sql), (QStringList{QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("31001")}));
 
     // Ticking Tyyppi shows it and adds no hidden column.
-    valinta = TilivalintaRakenna({0, 1, 2}, rajaukset, QString());
+    valinta = TilivalintaRakenna(*Tietokanta, {0, 1, 2}, rajaukset, QString());
     ASSERT_TRUE(valinta);
     EXPECT_FALSE(valinta->tyyppiLisätty);
     EXPECT_EQ(valinta->sarakkeet.count(QStringLiteral("Tyyppi")), 1);
@@ -66,12 +66,12 @@ TEST(Tilimassamuutos, FilterTextsAreQuotedValuesAndAnUnmatchedFilterSelectsNothi
     kanta.sql(QStringLiteral("Update Tilit set Tilin_nimi='O''Brien' where Tilinro='6800'"));
     QStringList rajaukset(MassamuutosKenttiä);
     rajaukset[1] = QStringLiteral("O'Brien");
-    auto valinta = TilivalintaRakenna({0, 1}, rajaukset, QString());
+    auto valinta = TilivalintaRakenna(*Tietokanta, {0, 1}, rajaukset, QString());
     ASSERT_TRUE(valinta);
     EXPECT_EQ(Tilinumerot(valinta->sql), QStringList{QStringLiteral("6800")});
 
     rajaukset[1] = QStringLiteral("x' or 'a'='a");
-    valinta = TilivalintaRakenna({0, 1}, rajaukset, QString());
+    valinta = TilivalintaRakenna(*Tietokanta, {0, 1}, rajaukset, QString());
     ASSERT_TRUE(valinta);
     EXPECT_TRUE(Tilinumerot(valinta->sql).isEmpty());
 }
@@ -87,7 +87,7 @@ TEST(Tilimassamuutos, HeadingClicksSortAscendingDescendingAndAscendingAgain)
         EXPECT_EQ(lajittelu, odotettu);
     }
     lajittelu = SeuraavaLajittelu(lajittelu, nimi);
-    auto valinta = TilivalintaRakenna({0, 1}, QStringList(MassamuutosKenttiä), lajittelu);
+    auto valinta = TilivalintaRakenna(*Tietokanta, {0, 1}, QStringList(MassamuutosKenttiä), lajittelu);
     ASSERT_TRUE(valinta);
     const QStringList tilit = Tilinumerot(valinta->sql);
     ASSERT_EQ(tilit.size(), 13);
