@@ -66,6 +66,11 @@ QString tyyppimuutoksenEste(jet::Database& kanta, jet::Recordset& tili, const QS
 
 }  // namespace
 
+Yritystietokanta::Yritystietokanta() = default;
+Yritystietokanta::~Yritystietokanta() = default;
+Yritystietokanta::Yritystietokanta(Yritystietokanta&&) noexcept = default;
+Yritystietokanta& Yritystietokanta::operator=(Yritystietokanta&&) noexcept = default;
+
 std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, const QString& hakemisto)
 {
     std::vector<Yritystietokanta> yritykset;

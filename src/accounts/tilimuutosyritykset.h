@@ -19,6 +19,11 @@ class Database;
 }
 
 struct Yritystietokanta {
+    Yritystietokanta();
+    ~Yritystietokanta();
+    Yritystietokanta(Yritystietokanta&&) noexcept;
+    Yritystietokanta& operator=(Yritystietokanta&&) noexcept;
+
     QString numero;       // the folder's three digits
     QString listateksti;  // the line of the company list
     QString nimi;
