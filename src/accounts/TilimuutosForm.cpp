@@ -10,6 +10,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tiivistys.h"
 #include "forms/ikkunat.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/listat.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
@@ -492,6 +493,9 @@ int16_t TilimuutosForm::onMouseDown(ui::Control& control, int16_t button, int16_
         PopupKomentolista = u'/' + KopioiNimi + u'/' + KopioiJaAvaa;
     else if (button == OikeaPainike && control.Name() == QStringLiteral("TDBGrid1"))
         PopupKomentolista = u'/' + ValitseKaikki + u'/' + PoistaValinnat;
+    // The company database is closed here: the shared hook shows the menu only when told so.
+    if (control.Name() == QStringLiteral("PääyritysTilitaulukko") || control.Name() == QStringLiteral("TDBGrid1"))
+        HiiriTapahtumaOhita = -1;
     return Form::onMouseDown(control, button, shift, x, y);
 }
 

@@ -26,6 +26,23 @@ namespace {
 using test::Tilikanta;
 using test::Yritysaineisto;
 
+// A right-click menu that records its items and chooses "Poista yritysvalinnat".
+class ValikkoValitsee : public PopupIsäntä {
+public:
+    QStringList näytetyt;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t&) override
+    {
+        for (size_t i = 0; i < valikko.size(); ++i) {
+            if (!valikko[i].näkyvä)
+                continue;
+            näytetyt << valikko[i].teksti;
+            if (valikko[i].teksti == QStringLiteral("Poista yritysvalinnat"))
+                valittu = int16_t(i + 1);
+        }
+        return true;
+    }
+};
+
 class TilimuutosFormTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -138,7 +155,12 @@ TEST_F(TilimuutosFormTest, ValueTypedForOneCompanyReachesOnlyItAndEmptyChoiceWri
     EXPECT_EQ(arvo(2, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
     EXPECT_EQ(arvo(0, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
 
-    komento(QStringLiteral("Poista yritysvalinnat"));
+    // The company choice's own right-click menu, shown although the program's database is closed.
+    ValikkoValitsee valikko;
+    PopupIsäntäAseta(&valikko);
+    QTest::mousePress(f.TDBGrid1().viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    PopupIsäntäAseta(nullptr);
+    EXPECT_TRUE(valikko.näytetyt.contains(QStringLiteral("Valitse kaikki yritykset")));
     EXPECT_TRUE(f.ValitutYritykset.isEmpty());
     EXPECT_EQ(arvot().model()->rowCount(), 0);
     tiliin(QStringLiteral("31001"));
