@@ -3,7 +3,9 @@
 #include "accounts/AlvTilienSelaus.h"
 #include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/TiliForm.h"
+#include "accounts/TilikartanMassamuutos.h"
 #include "accounts/TilikartanVaihto.h"
+#include "accounts/TilimuutosForm.h"
 #include "accounts/TilienValinta.h"
 #include "accounts/TiliselailuForm.h"
 #include "accounts/paakirjaselaus.h"
@@ -19,6 +21,10 @@ void TilitAsenna()
     IkkunanAvaajaRekisteröi(QStringLiteral("TiliForm.FormAloitus"), [](const QStringList&) { TiliIkkuna().FormAloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ExcelTiedostokäsittely.Aloitus"),
                             [](const QStringList&) { ExcelTiedostokäsittely::Aloitus(); });
+    ui::forms().registerForm(TilikartanMassamuutosNimi, [] { return std::make_unique<TilikartanMassamuutos>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilikartanMassamuutos.Aloitus"), [](const QStringList&) { TilikartanMassamuutosIkkuna().Aloitus(); });
+    ui::forms().registerForm(TilimuutosFormNimi, [] { return std::make_unique<TilimuutosForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TilimuutosForm.Aloitus"), [](const QStringList&) { TilimuutosFormIkkuna().Aloitus(); });
     ui::forms().registerForm(TilienValintaNimi, [] { return std::make_unique<TilienValinta>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TilienValinta.Aloitus"), [](const QStringList&) { TilienValintaIkkuna().Aloitus(); });
     ui::forms().registerForm(TiliselailuFormNimi, [] { return std::make_unique<TiliselailuForm>(); });

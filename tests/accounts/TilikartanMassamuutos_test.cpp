@@ -1,0 +1,140 @@
+// The bulk change window on the test company: the columns of the ticked fields, yes/no fields
+// flipped by a click, the values of the selected accounts, a VAT code given to the selection, the
+// refused filter and the delete-by-click mode.
+
+#include "Tilikanta.h"
+
+#include "accounts/TilikartanMassamuutos.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+using test::Tilikanta;
+
+constexpr int VientiselitysRivi = 10;
+
+struct Ikkuna {
+    explicit Ikkuna(Tilikanta& kanta) : kanta(kanta), f(TilikartanMassamuutosIkkuna()) { f.Aloitus(); }
+
+    ui::Control& c(const QString& nimi, int i = ui::NoIndex) { return *f.control(nimi, i); }
+    grid::DataGrid& grid() { return f.TiliselausGrid(); }
+    int rivi(const QString& tilinro)
+    {
+        for (int r = 0; r < grid().model()->rowCount(); ++r)
+            if (grid().cellText(r, 0) == tilinro)
+                return r;
+        return -1;
+    }
+    void valitse(const QStringList& tilit)
+    {
+        grid().clearSelection();
+        for (const QString& t : tilit)
+            grid().selectionModel()->select(grid().model()->index(rivi(t), 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    void klikkaa(int r, int sarake)
+    {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(grid().model()->index(r, sarake)).center());
+    }
+    void rasti(int k) { c(QStringLiteral("ValitutKentätCheck"), k).Click(); }
+
+    Tilikanta& kanta;
+    TilikartanMassamuutos& f;
+};
+
+TEST(TilikartanMassamuutos, NumberAndNameAlwaysShownAndYesNoFieldFlipsPerAccount)
+{
+    Tilikanta kanta;
+    Ikkuna w(kanta);
+    EXPECT_EQ(w.f.Caption(), QStringLiteral("Tilikartan massamuutos"));
+    EXPECT_FALSE(w.c(QStringLiteral("ValitutKentätCheck"), 0).Enabled());
+    EXPECT_FALSE(w.c(QStringLiteral("ValitutKentätCheck"), 1).Enabled());
+    EXPECT_EQ(w.grid().columnCaption(0), QStringLiteral("Tilinro"));
+    EXPECT_EQ(w.grid().columnCaption(1), QStringLiteral("Tilin_nimi"));
+    EXPECT_TRUE(w.grid().isColumnHidden(2));  // Tyyppi, for the row style only
+    EXPECT_EQ(w.grid().model()->rowCount(), 13);
+
+    w.rasti(VientiselitysRivi);
+    EXPECT_TRUE(w.c(QStringLiteral("UusiarvoTieto"), VientiselitysRivi).Visible());
+    EXPECT_EQ(w.grid().columnCaption(2), QStringLiteral("Vientiselitys_kysytään"));
+    const int r = w.rivi(QStringLiteral("6800"));
+    const QString ennen = w.grid().cellText(r, 2);
+    w.klikkaa(r, 2);
+    EXPECT_NE(w.grid().cellText(r, 2), ennen);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Vientiselitys_kysytään")).toBool(), ennen != QStringLiteral("Kyllä"));
+    // The number column is no switch.
+    w.klikkaa(r, 0);
+    EXPECT_EQ(w.grid().cellText(r, 0), QStringLiteral("6800"));
+}
+
+TEST(TilikartanMassamuutos, SelectedValuesAndVatCodeGivenToTheSelection)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alv_koodi=20 where Tilinro='3010'"));
+    Ikkuna w(kanta);
+    w.rasti(3);
+    EXPECT_TRUE(w.c(QStringLiteral("AlvMääritysCombo")).Visible());
+    w.valitse({QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("4000")});
+    EXPECT_EQ(w.c(QStringLiteral("KentänArvo"), 3).Text(), QStringLiteral("20,30"));
+
+    w.valitse({QStringLiteral("6800"), QStringLiteral("1910")});
+    w.c(QStringLiteral("AlvMääritysCombo")).setListIndex(7);
+    QTest::keyClick(w.c(QStringLiteral("AlvMääritysCombo")).widget(), Qt::Key_Return);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_koodi")).toInt(), 30);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alv_koodi")).toInt(), 30);
+    EXPECT_EQ(w.c(QStringLiteral("Huomautusteksti")).Caption(),
+              QStringLiteral("Muutettiin 2:n tilin kentän 'Alv_koodi' uudeksi arvoksi '30'"));
+
+    w.grid().clearSelection();
+    QTest::keyClick(w.c(QStringLiteral("AlvMääritysCombo")).widget(), Qt::Key_Return);
+    EXPECT_EQ(kanta.ui.beeps, 1);
+}
+
+TEST(TilikartanMassamuutos, UnmatchedFilterIsRefusedAndHeadingClicksSort)
+{
+    Tilikanta kanta;
+    Ikkuna w(kanta);
+    w.c(QStringLiteral("Rajausarvot"), 1).setText(QStringLiteral("Ei tällaista"));
+    EXPECT_TRUE(w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Enabled());
+    w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Click();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Virheellinen rajausarvo")});
+    EXPECT_TRUE(w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Enabled());
+    EXPECT_EQ(w.grid().model()->rowCount(), 13);
+
+    w.c(QStringLiteral("Rajausarvot"), 1).setText(QString());
+    QTest::mouseClick(w.grid().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(w.grid().horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(w.f.Lajittelukenttä, QStringLiteral("tilin_nimi"));
+    EXPECT_EQ(w.grid().cellText(0, 0), QStringLiteral("1763"));
+}
+
+TEST(TilikartanMassamuutos, DeleteModeRefusesBalancesAndDeletesAnEmptyHeading)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Vuosisaldo_euro=5 where Tilinro='1910'"));
+    Ikkuna w(kanta);
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    PopupKomento = QStringLiteral("Poista klikkaamalla");
+    w.f.PopupToimintoSuorita();
+    EXPECT_TRUE(w.f.PoistotilaPäällä);
+    EXPECT_EQ(w.c(QStringLiteral("PunainenHuomautus")).Caption(), QStringLiteral("Poistetaan tilit, joita klikataan hiirellä"));
+    kanta.viestit();
+
+    w.klikkaa(w.rivi(QStringLiteral("1910")), 1);
+    ASSERT_EQ(kanta.viestit().size(), 1);
+    EXPECT_EQ(w.rivi(QStringLiteral("1910")) >= 0, true);
+    w.klikkaa(w.rivi(QStringLiteral("1000")), 1);
+    EXPECT_EQ(w.rivi(QStringLiteral("1000")), -1);
+    EXPECT_EQ(w.c(QStringLiteral("PunainenHuomautus2")).Caption(), QStringLiteral("Tili poistettu: 1000 VASTAAVAA"));
+    EXPECT_FALSE(kanta.arvo(QStringLiteral("1000"), QStringLiteral("Tilinro")).isValid());
+}
+
+}  // namespace
+}  // namespace zelvo

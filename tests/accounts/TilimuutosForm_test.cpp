@@ -1,0 +1,197 @@
+// The window that keeps three test companies' charts in step: the company list, the range filter
+// on the numeric sort key, a missing account marked and created, a change typed for one company,
+// the company choice emptied, a failed company reported and left unchanged, and the program ended
+// when the window closes.
+
+#include "Tilikanta.h"
+
+#include "accounts/TilimuutosForm.h"
+#include "app/yritysvalinta.h"
+#include "core/tiedostot.h"
+#include "database/lopetus.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <QFile>
+#include <sqlite3.h>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+using test::Tilikanta;
+using test::Yritysaineisto;
+
+// A right-click menu that records its items and chooses "Poista yritysvalinnat".
+class ValikkoValitsee : public PopupIsäntä {
+public:
+    QStringList näytetyt;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t&) override
+    {
+        for (size_t i = 0; i < valikko.size(); ++i) {
+            if (!valikko[i].näkyvä)
+                continue;
+            näytetyt << valikko[i].teksti;
+            if (valikko[i].teksti == QStringLiteral("Poista yritysvalinnat"))
+                valittu = int16_t(i + 1);
+        }
+        return true;
+    }
+};
+
+class TilimuutosFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Company 001 (the program's own) has two five-digit accounts that the others lack.
+        kanta.sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu, Alv_koodi) "
+                                 "values ('31001', 'Myynti EU', -1, 3100.1, 22)"));
+        kanta.sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('40001', 'Ostot EU', -1, 4000.1)"));
+        muut[0].sulje();
+        muut[1].sulje();
+        const QStringList kansiot{kanta.yritys.kansio(), muut[0].kansio(), muut[1].kansio()};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(QFile::link(kansiot[i], aloitus.filePath(QStringLiteral("Kp00%1").arg(i + 1))));
+        Käynnistyshakemisto = aloitus.path();
+        YrityksetLista = QStringLiteral("Kp001 Yksi Oy\r\nKp002 Kaksi Oy\r\nKp003 Kolme Oy\r\n");
+        OhjelmanPäättymisKoukku = [this](const OhjelmanPäättyminen&) { ++päättymiset; };
+        f.Aloitus();
+    }
+    void TearDown() override
+    {
+        if (f.isLoaded())
+            f.Unload();
+        OhjelmanPäättymisKoukku = nullptr;
+        YrityksetLista.clear();
+    }
+
+    ui::Control& c(const QString& nimi, int i = ui::NoIndex) { return *f.control(nimi, i); }
+    grid::DataGrid& master() { return f.PääyritysTilitaulukko(); }
+    grid::DataGrid& arvot() { return f.YritystenTiliTDBGrid(); }
+    void tiliin(const QString& tilinro)
+    {
+        for (int r = 0; r < master().model()->rowCount(); ++r)
+            if (master().cellText(r, 0) == tilinro)
+                master().setCurrentIndex(master().model()->index(r, 0));
+    }
+    QStringList masterinTilit()
+    {
+        QStringList tilit;
+        for (int r = 0; r < master().model()->rowCount(); ++r)
+            tilit << master().cellText(r, 0);
+        return tilit;
+    }
+    void komento(const QString& teksti)
+    {
+        PopupKomento = teksti;
+        f.PopupToimintoSuorita();
+    }
+    QVariant arvo(int yritys, const QString& tilinro, const QString& kenttä)
+    {
+        jet::Database& k = *f.YritysTietokannat.at(size_t(yritys)).kanta;
+        auto rs = k.openRecordset(QStringLiteral("Select [%1] from Tilit where Tilinro = ?").arg(kenttä), {tilinro});
+        return rs && rs->hasCurrentRecord() ? rs->value(0).value_or(QVariant()) : QVariant();
+    }
+    QColor tausta(int rivi, int sarake)
+    {
+        return arvot().model()->index(rivi, sarake).data(Qt::BackgroundRole).value<QColor>();
+    }
+
+    Tilikanta kanta;
+    Yritysaineisto muut[2];
+    QTemporaryDir aloitus;
+    int päättymiset = 0;
+    TilimuutosForm& f = TilimuutosFormIkkuna();
+};
+
+TEST_F(TilimuutosFormTest, CompaniesListedAndChosenAndRangeFilterTakesTheSortKey)
+{
+    EXPECT_EQ(f.Caption(), QStringLiteral("Tilimuutos useille yrityksille"));
+    EXPECT_EQ(c(QStringLiteral("PääyritysCombo")).Text(), QStringLiteral("Kp001 Yksi Oy"));
+    EXPECT_EQ(f.ValitutYritykset, QStringLiteral("/001/002/003"));
+    EXPECT_EQ(f.TDBGrid1().cellText(1, 2), QStringLiteral("Kaksi Oy"));
+
+    c(QStringLiteral("Rajausarvot"), 0).setText(QStringLiteral("3000..3999"));
+    c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Click();
+    EXPECT_EQ(masterinTilit(), (QStringList{QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("31001")}));
+}
+
+TEST_F(TilimuutosFormTest, MissingAccountMarkedNameCopyLeavesItAndCopyCreatesIt)
+{
+    c(QStringLiteral("ValitutKentätCheck"), 3).Click();  // Alv-koodi
+    tiliin(QStringLiteral("31001"));
+    EXPECT_EQ(c(QStringLiteral("KentänArvo"), 1).Text(), QStringLiteral("Myynti EU"));
+    ASSERT_EQ(arvot().model()->rowCount(), 3);
+    EXPECT_EQ(arvot().cellText(1, 1), QStringLiteral("<ei ole>"));
+    EXPECT_NE(tausta(1, 1), tausta(0, 1));
+
+    komento(QStringLiteral("Kopioi tilin nimi valituille yrityksille"));
+    EXPECT_FALSE(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilinro")).isValid());
+
+    komento(QStringLiteral("Kopio (myös avaa) tilin tiedot valituille yrityksille"));
+    for (int yritys : {1, 2}) {
+        EXPECT_EQ(arvo(yritys, QStringLiteral("31001"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myynti EU"));
+        EXPECT_EQ(arvo(yritys, QStringLiteral("31001"), QStringLiteral("Alv_koodi")).toInt(), 22);
+        EXPECT_EQ(arvo(yritys, QStringLiteral("31001"), QStringLiteral("Tyyppi")).toInt(), -1);
+        EXPECT_NEAR(arvo(yritys, QStringLiteral("31001"), QStringLiteral("Tilinrolajittelu")).toDouble(), 3100.1, 1e-3);
+    }
+    EXPECT_EQ(arvot().cellText(1, 2), QStringLiteral("Myynti EU"));
+    EXPECT_EQ(tausta(1, 1), tausta(0, 1));
+}
+
+TEST_F(TilimuutosFormTest, ValueTypedForOneCompanyReachesOnlyItAndEmptyChoiceWritesNothing)
+{
+    // Only 002 and 003 chosen: the first row of the values grid is company 002.
+    QTest::mouseClick(f.TDBGrid1().viewport(), Qt::LeftButton, {}, f.TDBGrid1().visualRect(f.TDBGrid1().model()->index(0, 0)).center());
+    EXPECT_EQ(f.ValitutYritykset, QStringLiteral("/002/003"));
+    tiliin(QStringLiteral("6800"));
+    ASSERT_EQ(arvot().cellText(0, 0), QStringLiteral("002"));
+    f.PäivitäTietoKäsiteltäväänYritykseen(0, QStringLiteral("6800"), QStringLiteral("Tilin_nimi"), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(1, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(2, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
+    EXPECT_EQ(arvo(0, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
+
+    // The company choice's own right-click menu, shown although the program's database is closed.
+    ValikkoValitsee valikko;
+    PopupIsäntäAseta(&valikko);
+    QTest::mousePress(f.TDBGrid1().viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    PopupIsäntäAseta(nullptr);
+    EXPECT_TRUE(valikko.näytetyt.contains(QStringLiteral("Valitse kaikki yritykset")));
+    EXPECT_TRUE(f.ValitutYritykset.isEmpty());
+    EXPECT_EQ(arvot().model()->rowCount(), 0);
+    tiliin(QStringLiteral("31001"));
+    komento(QStringLiteral("Kopio (myös avaa) tilin tiedot valituille yrityksille"));
+    EXPECT_FALSE(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilinro")).isValid());
+}
+
+TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
+{
+    // Company 003 refuses every change of its accounts.
+    jet::Database& kolmas = *f.YritysTietokannat.at(2).kanta;
+    ASSERT_TRUE(kolmas.execute(QStringLiteral("Update Tilit set Tilin_nimi = 'Vanha' where Tilinro = '6800'")));
+    ASSERT_EQ(sqlite3_exec(kolmas.handle(), "create trigger esto before update on Tilit begin select raise(abort, 'estetty'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    tiliin(QStringLiteral("6800"));
+    kanta.viestit();
+    f.PäivitäTietoMuihinYrityksiin(QStringLiteral("6800"), QStringLiteral("Tilin_nimi"), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(1, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(2, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Vanha"));
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].startsWith(QStringLiteral("Kp003 Kolme Oy: "))) << viestit[0].toStdString();
+    EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("(yritystä ei muutettu)")));
+}
+
+TEST_F(TilimuutosFormTest, ClosingTheWindowEndsTheProgram)
+{
+    f.Unload();
+    EXPECT_EQ(päättymiset, 1);
+}
+
+}  // namespace
+}  // namespace zelvo
