@@ -32,8 +32,9 @@ protected:
         jet::FieldDef perustilikartta;
         perustilikartta.name = QStringLiteral("Perustilikartta");
         perustilikartta.type = jet::DataType::Integer;
-        if (aineistot[0].kanta().table(QStringLiteral("Parametrit"))->fieldIndex(perustilikartta.name) < 0)
+        if (aineistot[0].kanta().table(QStringLiteral("Parametrit"))->fieldIndex(perustilikartta.name) < 0) {
             EXPECT_TRUE(aineistot[0].kanta().appendField(QStringLiteral("Parametrit"), perustilikartta));
+        }
         EXPECT_TRUE(aineistot[0].kanta().execute(QStringLiteral("Update Parametrit set Perustilikartta=1")));
         aineistot[0].kanta().execute(QStringLiteral(
             "Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('31001', 'Myynti EU', -1, 3100.1)"));
