@@ -1,10 +1,16 @@
 #include "company_generator.h"
 
+#include "core/tiedostot.h"
+#include "database/avaus.h"
+#include "database/paivitys.h"
 #include "database/rakenne.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -282,6 +288,30 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
     company->vouchers = writer.vouchers();
     company->openInvoices = writer.openInvoices();
     return company;
+}
+
+bool openAsProgram(GeneratedCompany& company)
+{
+    const QString path = company.db->name();
+    company.db->close();
+    company.db.reset();
+    QDir::setCurrent(company.folder.path());
+    Käynnistyshakemisto = company.folder.path();
+    Tietokantatiedosto = path;
+    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+        return false;
+    TietokantaAuki = -1;
+    return true;
+}
+
+bool openInEngine(GeneratedCompany& company)
+{
+    Tietokanta = std::move(company.db);
+    TaulurekisteriAseta();
+    if (!TaulutAvaa())
+        return false;
+    TietokantaAuki = -1;
+    return true;
 }
 
 }  // namespace zelvo::bench

@@ -36,4 +36,11 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount);
 // A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
 int benchEntryCount();
 
+// Opens the company as the program does: its raw connection closed, its folder current, the
+// database and its tables opened and brought to this version's structure. False when that fails.
+bool openAsProgram(GeneratedCompany& company);
+// Hands the raw connection to the database layer as the company database and opens the tables on
+// it, without the program's opening checks. False when the tables do not open.
+bool openInEngine(GeneratedCompany& company);
+
 }  // namespace zelvo::bench

@@ -7,9 +7,7 @@
 
 #include "accounts/TiliForm.h"
 #include "accounts/tiliasennus.h"
-#include "core/tiedostot.h"
 #include "database/avaus.h"
-#include "database/paivitys.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -19,7 +17,6 @@
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
@@ -95,16 +92,8 @@ int main(int argc, char** argv)
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    const QString path = company->db->name();
-    company->db->close();
-    company->db.reset();
-
-    QDir::setCurrent(company->folder.path());
-    Käynnistyshakemisto = company->folder.path();
-    Tietokantatiedosto = path;
-    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+    if (!bench::openAsProgram(*company))
         return 1;
-    TietokantaAuki = -1;
     Tietokanta->execute(QStringLiteral("Update Parametrit set Parametrimemo="
                                        "'{Tilien_ylläpito=[Näytä_tilin_saldo=\"-1\"][Tilin_saldo_voidaan_muuttaa=\"-1\"]}'"));
     TaulupaikanTietue(ParametritNro)->moveFirst();

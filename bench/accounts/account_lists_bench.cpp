@@ -8,9 +8,7 @@
 
 #include "accounts/TilienValinta.h"
 #include "accounts/tiliselailu_kyselyt.h"
-#include "core/tiedostot.h"
 #include "database/avaus.h"
-#include "database/paivitys.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "database/vientitaulut.h"
@@ -18,7 +16,6 @@
 #include "platform/jet/Recordset.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
@@ -77,22 +74,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     using namespace zelvo;
     auto company = bench::generateCompany(bench::benchEntryCount());
-    const QString path = company->db->name();
     // One account of about 10,000 entries for the browse: every hundredth entry moves to it.
     const QByteArray move = "UPDATE Vienti SET Tilinro = '" + bench::accountNumber(0).toUtf8() + "' WHERE Yksilöinti % 100 = 0";
     sqlite3_exec(company->db->handle(), move.constData(), nullptr, nullptr, nullptr);
     for (const char* table : {"Vienti_20101231", "Vienti_20091231"})
         company->db->execute(QStringLiteral("Select * into [%1] from Vienti where Yksilöinti <= %2")
                                  .arg(QLatin1String(table)).arg(company->entries / 2));
-    company->db->close();
-    company->db.reset();
-
-    QDir::setCurrent(company->folder.path());
-    Käynnistyshakemisto = company->folder.path();
-    Tietokantatiedosto = path;
-    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+    if (!bench::openAsProgram(*company))
         return 1;
-    TietokantaAuki = -1;
 
     qint64 engine = 0;
     qint64 plain = 0;

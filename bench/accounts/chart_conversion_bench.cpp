@@ -6,17 +6,14 @@
 #include "company_generator.h"
 
 #include "accounts/tilikartanmuunnos.h"
-#include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
-#include "database/paivitys.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <sqlite3.h>
@@ -124,15 +121,10 @@ int main(int argc, char** argv)
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    const QString path = company->db->name();
-    company->db->close();
-    company->db.reset();
-    QDir::setCurrent(company->folder.path());
-    Käynnistyshakemisto = company->folder.path();
-    Tietokantatiedosto = path;
     // The schema of this version (Vanha_tilinro among it) before the plain copy is taken.
-    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+    if (!bench::openAsProgram(*company))
         return 1;
+    const QString path = Tietokantatiedosto;
     TietokantaObjektiSulje();
     const QString plainPath = company->folder.filePath(QStringLiteral("plain.mdb"));
     const QString templatePath = company->folder.filePath(QStringLiteral("Tyhjä_Perustilikartta.mdb"));

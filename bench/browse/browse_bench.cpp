@@ -60,11 +60,8 @@ int main(int argc, char** argv)
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(bench::benchEntryCount());
     const double plain = plainSeconds(company->db->handle());
 
-    Tietokanta = std::move(company->db);
-    TaulurekisteriAseta();
-    if (!TaulutAvaa())
+    if (!bench::openInEngine(*company))
         return 1;
-    TietokantaAuki = -1;
     LomakeKehysAsenna();
     SelausAsenna();
 

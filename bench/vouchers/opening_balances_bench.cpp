@@ -4,9 +4,7 @@
 
 #include "company_generator.h"
 
-#include "core/tiedostot.h"
 #include "database/avaus.h"
-#include "database/paivitys.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/jet/Database.h"
@@ -15,7 +13,6 @@
 #include "vouchers/AlkusaldojenSyotto.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
@@ -69,16 +66,8 @@ int main(int argc, char** argv)
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    const QString path = company->db->name();
-    company->db->close();
-    company->db.reset();
-
-    QDir::setCurrent(company->folder.path());
-    Käynnistyshakemisto = company->folder.path();
-    Tietokantatiedosto = path;
-    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+    if (!bench::openAsProgram(*company))
         return 1;
-    TietokantaAuki = -1;
     // The generated entries leave their type empty: they become the year's own entries.
     sqlite3_exec(Tietokanta->handle(), "UPDATE \"Vienti\" SET \"Viennin_tyyppi\" = 0", nullptr, nullptr, nullptr);
     LomakeKehysAsenna();
