@@ -1,12 +1,14 @@
 #include "platform/grid/FlexGrid.h"
 
 #include "platform/grid/RecordsetModel.h"
+#include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace zelvo::grid {
 
@@ -28,6 +30,46 @@ QString formatted(const QVariant& value, const QString& format)
         return value.typeId() == QMetaType::QString ? value.toString() : gridText(value);
     return formatter()(value, format);
 }
+
+// The decimals a number format shows ("#####0.00" shows 2); -1 when it is not a number format.
+int formatDecimals(const QString& format)
+{
+    const qsizetype point = format.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return format.isEmpty() ? -1 : 0;
+    const QStringView decimals = QStringView(format).mid(point + 1);
+    const bool digits = !decimals.isEmpty()
+        && std::all_of(decimals.begin(), decimals.end(), [](QChar c) { return c == u'0' || c == u'#'; });
+    return digits ? int(decimals.size()) : -1;
+}
+
+// Adds up a column's values: money exactly, other numbers in double precision. The total is
+// rounded to the decimals its format shows, so that the rounding errors of a long double sum
+// never show (a zero total as "-0,00").
+class ColumnSum {
+public:
+    void add(const QVariant& value)
+    {
+        if (value.typeId() == qMetaTypeId<Currency>())
+            money_ += value.value<Currency>();
+        else
+            other_ += gridNumber(value);
+    }
+    double total(const QString& format) const
+    {
+        double sum = money_.toDouble() + other_;
+        const int decimals = formatDecimals(format);
+        if (decimals >= 0 && decimals <= 9) {
+            const double scale = std::pow(10.0, decimals);
+            sum = std::round(sum * scale) / scale;
+        }
+        return sum == 0 ? 0.0 : sum;
+    }
+
+private:
+    Currency money_;
+    double other_ = 0;
+};
 
 }  // namespace
 
@@ -195,7 +237,8 @@ bool FlexGrid::isSubtotalRow(int row) const
 void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption)
 {
     const int captionCol = groupOn >= 0 ? groupOn : fixedCols_;
-    auto fill = [&](int row, double sum, const QString& groupValue) {
+    auto fill = [&](int row, const ColumnSum& columnSum, const QString& groupValue) {
+        const double sum = columnSum.total(format);
         QTableWidgetItem* marker = itemAt(row, 0);
         marker->setData(SubtotalRole, groupOn);
         QString text = caption;
@@ -214,13 +257,13 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
     };
 
     if (groupOn < 0) {
-        double sum = 0;
+        ColumnSum sum;
         int target = -1;
         for (int r = fixedRows_; r < rowCount(); ++r) {
             if (existing(r))
                 target = r;
             else if (!isSubtotalRow(r))
-                sum += gridNumber(cellValue(r, totalOn));
+                sum.add(cellValue(r, totalOn));
         }
         if (target < 0) {
             target = rowCount();
@@ -238,9 +281,9 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
             continue;
         }
         const QString value = TextMatrix(r, groupOn);
-        double sum = 0;
+        ColumnSum sum;
         while (r < rowCount() && !isSubtotalRow(r) && TextMatrix(r, groupOn) == value) {
-            sum += gridNumber(cellValue(r, totalOn));
+            sum.add(cellValue(r, totalOn));
             ++r;
         }
         // Subtotal rows of finer groupings may follow the group before its own row.
