@@ -136,11 +136,38 @@ void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
     it->setText(row < fixedRows_ ? value.toString() : formatted(value, formats_.value(col)));
 }
 
+void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows)
+{
+    const int lastRow = std::min(rowCount(), firstRow + int(rows.size()));
+    if (firstRow < 0 || firstCol < 0 || firstRow >= lastRow)
+        return;
+    QList<QString> columnFormats;
+    for (int col = firstCol; col < columnCount(); ++col)
+        columnFormats.append(formats_.value(col));
+    const bool signalsWereBlocked = model()->blockSignals(true);
+    for (int row = firstRow; row < lastRow; ++row) {
+        const QVariantList& values = rows[row - firstRow];
+        const int cells = std::min(int(values.size()), int(columnFormats.size()));
+        for (int k = 0; k < cells; ++k) {
+            auto* cell = new QTableWidgetItem;
+            cell->setData(ValueRole, values[k]);
+            cell->setText(row < fixedRows_ ? values[k].toString() : formatted(values[k], columnFormats[k]));
+            setItem(row, firstCol + k, cell);
+        }
+    }
+    model()->blockSignals(signalsWereBlocked);
+    viewport()->update();
+}
+
 void FlexGrid::refreshColumnTexts(int col)
 {
+    const QString format = formats_.value(col);
+    const bool signalsWereBlocked = model()->blockSignals(true);
     for (int r = fixedRows_; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, col))
-            it->setText(formatted(it->data(ValueRole), formats_.value(col)));
+            it->setText(formatted(it->data(ValueRole), format));
+    model()->blockSignals(signalsWereBlocked);
+    viewport()->update();
 }
 
 void FlexGrid::setColFormat(int col, const QString& format)
@@ -174,9 +201,16 @@ void FlexGrid::setRowHeight(int row, int twips)
 void FlexGrid::autoSizeColumn(int col, int extraTwips)
 {
     const QFontMetrics metrics(font());
+    // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
+    QSet<QString> measured;
     int widest = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(TextMatrix(r, col)));
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString text = TextMatrix(r, col);
+        if (!measured.contains(text)) {
+            measured.insert(text);
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+    }
     int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
     if (colWidthMax_ > 0)
         twips = std::min(twips, colWidthMax_);

@@ -31,6 +31,14 @@ TEST(FlexGrid, FormatsGoThroughTheInstalledFormatter)
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("#0.00:1.5"));
     EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("Summa"));  // headings are not formatted
     EXPECT_EQ(grid.cellValue(1, 2).toDouble(), 1.5);
+
+    // Rows set in bulk are formatted and kept as cell by cell; rows past the grid are left out.
+    grid.setRows(3);
+    grid.setRowValues(1, 1, {{QStringLiteral("B"), 2.25}, {QStringLiteral("C"), 3}, {QStringLiteral("D"), 4}});
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("#0.00:3"));
+    EXPECT_EQ(grid.cellValue(1, 2).toDouble(), 2.25);
+    EXPECT_EQ(grid.Rows(), 3);
     FlexGrid::setFormatter({});
 }
 
