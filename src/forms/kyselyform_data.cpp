@@ -60,9 +60,7 @@ void Datakontrolli::taulukkoTäytä()
     for (int k = 0; k < rs.fieldCount(); ++k)
         t.setTextMatrix(0, k + 1, rs.field(k).def.name);
     t.setRows(int(rivit.size()) + 1);
-    for (int r = 0; r < rivit.size(); ++r)
-        for (int k = 0; k < rs.fieldCount(); ++k)
-            t.setTextMatrix(r + 1, k + 1, rivit[r][k]);
+    t.setRowValues(1, 1, rivit);
     t.setRedraw(true);
 }
 

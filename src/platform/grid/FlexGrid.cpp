@@ -1,12 +1,14 @@
 #include "platform/grid/FlexGrid.h"
 
 #include "platform/grid/RecordsetModel.h"
+#include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace zelvo::grid {
 
@@ -28,6 +30,46 @@ QString formatted(const QVariant& value, const QString& format)
         return value.typeId() == QMetaType::QString ? value.toString() : gridText(value);
     return formatter()(value, format);
 }
+
+// The decimals a number format shows ("#####0.00" shows 2); -1 when it is not a number format.
+int formatDecimals(const QString& format)
+{
+    const qsizetype point = format.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return format.isEmpty() ? -1 : 0;
+    const QStringView decimals = QStringView(format).mid(point + 1);
+    const bool digits = !decimals.isEmpty()
+        && std::all_of(decimals.begin(), decimals.end(), [](QChar c) { return c == u'0' || c == u'#'; });
+    return digits ? int(decimals.size()) : -1;
+}
+
+// Adds up a column's values: money exactly, other numbers in double precision. The total is
+// rounded to the decimals its format shows, so that the rounding errors of a long double sum
+// never show (a zero total as "-0,00").
+class ColumnSum {
+public:
+    void add(const QVariant& value)
+    {
+        if (value.typeId() == qMetaTypeId<Currency>())
+            money_ += value.value<Currency>();
+        else
+            other_ += gridNumber(value);
+    }
+    double total(const QString& format) const
+    {
+        double sum = money_.toDouble() + other_;
+        const int decimals = formatDecimals(format);
+        if (decimals >= 0 && decimals <= 9) {
+            const double scale = std::pow(10.0, decimals);
+            sum = std::round(sum * scale) / scale;
+        }
+        return sum == 0 ? 0.0 : sum;
+    }
+
+private:
+    Currency money_;
+    double other_ = 0;
+};
 
 }  // namespace
 
@@ -94,11 +136,38 @@ void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
     it->setText(row < fixedRows_ ? value.toString() : formatted(value, formats_.value(col)));
 }
 
+void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows)
+{
+    const int lastRow = std::min(rowCount(), firstRow + int(rows.size()));
+    if (firstRow < 0 || firstCol < 0 || firstRow >= lastRow)
+        return;
+    QList<QString> columnFormats;
+    for (int col = firstCol; col < columnCount(); ++col)
+        columnFormats.append(formats_.value(col));
+    const bool signalsWereBlocked = model()->blockSignals(true);
+    for (int row = firstRow; row < lastRow; ++row) {
+        const QVariantList& values = rows[row - firstRow];
+        const int cells = std::min(int(values.size()), int(columnFormats.size()));
+        for (int k = 0; k < cells; ++k) {
+            auto* cell = new QTableWidgetItem;
+            cell->setData(ValueRole, values[k]);
+            cell->setText(row < fixedRows_ ? values[k].toString() : formatted(values[k], columnFormats[k]));
+            setItem(row, firstCol + k, cell);
+        }
+    }
+    model()->blockSignals(signalsWereBlocked);
+    viewport()->update();
+}
+
 void FlexGrid::refreshColumnTexts(int col)
 {
+    const QString format = formats_.value(col);
+    const bool signalsWereBlocked = model()->blockSignals(true);
     for (int r = fixedRows_; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, col))
-            it->setText(formatted(it->data(ValueRole), formats_.value(col)));
+            it->setText(formatted(it->data(ValueRole), format));
+    model()->blockSignals(signalsWereBlocked);
+    viewport()->update();
 }
 
 void FlexGrid::setColFormat(int col, const QString& format)
@@ -132,9 +201,16 @@ void FlexGrid::setRowHeight(int row, int twips)
 void FlexGrid::autoSizeColumn(int col, int extraTwips)
 {
     const QFontMetrics metrics(font());
+    // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
+    QSet<QString> measured;
     int widest = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(TextMatrix(r, col)));
+    for (int r = 0; r < rowCount(); ++r) {
+        const QString text = TextMatrix(r, col);
+        if (!measured.contains(text)) {
+            measured.insert(text);
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+    }
     int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
     if (colWidthMax_ > 0)
         twips = std::min(twips, colWidthMax_);
@@ -195,7 +271,8 @@ bool FlexGrid::isSubtotalRow(int row) const
 void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption)
 {
     const int captionCol = groupOn >= 0 ? groupOn : fixedCols_;
-    auto fill = [&](int row, double sum, const QString& groupValue) {
+    auto fill = [&](int row, const ColumnSum& columnSum, const QString& groupValue) {
+        const double sum = columnSum.total(format);
         QTableWidgetItem* marker = itemAt(row, 0);
         marker->setData(SubtotalRole, groupOn);
         QString text = caption;
@@ -214,13 +291,13 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
     };
 
     if (groupOn < 0) {
-        double sum = 0;
+        ColumnSum sum;
         int target = -1;
         for (int r = fixedRows_; r < rowCount(); ++r) {
             if (existing(r))
                 target = r;
             else if (!isSubtotalRow(r))
-                sum += gridNumber(cellValue(r, totalOn));
+                sum.add(cellValue(r, totalOn));
         }
         if (target < 0) {
             target = rowCount();
@@ -238,9 +315,9 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
             continue;
         }
         const QString value = TextMatrix(r, groupOn);
-        double sum = 0;
+        ColumnSum sum;
         while (r < rowCount() && !isSubtotalRow(r) && TextMatrix(r, groupOn) == value) {
-            sum += gridNumber(cellValue(r, totalOn));
+            sum.add(cellValue(r, totalOn));
             ++r;
         }
         // Subtotal rows of finer groupings may follow the group before its own row.

@@ -35,6 +35,10 @@ public:
     QString TextMatrix(int row, int col) const;
     QVariant cellValue(int row, int col) const;
     void setTextMatrix(int row, int col, const QVariant& value);
+    // Sets the cells of rows[i] from (firstRow + i, firstCol) on, as setTextMatrix would; the rows
+    // must exist. Made for filling a large grid: each cell is built before the grid takes it, and
+    // the view repaints once instead of hearing of every cell.
+    void setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows);
 
     QString ColFormat(int col) const { return formats_.value(col); }
     void setColFormat(int col, const QString& format);

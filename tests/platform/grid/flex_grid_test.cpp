@@ -1,6 +1,7 @@
 // The flex grid: formats, subtotal rows, merging and sorting.
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,14 @@ TEST(FlexGrid, FormatsGoThroughTheInstalledFormatter)
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("#0.00:1.5"));
     EXPECT_EQ(grid.TextMatrix(0, 2), QStringLiteral("Summa"));  // headings are not formatted
     EXPECT_EQ(grid.cellValue(1, 2).toDouble(), 1.5);
+
+    // Rows set in bulk are formatted and kept as cell by cell; rows past the grid are left out.
+    grid.setRows(3);
+    grid.setRowValues(1, 1, {{QStringLiteral("B"), 2.25}, {QStringLiteral("C"), 3}, {QStringLiteral("D"), 4}});
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("#0.00:3"));
+    EXPECT_EQ(grid.cellValue(1, 2).toDouble(), 2.25);
+    EXPECT_EQ(grid.Rows(), 3);
     FlexGrid::setFormatter({});
 }
 
@@ -56,6 +65,35 @@ TEST(FlexGrid, SubtotalsPerGroupAndGrandTotal)
     EXPECT_EQ(grid.Rows(), 7);
     grid.clearSubtotals();
     EXPECT_EQ(grid.Rows(), 4);
+}
+
+TEST(FlexGrid, MoneyTotalsAreExact)
+{
+    // Debits and credits that cancel: a double sum leaves a tiny negative rest.
+    FlexGrid grid;
+    QList<std::pair<QString, double>> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows.append({QStringLiteral("A"), i % 2 ? -0.1 : 0.3});
+    for (int i = 0; i < 1000; ++i)
+        rows.append({QStringLiteral("A"), i % 2 ? -0.3 : 0.1});
+    fill(grid, rows);
+    double naive = 0;
+    for (const auto& row : rows)
+        naive += row.second;
+    ASSERT_NE(naive, 0.0);
+    grid.Subtotal(-1, 2, QStringLiteral("#0.00"), Qt::magenta, QStringLiteral("Kaikki yhteensä"));
+    const double total = grid.cellValue(grid.Rows() - 1, 2).toDouble();
+    EXPECT_EQ(total, 0.0);
+    EXPECT_FALSE(std::signbit(total));
+
+    // Currency values add up exactly, whatever the format.
+    FlexGrid money;
+    money.setCols(3);
+    money.setRows(3);
+    money.setTextMatrix(1, 2, QVariant::fromValue(Currency::fromUnits(1)));
+    money.setTextMatrix(2, 2, QVariant::fromValue(Currency::fromUnits(-3)));
+    money.Subtotal(-1, 2, {}, Qt::magenta, QStringLiteral("Kaikki yhteensä"));
+    EXPECT_EQ(money.cellValue(3, 2).toDouble(), -0.0002);
 }
 
 TEST(FlexGrid, MergesEqualCellsAndSortsByColumn)
