@@ -111,10 +111,12 @@ bool Dynaset::fetchMore(bool keyOnly)
     const int first = withRowid_ ? 1 : 0;
     row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
     keyOnly = keyOnly && allFromBase_;
-    if (!keyOnly)
+    if (!keyOnly) {
+        row.values.reserve(statement_.columnCount() - first);
         for (int i = first; i < statement_.columnCount(); ++i)
             row.values << statement_.column(i);
-    rows_ << row;
+    }
+    rows_ << std::move(row);
     deleted_ << false;
     stamps_ << (keyOnly ? ValuesNotRead : database()->dataStamp());
     return true;
