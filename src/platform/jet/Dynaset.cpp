@@ -111,12 +111,10 @@ bool Dynaset::fetchMore(bool keyOnly)
     const int first = withRowid_ ? 1 : 0;
     row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
     keyOnly = keyOnly && allFromBase_;
-    if (!keyOnly) {
-        row.values.reserve(statement_.columnCount() - first);
+    if (!keyOnly)
         for (int i = first; i < statement_.columnCount(); ++i)
             row.values << statement_.column(i);
-    }
-    rows_ << std::move(row);
+    rows_ << row;
     deleted_ << false;
     stamps_ << (keyOnly ? ValuesNotRead : database()->dataStamp());
     return true;
