@@ -1,6 +1,9 @@
 #include "core/luvut_desimaali.h"
 
+#include "platform/numeric/CheckedConversion.h"
+
 #include <cmath>
+#include <cstdlib>
 
 namespace zelvo {
 
@@ -106,6 +109,38 @@ double Desimaaliluku::arvo() const
     const QString teksti = QString(negatiivinen_ ? "-0." : "0.") + numerot_ + u'e'
                            + QString::number(pistePaikka_);
     return teksti.toDouble();
+}
+
+PyöristetytNumerot NumerotPyöristäen(double arvo, int desimaalit)
+{
+    const Desimaaliluku luku = Desimaaliluku::doublesta(arvo).pyöristetty(desimaalit, Desimaaliluku::Puolikas::PoispäinNollasta);
+    return {luku.negatiivinen(), luku.kokonaisosa(), luku.desimaalit(desimaalit)};
+}
+
+std::optional<PyöristetytNumerot> NumerotKymmenestuhannesosina(double arvo, int desimaalit)
+{
+    constexpr qint64 Osia = 10000;
+    if (desimaalit < 0 || desimaalit > 4 || !(std::fabs(arvo) < 1e11))
+        return std::nullopt;
+    // A value that is the double nearest to n / 10^4 reads, to its 15 significant digits, as
+    // exactly n / 10^4: below 10^11 that number has at most 15 digits.
+    const std::optional<qint64> osat = roundedTo<qint64>(arvo * Osia);
+    if (!osat || double(*osat) / Osia != arvo)
+        return std::nullopt;
+    qint64 yksikkö = 1;
+    for (int i = desimaalit; i < 4; ++i)
+        yksikkö *= 10;
+    const qint64 pyöristetty = (std::llabs(*osat) + yksikkö / 2) / yksikkö;
+    if (*osat < 0 && pyöristetty == 0)
+        return std::nullopt;
+    const qint64 kerroin = Osia / yksikkö;
+    PyöristetytNumerot numerot;
+    numerot.negatiivinen = *osat < 0;
+    if (const qint64 kokonaiset = pyöristetty / kerroin; kokonaiset != 0)
+        numerot.kokonaisosa = QString::number(kokonaiset);
+    if (desimaalit > 0)
+        numerot.desimaalit = QString::number(pyöristetty % kerroin).rightJustified(desimaalit, u'0');
+    return numerot;
 }
 
 }  // namespace zelvo

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zelvo {
 
 class Desimaaliluku {
@@ -40,5 +42,19 @@ private:
     QString numerot_;     // value = 0.numerot × 10^pistePaikka
     int pistePaikka_ = 0;
 };
+
+// The digits of a number rounded to some decimals, halves away from zero.
+struct PyöristetytNumerot {
+    bool negatiivinen = false;
+    QString kokonaisosa;  // empty when it is 0
+    QString desimaalit;   // exactly as many as asked for
+};
+
+// By the number's decimal digits (Desimaaliluku): any finite value, any decimals.
+PyöristetytNumerot NumerotPyöristäen(double arvo, int desimaalit);
+// The same digits worked out in whole numbers, the quick way for money amounts: for a value that
+// is a whole number of ten-thousandths below 10^11, at most four decimals and a result that is
+// not a negative rounded to zero. Nothing for any other; NumerotPyöristäen then decides.
+std::optional<PyöristetytNumerot> NumerotKymmenestuhannesosina(double arvo, int desimaalit);
 
 }  // namespace zelvo

@@ -120,12 +120,12 @@ QString LukuKuviolla(double arvo, const QString& kuvio)
     const QString desimaaliKuvio = piste < 0 ? QString() : kuvio.mid(piste + 1);
     const int desimaaleja = static_cast<int>(std::count_if(desimaaliKuvio.begin(), desimaaliKuvio.end(), onPaikka));
 
-    const Desimaaliluku luku = Desimaaliluku::doublesta(arvo).pyöristetty(
-        desimaaleja, Desimaaliluku::Puolikas::PoispäinNollasta);
-    QString tulos = kokonaisosaKuvioon(kokonaisKuvio, luku.kokonaisosa());
+    const std::optional<PyöristetytNumerot> nopeasti = NumerotKymmenestuhannesosina(arvo, desimaaleja);
+    const PyöristetytNumerot luku = nopeasti ? *nopeasti : NumerotPyöristäen(arvo, desimaaleja);
+    QString tulos = kokonaisosaKuvioon(kokonaisKuvio, luku.kokonaisosa);
     if (piste >= 0)
-        tulos += DesimaaliErotin + desimaalitKuvioon(desimaaliKuvio, luku.desimaalit(desimaaleja));
-    return luku.negatiivinen() ? u'-' + tulos : tulos;
+        tulos += DesimaaliErotin + desimaalitKuvioon(desimaaliKuvio, luku.desimaalit);
+    return luku.negatiivinen ? u'-' + tulos : tulos;
 }
 
 }  // namespace zelvo

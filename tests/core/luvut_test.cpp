@@ -1,5 +1,7 @@
 #include "core/lukuasetukset.h"
 #include "core/luvut.h"
+#include "core/luvut_desimaali.h"
+#include "core/luvut_kuvio.h"
 #include "core/valitysmuuttujat.h"
 
 #include "ScriptedUiServices.h"
@@ -245,6 +247,54 @@ TEST_F(LuvutTest, FormatPatterns)
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(LukuKuviolla(t.arvo, QString::fromUtf8(t.kuvio)), QString::fromUtf8(t.tulos)) << t.kuvio;
+}
+
+// The whole-number digits of money amounts against the decimal digits, over amounts of every
+// size and sign, halves at each place and the decimals of the patterns in use.
+TEST_F(LuvutTest, MoneyDigitsInWholeNumbersMatchTheDecimalDigits)
+{
+    std::vector<double> arvot = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, -2.345, 0.0001, -0.0001, 0.0049,
+                                 -0.0049, 0.005, -0.005, 0.05, -0.05, 9.9995, -9.9995, 999.995, 123456.785,
+                                 99999999999.9999, -99999999999.9999, 12345678901.2345, 1e10, -1e10, 1e11 - 1};
+    for (qint64 n = -200000; n <= 200000; n += 17)
+        arvot.push_back(double(n) / 10000);
+    for (qint64 n = 1; n < 100000000000000; n = n * 13 + 5) {
+        arvot.push_back(double(n) / 10000);
+        arvot.push_back(-double(n) / 100);
+    }
+    int nopeita = 0;
+    for (const double arvo : arvot) {
+        for (int desimaalit = 0; desimaalit <= 4; ++desimaalit) {
+            const std::optional<PyöristetytNumerot> nopea = NumerotKymmenestuhannesosina(arvo, desimaalit);
+            if (!nopea)
+                continue;
+            ++nopeita;
+            const PyöristetytNumerot tarkka = NumerotPyöristäen(arvo, desimaalit);
+            ASSERT_EQ(nopea->negatiivinen, tarkka.negatiivinen) << arvo << " " << desimaalit;
+            ASSERT_EQ(nopea->kokonaisosa, tarkka.kokonaisosa) << arvo << " " << desimaalit;
+            ASSERT_EQ(nopea->desimaalit, tarkka.desimaalit) << arvo << " " << desimaalit;
+        }
+    }
+    EXPECT_GT(nopeita, int(arvot.size()) * 4);
+    // Outside the amounts the decimal digits decide.
+    for (const double arvo : {0.00001, 1.0 / 3, 1e11, -1e300, 1.005})
+        EXPECT_EQ(NumerotKymmenestuhannesosina(arvo, 5), std::nullopt);
+    for (const double arvo : {0.00001, 1.0 / 3, 1e11, -0.0001})
+        EXPECT_EQ(NumerotKymmenestuhannesosina(arvo, 2), std::nullopt) << arvo;
+}
+
+// Money and number patterns with Finnish separators, on amounts the quick digits write.
+TEST_F(LuvutTest, MoneyPatternsOnAmounts)
+{
+    const struct { double arvo; const char* kuvio; const char* tulos; } tapaukset[] = {
+        {-1234567.895, "########,##0.00", "-1 234 567,90"}, {0, "########,##0.00", "0,00"},
+        {-0.005, "########,##0.00", "-0,01"}, {-0.0049, "########,##0.00", "0,00"},
+        {-0.0001, "0", "-0"}, {99999999999.995, "########,##0.00", "100 000 000 000,00"},
+        {2.5, "###0", "3"}, {-2.5, "###0 ", "-3 "}, {1234.5, "#,##0.##", "1 234,5"}, {0.25, "0.0", "0,3"},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(näkyvä(LukuKuviolla(t.arvo, QString::fromUtf8(t.kuvio))), näkyvä(QString::fromUtf8(t.tulos)))
+            << t.arvo << " " << t.kuvio;
 }
 
 TEST_F(LuvutTest, TypedAmountInItsShortestForm)
