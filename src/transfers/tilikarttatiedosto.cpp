@@ -32,13 +32,25 @@ const std::array<Sarakenimet, 15> Sarakkeet{{
     {"Tase_erittely", {"tase_erittely"}},
 }};
 
+// The text without the spaces at its ends; tabs separate values and stay.
+QString ilmanReunavälejä(const QString& teksti)
+{
+    qsizetype alku = 0;
+    qsizetype loppu = teksti.size();
+    while (alku < loppu && teksti[alku] == u' ')
+        ++alku;
+    while (loppu > alku && teksti[loppu - 1] == u' ')
+        --loppu;
+    return teksti.mid(alku, loppu - alku);
+}
+
 QString ilmanReunalainausmerkkejä(QString arvo)
 {
     if (arvo.startsWith(u'"'))
         arvo.remove(0, 1);
     if (arvo.endsWith(u'"'))
         arvo.chop(1);
-    return arvo.trimmed();
+    return ilmanReunavälejä(arvo);
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ QString ilmanReunalainausmerkkejä(QString arvo)
 QString TilikarttarivinSisältö(const QString& rivi)
 {
     const qsizetype heittomerkki = rivi.indexOf(u'\'');
-    return (heittomerkki < 0 ? rivi : rivi.left(heittomerkki)).trimmed();
+    return ilmanReunavälejä(heittomerkki < 0 ? rivi : rivi.left(heittomerkki));
 }
 
 bool TilikarttaOtsikonEdellä(const QString& sisältö)

@@ -10,7 +10,8 @@ namespace zelvo {
 // The most columns a chart file may name.
 inline constexpr int TilikarttatiedostonSarakkeitaEnintään = 20;
 
-// The line without its comment (everything from the first apostrophe on), trimmed of blanks.
+// The line without its comment (everything from the first apostrophe on), without the spaces at
+// its ends.
 QString TilikarttarivinSisältö(const QString& rivi);
 
 // True for a line skipped before the header: blank, or beginning with "taulu" in any case.
@@ -24,7 +25,8 @@ QStringList TilikarttaOtsikonNimet(const QString& sisältö);
 QString TilikarttaSarakkeenKenttä(const QString& nimi);
 
 // The values of a data line in column order, one per column (a missing one empty), each with a
-// quote at its very start and end removed and then trimmed.
+// quote at its very start and end removed and then the
+// spaces at its ends.
 QStringList TilikarttarivinArvot(const QString& sisältö, int sarakkeita);
 
 // The value written into Tyyppi: -1 (a posting account) for "tili", "t" or empty, else as given.
