@@ -1,12 +1,14 @@
 // A chart of accounts read from a tab-separated text file: the lines and columns of the file, new
 // and updated accounts, the lines refused, and the files refused before anything is written.
 
+#include "transfers/siirtoasennus.h"
 #include "transfers/tilikarttatiedosto.h"
 #include "transfers/tilikarttavalitiedostosta.h"
 
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 #include "database/taulut_kentat.h"
+#include "forms/ikkunaavaajat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -160,11 +162,13 @@ TEST_F(TilikarttaVälitiedostostaTest, RefusedFilesWriteNothing)
     }
 }
 
-TEST_F(TilikarttaVälitiedostostaTest, CancelledDialogDoesNothing)
+TEST_F(TilikarttaVälitiedostostaTest, OpenedByNameAndCancelledDoesNothing)
 {
-    QString nimi = QStringLiteral("TulFile.txt");
-    TilikarttaVälitiedostostaLue(nimi);
-    EXPECT_EQ(ui.fileRequests.size(), 1);
+    SiirrotAsenna();
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("TilikarttaVälitiedostostaLue"), {QStringLiteral("TulFile.txt")}));
+    ASSERT_EQ(ui.fileRequests.size(), 1);
+    EXPECT_EQ(ui.fileRequests[0].fileName, QStringLiteral("TulFile.txt"));
+    EXPECT_EQ(ui.fileRequests[0].title, QStringLiteral("Anna tiedosto, jossa on siirrettävä tilikartta"));
     EXPECT_TRUE(ui.shown.isEmpty());
 }
 
