@@ -10,6 +10,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
+#include "transfers/siirtoasennus.h"
 #include "updater/paivitysasennus.h"
 #include "vouchers/tositeasennus.h"
 
@@ -38,6 +39,8 @@ void OhjelmaAsenna()
     OhjelmapäivitysAsenna();
     // Voucher entry: the opening balances.
     TositteetAsenna();
+    // Transfers from other programs and files.
+    SiirrotAsenna();
 }
 
 }  // namespace zelvo
