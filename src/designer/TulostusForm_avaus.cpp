@@ -7,6 +7,7 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
+#include "core/odotusruutu.h"
 #include "core/optiolista.h"
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
@@ -317,9 +318,7 @@ void TulostusForm::kenttäArkille(int i)
         arkki.rivialue = int(arkki.kohteet.size());
         break;
     case LajiViiva:
-        arkki.viivat.append({QLineF(kenttä.xkoord * PisteMm, kenttä.ykoord * PisteMm, kenttä.leveys * PisteMm,
-                                    kenttä.korkeus * PisteMm),
-                             kenttä.teksti});
+        arkki.viivat.append(ArkinViiva{i});
         break;
     default:
         break;
@@ -364,15 +363,20 @@ int16_t TulostusForm::AlueenKentätJärjestä()
 
 void TulostusForm::KaikkiKentätUudestaanRuudulle()
 {
+    OdotusTeksti = QStringLiteral("Kenttien käsittely käynnissä");
+    OdotaRuutuNäytä(0);
     DialogiAuki = 1;
-    for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
+    const int viimeinen = LomakeKenttäLkm();
+    for (int i = 0; i <= viimeinen; ++i) {
         const int kohde = KenttäKohdeHae(i);
         if (kohde >= 0 && LomakeKentät[i].laji == LajiRivikenttä) {
             näytettyKohde_ = EiKohdetta;
             KenttäValitse(kohde);
         }
+        OdotaRuutuNäytä(viimeinen > 0 ? i * 100.0 / viimeinen : 100);
     }
     DialogiAuki = 0;
+    OdotaRuutuNäytä(-1);
 }
 
 void TulostusForm::PopUpValinnatAseta(double x, double y)

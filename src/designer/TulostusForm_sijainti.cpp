@@ -122,9 +122,11 @@ void TulostusForm::onChange(ui::Control& kontrolli)
 
 int16_t TulostusForm::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
 {
+    // The sheet runs its own mouse protocol, and its bare part the popup menu.
+    if (&kontrolli == &c(QStringLiteral("Tulostuskuva")))
+        return 0;
     // A press off the sheet offers the designer's general commands only.
-    if (&kontrolli != &c(QStringLiteral("Tulostuskuva")))
-        PopUpValinnatAseta(0, 0);
+    PopUpValinnatAseta(0, 0);
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
 

@@ -147,6 +147,11 @@ void TulostusForm::valintaEditorit(int kohde, int16_t laji, int kenttä)
         vasen = YksiköistäMillimetreiksi(paikka.left());
         leveys = YksiköistäMillimetreiksi(paikka.width());
         korkeus = YksiköistäMillimetreiksi(paikka.height());
+        // A line's handle stands at its start point; its end point stays as stored.
+        if (laji == LajiViiva && kenttä >= 0 && kenttä < LomakeKentät.size()) {
+            leveys = LomakeKentät[kenttä].leveys;
+            korkeus = LomakeKentät[kenttä].korkeus;
+        }
         c(QStringLiteral("Ykoord")).setText(QString::number(ylä));
         c(QStringLiteral("Xkoord")).setText(QString::number(vasen));
         c(QStringLiteral("Leveys")).setText(QString::number(leveys));

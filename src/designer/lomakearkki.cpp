@@ -64,6 +64,19 @@ int16_t ylälaitaMm(const ArkinKohde& kohde)
 
 }  // namespace
 
+QLineF ArkinViiva::viiva() const
+{
+    if (kenttä < 0 || kenttä >= LomakeKentät.size())
+        return {};
+    const LomakeKenttä& k = LomakeKentät[kenttä];
+    return {k.xkoord * PisteMm, k.ykoord * PisteMm, k.leveys * PisteMm, k.korkeus * PisteMm};
+}
+
+QString ArkinViiva::teksti() const
+{
+    return kenttä >= 0 && kenttä < LomakeKentät.size() ? LomakeKentät[kenttä].teksti : QString();
+}
+
 Lomakearkki::Lomakearkki(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -289,17 +302,18 @@ void Lomakearkki::paintEvent(QPaintEvent*)
     if (!taustakuva.isNull())
         maalari.drawImage(arkki, taustakuva);
     const double skaala = arkki.height() / mittakaava.laajuus.height();
-    for (const ArkinViiva& viiva : viivat) {
+    for (const ArkinViiva& rivi : viivat) {
+        const QLineF viiva = rivi.viiva();
+        const QString teksti = rivi.teksti();
         maalari.setPen(QPen(Qt::black, 0));
-        maalari.drawLine(QLineF(näytölle(QRectF(viiva.viiva.p1(), QSizeF())).topLeft(),
-                                näytölle(QRectF(viiva.viiva.p2(), QSizeF())).topLeft()));
-        if (!viiva.teksti.isEmpty()) {
+        maalari.drawLine(QLineF(näytölle(QRectF(viiva.p1(), QSizeF())).topLeft(),
+                                näytölle(QRectF(viiva.p2(), QSizeF())).topLeft()));
+        if (!teksti.isEmpty()) {
             QFont pieni = font();
             pieni.setPixelSize(std::max(1, int(std::lround(PisteenYksiköt * 4 * skaala))));
             maalari.setFont(pieni);
-            maalari.drawText(näytölle(QRectF(viiva.viiva.p1() + QPointF(0.5 * PisteMm, 0.5 * PisteMm), QSizeF()))
-                                 .topLeft(),
-                             viiva.teksti);
+            maalari.drawText(näytölle(QRectF(viiva.p1() + QPointF(0.5 * PisteMm, 0.5 * PisteMm), QSizeF())).topLeft(),
+                             teksti);
         }
     }
     for (int i = 0; i < kohteet.size(); ++i) {

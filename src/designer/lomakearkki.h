@@ -36,10 +36,13 @@ struct ArkinKohde {
     bool onKuva() const { return laji == LajiKuva; }
 };
 
-// A line drawn on the sheet, with its caption at the start point (sheet units).
+// A line drawn on the sheet from its field's start point to its end point, with the field's text
+// as a caption at the start point.
 struct ArkinViiva {
-    QLineF viiva;
-    QString teksti;
+    int kenttä = -1;  // the field's index in LomakeKentät
+    // The line in sheet units, from the field table.
+    QLineF viiva() const;
+    QString teksti() const;
 };
 
 class Lomakearkki : public QWidget {

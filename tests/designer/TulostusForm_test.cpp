@@ -9,9 +9,11 @@
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/TabControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,7 +109,7 @@ TEST_F(DesignerWindowTest, DefinitionOpensWithEveryFieldAtItsMillimetrePlace)
     EXPECT_FALSE(arkki().taustakuva.isNull());
     EXPECT_EQ(f.KenttäKohdeHae(7), TulostusForm::ArkkiKohde);
     ASSERT_EQ(arkki().viivat.size(), 1);
-    EXPECT_EQ(arkki().viivat[0].viiva, QLineF(10 * 56.7, 150 * 56.7, 200 * 56.7, 150 * 56.7));
+    EXPECT_EQ(arkki().viivat[0].viiva(), QLineF(10 * 56.7, 150 * 56.7, 200 * 56.7, 150 * 56.7));
     EXPECT_EQ(kohde(4).merkinVäri, QColor(Qt::red));
     EXPECT_EQ(kohde(4).taustanVäri, QColor(Qt::green));
     EXPECT_TRUE(kohde(4).fontti.bold());
@@ -130,6 +132,11 @@ TEST_F(DesignerWindowTest, DefinitionOpensWithEveryFieldAtItsMillimetrePlace)
     EXPECT_NE(c(QStringLiteral("TulAlvErittely"), 2).Value(), 0);
     EXPECT_TRUE(c(QStringLiteral("AlvTekstimääritys")).Enabled());
     EXPECT_EQ(c(QStringLiteral("AlvTekstimääritys")).Text(), QStringLiteral("Alv"));
+
+    // Selecting a line keeps its end point.
+    valitse(6);
+    EXPECT_EQ(std::tuple(LomakeKentät[6].korkeus, LomakeKentät[6].leveys), std::tuple(150, 200));
+    EXPECT_EQ(c(QStringLiteral("Leveys")).Text(), QStringLiteral("200"));
 }
 
 TEST_F(DesignerWindowTest, InvoiceFrameByTheFileNameAndTheTypePresetByItsEnding)
@@ -260,6 +267,12 @@ TEST_F(DesignerWindowTest, PositionEditorsRoundTheirOwnWay)
     EXPECT_DOUBLE_EQ(kohde(3).paikka.top(), 680.4);
     EXPECT_EQ(LomakeKentät[3].ykoord, 12);
 
+    // The spin button beside the top steps it by a millimetre.
+    c(QStringLiteral("ScrollausBar"), 1).setValue(9);
+    EXPECT_EQ(c(QStringLiteral("Ykoord")).Text(), QStringLiteral("13"));
+    EXPECT_DOUBLE_EQ(kohde(3).paikka.top(), 13 * 56.7);
+    EXPECT_EQ(c(QStringLiteral("ScrollausBar"), 1).Value(), 10);
+
     // A row field's left stays inside the row area; moving the area takes its row fields along.
     valitse(0);
     c(QStringLiteral("Xkoord")).setText(QStringLiteral("5"));
@@ -317,6 +330,27 @@ TEST_F(DesignerWindowTest, DraggingAndResizingByTheMouse)
     EXPECT_EQ(kohde(2).paikka.left(), alue.left() + 567);
     EXPECT_EQ(kohde(1).paikka.left(), ennen + 567);
     EXPECT_EQ(kohde(1).paikka.top(), kohde(2).paikka.top());
+}
+
+TEST_F(DesignerWindowTest, MouseEventsOfTheSheetReachItsProtocolInSheetUnits)
+{
+    avaa(QStringLiteral("LASKU1.LOM"));
+    Lomakearkki& a = arkki();
+    const QRectF alussa = kohde(4).paikka;
+    const auto lähetä = [&](QEvent::Type tyyppi, QPointF yksiköt, Qt::MouseButtons painettu) {
+        const QPointF pikselit = a.mittakaava.pikseleiksi(yksiköt) - QPointF(a.vieritys());
+        QMouseEvent tapahtuma(tyyppi, pikselit, a.mapToGlobal(pikselit), Qt::LeftButton, painettu, Qt::NoModifier);
+        QCoreApplication::sendEvent(&a, &tapahtuma);
+    };
+    const QPointF tartunta = alussa.center();
+    lähetä(QEvent::MouseButtonPress, tartunta, Qt::LeftButton);
+    lähetä(QEvent::MouseMove, tartunta + QPointF(1134, 567), Qt::LeftButton);
+    lähetä(QEvent::MouseButtonRelease, tartunta + QPointF(1134, 567), Qt::NoButton);
+    // Pixels are coarser than units: the field lands within a pixel of the drop.
+    EXPECT_NEAR(kohde(4).paikka.left(), alussa.left() + 1134, 40);
+    EXPECT_NEAR(kohde(4).paikka.top(), alussa.top() + 567, 40);
+    EXPECT_EQ(LomakeKentät[4].xkoord, 40);
+    EXPECT_EQ(LomakeKentät[4].ykoord, 50);
 }
 
 TEST_F(DesignerWindowTest, ZoomKeepsEveryPlaceAndTheTopCoordinateShiftsTheView)
