@@ -54,6 +54,9 @@ public:
     int16_t ZoomProsentti() const { return zoomProsentti_; }
     int16_t PopupX() const { return popupX_; }
     int16_t PopupY() const { return popupY_; }
+    // The last press on the sheet, whole sheet units.
+    int16_t KlikkausX() const { return klikkausX_; }
+    int16_t KlikkausY() const { return klikkausY_; }
     bool LaskuLomake() const { return laskuLomake_; }
     // The definition's parameter text as read.
     const QString& LomakeParametrit() const { return lomakeParametrit_; }

@@ -277,7 +277,7 @@ void TulostusForm::kenttäArkille(int i)
     const LomakeKenttä& kenttä = LomakeKentät[i];
     Lomakearkki& arkki = *arkki_;
     if (kenttä.laji == LajiTaustakuva) {
-        arkki.taustakuva = KuvaTiedostosta(Käynnistyshakemisto + QLatin1Char('\\') + kenttä.teksti);
+        arkki.taustakuva = KuvaTiedostosta(kenttä.teksti);
         taustakuvaKenttä_ = i;
         return;
     }
@@ -312,7 +312,7 @@ void TulostusForm::kenttäArkille(int i)
         return;
     }
     case LajiKuva:
-        kohde.kuva = KuvaTiedostosta(Käynnistyshakemisto + QLatin1Char('\\') + kenttä.teksti);
+        kohde.kuva = KuvaTiedostosta(kenttä.teksti);
         break;
     case LajiRivialue:
         arkki.rivialue = int(arkki.kohteet.size());

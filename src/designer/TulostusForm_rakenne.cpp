@@ -146,10 +146,8 @@ void TulostusForm::build()
         rivi(koord, QString::fromUtf16(paikat[size_t(i)]), QString::fromUtf16(nimikkeet[size_t(i)]), ylä);
         addControl(ControlKind::VScrollBar, QStringLiteral("ScrollausBar"), i + 1, &koord).Move(3100, ylä, 200, Rivi);
     }
-    c(QStringLiteral("KorkeusTeksti")).setCaption(QStringLiteral("Korkeus:"));
     rivi(koord, QStringLiteral("Tulostusmuoto"), QStringLiteral("Tulostusmuoto:"), 1680)->setWidth(2400);
     rivi(koord, QStringLiteral("KentänOtsikko"), QStringLiteral("Kentän otsikko:"), 2040)->setWidth(2400);
-    c(QStringLiteral("KentänOtsikkoTeksti")).setCaption(QStringLiteral("Kentän otsikko:"));
     ui::Control& summa = addControl(ControlKind::Frame, QStringLiteral("RivienYhtSumma"), ui::NoIndex, &koord);
     summa.Move(120, 2400, 4400, 600);
     addControl(ControlKind::Label, QStringLiteral("SarakeYhteensäteksti"), ui::NoIndex, &summa)

@@ -13,7 +13,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
-#include <QScrollBar>
 
 #include <climits>
 #include <cmath>

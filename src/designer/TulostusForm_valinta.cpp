@@ -10,8 +10,6 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/TabControl.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace zelvo {

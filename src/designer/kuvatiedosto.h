@@ -7,8 +7,8 @@
 
 namespace zelvo {
 
-// The picture of the file (a path as the program writes it); a null image when it cannot be
-// read, with the reason in *virhe when given.
+// The picture of the file (a path as the program writes it, relative to the current folder, the
+// program folder); a null image when it cannot be read, with the reason in *virhe when given.
 QImage KuvaTiedostosta(const QString& polku, QString* virhe = nullptr);
 
 // A Windows metafile's bytes drawn into an image; null when libwmf cannot read them.

@@ -156,7 +156,6 @@ void Lomakearkki::osoitinAseta(Reunaosoitin osoitin)
 
 void Lomakearkki::painallus(QPointF piste, int16_t painike, int16_t vaihto)
 {
-    painettu_ = true;
     const int alla = kohdePisteessä(piste);
     if (alla < 0) {
         if (arkkiPainettu)
@@ -222,7 +221,6 @@ void Lomakearkki::liike(QPointF piste, bool painettuna)
 
 void Lomakearkki::vapautus(QPointF piste)
 {
-    painettu_ = false;
     if (raahattava_ >= 0) {
         pudotus(piste);
         return;

@@ -119,7 +119,6 @@ private:
     QPointF tarttuma_;
     QPointF ääriviiva_;  // top-left of the drag outline
     int vedonKohde_ = -2;  // the target under the outline; -2 none yet
-    bool painettu_ = false;
     Reunaosoitin osoitin_ = Reunaosoitin::Oletus;
 };
 

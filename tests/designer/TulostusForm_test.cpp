@@ -389,6 +389,7 @@ TEST_F(DesignerWindowTest, PopupCommandsOnAndOffTheSheet)
                              "Lisää tietokenttä/Muuta kaikkien kenttien fontti/Muuta kaikkien kenttien fonttikoko"));
     EXPECT_EQ(f.PopupX(), 8000);
     EXPECT_EQ(f.PopupY(), 12001);
+    EXPECT_EQ(f.KlikkausX(), 8000);
 }
 
 // A metafile of one red rectangle on a 100 by 50 window.
