@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   libxlsxwriter-dev libfreexl-dev
   poppler-utils
+  libwmf-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   xvfb xauth openbox
 )

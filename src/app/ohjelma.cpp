@@ -7,6 +7,7 @@
 #include "bank/titoasennus.h"
 #include "browse/analyysi/analyysiasennus.h"
 #include "browse/selausasennus.h"
+#include "designer/suunnitteluasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
@@ -41,6 +42,8 @@ void OhjelmaAsenna()
     TositteetAsenna();
     // Transfers from other programs and files.
     SiirrotAsenna();
+    // The print-form designer.
+    SuunnitteluAsenna();
 }
 
 }  // namespace zelvo

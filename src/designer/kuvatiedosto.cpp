@@ -1,0 +1,104 @@
+#include "designer/kuvatiedosto.h"
+
+#include "core/polut.h"
+
+#include <QFile>
+#include <QImageReader>
+
+extern "C" {
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+}
+
+#include <cmath>
+#include <memory>
+
+namespace zelvo {
+
+namespace {
+
+// Metafiles are drawn at most this many pixels on their longer side.
+constexpr double MetatiedostonKoko = 1200;
+
+struct WmfPoisto {
+    void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+};
+
+// The first bytes of a metafile: the placeable header's key, or a plain header's type and size.
+bool onMetatiedosto(const QByteArray& tavut)
+{
+    if (tavut.size() < 18)
+        return false;
+    const auto tavu = [&](int i) { return static_cast<unsigned char>(tavut[i]); };
+    const bool sijoitettava = tavu(0) == 0xD7 && tavu(1) == 0xCD && tavu(2) == 0xC6 && tavu(3) == 0x9A;
+    const bool tavallinen = (tavu(0) == 1 || tavu(0) == 2) && tavu(1) == 0 && tavu(2) == 9 && tavu(3) == 0;
+    return sijoitettava || tavallinen;
+}
+
+}  // namespace
+
+QImage MetatiedostoKuvaksi(const QByteArray& tavut)
+{
+    if (!onMetatiedosto(tavut))
+        return {};
+    wmfAPI_Options asetukset{};
+    asetukset.function = wmf_gd_function;
+    wmfAPI* luotu = nullptr;
+    const unsigned long liput = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    if (wmf_api_create(&luotu, liput, &asetukset) != wmf_E_None) {
+        if (luotu)
+            wmf_api_destroy(luotu);
+        return {};
+    }
+    const std::unique_ptr<wmfAPI, WmfPoisto> api(luotu);
+    QByteArray kopio = tavut;  // libwmf reads from a buffer it may not change
+    if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(kopio.data()), kopio.size()) != wmf_E_None)
+        return {};
+    wmfD_Rect rajat{};
+    if (wmf_scan(api.get(), 0, &rajat) != wmf_E_None)
+        return {};
+    const double leveys = double(rajat.BR.x) - rajat.TL.x;
+    const double korkeus = double(rajat.BR.y) - rajat.TL.y;
+    if (!(leveys > 0 && korkeus > 0))
+        return {};
+    const double skaala = MetatiedostonKoko / std::max(leveys, korkeus);
+    wmf_gd_t* laite = WMF_GD_GetData(api.get());
+    laite->type = wmf_gd_image;
+    laite->bbox = rajat;
+    laite->width = static_cast<unsigned int>(std::max(1.0, std::ceil(leveys * skaala)));
+    laite->height = static_cast<unsigned int>(std::max(1.0, std::ceil(korkeus * skaala)));
+    if (wmf_play(api.get(), 0, &rajat) != wmf_E_None || !laite->gd_image)
+        return {};
+    const int* pikselit = wmf_gd_image_pixels(laite->gd_image);
+    if (!pikselit)
+        return {};
+    QImage kuva(int(laite->width), int(laite->height), QImage::Format_ARGB32);
+    for (int y = 0; y < kuva.height(); ++y) {
+        auto* rivi = reinterpret_cast<QRgb*>(kuva.scanLine(y));
+        for (int x = 0; x < kuva.width(); ++x) {
+            // The drawing's colours hold 7 bits of transparency above red, green and blue.
+            const auto arvo = static_cast<unsigned int>(pikselit[y * kuva.width() + x]);
+            const int läpinäkyvyys = int((arvo >> 24) & 0x7F);
+            rivi[x] = qRgba(int((arvo >> 16) & 0xFF), int((arvo >> 8) & 0xFF), int(arvo & 0xFF),
+                            255 - (läpinäkyvyys * 255) / 127);
+        }
+    }
+    return kuva;
+}
+
+QImage KuvaTiedostosta(const QString& polku, QString* virhe)
+{
+    QFile tiedosto(PolkuLevyllä(polku));
+    if (!tiedosto.open(QIODevice::ReadOnly)) {
+        if (virhe)
+            *virhe = QStringLiteral("Tiedostoa ") + polku + QStringLiteral(" ei löydy");
+        return {};
+    }
+    const QByteArray tavut = tiedosto.readAll();
+    QImage kuva = onMetatiedosto(tavut) ? MetatiedostoKuvaksi(tavut) : QImage::fromData(tavut);
+    if (kuva.isNull() && virhe)
+        *virhe = QStringLiteral("Virheellinen kuvatiedosto");
+    return kuva;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures of print forms: BMP, ICO and RLE files through Qt's image readers, Windows metafiles
+// (WMF) drawn through libwmf.
+
+#include <QImage>
+#include <QString>
+
+namespace zelvo {
+
+// The picture of the file (a path as the program writes it, relative to the current folder, the
+// program folder); a null image when it cannot be read, with the reason in *virhe when given.
+QImage KuvaTiedostosta(const QString& polku, QString* virhe = nullptr);
+
+// A Windows metafile's bytes drawn into an image; null when libwmf cannot read them.
+QImage MetatiedostoKuvaksi(const QByteArray& tavut);
+
+}  // namespace zelvo

@@ -1,0 +1,34 @@
+#include "designer/suunnitteluasennus.h"
+
+#include "designer/TulostusForm.h"
+#include "designer/lomakemaaritys.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
+#include "printing/tulostusrajaus.h"
+
+namespace zelvo {
+
+namespace {
+
+// The definition named by the menu: the current print form or label layout.
+QString nykyinenMääritys(const QString& muuttuja)
+{
+    if (muuttuja.compare(QLatin1String("TarraTiedosto"), Qt::CaseInsensitive) == 0)
+        return TarraTiedosto;
+    if (muuttuja.compare(QLatin1String("LomakeTiedosto"), Qt::CaseInsensitive) == 0)
+        return LomakeTiedosto;
+    return muuttuja;
+}
+
+}  // namespace
+
+void SuunnitteluAsenna()
+{
+    ui::forms().registerForm(TulostusFormNimi, [] { return std::make_unique<TulostusForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TulostusForm.TulostusFormMääritys"), [](const QStringList& argumentit) {
+        ui::forms().instance<TulostusForm>().TulostusFormMääritys(argumentit.value(0), argumentit.value(1),
+                                                                 nykyinenMääritys(argumentit.value(2)));
+    });
+}
+
+}  // namespace zelvo
