@@ -1,7 +1,9 @@
 #include "designer/suunnitteluasennus.h"
 
+#include "core/palautus.h"
 #include "designer/TulostusForm.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/tiedostovalinta.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostusrajaus.h"
@@ -24,6 +26,7 @@ QString nykyinenMääritys(const QString& muuttuja)
 
 void SuunnitteluAsenna()
 {
+    FileValitse = TiedostoValitse;
     ui::forms().registerForm(TulostusFormNimi, [] { return std::make_unique<TulostusForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TulostusForm.TulostusFormMääritys"), [](const QStringList& argumentit) {
         ui::forms().instance<TulostusForm>().TulostusFormMääritys(argumentit.value(0), argumentit.value(1),

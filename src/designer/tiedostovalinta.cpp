@@ -1,0 +1,45 @@
+#include "designer/tiedostovalinta.h"
+
+#include "core/kysymykset.h"
+#include "core/parametriteksti.h"
+#include "core/tekstit_listat.h"
+#include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+
+namespace zelvo {
+
+namespace {
+
+const QString Rivinvaihto = QStringLiteral("\r\n");
+
+QString eiTiedostojaTeksti(const QString& kuvio, const QString& optiot)
+{
+    QString teksti;
+    QString varasto = optiot;
+    ParametriKäsittele(QStringLiteral("Filelista"), QStringLiteral("EiOle"), teksti, varasto,
+                       QStringLiteral("{Arvo}"));
+    if (!teksti.isEmpty())
+        return teksti;
+    return QStringLiteral("Yhtään lomakemääritystä (") + kuvio + QStringLiteral(") ei löytynyt");
+}
+
+}  // namespace
+
+QString TiedostoValitse(const QString& kuvio, const QString& otsikko, const QString& esivalinta,
+                        const QString& optiot)
+{
+    KysymysPeruttu = 0;
+    QString lista = DirLista(kuvio);
+    if (lista.isEmpty()) {
+        VIESTI(eiTiedostojaTeksti(kuvio, optiot));
+        KysymysPeruttu = -1;
+        return QString();
+    }
+    int32_t valinta = esivalinta.isEmpty() ? 0 : ListanKohta(lista, esivalinta, Rivinvaihto);
+    if (ValintalistaKysy(valinta, otsikko, lista, optiot) == 0 || KysymysPeruttu != 0)
+        return QString();
+    return ListanAlkio(lista, Rivinvaihto, valinta);
+}
+
+}  // namespace zelvo
