@@ -2,6 +2,7 @@
 
 #include "lists/erikoistulosteet.h"
 #include "lists/listaajo.h"
+#include "lists/listakaavio.h"
 #include "lists/listavirhe.h"
 
 #include "core/loki.h"
@@ -137,6 +138,11 @@ bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
     const std::unique_ptr<jet::Recordset> tietueet = vaiheet.kyselyAvaa(ajo);
     if (!vaiheet.sarakkeetAsettele(ajo, tietueet.get()))
         return false;
+    if ((m.tulostuslaji & 2) != 0 && tietueet)
+        ListanKaavioPiirrä(ajo, *tietueet);
+    // A chart alone prints no pages.
+    if ((m.tulostuslaji & 1) == 0 && m.tulostuslaji != 4)
+        return true;
     if (!tulostusAloita(ajo))
         return false;
     if (!m.tulErikoislista.isEmpty())
