@@ -245,6 +245,23 @@ TEST_F(TarraAjoTesti, LabelsOfTheCustomersToPdfShowEachNameOncePerCopy)
     EXPECT_EQ(teksti.count(QStringLiteral("Toimittaja Oy")), 3);
 }
 
+TEST_F(TarraAjoTesti, TheCompanysDefaultSheetServesWhenNoPresetNamesOne)
+{
+    ASSERT_TRUE(aineisto.kanta().execute(
+        QStringLiteral("UPDATE Parametrit SET ParametriMemo = '{Parametrit=[OletustarraArkki=\"ARKKI.TRA\"]}'")));
+    Tietokanta.reset();
+    aineisto.ohjelmalleAvaa();
+    QDir::setCurrent(kansio.path());
+    Käynnistyshakemisto = kansio.path();
+    TulostusEsiasetukset.clear();
+    QString arkki;
+    käyttäjä([&](TulRajausform& d) { arkki = d.control(QStringLiteral("TarraArkki"))->Caption(); });
+    EXPECT_EQ(aja(QStringLiteral("AsTarra.Tr")), 0) << näytetyt().join(u'\n').toStdString();
+    aineisto.ohjelmaltaSulje();
+    EXPECT_EQ(arkki, QStringLiteral("ARKKI.TRA"));
+    EXPECT_EQ(TarraArkkiArvot()[TarraArvoVierekkäin], 2);
+}
+
 TEST_F(TarraAjoTesti, AMissingLayoutEndsTheFileWithMinusOne)
 {
     QFile::remove(kansio.filePath(QStringLiteral("AsTarra.Tr")));
