@@ -1,5 +1,6 @@
-// Writes the delivered list definitions: listat_tee <source folder> <target folder>. Every *.Lis of
-// the source folder, a UTF-8 text, is written under the same name in the definition files' form.
+// Writes the delivered list definitions, label sheets and label layouts: listat_tee <source folder>
+// <target folder>. Every *.Lis, *.TRA and *.Tr of the source folder, a UTF-8 text, is written under
+// the same name in the definition files' form.
 
 #include "lists/toimitettavat.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     const QDir lähde(QString::fromLocal8Bit(argv[1]));
     const QDir kohde(QString::fromLocal8Bit(argv[2]));
     int virheitä = 0;
-    for (const QString& nimi : lähde.entryList({QStringLiteral("*.Lis")}, QDir::Files, QDir::Name)) {
+    for (const QString& nimi : lähde.entryList({QStringLiteral("*.Lis"), QStringLiteral("*.TRA"), QStringLiteral("*.Tr")},
+                                                     QDir::Files, QDir::Name)) {
         QFile luettava(lähde.filePath(nimi));
         if (!luettava.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "listat_tee: cannot read %s\n", qPrintable(luettava.fileName()));

@@ -45,6 +45,14 @@ struct ListaAjo {
     bool rajausikkunaOhitetaan = false;  // the preset EiTulRajausformShow
     bool euroina = false;                // the dialog's "Euroina"
     bool muotovirheIlmoitettu = false;   // a proposal's bad display format is told once a run
+    // A label layout file: the layout's parameter text and the dialog's copies per row and empty
+    // labels at the start of the first sheet.
+    QString tarraParametrit;
+    int16_t tarroja = 1;
+    int16_t tyhjiäTarroja = 0;
+    // The printer that was current before a label layout chose its own; made current again at the
+    // end of the run.
+    QString palautettavaKirjoitin;
 };
 
 class ListanVaiheet {

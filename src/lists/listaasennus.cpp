@@ -1,11 +1,14 @@
 #include "lists/listaasennus.h"
 
+#include "lists/TarraMaaritysForm.h"
 #include "lists/listanrivit.h"
 #include "lists/listantulostus.h"
+#include "lists/tarraarkki.h"
 #include "lists/tktulostus.h"
 
 #include "core/valitysmuuttujat.h"
 #include "forms/ikkunaavaajat.h"
+#include "printing/tulostusrajaus.h"
 
 namespace zelvo {
 
@@ -17,6 +20,9 @@ void ListatAsenna(std::function<QString(const QVariant& kuntanumero)> kuntaNimi)
         QString tiedostot = argumentit.value(0);
         ApuPaluuarvo = TkTulostus(tiedostot);
     });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TarraMaaritysForm.TarraMääritysFormAloitus"),
+                            [](const QStringList&) { TarraMaaritysFormi().TarraMääritysFormAloitus(); });
+    TarraArkkiLue = [] { TarramääritysLue(TarraArkkiTiedosto); };
 }
 
 }  // namespace zelvo

@@ -1,5 +1,6 @@
 #include "lists/listantulostus.h"
 
+#include "lists/listakirjeet.h"
 #include "lists/listanrivit.h"
 #include "lists/rajausrivit.h"
 
@@ -146,6 +147,10 @@ bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tie
 void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet)
 {
     const Listamääritys& m = ajo.määritys;
+    if (tietueet && m.tulostuslaji == 4) {
+        tulosteenAsetukset(m);
+        ListanKirjeetTulosta(ajo, *tietueet, rivejä_);
+    }
     if (tietueet && (m.tulostuslaji & 1) != 0 && tietueet->hasCurrentRecord()) {
         tulosteenAsetukset(m);
         ListanRivitulostus rivit(ajo, asettelu_);

@@ -4,6 +4,7 @@
 #include "lists/listankentat.h"
 #include "lists/listankysely.h"
 #include "lists/rajausrivit.h"
+#include "lists/tarrahaara.h"
 
 #include "core/asetustiedosto.h"
 #include "core/kuusinumeroiset_pvm.h"
@@ -264,6 +265,8 @@ void valinnatAseta(const ListaAjo& ajo)
     if (ListanArvopvm.isEmpty())
         ListanArvopvm = PvmMuotoile(1);
     kontrolli(QStringLiteral("ArvopvmKenttä")).setText(ListanArvopvm);
+    if (m.tulostuslaji == TulostuslajiTarrat)
+        TarravalinnatNäytä(ajo, ikkuna());
 }
 
 void vastauksetLue(ListaAjo& ajo)
@@ -287,6 +290,8 @@ void vastauksetLue(ListaAjo& ajo)
     ajo.euroina = kontrolli(QStringLiteral("TulostusEuroinaCheck")).Value() != 0;
     if (m.arvopvm != 0)
         ListanArvopvm = kontrolli(QStringLiteral("ArvopvmKenttä")).Text();
+    if (m.tulostuslaji == TulostuslajiTarrat)
+        TarravalinnatLue(ajo, form);
     const QString kirjoitin = form.ValittuKirjoitin();
     // Without any printer there is no name to look for.
     if (!ajo.työAuki && !kirjoitin.isEmpty() && KirjoitinAseta(kirjoitin) != 0)

@@ -2,7 +2,10 @@
 
 #include "lists/erikoistulosteet.h"
 #include "lists/listaajo.h"
+#include "lists/listakaavio.h"
 #include "lists/listavirhe.h"
+#include "lists/tarrahaara.h"
+#include "lists/tarratulostus.h"
 
 #include "core/loki.h"
 #include "core/luvut_perusmuoto.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiServices.h"
 #include "printing/TulRuutu.h"
+#include "printing/kirjoittimet.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/tulostustyo.h"
 
@@ -120,11 +124,13 @@ bool rajausikkunallaTulosta(ListaAjo& ajo)
 bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
 {
     Listamääritys& m = ajo.määritys;
-    if (ListamääritysLue(ajo.tiedosto, ajo.pyyntö, m) != MääritysLuettu::Valmis)
+    const bool tarrat = TarratiedostoOnko(ajo.tiedosto);
+    if (!tarrat && ListamääritysLue(ajo.tiedosto, ajo.pyyntö, m) != MääritysLuettu::Valmis)
         return false;
     if (!m.tulRajausformi.isEmpty())
         return rajausikkunallaTulosta(ajo);
-    if (ajo.useitaTiedostoja)
+    // Labels keep the paper their sheet is made for.
+    if (ajo.useitaTiedostoja && !tarrat)
         m.tulostusVaakatasossa = -1;
     if (!KenttätaulukkoRakenna(m, ajo.kentät))
         return false;
@@ -137,6 +143,13 @@ bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
     const std::unique_ptr<jet::Recordset> tietueet = vaiheet.kyselyAvaa(ajo);
     if (!vaiheet.sarakkeetAsettele(ajo, tietueet.get()))
         return false;
+    if ((m.tulostuslaji & 2) != 0 && tietueet)
+        ListanKaavioPiirrä(ajo, *tietueet);
+    if (tarrat)
+        return TarratTulosta(ajo, tietueet.get());
+    // A chart alone prints no pages.
+    if ((m.tulostuslaji & 1) == 0 && m.tulostuslaji != 4)
+        return true;
     if (!tulostusAloita(ajo))
         return false;
     if (!m.tulErikoislista.isEmpty())
@@ -179,12 +192,13 @@ int16_t tiedostoKäsittele(ListaAjo& ajo, ListanVaiheet& vaiheet, int16_t tulos)
         MääritystiedostoPuuttuu(QStringLiteral("Zelvo-tulostusohjelmat"), ajo.tiedosto);
         return -1;
     }
-    if (ajo.tiedosto.endsWith(QStringLiteral(".TR"), Qt::CaseInsensitive)) {
-        VIESTI(ToimintoEiKäytettävissäTeksti);
-        return tulos;
-    }
     try {
         vaiheet.rajausikkunaValmistele(ajo);
+        if (TarratiedostoOnko(ajo.tiedosto)) {
+            const TarramääritysLuettu luettu = TarramääritysValmistele(ajo);
+            if (luettu != TarramääritysLuettu::Valmis)
+                return luettu == TarramääritysLuettu::Puuttuu ? int16_t(-1) : tulos;
+        }
         return määritysTulosta(ajo, vaiheet) ? 0 : tulos;
     } catch (const ListaAjonVirhe& virhe) {
         virheraportti(virhe, ajo.tiedosto);
@@ -199,6 +213,8 @@ void ajoLopeta(ListaAjo& ajo)
     OdotaRuutuNäytä(-1);
     tulostusvalikkoKäyttöön(true);
     TulostusKesken = 0;
+    if (!ajo.palautettavaKirjoitin.isEmpty() && KirjoitinAseta(ajo.palautettavaKirjoitin) != 0)
+        VIESTI(QStringLiteral("Oletuskirjoittimen palautus ei onnistunut"));
     ui::uiServices().processEvents();
     VsPrinterEiAlaotsikkoMuillesivuille = 0;
     RuutuAvautumassa = 0;

@@ -143,15 +143,6 @@ TEST_F(RunTest, TheOpenerRunsTheEngineAndKeepsItsResult)
     EXPECT_EQ(ApuPaluuarvo, -1);
 }
 
-TEST_F(RunTest, LabelLayoutsAreNotAvailableYet)
-{
-    kirjoita(QStringLiteral("AsTarra.Tr"), {QStringLiteral("LOMAKETIEDOSTO")});
-    QString tiedosto = QStringLiteral("AsTarra.Tr");
-    EXPECT_EQ(TkTulostus(tiedosto), 0);
-    EXPECT_EQ(näytetyt(), QStringList{ToimintoEiKäytettävissäTeksti});
-    EXPECT_TRUE(esikatsellut.isEmpty());
-}
-
 TEST_F(RunTest, JobOfTwoListsWrittenToPdfHoldsBothTitles)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

@@ -26,6 +26,12 @@ void CanvasBox::fillBox(double x1, double y1, double x2, double y2, const QColor
     update();
 }
 
+void CanvasBox::drawBox(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    boxes_.append({QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), colour, true});
+    update();
+}
+
 void CanvasBox::printText(double x, double y, const QString& text, const QColor& colour)
 {
     texts_.append({QPointF(x, y), text, colour});
@@ -63,8 +69,16 @@ void CanvasBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawPixmap(0, topInset_, picture_);
-    for (const Box& box : boxes_)
-        painter.fillRect(QRectF(toPixels(box.area.topLeft()), toPixels(box.area.bottomRight())), box.colour);
+    for (const Box& box : boxes_) {
+        const QRectF alue(toPixels(box.area.topLeft()), toPixels(box.area.bottomRight()));
+        if (box.outline) {
+            painter.setPen(box.colour);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(alue);
+        } else {
+            painter.fillRect(alue, box.colour);
+        }
+    }
     for (const Text& text : texts_) {
         painter.setPen(text.colour);
         painter.drawText(toPixels(text.place) + QPointF(0, painter.fontMetrics().ascent()), text.text);

@@ -23,6 +23,8 @@ public:
 
     // A filled box between two corners, in scale units.
     void fillBox(double x1, double y1, double x2, double y2, const QColor& colour);
+    // The outline of a box between two corners, in scale units.
+    void drawBox(double x1, double y1, double x2, double y2, const QColor& colour);
     // Text at a place, in scale units.
     void printText(double x, double y, const QString& text, const QColor& colour);
     // Forgets everything drawn.
@@ -38,6 +40,7 @@ public:
     struct Box {
         QRectF area;  // scale units
         QColor colour;
+        bool outline = false;  // only the border is drawn
     };
     struct Text {
         QPointF place;  // scale units
