@@ -39,6 +39,16 @@ void exec(sqlite3* h, const char* sql)
         std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
 }
 
+// A message box would wait for a user: its text goes to the error output instead.
+class PrintedMessages : public ui::QtUiServices {
+public:
+    ui::MessageResult showMessage(const ui::MessageRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", request.text.toUtf8().constData());
+        return ui::MessageResult::Ok;
+    }
+};
+
 // The raw writes of one voucher, with statements prepared once.
 class RawSave {
 public:
@@ -136,43 +146,53 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-struct Medians {
-    double engine = 0;
-    double raw = 0;
-};
-
-// Saves `Saves` vouchers each way, in turn, and gives the median seconds of a save.
-Medians measure(RawSave& raw, int& number)
+// A voucher of the date, its rows entered and not saved.
+Tositetila newVoucher(int i)
 {
-    std::vector<double> engineTimes;
-    std::vector<double> rawTimes;
+    Tositetila voucher;
+    UusiTositeTila(voucher, false);
+    voucher.tositelaji = QStringLiteral("M");
+    voucher.pvm = QStringLiteral("150311");
+    enterVoucher(voucher, i);
+    if (voucher.rivit.size() != 4)
+        std::fprintf(stderr, "voucher %d has %d rows\n", i, int(voucher.rivit.size()));
+    return voucher;
+}
+
+// Median seconds of a save through the voucher save.
+double engineSaves()
+{
+    std::vector<double> times;
     Tallennusyhteys noWindow;
     noWindow.uusiTosite = [](Tositetila&) {};
     for (int i = 0; i < Saves; ++i) {
-        Tositetila voucher;
-        UusiTositeTila(voucher, false);
-        voucher.tositelaji = QStringLiteral("M");
-        voucher.pvm = QStringLiteral("150311");
-        enterVoucher(voucher, i);
-        if (voucher.rivit.size() != 4)
-            std::fprintf(stderr, "voucher %d has %d rows\n", i, int(voucher.rivit.size()));
+        Tositetila voucher = newVoucher(i);
         QElapsedTimer timer;
         timer.start();
         if (!TallennaTosite(voucher, noWindow))
             std::fprintf(stderr, "voucher %d was not saved\n", i);
-        engineTimes.push_back(timer.nsecsElapsed() / 1e9);
-        ++number;
-
-        Tositetila same;
-        UusiTositeTila(same, false);
-        same.tositelaji = QStringLiteral("M");
-        same.pvm = QStringLiteral("150311");
-        enterVoucher(same, i);
-        timer.restart();
-        raw.save(same, double(++number));
-        rawTimes.push_back(timer.nsecsElapsed() / 1e9);
+        times.push_back(timer.nsecsElapsed() / 1e9);
     }
-    return {median(engineTimes), median(rawTimes)};
+    return median(times);
+}
+
+// Median seconds of the same writes in raw SQLite.
+double rawSaves(RawSave& raw, int& number)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Saves; ++i) {
+        const Tositetila voucher = newVoucher(i);
+        QElapsedTimer timer;
+        timer.start();
+        raw.save(voucher, double(++number));
+        times.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    return median(times);
+}
+
+void report(const char* title, double engine, double raw)
+{
+    std::printf("%s voucher save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", title, engine * 1e3, raw * 1e3, engine / raw);
 }
 
 }  // namespace
@@ -181,7 +201,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::QtUiServices services;
+    PrintedMessages services;
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
@@ -192,14 +212,17 @@ int main(int argc, char** argv)
                                             "WHERE \"Tilinro\"='%2'").arg(VatAccount, NetSalesAccount).toUtf8();
     exec(h, setup.constData());
     RawSave raw(h);
-    int number = 0;
+    int number = 100000;
     std::printf("%d entries, %d saves of 4-row vouchers each way\n", company->entries, Saves);
-    const Medians synced = measure(raw, number);
-    std::printf("with the disk sync:    voucher save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", synced.engine * 1e3,
-                synced.raw * 1e3, synced.engine / synced.raw);
+    // The engine keeps what it wrote last; raw writes on its connection go past it. So the raw
+    // rounds come where the engine does not write again before reading back: raw, engine, then
+    // without the disk sync engine, raw.
+    const double rawSynced = rawSaves(raw, number);
+    const double engineSynced = engineSaves();
+    report("with the disk sync:   ", engineSynced, rawSynced);
     exec(h, "PRAGMA synchronous=OFF");
-    const Medians unsynced = measure(raw, number);
-    std::printf("without the disk sync: voucher save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", unsynced.engine * 1e3,
-                unsynced.raw * 1e3, unsynced.engine / unsynced.raw);
+    const double engineUnsynced = engineSaves();
+    const double rawUnsynced = rawSaves(raw, number);
+    report("without the disk sync:", engineUnsynced, rawUnsynced);
     return 0;
 }
