@@ -340,6 +340,33 @@ TEST_F(Lisärivit, AutomaticCounterEntries)
     EXPECT_EQ(viimeisin.rivit.last().alvProsentti, QStringLiteral("24"));  // the counter account's first percentage
 }
 
+TEST_F(Lisärivit, GeneratedRowsRepeatTheEntrysFieldsAndAutomaticRowsTheirAccountsOnly)
+{
+    kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='6800\t10', Kustannuspaikka_kysytään=-1 where Tilinro='3010'"));
+    kanta.sql(QStringLiteral("Update Tilit set Kustannuspaikka_kysytään=0, Projekti_kysytään=-1 where Tilinro='6800'"));
+    Tositetila tila = kanta.uusiTosite();
+    Vientisyöttö s = Kirjauskanta::syöttö(QStringLiteral("3010"), QStringLiteral("-124"), QStringLiteral("-124"), QStringLiteral("24"), 0);
+    s.selitys = QStringLiteral("Myynti");
+    s.dimensiot = {QStringLiteral("KP"), QStringLiteral("LK"), QStringLiteral("P"), QStringLiteral("TK"), QStringLiteral("TL")};
+    s.saldoreskontratyyppi = 1;
+    s.saldoreskontraAsnro = QStringLiteral("A1");
+    s.täsmäytetty = true;
+    s.määrä = QStringLiteral("3.5");
+    VientiriviTalleta(tila, s, Vientitoiminta::Uusi, laskuri.yhteys());
+    ASSERT_EQ(Rivit(tila), (QStringList{"3010 -100 -100 21", "2939 -24 -24 50", "6800 10 1.68 0"}));
+    for (const Vientirivi& r : tila.rivit) {
+        EXPECT_EQ(r.selitys, QStringLiteral("Myynti"));
+        EXPECT_EQ(r.saldoreskontratyyppi, 1);
+        EXPECT_EQ(r.saldoreskontraAsnro, QStringLiteral("A1"));
+        EXPECT_TRUE(r.täsmäytetty);
+        EXPECT_EQ(r.määrä, 3.5);
+    }
+    EXPECT_EQ(tila.rivit[1].dimensiot, s.dimensiot);
+    EXPECT_EQ(tila.rivit[2].dimensiot, (std::array<QString, 5>{"", "", "P", "TK", "TL"}));
+    EXPECT_EQ(tila.rivit[2].alvProsentti, QString());  // the counter account allows no percentage
+    EXPECT_EQ(tila.rivit[2].rivinumero, 3);
+}
+
 TEST_F(Lisärivit, MissingOrHeadingAutomaticAccountRefusesTheEntry)
 {
     struct Tapaus {
