@@ -159,10 +159,16 @@ Tositetila newVoucher(int i)
     return voucher;
 }
 
-// Median seconds of a save through the voucher save.
-double engineSaves()
+struct Medians {
+    double engine = 0;
+    double raw = 0;
+};
+
+// Saves `Saves` vouchers each way, in turn, and gives the median seconds of a save.
+Medians measure(RawSave& raw, int& number)
 {
-    std::vector<double> times;
+    std::vector<double> engineTimes;
+    std::vector<double> rawTimes;
     Tallennusyhteys noWindow;
     noWindow.uusiTosite = [](Tositetila&) {};
     for (int i = 0; i < Saves; ++i) {
@@ -171,23 +177,17 @@ double engineSaves()
         timer.start();
         if (!TallennaTosite(voucher, noWindow))
             std::fprintf(stderr, "voucher %d was not saved\n", i);
-        times.push_back(timer.nsecsElapsed() / 1e9);
-    }
-    return median(times);
-}
+        engineTimes.push_back(timer.nsecsElapsed() / 1e9);
 
-// Median seconds of the same writes in raw SQLite.
-double rawSaves(RawSave& raw, int& number)
-{
-    std::vector<double> times;
-    for (int i = 0; i < Saves; ++i) {
-        const Tositetila voucher = newVoucher(i);
-        QElapsedTimer timer;
-        timer.start();
-        raw.save(voucher, double(++number));
-        times.push_back(timer.nsecsElapsed() / 1e9);
+        const Tositetila same = newVoucher(i);
+        timer.restart();
+        raw.save(same, double(++number));
+        rawTimes.push_back(timer.nsecsElapsed() / 1e9);
+        // The engine keeps what it read and numbered last; a raw write on its connection goes
+        // past it, so an empty write through the engine tells it the file changed.
+        Tietokanta->execute(QStringLiteral("Update Parametrit set ParIndeksi=ParIndeksi where ParIndeksi<0"));
     }
-    return median(times);
+    return {median(engineTimes), median(rawTimes)};
 }
 
 void report(const char* title, double engine, double raw)
@@ -214,15 +214,10 @@ int main(int argc, char** argv)
     RawSave raw(h);
     int number = 100000;
     std::printf("%d entries, %d saves of 4-row vouchers each way\n", company->entries, Saves);
-    // The engine keeps what it wrote last; raw writes on its connection go past it. So the raw
-    // rounds come where the engine does not write again before reading back: raw, engine, then
-    // without the disk sync engine, raw.
-    const double rawSynced = rawSaves(raw, number);
-    const double engineSynced = engineSaves();
-    report("with the disk sync:   ", engineSynced, rawSynced);
+    const Medians synced = measure(raw, number);
+    report("with the disk sync:   ", synced.engine, synced.raw);
     exec(h, "PRAGMA synchronous=OFF");
-    const double engineUnsynced = engineSaves();
-    const double rawUnsynced = rawSaves(raw, number);
-    report("without the disk sync:", engineUnsynced, rawUnsynced);
+    const Medians unsynced = measure(raw, number);
+    report("without the disk sync:", unsynced.engine, unsynced.raw);
     return 0;
 }

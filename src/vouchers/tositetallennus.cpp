@@ -1,5 +1,6 @@
 #include "vouchers/tositetallennus.h"
 
+#include "app/tilihaut.h"
 #include "app/uudelleenkaynnistys.h"
 #include "core/luvut.h"
 #include "core/odota.h"
@@ -16,7 +17,6 @@
 #include "database/taulut_tietueet.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/numeric/CheckedConversion.h"
-#include "vouchers/tilitiedot.h"
 #include "vouchers/tositerahat.h"
 #include "vouchers/tositetila.h"
 
@@ -86,12 +86,11 @@ bool TallennusKelpaa(const Tositetila& tila)
     for (const Vientirivi& rivi : tila.rivit) {
         if (tarkastetut.contains(rivi.tilinro))
             continue;
-        const std::optional<Tilitiedot> tili = TilitiedotHae(rivi.tilinro, false);
-        if (!tili) {
+        if (TiliOnko(rivi.tilinro) == 0) {
             ViestiStop(QStringLiteral("Tiliä ") + rivi.tilinro + QStringLiteral(" ei löydy saldon päivityksessä"));
             return false;
         }
-        if (!tili->kirjattava()) {
+        if (LukuTekstistä(KenttäLue(TilitNro, QStringLiteral("Tyyppi")).toString()) != -1) {
             ViestiStop(QStringLiteral("Otsikkotille ei voi kirjata"));
             return false;
         }
@@ -193,7 +192,7 @@ public:
 
     void vuosisaldo(const QString& tilinro, Currency mk, Currency euro)
     {
-        if (!t_.tarkista(TilitiedotHae(tilinro, false).has_value()) || !t_.tarkista(TauluEditoi(TilitNro)))
+        if (!t_.tarkista(TiliOnko(tilinro) != 0) || !t_.tarkista(TauluEditoi(TilitNro)))
             return;
         Kirjoittaja kirjoita{t_, TilitNro};
         kirjoita(QStringLiteral("Vuosisaldo_mk"), Raha(Pyöristä(Rahakenttä(TilitNro, QStringLiteral("Vuosisaldo_mk")) + mk)));
