@@ -26,7 +26,7 @@ constexpr int Markat = 3;
 constexpr int Vientiselitys = 4;
 constexpr int Tositelaji = 5;
 constexpr int Tositeselitys = 6;
-constexpr int Ensimmäinen_dimensio = 7;
+constexpr int EnsimmäinenDimensio = 7;
 constexpr int Asiakasnumero = 12;
 constexpr int Määrä = 13;
 constexpr int Eurot = 14;
@@ -207,7 +207,7 @@ Vientisyöttö KirjausForm::rivikentät() const
     s.euro = TietoKenttä(Eurot).Text();
     s.selitys = TietoKenttä(Vientiselitys).Text();
     for (int i = 0; i < 5; ++i) {
-        const ui::Control& kenttä = TietoKenttä(Ensimmäinen_dimensio + i);
+        const ui::Control& kenttä = TietoKenttä(EnsimmäinenDimensio + i);
         s.dimensiot[size_t(i)] = kenttä.Enabled() ? kenttä.Text() : QString();
     }
     s.saldoreskontratyyppi = int16_t(std::max(0, kontrolli(u"SaldoreskontratyyppiCombo").ListIndex()));

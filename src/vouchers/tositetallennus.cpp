@@ -3,7 +3,6 @@
 #include "app/tilihaut.h"
 #include "app/uudelleenkaynnistys.h"
 #include "core/luvut.h"
-#include "core/odota.h"
 #include "core/paivamaarat.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -18,6 +17,7 @@
 #include "platform/jet/FieldValue.h"
 #include "platform/numeric/CheckedConversion.h"
 #include "vouchers/tositerahat.h"
+#include "vouchers/odotus.h"
 #include "vouchers/tositetila.h"
 
 #include <QSet>
@@ -25,11 +25,6 @@
 namespace zelvo {
 
 namespace {
-
-struct Odotus {
-    Odotus() { Odota(); }
-    ~Odotus() { OdotaPois(); }
-};
 
 // The stored amounts of the rows: the rounded running sum of each currency is taken out of the
 // last row, so that the voucher nets to exactly zero in both.

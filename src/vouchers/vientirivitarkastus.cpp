@@ -1,7 +1,6 @@
 #include "vouchers/vientirivitarkastus.h"
 
 #include "core/luvut.h"
-#include "core/odota.h"
 #include "core/paivamaarat.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -10,17 +9,12 @@
 #include "database/taulut_kentat.h"
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/lisarivit.h"
+#include "vouchers/odotus.h"
 #include "vouchers/tositetila.h"
 
 namespace zelvo {
 
 namespace {
-
-// The wait cursor for as long as the check runs.
-struct Odotus {
-    Odotus() { Odota(); }
-    ~Odotus() { OdotaPois(); }
-};
 
 Currency Summa(const QString& teksti)
 {
@@ -72,8 +66,11 @@ void AutomaattirivinKentät(Vientirivi& rivi, const Tilitiedot& tili)
         rivi.dimensiot[0].clear();
     if (!tili.laskentakohdeKysytään)
         rivi.dimensiot[1].clear();
-    if (!tili.projektiKysytään)
-        rivi.dimensiot[2].clear(), rivi.dimensiot[3].clear(), rivi.dimensiot[4].clear();
+    if (!tili.projektiKysytään) {
+        // The project frame: project, work object and work type.
+        for (size_t i = 2; i < rivi.dimensiot.size(); ++i)
+            rivi.dimensiot[i].clear();
+    }
     rivi.alvProsentti = tili.alvProsentit.section(u',', 0, 0);
 }
 
