@@ -49,6 +49,11 @@ Currency EurotMarkoiksi(Currency eurot, double kurssi)
     return SenteiksiYlöspäin(Laaja(eurot.units()) * KurssiMurtolukuna(kurssi), KurssinTarkkuus);
 }
 
+Currency SuhdeSenteiksi(Currency arvo, int64_t osoittaja, int64_t nimittäjä)
+{
+    return SenteiksiYlöspäin(Laaja(arvo.units()) * osoittaja, nimittäjä);
+}
+
 Saldoreskontrasuoritus SaldoreskontraLoppuunsuoritettu(Currency vientiMk, Currency vientiEuro)
 {
     return {-vientiMk, -vientiEuro, SaldoreskontraSuoritettu};

@@ -37,5 +37,7 @@ Saldoreskontrasuoritus SaldoreskontraSuoritus(Currency vientiMk, Currency vienti
 // halves upwards.
 Currency MarkatEuroiksi(Currency markat, double kurssi);
 Currency EurotMarkoiksi(Currency eurot, double kurssi);
+// arvo × osoittaja / nimittäjä, exactly, rounded to cents with halves upwards (0 for nimittäjä 0).
+Currency SuhdeSenteiksi(Currency arvo, int64_t osoittaja, int64_t nimittäjä);
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "vouchers/AlkusaldojenSyotto.h"
+#include "vouchers/KirjausForm.h"
 
 namespace zelvo {
 
@@ -11,6 +12,9 @@ void TositteetAsenna()
     ui::forms().registerForm(AlkusaldojenSyöttöNimi, [] { return std::make_unique<AlkusaldojenSyöttö>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("AlkusaldojenSyöttö.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<AlkusaldojenSyöttö>().Aloitus(); });
+    ui::forms().registerForm(KirjausFormNimi, [] { return std::make_unique<KirjausForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("KirjausForm.KirjausAloita"),
+                            [](const QStringList&) { ui::forms().instance<KirjausForm>().KirjausAloita(); });
 }
 
 }  // namespace zelvo

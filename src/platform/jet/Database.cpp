@@ -67,6 +67,19 @@ sqlite3* openConnection(const QString& path, int flags)
     return db;
 }
 
+// The journal of a transaction that never ended is rolled back by the first connection that may
+// write; a read-only look cannot. True when the file then reads.
+bool rollBackHotJournal(const QString& path)
+{
+    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE);
+    if (!db)
+        return false;
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
 FieldDef fieldOfTranslation(const sql::FieldInfo& info)
 {
     FieldDef f;
@@ -160,9 +173,19 @@ std::unique_ptr<Database> Database::open(const QString& path)
     if (!probe)
         return nullptr;
     sqlite3_busy_timeout(probe, BusyTimeoutMs);
-    const bool ours = catalogue::exists(probe);
-    const int probeError = sqlite3_errcode(probe);
+    bool ours = catalogue::exists(probe);
+    int probeError = sqlite3_extended_errcode(probe);
     sqlite3_close(probe);
+    if (probeError == SQLITE_READONLY_ROLLBACK && rollBackHotJournal(path)) {
+        // A program that stopped inside a transaction left its journal: rolled back, look again.
+        probe = openConnection(path, SQLITE_OPEN_READONLY);
+        if (!probe)
+            return nullptr;
+        sqlite3_busy_timeout(probe, BusyTimeoutMs);
+        ours = catalogue::exists(probe);
+        probeError = sqlite3_extended_errcode(probe);
+        sqlite3_close(probe);
+    }
     if ((probeError & 0xFF) == SQLITE_BUSY || (probeError & 0xFF) == SQLITE_LOCKED)
         return fail(CouldNotLockFile), nullptr;
     if (probeError == SQLITE_NOTADB)

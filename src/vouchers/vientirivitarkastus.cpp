@@ -1,0 +1,213 @@
+#include "vouchers/vientirivitarkastus.h"
+
+#include "core/luvut.h"
+#include "core/paivamaarat.h"
+#include "core/viestit.h"
+#include "database/avaus.h"
+#include "database/taulut.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
+#include "vouchers/kirjauspvm.h"
+#include "vouchers/lisarivit.h"
+#include "vouchers/odotus.h"
+#include "vouchers/tositetila.h"
+
+namespace zelvo {
+
+namespace {
+
+Currency Summa(const QString& teksti)
+{
+    return Currency::fromText(SummaTekstiPerusmuotoon(teksti)).value_or(Currency());
+}
+
+bool OnSuoritus(int16_t tyyppi)
+{
+    return tyyppi == 3 || tyyppi == 4;
+}
+
+// The row of the entry's own values; the account and amounts are set by the caller.
+Vientirivi Perusrivi(const Tositetila& tila, const Vientisyöttö& syöttö)
+{
+    Vientirivi rivi;
+    rivi.tositelaji = tila.tositelaji.trimmed();
+    rivi.tositenumero = LukuTekstistä(tila.tositenumero);
+    rivi.pvm = PvmTekstistä(tila.pvm.trimmed());
+    rivi.selitys = syöttö.selitys.trimmed();
+    rivi.selitysRtf = TekstimuotoilutKäytössä != 0 && !syöttö.selitysRtf.trimmed().isEmpty() ? syöttö.selitysRtf.trimmed()
+                                                                                              : rivi.selitys;
+    for (size_t i = 0; i < rivi.dimensiot.size(); ++i)
+        rivi.dimensiot[i] = syöttö.dimensiot[i].trimmed();
+    rivi.saldoreskontratyyppi = syöttö.saldoreskontratyyppi;
+    rivi.saldoreskontraAsnro = syöttö.saldoreskontraAsnro.trimmed();
+    rivi.täsmäytetty = syöttö.täsmäytetty;
+    rivi.tarkastettava = syöttö.tarkastettava;
+    rivi.määrä = LukuAlusta(syöttö.määrä);
+    rivi.kohdistus = tila.KohdistettavaVienti;
+    rivi.alvProsentti = syöttö.alvProsentti;
+    return rivi;
+}
+
+void TiliRiville(Vientirivi& rivi, const Tilitiedot& tili, const QString& tilinro, Currency mk, Currency euro,
+                 int16_t alvKoodi)
+{
+    rivi.tilinro = tilinro;
+    rivi.tilinNimi = tili.nimi;
+    rivi.mk = mk;
+    rivi.euro = euro;
+    rivi.alvKoodi = alvKoodi;
+}
+
+// An automatic counter-entry takes the row fields its own account asks for: the dimensions it
+// does not ask for are empty, and the VAT percentage is the first the account allows.
+void AutomaattirivinKentät(Vientirivi& rivi, const Tilitiedot& tili)
+{
+    if (!tili.kustannuspaikkaKysytään)
+        rivi.dimensiot[0].clear();
+    if (!tili.laskentakohdeKysytään)
+        rivi.dimensiot[1].clear();
+    if (!tili.projektiKysytään) {
+        // The project frame: project, work object and work type.
+        for (size_t i = 2; i < rivi.dimensiot.size(); ++i)
+            rivi.dimensiot[i].clear();
+    }
+    rivi.alvProsentti = tili.alvProsentit.section(u',', 0, 0);
+}
+
+void RiviLisää(Tositetila& tila, Vientirivi rivi)
+{
+    rivi.rivinumero = int(tila.rivit.size()) + 1;
+    tila.rivit << rivi;
+}
+
+// The chosen invoice entry of a payment: it must exist and be of the same party.
+bool KohdistusKelpaa(const Tositetila& tila, const Vientisyöttö& syöttö, Vientitulos& tulos)
+{
+    if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.KohdistettavaVienti) != 0) {
+        ViestiStop2(QStringLiteral("Saldoreskontraviennin kohdistus tositteen tallennuksessa"));
+        return false;
+    }
+    if (KenttäLue(VientiNro, QStringLiteral("Saldoreskontra_asnro")).toString().trimmed() != syöttö.saldoreskontraAsnro.trimmed()) {
+        ViestiStop(QStringLiteral("Saldoreskontra-asiakasnumero ei täsmää alkuperäisen saldoreskontrakirjauksen kanssa"));
+        tulos.fokus = 12;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void VientiriviTyhjennä(Tositetila& tila, Vientisyöttö& syöttö)
+{
+    syöttö.tilinro.clear();
+    syöttö.selitys.clear();
+    syöttö.selitysRtf.clear();
+    syöttö.saldoreskontraAsnro.clear();
+    syöttö.määrä.clear();
+    syöttö.mk = QStringLiteral("0,00");
+    syöttö.saldoreskontratyyppi = 0;
+    tila.KohdistettavaVienti = 0;
+}
+
+Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vientitoiminta toiminta, const Vientiyhteys& yhteys)
+{
+    Odotus odotus;
+    Vientitulos tulos;
+    if (toiminta == Vientitoiminta::Uudelleenlaske) {
+        SummatLaske(tila);
+        syöttö.euro = SummaTekstiksi(TasausEuro(tila).toDouble()).trimmed();
+        return tulos;
+    }
+    const bool korjaus = toiminta == Vientitoiminta::Korjaus && tila.KorjattavaRivi >= 0
+                         && tila.KorjattavaRivi < tila.rivit.size();
+    if (!korjaus && tila.ViimeinenRivi() >= RivienMaksimimäärä) {
+        VIESTI(QStringLiteral("Tositteessa liian monta riviä"));
+        tila.korjataan = false;
+        tila.KorjattavaRivi = -1;
+        tulos.tulos = -1;
+        return tulos;
+    }
+    const KirjauspvmTulos pvm = KirjausPvmTarkasta(tila.pvm, tila.SeuraavanTilikaudenTosite);
+    if (!pvm.rajoissa) {
+        if (yhteys.huomautus)
+            yhteys.huomautus(pvm.viesti);
+        tulos.fokus = 1;
+        return tulos;
+    }
+    const QString tilinro = syöttö.tilinro.trimmed();
+    const std::optional<Tilitiedot> tili = TilitiedotHae(tilinro, true);
+    if (!tili) {
+        ViestiStop(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei ole"));
+        tulos.fokus = 2;
+        return tulos;
+    }
+    if (!tili->kirjattava()) {
+        ViestiStop(QStringLiteral("Otsikkotille ei voi kirjata"));
+        tulos.fokus = 2;
+        return tulos;
+    }
+    const Currency mk = Summa(syöttö.mk);
+    const Currency euro = Summa(syöttö.euro);
+    if (mk == Currency()) {
+        VIESTI(QStringLiteral("Viennin summa ei saa olla nolla"));
+        tulos.fokus = LukuTekstistä(KenttäLue(ParametritNro, QStringLiteral("Mk_käytössä")).toString()) != 0 ? 3 : 14;
+        return tulos;
+    }
+    if (OnSuoritus(syöttö.saldoreskontratyyppi) && tila.KohdistettavaVienti == 0) {
+        VIESTI(QStringLiteral("Saldoreskontrasuoritus täytyy kohdistaa ennen talletusta"));
+        if (yhteys.saldoreskontrakohdistus)
+            yhteys.saldoreskontrakohdistus(tila, syöttö);
+    }
+    if (OnSuoritus(syöttö.saldoreskontratyyppi) && tila.KohdistettavaVienti != 0 && !KohdistusKelpaa(tila, syöttö, tulos))
+        return tulos;
+
+    Vientirivi perus = Perusrivi(tila, syöttö);
+    if (korjaus) {
+        // A corrected row replaces only itself, with its typed amounts; it makes no further rows.
+        TiliRiville(perus, *tili, tilinro, mk, euro, tili->alvKoodi);
+        perus.rivinumero = tila.KorjattavaRivi + 1;
+        tila.rivit[tila.KorjattavaRivi] = perus;
+    } else {
+        const bool automaattiviennit = toiminta == Vientitoiminta::Uusi || toiminta == Vientitoiminta::Korjaus;
+        const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, automaattiviennit);
+        if (!jako.hyväksytty) {
+            tulos.fokus = jako.fokus;
+            return tulos;
+        }
+        // The entry and every row it makes fit in the voucher, or none of them is added.
+        if (tila.ViimeinenRivi() + 1 + jako.lisärivit.size() > RivienMaksimimäärä) {
+            VIESTI(QStringLiteral("Tositteessa liian monta riviä"));
+            return tulos;
+        }
+        Vientirivi oma = perus;
+        TiliRiville(oma, *tili, tilinro, jako.mk, jako.euro, jako.alvKoodi);
+        RiviLisää(tila, oma);
+        for (const Lisärivi& lisä : jako.lisärivit) {
+            Vientirivi rivi = perus;
+            TiliRiville(rivi, lisä.tili, lisä.tilinro, lisä.mk, lisä.euro, lisä.alvKoodi);
+            if (lisä.automaattivienti)
+                AutomaattirivinKentät(rivi, lisä.tili);
+            RiviLisää(tila, rivi);
+        }
+    }
+    tila.EdellinenVientiselitys = syöttö.selitys;
+
+    SummatLaske(tila);
+    if (toiminta != Vientitoiminta::Pohjarivi && TositeTäsmää(tila) && yhteys.tallenna)
+        tulos.tallennettu = yhteys.tallenna(tila);
+    if (!tulos.tallennettu) {
+        VientiriviTyhjennä(tila, syöttö);
+        syöttö.euro = SummaTekstiksi(TasausEuro(tila).toDouble()).trimmed();
+        syöttö.selitys = tila.EdellinenVientiselitys;
+        if (toiminta != Vientitoiminta::Pohjarivi)
+            tulos.fokus = 2;
+    }
+    if (tila.ViimeinenRivi() >= RivienMaksimimäärä - 5)
+        ViestiHuutomerkki(QStringLiteral("Tositteessa ei voi olla enempää rivejä ==> tallenna tosite ennen rivien lisäystä"));
+    tila.korjataan = false;
+    tila.KorjattavaRivi = -1;
+    tulos.tulos = -1;
+    return tulos;
+}
+
+}  // namespace zelvo

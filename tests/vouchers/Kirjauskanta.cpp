@@ -1,0 +1,111 @@
+#include "Kirjauskanta.h"
+
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace zelvo::test {
+
+Kirjauskanta::Kirjauskanta()
+{
+    yritys.ohjelmalleAvaa();
+}
+
+Kirjauskanta::~Kirjauskanta()
+{
+    yritys.ohjelmaltaSulje();
+}
+
+void Kirjauskanta::sql(const QString& lause)
+{
+    EXPECT_TRUE(Tietokanta->execute(lause)) << lause.toStdString();
+}
+
+QList<QVariantList> Kirjauskanta::rivit(const QString& sqliteSql)
+{
+    QList<QVariantList> tulos;
+    sqlite3_stmt* lause = nullptr;
+    const QByteArray teksti = sqliteSql.toUtf8();
+    EXPECT_EQ(sqlite3_prepare_v2(Tietokanta->handle(), teksti.constData(), int(teksti.size()), &lause, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(Tietokanta->handle());
+    while (lause && sqlite3_step(lause) == SQLITE_ROW) {
+        QVariantList rivi;
+        for (int i = 0; i < sqlite3_column_count(lause); ++i) {
+            switch (sqlite3_column_type(lause, i)) {
+            case SQLITE_INTEGER: rivi << qlonglong(sqlite3_column_int64(lause, i)); break;
+            case SQLITE_FLOAT: rivi << sqlite3_column_double(lause, i); break;
+            case SQLITE_NULL: rivi << QVariant(); break;
+            default: rivi << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, i)));
+            }
+        }
+        tulos << rivi;
+    }
+    sqlite3_finalize(lause);
+    return tulos;
+}
+
+QVariant Kirjauskanta::arvo(const QString& sqliteSql)
+{
+    const QList<QVariantList> tulos = rivit(sqliteSql);
+    return tulos.isEmpty() || tulos.first().isEmpty() ? QVariant() : tulos.first().first();
+}
+
+void Kirjauskanta::asetus(const QString& osio, const QString& avain, const QString& arvo)
+{
+    QString a = arvo;
+    EXPECT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), osio, avain, a));
+}
+
+qint64 Kirjauskanta::lasku(const QString& tilinro, const QString& asnro, double euro, int tyyppi)
+{
+    sql(QStringLiteral("Insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, Saldoreskontratyyppi, "
+                       "Saldoreskontratila, Saldoreskontra_asnro, Saldoreskontra_suoritettu_mk, Saldoreskontra_suoritettu_euro, "
+                       "Viennin_tyyppi) values ('M', 100, #3/1/2011#, '%1', %2, %3, %4, 1, '%5', 0, 0, 0)")
+            .arg(tilinro)
+            .arg(euro)
+            .arg(std::round(euro * 594.573) / 100)
+            .arg(tyyppi)
+            .arg(asnro));
+    const qint64 yksilöinti = arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong();
+    sql(QStringLiteral("Update Vienti set Saldoreskontratos_yksilöinti=Yksilöinti where Yksilöinti=%1").arg(yksilöinti));
+    return yksilöinti;
+}
+
+QStringList Kirjauskanta::viestit()
+{
+    QStringList tekstit;
+    for (const ui::MessageRequest& r : ui.shown)
+        tekstit << r.text;
+    ui.shown.clear();
+    return tekstit;
+}
+
+Tositetila Kirjauskanta::uusiTosite(const QString& pvm, const QString& numero)
+{
+    Tositetila tila;
+    UusiTositeTila(tila, false);
+    tila.tositelaji = QStringLiteral("M");
+    tila.tositenumero = numero;
+    tila.pvm = pvm;
+    return tila;
+}
+
+Vientisyöttö Kirjauskanta::syöttö(const QString& tilinro, const QString& mk, const QString& euro,
+                                   const QString& alvProsentti, int alvValinta)
+{
+    Vientisyöttö s;
+    s.tilinro = tilinro;
+    s.mk = mk;
+    s.euro = euro;
+    s.alvProsentti = alvProsentti;
+    s.alvValinta = alvValinta;
+    return s;
+}
+
+}  // namespace zelvo::test
