@@ -112,8 +112,9 @@ TEST(Tallennuskaatuminen, BooksStayWholeWhenTheSaveIsKilledAtAnyMoment)
         ASSERT_TRUE(ajuri.waitForFinished(600'000));
         const QByteArray tuloste = ajuri.readAllStandardOutput();
         ilmoitettu = std::max(ilmoitettu, ViimeinenIlmoitettu(tuloste));
-        if (!tapetaan || ajuri.exitStatus() == QProcess::NormalExit)
+        if (!tapetaan || ajuri.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(ajuri.exitCode(), 0) << ajuri.readAllStandardError().constData();
+        }
         const int kirjoissa = KirjatEhjät(yritys.polku());
         EXPECT_GE(kirjoissa, ilmoitettu) << "a voucher reported saved is missing";
         EXPECT_LE(kirjoissa, ilmoitettu + 1);
