@@ -1,11 +1,14 @@
 #include "designer/tiedostovalinta.h"
 
 #include "core/kysymykset.h"
+#include "core/odota.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_listat.h"
 #include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+
+#include <algorithm>
 
 namespace zelvo {
 
@@ -30,16 +33,22 @@ QString TiedostoValitse(const QString& kuvio, const QString& otsikko, const QStr
                         const QString& optiot)
 {
     KysymysPeruttu = 0;
+    Odota();
     QString lista = DirLista(kuvio);
+    OdotaPois();
     if (lista.isEmpty()) {
         VIESTI(eiTiedostojaTeksti(kuvio, optiot));
         KysymysPeruttu = -1;
         return QString();
     }
-    int32_t valinta = esivalinta.isEmpty() ? 0 : ListanKohta(lista, esivalinta, Rivinvaihto);
-    if (ValintalistaKysy(valinta, otsikko, lista, optiot) == 0 || KysymysPeruttu != 0)
+    int32_t valinta = 0;
+    if (!esivalinta.isEmpty())
+        valinta = std::max(1, ListanKohta(lista, esivalinta, Rivinvaihto));
+    YleisruutuYksiValinta = -1;
+    const int32_t valittu = ValintalistaKysy(valinta, otsikko, lista);
+    if (valittu == 0 || KysymysPeruttu != 0)
         return QString();
-    return ListanAlkio(lista, Rivinvaihto, valinta);
+    return ListanAlkio(lista, Rivinvaihto, std::max(1, valinta));
 }
 
 }  // namespace zelvo

@@ -79,6 +79,18 @@ TEST_F(FileChoiceTest, OffersMatchingFilesWithThePresetChosenFirst)
     EXPECT_EQ(KysymysPeruttu, 0);
 }
 
+TEST_F(FileChoiceTest, FolderPatternsGiveBareNamesInPatternOrder)
+{
+    ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("PERUSLOM")));
+    tee(QStringLiteral("PERUSLOM/Z.LOM"));
+    tee(QStringLiteral("A.TR"));
+    vastaa(1);
+    EXPECT_EQ(TiedostoValitse(QStringLiteral("PERUSLOM/*.*,*.TR"), QStringLiteral("Palautus"), QStringLiteral("X.LOM"),
+                              QString()),
+              QStringLiteral("Z.LOM"));
+    EXPECT_EQ(ehdotus, 1);
+}
+
 TEST_F(FileChoiceTest, CancelGivesAnEmptyNameWithTheCancelFlag)
 {
     tee(QStringLiteral("A.LOM"));
