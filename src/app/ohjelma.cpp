@@ -6,6 +6,7 @@
 #include "backup/varmistusasennus.h"
 #include "bank/titoasennus.h"
 #include "browse/analyysi/analyysiasennus.h"
+#include "browse/omat/omatasennus.h"
 #include "browse/selausasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
@@ -25,6 +26,8 @@ void OhjelmaAsenna()
     SelausAsenna();
     // The analysis browses and the chart windows.
     AnalyysiAsenna();
+    // The user-defined forms, their script language, the own icons and the own-list menu.
+    OmatLomakkeetAsenna();
     // The list engine's entry.
     ListatAsenna(KuntaNimi);
     // The text editor.
