@@ -38,6 +38,11 @@ public:
 
     QString nimi() const override { return form_.Name(); }
     QString otsikko() const override { return form_.Caption(); }
+    QString moduliavain() const override
+    {
+        auto* lomake = dynamic_cast<const SkriptinLomake*>(&form_);
+        return lomake ? lomake->moduliavain() : form_.Caption();
+    }
     int kontrolliLkm() const override { return int(form_.controls().size()); }
     QString kontrolliNimi(int k) const override { return kontrolli(k) ? kontrolli(k)->Name() : QString(); }
     QString kontrolliTag(int k) const override { return kontrolli(k) ? kontrolli(k)->Tag : QString(); }
@@ -98,7 +103,7 @@ private:
 
     jet::Recordset* recordset(const QString& data) const
     {
-        auto* datat = dynamic_cast<SkriptinDatakontrollit*>(&form_);
+        auto* datat = dynamic_cast<SkriptinLomake*>(&form_);
         return datat ? datat->skriptinData(data) : nullptr;
     }
 
