@@ -4,6 +4,7 @@
 #include "browse/omat/skripti_ikkuna.h"
 #include "browse/omat/ohjelmointikieli.h"
 #include "browse/omat/omatasennus.h"
+#include "database/kaava.h"
 #include "database/kaava_koukut.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -24,18 +25,20 @@ void OmatTesti::SetUp()
     asiakkaat.appendField({QStringLiteral("Asnro"), jet::DataType::Long});
     asiakkaat.appendField({QStringLiteral("Nimi"), jet::DataType::Text, 30});
     asiakkaat.appendField({QStringLiteral("Kaupunki"), jet::DataType::Text, 80});
+    asiakkaat.appendField({QStringLiteral("Saldo"), jet::DataType::Currency});
     asiakkaat.appendField({QStringLiteral("Luontipvm"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Muutospvm"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Lisätiedot"), jet::DataType::Memo});
     asiakkaat.appendField({QStringLiteral("Muistio2"), jet::DataType::Memo});
     asiakkaat.appendIndex({QStringLiteral("Asnro"), {{QStringLiteral("Asnro")}}, true});
     ASSERT_TRUE(Tietokanta->appendTableDef(asiakkaat)) << jet::lastError().description.toStdString();
-    for (const char* rivi : {"insert into Asiakkaat (Asnro, Nimi, Kaupunki) values (1, 'Alfa', 'Helsinki')",
-                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki) values (2, 'Beta', 'Oulu')",
-                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki) values (4, 'Delta', 'Oulu')"})
+    for (const char* rivi : {"insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (1, 'Alfa', 'Helsinki', 10)",
+                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (2, 'Beta', 'Oulu', 20.5)",
+                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (4, 'Delta', 'Oulu', 5)"})
         ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(rivi))) << jet::lastError().description.toStdString();
     ASSERT_TRUE(TaulutKerää());
     OmatLomakkeetAsenna();
+    OptioKaavatKäyttöön();
     OhjelmaModulitTyhjennä();
     OhjelmaMuuttujatTyhjennä();
 }
