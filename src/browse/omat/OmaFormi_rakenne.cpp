@@ -6,7 +6,6 @@
 #include "browse/omat/kuvaustiedosto.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/optiolista.h"
-#include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/kaava.h"
@@ -108,7 +107,7 @@ void OmaFormi::FormAloitus(const QString& parametrit)
     sarkain_ = 0;
     seuraavaRivi_ = TietoKenttä(0).Top() + TietoKenttä(0).Height() + 100;
     riviYlä_ = TietoKenttä(0).Top();
-    KuvausLue(FileLueMerkkijonoksi(kuvaustiedosto_), kuvaustiedosto_, Kuvausarvo::Sellaisenaan,
+    KuvausLue(KuvaustiedostoLue(kuvaustiedosto_), kuvaustiedosto_, Kuvausarvo::Sellaisenaan,
               [this](const Kuvausrivi& rivi) { avainriviKäsittele(rivi.avain, rivi.arvo); });
     moduliavain_ = Caption();
     taulupaikka_ = int16_t(DblaskutusTietoja(taulu_, QString(), QStringLiteral("Taulunro")).toInt());

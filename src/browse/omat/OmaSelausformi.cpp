@@ -8,7 +8,6 @@
 #include "core/odota.h"
 #include "core/optiolista.h"
 #include "core/tekstit_jako.h"
-#include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "forms/formikoukut.h"
@@ -117,7 +116,7 @@ void OmaSelausformi::Aloitus(QString& parametrit, const QString& kuvaus)
     Odota();
     järjestys_.clear();
     const QString tiedosto = ToimintopyyntöArvo(parametrit, QStringLiteral("Omaformi"), QStringLiteral("Kuvaustiedosto"));
-    KuvausLue(kuvaus.isEmpty() ? FileLueMerkkijonoksi(tiedosto) : kuvaus, tiedosto, Kuvausarvo::Trimmattuna,
+    KuvausLue(kuvaus.isEmpty() ? KuvaustiedostoLue(tiedosto) : kuvaus, tiedosto, Kuvausarvo::Trimmattuna,
               [this](const Kuvausrivi& rivi) { avainriviKäsittele(rivi.avain, rivi.arvo); });
     moduliavain_ = Caption();
     if (!pelkkäKysely()) {

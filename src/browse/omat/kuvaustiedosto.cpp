@@ -2,6 +2,8 @@
 
 #include "browse/omat/ohjelmointikieli.h"
 #include "core/kuvausrivit.h"
+#include "core/polut.h"
+#include "core/tiedostot.h"
 #include "core/tekstit_merkit.h"
 #include "core/viestit.h"
 #include "database/kaava.h"
@@ -18,6 +20,11 @@ bool alkaa(const QString& rivi, const QString& sana)
 }
 
 }  // namespace
+
+QString KuvaustiedostoLue(const QString& tiedosto)
+{
+    return tiedosto.isEmpty() ? QString() : FileLueMerkkijonoksi(PolkuLevyllä(tiedosto));
+}
 
 QString KuvausriviSiivoa(const QString& raaka)
 {

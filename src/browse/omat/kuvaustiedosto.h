@@ -19,6 +19,10 @@ struct Kuvausrivi {
 // right after "=", the browse form trims the value first.
 enum class Kuvausarvo { Sellaisenaan, Trimmattuna };
 
+// The whole text of the description file (its name found without regard to letter case); empty
+// when there is no such file.
+QString KuvaustiedostoLue(const QString& tiedosto);
+
 // The line with its DOS letters converted, trimmed and its comment cut off.
 QString KuvausriviSiivoa(const QString& raaka);
 // Splits a cleaned line at its first "="; a line without one is all key and an empty value.

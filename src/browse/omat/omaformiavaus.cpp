@@ -62,7 +62,7 @@ void OmaFormiAvaa(QString& parametrit, const QString& kuvaus)
     if (auki)
         ui::callByName<SelausruudunAktivointi>(auki, [&](SelausruudunAktivointi& a) { a.AktivoiUusillaMäärityksillä(parametrit); });
     else
-        uusiIkkuna(parametrit, kuvaus.isEmpty() ? FileLueMerkkijonoksi(tiedosto) : kuvaus, tiedosto);
+        uusiIkkuna(parametrit, kuvaus.isEmpty() ? KuvaustiedostoLue(tiedosto) : kuvaus, tiedosto);
     Odota();
     QCoreApplication::processEvents();
     RuutuAvautumassa = 0;
