@@ -110,6 +110,15 @@ void OmaFormi::HaeTietue()
 {
     Odota();
     const Tulostuskäynnissä käynnissä;
+    if (!TaulupaikanTietue(taulupaikka_) || avainkenttä_.isEmpty()) {
+        if (!avainkenttä_.isEmpty() || taulupaikka_ < 0)
+            VirheAseta(3078, QStringLiteral("Taulua '") + taulu_ + QStringLiteral("' ei ole avattu"));
+        else
+            VirheAseta(3265, QStringLiteral("Avainkenttää ei ole määritelty"));
+        OdotaPois();
+        ErrorShow(QStringLiteral("Tietueen haku taulusta ") + taulu_);
+        return;
+    }
     const double luettu = LukuAlusta(TietoKenttä(0).Text());
     std::optional<int32_t> avain = roundedTo<int32_t>(luettu);
     if (!avain) {

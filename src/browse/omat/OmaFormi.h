@@ -96,6 +96,8 @@ private:
     bool muutoksetHylätään(const QString& kysymys);
     void selausAvaa();
     void kenttäkuvausAseta(int indeksi);
+    // The look-up of a field with Selaustoiminto: true when its search took the key.
+    bool hakukenttäNäppäin(int indeksi, int16_t& näppäin, int16_t vaihto);
 
     QString parametrit_;
     QString moduliavain_;
@@ -111,6 +113,7 @@ private:
     int nappeja_ = 0;
     int16_t uusi_ = 0;
     int nykyinenKenttä_ = -1;
+    int hakukenttä_ = -1;
     int16_t täyttö_ = 0;
     bool asetteluTallennettu_ = false;
     bool suljetaanTallentamatta_ = false;

@@ -11,6 +11,7 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/kenttamaaritykset.h"
+#include "database/metatiedot.h"
 #include "database/taulut.h"
 #include "forms/asettelu.h"
 #include "forms/formikoukut.h"
@@ -20,6 +21,7 @@
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
 #include "forms/selausnappaimet.h"
+#include "forms/selausnappaimet_pyynto.h"
 #include "forms/sidonta.h"
 #include "platform/jet/Recordset.h"
 #include "platform/numeric/CheckedConversion.h"
@@ -74,7 +76,7 @@ void OmaFormi::kenttäkuvausAseta(int indeksi)
     KenttäPituus = 10;
     KenttäTyypinRajat(0, taulupaikka_, KäsiteltäväKenttä, KenttäPituus, KenttäTyyppi, KenttäMinimi, KenttäMaksimi,
                       LukuMuoto);
-    const QString& kuvaus = kenttäKuvaukset_[indeksi];
+    const QString kuvaus = kenttäKuvaukset_.value(indeksi);
     if (const QString v = OptioArvo(QStringLiteral("Nro"), kuvaus); !v.isEmpty())
         KenttäTyyppi = clampedTo<int16_t>(LukuAlusta(v), 0, std::numeric_limits<int16_t>::max());
     if (const QString v = OptioArvo(QStringLiteral("MAX"), kuvaus); !v.isEmpty())
@@ -133,7 +135,7 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
     QString muoto;
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty())
         kontrolli.setText(SummaTekstiPerusmuotoon(kontrolli.Text()));
-    const QString teksti = OptioArvo(QStringLiteral("Huomautusteksti"), kenttäKuvaukset_[indeksi]);
+    const QString teksti = OptioArvo(QStringLiteral("Huomautusteksti"), kenttäKuvaukset_.value(indeksi));
     if (!teksti.isEmpty())
         HuomautusNäytä(this, teksti);
     täyttö_ = 0;
@@ -165,8 +167,38 @@ void OmaFormi::onLostFocus(ui::Control& kontrolli)
     Form::onLostFocus(kontrolli);
 }
 
+bool OmaFormi::hakukenttäNäppäin(int indeksi, int16_t& näppäin, int16_t vaihto)
+{
+    const QString kuvaus = kenttäKuvaukset_.value(indeksi);
+    if (indeksi == 0 || OptioArvo(QStringLiteral("Selaustoiminto"), kuvaus).isEmpty())
+        return false;
+    hakukenttä_ = indeksi;
+    const QString taulu = OptioArvo(QStringLiteral("Selaustaulu"), kuvaus);
+    int16_t paikka = int16_t(DblaskutusTietoja(taulu, QString(), QStringLiteral("Taulunro")).toInt());
+    jet::Recordset* tietue = paikka >= 0 ? TaulupaikanTietue(paikka) : nullptr;
+    if (!tietue) {
+        VIESTI(QStringLiteral("Omaa selausmääritystaulua '") + taulu + QStringLiteral("' ei ole"));
+        return false;
+    }
+    const QString avainkenttä = OptioArvo(QStringLiteral("SelausAvainKenttä"), kuvaus);
+    ui::Control& paluu = c(QStringLiteral("AutoOmaPalautuskenttä"));
+    KytketytKentätRekisteröi(this, 0, taulu, avainkenttä, &paluu);
+    SelausNäppäin(näppäin, *tietue);
+    QString parametrit;
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Etsintä"), QStringLiteral("EiTalletaTarkastusta"), QStringLiteral("-1"));
+    if (TauluEtsi(*this, näppäin, vaihto, paikka, etsittävä_, avainkenttä, paluu,
+                  OptioArvo(QStringLiteral("SelausEtsintäkenttä"), kuvaus), nullptr, parametrit)
+        != 0) {
+        näppäin = 0;
+        return true;
+    }
+    return false;
+}
+
 void OmaFormi::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
+    if (onKenttä(kontrolli) && hakukenttäNäppäin(kontrolli.Index(), näppäin, vaihto))
+        return;
     if (onKenttä(kontrolli) && kontrolli.Index() == 0) {
         if (jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_))
             SelausNäppäin(näppäin, *tietue);
@@ -175,10 +207,9 @@ void OmaFormi::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& va
             return;
         }
         KäsiteltäväKenttäNimi(0);
-        ui::Control& avain = TietoKenttä(0);
         if (kenttiä() > 1
             && TauluEtsi(*this, näppäin, vaihto, taulupaikka_, etsittävä_, avainkenttä_,
-                         c(QStringLiteral("AutoPalautuskenttä")), kenttäNimi(1), &avain)
+                         c(QStringLiteral("AutoPalautuskenttä")), kenttäNimi(1))
                    != 0) {
             haeAvaimesta();
             return;
@@ -274,6 +305,10 @@ void OmaFormi::onChange(ui::Control& kontrolli)
             TietoKenttä(0).setText(kontrolli.Text());
             haeAvaimesta();
         }
+    } else if (nimi == QStringLiteral("AutoOmaPalautuskenttä")) {
+        // A value picked while the user has moved on to another field is not copied.
+        if (AutomaattiPäivitysKäynnissä == 0 && Visible() && nykyinenKenttä_ >= 0 && nykyinenKenttä_ == hakukenttä_)
+            TietoKenttä(hakukenttä_).setText(kontrolli.Text());
     }
 }
 

@@ -243,6 +243,18 @@ TEST_F(OmaFormiTest, ToinenAvausTuoSamanIkkunanEsiinJaYksiKenttäEiKaadu)
     ui.answers = {ui::MessageResult::No};
     yksi.SelButton_Click(2);
     EXPECT_EQ(kenttä(yksi, 0).Text(), QStringLiteral("1"));
+    ui.answers = {ui::MessageResult::Yes};
+    yksi.Unload();
+
+    // Without a field the table has, the key field has no name and a fetch fails into the error box.
+    viestit();
+    OmaFormi& tyhjä = avaa({"formintyyppi=\"omaformi\"", "formi=\"Tyhjä\"", "taulu=\"Asiakkaat\"",
+                            "kenttä=\"Puuttuva\""});
+    EXPECT_TRUE(tyhjä.kentät().isEmpty());
+    hae(tyhjä, QStringLiteral("1"));
+    const QStringList virheet = viestit();
+    ASSERT_FALSE(virheet.isEmpty());
+    EXPECT_TRUE(virheet.back().contains(QStringLiteral("Avainkenttää ei ole määritelty"))) << virheet.back().toStdString();
 }
 
 }  // namespace
