@@ -257,6 +257,16 @@ TEST_F(OmaFormiTest, ToinenAvausTuoSamanIkkunanEsiinJaYksiKenttäEiKaadu)
     EXPECT_TRUE(virheet.back().contains(QStringLiteral("Avainkenttää ei ole määritelty"))) << virheet.back().toStdString();
 }
 
+TEST_F(OmaFormiTest, TaulunNimiLasketaanVielä)
+{
+    // The literal "Taulunimi" goes through the evaluator once more: a script variable names the table.
+    MuuttujaAseta(QStringLiteral("Taulunimi"), QStringLiteral("Asiakkaat"));
+    OmaFormi& f = avaa({"formintyyppi=\"omaformi\"", "formi=\"Muuttujalla\"", "taulu=\"Taulunimi\"",
+                        "kenttä=\"Asnro\"", "kenttä=\"Nimi\""});
+    EXPECT_EQ(f.taulu(), QStringLiteral("Asiakkaat"));
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa"));
+}
+
 }  // namespace
 
 }  // namespace zelvo::test
