@@ -4,6 +4,10 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/viestit.h"
 #include "database/kaava.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/tietokanta.h"
+
+#include <optional>
 
 namespace zelvo {
 
@@ -121,6 +125,32 @@ int16_t rivitLue(const QString& ohjelma, QStringList& rivit)
     return 0;
 }
 
+// The block pass and the execution of the stored lines.
+int16_t ohjelmaAja(SkriptiIkkuna& form, const QString& ohjelma, const QString& parametrit)
+{
+    Ajo ajo{form, parametrit, {}, 0};
+    const int16_t luettu = rivitLue(ohjelma, ajo.rivit);
+    if (luettu != 0)
+        return luettu < 0 ? luettu : int16_t(0);
+
+    const int viimeinen = int(ajo.rivit.size()) - 1;
+    int askeleet = 0;
+    while (++ajo.laskuri <= viimeinen) {
+        const QString rivi = ajo.rivit[ajo.laskuri];
+        try {
+            if (++askeleet > OhjelmaAskeleetMax)
+                throw Ajovirhe{};
+            const Tulos tulos = LauseSuorita(ajo, rivi);
+            if (tulos.jatko == Jatko::Lopeta)
+                return tulos.koodi;
+        } catch (const Ajovirhe&) {
+            VIESTI(QStringLiteral("Virhe ohjelmointikielessä: ") + rivi);
+            return 0;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<OhjelmaModuli>& OhjelmaModulit()
@@ -158,28 +188,16 @@ int16_t OhjelmaSuorita(SkriptiIkkuna& form, const QString& ohjelma, const QStrin
         ViestiStop(QStringLiteral("Sisäkkäisiä ohjelmia voidaan suorittaa max. 5 kpl"));
         return 0;
     }
+    // The records that a run and the runs it starts write are stored together: a write that fails
+    // takes the run's earlier writes back with it.
+    std::optional<Kirjaustapahtuma> tapahtuma;
+    if (Tietokanta)
+        tapahtuma.emplace();
     const Sisäkkäisyys laskettu;
-    Ajo ajo{form, parametrit, {}, 0};
-    const int16_t luettu = rivitLue(ohjelma, ajo.rivit);
-    if (luettu != 0)
-        return luettu < 0 ? luettu : int16_t(0);
-
-    const int viimeinen = int(ajo.rivit.size()) - 1;
-    int askeleet = 0;
-    while (++ajo.laskuri <= viimeinen) {
-        const QString rivi = ajo.rivit[ajo.laskuri];
-        try {
-            if (++askeleet > OhjelmaAskeleetMax)
-                throw Ajovirhe{};
-            const Tulos tulos = LauseSuorita(ajo, rivi);
-            if (tulos.jatko == Jatko::Lopeta)
-                return tulos.koodi;
-        } catch (const Ajovirhe&) {
-            VIESTI(QStringLiteral("Virhe ohjelmointikielessä: ") + rivi);
-            return 0;
-        }
-    }
-    return 0;
+    const int16_t tulos = ohjelmaAja(form, ohjelma, parametrit);
+    if (tapahtuma && !tapahtuma->vahvista() && RunkoTila::SisäkkäisetOhjelmat == 1)
+        ViestiStop(QStringLiteral("Ohjelman tekemät tallennukset peruttiin"));
+    return tulos;
 }
 
 }  // namespace zelvo

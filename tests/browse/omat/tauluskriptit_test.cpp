@@ -1,6 +1,7 @@
 // Script statements on the company's tables: the search with its found flag, a record changed and
 // stored through the table slots, field assignments cut to the field's size or refused.
 
+#include "OmatTesti.h"
 #include "ScriptedUiServices.h"
 #include "ValeIkkuna.h"
 #include "Yritysaineisto.h"
@@ -75,6 +76,26 @@ TEST_F(TauluskriptitTest, KenttäänSijoitusKatkaistaanTaiHylätään)
                            QStringLiteral("Virheellinen sijoitus tietokantamuuttujalle: muuttuja=Puuttuu.Kenttä , arvo=1")}));
     // Without a record in edit state nothing is stored.
     EXPECT_EQ(MuuttujaAseta(QStringLiteral("Vienti.Selitys"), QStringLiteral("x")), -1);
+}
+
+class TauluskriptinTapahtumaTest : public OmatTesti {};
+
+TEST_F(TauluskriptinTapahtumaTest, EpäonnistunutTallennusPerujaAjonAiemmatTallennukset)
+{
+    ValeIkkuna form{QStringLiteral("OmaFormi"), QStringLiteral("Asiakkaat")};
+    SkriptiIkkunatKoukku = [&] { return std::vector<SkriptiIkkuna*>{&form}; };
+    OhjelmaSuorita(form,
+                   QStringLiteral("taululisääuusi Asiakkaat\rsijoita Asiakkaat.Asnro = 8\rtaulupäivitä Asiakkaat\r"
+                                  "taululisääuusi Asiakkaat\rsijoita Asiakkaat.Asnro = 1\rtaulupäivitä Asiakkaat"),
+                   QString());
+    EXPECT_FALSE(asiakas(8, QStringLiteral("Asnro")).isValid());
+    const QStringList näytetyt = viestit();
+    ASSERT_FALSE(näytetyt.isEmpty());
+    EXPECT_EQ(näytetyt.back(), QStringLiteral("Ohjelman tekemät tallennukset peruttiin"));
+
+    OhjelmaSuorita(form, QStringLiteral("taululisääuusi Asiakkaat\rsijoita Asiakkaat.Asnro = 8\rtaulupäivitä Asiakkaat"),
+                   QString());
+    EXPECT_EQ(asiakas(8, QStringLiteral("Asnro")).toInt(), 8);
 }
 
 }  // namespace
