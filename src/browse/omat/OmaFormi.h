@@ -116,7 +116,6 @@ private:
     int hakukenttä_ = -1;
     int16_t täyttö_ = 0;
     bool asetteluTallennettu_ = false;
-    bool suljetaanTallentamatta_ = false;
     QString etsittävä_;
     // Layout while building: the next row's top, the top of the last field that started a row.
     int32_t seuraavaRivi_ = 0;

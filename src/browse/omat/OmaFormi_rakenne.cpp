@@ -28,7 +28,6 @@ namespace {
 using ui::ControlKind;
 
 constexpr int MuistioTyyppi = 12;
-constexpr int TekstiTyyppi = 10;
 
 struct Paikka {
     const char* nimi;

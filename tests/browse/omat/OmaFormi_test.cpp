@@ -32,6 +32,7 @@ const QStringList Kuvaus = {
     "komentonappula=\"Laske;KomentoSuorita=Laske\"",
     "moduli NimiMuuttui",
     "sijoita muutoksia = muutoksia + 1",
+    "sijoita näytössä = TIETOJENTULOSTUSRUUTUUNKÄYNNISSÄ",
     "ruudunkenttäänteksti Asiakkaat.Selite = Asiakkaat.Nimi",
     "ruudunkenttäänteksti Asiakkaat.Kaupunki = \"ei kirjoiteta\"",
     "moduli loppu",
@@ -125,6 +126,7 @@ TEST_F(OmaFormiTest, MuutosmodulitAjetaanHaunJälkeenIlmanTekstikenttiinKirjoitu
     EXPECT_EQ(kontrolli(f, "Tekstikenttä", 0).Caption(), QStringLiteral("Beta"));
     EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("Oulu"));
     EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("näytössä")), QStringLiteral("-1"));
     const QString ennen = OhjelmaMuuttuja(QStringLiteral("muutoksia")).value_or(QString());
 
     // A change by the user runs the module, which may then write the text boxes.
@@ -133,6 +135,7 @@ TEST_F(OmaFormiTest, MuutosmodulitAjetaanHaunJälkeenIlmanTekstikenttiinKirjoitu
     EXPECT_FALSE(kontrolli(f, "Poista").Enabled());
     EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("ei kirjoiteta"));
     EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("muutoksia")).value_or(QString()).toInt(), ennen.toInt() + 1);
+    EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("näytössä")), QStringLiteral("0"));
 }
 
 TEST_F(OmaFormiTest, AvaimenTarkistuksetJaUusiTietue)
