@@ -10,7 +10,6 @@
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/Twips.h"
 
 
 namespace zelvo::test {
@@ -73,12 +72,6 @@ protected:
         f.HaeTietue();
     }
 };
-
-// Twips as a widget gives them back: whole pixels.
-int näytöllä(int twips)
-{
-    return ui::pixelsToTwips(ui::twipsToPixels(twips));
-}
 
 TEST_F(OmaFormiTest, RakentuuKuvauksestaJaNäyttääEnsimmäisenTietueen)
 {
