@@ -46,7 +46,7 @@ public:
     void UusiSuurin_Click();
     void Sulje_Click();
 
-    QString moduliavain() const override { return moduliavain_; }
+    QString kuvauksenOtsikko() const override { return kuvauksenOtsikko_; }
     jet::Recordset* skriptinData(const QString&) override { return nullptr; }
 
     const QString& taulu() const { return taulu_; }
@@ -100,7 +100,7 @@ private:
     bool hakukenttäNäppäin(int indeksi, int16_t& näppäin, int16_t vaihto);
 
     QString parametrit_;
-    QString moduliavain_;
+    QString kuvauksenOtsikko_;
     QString kuvaustiedosto_;
     QString taulu_;
     int16_t taulupaikka_ = -1;

@@ -108,7 +108,7 @@ void OmaFormi::FormAloitus(const QString& parametrit)
     riviYlä_ = TietoKenttä(0).Top();
     KuvausLue(KuvaustiedostoLue(kuvaustiedosto_), kuvaustiedosto_, Kuvausarvo::Sellaisenaan,
               [this](const Kuvausrivi& rivi) { avainriviKäsittele(rivi.avain, rivi.arvo); });
-    moduliavain_ = Caption();
+    kuvauksenOtsikko_ = Caption();
     taulupaikka_ = int16_t(DblaskutusTietoja(taulu_, QString(), QStringLiteral("Taulunro")).toInt());
 
     ui::Control& huomautus = c(QStringLiteral("Huomautusteksti"));

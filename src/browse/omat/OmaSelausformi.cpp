@@ -118,7 +118,7 @@ void OmaSelausformi::Aloitus(QString& parametrit, const QString& kuvaus)
     const QString tiedosto = ToimintopyyntöArvo(parametrit, QStringLiteral("Omaformi"), QStringLiteral("Kuvaustiedosto"));
     KuvausLue(kuvaus.isEmpty() ? KuvaustiedostoLue(tiedosto) : kuvaus, tiedosto, Kuvausarvo::Trimmattuna,
               [this](const Kuvausrivi& rivi) { avainriviKäsittele(rivi.avain, rivi.arvo); });
-    moduliavain_ = Caption();
+    kuvauksenOtsikko_ = Caption();
     if (!pelkkäKysely()) {
         ryhmittely_ = sarakkeetYhdestä(välisummasarakkeita_);
         if (autoSummakentät_ != 0)

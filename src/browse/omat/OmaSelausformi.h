@@ -38,7 +38,7 @@ public:
     // The tip beside the vertical scroll bar for a grid row.
     QString VieritysVihje(int rivi) const;
 
-    QString moduliavain() const override { return moduliavain_; }
+    QString kuvauksenOtsikko() const override { return kuvauksenOtsikko_; }
     jet::Recordset* skriptinData(const QString& nimi) override;
 
     grid::FlexGrid& taulukko() const;
@@ -68,7 +68,7 @@ private:
     void muistiokorkeusNäytä();
 
     Datakontrolli data_;
-    QString moduliavain_;
+    QString kuvauksenOtsikko_;
     QString sql_;
     int sqlLause_ = 0;
     QString järjestys_;

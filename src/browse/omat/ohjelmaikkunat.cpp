@@ -37,11 +37,10 @@ public:
     explicit UiSkriptiIkkuna(ui::Form& form) : form_(form) {}
 
     QString nimi() const override { return form_.Name(); }
-    QString otsikko() const override { return form_.Caption(); }
-    QString moduliavain() const override
+    QString otsikko() const override
     {
         auto* lomake = dynamic_cast<const SkriptinLomake*>(&form_);
-        return lomake ? lomake->moduliavain() : form_.Caption();
+        return lomake ? lomake->kuvauksenOtsikko() : form_.Caption();
     }
     int kontrolliLkm() const override { return int(form_.controls().size()); }
     QString kontrolliNimi(int k) const override { return kontrolli(k) ? kontrolli(k)->Name() : QString(); }

@@ -13,12 +13,12 @@ namespace ui {
 class Form;
 }
 
-// A user form as the script language sees it: the caption of its modules, and its data controls
-// by name for the statements that move them and read them.
+// A user form as the script language sees it: the caption its description gave, and its data
+// controls by name for the statements that move them and read them.
 class SkriptinLomake {
 public:
     virtual ~SkriptinLomake() = default;
-    virtual QString moduliavain() const = 0;
+    virtual QString kuvauksenOtsikko() const = 0;
     virtual jet::Recordset* skriptinData(const QString& nimi) = 0;
 };
 

@@ -55,7 +55,7 @@ const QString& nykyinenRivi(const Ajo& ajo)
 // A module of the running form: the first whose key line is the form's caption and the name.
 const OhjelmaModuli* moduliEtsi(const Ajo& ajo, const QString& nimi)
 {
-    const QString avain = ajo.form.moduliavain() + nimi;
+    const QString avain = ajo.form.otsikko() + nimi;
     for (const OhjelmaModuli& moduli : OhjelmaModulit()) {
         if (moduli.teksti.section(u'\r', 0, 0).compare(avain, Qt::CaseInsensitive) == 0)
             return &moduli;

@@ -18,10 +18,9 @@ public:
     virtual ~SkriptiIkkuna() = default;
 
     virtual QString nimi() const = 0;
+    // The Caption; for a user form the caption its description gave (the caption its modules are
+    // stored under), which the common load hook may since have prefixed with the company name.
     virtual QString otsikko() const = 0;
-    // The caption the window's modules are stored under: the caption its description gave, which
-    // the common load hook may since have prefixed with the company name.
-    virtual QString moduliavain() const { return otsikko(); }
 
     virtual int kontrolliLkm() const = 0;
     virtual QString kontrolliNimi(int kontrolli) const = 0;

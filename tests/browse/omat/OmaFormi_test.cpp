@@ -201,6 +201,8 @@ TEST_F(OmaFormiTest, SelausNappiJaSulkeminenMuutoksin)
     EXPECT_TRUE(f.uusiTietue());
 
     f.SelButton_Click(0);
+    // The company name that the load hook may put before the caption does not hide the modules.
+    f.setCaption(QStringLiteral("Yritys Oy: ") + f.Caption());
     QMetaObject::invokeMethod(kontrolli(f, "KomentoNappula", 1).widget(), "click");
     EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("Turku"));
     EXPECT_TRUE(kontrolli(f, "Talleta").Enabled());
