@@ -20,6 +20,7 @@
 #include "forms/kytketytkentat.h"
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
+#include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "forms/sidonta.h"
@@ -140,7 +141,7 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
         HuomautusNäytä(this, teksti);
     täyttö_ = 0;
     Form::onGotFocus(kontrolli);
-    KenttäTyyppi = 0;
+    KenttäänTulo();
 }
 
 void OmaFormi::onLostFocus(ui::Control& kontrolli)
