@@ -11,6 +11,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 
 namespace zelvo::test {
 
@@ -253,6 +256,51 @@ TEST_F(OmaFormiTest, ToinenAvausTuoSamanIkkunanEsiinJaYksiKenttäEiKaadu)
     const QStringList virheet = viestit();
     ASSERT_FALSE(virheet.isEmpty());
     EXPECT_TRUE(virheet.back().contains(QStringLiteral("Avainkenttää ei ole määritelty"))) << virheet.back().toStdString();
+}
+
+TEST_F(OmaFormiTest, EscKysyyEnnenKuinMuutoksetHylätään)
+{
+    OmaFormi& f = avaa();
+    QWidget* nimi = kenttä(f, 1).widget();
+    kenttä(f, 1).setText(QStringLiteral("Muutettu"));
+    ASSERT_TRUE(kontrolli(f, "Talleta").Enabled());
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    QTest::keyClick(nimi, Qt::Key_Escape);
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Muutettu"));
+    EXPECT_TRUE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tietoja on muutettu,\r\nhylätäänkö muutos (=poistutaan tallentamatta)?")});
+
+    ui.answers = {ui::MessageResult::Yes};
+    QTest::keyClick(nimi, Qt::Key_Escape);
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa"));
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+
+    // Esc in the key field closes the window.
+    QTest::keyClick(kenttä(f, 0).widget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(OmaFormiTest, HakukentänPaluuarvoVainMuokattavaanKenttään)
+{
+    OmaFormi& f = avaa({"formintyyppi=\"omaformi\"", "formi=\"Haku\"", "taulu=\"Asiakkaat\"", "kenttä=\"Asnro\"",
+                        "kenttä=\"Nimi\"",
+                        "kenttä=\"Kaupunki;Selaustoiminto=1;Selaustaulu=Tilit;SelausAvainKenttä=Tilinro;"
+                        "SelausEtsintäkenttä=Tilin_nimi\""});
+    auto fokus = [&](int i) {
+        f.window()->activateWindow();
+        kenttä(f, i).widget()->setFocus();
+        QCoreApplication::processEvents();
+    };
+    fokus(2);
+    QTest::keyClick(kenttä(f, 2).widget(), Qt::Key_F7);
+    ui::Control& paluu = kontrolli(f, "AutoOmaPalautuskenttä");
+    paluu.setText(QStringLiteral("1910"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("1910"));
+
+    fokus(1);
+    paluu.setText(QStringLiteral("3000"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("1910"));
 }
 
 TEST_F(OmaFormiTest, TaulunNimiLasketaanVielä)
