@@ -69,8 +69,6 @@ void OmaSelausformi::build()
         const int rivi = std::max(ruudukko->FixedRows(), ruudukko->rowAt(0));
         QToolTip::showText(QCursor::pos(), VieritysVihje(rivi), ruudukko);
     });
-    QObject::connect(ruudukko, &QTableWidget::cellDoubleClicked, ruudukko,
-                     [this] { onDblClick(*control(Ruudukko)); });
     for (int i : {0, 1}) {
         addControl(ControlKind::TextBox, QStringLiteral("TietoKenttä"), i).Move(1680, 3360, 1935, 285);
         addControl(ControlKind::Label, QStringLiteral("TekstiLabel"), i).Move(120, 3360, 1365, 270);

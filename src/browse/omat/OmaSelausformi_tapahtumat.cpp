@@ -112,14 +112,11 @@ void OmaSelausformi::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
 
 int16_t OmaSelausformi::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
 {
-    if (kontrolli.Name() != QStringLiteral("vsFlexGrid1"))
+    constexpr int16_t Oikea = 2;
+    if (kontrolli.Name() != QStringLiteral("vsFlexGrid1") || painike != Oikea)
         return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
-    if (FlexPopupValikko(*this, painike, vaihto, x, y, data_.Recordset(), taulukko(), hiirenSarake_, ryhmittely_) == 1) {
-        if (sqlLause_ == 1)
-            SuoritaValinta_Click();
-        else
-            summatTee();
-    }
+    if (FlexPopupValikko(*this, painike, vaihto, x, y, data_.Recordset(), taulukko(), hiirenSarake_, ryhmittely_) == 1)
+        SuoritaValinta_Click();
     return -1;
 }
 
