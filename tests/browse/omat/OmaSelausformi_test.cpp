@@ -14,6 +14,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QTest>
+
 namespace zelvo::test {
 
 namespace {
@@ -99,6 +101,15 @@ TEST_F(OmaSelausformiTest, RajaustilaVälisummatVihjeetJaRajaus)
 
     QMetaObject::invokeMethod(f->control(QStringLiteral("KomentoNappula"), 1)->widget(), "click");
     EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("viimeinen")), QStringLiteral("Delta"));
+
+    // A double click on a column makes it the first column and the first of the order.
+    valinta->setValue(0);
+    kenttä->setText(QString());
+    grid::FlexGrid& t = f->taulukko();
+    const QRect solu = t.visualRect(t.model()->index(1, 3));
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, solu.center());
+    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, solu.center());
+    EXPECT_EQ(rivit(*f), (QStringList{QStringLiteral("5/Delta"), QStringLiteral("10/Alfa"), QStringLiteral("20,5/Beta")}));
 
     // Opening the description again changes nothing.
     const qsizetype ikkunoita = ui::forms().loaded().size();
