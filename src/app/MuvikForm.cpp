@@ -66,6 +66,10 @@ void MuvikForm::build()
     tekijä.setVisible(false);
     addControl(ui::ControlKind::Label, QStringLiteral("KäsiteltäväYritysTeksti")).Move(240, 120, 9000, 300);
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(240, 7600, 12000, 255);
+    // The first of the own icons that the extras file's "ikoni" lines show.
+    ui::Control& ikoni = addControl(ui::ControlKind::CommandButton, QStringLiteral("OmaIkoni"), 0);
+    ikoni.Move(7680, 600, 480, 480);
+    ikoni.setVisible(false);
     rakennaVinkkiruutu();
     PäävalikotLuo(*this);
     rakennaPopupValikko();
@@ -302,6 +306,8 @@ void MuvikForm::onClick(ui::Control& kontrolli)
         SatunnainenVinkki();
     else if (kontrolli.Name() == QStringLiteral("NäytäVihjeetRuudussa"))
         vinkitSammuta();
+    else if (kontrolli.Name() == QStringLiteral("OmaIkoni") && OmaIkoniKoukku)
+        OmaIkoniKoukku(*this, kontrolli);
 }
 
 void MuvikForm::ohjeidenMuokkaustilaVaihda()

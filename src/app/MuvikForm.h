@@ -32,6 +32,9 @@ inline std::function<QString(int16_t numero)> VinkkiTekstiKoukku;
 inline std::function<void(int16_t numero)> VinkkiMuokkaaKoukku;
 // Fills the own-list entries of the menus; installed by the browse windows.
 inline std::function<void(ui::Form& pääikkuna)> OmatListatValikkoonKoukku;
+// Runs the action of a clicked own icon (the OmaIkoni buttons of the extras file); installed by
+// the user-defined forms.
+inline std::function<void(ui::Form& pääikkuna, ui::Control& ikoni)> OmaIkoniKoukku;
 
 class MuvikForm : public ui::Form, public ui::PopupToiminnot, public PopupIsäntä {
 public:

@@ -1,11 +1,14 @@
 #include "app/ohjelma.h"
 
 #include "accounts/tiliasennus.h"
+#include "app/MuvikForm.h"
 #include "app/palvelut.h"
 #include "app/postinumerot.h"
 #include "backup/varmistusasennus.h"
 #include "bank/titoasennus.h"
 #include "browse/analyysi/analyysiasennus.h"
+#include "browse/omat/omaformiavaus.h"
+#include "browse/omat/omatasennus.h"
 #include "browse/selausasennus.h"
 #include "designer/suunnitteluasennus.h"
 #include "editor/editoriasennus.h"
@@ -26,6 +29,10 @@ void OhjelmaAsenna()
     SelausAsenna();
     // The analysis browses and the chart windows.
     AnalyysiAsenna();
+    // The user-defined forms, their script language, the own icons and the own-list menu.
+    OmatLomakkeetAsenna();
+    OmatListatValikkoonKoukku = OmatListatValikkoon;
+    OmaIkoniKoukku = [](ui::Form& pääikkuna, ui::Control& ikoni) { IkoniToimintoSuorita(pääikkuna, ikoni); };
     // The list engine's entry.
     ListatAsenna(KuntaNimi);
     // The text editor.

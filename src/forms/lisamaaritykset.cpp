@@ -4,6 +4,7 @@
 
 #include "forms/formikoukut.h"
 
+#include "core/kuvausrivit.h"
 #include "core/optiolista.h"
 #include "core/polut.h"
 #include "core/tekstit_merkit.h"
@@ -25,26 +26,10 @@ namespace {
 constexpr int32_t VirheEiOhjausta = 340;  // no such element of a control array
 constexpr int32_t VirheKuva = 481;        // the picture cannot be loaded
 
-QString ilmanKommenttia(const QString& rivi)
-{
-    bool lainauksessa = false;
-    for (qsizetype i = 0; i < rivi.size(); ++i) {
-        if (rivi.at(i) == u'"')
-            lainauksessa = !lainauksessa;
-        else if (rivi.at(i) == u'\'' && !lainauksessa)
-            return rivi.left(i);
-    }
-    return rivi;
-}
-
 QString arvoLue(const QString& arvo)
 {
-    if (arvo.startsWith(u'"')) {
-        QString kirjaimellinen = arvo.mid(1).trimmed();
-        while (kirjaimellinen.endsWith(u'"'))
-            kirjaimellinen.chop(1);
-        return kirjaimellinen;
-    }
+    if (const std::optional<QString> kirjaimellinen = LainattuArvo(arvo))
+        return *kirjaimellinen;
     return OptioKaavaLaske ? OptioKaavaLaske(arvo, QString()) : arvo;
 }
 
@@ -96,7 +81,7 @@ int16_t FormLisämäärityksetLue(ui::Form& form)
     QString teksti = FileLueMerkkijonoksi(polku);
     int ikoneita = -1;
     for (const QString& raaka : teksti.split(QStringLiteral("\r\n"))) {
-        const QString rivi = ilmanKommenttia(MerkitDosAnsiksi(raaka));
+        const QString rivi = KommenttiPois(MerkitDosAnsiksi(raaka));
         const qsizetype yhtä = rivi.indexOf(u'=');
         if (yhtä < 0)
             continue;

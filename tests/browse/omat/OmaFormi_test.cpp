@@ -1,0 +1,318 @@
+// The user-defined edit form over the customer table: built from its description (rows, fields on
+// one row, widths, memo boxes, labels, buttons), fetching with its key checks, a new record, save
+// with the save modules, delete, navigation, a button's module, the change modules after a fetch,
+// the question at close, and the opener that brings an open form forward.
+
+#include "OmatTesti.h"
+#include "browse/omat/OmaFormi.h"
+#include "browse/omat/ohjelmamuuttujat.h"
+#include "browse/omat/omaformiavaus.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+
+namespace zelvo::test {
+
+namespace {
+
+const QStringList Kuvaus = {
+    "' Asiakkaiden ylläpito",
+    "formintyyppi=\"OmaFormi\"",
+    "Formi=\"Asiakkaat\"",
+    "taulu=\"Asiakkaat\"",
+    "kenttä=\"Asnro\"",
+    "kenttä=\"Nimi;MuutosSuorita=NimiMuuttui\"",
+    "kenttä=\"Kaupunki;Otsikko=Kotipaikka;EdKentänTasolle=1\"",
+    "kenttä=\"Puuttuva\"",
+    "kenttä=\"Lisätiedot\"",
+    "kenttä=\"Muistio2\"",
+    "tekstikenttä=\"Selite;Arvo=Asiakastiedot\"",
+    "komentonappula=\"Laske;KomentoSuorita=Laske\"",
+    "moduli NimiMuuttui",
+    "sijoita muutoksia = muutoksia + 1",
+    "sijoita näytössä = TIETOJENTULOSTUSRUUTUUNKÄYNNISSÄ",
+    "ruudunkenttäänteksti Asiakkaat.Selite = Asiakkaat.Nimi",
+    "ruudunkenttäänteksti Asiakkaat.Kaupunki = \"ei kirjoiteta\"",
+    "moduli loppu",
+    "moduli Laske",
+    "ruudunkenttäänteksti Asiakkaat.Kaupunki = \"Turku\"",
+    "moduli loppu",
+    "moduli UudelleTietueelle",
+    "sijoita Asiakkaat.Lisätiedot = \"uusi\"",
+    "moduli loppu",
+    "moduli EnnenTalletusta",
+    "sijoita Asiakkaat.Muistio2 = Asiakkaat.Nimi&\"x\"",
+    "moduli loppu",
+};
+
+class OmaFormiTest : public OmatTesti {
+protected:
+    OmaFormi& avaa(const QStringList& kuvaus = Kuvaus)
+    {
+        QString parametrit;
+        ToimintopyyntöAseta(parametrit, QStringLiteral("Omaformi"), QStringLiteral("Kuvaustiedosto"),
+                            kirjoita(QStringLiteral("asiakkaat.flm"), kuvaus));
+        OmaFormiAvaa(parametrit);
+        for (ui::Form* form : ui::forms().loaded()) {
+            if (auto* oma = dynamic_cast<OmaFormi*>(form))
+                return *oma;
+        }
+        ADD_FAILURE() << "no edit form opened";
+        throw std::runtime_error("no form");
+    }
+    static ui::Control& kenttä(OmaFormi& f, int i) { return *f.control(QStringLiteral("TietoKenttä"), i); }
+    static ui::Control& kontrolli(OmaFormi& f, const char* nimi, int i = ui::NoIndex)
+    {
+        return *f.control(QString::fromUtf8(nimi), i);
+    }
+    static void hae(OmaFormi& f, const QString& avain)
+    {
+        kenttä(f, 0).setText(avain);
+        f.HaeTietue();
+    }
+};
+
+TEST_F(OmaFormiTest, RakentuuKuvauksestaJaNäyttääEnsimmäisenTietueen)
+{
+    OmaFormi& f = avaa();
+    EXPECT_EQ(f.Tag, QStringLiteral("asiakkaat.flm"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Asiakkaat"));
+    EXPECT_EQ(f.kentät(), QStringLiteral("Asnro/Nimi/Kaupunki"));
+    EXPECT_EQ(f.muistiot(), QStringLiteral("Lisätiedot/Muistio2"));
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("1"));
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa"));
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+
+    // Kaupunki stands on Nimi's row, its label 100 twips right of Nimi, and is 50/12 template widths wide.
+    ui::Control& nimi = kenttä(f, 1);
+    ui::Control& kaupunki = kenttä(f, 2);
+    ui::Control& otsikko = kontrolli(f, "TekstiLabel", 2);
+    EXPECT_NEAR(nimi.Top(), 395, 15);
+    EXPECT_EQ(kaupunki.Top(), nimi.Top());
+    EXPECT_NEAR(otsikko.Left(), nimi.Left() + nimi.Width() + 100, 15);
+    EXPECT_NEAR(kaupunki.Left(), otsikko.Left() + otsikko.Width() + 100, 15);
+    EXPECT_NEAR(nimi.Width(), 975.0 / 12 * 30, 15);
+    EXPECT_NEAR(kaupunki.Width(), 975.0 / 12 * 50, 15);
+    EXPECT_EQ(otsikko.Caption(), QStringLiteral("Kotipaikka"));
+    EXPECT_EQ(kontrolli(f, "TekstiLabel", 1).Caption(), QStringLiteral("Nimi"));
+
+    // The memo boxes take a row each, ten twips apart, five key-field widths wide.
+    ui::Control& muistio1 = kontrolli(f, "MemoTietokenttä", 0);
+    ui::Control& muistio2 = kontrolli(f, "MemoTietokenttä", 1);
+    EXPECT_NEAR(muistio1.Top(), nimi.Top() + nimi.Height() + 20, 15);
+    EXPECT_NEAR(muistio2.Top(), muistio1.Top() + muistio1.Height() + 10, 15);
+    EXPECT_NEAR(muistio1.Width(), 975 / 10 * 50, 15);
+    EXPECT_TRUE(muistio2.Visible());
+
+    // The label's caption, "Asiakastiedot" when built, was written by the change module of Nimi.
+    EXPECT_EQ(kontrolli(f, "Tekstikenttä", 0).Caption(), QStringLiteral("Alfa"));
+    EXPECT_EQ(kontrolli(f, "Tekstikenttä", 0).Top(), kenttä(f, 2).Top());
+    EXPECT_EQ(kontrolli(f, "KomentoNappula", 1).Caption(), QStringLiteral("Laske"));
+    EXPECT_TRUE(kontrolli(f, "KomentoNappula", 1).Visible());
+}
+
+TEST_F(OmaFormiTest, MuutosmodulitAjetaanHaunJälkeenIlmanTekstikenttiinKirjoitusta)
+{
+    OmaFormi& f = avaa();
+    hae(f, QStringLiteral("2"));
+    EXPECT_EQ(kontrolli(f, "Tekstikenttä", 0).Caption(), QStringLiteral("Beta"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("Oulu"));
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("näytössä")), QStringLiteral("-1"));
+    const QString ennen = OhjelmaMuuttuja(QStringLiteral("muutoksia")).value_or(QString());
+
+    // A change by the user runs the module, which may then write the text boxes.
+    kenttä(f, 1).setText(QStringLiteral("Bertta"));
+    EXPECT_TRUE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_FALSE(kontrolli(f, "Poista").Enabled());
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("ei kirjoiteta"));
+    EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("muutoksia")).value_or(QString()).toInt(), ennen.toInt() + 1);
+    EXPECT_EQ(OhjelmaMuuttuja(QStringLiteral("näytössä")), QStringLiteral("0"));
+}
+
+TEST_F(OmaFormiTest, AvaimenTarkistuksetJaUusiTietue)
+{
+    OmaFormi& f = avaa();
+    viestit();
+    for (const char* avain : {"0", "-5", "abc"}) {
+        hae(f, QStringLiteral("2"));
+        hae(f, QString::fromUtf8(avain));
+        EXPECT_EQ(viestit(), QStringList{QStringLiteral("Pienin Asiakkaat on 1")}) << avain;
+        EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa")) << avain;
+    }
+    // A key past the whole numbers is refused, not read as another record.
+    hae(f, QStringLiteral("2"));
+    hae(f, QStringLiteral("99999999999"));
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Suurin Asiakkaat on 2147483647")});
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Beta"));
+
+    hae(f, QStringLiteral("7"));
+    EXPECT_TRUE(f.uusiTietue());
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("7"));
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Uusi Asiakkaat"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QString());
+    EXPECT_FALSE(kontrolli(f, "Poista").Enabled());
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+}
+
+TEST_F(OmaFormiTest, TallennusAjaaTallennusmodulitJaPoistoKysyy)
+{
+    OmaFormi& f = avaa();
+    hae(f, QStringLiteral("7"));
+    kenttä(f, 1).setText(QStringLiteral("Gamma"));
+    f.Talleta_Click();
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_EQ(asiakas(7, QStringLiteral("Nimi")).toString(), QStringLiteral("Gamma"));
+    EXPECT_EQ(asiakas(7, QStringLiteral("Lisätiedot")).toString(), QStringLiteral("uusi"));
+    EXPECT_EQ(asiakas(7, QStringLiteral("Muistio2")).toString(), QStringLiteral("Gammax"));
+    EXPECT_TRUE(asiakas(7, QStringLiteral("Luontipvm")).isValid());
+
+    // A stored record: only the module before the store runs.
+    hae(f, QStringLiteral("2"));
+    kenttä(f, 1).setText(QStringLiteral("Bertta"));
+    f.Talleta_Click();
+    EXPECT_EQ(asiakas(2, QStringLiteral("Muistio2")).toString(), QStringLiteral("Berttax"));
+    EXPECT_TRUE(asiakas(2, QStringLiteral("Lisätiedot")).toString().isEmpty());
+
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    f.Poista_Click();
+    EXPECT_TRUE(asiakas(2, QStringLiteral("Nimi")).isValid());
+    ui.answers = {ui::MessageResult::Yes};
+    f.Poista_Click();
+    EXPECT_FALSE(asiakas(2, QStringLiteral("Nimi")).isValid());
+    const QStringList näytetyt = viestit();
+    ASSERT_EQ(näytetyt.size(), 3);
+    EXPECT_EQ(näytetyt[0], QStringLiteral("Poistetaanko ruudussa oleva tietue (taulusta Asiakkaat)?"));
+    EXPECT_EQ(näytetyt[2], QStringLiteral("Tietue poistettu"));
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("1"));
+}
+
+TEST_F(OmaFormiTest, SelausNappiJaSulkeminenMuutoksin)
+{
+    OmaFormi& f = avaa();
+    f.SelButton_Click(3);
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("4"));
+    f.SelButton_Click(1);
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("2"));
+    f.UusiSuurin_Click();
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("5"));
+    EXPECT_TRUE(f.uusiTietue());
+
+    f.SelButton_Click(0);
+    // The company name that the load hook may put before the caption does not hide the modules.
+    f.setCaption(QStringLiteral("Yritys Oy: ") + f.Caption());
+    QMetaObject::invokeMethod(kontrolli(f, "KomentoNappula", 1).widget(), "click");
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("Turku"));
+    EXPECT_TRUE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_TRUE(kontrolli(f, "KomentoNappula", 1).Enabled());
+
+    // Moving on with unsaved changes asks; No keeps them.
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    f.SelButton_Click(2);
+    EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("1"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("Turku"));
+
+    // Closing with unsaved changes asks too.
+    ui.answers = {ui::MessageResult::No};
+    f.Sulje_Click();
+    EXPECT_TRUE(f.isLoaded());
+    ui.answers = {ui::MessageResult::Yes};
+    f.Sulje_Click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(asiakas(1, QStringLiteral("Kaupunki")).toString(), QStringLiteral("Helsinki"));
+}
+
+TEST_F(OmaFormiTest, ToinenAvausTuoSamanIkkunanEsiinJaYksiKenttäEiKaadu)
+{
+    OmaFormi& f = avaa();
+    const qsizetype ikkunoita = ui::forms().loaded().size();
+    avaa();
+    EXPECT_EQ(ui::forms().loaded().size(), ikkunoita);
+
+    f.Unload();
+    OmaFormi& yksi = avaa({"formintyyppi=\"omaformi\"", "formi=\"Yksi\"", "taulu=\"Asiakkaat\"", "kenttä=\"Asnro\"",
+                           "kenttä=\"Lisätiedot\""});
+    EXPECT_EQ(yksi.kentät(), QStringLiteral("Asnro"));
+    kontrolli(yksi, "MemoTietokenttä", 0).setText(QStringLiteral("muutos"));
+    EXPECT_TRUE(kontrolli(yksi, "Talleta").Enabled());
+    ui.answers = {ui::MessageResult::No};
+    yksi.SelButton_Click(2);
+    EXPECT_EQ(kenttä(yksi, 0).Text(), QStringLiteral("1"));
+    ui.answers = {ui::MessageResult::Yes};
+    yksi.Unload();
+
+    // Without a field the table has, the key field has no name and a fetch fails into the error box.
+    viestit();
+    OmaFormi& tyhjä = avaa({"formintyyppi=\"omaformi\"", "formi=\"Tyhjä\"", "taulu=\"Asiakkaat\"",
+                            "kenttä=\"Puuttuva\""});
+    EXPECT_TRUE(tyhjä.kentät().isEmpty());
+    hae(tyhjä, QStringLiteral("1"));
+    const QStringList virheet = viestit();
+    ASSERT_FALSE(virheet.isEmpty());
+    EXPECT_TRUE(virheet.back().contains(QStringLiteral("Avainkenttää ei ole määritelty"))) << virheet.back().toStdString();
+}
+
+TEST_F(OmaFormiTest, EscKysyyEnnenKuinMuutoksetHylätään)
+{
+    OmaFormi& f = avaa();
+    QWidget* nimi = kenttä(f, 1).widget();
+    kenttä(f, 1).setText(QStringLiteral("Muutettu"));
+    ASSERT_TRUE(kontrolli(f, "Talleta").Enabled());
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    QTest::keyClick(nimi, Qt::Key_Escape);
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Muutettu"));
+    EXPECT_TRUE(kontrolli(f, "Talleta").Enabled());
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tietoja on muutettu,\r\nhylätäänkö muutos (=poistutaan tallentamatta)?")});
+
+    ui.answers = {ui::MessageResult::Yes};
+    QTest::keyClick(nimi, Qt::Key_Escape);
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa"));
+    EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+
+    // Esc in the key field closes the window.
+    QTest::keyClick(kenttä(f, 0).widget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(OmaFormiTest, HakukentänPaluuarvoVainMuokattavaanKenttään)
+{
+    OmaFormi& f = avaa({"formintyyppi=\"omaformi\"", "formi=\"Haku\"", "taulu=\"Asiakkaat\"", "kenttä=\"Asnro\"",
+                        "kenttä=\"Nimi\"",
+                        "kenttä=\"Kaupunki;Selaustoiminto=1;Selaustaulu=Tilit;SelausAvainKenttä=Tilinro;"
+                        "SelausEtsintäkenttä=Tilin_nimi\""});
+    auto fokus = [&](int i) {
+        f.window()->activateWindow();
+        kenttä(f, i).widget()->setFocus();
+        QCoreApplication::processEvents();
+    };
+    fokus(2);
+    QTest::keyClick(kenttä(f, 2).widget(), Qt::Key_F7);
+    ui::Control& paluu = kontrolli(f, "AutoOmaPalautuskenttä");
+    paluu.setText(QStringLiteral("1910"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("1910"));
+
+    fokus(1);
+    paluu.setText(QStringLiteral("3000"));
+    EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("1910"));
+}
+
+TEST_F(OmaFormiTest, TaulunNimiLasketaanVielä)
+{
+    // The literal "Taulunimi" goes through the evaluator once more: a script variable names the table.
+    MuuttujaAseta(QStringLiteral("Taulunimi"), QStringLiteral("Asiakkaat"));
+    OmaFormi& f = avaa({"formintyyppi=\"omaformi\"", "formi=\"Muuttujalla\"", "taulu=\"Taulunimi\"",
+                        "kenttä=\"Asnro\"", "kenttä=\"Nimi\""});
+    EXPECT_EQ(f.taulu(), QStringLiteral("Asiakkaat"));
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Alfa"));
+}
+
+}  // namespace
+
+}  // namespace zelvo::test
