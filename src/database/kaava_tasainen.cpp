@@ -24,11 +24,21 @@ double yhdistetty(QChar operaattori, double arvo, double luku)
     }
 }
 
+// The next operator outside quoted texts: a quoted text runs to the next occurrence of its own
+// mark, so "a/b" or "Valmis!" joined with "&" keeps its characters.
 qsizetype seuraavaOperaattori(const QString& teksti)
 {
+    QChar lainaus;
     for (qsizetype i = teksti.startsWith(u'-') ? 1 : 0; i < teksti.size(); ++i) {
-        if (Operaattorit.contains(teksti[i]))
+        const QChar c = teksti[i];
+        if (!lainaus.isNull()) {
+            if (c == lainaus)
+                lainaus = QChar();
+        } else if (OnLainausmerkki(c)) {
+            lainaus = c;
+        } else if (Operaattorit.contains(c)) {
             return i;
+        }
     }
     return -1;
 }

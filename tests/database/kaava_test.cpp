@@ -63,6 +63,7 @@ TEST_F(KaavaTest, LaskeeEsimerkitVasemmaltaOikealle)
         {"   ", ""},
         {"\"teksti \"", "teksti "},
         {"\"a\"&\"b\"", "ab"},
+        {"\"x.flm/a\"&\"Valmis!\"&1+2", "x.flm/aValmis! 1 2"},
         {"#KOPIO", ""},
         {"#KOPIOLKM", "0"},
         {"1.5", "1.5"},
