@@ -1,8 +1,7 @@
 // The routines the reports share, on the test company: the period's result and its caption, the
 // filter of calculated accounts, the joined descriptions and the choice of an earlier year's tables.
 
-#include "ScriptedUiServices.h"
-#include "Yritysaineisto.h"
+#include "Raporttitesti.h"
 
 #include "app/tilihaut.h"
 #include "core/kysymykset.h"
@@ -23,32 +22,28 @@
 namespace zelvo {
 namespace {
 
-class Raporttirutiinit : public ::testing::Test {
+class Raporttirutiinit : public test::Raporttitesti {
 protected:
     void SetUp() override
     {
-        yritys.ohjelmalleAvaa();
+        Raporttitesti::SetUp();
         VoitonPaikat = {};
         VoitonPaikat[2] = 2999;  // the balance sheet ends with the liabilities at 2939
     }
     void TearDown() override
     {
         TekstimuotoilutKäytössä = 0;
-        yritys.ohjelmaltaSulje();
+        Raporttitesti::TearDown();
     }
-    void sql(const QString& lause) { ASSERT_TRUE(Tietokanta->execute(lause)) << lause.toStdString(); }
     void karttalaji(int laji)
     {
         sql(QStringLiteral("update Parametrit set Tilikartan_tyyppi=%1").arg(laji));
-        Taulupaikat[ParametritNro].tietue()->moveFirst();
+        parametritLue();
     }
     void tilikaudenSaldo(const QString& tilinro, double euro)
     {
         sql(QStringLiteral("update Tilit set Vuosisaldo_euro=%1 where Tilinro='%2'").arg(euro).arg(tilinro));
     }
-
-    test::ScriptedUiServices ui;
-    test::Yritysaineisto yritys;
 };
 
 TEST_F(Raporttirutiinit, TheResultOfThePeriodIsTheSumOfTheIncomeStatementAccountsWithItsCaption)
@@ -104,7 +99,7 @@ TEST_F(Raporttirutiinit, OnlyMarkedCalculatedAccountsAreLeftOutAndOnlyWithTheSwi
     for (const Tapaus& t : {Tapaus{true, -1, "6800", 0}, Tapaus{true, -1, "4000", -1}, Tapaus{true, 0, "6800", -1},
                             Tapaus{false, -1, "6800", -1}}) {
         sql(QStringLiteral("update Parametrit set Laskennalliset_tilit_käytössä=%1").arg(t.kytkin ? -1 : 0));
-        Taulupaikat[ParametritNro].tietue()->moveFirst();
+        parametritLue();
         ASSERT_EQ(TiliOnko(t.tili, 1), -1);
         int16_t lippu = t.lippu;
         EXPECT_EQ(OtetaankoTiliMukaan(lippu), t.mukaan) << t.kytkin << " " << t.lippu << " " << t.tili;
@@ -192,7 +187,6 @@ TEST_F(Raporttirutiinit, TheEarlierYearTablesAreOfferedInSlotOrderWithTheCurrent
     EXPECT_EQ(EdVuodenTauluValitse(pääte), 0);
     EXPECT_EQ(pääte, "20101231");
     EXPECT_EQ(KysymysPeruttu, 0);
-    ui::forms().reset();
 }
 
 }  // namespace
