@@ -1,0 +1,166 @@
+// The balance-ledger print by period: per account and party the opening balance at the period
+// start, the period's invoices and payments, and the party's totals; a grand total at the end.
+
+#include "reports/raportit.h"
+#include "reports/rahaarvo.h"
+#include "reports/raporttikehys.h"
+#include "reports/saldoreskontraryhmat.h"
+
+#include "app/sovellustoiminto.h"
+#include "core/paivamaarat.h"
+#include "core/tekstit_jako.h"
+#include "core/tekstit_korvaus.h"
+#include "core/viestit.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "platform/jet/Recordset.h"
+
+namespace zelvo {
+
+namespace {
+
+// The five sums of a party group, and of the whole print.
+struct Kausisummat {
+    Currency alkusaldo, laskut, suoritukset, kausi, loppusaldo;
+    Kausisummat& operator+=(const Kausisummat& s)
+    {
+        alkusaldo += s.alkusaldo;
+        laskut += s.laskut;
+        suoritukset += s.suoritukset;
+        kausi += s.kausi;
+        loppusaldo += s.loppusaldo;
+        return *this;
+    }
+};
+
+// The period start: what follows the first "Vienti.Pvm>=" outside quotes and brackets, up to the
+// next blank outside them; empty when there is none.
+QString kaudenAlku(const QString& tulEhto)
+{
+    QString loput = tulEhto;
+    QString löytyi;
+    PalautaAlkuosaSulkeidenUlkopuolelta(loput, QString(), QStringLiteral("Vienti.Pvm>="));
+    if (loput.isEmpty())
+        return QString();
+    return PalautaAlkuosaSulkeidenUlkopuolelta(loput, QStringLiteral(" "), QString()).trimmed();
+}
+
+// The entries of the selection, and with a period start one opening row per account and party:
+// the sum of their entries before the start under the conditions ahead of the first date
+// condition. The combined rows are ordered once at the end (a member of a UNION has no order of
+// its own), the opening rows first in their account and party.
+QString saldoreskontraKysely(const QString& pääte, const QString& kentät, const QString& tulEhto, const QString& järjestys)
+{
+    const QString ehto = SaldoreskontraEhtoteksti(tulEhto);
+    const QString alku = kaudenAlku(tulEhto);
+    QString sql = QStringLiteral("Select vienti_") + pääte + u',' + kentät
+                  + QStringLiteral(",Tositteen_yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti")
+                  + QStringLiteral(",Saldoreskontratos_yksilöinti  from vienti ") + ehto
+                  + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4) ");
+    if (alku.isEmpty())
+        return sql + järjestys + QStringLiteral(",vienti.yksilöinti");
+    QString ehdonAlku = ehto;
+    const QString pää = PalautaAlkuosaSulkeidenUlkopuolelta(ehdonAlku, QString(), QStringLiteral("Vienti.Pvm")).trimmed();
+    return sql + QStringLiteral(" UNION  select sum(vienti_") + pääte + QStringLiteral("),")
+           + KorvaaKaikki(kentät, QStringLiteral("vienti.pvm"), QStringLiteral("max(vienti.pvm)"))
+           + QStringLiteral(",-1,0,0 from vienti ") + pää + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4)")
+           + QStringLiteral(" and Vienti.pvm<") + alku + QStringLiteral(" group by tilinro,saldoreskontra_asnro")
+           + QStringLiteral(" order by vienti.tilinro,vienti.saldoreskontra_asnro,Saldoreskontratos_yksilöinti,VientiYksilöinti");
+}
+
+}  // namespace
+
+void SaldoreskontraTulosta(QString& pyyntö)
+{
+    const Raportinkuvaus kuvaus{QStringLiteral("Saldoreskontran tulostus"), QStringLiteral("saldoreskontran tulostuksessa"),
+                                QStringLiteral("Virhe saldoreskontran tulostuksessa")};
+    RaporttiSuorita(pyyntö, kuvaus, [](Raporttiajo& ajo) {
+        const QString pääte = Raporttiajo::valuutanPääte();
+        const bool lajit = ParametriPäällä(QStringLiteral("Tositelajit_käytössä"));
+        std::unique_ptr<jet::Recordset> rivit = ajo.kysely(saldoreskontraKysely(
+            pääte, ajo.toiminto(QStringLiteral("TulKentät")), ajo.toiminto(QStringLiteral("TulEhto")),
+            ajo.toiminto(QStringLiteral("TulJärjestys"))));
+        ajo.eteneminen(12);
+        if (rivit->eof()) {
+            VIESTI(QStringLiteral("Ei tulostettavia saldoreskontratietoja"));
+            return;
+        }
+        const qint64 määrä = Raporttiajo::rivimäärä(*rivit);
+        ajo.eteneminen(15);
+
+        const QString p = u' ' + pääte;
+        const QString muoto = ajo.muoto(QStringLiteral("|1500") + (lajit ? QStringLiteral("|800") : QString())
+                                        + QStringLiteral("|>1200|>1700|>1700|>1700|>1700|>1700|4000;"));
+        ajo.sarakeotsikko(muoto,
+                          QStringLiteral("|Pvm") + (lajit ? QStringLiteral("|TL") : QString()) + QStringLiteral("|Tosite|Alkusaldo")
+                              + p + QStringLiteral("|Uudet laskut") + p + QStringLiteral("|Suoritukset") + p
+                              + QStringLiteral("|Kausi yht") + p + QStringLiteral("|Loppusaldo") + p + QStringLiteral("|Selitys;"),
+                          true);
+        const QString lajisolu = lajit ? QStringLiteral("|") : QString();
+        // The summing cells of a total row: the first cell, then new invoices to the closing balance.
+        auto summarivi = [&](const QString& ensimmäinen, const QString& alkusaldo, const Kausisummat& s) {
+            ajo.tulosta(muoto + u'|' + ensimmäinen + lajisolu + u'|' + u'|' + alkusaldo + u'|' + RahaSolu(s.laskut) + u'|'
+                            + RahaSolu(s.suoritukset) + u'|' + RahaSolu(s.kausi) + u'|' + RahaSolu(s.loppusaldo) + u';',
+                        true);
+        };
+
+        Kausisummat ryhmä, kaikki;
+        bool alkusaldoNäytetty = false;
+        Saldoreskontraryhmät ryhmät(
+            ajo,
+            [&] {
+                summarivi(QString(), QString(), ryhmä);
+                kaikki += ryhmä;
+                ryhmä = {};
+            },
+            [&] { alkusaldoNäytetty = false; }, true);
+
+        for (qint64 tulostettu = 1; !rivit->eof(); ++tulostettu) {
+            const Saldoreskontralinkit linkit = SaldoreskontralinkitLue(*rivit);
+            const bool alkusaldorivi = linkit.tosite == -1;
+            const QString selitys = alkusaldorivi ? QString() : SaldoreskontravientiHae(ajo, linkit);
+            ryhmät.vaihda(KenttäArvo(Raporttiajo::sarake(*rivit, QStringLiteral("Tilinro"))).toString(),
+                          KenttäArvo(Raporttiajo::sarake(*rivit, QStringLiteral("Saldoreskontra_asnro"))).toString());
+            QString rivi = muoto;
+            if (alkusaldorivi) {
+                const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, QStringLiteral("vienti_") + pääte));
+                ryhmä.alkusaldo = summa;
+                ryhmä.loppusaldo = summa;
+                alkusaldoNäytetty = true;
+                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, QStringLiteral("Pvm"))) + lajisolu + u'|' + u'|'
+                        + RahaSolu(summa) + QStringLiteral("|||||Alkusaldo;");
+            } else {
+                const Currency summa = KenttäRahana(VientiNro, QStringLiteral("Vienti_") + pääte);
+                const double tyyppi = ArvoLukuna(KenttäLue(VientiNro, QStringLiteral("Saldoreskontratyyppi")));
+                const bool lasku = tyyppi == 1 || tyyppi == 2;
+                rivi += u'|' + PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm")));
+                if (lajit)
+                    rivi += u'|' + KenttäLue(VientiNro, QStringLiteral("Tositelaji")).toString();
+                rivi += u'|' + TositenumeroSolu() + u'|';
+                if (!alkusaldoNäytetty) {
+                    rivi += RahaSolu(ryhmä.alkusaldo);
+                    alkusaldoNäytetty = true;
+                }
+                (lasku ? ryhmä.laskut : ryhmä.suoritukset) += summa;
+                ryhmä.kausi += summa;
+                ryhmä.loppusaldo += summa;
+                rivi += u'|' + (lasku ? RahaSolu(summa) : QString()) + u'|' + (lasku ? QString() : RahaSolu(summa))
+                        + QStringLiteral("|||") + selitys + u';';
+            }
+            ajo.tulosta(rivi);
+            ajo.eteneminen(15 + 75.0 * double(tulostettu) / double(määrä));
+            if (ajo.keskeytetty())
+                break;
+            rivit->moveNext();
+        }
+        ajo.eteneminen(91);
+        ajo.eteneminen(92);
+        ryhmät.päätä();
+        SaldoreskontraväliTulosta();
+        SaldoreskontraväliTulosta();
+        summarivi(QStringLiteral("Yhteensä"), RahaSolu(kaikki.alkusaldo), kaikki);
+        ajo.eteneminen(95);
+    });
+}
+
+}  // namespace zelvo
