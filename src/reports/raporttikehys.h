@@ -42,6 +42,9 @@ public:
     QString toiminto(const QString& avain) const { return arvo(QStringLiteral("Toiminto"), avain); }
     // A key read as a number: an empty or missing key is 0.
     double luku(const QString& osio, const QString& avain) const;
+    // Whether the report is a print of its own (Tulostus/Kokonaan non-zero): its column heading
+    // then repeats on every page.
+    bool kokonaan() const { return luku(QStringLiteral("Tulostus"), QStringLiteral("Kokonaan")) != 0; }
     // The selection of entry kinds: VienninTyypit, or " viennin_tyyppi=0 " when MitkäViennit is 0.
     QString vienninTyypit() const;
     // The ending of the amount fields of the processing currency: "mk" or "euro".
