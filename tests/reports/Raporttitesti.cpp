@@ -41,6 +41,7 @@ QList<Raporttitesti::Tulosrivi> Raporttitesti::tulosta(void (*raportti)(QString&
     QString otsikko = QStringLiteral("Raportti"), alatunniste;
     EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
     raportti(pyyntö);
+    toistuvaOtsikko = ToistuvaOtsikkotaulukko;
     VsPrinterLoppu();
     ToistuvaOtsikkotaulukko.clear();
     QList<Tulosrivi> rivit;

@@ -29,8 +29,10 @@ protected:
         bool lihava = false;
         bool operator==(const Tulosrivi&) const = default;
     };
-    // Runs the report with the request into a preview job and gives the rows of its tables.
+    // Runs the report with the request into a preview job and gives the rows of its tables; the
+    // heading it left to repeat on every page goes to toistuvaOtsikko.
     QList<Tulosrivi> tulosta(void (*raportti)(QString&), QString pyyntö);
+    QString toistuvaOtsikko;
     // The same as texts, a bold row marked with "*" in front.
     QStringList tulostaTekstinä(void (*raportti)(QString&), const QString& pyyntö);
     // A request of the list engine's own dialog: TulKentät, TulEhto and TulJärjestys of "Toiminto".

@@ -101,7 +101,8 @@ TEST_F(Saldoreskontra, WithoutAPeriodStartEveryEntryIsAPeriodRowAndCarriedOverOn
     const QStringList a1 = ryhmä(rivit, "1700 Myyntisaamiset", "A1 Asiakas Oy");
     ASSERT_FALSE(a1.isEmpty());
     EXPECT_EQ(a1.first(), "20.12.2010|M|-3|0,00|310,00||||Lasku 2010/3");
-    EXPECT_FALSE(rivit.join('\n').contains("Alkusaldo|") && rivit.join('\n').contains("||||Alkusaldo"));
+    for (const QString& rivi : rivit)
+        EXPECT_FALSE(rivi.endsWith("|Alkusaldo")) << rivi.toStdString();
     const QStringList summa = a1.last().split('|');
     EXPECT_EQ(summa.value(6), summa.value(7)) << "the closing balance is the period total";
     EXPECT_EQ(ViimeisinSqlKysely.count("UNION"), 0);

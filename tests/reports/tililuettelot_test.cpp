@@ -50,6 +50,7 @@ TEST_F(Tililuettelot, TheChartShowsHeadingsIndentedByLevelAndAccountsWithTheirSe
         "|6820|         ATK-kulut||30|24||340,341||",
     };
     EXPECT_EQ(tulostaTekstinä(TililuetteloTulosta, pyyntö), odotetut);
+    EXPECT_TRUE(toistuvaOtsikko.endsWith("|Otsnro|Tilinro|Tilin/otsikon nimi|Tyyppi|Alv|Alv-pros|Alv va.t.|Vlom|TasEr|SalRe;;"));
     EXPECT_EQ(ViimeisinSqlKysely, "Select Tilinro,Tilin_nimi from tilit  where Tilinro in ('1000','1001','1002','1003',"
                                   "'1100','1700','2990','3000','6820') order by Tilinrolajittelu");
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
