@@ -10,6 +10,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
+#include "reports/raportit.h"
 #include "transfers/siirtoasennus.h"
 #include "updater/paivitysasennus.h"
 #include "vouchers/tositeasennus.h"
@@ -41,6 +42,8 @@ void OhjelmaAsenna()
     TositteetAsenna();
     // Transfers from other programs and files.
     SiirrotAsenna();
+    // The bookkeeping reports that the dispatcher runs by print name.
+    RaportitAsenna();
 }
 
 }  // namespace zelvo
