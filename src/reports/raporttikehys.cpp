@@ -34,6 +34,10 @@ constexpr int32_t VirheNroSarakePuuttuu = 3265;  // the engine's "not in this co
 
 double ArvoLukuna(const QVariant& arvo)
 {
+    if (arvo.metaType() == QMetaType::fromType<Currency>())
+        return arvo.value<Currency>().toDouble();
+    if (OnNumero(arvo))
+        return arvo.toDouble();
     return LukuAlusta(KenttäArvo(arvo).toString());
 }
 
@@ -87,11 +91,23 @@ qint64 Raporttiajo::rivimäärä(jet::Recordset& rivit)
     return määrä;
 }
 
-QVariant Raporttiajo::sarake(jet::Recordset& rivit, const QString& nimi)
+QVariant Raporttiajo::sarake(jet::Recordset& rivit, const QString& nimi) { return sarake(rivit, sarakeNro(rivit, nimi)); }
+
+int Raporttiajo::sarakeNro(jet::Recordset& rivit, const QString& nimi)
 {
-    std::optional<QVariant> arvo = rivit.value(nimi);
-    if (!arvo)
+    const int nro = rivit.fieldIndex(nimi);
+    if (nro < 0)
         virhe(VirheNroSarakePuuttuu, QStringLiteral("Kyselyssä ei ole saraketta ") + nimi);
+    return nro;
+}
+
+QVariant Raporttiajo::sarake(jet::Recordset& rivit, int nro)
+{
+    std::optional<QVariant> arvo = rivit.value(nro);
+    if (!arvo) {
+        MoottorinVirheAseta();
+        throw Ajovirhe{};
+    }
     return *arvo;
 }
 

@@ -54,8 +54,11 @@ public:
     std::unique_ptr<jet::Recordset> kysely(const QString& sql, const QVariantList& arvot = {});
     // The row count after a move to the last row, the rows then read again from the first.
     static qint64 rivimäärä(jet::Recordset& rivit);
-    // A column of the current row by name; a column the query lacks is a run-time error.
+    // A column of the current row by name; a column the query lacks is a run-time error. A loop
+    // over many rows finds the column's number once and reads by it.
     static QVariant sarake(jet::Recordset& rivit, const QString& nimi);
+    static int sarakeNro(jet::Recordset& rivit, const QString& nimi);
+    static QVariant sarake(jet::Recordset& rivit, int nro);
 
     // The format: the offset column, the report's columns, fitted with the run's column factor.
     QString muoto(const QString& sarakkeet);

@@ -4,6 +4,7 @@
 #include "reports/raportit.h"
 #include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
+#include "reports/raporttirutiinit.h"
 #include "reports/saldoreskontraryhmat.h"
 
 #include "app/sovellustoiminto.h"
@@ -11,7 +12,6 @@
 #include "core/tekstit_jako.h"
 #include "core/tekstit_korvaus.h"
 #include "core/viestit.h"
-#include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "platform/jet/Recordset.h"
 
@@ -48,24 +48,75 @@ QString kaudenAlku(const QString& tulEhto)
 // The entries of the selection, and with a period start one opening row per account and party:
 // the sum of their entries before the start under the conditions ahead of the first date
 // condition. The combined rows are ordered once at the end (a member of a UNION has no order of
-// its own), the opening rows first in their account and party.
+// its own), the opening rows first in their account and party. The printed fields of an entry
+// and of its voucher come with its row, so that no row needs a seek of its own.
 QString saldoreskontraKysely(const QString& pääte, const QString& kentät, const QString& tulEhto, const QString& järjestys)
 {
     const QString ehto = SaldoreskontraEhtoteksti(tulEhto);
     const QString alku = kaudenAlku(tulEhto);
+    const auto tositteesta = [](const QString& kenttä, const QString& nimi) {
+        return QStringLiteral(",(select Tosite.") + kenttä
+               + QStringLiteral(" from Tosite where Tosite.Yksilöinti=Vienti.Tositteen_yksilöinti) as ") + nimi;
+    };
     QString sql = QStringLiteral("Select vienti_") + pääte + u',' + kentät
                   + QStringLiteral(",Tositteen_yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti")
-                  + QStringLiteral(",Saldoreskontratos_yksilöinti  from vienti ") + ehto
-                  + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4) ");
+                  + QStringLiteral(",Saldoreskontratos_yksilöinti")
+                  + QStringLiteral(",Vienti.Saldoreskontratyyppi as Reskontralaji,Vienti.Pvm as Vientipvm")
+                  + QStringLiteral(",Vienti.Tositelaji as Vientilaji,Vienti.Tositenumero as Vientinumero")
+                  + QStringLiteral(",Vienti.Vientiselitys as Vientiteksti,Vienti.Vientiselitys_rtf as VientiRtf")
+                  + tositteesta(QStringLiteral("Yksilöinti"), QStringLiteral("TositeOn"))
+                  + tositteesta(QStringLiteral("Tositeselitys"), QStringLiteral("Tositeteksti"))
+                  + tositteesta(QStringLiteral("Tositeselitys_rtf"), QStringLiteral("TositeRtf"))
+                  + QStringLiteral("  from vienti ") + ehto + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4) ");
     if (alku.isEmpty())
         return sql + järjestys + QStringLiteral(",vienti.yksilöinti");
     QString ehdonAlku = ehto;
     const QString pää = PalautaAlkuosaSulkeidenUlkopuolelta(ehdonAlku, QString(), QStringLiteral("Vienti.Pvm")).trimmed();
     return sql + QStringLiteral(" UNION  select sum(vienti_") + pääte + QStringLiteral("),")
            + KorvaaKaikki(kentät, QStringLiteral("vienti.pvm"), QStringLiteral("max(vienti.pvm)"))
-           + QStringLiteral(",-1,0,0 from vienti ") + pää + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4)")
-           + QStringLiteral(" and Vienti.pvm<") + alku + QStringLiteral(" group by tilinro,saldoreskontra_asnro")
+           + QStringLiteral(",-1,0,0,0,0,'',0,'','',0,'','' from vienti ") + pää
+           + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4)") + QStringLiteral(" and Vienti.pvm<") + alku
+           + QStringLiteral(" group by tilinro,saldoreskontra_asnro")
            + QStringLiteral(" order by vienti.tilinro,vienti.saldoreskontra_asnro,Saldoreskontratos_yksilöinti,VientiYksilöinti");
+}
+
+// The columns of the query that the rows are printed from, by their numbers.
+struct Saldoreskontrasarakkeet {
+    explicit Saldoreskontrasarakkeet(jet::Recordset& rivit, const QString& pääte)
+    {
+        const auto nro = [&rivit](const QString& nimi) { return Raporttiajo::sarakeNro(rivit, nimi); };
+        summa = nro(QStringLiteral("vienti_") + pääte);
+        tilinro = nro(QStringLiteral("Tilinro"));
+        asnro = nro(QStringLiteral("Saldoreskontra_asnro"));
+        pvm = nro(QStringLiteral("Pvm"));
+        laji = nro(QStringLiteral("Reskontralaji"));
+        vientipvm = nro(QStringLiteral("Vientipvm"));
+        tositelaji = nro(QStringLiteral("Vientilaji"));
+        tositenumero = nro(QStringLiteral("Vientinumero"));
+        vientiteksti = nro(QStringLiteral("Vientiteksti"));
+        vientiRtf = nro(QStringLiteral("VientiRtf"));
+        tositeOn = nro(QStringLiteral("TositeOn"));
+        tositeteksti = nro(QStringLiteral("Tositeteksti"));
+        tositeRtf = nro(QStringLiteral("TositeRtf"));
+    }
+    int summa, tilinro, asnro, pvm, laji, vientipvm, tositelaji, tositenumero, vientiteksti, vientiRtf, tositeOn, tositeteksti,
+        tositeRtf;
+};
+
+QString tekstinä(jet::Recordset& rivit, int sarake) { return KenttäArvo(Raporttiajo::sarake(rivit, sarake)).toString(); }
+
+// The printed description of an entry row: a voucher of its own unless the entry was carried over
+// from an earlier year; a voucher that is missing stops the run.
+QString selitysRivistä(const Raporttiajo& ajo, jet::Recordset& rivit, const Saldoreskontrasarakkeet& s)
+{
+    QString tositeteksti, tositeRtf;
+    if (ArvoLukuna(Raporttiajo::sarake(rivit, s.tositenumero)) >= 0) {
+        if (Raporttiajo::sarake(rivit, s.tositeOn).isNull())
+            ajo.pysäytä(QStringLiteral("Tositetta ei löydy ") + ajo.kuvaus().missä);
+        tositeteksti = tekstinä(rivit, s.tositeteksti);
+        tositeRtf = tekstinä(rivit, s.tositeRtf);
+    }
+    return SelityksetYhdistä(tositeteksti, tositeRtf, tekstinä(rivit, s.vientiteksti), tekstinä(rivit, s.vientiRtf));
 }
 
 }  // namespace
@@ -115,28 +166,28 @@ void SaldoreskontraTulosta(QString& pyyntö)
             },
             [&] { alkusaldoNäytetty = false; }, true);
 
+        const Saldoreskontrasarakkeet s(*rivit, pääte);
+        const SaldoreskontralinkitLukija linkkisarakkeet(*rivit);
         for (qint64 tulostettu = 1; !rivit->eof(); ++tulostettu) {
-            const Saldoreskontralinkit linkit = SaldoreskontralinkitLue(*rivit);
+            const Saldoreskontralinkit linkit = linkkisarakkeet.lue();
             const bool alkusaldorivi = linkit.tosite == -1;
-            const QString selitys = alkusaldorivi ? QString() : SaldoreskontravientiHae(ajo, linkit);
-            ryhmät.vaihda(KenttäArvo(Raporttiajo::sarake(*rivit, QStringLiteral("Tilinro"))).toString(),
-                          KenttäArvo(Raporttiajo::sarake(*rivit, QStringLiteral("Saldoreskontra_asnro"))).toString());
+            const QString selitys = alkusaldorivi ? QString() : selitysRivistä(ajo, *rivit, s);
+            ryhmät.vaihda(tekstinä(*rivit, s.tilinro), tekstinä(*rivit, s.asnro));
+            const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, s.summa));
             QString rivi = muoto;
             if (alkusaldorivi) {
-                const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, QStringLiteral("vienti_") + pääte));
                 ryhmä.alkusaldo = summa;
                 ryhmä.loppusaldo = summa;
                 alkusaldoNäytetty = true;
-                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, QStringLiteral("Pvm"))) + lajisolu + u'|' + u'|'
+                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, s.pvm)) + lajisolu + u'|' + u'|'
                         + RahaSolu(summa) + QStringLiteral("|||||Alkusaldo;");
             } else {
-                const Currency summa = KenttäRahana(VientiNro, QStringLiteral("Vienti_") + pääte);
-                const double tyyppi = ArvoLukuna(KenttäLue(VientiNro, QStringLiteral("Saldoreskontratyyppi")));
+                const double tyyppi = ArvoLukuna(Raporttiajo::sarake(*rivit, s.laji));
                 const bool lasku = tyyppi == 1 || tyyppi == 2;
-                rivi += u'|' + PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm")));
+                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, s.vientipvm));
                 if (lajit)
-                    rivi += u'|' + KenttäLue(VientiNro, QStringLiteral("Tositelaji")).toString();
-                rivi += u'|' + TositenumeroSolu() + u'|';
+                    rivi += u'|' + tekstinä(*rivit, s.tositelaji);
+                rivi += u'|' + TositenumeroSolu(ArvoLukuna(Raporttiajo::sarake(*rivit, s.tositenumero))) + u'|';
                 if (!alkusaldoNäytetty) {
                     rivi += RahaSolu(ryhmä.alkusaldo);
                     alkusaldoNäytetty = true;

@@ -73,9 +73,10 @@ void SaldoreskontraLaskuittainTulosta(QString& pyyntö)
             },
             [] {}, false);
 
+        const SaldoreskontralinkitLukija linkkisarakkeet(*laskut);
         qint64 laskettu = 0;
         for (; !laskut->eof(); laskut->moveNext()) {
-            const Saldoreskontralinkit linkit = SaldoreskontralinkitLue(*laskut);
+            const Saldoreskontralinkit linkit = linkkisarakkeet.lue();
             const QString selitys = SaldoreskontravientiHae(ajo, linkit);
             const Currency summa = KenttäRahana(VientiNro, QStringLiteral("Vienti_") + pääte);
             const Currency maksettu = RahaArvo(Raporttiajo::sarake(*laskut, suoritettu));

@@ -13,13 +13,15 @@
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostusapu.h"
 
+#include <cmath>
+
 namespace zelvo {
 
 namespace {
 
-qint64 linkki(jet::Recordset& rivit, const QString& nimi)
+qint64 linkki(jet::Recordset& rivit, int sarake)
 {
-    return clampedTo<qint64>(ArvoLukuna(Raporttiajo::sarake(rivit, nimi)), INT64_MIN, INT64_MAX);
+    return clampedTo<qint64>(ArvoLukuna(Raporttiajo::sarake(rivit, sarake)), INT64_MIN, INT64_MAX);
 }
 
 QString teksti(int16_t paikka, const QString& kenttä) { return KenttäLue(paikka, kenttä).toString(); }
@@ -31,10 +33,16 @@ QString SaldoreskontraEhtoteksti(const QString& tulEhto)
     return tulEhto.isEmpty() ? QStringLiteral(" where ") : tulEhto + QStringLiteral(" and ");
 }
 
-Saldoreskontralinkit SaldoreskontralinkitLue(jet::Recordset& rivit)
+SaldoreskontralinkitLukija::SaldoreskontralinkitLukija(jet::Recordset& rivit)
+    : rivit_(rivit), tosite_(Raporttiajo::sarakeNro(rivit, QStringLiteral("TositeYksilöinti"))),
+      vienti_(Raporttiajo::sarakeNro(rivit, QStringLiteral("VientiYksilöinti"))),
+      lasku_(Raporttiajo::sarakeNro(rivit, QStringLiteral("Saldoreskontratos_yksilöinti")))
 {
-    return {linkki(rivit, QStringLiteral("TositeYksilöinti")), linkki(rivit, QStringLiteral("VientiYksilöinti")),
-            linkki(rivit, QStringLiteral("Saldoreskontratos_yksilöinti"))};
+}
+
+Saldoreskontralinkit SaldoreskontralinkitLukija::lue() const
+{
+    return {linkki(rivit_, tosite_), linkki(rivit_, vienti_), linkki(rivit_, lasku_)};
 }
 
 QString SaldoreskontravientiHae(const Raporttiajo& ajo, const Saldoreskontralinkit& linkit)
@@ -56,7 +64,15 @@ Currency KenttäRahana(int16_t paikka, const QString& kenttä) { return RahaArvo
 
 QString RahaSolu(Currency summa) { return RahaTekstiksi(summa.toDouble()); }
 
-QString TositenumeroSolu() { return LukuTekstinä(ArvoLukuna(KenttäLue(VientiNro, QStringLiteral("Tositenumero")))); }
+QString TositenumeroSolu(double numero)
+{
+    // Whole numbers, the common case, without the general number form.
+    if (numero == std::trunc(numero) && std::abs(numero) < 1e15)
+        return QString::number(static_cast<qint64>(numero));
+    return LukuTekstinä(numero);
+}
+
+QString TositenumeroSolu() { return TositenumeroSolu(ArvoLukuna(KenttäLue(VientiNro, QStringLiteral("Tositenumero")))); }
 
 void SaldoreskontraväliTulosta() { VsPrinterTable(QStringLiteral("| ;| ;")); }
 

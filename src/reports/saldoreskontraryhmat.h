@@ -27,7 +27,17 @@ struct Saldoreskontralinkit {
     qint64 vienti = 0;
     qint64 lasku = 0;
 };
-Saldoreskontralinkit SaldoreskontralinkitLue(jet::Recordset& rivit);
+// Reads the links of each row by the columns TositeYksilöinti, VientiYksilöinti and
+// Saldoreskontratos_yksilöinti of the query.
+class SaldoreskontralinkitLukija {
+public:
+    explicit SaldoreskontralinkitLukija(jet::Recordset& rivit);
+    Saldoreskontralinkit lue() const;
+
+private:
+    jet::Recordset& rivit_;
+    int tosite_, vienti_, lasku_;
+};
 
 // Seeks the entry of the row and, unless it was carried over from an earlier year, its voucher;
 // gives the printed description. A miss stops the run.
@@ -35,8 +45,10 @@ QString SaldoreskontravientiHae(const Raporttiajo& ajo, const Saldoreskontralink
 
 // A money field of a slot's current record.
 Currency KenttäRahana(int16_t paikka, const QString& kenttä);
-// Cells of amounts and of voucher numbers as the prints write them.
+// Cells of amounts and of voucher numbers as the prints write them; TositenumeroSolu() writes the
+// number of the entry slot's current record.
 QString RahaSolu(Currency summa);
+QString TositenumeroSolu(double numero);
 QString TositenumeroSolu();
 
 // The account and party groups of a print. A change of account ends the open party group, keeps
