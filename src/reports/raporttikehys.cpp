@@ -123,10 +123,20 @@ void Raporttiajo::tulosta(const QString& taulukko, bool lihava)
     VsPrinterTable(taulukko);
 }
 
-void Raporttiajo::suuriOtsikko(const QString& taulukko, const QString& fonttikoko)
+void Raporttiajo::tulosta(const QString& muoto, const QStringList& solut, bool lihava)
+{
+    print::TableData taulukko;
+    taulukko.columns = print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
+    taulukko.rows.push_back(QStringList{QString()} + solut);
+    if (!lihava)
+        Taulukkolaji = 1;
+    VsPrinterTable(std::move(taulukko));
+}
+
+void Raporttiajo::suuriOtsikko(const QString& muoto, const QString& teksti, const QString& fonttikoko)
 {
     SarakeAttribuutit[2] = QStringLiteral("2;") + fonttikoko + u',';
-    tulosta(taulukko, true);
+    tulosta(muoto, QStringList{teksti}, true);
     SarakeAttribuutit[2].clear();
 }
 

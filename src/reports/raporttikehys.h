@@ -7,6 +7,7 @@
 // error.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -65,8 +66,11 @@ public:
     float sarakekerroin() const { return kerroin_; }
     // One table string; a plain line has its first row not bold.
     void tulosta(const QString& taulukko, bool lihava = false);
+    // One row of cells under the format, after the empty cell of the offset column; the cells may
+    // hold any text, "|" and ";" included.
+    void tulosta(const QString& muoto, const QStringList& solut, bool lihava = false);
     // A one-column heading line in a larger font (column 2 attributes set around the print).
-    void suuriOtsikko(const QString& taulukko, const QString& fonttikoko);
+    void suuriOtsikko(const QString& muoto, const QString& teksti, const QString& fonttikoko);
     // The column heading: the fitted format and the heading row, kept to repeat on every page
     // when asked.
     void sarakeotsikko(const QString& muoto, const QString& otsikkorivi, bool toistuva);

@@ -147,11 +147,16 @@ void SaldoreskontraTulosta(QString& pyyntö)
                               + p + QStringLiteral("|Uudet laskut") + p + QStringLiteral("|Suoritukset") + p
                               + QStringLiteral("|Kausi yht") + p + QStringLiteral("|Loppusaldo") + p + QStringLiteral("|Selitys;"),
                           true);
-        const QString lajisolu = lajit ? QStringLiteral("|") : QString();
+        // The date cell, the voucher-type cell where voucher types are in use, the number cell.
+        auto alkusolut = [lajit](const QString& pvm, const QString& laji, const QString& numero) {
+            return lajit ? QStringList{pvm, laji, numero} : QStringList{pvm, numero};
+        };
         // The summing cells of a total row: the first cell, then new invoices to the closing balance.
-        auto summarivi = [&](const QString& ensimmäinen, const QString& alkusaldo, const Kausisummat& s) {
-            ajo.tulosta(muoto + u'|' + ensimmäinen + lajisolu + u'|' + u'|' + alkusaldo + u'|' + RahaSolu(s.laskut) + u'|'
-                            + RahaSolu(s.suoritukset) + u'|' + RahaSolu(s.kausi) + u'|' + RahaSolu(s.loppusaldo) + u';',
+        auto summarivi = [&](const QString& ensimmäinen, const QString& alkusaldo, const Kausisummat& summat) {
+            ajo.tulosta(muoto,
+                        alkusolut(ensimmäinen, QString(), QString())
+                            << alkusaldo << RahaSolu(summat.laskut) << RahaSolu(summat.suoritukset) << RahaSolu(summat.kausi)
+                            << RahaSolu(summat.loppusaldo),
                         true);
         };
 
@@ -166,39 +171,35 @@ void SaldoreskontraTulosta(QString& pyyntö)
             },
             [&] { alkusaldoNäytetty = false; }, true);
 
-        const Saldoreskontrasarakkeet s(*rivit, pääte);
+        const Saldoreskontrasarakkeet sarakkeet(*rivit, pääte);
         const SaldoreskontralinkitLukija linkkisarakkeet(*rivit);
         for (qint64 tulostettu = 1; !rivit->eof(); ++tulostettu) {
             const Saldoreskontralinkit linkit = linkkisarakkeet.lue();
             const bool alkusaldorivi = linkit.tosite == -1;
-            const QString selitys = alkusaldorivi ? QString() : selitysRivistä(ajo, *rivit, s);
-            ryhmät.vaihda(tekstinä(*rivit, s.tilinro), tekstinä(*rivit, s.asnro));
-            const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, s.summa));
-            QString rivi = muoto;
+            const QString selitys = alkusaldorivi ? QString() : selitysRivistä(ajo, *rivit, sarakkeet);
+            ryhmät.vaihda(tekstinä(*rivit, sarakkeet.tilinro), tekstinä(*rivit, sarakkeet.asnro));
+            const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, sarakkeet.summa));
+            QStringList solut;
             if (alkusaldorivi) {
                 ryhmä.alkusaldo = summa;
                 ryhmä.loppusaldo = summa;
                 alkusaldoNäytetty = true;
-                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, s.pvm)) + lajisolu + u'|' + u'|'
-                        + RahaSolu(summa) + QStringLiteral("|||||Alkusaldo;");
+                solut = alkusolut(PvmNäytölle(Raporttiajo::sarake(*rivit, sarakkeet.pvm)), QString(), QString())
+                        << RahaSolu(summa) << QString() << QString() << QString() << QString() << QStringLiteral("Alkusaldo");
             } else {
-                const double tyyppi = ArvoLukuna(Raporttiajo::sarake(*rivit, s.laji));
+                const double tyyppi = ArvoLukuna(Raporttiajo::sarake(*rivit, sarakkeet.laji));
                 const bool lasku = tyyppi == 1 || tyyppi == 2;
-                rivi += u'|' + PvmNäytölle(Raporttiajo::sarake(*rivit, s.vientipvm));
-                if (lajit)
-                    rivi += u'|' + tekstinä(*rivit, s.tositelaji);
-                rivi += u'|' + TositenumeroSolu(ArvoLukuna(Raporttiajo::sarake(*rivit, s.tositenumero))) + u'|';
-                if (!alkusaldoNäytetty) {
-                    rivi += RahaSolu(ryhmä.alkusaldo);
-                    alkusaldoNäytetty = true;
-                }
+                solut = alkusolut(PvmNäytölle(Raporttiajo::sarake(*rivit, sarakkeet.vientipvm)), tekstinä(*rivit, sarakkeet.tositelaji),
+                                  TositenumeroSolu(ArvoLukuna(Raporttiajo::sarake(*rivit, sarakkeet.tositenumero))));
+                solut << (alkusaldoNäytetty ? QString() : RahaSolu(ryhmä.alkusaldo));
+                alkusaldoNäytetty = true;
                 (lasku ? ryhmä.laskut : ryhmä.suoritukset) += summa;
                 ryhmä.kausi += summa;
                 ryhmä.loppusaldo += summa;
-                rivi += u'|' + (lasku ? RahaSolu(summa) : QString()) + u'|' + (lasku ? QString() : RahaSolu(summa))
-                        + QStringLiteral("|||") + selitys + u';';
+                solut << (lasku ? RahaSolu(summa) : QString()) << (lasku ? QString() : RahaSolu(summa)) << QString() << QString()
+                      << selitys;
             }
-            ajo.tulosta(rivi);
+            ajo.tulosta(muoto, solut);
             ajo.eteneminen(15 + 75.0 * double(tulostettu) / double(määrä));
             if (ajo.keskeytetty())
                 break;

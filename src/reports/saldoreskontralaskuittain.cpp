@@ -57,8 +57,7 @@ void SaldoreskontraLaskuittainTulosta(QString& pyyntö)
                               + p + QStringLiteral("|Selitys;"),
                           true);
         auto summarivi = [&](const QString& ensimmäinen, Currency laskuista, Currency suoritettua) {
-            ajo.tulosta(muoto + u'|' + ensimmäinen + u'|' + u'|' + RahaSolu(laskuista) + u'|' + RahaSolu(suoritettua) + u'|'
-                            + RahaSolu(laskuista + suoritettua) + u';',
+            ajo.tulosta(muoto, {ensimmäinen, QString(), RahaSolu(laskuista), RahaSolu(suoritettua), RahaSolu(laskuista + suoritettua)},
                         true);
         };
 
@@ -88,17 +87,17 @@ void SaldoreskontraLaskuittainTulosta(QString& pyyntö)
                     + LukuPerusmuoto(double(linkit.lasku)) + QStringLiteral(" and Saldoreskontratyyppi in (3,4) order by Pvm,Yksilöinti"));
                 ryhmät.vaihda(KenttäArvo(Raporttiajo::sarake(*laskut, QStringLiteral("Tilinro"))).toString(),
                               KenttäArvo(Raporttiajo::sarake(*laskut, QStringLiteral("Saldoreskontra_asnro"))).toString());
-                ajo.tulosta(muoto + u'|' + PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm"))) + u'|' + TositenumeroSolu()
-                                + u'|' + RahaSolu(summa) + u'|' + RahaSolu(maksettu) + u'|' + RahaSolu(avoinna) + u'|' + selitys
-                                + u';',
+                ajo.tulosta(muoto,
+                            {PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm"))), TositenumeroSolu(), RahaSolu(summa),
+                             RahaSolu(maksettu), RahaSolu(avoinna), selitys},
                             true);
                 ryhmänLaskut += summa;
                 for (; !suoritukset->eof(); suoritukset->moveNext()) {
                     ajo.vientiHae(clampedTo<qint64>(ArvoLukuna(Raporttiajo::sarake(*suoritukset, QStringLiteral("Yksilöinti"))),
                                                     INT64_MIN, INT64_MAX));
-                    ajo.tulosta(muoto + u'|' + PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm"))) + u'|' + TositenumeroSolu()
-                                + QStringLiteral("||") + RahaSolu(KenttäRahana(VientiNro, QStringLiteral("Vienti_") + pääte))
-                                + QStringLiteral("||") + KenttäLue(VientiNro, QStringLiteral("Vientiselitys")).toString() + u';');
+                    ajo.tulosta(muoto, {PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm"))), TositenumeroSolu(), QString(),
+                                        RahaSolu(KenttäRahana(VientiNro, QStringLiteral("Vienti_") + pääte)), QString(),
+                                        KenttäLue(VientiNro, QStringLiteral("Vientiselitys")).toString()});
                 }
                 ryhmänSuoritukset += maksettu;
                 ++laskettu;

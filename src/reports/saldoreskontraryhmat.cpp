@@ -85,8 +85,7 @@ Saldoreskontraryhmät::Saldoreskontraryhmät(Raporttiajo& ajo, std::function<voi
 
 void Saldoreskontraryhmät::otsikko(const QString& teksti)
 {
-    ajo_.suuriOtsikko(ajo_.muoto(QStringLiteral("|6000;")) + u'|' + teksti + u';',
-                      LukuTekstinä(11.0 * double(ajo_.sarakekerroin())));
+    ajo_.suuriOtsikko(ajo_.muoto(QStringLiteral("|6000;")), teksti, LukuTekstinä(11.0 * double(ajo_.sarakekerroin())));
 }
 
 void Saldoreskontraryhmät::vaihda(const QString& tilinro, const QString& asnro)

@@ -45,27 +45,25 @@ void tililuettelonRivi(Raporttiajo& ajo, const QString& muoto)
     const int t = tilinTyyppi();
     const QString tilinro = tilinKenttä(QStringLiteral("Tilinro"));
     const QString nimi = tilinKenttä(QStringLiteral("Tilin_nimi"));
-    QString rivi = muoto;
+    QStringList solut;
     if (t > -1) {
         const QString sisennys(2 * t, u' ');
-        rivi += u'|' + sisennys + tilinro + QStringLiteral("||") + sisennys + nimi;
+        solut << sisennys + tilinro << QString() << sisennys + nimi;
     } else {
-        rivi += QStringLiteral("||") + tilinro + u'|' + QString(9, u' ') + nimi;
+        solut << QString() << tilinro << QString(9, u' ') + nimi;
     }
-    rivi += u'|' + (t == -1 ? QString() : QString::number(t));
+    solut << (t == -1 ? QString() : QString::number(t));
     if (t > 0)
         VsPrinterTilaaSivulla(5);
     const bool tili = t == -1;
     if (tili) {
         const int alv = clampedTo<int>(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Alv_koodi"))), INT32_MIN, INT32_MAX);
-        rivi += u'|' + (alv == 0 ? QString() : QString::number(alv));
-        rivi += u'|' + tilinKenttä(QStringLiteral("Alv_prosentit"));
-        rivi += u'|' + tilinKenttä(QStringLiteral("Alv_autom_vastatilit"));
-        rivi += u'|' + tilinKenttä(QStringLiteral("Verolomakekoodi"));
-        rivi += u'|' + taseErittely(clampedTo<int>(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Tase_erittely"))), -1, 9));
-        rivi += u'|' + saldoreskontra(clampedTo<int>(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Saldoreskontratili"))), -1, 9));
+        solut << (alv == 0 ? QString() : QString::number(alv)) << tilinKenttä(QStringLiteral("Alv_prosentit"))
+              << tilinKenttä(QStringLiteral("Alv_autom_vastatilit")) << tilinKenttä(QStringLiteral("Verolomakekoodi"))
+              << taseErittely(clampedTo<int>(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Tase_erittely"))), -1, 9))
+              << saldoreskontra(clampedTo<int>(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Saldoreskontratili"))), -1, 9));
     }
-    ajo.tulosta(rivi + u';', !tili);
+    ajo.tulosta(muoto, solut, !tili);
 }
 
 // The walk over the selected accounts shared by both lists: the heading before the first row,
@@ -125,10 +123,8 @@ void VerokoodittomatTilitTulosta(QString& pyyntö)
                             + ajo.toiminto(QStringLiteral("TulJärjestys"));
         tilitTulosta(ajo, sql, QStringLiteral("Ei tulostettavia tietoja"), QStringLiteral("|1400|4000|>1300;"),
                      QStringLiteral("|Tilinro|Tilin/otsikon nimi|Saldo ") + pääte + u';', [&](const QString& muoto) {
-                         ajo.tulosta(muoto + u'|' + tilinKenttä(QStringLiteral("Tilinro")) + u'|'
-                                     + tilinKenttä(QStringLiteral("Tilin_nimi")) + u'|'
-                                     + RahaTekstiksi(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_") + pääte)))
-                                     + u';');
+                         ajo.tulosta(muoto, {tilinKenttä(QStringLiteral("Tilinro")), tilinKenttä(QStringLiteral("Tilin_nimi")),
+                                             RahaTekstiksi(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_") + pääte)))});
                      });
     });
 }

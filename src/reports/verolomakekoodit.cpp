@@ -117,14 +117,14 @@ void VerolomakekooditTulosta(QString& pyyntö)
             const Koodiryhmä& ryhmä = ryhmät[size_t(k)];
             if (k == 0 && ryhmä.tilit.isEmpty())
                 continue;
-            ajo.tulosta(muoto + u'|' + (k == 0 ? QStringLiteral("<tyhjä>") : LukuPerusmuoto(ryhmä.koodi)) + u';', true);
+            ajo.tulosta(muoto, {k == 0 ? QStringLiteral("<tyhjä>") : LukuPerusmuoto(ryhmä.koodi)}, true);
             for (const QString& tilinro : ryhmä.tilit.split(u',', Qt::SkipEmptyParts)) {
                 ajo.tiliHae(tilinro);
                 const QString koodit = KenttäLue(TilitNro, QStringLiteral("Verolomakekoodi")).toString();
-                ajo.tulosta(muoto + QStringLiteral("||") + KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString() + u'|'
-                            + KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString() + u'|'
-                            + (koodit.contains(u',') ? QStringLiteral("*") : QString()) + u'|' + koodit + u'|'
-                            + RahaTekstiksi(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_") + pääte))) + u';');
+                ajo.tulosta(muoto, {QString(), KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString(),
+                                    KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
+                                    koodit.contains(u',') ? QStringLiteral("*") : QString(), koodit,
+                                    RahaTekstiksi(ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_") + pääte)))});
             }
             ajo.eteneminen(90 + 9.0 * double(k) / double(n));
         }

@@ -109,14 +109,19 @@ TEST_F(Saldoreskontra, WithoutAPeriodStartEveryEntryIsAPeriodRowAndCarriedOverOn
     EXPECT_TRUE(ViimeisinSqlKysely.endsWith(Järjestys + ",vienti.yksilöinti"));
 }
 
-TEST_F(Saldoreskontra, WithoutVoucherKindsTheKindColumnGoes)
+TEST_F(Saldoreskontra, WithoutVoucherKindsTheKindColumnGoesAndTextsPrintAsTheyAre)
 {
     sql("update Parametrit set Tositelajit_käytössä=0");
+    sql("update Vienti set Vientiselitys='Rahti; kulut | alv' where Tositenumero=7 and Tositelaji='M'");
     parametritLue();
     const QStringList rivit = tulostaTekstinä(SaldoreskontraTulosta, pyyntö(Kentät, kausi("01/04/2011", "30/04/2011"), Järjestys));
     ASSERT_FALSE(rivit.isEmpty());
     EXPECT_EQ(rivit[0], "*Pvm|Tosite|Alkusaldo euro|Uudet laskut euro|Suoritukset euro|Kausi yht euro|Loppusaldo euro|Selitys");
     EXPECT_TRUE(rivit.contains("05.04.2011|6||2 480,00||||Myyntilasku 6, Lasku 6")) << rivit.join('\n').toStdString();
+    const QList<Tulosrivi> solut = tulosta(SaldoreskontraTulosta, pyyntö(Kentät, kausi("01/05/2011", "02/05/2011"), Järjestys));
+    EXPECT_TRUE(std::any_of(solut.begin(), solut.end(), [](const Tulosrivi& r) {
+        return r.solut.endsWith("|Osamaksu, Rahti; kulut | alv");
+    }));
 }
 
 TEST_F(Saldoreskontra, ACancelPrintsTheTotalsOfTheRowsHandledAndAMissingVoucherNone)
