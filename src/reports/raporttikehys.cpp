@@ -2,7 +2,6 @@
 
 #include "app/sovellustoiminto.h"
 #include "app/tilihaut.h"
-#include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"

@@ -6,7 +6,6 @@
 
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
-#include "core/tekstit_arvot.h"
 #include "core/tekstit_jako.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
