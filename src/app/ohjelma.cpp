@@ -14,6 +14,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "parameters/parametriasennus.h"
+#include "reports/raportit.h"
 #include "transfers/siirtoasennus.h"
 #include "updater/paivitysasennus.h"
 #include "vouchers/tositeasennus.h"
@@ -51,6 +52,8 @@ void OhjelmaAsenna()
     SiirrotAsenna();
     // The print-form designer.
     SuunnitteluAsenna();
+    // The bookkeeping reports that the dispatcher runs by print name.
+    RaportitAsenna();
 }
 
 }  // namespace zelvo

@@ -1,0 +1,195 @@
+#include "reports/raporttikehys.h"
+
+#include "app/sovellustoiminto.h"
+#include "app/tilihaut.h"
+#include "core/luvut_perusmuoto.h"
+#include "core/odotusruutu.h"
+#include "core/viestit.h"
+#include "core/virhe.h"
+#include "database/taulut.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "forms/kyselyform.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "printing/sivutapahtumat.h"
+#include "printing/taulukkotulostus.h"
+#include "printing/tulostusapu.h"
+#include "printing/tulostustyo.h"
+
+namespace zelvo {
+
+namespace {
+
+// A run ended by a stop message, and one ended by a run-time error (the current error set).
+struct Pysäytys {};
+struct Ajovirhe {};
+
+constexpr int32_t VirheNroSarakePuuttuu = 3265;  // the engine's "not in this collection"
+
+}  // namespace
+
+double ArvoLukuna(const QVariant& arvo)
+{
+    if (arvo.metaType() == QMetaType::fromType<Currency>())
+        return arvo.value<Currency>().toDouble();
+    if (OnNumero(arvo))
+        return arvo.toDouble();
+    return LukuAlusta(KenttäArvo(arvo).toString());
+}
+
+Raporttiajo::Raporttiajo(const QString& pyyntö, Raportinkuvaus kuvaus, double alku, bool keskeytettävissä)
+    : pyyntö_(pyyntö), kuvaus_(std::move(kuvaus))
+{
+    OdotaRuutuNäytä(alku);
+    OdotusTeksti = kuvaus_.odotusteksti;
+    if (keskeytettävissä)
+        OdotusKeskeytettävissä = -1;
+    OdotaRuutuNäytä(-2);
+}
+
+Raporttiajo::~Raporttiajo() { OdotaRuutuNäytä(-1); }
+
+QString Raporttiajo::arvo(const QString& osio, const QString& avain) const
+{
+    return ToimintopyyntöArvo(pyyntö_, osio, avain);
+}
+
+double Raporttiajo::luku(const QString& osio, const QString& avain) const { return LukuAlusta(arvo(osio, avain)); }
+
+QString Raporttiajo::vienninTyypit() const
+{
+    if (luku(QStringLiteral("Tulostus"), QStringLiteral("MitkäViennit")) == 0)
+        return QStringLiteral(" viennin_tyyppi=0 ");
+    return arvo(QStringLiteral("Tulostus"), QStringLiteral("VienninTyypit"));
+}
+
+QString Raporttiajo::valuutanPääte() { return KäsittelyvaluutanPääte(); }
+
+std::unique_ptr<jet::Recordset> Raporttiajo::kysely(const QString& sql, const QVariantList& arvot)
+{
+    ViimeisinSqlKysely = sql;
+    if (!Tietokanta)
+        virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tietokanta ei ole auki"));
+    std::unique_ptr<jet::Recordset> rivit = arvot.isEmpty() ? Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset)
+                                                            : Tietokanta->openRecordset(sql, arvot);
+    if (!rivit) {
+        MoottorinVirheAseta();
+        throw Ajovirhe{};
+    }
+    return rivit;
+}
+
+qint64 Raporttiajo::rivimäärä(jet::Recordset& rivit)
+{
+    rivit.moveLast();
+    const qint64 määrä = rivit.recordCount();
+    rivit.moveFirst();
+    return määrä;
+}
+
+QVariant Raporttiajo::sarake(jet::Recordset& rivit, const QString& nimi) { return sarake(rivit, sarakeNro(rivit, nimi)); }
+
+int Raporttiajo::sarakeNro(jet::Recordset& rivit, const QString& nimi)
+{
+    const int nro = rivit.fieldIndex(nimi);
+    if (nro < 0)
+        virhe(VirheNroSarakePuuttuu, QStringLiteral("Kyselyssä ei ole saraketta ") + nimi);
+    return nro;
+}
+
+QVariant Raporttiajo::sarake(jet::Recordset& rivit, int nro)
+{
+    std::optional<QVariant> arvo = rivit.value(nro);
+    if (!arvo) {
+        MoottorinVirheAseta();
+        throw Ajovirhe{};
+    }
+    return *arvo;
+}
+
+QString Raporttiajo::muoto(const QString& sarakkeet)
+{
+    return SarakeleveydetSkaalaa(LukuPerusmuoto(static_cast<double>(TulostusVaakasiirto)) + sarakkeet, kerroin_);
+}
+
+void Raporttiajo::tulosta(const QString& taulukko, bool lihava)
+{
+    if (!lihava)
+        Taulukkolaji = 1;
+    VsPrinterTable(taulukko);
+}
+
+void Raporttiajo::tulosta(const QString& muoto, const QStringList& solut, bool lihava)
+{
+    print::TableData taulukko;
+    taulukko.columns = print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
+    taulukko.rows.push_back(QStringList{QString()} + solut);
+    if (!lihava)
+        Taulukkolaji = 1;
+    VsPrinterTable(std::move(taulukko));
+}
+
+void Raporttiajo::suuriOtsikko(const QString& muoto, const QString& teksti, const QString& fonttikoko)
+{
+    SarakeAttribuutit[2] = QStringLiteral("2;") + fonttikoko + u',';
+    tulosta(muoto, QStringList{teksti}, true);
+    SarakeAttribuutit[2].clear();
+}
+
+void Raporttiajo::sarakeotsikko(const QString& muoto, const QString& otsikkorivi, bool toistuva)
+{
+    if (toistuva)
+        ToistuvaOtsikkotaulukko = muoto + otsikkorivi;
+    tulosta(muoto + otsikkorivi, true);
+}
+
+void Raporttiajo::eteneminen(double prosentti) const { OdotaRuutuNäytä(prosentti); }
+
+bool Raporttiajo::keskeytetty() const { return OdotusKeskeytetty != 0; }
+
+void Raporttiajo::vientiHae(qint64 yksilöinti) const
+{
+    if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
+        pysäytä(QStringLiteral("Vientiä ei löydy ") + kuvaus_.missä);
+}
+
+void Raporttiajo::tositeHae(qint64 yksilöinti) const
+{
+    if (TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
+        pysäytä(QStringLiteral("Tositetta ei löydy ") + kuvaus_.missä);
+}
+
+void Raporttiajo::tiliHae(const QString& tilinro) const
+{
+    if (TiliOnko(tilinro) != -1)
+        pysäytä(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löydy ") + kuvaus_.missä);
+}
+
+void Raporttiajo::pysäytä(const QString& viesti) const
+{
+    ViestiStop(viesti);
+    throw Pysäytys{};
+}
+
+void Raporttiajo::virhe(int32_t numero, const QString& teksti)
+{
+    VirheAseta(numero, teksti);
+    throw Ajovirhe{};
+}
+
+void RaporttiSuorita(const QString& pyyntö, const Raportinkuvaus& kuvaus, const std::function<void(Raporttiajo&)>& runko,
+                     double alku, bool keskeytettävissä)
+{
+    Raporttiajo ajo(pyyntö, kuvaus, alku, keskeytettävissä);
+    try {
+        runko(ajo);
+    } catch (const Pysäytys&) {
+    } catch (const Ajovirhe&) {
+        ErrorShow(kuvaus.virhepaikka);
+    }
+}
+
+}  // namespace zelvo

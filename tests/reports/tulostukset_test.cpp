@@ -1,0 +1,150 @@
+// The five lists of the print menu on the test company's year, printed into PDF files through the
+// delivered definitions, the list engine and the dispatcher, read back with pdftotext.
+
+#include "Raporttitesti.h"
+
+#include "app/ohjelma.h"
+#include "app/paavalikot.h"
+#include "core/luvut.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "lists/tktulostus.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MenuItem.h"
+#include "printing/tulostustyo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace zelvo {
+namespace {
+
+class Valikkoikkuna : public ui::Form {
+public:
+    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
+    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
+
+protected:
+    void build() override { PäävalikotLomakkeelle(*this); }
+};
+
+class Tulostukset : public test::Raporttitesti {
+protected:
+    void aineisto() override
+    {
+        yritys.lisääLaskelmatilikartta();
+        yritys.lisääRaporttivuosi();
+        OhjelmaAsenna();
+        for (const QString& nimi : QDir(ZELVO_LISTAT_KANSIO).entryList({"*.Lis"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(QDir(ZELVO_LISTAT_KANSIO).filePath(nimi), QDir(yritys.kansio()).filePath(nimi)));
+        ikkuna.Load();
+    }
+    void TearDown() override
+    {
+        TulostusEsiasetukset.clear();
+        TulostustiedostoNimi.clear();
+        if (ikkuna.isLoaded())
+            ikkuna.Unload();
+        Raporttitesti::TearDown();
+    }
+
+    // Prints the menu item into a PDF file without the selection dialog, with the selection
+    // values given as field, from and to; the text of the file by pdftotext, or nothing when the
+    // tool is missing.
+    std::optional<QString> tulostaPdf(const QString& valikko, int kohta, const QString& kriteerit)
+    {
+        const QString pdf = QDir(yritys.kansio()).filePath(valikko + QString::number(kohta) + ".pdf");
+        TulostusEsiasetukset.clear();
+        ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "TulostuskriteeritAuto", kriteerit);
+        ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "Tulostusvalinta", "2");
+        ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "EiTulRajausformShow", "1");
+        TulostustiedostoNimi = pdf;
+        ikkuna.menu(valikko, kohta)->trigger();
+        EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty() || !QFile::exists(pdf))
+            return std::nullopt;
+        QProcess lukija;
+        lukija.start(pdftotext, {"-layout", pdf, "-"});
+        EXPECT_TRUE(lukija.waitForFinished(30000));
+        return QString::fromUtf8(lukija.readAllStandardOutput());
+    }
+    // The text's line that begins (after blanks) with the start, its words split at two or more
+    // blanks.
+    static QStringList rivi(const QString& teksti, const QString& alku)
+    {
+        for (const QString& r : teksti.split('\n'))
+            if (r.trimmed().startsWith(alku))
+                return r.trimmed().split(QRegularExpression(" {2,}"));
+        return {};
+    }
+    QString summa(const QString& ehto)
+    {
+        return RahaTekstiksi(yritys.rivit("SELECT coalesce(sum(Vienti_euro), 0) FROM Vienti WHERE " + ehto).value(0).value(0).toDouble());
+    }
+
+    Valikkoikkuna ikkuna;
+};
+
+TEST_F(Tulostukset, TheChartOfAccountsAndTheAccountsWithoutACode)
+{
+    const std::optional<QString> tililuettelo = tulostaPdf("Tulostukset2", 0, "");
+    if (!tililuettelo)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(tililuettelo->contains("Tililuettelo"));
+    EXPECT_EQ(rivi(*tililuettelo, "3000"), (QStringList{"3000", "Myynti", "20", "24", "2939", "301,302"}));
+    EXPECT_FALSE(rivi(*tililuettelo, "1003").isEmpty());
+
+    const std::optional<QString> koodittomat = tulostaPdf("Verolomakkeet", 10, "");
+    ASSERT_TRUE(koodittomat);
+    EXPECT_EQ(rivi(*koodittomat, "1910"), (QStringList{"1910", "Pankkitili", summa("Tilinro='1910'")}));
+    EXPECT_TRUE(rivi(*koodittomat, "3000").isEmpty()) << "an account with a code";
+    EXPECT_TRUE(rivi(*koodittomat, "1000").isEmpty()) << "a heading";
+}
+
+TEST_F(Tulostukset, TheTaxFormCodesWithinTheTypedRange)
+{
+    const std::optional<QString> teksti = tulostaPdf("Verolomakkeet", 11, "Verolomakekoodit\r\n300\r\n340");
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_FALSE(teksti->contains("<tyhjä>")) << "a lower limit leaves out the accounts without a code";
+    EXPECT_FALSE(rivi(*teksti, "301").isEmpty());
+    EXPECT_FALSE(rivi(*teksti, "340").isEmpty());
+    EXPECT_TRUE(rivi(*teksti, "341").isEmpty());
+    EXPECT_EQ(rivi(*teksti, "3010"), (QStringList{"3010", "Myynti, veroton osuus", "301", summa("Tilinro='3010'")}));
+}
+
+TEST_F(Tulostukset, TheBalanceLedgerByPeriodAddsUpToTheEntries)
+{
+    const std::optional<QString> teksti = tulostaPdf("Tulostukset3", 1, "Vienti.Pvm\r\n010411\r\n300911");
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString ledger = "Saldoreskontratyyppi in (1,2,3,4)";
+    const QString ennen = ledger + " AND Pvm < julianday('2011-04-01') - 2415018.5";
+    const QString aikana = " AND Pvm >= julianday('2011-04-01') - 2415018.5 AND Pvm < julianday('2011-10-01') - 2415018.5";
+    EXPECT_EQ(rivi(*teksti, "Yhteensä"),
+              (QStringList{"Yhteensä", summa(ennen), summa("Saldoreskontratyyppi in (1,2)" + aikana),
+                           summa("Saldoreskontratyyppi in (3,4)" + aikana), summa(ledger + aikana),
+                           summa("(" + ennen + ") OR (" + ledger + aikana + ")")}));
+    EXPECT_TRUE(teksti->contains("Myyntilasku 6, Lasku 6"));
+    EXPECT_TRUE(teksti->contains("A2 Konserniasiakas Oy"));
+}
+
+TEST_F(Tulostukset, TheOpenInvoicesAddUpToTheKeptSums)
+{
+    const std::optional<QString> teksti = tulostaPdf("Tulostukset3", 2, "KYSYMYS\r\nK\r\n");
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_FALSE(teksti->contains("Myyntilasku 1, Lasku 1")) << "a paid invoice";
+    const QString avoimet = "Saldoreskontratyyppi in (1,2) AND round(Vienti_euro + coalesce(Saldoreskontra_suoritettu_euro, 0), 2) <> 0";
+    const QList<QVariantList> summat = yritys.rivit("SELECT sum(Vienti_euro), sum(coalesce(Saldoreskontra_suoritettu_euro, 0)) FROM Vienti WHERE " + avoimet);
+    ASSERT_EQ(summat.size(), 1);
+    const double laskut = summat[0][0].toDouble(), suoritukset = summat[0][1].toDouble();
+    EXPECT_EQ(rivi(*teksti, "Yhteensä"),
+              (QStringList{"Yhteensä", RahaTekstiksi(laskut), RahaTekstiksi(suoritukset), RahaTekstiksi(laskut + suoritukset)}));
+}
+
+}  // namespace
+}  // namespace zelvo
