@@ -72,12 +72,13 @@ KpTulRajausForm::KpTulRajausForm() : Form(KpTulRajausFormNimi)
     // go of the calculator's button.
     hookUse.load = false;
     hookUse.deactivate = false;
-    tila.huomautusNäytä = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
 }
 
 void KpTulRajausForm::Aloitus(QString& ApuParametrit)
 {
     Load();
+    tila = KpTulRajausTila();
+    tila.huomautusNäytä = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
     tila.aloita(ApuParametrit, TulRajausYritysLue());
     if (tila.tilivalintaNäkyvä)
         KytketytKentätRekisteröi(this, 0, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), control(QStringLiteral("AutoTilinro")));

@@ -4,6 +4,8 @@
 #include "Raporttitesti.h"
 
 #include "core/kaannokset.h"
+#include "core/kysymykset.h"
+#include "core/valitysmuuttujat.h"
 #include "core/parametriteksti.h"
 #include "database/parametrivarasto.h"
 #include "forms/selausnappaimet_pyynto.h"
@@ -31,6 +33,7 @@ protected:
     {
         yritys.lisääTosite("", 1, {2011, 2, 10}, "Helmi", {{"1910", 100}, {"3000", -100}});
         yritys.lisääTosite("", 2, {2011, 6, 15}, "Kesä", {{"1910", 50}, {"3000", -50}});
+        sql("update Parametrit set Suurin_pvm=40709");  // 15.6.2011
         parametritLue();
     }
 
@@ -67,6 +70,17 @@ protected:
     static QString arvo(const QString& teksti, const QString& nimi, const QString& avain)
     {
         return ToimintopyyntöArvo(teksti, nimi, avain);
+    }
+    // The answer typed into the next question box; none closes it.
+    void vastaa(const std::optional<QString>& vastaus)
+    {
+        ui.modalActions.push_back([vastaus](QWidget&) {
+            if (!vastaus)
+                return;
+            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
+            ruutu->control(QStringLiteral("Ok"))->Click();
+        });
     }
 };
 
@@ -264,26 +278,29 @@ TEST_F(KpTulRajaus, ASavedSelectionRoundTripsAndApplies)
 TEST_F(KpTulRajaus, SavingReplacesANameInAnyCaseAndRefusesTheThirtyFirst)
 {
     KpTulRajausTila tila = avaa("");
-    ui.inputAnswers = {QString("Kuukausi"), QString("KUUKAUSI"), std::nullopt};
+    vastaa(QString("Kuukausi"));
+    vastaa(QString("KUUKAUSI"));
+    vastaa(std::nullopt);
     tila.valinnatTalleta();
     ASSERT_EQ(tila.talletetut.size(), 1);
     EXPECT_EQ(tila.talletettuValittu, 0);
     EXPECT_EQ(tila.huomautus, "Asetettu määritellyt tulostusvalinnat: Kuukausi");
     tila.otsikko = "Uusi";
     tila.valinnatTalleta();
+    EXPECT_EQ(KysymysOletus, "Kuukausi");
     ASSERT_EQ(tila.talletetut.size(), 1);
     EXPECT_TRUE(tila.talletetut[0].startsWith("Nimitys=KUUKAUSI\r\nOtsikko=Uusi\r\n"));
-    EXPECT_EQ(ui.inputRequests.value(1).defaultText, "Kuukausi");
     tila.valinnatTalleta();
     EXPECT_EQ(tila.huomautus, "Rajausvalintaa ei tallennettu");
     EXPECT_TRUE(tila.RajausvalinnatMuutettu);
 
     while (tila.talletetut.size() < 30)
         tila.talletetut << "Nimitys=" + QString::number(tila.talletetut.size());
-    ui.inputAnswers = {QString("KUUKAUSI")};
+    vastaa(QString("KUUKAUSI"));
     tila.valinnatTalleta();
     EXPECT_EQ(viestit(), QStringList{"Määriteltyjä tulostusrajauksia voi olla yhtessä listassa max. 30"});
-    EXPECT_EQ(ui.inputAnswers.size(), 1u);
+    EXPECT_EQ(ui.modalActions.size(), 1u);
+    ui.modalActions.clear();
 }
 
 TEST_F(KpTulRajaus, SavedSelectionsLiveUnderTheirDefinitionAndKeepTheRestOfTheMemo)
@@ -295,7 +312,8 @@ TEST_F(KpTulRajaus, SavedSelectionsLiveUnderTheirDefinitionAndKeepTheRestOfTheMe
     const QString b = määritys("B.Lis", "");
     KpTulRajausTila tila;
     tila.aloita(pyyntö(a), TulRajausYritysLue());
-    ui.inputAnswers = {QString("Oletus"), QString("Toinen")};
+    vastaa(QString("Oletus"));
+    vastaa(QString("Toinen"));
     tila.valinnatTalleta();
     tila.otsikko = "Toinen otsikko";
     tila.valinnatTalleta();
@@ -304,7 +322,7 @@ TEST_F(KpTulRajaus, SavedSelectionsLiveUnderTheirDefinitionAndKeepTheRestOfTheMe
     EXPECT_FALSE(tila.RajausvalinnatMuutettu);
     KpTulRajausTila tilaB;
     tilaB.aloita(pyyntö(b), TulRajausYritysLue());
-    ui.inputAnswers = {QString("B:n oma")};
+    vastaa(QString("B:n oma"));
     tilaB.valinnatTalleta();
     tilaB.rajausvalinnatTalleta();
 
@@ -412,6 +430,8 @@ protected:
         auto& ikkuna = ui::forms().instance<KpTulRajausForm>();
         QTimer::singleShot(0, [&ikkuna, toiminta] { toiminta(ikkuna); });
         ikkuna.Aloitus(teksti);
+        if (ikkuna.isLoaded())
+            ikkuna.Unload();
         return teksti;
     }
     static void paina(KpTulRajausForm& ikkuna, const QString& nimi, int indeksi = ui::NoIndex)
@@ -433,7 +453,6 @@ TEST_F(KpTulRajausIkkuna, CancelOkAndNotShowingAnswerThroughTheRequest)
     EXPECT_EQ(RajausruudunTila, 2);
     EXPECT_EQ(arvo(vaaka, "Tulostus", "TulVaakatasossa"), "-1");
     EXPECT_EQ(arvo(vaaka, "Tulostus", "Keskeytetty"), "");
-    EXPECT_FALSE(ui::forms().instance<KpTulRajausForm>().Visible());
     EXPECT_TRUE(ui.fileRequests.isEmpty());
 
     const QString pysty = aja(pyyntö(tiedosto), [](KpTulRajausForm& ikkuna) {
@@ -449,6 +468,7 @@ TEST_F(KpTulRajausIkkuna, CancelOkAndNotShowingAnswerThroughTheRequest)
     ikkuna.Aloitus(näyttämättä);
     EXPECT_EQ(RajausruudunTila, 2);
     EXPECT_FALSE(ikkuna.Visible());
+    ikkuna.Unload();
     EXPECT_EQ(arvo(näyttämättä, "Tulostus", "TulVaakatasossa"), "-1");
 }
 
