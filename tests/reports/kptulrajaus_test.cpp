@@ -8,6 +8,9 @@
 #include "core/valitysmuuttujat.h"
 #include "core/parametriteksti.h"
 #include "database/parametrivarasto.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostusrajaus.h"
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 namespace zelvo {
 namespace {
 
@@ -33,6 +38,7 @@ protected:
     {
         yritys.lisääTosite("", 1, {2011, 2, 10}, "Helmi", {{"1910", 100}, {"3000", -100}});
         yritys.lisääTosite("", 2, {2011, 6, 15}, "Kesä", {{"1910", 50}, {"3000", -50}});
+        sql("update Vienti set Viennin_tyyppi=0");
         sql("update Parametrit set Suurin_pvm=40709");  // 15.6.2011
         parametritLue();
     }
@@ -54,13 +60,29 @@ protected:
         ToimintopyyntöAseta(teksti, "Tulostus", "Otsikko", "Päiväkirja");
         return teksti;
     }
-    KpTulRajausTila avaa(const QString& rivit, const QString& kentät = QString(), const QString& lisää = QString())
+    // Further keys of the request: section, key and value each.
+    using Avaimet = QList<QStringList>;
+    KpTulRajausTila avaa(const QString& rivit, const QString& kentät = QString(), const Avaimet& lisää = {})
     {
+        QString teksti = pyyntö(määritys("Raportti.Lis", rivit), kentät);
+        for (const QStringList& avain : lisää)
+            ToimintopyyntöAseta(teksti, avain[0], avain[1], avain[2]);
         KpTulRajausTila tila;
-        tila.aloita(pyyntö(määritys("Raportti.Lis", rivit), kentät) + lisää, TulRajausYritysLue());
+        tila.aloita(teksti, TulRajausYritysLue());
         return tila;
     }
-    QString memo() { return yritys.rivit("select Tulostusrajaukset from Parametrit").value(0).value(0).toString(); }
+    // The stored memo as the engine reads it (it holds the character 0).
+    QString memo()
+    {
+        auto rivi = Tietokanta->openRecordset("select Tulostusrajaukset from Parametrit");
+        return rivi && !rivi->eof() ? rivi->value(0).value_or(QVariant()).toString() : QString();
+    }
+    void lukitse(bool päälle)
+    {
+        const char* lause = päälle ? "CREATE TRIGGER Lukitus BEFORE UPDATE ON Parametrit BEGIN SELECT RAISE(ABORT, 'lukittu'); END"
+                                   : "DROP TRIGGER Lukitus";
+        ASSERT_EQ(sqlite3_exec(Tietokanta->handle(), lause, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     static QString osio(const QString& memo, const QString& nimi, const QString& avain)
     {
         QString arvo, lähde = memo;
@@ -149,30 +171,25 @@ TEST_F(KpTulRajaus, CheckBoxesAndTheCurrencyChoiceShowAsTheDefinitionAndCompanyS
 TEST_F(KpTulRajaus, PresetAccountCriteriaAndTheDefaultOrientation)
 {
     const auto kriteerit = [this](const QString& rivit) {
-        QString lisä;
-        ToimintopyyntöAseta(lisä, "Tulostus", "TulostuskriteeritAuto", rivit);
-        return avaa("", "Tilinro", lisä).tilivalinta;
+        return avaa("", "Tilinro", {{"Tulostus", "TulostuskriteeritAuto", rivit}}).tilivalinta;
     };
     EXPECT_EQ(kriteerit("Tilit.Tilinro\r\n1000\r\n1999\r\n"), "1000..1999");
     EXPECT_EQ(kriteerit("Tilit.Tilinro\r\n1000\r\n1000\r\n"), "1000");
     EXPECT_EQ(kriteerit("Tilit.Tilinro\r\n1000\r\n\r\n"), "1000");
     EXPECT_EQ(kriteerit("Vienti.Pvm\r\n010111\r\n311211\r\nTilinro\r\n3000\r\n3999"), "3000..3999");
 
-    QString vaaka;
-    ToimintopyyntöAseta(vaaka, "Tulostus", "TulVaakatasossa", "0");
-    EXPECT_EQ(avaa("tulostusvaakatasossa=1\n", "", vaaka).tulostustapa, 1);
+    EXPECT_EQ(avaa("tulostusvaakatasossa=1\n", "", {{"Tulostus", "TulVaakatasossa", "0"}}).tulostustapa, 1);
     EXPECT_EQ(avaa("tulostusvaakatasossa=0\n").tulostustapa, 0);
 }
 
 TEST_F(KpTulRajaus, TheOrderListTakesTheRequestsChoicesOrTheDefinitionsFields)
 {
-    QString lisä;
-    ToimintopyyntöAseta(lisä, "Tulostus", "Järjestyskysymys", "-1");
+    Avaimet lisä{{"Tulostus", "Järjestyskysymys", "-1"}};
     KpTulRajausTila kentistä = avaa("tulostuskentät=\"Tositenumero,Pvm,Tilinro\"\ntulostusoletusjärjestys=1\n", "", lisä);
     EXPECT_TRUE(kentistä.järjestys.näkyvä);
     EXPECT_EQ(kentistä.järjestys.kohdat, (QStringList{"Tositenumero", "Pvm", "Tilinro"}));
     EXPECT_EQ(kentistä.tuljärjestysKenttä, "Pvm");
-    ToimintopyyntöAseta(lisä, "Tulostus", "Järjestysvalinnat", "Pvm,tositenumero\r\nTositenumero,pvm\r\n");
+    lisä.append({"Tulostus", "Järjestysvalinnat", "Pvm,tositenumero\r\nTositenumero,pvm\r\n"});
     EXPECT_EQ(avaa("tulostuskentät=\"a,b\"\n", "", lisä).järjestys.kohdat, (QStringList{"Pvm,tositenumero", "Tositenumero,pvm"}));
 }
 
@@ -392,14 +409,14 @@ TEST_F(KpTulRajaus, AFailedWriteLeavesTheStoredMemo)
     const QString a = määritys("A.Lis", "");
     sql("update Parametrit set Tulostusrajaukset='{Muu=[avain=\"arvo\"]}'");
     parametritLue();
-    sql("CREATE TRIGGER Lukitus BEFORE UPDATE ON Parametrit BEGIN SELECT RAISE(ABORT, 'lukittu'); END");
+    lukitse(true);
     KpTulRajausTila tila;
     tila.aloita(pyyntö(a), TulRajausYritysLue());
     tila.oletusAseta("x");
     tila.rajausvalinnatTalleta();
     EXPECT_EQ(memo(), "{Muu=[avain=\"arvo\"]}");
     EXPECT_FALSE(viestit().isEmpty());
-    sql("DROP TRIGGER Lukitus");
+    lukitse(false);
     EXPECT_TRUE(TulostusrajauksetAseta(a, {{EdellisetRajausvalinnat, "Nimitys=y" + Nolla}}));
     EXPECT_EQ(osio(memo(), EdellisetRajausvalinnat, a), "Nimitys=y" + Nolla);
     EXPECT_EQ(osio(memo(), MääritellytRajausvalinnatOletusvalinta, a), "");
@@ -407,10 +424,9 @@ TEST_F(KpTulRajaus, AFailedWriteLeavesTheStoredMemo)
 
 TEST_F(KpTulRajaus, TheViewShowsTheReportsOwnQuery)
 {
-    QString lisä;
-    ToimintopyyntöAseta(lisä, "Toiminto", "TulTaulu", "Vienti");
-    ToimintopyyntöAseta(lisä, "Toiminto", "TulEhto", " where Vienti.Tilinro='1910'");
-    ToimintopyyntöAseta(lisä, "Toiminto", "TulJärjestys", " order by Vienti.Pvm");
+    const Avaimet lisä{{"Toiminto", "TulTaulu", "Vienti"},
+                       {"Toiminto", "TulEhto", " where Vienti.Tilinro='1910'"},
+                       {"Toiminto", "TulJärjestys", " order by Vienti.Pvm"}};
     const QString määritys = avaa("", "Vienti.Pvm,Vienti.Tilinro", lisä).näkymänMääritys();
     EXPECT_EQ(arvo(määritys, "Selruutu", "Kentät"), "Vienti.Pvm,Vienti.Tilinro");
     EXPECT_EQ(arvo(määritys, "Selruutu", "Filtteri"), "Vienti.Tilinro='1910'");
@@ -509,7 +525,7 @@ TEST_F(KpTulRajausIkkuna, ThePrinterChoiceFollowsTheDeviceAndTheWindowKeepsItsMi
         EXPECT_TRUE(ikkuna.control("Kirjoitin")->Enabled());
         EXPECT_TRUE(ikkuna.control("Selauslabel", 10)->Enabled());
         EXPECT_TRUE(ikkuna.control("NollatiliCheck")->Visible());
-        ikkuna.control("NollatiliCheck")->setValue(1);
+        ikkuna.control("NollatiliCheck")->Click();
         EXPECT_EQ(ikkuna.control("NollaryhmäCheck")->Value(), 1);
         ikkuna.setWidth(3000);
         ikkuna.setHeight(1000);
