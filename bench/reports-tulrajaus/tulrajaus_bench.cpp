@@ -68,6 +68,9 @@ int main(int argc, char** argv)
         return 1;
     }
     sqlite3* raw = Tietokanta->handle();
+    // The entries are of the current fiscal year, as the journal's month list asks.
+    if (sqlite3_exec(raw, "UPDATE Vienti SET Viennin_tyyppi = 0", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
 
     const QString definition = QDir(company->folder.path()).filePath(QStringLiteral("Päiväkirja.Lis"));
     QFile file(definition);
