@@ -527,6 +527,8 @@ TEST_F(KpTulRajausIkkuna, ThePrinterChoiceFollowsTheDeviceAndTheWindowKeepsItsMi
         EXPECT_TRUE(ikkuna.control("NollatiliCheck")->Visible());
         ikkuna.control("NollatiliCheck")->Click();
         EXPECT_EQ(ikkuna.control("NollaryhmäCheck")->Value(), 1);
+        ikkuna.control("VertProsLvstä")->setValue(2);
+        EXPECT_EQ(ikkuna.control("VertProsLvstä")->Value(), 2);  // greyed
         ikkuna.setWidth(3000);
         ikkuna.setHeight(1000);
         QCoreApplication::processEvents();
