@@ -1,6 +1,8 @@
 #include "reports/raportit.h"
 
 #include "app/sovellustoiminto.h"
+#include "platform/ui/FormRegistry.h"
+#include "reports/KpTulRajausForm.h"
 
 namespace zelvo {
 
@@ -14,6 +16,8 @@ void RaportitAsenna()
     rekisteröi(QStringLiteral("VerolomakekooditTulosta"), VerolomakekooditTulosta);
     rekisteröi(QStringLiteral("SaldoreskontraTulosta"), SaldoreskontraTulosta);
     rekisteröi(QStringLiteral("SaldoreskontraLaskuittainTulosta"), SaldoreskontraLaskuittainTulosta);
+    ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
+    rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausKysy);
 }
 
 }  // namespace zelvo

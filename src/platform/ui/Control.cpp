@@ -212,7 +212,7 @@ void Control::setFontSize(double points)
 int32_t Control::Value() const
 {
     if (auto* check = widgetAs<QCheckBox>())
-        return check->isChecked() ? 1 : 0;
+        return check->checkState() == Qt::PartiallyChecked ? 2 : check->isChecked() ? 1 : 0;
     if (auto* option = widgetAs<QRadioButton>())
         return option->isChecked() ? -1 : 0;
     if (auto* bar = widgetAs<QScrollBar>())
@@ -222,8 +222,13 @@ int32_t Control::Value() const
 
 void Control::setValue(int32_t value)
 {
-    if (auto* check = widgetAs<QCheckBox>())
-        check->setChecked(value != 0);
+    if (auto* check = widgetAs<QCheckBox>()) {
+        // 2 greys the box.
+        if (value == 2)
+            check->setCheckState(Qt::PartiallyChecked);
+        else
+            check->setChecked(value != 0);
+    }
     else if (auto* option = widgetAs<QRadioButton>())
         option->setChecked(value != 0);
     else if (auto* bar = widgetAs<QScrollBar>())

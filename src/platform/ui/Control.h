@@ -95,7 +95,7 @@ public:
     double FontSize() const;
     void setFontSize(double points);
 
-    // Check box 0/1; option button -1/0; scroll bar its value.
+    // Check box 0/1, 2 greyed; option button -1/0; scroll bar its value.
     int32_t Value() const;
     void setValue(int32_t value);
     void setRange(int32_t minimum, int32_t maximum);

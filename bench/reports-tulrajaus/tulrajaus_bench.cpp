@@ -1,0 +1,117 @@
+// Times the set-up of the report selection window for the journal over the generated company:
+// the definition read, the period kinds collected (the entry count, comparison periods, cost
+// centres and objects, the months of the entries) and the saved selections loaded; beside raw
+// SQLite running the same queries. Prints the best of a few runs of each and their ratio.
+
+#include "company_generator.h"
+
+#include "database/tietokanta.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Database.h"
+#include "reports/kptulrajaustila.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace zelvo;
+
+constexpr int Runs = 3;
+
+double bestOf(const std::function<bool()>& work, bool& ok)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = work() && ok;
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+// Runs the statement to its end; the number of rows.
+int rowsOf(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        return -1;
+    }
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int entries = bench::benchEntryCount();
+    std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);
+    if (!company->db || !bench::openAsProgram(*company)) {
+        std::fprintf(stderr, "the company does not open\n");
+        return 1;
+    }
+    sqlite3* raw = Tietokanta->handle();
+    // The entries are of the current fiscal year, as the journal's month list asks.
+    if (sqlite3_exec(raw, "UPDATE Vienti SET Viennin_tyyppi = 0", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
+
+    const QString definition = QDir(company->folder.path()).filePath(QStringLiteral("Päiväkirja.Lis"));
+    QFile file(definition);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write("TULRAJAUSFORMI=\"-1\"\r\nmaxsaldovalintalkm=1\r\nmyösedvuodenvientirajaus=1\r\n"
+               "seuraavantilikaudenviennitkysymys=1\r\n");
+    file.close();
+    QString request;
+    ToimintopyyntöAseta(request, QStringLiteral("Tulostus"), QStringLiteral("Määritysfile"), definition);
+    ToimintopyyntöAseta(request, QStringLiteral("Toiminto"), QStringLiteral("TulKentät"),
+                        QStringLiteral("Vienti.Tositenumero,Vienti.Pvm,Tilinro,Vienti_euro,Vientiselitys"));
+
+    bool ok = true;
+    int months = 0;
+    const double engine = bestOf(
+        [&] {
+            KpTulRajausTila state;
+            state.aloita(request, TulRajausYritysLue());
+            months = int(state.rivit[0].laji.kohdat.size());
+            return months > 0;
+        },
+        ok);
+    const double direct = bestOf(
+        [&] {
+            const int count = rowsOf(raw, "SELECT count(*) FROM Vienti");
+            rowsOf(raw, "SELECT * FROM Vertailukausi ORDER BY Vertailukausi");
+            rowsOf(raw, "SELECT DISTINCT v.Kustannuspaikka, k.Kustannuspaikan_nimi FROM Vienti v, Kustannuspaikka k "
+                        "WHERE v.Kustannuspaikka = k.Kustannuspaikka");
+            rowsOf(raw, "SELECT DISTINCT v.Laskentakohde, l.Laskentakohteen_nimi FROM Vienti v, Laskentakohde l "
+                        "WHERE v.Laskentakohde = l.Laskentakohde");
+            const int rawMonths = rowsOf(raw, "SELECT DISTINCT strftime('%Y', (Pvm - 25569) * 86400, 'unixepoch'), "
+                                              "strftime('%m', (Pvm - 25569) * 86400, 'unixepoch') FROM Vienti "
+                                              "WHERE Viennin_tyyppi = 0 ORDER BY 1, 2");
+            return count > 0 && rawMonths > 0;
+        },
+        ok);
+
+    std::printf("entries %d, period kinds %d\nreport selection set-up for the journal: engine %.3f s, raw SQLite %.3f s, "
+                "ratio %.2f (limit 1.50, under 1 s)\n",
+                entries, months, engine, direct, engine / direct);
+    Tietokanta.reset();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,371 @@
+#include "reports/KpTulRajausForm.h"
+
+#include "core/huomautus.h"
+#include "core/ikkunapaikat.h"
+#include "core/odota.h"
+#include "core/odotusruutu.h"
+#include "core/paivamaarat.h"
+#include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
+#include "forms/asettelu.h"
+#include "forms/formikoukut.h"
+#include "forms/ikkunat.h"
+#include "forms/kenttakuvaus.h"
+#include "forms/kontrollitaulukko.h"
+#include "forms/kytketytkentat.h"
+#include "forms/ruutunappain.h"
+#include "forms/selausnappaimet.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/UiServices.h"
+#include "printing/KirjoittimenMarginaalit.h"
+#include "printing/kirjoittimet.h"
+#include "printing/tulostusrajaus.h"
+#include "printing/tulostustyo.h"
+#include "reports/rajausvalinnat.h"
+#include "reports/raportit.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int32_t PieninLeveys = 7860;
+constexpr int32_t PieninKorkeus = 3100;
+constexpr int Tiedostoon = 2;
+const QString TiedostoSuodatin = QStringLiteral(
+    "PDF-tiedostot (*.pdf)|*.pdf|HTML-tiedostot (*.htm)|*.htm|RTF-tiedostot (*.rtf)|*.rtf|"
+    "Tekstitiedostot (*.txt)|*.txt|Kaikki tiedostot (*.*)|*.*");
+
+void listaNäytä(ui::Control& kontrolli, const Pudotuslista& lista)
+{
+    QStringList nyt;
+    for (int32_t i = 0; i < kontrolli.ListCount(); ++i)
+        nyt << kontrolli.List(i);
+    if (nyt != lista.kohdat) {
+        kontrolli.Clear();
+        for (const QString& kohta : lista.kohdat)
+            kontrolli.AddItem(kohta);
+    }
+    if (kontrolli.ListIndex() != lista.indeksi)
+        kontrolli.setListIndex(lista.indeksi);
+    kontrolli.setVisible(lista.näkyvä);
+}
+
+void tekstiNäytä(ui::Control& kontrolli, const QString& teksti)
+{
+    if (kontrolli.Text() != teksti)
+        kontrolli.setText(teksti);
+}
+
+bool onLista(const QString& nimi)
+{
+    return nimi == u"Tulostusjärjestys" || nimi == u"TulostustarkkuusCombo" || nimi == u"ValintalistaCombo" ||
+           nimi == u"AikavalintaCombo";
+}
+
+}  // namespace
+
+KpTulRajausForm::KpTulRajausForm() : Form(KpTulRajausFormNimi)
+{
+    WinParamNro = KpTulRajausFormIkkunapaikka;
+    // The shared load hook runs at the first activation, after the set-up; Deactivate only lets
+    // go of the calculator's button.
+    hookUse.load = false;
+    hookUse.deactivate = false;
+}
+
+void KpTulRajausForm::Aloitus(QString& ApuParametrit)
+{
+    Load();
+    tila = KpTulRajausTila();
+    tila.huomautusNäytä = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
+    tila.aloita(ApuParametrit, TulRajausYritysLue());
+    if (tila.tilivalintaNäkyvä)
+        KytketytKentätRekisteröi(this, 0, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), control(QStringLiteral("AutoTilinro")));
+    näytäTila();
+    if (tila.eiNäytetä) {
+        RajausruudunTila = 2;
+    } else {
+        RajausruudunTila = 1;
+        FormNäytä(*this);
+    }
+    ui::uiServices().processEvents();
+    OdotaPois();
+    while (RajausruudunTila == 1)
+        ui::uiServices().processEvents();
+    ApuParametrit = tila.lopeta(RajausruudunTila == 3);
+}
+
+void KpTulRajausForm::onLoad()
+{
+    setCaption(QStringLiteral("Tulostusrajaus"));
+    aktivoitu_ = false;
+}
+
+void KpTulRajausForm::näytäTila()
+{
+    päivitetään_ = true;
+    const KpTulRajausTila& t = tila;
+    tekstiNäytä(c(QStringLiteral("TulostusOtsikko")), t.otsikko);
+    c(QStringLiteral("Tulostusvalinta"), t.tulostusvalinta).setValue(-1);
+    for (ui::Control* kirjoitin : {control(QStringLiteral("KirjoitinvalintaTeksti")), control(QStringLiteral("Kirjoitin")),
+                                   control(QStringLiteral("Selauslabel"), 10)})
+        kirjoitin->setEnabled(t.kirjoitinKäytössä);
+    c(QStringLiteral("Kirjoitin")).setCaption(t.kirjoitin);
+    c(QStringLiteral("Tulostustapa"), t.tulostustapa).setValue(-1);
+    listaNäytä(c(QStringLiteral("Tulostusjärjestys")), t.järjestys);
+    c(QStringLiteral("Tulostusjärjestyslabel")).setVisible(t.järjestys.näkyvä);
+    c(QStringLiteral("TuljärjestysKenttä")).setCaption(t.tuljärjestysKenttä);
+
+    c(QStringLiteral("MistäTeksti")).setVisible(t.mistäTekstiNäkyvä);
+    for (int i = 0; i < AikavalintarivejäEnintään; ++i) {
+        const Aikavalintarivi& rivi = t.rivit[size_t(i)];
+        ui::Control& lista = c(QStringLiteral("AikavalintaCombo"), i);
+        listaNäytä(lista, rivi.laji);
+        lista.setVisible(rivi.näkyvä);
+        lista.setEnabled(rivi.listaKäytössä);
+        ui::Control& otsikko = c(QStringLiteral("AikavalintaLabel"), i);
+        otsikko.setVisible(rivi.näkyvä);
+        otsikko.setEnabled(rivi.otsikkoKäytössä);
+        ui::Control& arvot = c(QStringLiteral("AikavalintaArvot"), i);
+        tekstiNäytä(arvot, rivi.arvot);
+        arvot.setVisible(rivi.näkyvä);
+        arvot.setEnabled(rivi.arvotKäytössä);
+        ui::Control& selaus = c(QStringLiteral("Selauslabel"), i);
+        selaus.setVisible(rivi.näkyvä);
+        selaus.setEnabled(rivi.selausKäytössä);
+    }
+    c(QStringLiteral("TilivalintaLabel"), 0).setVisible(t.tilivalintaNäkyvä);
+    ui::Control& tilit = c(QStringLiteral("TilivalintaArvot"), 0);
+    tilit.setVisible(t.tilivalintaNäkyvä);
+    tekstiNäytä(tilit, t.tilivalinta);
+
+    for (int r = 0; r < ValintaruutujenLkm; ++r) {
+        const ValintaruudunKuvaus& kuvaus = ValintaruutuKuvaus(Valintaruutu(r));
+        ui::Control& ruutu = c(kuvaus.kontrolli, kuvaus.indeksi < 0 ? ui::NoIndex : kuvaus.indeksi);
+        ruutu.setVisible(t.ruudut[size_t(r)].näkyvä);
+        if (ruutu.Value() != t.ruudut[size_t(r)].arvo)
+            ruutu.setValue(t.ruudut[size_t(r)].arvo);
+    }
+    if (!t.toisenKielenOtsikko.isEmpty())
+        c(QStringLiteral("TulostaToisellaKielelläCheck")).setCaption(t.toisenKielenOtsikko);
+    c(QStringLiteral("Valintalistateksti")).setCaption(t.valintalistaOtsikko);
+    c(QStringLiteral("Valintalistateksti")).setVisible(t.valintalista.näkyvä);
+    listaNäytä(c(QStringLiteral("ValintalistaCombo")), t.valintalista);
+    c(QStringLiteral("MkVaiEuroFrame")).setVisible(t.mkVaiEuroNäkyvä);
+    c(QStringLiteral("MkVaiEuroOption"), t.mkVaiEuro).setValue(-1);
+    listaNäytä(c(QStringLiteral("TulostustarkkuusCombo")), t.tulostustarkkuus);
+
+    Pudotuslista talletetut{{}, t.talletettuValittu, true};
+    for (const QString& valinta : t.talletetut)
+        talletetut.kohdat << RajausvalinnanNimi(valinta);
+    listaNäytä(c(QStringLiteral("TalletetutRajausvalinnatCombo")), talletetut);
+    Pudotuslista edelliset{{}, t.edellinenValittu, true};
+    for (const QString& valinta : t.edelliset)
+        edelliset.kohdat << RajausvalinnanNimi(valinta);
+    listaNäytä(c(QStringLiteral("EdellisetTulostusvalinnatCombo")), edelliset);
+    päivitetään_ = false;
+}
+
+void KpTulRajausForm::onClick(ui::Control& kontrolli)
+{
+    if (päivitetään_)
+        return;
+    const QString& nimi = kontrolli.Name();
+    const int indeksi = kontrolli.Index();
+    if (nimi == u"Tulostusvalinta")
+        tila.tulostusvalintaAseta(indeksi);
+    else if (nimi == u"Tulostustapa")
+        tila.tulostustapaAseta(indeksi);
+    else if (nimi == u"MkVaiEuroOption")
+        tila.mkVaiEuroAseta(indeksi);
+    else if (nimi == u"Tulostusjärjestys")
+        tila.järjestysValitse(kontrolli.ListIndex());
+    else if (nimi == u"TulostustarkkuusCombo")
+        tila.tulostustarkkuusValitse(kontrolli.ListIndex());
+    else if (nimi == u"ValintalistaCombo")
+        tila.valintalistaValitse(kontrolli.ListIndex());
+    else if (nimi == u"AikavalintaCombo")
+        tila.aikavalintaValitse(indeksi, kontrolli.ListIndex());
+    else if (nimi == u"TalletetutRajausvalinnatCombo")
+        tila.talletettuValitse(kontrolli.ListIndex());
+    else if (nimi == u"EdellisetTulostusvalinnatCombo")
+        tila.edellinenValitse(kontrolli.ListIndex());
+    else if (nimi == u"TalletaValinnatRajausvalintaan")
+        tila.valinnatTalleta();
+    else if (nimi == u"Ok")
+        ok();
+    else if (nimi == u"Peruutus")
+        return peruuta();
+    else if (nimi == u"Nakyma")
+        näkymä();
+    else if (nimi == u"Kirjoitin" || (nimi == u"Selauslabel" && indeksi == 10))
+        kirjoitinValitse();
+    else if (nimi == u"KirjMarginaalit") {
+        Odota();
+        KirjoittimenMarginaalitNäytä();
+        OdotaPois();
+    } else if (kontrolli.kind() == ui::ControlKind::CheckBox) {
+        for (int r = 0; r < ValintaruutujenLkm; ++r) {
+            const ValintaruudunKuvaus& kuvaus = ValintaruutuKuvaus(Valintaruutu(r));
+            if (kuvaus.kontrolli.compare(nimi, Qt::CaseInsensitive) == 0 && kuvaus.indeksi == (indeksi < 0 ? -1 : indeksi))
+                tila.ruutuAseta(Valintaruutu(r), int16_t(kontrolli.Value()));
+        }
+    }
+    if (isLoaded())
+        näytäTila();
+}
+
+void KpTulRajausForm::onChange(ui::Control& kontrolli)
+{
+    if (päivitetään_)
+        return;
+    const QString& nimi = kontrolli.Name();
+    if (nimi == u"TulostusOtsikko") {
+        tila.otsikko = kontrolli.Text();
+    } else if (nimi == u"AikavalintaArvot") {
+        tila.aikavalintaArvotAseta(kontrolli.Index(), kontrolli.Text());
+        näytäTila();
+    } else if (nimi == u"TilivalintaArvot" || nimi == u"AutoTilinro") {
+        tila.tilivalinta = kontrolli.Text();
+        näytäTila();
+    } else if (nimi == u"VScroll1" && window() && window()->isVisible()) {
+        c(QStringLiteral("Picture1")).setTop(-kontrolli.Value());
+    }
+}
+
+void KpTulRajausForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    if (onLista(kontrolli.Name()) && NuoliTabiksi(*this, &kontrolli, näppäin) != 0)
+        return;
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
+void KpTulRajausForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    const QString& nimi = kontrolli.Name();
+    KenttäTyyppi = KenttäTeksti0;
+    if (nimi == u"TulostusOtsikko")
+        KenttäPituus = 40;
+    else if (nimi == u"AikavalintaArvot" || nimi == u"TilivalintaArvot")
+        KenttäPituus = 100;
+    else if (kontrolli.kind() == ui::ControlKind::CommandButton || nimi == u"Tulostusvalinta")
+        KenttäPituus = 1;
+    Form::onKeyPress(kontrolli, merkki);
+}
+
+void KpTulRajausForm::onActivate()
+{
+    LaskinKohde = control(QStringLiteral("Ok"));
+    Form::onActivate();
+    if (aktivoitu_)
+        return;
+    aktivoitu_ = true;
+    FormLoadYleinen(*this, FormTaulukko(*this));
+    IkkunanPaikka(*this, IkkunanPaikkaPalauta, KpTulRajausFormIkkunapaikka);
+}
+
+void KpTulRajausForm::onDeactivate() { LaskinKohde = {}; }
+
+void KpTulRajausForm::onResize()
+{
+    if (!aktivoitu_ || FormVähimmäiskoko(*this, PieninLeveys, PieninKorkeus) != 0)
+        return;
+    FormResizeYleinen(*this, FormTaulukko(*this), 1);
+    vieritysAseta();
+}
+
+void KpTulRajausForm::vieritysAseta()
+{
+    const ui::Control& paneeli = c(QStringLiteral("Picture1"));
+    const ui::Control& näkymä = c(QStringLiteral("Picture2"));
+    ui::Control& vieritys = c(QStringLiteral("VScroll1"));
+    vieritys.setVisible(paneeli.Top() + paneeli.Height() >= näkymä.Height());
+    // The bar's value is the panel's upward offset: it runs as far as the panel overhangs its viewport.
+    vieritys.setRange(0, std::max(0, paneeli.Height() - näkymä.Height()));
+}
+
+void KpTulRajausForm::onQueryUnload(int16_t&, ui::UnloadMode)
+{
+    if (RajausruudunTila < 2)
+        RajausruudunTila = 3;
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, KpTulRajausFormIkkunapaikka);
+    aktivoitu_ = false;
+}
+
+void KpTulRajausForm::onUnload(int16_t&) { tila.rajausvalinnatTalleta(); }
+
+void KpTulRajausForm::kirjoitinValitse()
+{
+    QString valinta = tila.kirjoitin;
+    if (KirjoitinValitse(valinta, QStringLiteral("Valitse kirjoitin")) != 0) {
+        tila.kirjoitinAseta(valinta);
+        c(QStringLiteral("Ok")).setEnabled(true);
+    }
+}
+
+void KpTulRajausForm::ok()
+{
+    c(QStringLiteral("Ok")).setEnabled(false);
+    Odota();
+    bool jatketaan = true;
+    if (tila.tulostusvalinta == Tiedostoon) {
+        if (TulostustiedostoNimi.isEmpty())
+            TulostustiedostoNimi = QStringLiteral("Tulostus.pdf");
+        ui::FileDialogRequest pyyntö;
+        pyyntö.mode = ui::FileDialogMode::Save;
+        pyyntö.filter = TiedostoSuodatin;
+        pyyntö.fileName = TulostustiedostoNimi;
+        const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+        jatketaan = valinta && !valinta->fileName.isEmpty();
+        if (jatketaan) {
+            TulostustiedostoNimi = valinta->fileName;
+            OhjelmahakemistoonSiirry();
+        }
+    }
+    if (jatketaan) {
+        tila.edellisetTalleta(PvmMuotoile(91));
+        RajausruudunTila = 2;
+        OdotusTeksti = QStringLiteral("Tulostusmäärityksen käsittely käynnissä");
+        OdotusKeskeytettävissä = -1;
+        OdotaRuutuNäytä(-2);
+        ui::uiServices().processEvents();
+        if (RajausvalintaruudunTila != 0)
+            RajausvalintaruudunTila = 3;
+        ui::uiServices().processEvents();
+        Hide();
+    }
+    OdotaPois();
+    if (isLoaded() && Visible())
+        c(QStringLiteral("Ok")).setEnabled(true);
+}
+
+void KpTulRajausForm::peruuta()
+{
+    if (RajausvalintaruudunTila != 0)
+        RajausvalintaruudunTila = 3;
+    RajausruudunTila = 3;
+    Unload();
+}
+
+void KpTulRajausForm::näkymä()
+{
+    Odota();
+    SelausruutuAvaa(tila.näkymänMääritys());
+    ui::uiServices().processEvents();
+    OdotaPois();
+}
+
+}  // namespace zelvo
+
+namespace zelvo {
+
+void TulostusrajausKysy(QString& pyyntö)
+{
+    auto& ikkuna = static_cast<KpTulRajausForm&>(*ui::forms().instance(KpTulRajausFormNimi));
+    ikkuna.Aloitus(pyyntö);
+    if (ikkuna.isLoaded())
+        ikkuna.Unload();
+}
+
+}  // namespace zelvo
