@@ -75,9 +75,12 @@ std::unique_ptr<List> makeList(const QString& fields, const QString& groupBy, co
     return list;
 }
 
+// As the list print reads them: counted first, then walked once.
 qint64 printRows(List& list, const QString& sql)
 {
-    std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(sql, false);
+    std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(sql, false, true);
+    if (rows->fullRecordCount() < 0)
+        return -1;
     ListanRivitulostus printer(list.ajo, list.layout);
     for (; !rows->eof(); rows->moveNext())
         printer.tietueTulosta(*rows);
@@ -171,7 +174,7 @@ int main(int argc, char** argv)
     });
     // The engine's query alone, every value read: the share of the data path that is not the list's.
     const double queryAlone = bestOf([&] {
-        std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(listSql, false);
+        std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(listSql, false, true);
         for (; !rows->eof(); rows->moveNext()) {
             KenttäArvo(*rows, 0);
             KenttäArvo(*rows, 1);
