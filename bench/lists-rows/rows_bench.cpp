@@ -4,7 +4,8 @@
 //  (b) the same list laid out into the page model and written to PDF, in pages per second;
 //  (c) a grouped list (Tilinro, Sum(Vienti_euro)) beside SQLite's GROUP BY and, when they are on
 //      the PATH, `ledger balance` and `hledger balance` on the same postings as a journal, every
-//      account's sum compared to the cent.
+//      account's sum compared to the cent (Debian packages `ledger` and `hledger`; without them
+//      the comparison is skipped).
 // Each figure is the best of a few runs; ratios are against the baseline of the same run.
 
 #include "company_generator.h"
@@ -75,9 +76,12 @@ std::unique_ptr<List> makeList(const QString& fields, const QString& groupBy, co
     return list;
 }
 
+// As the list print reads them: counted first, then walked once.
 qint64 printRows(List& list, const QString& sql)
 {
-    std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(sql, false);
+    std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(sql, false, true);
+    if (rows->fullRecordCount() < 0)
+        return -1;
     ListanRivitulostus printer(list.ajo, list.layout);
     for (; !rows->eof(); rows->moveNext())
         printer.tietueTulosta(*rows);
@@ -136,7 +140,8 @@ Sums ledgerSums(const QString& tool, const QString& journal, double& seconds)
                          QStringLiteral("--no-total")});
     process.waitForFinished(-1);
     seconds = timer.nsecsElapsed() / 1e9;
-    static const QRegularExpression line(QStringLiteral("^\\s*(-?[\\d,]+\\.\\d\\d)\\s+(\\S+)\\s*$"));
+    // Amounts without a commodity print with as many decimals as they need: "1334.5", "-100".
+    static const QRegularExpression line(QStringLiteral("^\\s*(-?[\\d,]+(?:\\.\\d+)?)\\s+(\\S+)\\s*$"));
     for (const QString& row : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
         if (const QRegularExpressionMatch m = line.match(row); m.hasMatch())
             sums[m.captured(2)] = cents(m.captured(1).remove(u','));
@@ -171,7 +176,7 @@ int main(int argc, char** argv)
     });
     // The engine's query alone, every value read: the share of the data path that is not the list's.
     const double queryAlone = bestOf([&] {
-        std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(listSql, false);
+        std::unique_ptr<jet::Recordset> rows = ListanKyselyAvaa(listSql, false, true);
         for (; !rows->eof(); rows->moveNext()) {
             KenttäArvo(*rows, 0);
             KenttäArvo(*rows, 1);

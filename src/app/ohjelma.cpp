@@ -13,6 +13,7 @@
 #include "designer/suunnitteluasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
+#include "lists/omalista.h"
 #include "parameters/parametriasennus.h"
 #include "reports/raportit.h"
 #include "transfers/siirtoasennus.h"
@@ -33,6 +34,8 @@ void OhjelmaAsenna()
     // The user-defined forms, their script language, the own icons and the own-list menu.
     OmatLomakkeetAsenna();
     OmatListatValikkoonKoukku = OmatListatValikkoon;
+    // The own-list windows refresh the main window's own-list menu when they close.
+    OmatListatValikkoonPäivitä = OmatListatValikkoon;
     OmaIkoniKoukku = [](ui::Form& pääikkuna, ui::Control& ikoni) { IkoniToimintoSuorita(pääikkuna, ikoni); };
     // The list engine's entry.
     ListatAsenna(KuntaNimi);

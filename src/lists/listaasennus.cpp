@@ -1,5 +1,6 @@
 #include "lists/listaasennus.h"
 
+#include "lists/OmatListat.h"
 #include "lists/TarraMaaritysForm.h"
 #include "lists/listanrivit.h"
 #include "lists/listantulostus.h"
@@ -23,6 +24,7 @@ void ListatAsenna(std::function<QString(const QVariant& kuntanumero)> kuntaNimi)
     IkkunanAvaajaRekisteröi(QStringLiteral("TarraMaaritysForm.TarraMääritysFormAloitus"),
                             [](const QStringList&) { TarraMaaritysFormi().TarraMääritysFormAloitus(); });
     TarraArkkiLue = [] { TarramääritysLue(TarraArkkiTiedosto); };
+    IkkunanAvaajaRekisteröi(OmatListatNimi, [](const QStringList&) { OmatListatIkkuna().Aloitus(); });
 }
 
 }  // namespace zelvo

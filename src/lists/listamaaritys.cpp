@@ -48,12 +48,7 @@ QString ListanKäännöstaulu(const QString& tiedosto)
 
 namespace {
 
-// The three forms of a line's value.
-struct Arvo {
-    QString kirjoitettu;
-    QString teksti;
-    double luku = 0;
-};
+using Arvo = MäärityksenArvo;
 
 enum class Muoto { Teksti, Luku, Arvoluku, Läsnä };
 
@@ -196,34 +191,6 @@ bool erikoisavainKäsittele(Listamääritys& määritys, const QString& avain, c
     return true;
 }
 
-// The line without its comment: from the first apostrophe outside double quotes on.
-QString ilmanKommenttia(const QString& rivi)
-{
-    bool lainauksessa = false;
-    for (qsizetype i = 0; i < rivi.size(); ++i) {
-        if (rivi[i] == QLatin1Char('"'))
-            lainauksessa = !lainauksessa;
-        else if (rivi[i] == QLatin1Char('\'') && !lainauksessa)
-            return rivi.left(i);
-    }
-    return rivi;
-}
-
-Arvo arvonMuodot(const QString& kirjoitettu)
-{
-    Arvo arvo{kirjoitettu, QString(), 0};
-    if (kirjoitettu.startsWith(QLatin1Char('"'))) {
-        arvo.teksti = KaavaLaske(kirjoitettu, QString());
-        arvo.kirjoitettu = arvo.teksti;
-    } else if (kirjoitettu.trimmed().startsWith(QStringLiteral("iif"), Qt::CaseInsensitive)) {
-        arvo.teksti = kirjoitettu;
-    } else {
-        arvo.teksti = KaavaLaske(kirjoitettu, QString());
-        arvo.luku = LukuAlusta(arvo.teksti);
-    }
-    return arvo;
-}
-
 // Asks a "sovelluksesta:" value from the application; false when the request was refused.
 bool sovelluksestaKysy(Arvo& arvo, QString& pyyntö)
 {
@@ -243,12 +210,11 @@ bool sovelluksestaKysy(Arvo& arvo, QString& pyyntö)
 // Applies one line; false when the file ends here.
 bool riviKäsittele(const QString& luettu, QString& pyyntö, Listamääritys& määritys)
 {
-    const QString rivi = ilmanKommenttia(MerkitDosAnsiksi(luettu));
-    const qsizetype yhtäsuuri = rivi.indexOf(QLatin1Char('='));
-    QString avain = (yhtäsuuri < 0 ? rivi : rivi.left(yhtäsuuri)).trimmed().toUpper();
+    MäärityksenRivi osat = MääritysriviJaa(luettu);
+    QString avain = osat.avain;
     if (avain.isEmpty())
         return true;
-    Arvo arvo = arvonMuodot(yhtäsuuri < 0 ? QString() : rivi.mid(yhtäsuuri + 1));
+    Arvo& arvo = osat.arvo;
     if (!sovelluksestaKysy(arvo, pyyntö))
         return false;
 
@@ -274,7 +240,46 @@ void kaaviosarakkeetRajaa(Listamääritys& määritys)
         määritys.grafiikanOtsikkoVikasarake = static_cast<int16_t>(määritys.grafiikanOtsikkosarake + 2);
 }
 
+// The line without its comment: from the first apostrophe outside double quotes on.
+QString ilmanKommenttia(const QString& rivi)
+{
+    bool lainauksessa = false;
+    for (qsizetype i = 0; i < rivi.size(); ++i) {
+        if (rivi[i] == QLatin1Char('"'))
+            lainauksessa = !lainauksessa;
+        else if (rivi[i] == QLatin1Char('\'') && !lainauksessa)
+            return rivi.left(i);
+    }
+    return rivi;
+}
+
+MäärityksenArvo arvonMuodot(const QString& kirjoitettu)
+{
+    MäärityksenArvo arvo{kirjoitettu, QString(), 0};
+    if (kirjoitettu.startsWith(QLatin1Char('"'))) {
+        arvo.teksti = KaavaLaske(kirjoitettu, QString());
+        arvo.kirjoitettu = arvo.teksti;
+    } else if (kirjoitettu.trimmed().startsWith(QStringLiteral("iif"), Qt::CaseInsensitive)) {
+        arvo.teksti = kirjoitettu;
+    } else {
+        arvo.teksti = KaavaLaske(kirjoitettu, QString());
+        arvo.luku = LukuAlusta(arvo.teksti);
+    }
+    return arvo;
+}
+
 }  // namespace
+
+MäärityksenRivi MääritysriviJaa(const QString& luettu)
+{
+    const QString rivi = ilmanKommenttia(MerkitDosAnsiksi(luettu));
+    const qsizetype yhtäsuuri = rivi.indexOf(QLatin1Char('='));
+    MäärityksenRivi osat;
+    osat.avain = (yhtäsuuri < 0 ? rivi : rivi.left(yhtäsuuri)).trimmed().toUpper();
+    if (!osat.avain.isEmpty())
+        osat.arvo = arvonMuodot(yhtäsuuri < 0 ? QString() : rivi.mid(yhtäsuuri + 1));
+    return osat;
+}
 
 MääritysLuettu ListamääritysLue(const QString& tiedosto, QString& pyyntö, Listamääritys& määritys)
 {

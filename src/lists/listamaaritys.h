@@ -75,6 +75,22 @@ struct Listamääritys {
 
 enum class MääritysLuettu { Valmis, Keskeytetty };
 
+// The three forms of a line's value: as written, its text (a value in double quotes is the text
+// between them, any other value the formula's result, one beginning "iif" as it stands) and the
+// number it begins with (of a formula's result).
+struct MäärityksenArvo {
+    QString kirjoitettu;
+    QString teksti;
+    double luku = 0;
+};
+// A line as the reader takes it: the DOS letters converted, the comment cut off, the key before
+// the first "=" trimmed and in upper case (empty for a blank or comment line), and its value.
+struct MäärityksenRivi {
+    QString avain;
+    MäärityksenArvo arvo;
+};
+MäärityksenRivi MääritysriviJaa(const QString& luettu);
+
 // Reads the definition file into the state; the request text carries the "sovelluksesta:"
 // requests and their answers. Keeps reading after an unknown key (it is shown until a
 // TULRAJAUSFORMI line has been read in this run); a refused request ends the file (Keskeytetty).

@@ -224,10 +224,10 @@ ListanEhdotuskysely ListanEhdotuskyselyRakenna(const ListaAjo& ajo)
     return tulos;
 }
 
-std::unique_ptr<jet::Recordset> ListanKyselyAvaa(const QString& sql, bool tarjoaKysely)
+std::unique_ptr<jet::Recordset> ListanKyselyAvaa(const QString& sql, bool tarjoaKysely, bool kerranLäpi)
 {
-    std::unique_ptr<jet::Recordset> tietueet =
-        Tietokanta ? Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset) : nullptr;
+    const jet::RecordsetType tyyppi = kerranLäpi ? jet::RecordsetType::ForwardOnly : jet::RecordsetType::Dynaset;
+    std::unique_ptr<jet::Recordset> tietueet = Tietokanta ? Tietokanta->openRecordset(sql, tyyppi) : nullptr;
     if (!tietueet) {
         const jet::ErrorRecord& virhe = jet::lastError();
         throw ListaAjonVirhe{virhe.number, virhe.description, tarjoaKysely ? sql : QString()};

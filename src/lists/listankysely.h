@@ -41,8 +41,9 @@ struct ListanEhdotuskysely {
 };
 ListanEhdotuskysely ListanEhdotuskyselyRakenna(const ListaAjo& ajo);
 
-// Opens the SQL as a dynaset on the company database; a failure raises ListaAjonVirhe, with the
+// Opens the SQL on the company database, as a dynaset or, for a caller that walks the rows once
+// from the first to the last, `kerranLäpi`, forward-only; a failure raises ListaAjonVirhe, with the
 // query text when `tarjoaKysely` (the list query, which the SQL window may take).
-std::unique_ptr<jet::Recordset> ListanKyselyAvaa(const QString& sql, bool tarjoaKysely);
+std::unique_ptr<jet::Recordset> ListanKyselyAvaa(const QString& sql, bool tarjoaKysely, bool kerranLäpi = false);
 
 }  // namespace zelvo

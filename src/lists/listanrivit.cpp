@@ -18,6 +18,7 @@
 #include "printing/tulostusapu.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zelvo {
 
@@ -38,6 +39,25 @@ Currency tekstiLukuna(const QString& teksti)
     if (const std::optional<Currency> tarkka = Currency::fromText(teksti.trimmed()))
         return *tarkka;
     return rahana(LukuTyypille(teksti, 0));
+}
+
+// Money and whole numbers as the exact number they hold; nothing for any other value.
+std::optional<Currency> tarkkaLuku(const QVariant& arvo)
+{
+    if (arvo.metaType() == QMetaType::fromType<Currency>())
+        return arvo.value<Currency>();
+    switch (arvo.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
+    case QMetaType::UShort: case QMetaType::UChar: case QMetaType::SChar: {
+        constexpr qint64 suurin = std::numeric_limits<int64_t>::max() / Currency::Scale;
+        const qint64 luku = arvo.toLongLong();
+        if (luku > suurin || luku < -suurin)
+            return std::nullopt;
+        return Currency::fromInteger(luku);
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 // The columns of a format with its ";".
@@ -102,8 +122,20 @@ void ListanRivitulostus::kyselynSarakkeet(jet::Recordset& tietueet)
     }
 }
 
-QString ListanRivitulostus::soluteksti(const Kenttä& kenttä, const QVariant& arvo, Currency& luku) const
+QString ListanRivitulostus::soluteksti(const Kenttä& kenttä, jet::Recordset& tietueet, int sarake, QVariant& arvo,
+                                      Currency& luku) const
 {
+    const std::optional<QVariant> luettu = tietueet.value(sarake);
+    if (luettu && !kenttä.valitaanOsa && !kenttä.kuntakoodi) {
+        // Read as held: the number is exact, and the text is made only where the cell shows it.
+        if (const std::optional<Currency> tarkka = tarkkaLuku(*luettu)) {
+            arvo = *luettu;
+            luku = pyöristetty(kenttä, *tarkka);
+            return kenttä.kuvio.isEmpty() ? KenttäArvo(*luettu).toString() : QString();
+        }
+    }
+    PuolipisteetKaksoispisteiksi = -1;
+    arvo = luettu ? KenttäArvo(*luettu) : KenttäArvo(tietueet, sarake);
     QString teksti = arvo.toString();
     if (kenttä.valitaanOsa) {
         QString varasto = teksti;
@@ -119,10 +151,15 @@ QString ListanRivitulostus::soluteksti(const Kenttä& kenttä, const QVariant& a
                 teksti += ListanKuntaNimi(arvo).trimmed();
         }
     }
-    luku = tekstiLukuna(teksti);
-    if (const double p = kenttä.pyöristys; p != 0)
-        luku = rahana(std::floor(luku.toDouble() * p + 0.5) / p);
+    luku = pyöristetty(kenttä, tekstiLukuna(teksti));
     return teksti;
+}
+
+Currency ListanRivitulostus::pyöristetty(const Kenttä& kenttä, Currency luku)
+{
+    if (const double p = kenttä.pyöristys; p != 0)
+        return rahana(std::floor(luku.toDouble() * p + 0.5) / p);
+    return luku;
 }
 
 QString ListanRivitulostus::muotoiltu(const Kenttä& kenttä, const QString& teksti, const QVariant& arvo,
@@ -162,11 +199,10 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         const ListanSarake& sarake = asettelu_.kentät[n];
         if (sarake.kyselysarake < 0 || !sarake.taulukossa)
             continue;
-        PuolipisteetKaksoispisteiksi = -1;
-        const QVariant arvo = KenttäArvo(tietueet, sarake.kyselysarake);
         Kenttä& tila = kentät_[n];
+        QVariant arvo;
         Currency luku;
-        QString teksti = soluteksti(tila, arvo, luku);
+        QString teksti = soluteksti(tila, tietueet, sarake.kyselysarake, arvo, luku);
         if (tila.summaliput != 0) {
             tila.summa += luku;
             tila.viimeisin = luku;

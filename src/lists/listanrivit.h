@@ -65,7 +65,10 @@ private:
     };
     enum class Summatapa { Välisumma, Yhteissumma };
 
-    QString soluteksti(const Kenttä& kenttä, const QVariant& arvo, Currency& luku) const;
+    // The cell's text before its format, its value and its number (rounded by Pyöristys).
+    QString soluteksti(const Kenttä& kenttä, jet::Recordset& tietueet, int sarake, QVariant& arvo,
+                       Currency& luku) const;
+    static Currency pyöristetty(const Kenttä& kenttä, Currency luku);
     void kyselynSarakkeet(jet::Recordset& tietueet);
     QString muotoiltu(const Kenttä& kenttä, const QString& teksti, const QVariant& arvo, Currency luku) const;
     void taulukkoTulosta(int16_t laji, const std::vector<print::TableColumn>& sarakkeet, QStringList rivi);

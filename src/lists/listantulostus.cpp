@@ -87,12 +87,7 @@ bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tie
     tulosteita_ = ListanTulosteidenMäärä(m.tulostuslaji);
     if (!tietueet)
         return true;
-    rivejä_ = tietueet->recordCount();
-    if (rivejä_ != 0) {
-        tietueet->moveLast();
-        rivejä_ = tietueet->recordCount();
-        tietueet->moveFirst();
-    }
+    rivejä_ = tietueet->fullRecordCount();
     if (rivejä_ == 0) {
         tyhjäTulos(ajo);
         return false;

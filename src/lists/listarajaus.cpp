@@ -402,7 +402,10 @@ std::unique_ptr<jet::Recordset> ListanRajausvaiheet::kyselyAvaa(ListaAjo& ajo)
         return nullptr;
     const QString sql = ListanKyselyteksti(ajo);
     ViimeisinSqlKysely = sql;
-    return ListanKyselyAvaa(sql, true);
+    // A chart walks the rows before the list, and a request per record counts them by moving to the
+    // last: every other output reads them once, in order.
+    const bool kerranLäpi = (m.tulostuslaji & 2) == 0 && m.tulErikoiskäsittely.isEmpty();
+    return ListanKyselyAvaa(sql, true, kerranLäpi);
 }
 
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include "platform/jet/Catalogue.h"
 #include "platform/jet/Dynaset.h"
+#include "platform/jet/ForwardOnly.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/FinnishCollation.h"
@@ -325,7 +326,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     const TableSchema* t = table(source.trimmed());
     // A recordset whose first record cannot be read is not opened.
     const auto opened = [](std::unique_ptr<Recordset> rs) { return lastError().number == NoError ? std::move(rs) : nullptr; };
-    if (t && type != RecordsetType::Dynaset)
+    if (t && type != RecordsetType::Dynaset && type != RecordsetType::ForwardOnly)
         return opened(std::make_unique<TableRecordset>(this, *t));
     if (type == RecordsetType::Table)
         return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(source)), nullptr;
@@ -355,6 +356,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     SqliteStatement statement;
     if (!prepareQuery(statement, sqliteSql) || !bound(statement))
         return nullptr;
+    if (type == RecordsetType::ForwardOnly)
+        return opened(std::make_unique<ForwardOnlyRecordset>(this, source, std::move(statement), columnTypes));
     // Plain fields of one table make the rows updatable: the same query again with the rowid.
     QString baseTable;
     bool single = statement.columnCount() > 0;

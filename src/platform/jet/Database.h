@@ -33,7 +33,8 @@ constexpr int SortFinnish = 1053;
 // The locale text of a new Finnish database.
 inline const QString FinnishLocale = QStringLiteral(";LANGID=0x040B;CP=1252;COUNTRY=0");
 
-enum class RecordsetType { Default, Table, Dynaset };
+// ForwardOnly: the rows of a query read once, in order, none kept (DAO's forward-only type).
+enum class RecordsetType { Default, Table, Dynaset, ForwardOnly };
 
 // A property's type codes (DAO's dbText and the others).
 constexpr int PropertyText = 10;
@@ -81,7 +82,8 @@ public:
     bool deleteProperty(const QString& table, const QString& field, const QString& name);
     QStringList propertyNames(const QString& table, const QString& field) const;
 
-    // A table-type recordset of a table name, or a dynaset of an SQL text or a table name.
+    // A table-type recordset of a table name, or a dynaset or a forward-only recordset of an SQL
+    // text or a table name.
     std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type = RecordsetType::Default);
     // A dynaset of an SQL text whose "?" marks take the values in order, bound, never spliced into
     // the text; 3061 when their number differs.
@@ -106,6 +108,7 @@ private:
     friend class Recordset;
     friend class TableRecordset;
     friend class Dynaset;
+    friend std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement);
     class Names;
 
     Database(sqlite3* db, QString path, bool readOnly);

@@ -1,10 +1,8 @@
 #include "platform/jet/Dynaset.h"
 
-#include "platform/jet/Catalogue.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
-
-#include <QRegularExpression>
+#include "platform/jet/QueryColumns.h"
 
 #include <algorithm>
 
@@ -13,28 +11,6 @@
 namespace zelvo::jet {
 
 namespace {
-
-// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
-// there are but makes SQLite read them all in order, so it is left out: the text before the last
-// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
-// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
-QStringList countQueriesOf(QString select)
-{
-    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
-        select.chop(1);
-    QStringList queries;
-    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
-                                              QRegularExpression::CaseInsensitiveOption
-                                                  | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
-        const QString tail = select.mid(order.capturedStart());
-        if (!limit.match(tail).hasMatch())
-            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
-    }
-    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
-    return queries;
-}
 
 // The stamp of a row whose values have not been read: never the data stamp of the moment.
 constexpr quint64 ValuesNotRead = ~quint64(0);
@@ -59,37 +35,8 @@ RecordsetType Dynaset::type() const { return RecordsetType::Dynaset; }
 
 void Dynaset::describeColumns(const QString& baseTable, const QList<int>& columnTypes)
 {
-    // The translation's types hold only when they describe these very columns.
-    const bool typed = columnTypes.size() == statement_.columnCount() - (withRowid_ ? 1 : 0);
-    const int first = withRowid_ ? 1 : 0;
+    fields_ = describeQueryColumns(*database(), statement_, withRowid_ ? 1 : 0, baseTable, columnTypes);
     const TableSchema* base = baseTable.isEmpty() ? nullptr : database()->table(baseTable);
-    for (int i = first; i < statement_.columnCount(); ++i) {
-        RecordsetField f;
-        f.def.name = statement_.columnName(i);
-        const QString sourceTable = statement_.columnTable(i);
-        const TableSchema* source = sourceTable.isEmpty() ? nullptr : database()->table(sourceTable);
-        const FieldDef* sourceField = source ? source->field(statement_.columnOrigin(i)) : nullptr;
-        if (sourceField) {
-            const QString shownName = f.def.name;
-            f.def = *sourceField;
-            f.def.name = shownName;
-            f.sourceTable = source->name;
-            f.sourceField = sourceField->name;
-            if (base && source == base)
-                f.baseField = base->fieldIndex(sourceField->name);
-        } else if (const int code = typed ? columnTypes.at(i - first) : 0; isKnownDataType(code)) {
-            // A computed column: the type of its expression, whatever its first rows hold.
-            f.def.type = DataType(code);
-            f.def.size = f.def.type == DataType::Text ? MaxTextSize : 0;
-        } else if (const char* declared = sqlite3_column_decltype(statement_.handle(), i)) {
-            f.def = catalogue::fieldOfDeclaredType(f.def.name, QString::fromUtf8(declared));
-        } else {
-            f.def.type = DataType::Text;
-            f.def.size = MaxTextSize;
-            f.byValue = true;
-        }
-        fields_ << f;
-    }
     if (base)
         baseTable_ = base->name;
     allFromBase_ = base && std::all_of(fields_.cbegin(), fields_.cend(), [](const RecordsetField& f) { return f.baseField >= 0; });
@@ -237,27 +184,13 @@ qint64 Dynaset::fullRecordCount()
     // rest first), so its rows are all there and the count query finds the same rows.
     if (!done_) {
         if (!countedRows_)
-            countedRows_ = countedRows();
+            countedRows_ = countQueryRows(*database(), statement_);
         if (countedRows_)
             return *countedRows_;
         while (fetchMore()) {
         }
     }
     return deleted_.count(false);
-}
-
-std::optional<qint64> Dynaset::countedRows()
-{
-    const char* text = sqlite3_sql(statement_.handle());
-    if (!text)
-        return std::nullopt;
-    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
-        SqliteStatement count;
-        if (database()->prepareQuery(count, query) && count.step() == SQLITE_ROW)
-            return count.columnInt64(0);
-        clearError();
-    }
-    return std::nullopt;
 }
 
 void Dynaset::releaseStatements()

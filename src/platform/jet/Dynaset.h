@@ -43,9 +43,6 @@ private:
     // Reads the values of the row at the position again from the base table; false when the
     // record is no longer there (or on a failure).
     bool reread(qsizetype position);
-    // The number of rows the statement gives, by a count query over the same query; nothing when
-    // that query cannot be prepared.
-    std::optional<qint64> countedRows();
 
     SqliteStatement statement_;
     SqliteStatement reread_;  // one row of the base table by its rowid, prepared when first needed

@@ -157,7 +157,7 @@ std::optional<QVariant> Recordset::value(int i)
     if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
         && rowStamp_ == db_->dataStamp() && !fields_.at(i).byValue) {
         clearError();
-        return fromStatement(*live_, i + 1, fields_.at(i).def.type);
+        return fromStatement(*live_, i + liveFirstColumn_, fields_.at(i).def.type);
     }
     return checkedValue(i);
 }
@@ -178,7 +178,7 @@ std::optional<QVariant> Recordset::checkedValue(int i)
 QVariant Recordset::currentStored(int i) const
 {
     if (live_ && state_ == State::OnRecord)
-        return live_->column(i + 1);
+        return live_->column(i + liveFirstColumn_);
     return current_.values.value(i);
 }
 
@@ -187,7 +187,7 @@ std::optional<QVariant> Recordset::currentValue(int i) const
     if (fields_[i].byValue)
         return fromStorageByValue(currentStored(i));
     if (live_ && state_ == State::OnRecord)
-        return fromStatement(*live_, i + 1, fields_[i].def.type);
+        return fromStatement(*live_, i + liveFirstColumn_, fields_[i].def.type);
     return fromStorage(fields_[i].def.type, current_.values.value(i));
 }
 
@@ -198,7 +198,7 @@ void Recordset::materializeCurrent()
     if (state_ == State::OnRecord || state_ == State::Deleted) {
         current_.values.clear();
         for (int i = 0; i < fields_.size(); ++i)
-            current_.values << live_->column(i + 1);
+            current_.values << live_->column(i + liveFirstColumn_);
     }
     live_ = nullptr;
 }

@@ -141,6 +141,8 @@ protected:
     // A statement stepped onto the current record (its rowid, then the fields in order): while it
     // stands there the values are read from it, and `current_` holds only the rowid.
     SqliteStatement* live_ = nullptr;
+    // The live statement's column of the first field (after the rowid, unless it reads none).
+    int liveFirstColumn_ = 1;
 
 private:
     friend class Database;

@@ -1,0 +1,91 @@
+#include "platform/jet/QueryColumns.h"
+
+#include "platform/jet/Catalogue.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/SqliteStatement.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace zelvo::jet {
+
+namespace {
+
+// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
+// there are but makes SQLite read them all in order, so it is left out: the text before the last
+// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
+// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
+QStringList countQueriesOf(QString select)
+{
+    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
+        select.chop(1);
+    QStringList queries;
+    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
+        const QString tail = select.mid(order.capturedStart());
+        if (!limit.match(tail).hasMatch())
+            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
+    }
+    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
+    return queries;
+}
+
+}  // namespace
+
+QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& statement, int firstColumn,
+                                           const QString& baseTable, const QList<int>& columnTypes)
+{
+    QList<RecordsetField> fields;
+    // The translation's types hold only when they describe these very columns.
+    const bool typed = columnTypes.size() == statement.columnCount() - firstColumn;
+    const TableSchema* base = baseTable.isEmpty() ? nullptr : db.table(baseTable);
+    for (int i = firstColumn; i < statement.columnCount(); ++i) {
+        RecordsetField f;
+        f.def.name = statement.columnName(i);
+        const QString sourceTable = statement.columnTable(i);
+        const TableSchema* source = sourceTable.isEmpty() ? nullptr : db.table(sourceTable);
+        const FieldDef* sourceField = source ? source->field(statement.columnOrigin(i)) : nullptr;
+        if (sourceField) {
+            const QString shownName = f.def.name;
+            f.def = *sourceField;
+            f.def.name = shownName;
+            f.sourceTable = source->name;
+            f.sourceField = sourceField->name;
+            if (base && source == base)
+                f.baseField = base->fieldIndex(sourceField->name);
+        } else if (const int code = typed ? columnTypes.at(i - firstColumn) : 0; isKnownDataType(code)) {
+            // A computed column: the type of its expression, whatever its first rows hold.
+            f.def.type = DataType(code);
+            f.def.size = f.def.type == DataType::Text ? MaxTextSize : 0;
+        } else if (const char* declared = sqlite3_column_decltype(statement.handle(), i)) {
+            f.def = catalogue::fieldOfDeclaredType(f.def.name, QString::fromUtf8(declared));
+        } else {
+            f.def.type = DataType::Text;
+            f.def.size = MaxTextSize;
+            f.byValue = true;
+        }
+        fields << f;
+    }
+    return fields;
+}
+
+std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement)
+{
+    const char* text = sqlite3_sql(statement.handle());
+    if (!text)
+        return std::nullopt;
+    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
+        SqliteStatement count;
+        if (db.prepareQuery(count, query) && count.step() == SQLITE_ROW)
+            return count.columnInt64(0);
+        clearError();
+    }
+    return std::nullopt;
+}
+
+}  // namespace zelvo::jet

@@ -1,0 +1,27 @@
+#pragma once
+// What the recordsets over a query share: the description of the query's columns and the count of
+// the rows it gives, by a count query over the same text.
+
+#include "platform/jet/Recordset.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace zelvo::jet {
+
+class Database;
+class SqliteStatement;
+
+// The fields of the statement's columns from `firstColumn` on. `baseTable`, when not empty, is the
+// table that AddNew, Edit and Delete write (its fields get their positions); `columnTypes` the type
+// code of each column by its expression, 0 where the values decide, empty when unknown.
+QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& statement, int firstColumn,
+                                           const QString& baseTable, const QList<int>& columnTypes);
+
+// The number of rows the prepared statement gives, by a count query; nothing when that query
+// cannot be prepared.
+std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement);
+
+}  // namespace zelvo::jet
