@@ -6,6 +6,7 @@
 
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
+#include "database/avaus.h"
 #include "database/parametrivarasto.h"
 #include "forms/kytketytkentat.h"
 #include "core/ikkunapaikat.h"
@@ -68,11 +69,11 @@ void KirjausForm::rakennaKentät()
     // Voucher type line, under the rows grid.
     otsikko(9, 120, 4830, 1000, u"Tositelaji:");
     lisää(K::TextBox, Kenttä, 5, 1150, 4800, 700, 300);
-    lisää(K::Label, QStringLiteral("TositelajinNimiLabel"), NoIndex, 1900, 4830, 2500, 255);
+    lisää(K::Label, QStringLiteral("TositelajinNimiLabel"), ui::NoIndex, 1900, 4830, 2500, 255);
     lisää(K::Label, Selaus, 0, 4450, 4830, 200, 255, QStringLiteral("S"));
-    lisää(K::Label, QStringLiteral("JatkotositeEnabled"), NoIndex, 5000, 4830, 3000, 255,
+    lisää(K::Label, QStringLiteral("JatkotositeEnabled"), ui::NoIndex, 5000, 4830, 3000, 255,
           QStringLiteral("Jatketaan edellistä tositetta "));
-    lisää(K::Label, QStringLiteral("KorjataanTositettaLabel"), NoIndex, 8200, 4830, 2500, 255,
+    lisää(K::Label, QStringLiteral("KorjataanTositettaLabel"), ui::NoIndex, 8200, 4830, 2500, 255,
           QStringLiteral("Korjataan vientiriviä"));
 
     // Voucher header.
@@ -83,7 +84,7 @@ void KirjausForm::rakennaKentät()
     otsikko(6, 4700, 5190, 1300, u"Tositeselitys:");
     lisää(K::TextBox, Kenttä, 6, 6050, 5160, 5000, 300);
     lisää(K::RichTextBox, QStringLiteral("TXTextControl"), 6, 6050, 5160, 5000, 300);
-    lisää(K::PictureBox, QStringLiteral("Picture1"), NoIndex, 11200, 5160, 600, 300);
+    lisää(K::PictureBox, QStringLiteral("Picture1"), ui::NoIndex, 11200, 5160, 600, 300);
 
     // The entry row.
     otsikko(2, 120, 5590, 900, u"Tilinumero");
@@ -95,22 +96,22 @@ void KirjausForm::rakennaKentät()
     lisää(K::TextBox, Kenttä, 2, 120, 5850, 900, 300);
     lisää(K::Label, Selaus, 1, 1050, 5880, 150, 255, QStringLiteral("S"));
     lisää(K::Label, Selaus, 8, 1220, 5880, 150, 255, QStringLiteral("E"));
-    lisää(K::Label, QStringLiteral("TilinNimiLabel"), NoIndex, 1450, 5880, 2200, 255);
+    lisää(K::Label, QStringLiteral("TilinNimiLabel"), ui::NoIndex, 1450, 5880, 2200, 255);
     lisää(K::TextBox, Kenttä, 3, 3700, 5850, 1100, 300);
     lisää(K::TextBox, Kenttä, 14, 4900, 5850, 1100, 300);
-    lisää(K::ComboBox, QStringLiteral("AlvProsenttiCombo"), NoIndex, 6100, 5850, 800, 300);
+    lisää(K::ComboBox, QStringLiteral("AlvProsenttiCombo"), ui::NoIndex, 6100, 5850, 800, 300);
     lisää(K::TextBox, Kenttä, 4, 7000, 5850, 4500, 300);
     lisää(K::RichTextBox, QStringLiteral("TXTextControl"), 4, 7000, 5850, 4500, 300);
-    lisää(K::CommandButton, QStringLiteral("Ok"), NoIndex, 11750, 5850, 800, 330, QStringLiteral("&Ok"));
+    lisää(K::CommandButton, QStringLiteral("Ok"), ui::NoIndex, 11750, 5850, 800, 330, QStringLiteral("&Ok"));
 
     // The dimension line.
     otsikko(7, 120, 6280, 1300, u"Kustannuspaikka");
     lisää(K::TextBox, Kenttä, 7, 1450, 6250, 600, 300);
-    lisää(K::Label, QStringLiteral("KustannuspaikanNimiLabel"), NoIndex, 2100, 6280, 1300, 255);
+    lisää(K::Label, QStringLiteral("KustannuspaikanNimiLabel"), ui::NoIndex, 2100, 6280, 1300, 255);
     lisää(K::Label, Selaus, 2, 3420, 6280, 150, 255, QStringLiteral("S"));
     otsikko(8, 3700, 6280, 1200, u"Laskentakohde");
     lisää(K::TextBox, Kenttä, 8, 4950, 6250, 700, 300);
-    lisää(K::Label, QStringLiteral("LaskentakohteenNimiLabel"), NoIndex, 5700, 6280, 1300, 255);
+    lisää(K::Label, QStringLiteral("LaskentakohteenNimiLabel"), ui::NoIndex, 5700, 6280, 1300, 255);
     lisää(K::Label, Selaus, 3, 7020, 6280, 150, 255, QStringLiteral("S"));
     lisää(K::CheckBox, QStringLiteral("KirjausruudunCheck"), 0, 7300, 6250, 1300, 300, QStringLiteral("Täsmäytetty"));
     lisää(K::CheckBox, QStringLiteral("KirjausruudunCheck"), 1, 8650, 6250, 1400, 300, QStringLiteral("Tarkastettava"));
@@ -118,33 +119,33 @@ void KirjausForm::rakennaKentät()
     lisää(K::TextBox, Kenttä, 13, 10700, 6250, 900, 300);
 
     // The project frame.
-    ui::Control& projekti = lisää(K::Frame, QStringLiteral("ProjektiFrame"), NoIndex, 120, 6650, 12400, 650,
+    ui::Control& projekti = lisää(K::Frame, QStringLiteral("ProjektiFrame"), ui::NoIndex, 120, 6650, 12400, 650,
                                   QStringLiteral("Projektin tiedot"));
     otsikko(16, 120, 280, 800, u"Projekti:", &projekti);
     lisää(K::TextBox, Kenttä, 9, 950, 250, 600, 300, QString(), &projekti);
     lisää(K::Label, Selaus, 5, 1600, 280, 150, 255, QStringLiteral("S"), &projekti);
-    lisää(K::Label, QStringLiteral("ProjektinNimiLabel"), NoIndex, 1800, 280, 2500, 255, QString(), &projekti);
+    lisää(K::Label, QStringLiteral("ProjektinNimiLabel"), ui::NoIndex, 1800, 280, 2500, 255, QString(), &projekti);
     otsikko(17, 4400, 280, 700, u"Kohde:", &projekti);
     lisää(K::TextBox, Kenttä, 10, 5150, 250, 800, 300, QString(), &projekti);
     otsikko(18, 6100, 280, 800, u"Työlaji:", &projekti);
     lisää(K::TextBox, Kenttä, 11, 6950, 250, 600, 300, QString(), &projekti);
 
     // The balance-ledger frame.
-    ui::Control& reskontra = lisää(K::Frame, QStringLiteral("SaldoreskontraFrame"), NoIndex, 120, 7400, 12400, 1000,
+    ui::Control& reskontra = lisää(K::Frame, QStringLiteral("SaldoreskontraFrame"), ui::NoIndex, 120, 7400, 12400, 1000,
                                    QStringLiteral("Saldoreskontratiedot"));
-    ui::Control& laji = lisää(K::ComboBox, QStringLiteral("SaldoreskontratyyppiCombo"), NoIndex, 120, 250, 1800, 300,
+    ui::Control& laji = lisää(K::ComboBox, QStringLiteral("SaldoreskontratyyppiCombo"), ui::NoIndex, 120, 250, 1800, 300,
                               QString(), &reskontra);
     (void)laji;
     otsikko(20, 2050, 280, 600, u"Asnro:", &reskontra);
     lisää(K::TextBox, Kenttä, 12, 2700, 250, 600, 300, QString(), &reskontra);
     lisää(K::Label, Selaus, 4, 3350, 280, 150, 255, QStringLiteral("S"), &reskontra);
     lisää(K::Label, Selaus, 7, 3520, 280, 150, 255, QStringLiteral("E"), &reskontra);
-    lisää(K::Label, QStringLiteral("UusiAsiakasLabel"), NoIndex, 3690, 280, 150, 255, QStringLiteral("U"), &reskontra);
-    lisää(K::Label, QStringLiteral("SaldoreskontraAsiakasLabel"), NoIndex, 3900, 280, 3000, 255, QString(), &reskontra);
+    lisää(K::Label, QStringLiteral("UusiAsiakasLabel"), ui::NoIndex, 3690, 280, 150, 255, QStringLiteral("U"), &reskontra);
+    lisää(K::Label, QStringLiteral("SaldoreskontraAsiakasLabel"), ui::NoIndex, 3900, 280, 3000, 255, QString(), &reskontra);
     otsikko(19, 120, 650, 3000, u"Vienti, johon suoritus kohdistetaan:", &reskontra);
     lisää(K::Label, Selaus, 6, 3150, 650, 500, 255, QStringLiteral("Selaa"), &reskontra);
-    lisää(K::Label, QStringLiteral("TyhjennäLabel"), NoIndex, 3700, 650, 150, 255, QStringLiteral("T"), &reskontra);
-    lisää(K::Label, QStringLiteral("SaldoreskontravastavientiLabel"), NoIndex, 3900, 650, 8300, 255, QString(), &reskontra);
+    lisää(K::Label, QStringLiteral("TyhjennäLabel"), ui::NoIndex, 3700, 650, 150, 255, QStringLiteral("T"), &reskontra);
+    lisää(K::Label, QStringLiteral("SaldoreskontravastavientiLabel"), ui::NoIndex, 3900, 650, 8300, 255, QString(), &reskontra);
 
     // The sum line, the balance line and the notice line.
     otsikko(13, 120, 8500, 1350, u"Debet yhteensä:");
@@ -153,15 +154,15 @@ void KirjausForm::rakennaKentät()
     lisää(K::Label, QStringLiteral("SummaLabel"), 1, 4400, 8500, 1300, 255, QStringLiteral("0,00"));
     otsikko(15, 5900, 8500, 700, u"Erotus:");
     lisää(K::Label, QStringLiteral("SummaLabel"), 2, 6700, 8500, 1300, 255, QStringLiteral("0,00"));
-    lisää(K::CheckBox, QStringLiteral("SeuraavanTilikaudenTosite"), NoIndex, 8300, 8500, 3000, 300,
+    lisää(K::CheckBox, QStringLiteral("SeuraavanTilikaudenTosite"), ui::NoIndex, 8300, 8500, 3000, 300,
           QStringLiteral("Seuraavan tilikauden tosite"));
-    lisää(K::Label, QStringLiteral("TilinSaldoCaption"), NoIndex, 120, 8850, 12400, 255);
-    lisää(K::Label, QStringLiteral("Huomautusteksti"), NoIndex, 120, 9200, 12400, 255);
+    lisää(K::Label, QStringLiteral("TilinSaldoCaption"), ui::NoIndex, 120, 8850, 12400, 255);
+    lisää(K::Label, QStringLiteral("Huomautusteksti"), ui::NoIndex, 120, 9200, 12400, 255);
 
     // The hidden boxes that linked fields and lookups write into.
     for (const char16_t* nimi : {u"AutoTilinro", u"AutoTositelaji", u"AutoKustannuspaikka", u"AutoLaskentakohde",
                                  u"AutoProjekti", u"AutoSaldoreskontra"})
-        lisää(K::TextBox, QString::fromUtf16(nimi), NoIndex, 0, 0, 100, 100).setVisible(false);
+        lisää(K::TextBox, QString::fromUtf16(nimi), ui::NoIndex, 0, 0, 100, 100).setVisible(false);
     kontrolli(u"JatkotositeEnabled").setVisible(false);
     kontrolli(u"KorjataanTositettaLabel").setVisible(false);
     kontrolli(u"SeuraavanTilikaudenTosite").setVisible(false);

@@ -56,7 +56,7 @@ void KirjausForm::PäiväkirjaSelausruutuun()
         }
     } else {
         auto suurin = Tietokanta->openRecordset(QStringLiteral("Select max(Tositteen_yksilöinti) from vienti "),
-                                                jet::RecordsetType::Snapshot);
+                                                jet::RecordsetType::Dynaset);
         if (suurin && suurin->hasCurrentRecord())
             Tila.EdellisenTositteenYksilöinti = suurin->value(0).value_or(QVariant()).toLongLong();
     }
