@@ -163,9 +163,11 @@ qint64 SaldoreskontraForm::Saldoreskontrakohdistus(QString& Tilinro, QString& As
             KohdistusTila = 0;
             continue;
         }
+        // The entry's key stands in the query's second column; a total row has none.
+        const QVariant arvo = taulukko.cellValue(rivi, 2);
         bool luku = false;
-        const qint64 yksilöinti = taulukko.TextMatrix(rivi, 2).toLongLong(&luku);
-        tulos = luku && !taulukko.isSubtotalRow(rivi) ? yksilöinti : -1;
+        const qint64 yksilöinti = arvo.toLongLong(&luku);
+        tulos = luku && !arvo.isNull() && !taulukko.isSubtotalRow(rivi) ? yksilöinti : -1;
         break;
     }
     if (KohdistusTila != 1)

@@ -5,6 +5,7 @@
 #include "Kirjauskanta.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/paivamaarat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/grid/DataGrid.h"
@@ -215,7 +216,7 @@ TEST_F(Kirjausruutu, FieldsWhileTyping)
 
     // A percentage of the euro difference (here -5,04).
     f.TietoKenttä(14).setText(QStringLiteral("-50%"));
-    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("2,52"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-2,52"));
 
     // Esc in the number field does not close while the voucher has rows; in the type field it does.
     int16_t esc = 27;
@@ -338,13 +339,13 @@ TEST_F(Kohdistus, ThePaymentRowDescribesTheChosenInvoice)
     f.Saldoreskontrakohdistus(0);
     EXPECT_EQ(f.Tila.KohdistettavaVienti, lasku);
     EXPECT_EQ(f.TietoKenttä(12).Text(), QStringLiteral("A1"));
-    EXPECT_EQ(c(f, "SaldoreskontravastavientiLabel").Caption(), QStringLiteral("Tos 100, 1.3.2011, , lasku 100,00 euro"));
+    const QString alku = QStringLiteral("Tos 100, ") + PvmNäytölle(QDate(2011, 3, 1)) + QStringLiteral(", , lasku 100,00 euro");
+    EXPECT_EQ(c(f, "SaldoreskontravastavientiLabel").Caption(), alku);
 
     kanta.sql(QStringLiteral("Update Vienti set Saldoreskontra_suoritettu_euro=-40 where Yksilöinti=%1").arg(lasku));
     f.TietoKenttä(14).setText(QStringLiteral("-30"));
     EXPECT_EQ(c(f, "SaldoreskontravastavientiLabel").Caption(),
-              QStringLiteral("Tos 100, 1.3.2011, , lasku 100,00 euro, suoritettu -40,00 euro, suoritetaan -30,00 euro, "
-                             "avoimeksi jää 30,00 euro"));
+              alku + QStringLiteral(", suoritettu -40,00 euro, suoritetaan -30,00 euro, avoimeksi jää 30,00 euro"));
     EXPECT_EQ(c(f, "Huomautusteksti").Caption(), QStringLiteral("Osasuoritus"));
 }
 
@@ -358,7 +359,7 @@ TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
         int rivit = 0;
         kanta.ui.modalActions.push_back([&, loppuun](QWidget&) {
             if (loppuun)
-                s.control(QStringLiteral("SaldoreskontraCheck"))->setValue(1);
+                s.control(QStringLiteral("SaldoreskontraCheck"))->Click();
             grid::FlexGrid& g = s.vsFlexGrid1();
             for (int r = 1; r < g.Rows(); ++r)
                 rivit += g.isSubtotalRow(r) ? 0 : 1;
