@@ -14,6 +14,7 @@
 #include "platform/ui/KehysTila.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace zelvo {
@@ -177,6 +178,14 @@ void KirjausForm::rakennaRuudukot()
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidgetControl(lista, QStringLiteral("DbVientiselaus")).Move(120, 120, 12400, 3000);
+    // Scrolled to its top, the list reads the rows before its window and keeps the rows in view.
+    QObject::connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, lista, [this, lista](int arvo) {
+        if (arvo != lista->verticalScrollBar()->minimum() || !lista_.alussaLisää())
+            return;
+        const int ennen = lista_.rowCount();
+        if (lista_.haeAlkuun())
+            lista->scrollTo(lista_.index(lista_.rowCount() - ennen, 0), QAbstractItemView::PositionAtTop);
+    });
     auto* rivit = new grid::DataGrid;
     addWidgetControl(rivit, QStringLiteral("TositteenViennit")).Move(120, 3200, 11200, 1500);
     rivit->bindArray(taulukko_, Sarakkeita);

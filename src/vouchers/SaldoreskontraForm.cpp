@@ -148,9 +148,9 @@ qint64 SaldoreskontraForm::Saldoreskontrakohdistus(QString& Tilinro, QString& As
     if (!Asnro.isEmpty())
         kontrolli(u"TietoKenttä", 0).setText(Asnro);
     SqlKyselyTee();
+    FlexPerusasetukset(vsFlexGrid1());
     esivalitse();
     KohdistusTila = 0;
-    FlexPerusasetukset(vsFlexGrid1());
     qint64 tulos = 0;
     for (;;) {
         FormNäytäModaalisena(*this);

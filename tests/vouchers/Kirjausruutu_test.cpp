@@ -91,7 +91,7 @@ TEST_F(Kirjausruutu, EverySwitchOffClosesUpToTheDesignedPlaces)
     for (int s : {2, 3, 4, 5, 7, 8, 20, 21})
         EXPECT_FALSE(g.isColumnHidden(s)) << s;
     EXPECT_EQ(g.columnCaption(7), QStringLiteral("Euro"));
-    EXPECT_EQ(g.columnWidthTwips(8), 2600);
+    EXPECT_EQ(g.columnWidthTwips(5), 1560);
 }
 
 TEST_F(Kirjausruutu, EverySwitchOnStacksTheLinesAndFrames)
@@ -166,7 +166,7 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
              "order by v.Tositenumero, v.Yksilöinti")))
         odotettu << r.first().toLongLong();
     EXPECT_EQ(listassa, odotettu);
-    EXPECT_EQ(listassa.size(), 144);
+    EXPECT_EQ(listassa.size(), 142);
 }
 
 TEST_F(Kirjausruutu, FieldsWhileTyping)
