@@ -35,7 +35,6 @@ QString PäiväkirjaSelausKentät(const Kirjauskytkimet& kytkimet);
 QString PäiväkirjaSelausSql(const Kirjauskytkimet& kytkimet);
 
 class Päiväkirjalista final : public QAbstractTableModel {
-    Q_OBJECT
 public:
     // Rows read at a time at either end.
     static constexpr int Lohko = 64;
