@@ -22,6 +22,7 @@
 #include "forms/ruudukot_flexvalikko.h"
 #include "forms/selausnappaimet.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/KehysTila.h"
 #include "vouchers/paivakirjalista.h"
@@ -52,7 +53,7 @@ int RiviSummalla(const grid::FlexGrid& taulukko, const QString& otsikko, Currenc
         if (taulukko.isSubtotalRow(rivi))
             continue;
         const QVariant arvo = taulukko.cellValue(rivi, sarake);
-        if (!arvo.isNull() && Currency::fromDouble(arvo.toDouble()) == summa)
+        if (!arvo.isNull() && Currency::fromDouble(grid::gridNumber(arvo)) == summa)
             return rivi;
     }
     return -1;

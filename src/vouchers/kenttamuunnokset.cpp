@@ -39,10 +39,14 @@ std::optional<Tositelajiehdotus> TositelajinEhdotus(const QString& tositelaji, b
 {
     if (!Tietokanta)
         return std::nullopt;
+    // An entry without a year kind belongs to the current year.
+    const QString vuosi = seuraavanTilikauden ? QStringLiteral("Viennin_tyyppi=1")
+                                              : QStringLiteral("(Viennin_tyyppi=0 or Viennin_tyyppi is null)");
     auto viimeisin = Tietokanta->openRecordset(
         QStringLiteral("Select Yksilöinti,Tositenumero,Pvm from Vienti where Yksilöinti="
-                       "(Select max(Yksilöinti) from Vienti where Tositelaji=? and Viennin_tyyppi=?)"),
-        QVariantList{tositelaji, seuraavanTilikauden ? 1 : 0});
+                       "(Select max(Yksilöinti) from Vienti where Tositelaji=? and ")
+            + vuosi + u')',
+        QVariantList{tositelaji});
     if (!viimeisin || !viimeisin->hasCurrentRecord())
         return std::nullopt;
     const qint64 yksilöinti = viimeisin->value(0).value_or(QVariant()).toLongLong();

@@ -269,9 +269,9 @@ QString Päiväkirjalista::teksti(int rivi, int sarake) const
     if (arvo.isNull())
         return QString();
     if (sarake == mkSarake_)
-        return RahaTekstiksi(arvo.toDouble());
+        return RahaTekstiksi(grid::gridNumber(arvo));
     if (sarake == euroSarake_)
-        return SummaTekstiksiMuodolla(arvo.toDouble(), EuroMuoto).trimmed();
+        return SummaTekstiksiMuodolla(grid::gridNumber(arvo), EuroMuoto).trimmed();
     return grid::gridText(arvo);
 }
 

@@ -3,6 +3,7 @@
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "database/tietokanta.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "vouchers/paivakirjalista.h"
@@ -14,7 +15,7 @@ namespace {
 
 Currency Raha(jet::Recordset& rivi, const QString& kenttä)
 {
-    return Currency::fromDouble(rivi.value(kenttä).value_or(QVariant()).toDouble()).value_or(Currency());
+    return Currency::fromDouble(grid::gridNumber(rivi.value(kenttä).value_or(QVariant()))).value_or(Currency());
 }
 
 QString Summa(Currency arvo, const QString& yksikkö)
