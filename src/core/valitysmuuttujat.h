@@ -31,6 +31,10 @@ inline int16_t KenttäIsotKirjaimet = 0;
 inline QString KenttäSallitutMerkit;
 inline double KenttäMinimi = 0;
 inline double KenttäMaksimi = 0;
+// -1 while a window rewrites its fields by program: change handlers of other windows rest.
+inline int16_t KenttääTäytetään = 0;
+// The name of the field whose lookup or browse runs.
+inline QString KäsiteltäväKenttä;
 
 // Packed field descriptions: element 0 is the question box's answer field, the others the rows of
 // the general dialog.

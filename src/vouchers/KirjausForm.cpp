@@ -3,22 +3,30 @@
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
-#include "database/parametrivarasto.h"
+#include "database/avaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/UiServices.h"
+#include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/jatkotosite.h"
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/tositetallennus.h"
+
+#include <QTableView>
+#include <QTextEdit>
 
 namespace zelvo {
 
 namespace {
 
-constexpr int Kenttiä = 15;
 constexpr int Tositenumero = 0;
 constexpr int Päivämäärä = 1;
 constexpr int Tilinumero = 2;
@@ -30,11 +38,6 @@ constexpr int EnsimmäinenDimensio = 7;
 constexpr int Asiakasnumero = 12;
 constexpr int Määrä = 13;
 constexpr int Eurot = 14;
-
-bool Asetus(const QString& osio, const QString& avain)
-{
-    return LukuTekstistä(ParametritMemoArvo(QStringLiteral("Parametrimemo"), osio, avain)) != 0;
-}
 
 QString Summateksti(Currency summa)
 {
@@ -51,32 +54,21 @@ KirjausForm::KirjausForm() : Form(KirjausFormNimi)
 void KirjausForm::build()
 {
     setCaption(QStringLiteral("Kirjaus päiväkirjaan"));
-    for (int i = 0; i < Kenttiä; ++i)
-        addControl(ui::ControlKind::TextBox, QStringLiteral("TietoKenttä"), i);
-    ui::Control& laji = addControl(ui::ControlKind::ComboBox, QStringLiteral("SaldoreskontratyyppiCombo"));
-    for (const char* kohta : {"0=ei", "1=Myyntilasku", "2=Ostolasku", "3=Myyntisuoritus", "4=Ostosuoritus"})
-        laji.AddItem(QString::fromLatin1(kohta));
-    laji.setListIndex(0);
-    addControl(ui::ControlKind::CheckBox, QStringLiteral("KirjausruudunCheck"), 0).setCaption(QStringLiteral("Täsmäytetty"));
-    addControl(ui::ControlKind::CheckBox, QStringLiteral("KirjausruudunCheck"), 1).setCaption(QStringLiteral("Tarkastettava"));
-    addControl(ui::ControlKind::ComboBox, QStringLiteral("AlvProsenttiCombo"));
-    addControl(ui::ControlKind::CheckBox, QStringLiteral("SeuraavanTilikaudenTosite"))
-        .setCaption(QStringLiteral("Seuraavan tilikauden tosite"));
-    for (int i = 0; i < 3; ++i)
-        addControl(ui::ControlKind::Label, QStringLiteral("SummaLabel"), i).setCaption(QStringLiteral("0,00"));
-    addControl(ui::ControlKind::Label, QStringLiteral("JatkotositeEnabled")).setCaption(QStringLiteral("Jatketaan edellistä tositetta "));
-    addControl(ui::ControlKind::Label, QStringLiteral("KorjataanTositettaLabel")).setCaption(QStringLiteral("Korjataan vientiriviä"));
-    addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti"));
-    addControl(ui::ControlKind::CommandButton, QStringLiteral("OkButton")).setCaption(QStringLiteral("Ok"));
-    kontrolli(u"JatkotositeEnabled").setVisible(false);
-    kontrolli(u"KorjataanTositettaLabel").setVisible(false);
-    Tila.KirjausAloitettu = QDateTime::currentDateTime();
+    rakennaRuudukot();
+    rakennaKentät();
 }
 
-void KirjausForm::onClick(ui::Control& control)
+void KirjausForm::onLoad()
 {
-    if (control.Name() == QStringLiteral("OkButton"))
-        VientiriviTalleta(kontrolli(u"KorjataanTositettaLabel").Visible() ? Vientitoiminta::Korjaus : Vientitoiminta::Uusi);
+    asetteleKytkimillä();
+}
+
+void KirjausForm::onActivate()
+{
+    Form::onActivate();
+    LaskinKohde = control(QStringLiteral("Ok"));
+    FokusSiirtoKentästä = -1;
+    FokusSiirtoKenttään = -1;
 }
 
 ui::Control& KirjausForm::kontrolli(const char16_t* nimi, int indeksi) const
@@ -89,25 +81,45 @@ ui::Control& KirjausForm::TietoKenttä(int i) const
     return kontrolli(u"TietoKenttä", i);
 }
 
+grid::DataGrid& KirjausForm::TositteenViennit() const
+{
+    return *control(QStringLiteral("TositteenViennit"))->widgetAs<grid::DataGrid>();
+}
+
+QTableView& KirjausForm::DbVientiselaus() const
+{
+    return *control(QStringLiteral("DbVientiselaus"))->widgetAs<QTableView>();
+}
+
+bool KirjausForm::onKenttä(const ui::Control& control) const
+{
+    return control.Name().compare(QStringLiteral("TietoKenttä"), Qt::CaseInsensitive) == 0 && control.Index() >= 0;
+}
+
 void KirjausForm::KirjausAloita()
 {
     if (isLoaded() && window()->isVisible()) {
         Show(isModal());
         return;
     }
+    FokusLukko = -1;
+    FokusSiirtoKentästä = -1;
+    FokusSiirtoKenttään = -1;
     if (Show() != 0)
         return;
+    ui::uiServices().processEvents();
     UusiTosite();
     if (LukuTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tositelajit_käytössä")).toString()) == 0) {
         fokusKenttään(Tositenumero);
         return;
     }
-    // The voucher type of the year's latest entry is proposed.
+    // The voucher type of the year's latest entry is proposed; its change proposes the number.
     auto viimeisin = Tietokanta->openRecordset(
         QStringLiteral("Select Tositelaji from Vienti where Yksilöinti=(Select max(Yksilöinti) from vienti where Viennin_tyyppi=0)"),
         jet::RecordsetType::Dynaset);
     if (viimeisin && viimeisin->hasCurrentRecord())
         TietoKenttä(Tositelaji).setText(viimeisin->value(0).value_or(QVariant()).toString().trimmed());
+    ui::uiServices().processEvents();
     fokusKenttään(Tositelaji);
 }
 
@@ -116,7 +128,7 @@ void KirjausForm::UusiTosite()
     otsikkoLukitse(false);
     Tila.SeuraavanTilikaudenTosite = kontrolli(u"SeuraavanTilikaudenTosite").Value() != 0;
     Tila.tositelaji = TietoKenttä(Tositelaji).Text();
-    UusiTositeTila(Tila, Asetus(QStringLiteral("Kirjausruutu"), QStringLiteral("EhdotaEdellistäTositeselitystä")));
+    UusiTositeTila(Tila, EhdotaEdellistäTositeselitystä != 0);
     otsikkoKenttiin();
     TyhjennäVientirivitaulukko();
     VientiriviTyhjennä();
@@ -127,9 +139,10 @@ void KirjausForm::TyhjennäVientirivitaulukko()
 {
     zelvo::TyhjennäVientirivitaulukko(Tila);
     summatNäytä();
-    TietoKenttä(Markat).setText(QStringLiteral("0,00"));
-    TietoKenttä(Tilinumero).setText(QString());
-    TietoKenttä(Vientiselitys).setText(QString());
+    kenttäänOhjelmasta(Markat, QStringLiteral("0,00"));
+    kenttäänOhjelmasta(Tilinumero, QString());
+    kenttäänOhjelmasta(Vientiselitys, QString());
+    rivitNäytä();
     kontrolli(u"KorjataanTositettaLabel").setVisible(false);
     fokusKenttään(Päivämäärä);
 }
@@ -139,6 +152,8 @@ void KirjausForm::VientiriviTyhjennä()
     Vientisyöttö syöttö = rivikentät();
     zelvo::VientiriviTyhjennä(Tila, syöttö);
     rivikentätAseta(syöttö);
+    kontrolli(u"SaldoreskontravastavientiLabel").setCaption(QString());
+    kontrolli(u"TilinSaldoCaption").setCaption(QString());
 }
 
 int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
@@ -150,6 +165,7 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
     if (!tulos.tallennettu)
         rivikentätAseta(syöttö);
     summatNäytä();
+    rivitNäytä();
     if (tulos.tulos != 0)
         kontrolli(u"KorjataanTositettaLabel").setVisible(false);
     if (tulos.fokus >= 0)
@@ -162,7 +178,7 @@ void KirjausForm::TallennaTosite()
     otsikkoTilaan();
     Tallennusyhteys yhteys;
     yhteys.huomautus = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
-    yhteys.päiväkirjaSelausruutuun = PäiväkirjaSelausruutuunKoukku;
+    yhteys.päiväkirjaSelausruutuun = [this] { PäiväkirjaSelausruutuun(); };
     yhteys.uusiTosite = [this](Tositetila&) { UusiTosite(); };
     zelvo::TallennaTosite(Tila, yhteys);
 }
@@ -188,6 +204,8 @@ Vientiyhteys KirjausForm::vientiyhteys()
 {
     Vientiyhteys yhteys;
     yhteys.saldoreskontrakohdistus = SaldoreskontrakohdistusKoukku;
+    if (!yhteys.saldoreskontrakohdistus)
+        yhteys.saldoreskontrakohdistus = [this](Tositetila&, const Vientisyöttö&) { Saldoreskontrakohdistus(0); };
     yhteys.tallenna = [this](Tositetila&) {
         TallennaTosite();
         return Tila.rivit.isEmpty();
@@ -206,6 +224,13 @@ Vientisyöttö KirjausForm::rivikentät() const
     s.mk = TietoKenttä(Markat).Text();
     s.euro = TietoKenttä(Eurot).Text();
     s.selitys = TietoKenttä(Vientiselitys).Text();
+    const ui::Control& editori = kontrolli(u"TXTextControl", Vientiselitys);
+    if (TekstimuotoilutKäytössä != 0 && editori.Visible()) {
+        if (const auto* teksti = editori.widgetAs<QTextEdit>()) {
+            s.selitys = teksti->toPlainText();
+            s.selitysRtf = rtf::toRtf(*teksti->document());
+        }
+    }
     for (int i = 0; i < 5; ++i) {
         const ui::Control& kenttä = TietoKenttä(EnsimmäinenDimensio + i);
         s.dimensiot[size_t(i)] = kenttä.Enabled() ? kenttä.Text() : QString();
@@ -222,12 +247,14 @@ Vientisyöttö KirjausForm::rivikentät() const
 
 void KirjausForm::rivikentätAseta(const Vientisyöttö& s)
 {
-    TietoKenttä(Tilinumero).setText(s.tilinro);
-    TietoKenttä(Markat).setText(s.mk);
-    TietoKenttä(Eurot).setText(s.euro);
-    TietoKenttä(Vientiselitys).setText(s.selitys);
-    TietoKenttä(Asiakasnumero).setText(s.saldoreskontraAsnro);
-    TietoKenttä(Määrä).setText(s.määrä);
+    kenttäänOhjelmasta(Tilinumero, s.tilinro);
+    kenttäänOhjelmasta(Markat, s.mk);
+    kenttäänOhjelmasta(Eurot, s.euro);
+    kenttäänOhjelmasta(Vientiselitys, s.selitys);
+    kenttäänOhjelmasta(Asiakasnumero, s.saldoreskontraAsnro);
+    kenttäänOhjelmasta(Määrä, s.määrä);
+    if (auto* editori = kontrolli(u"TXTextControl", Vientiselitys).widgetAs<QTextEdit>())
+        rtf::setRichText(*editori->document(), s.selitysRtf.isEmpty() ? s.selitys : s.selitysRtf);
     kontrolli(u"SaldoreskontratyyppiCombo").setListIndex(s.saldoreskontratyyppi);
 }
 
@@ -237,15 +264,24 @@ void KirjausForm::otsikkoTilaan()
     Tila.pvm = TietoKenttä(Päivämäärä).Text();
     Tila.tositelaji = TietoKenttä(Tositelaji).Text();
     Tila.tositeselitys = TietoKenttä(Tositeselitys).Text();
+    const ui::Control& editori = kontrolli(u"TXTextControl", Tositeselitys);
+    if (TekstimuotoilutKäytössä != 0 && editori.Visible()) {
+        if (const auto* teksti = editori.widgetAs<QTextEdit>()) {
+            Tila.tositeselitys = teksti->toPlainText();
+            Tila.tositeselitysRtf = rtf::toRtf(*teksti->document());
+        }
+    }
     Tila.SeuraavanTilikaudenTosite = kontrolli(u"SeuraavanTilikaudenTosite").Value() != 0;
 }
 
 void KirjausForm::otsikkoKenttiin()
 {
-    TietoKenttä(Tositenumero).setText(Tila.tositenumero);
-    TietoKenttä(Päivämäärä).setText(Tila.pvm);
-    TietoKenttä(Tositelaji).setText(Tila.tositelaji);
-    TietoKenttä(Tositeselitys).setText(Tila.tositeselitys);
+    kenttäänOhjelmasta(Tositenumero, Tila.tositenumero);
+    kenttäänOhjelmasta(Päivämäärä, Tila.pvm);
+    kenttäänOhjelmasta(Tositelaji, Tila.tositelaji);
+    kenttäänOhjelmasta(Tositeselitys, Tila.tositeselitys);
+    if (auto* editori = kontrolli(u"TXTextControl", Tositeselitys).widgetAs<QTextEdit>())
+        rtf::setRichText(*editori->document(), Tila.tositeselitysRtf.isEmpty() ? Tila.tositeselitys : Tila.tositeselitysRtf);
 }
 
 void KirjausForm::otsikkoLukitse(bool lukossa)
@@ -253,6 +289,10 @@ void KirjausForm::otsikkoLukitse(bool lukossa)
     kontrolli(u"JatkotositeEnabled").setVisible(lukossa);
     for (int kenttä : {Tositenumero, Päivämäärä, Tositeselitys})
         TietoKenttä(kenttä).setEnabled(!lukossa);
+    for (int otsikko : {0, 1, 6, 9})
+        kontrolli(u"Label", otsikko).setEnabled(!lukossa);
+    kontrolli(u"Selauslabel", 0).setEnabled(!lukossa);
+    kontrolli(u"TXTextControl", Tositeselitys).setEnabled(!lukossa);
 }
 
 void KirjausForm::summatNäytä()
@@ -268,6 +308,15 @@ void KirjausForm::summatNäytä()
 void KirjausForm::fokusKenttään(int kenttä)
 {
     FokusAseta(&TietoKenttä(kenttä));
+}
+
+void KirjausForm::kenttäänOhjelmasta(int indeksi, const QString& teksti)
+{
+    // A text set by the program is not a change the user typed: the change handling rests.
+    const bool oli = KenttääKäsitellään;
+    KenttääKäsitellään = true;
+    TietoKenttä(indeksi).setText(teksti);
+    KenttääKäsitellään = oli;
 }
 
 }  // namespace zelvo

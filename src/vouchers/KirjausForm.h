@@ -1,16 +1,24 @@
 #pragma once
 // The voucher entry window: its entry fields and the voucher state behind them. Opening the window
 // starts a new voucher; the Ok of a row runs the row check on the fields, which saves the voucher
-// as soon as it balances. The journal list and the open-item allocation are reached through the
-// two hooks below.
+// as soon as it balances. The window lays itself out by the company's switches when it loads,
+// lists the journal below the fields and writes the time-log row of its session when it closes.
 
+#include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "vouchers/paivakirjalista.h"
 #include "vouchers/tositetila.h"
 #include "vouchers/vientirivitarkastus.h"
 
 #include <functional>
 
+class QTableView;
+
 namespace zelvo {
+
+namespace grid {
+class DataGrid;
+}
 
 inline const QString KirjausFormNimi = QStringLiteral("KirjausForm");
 
@@ -19,10 +27,13 @@ public:
     KirjausForm();
 
     Tositetila Tila;
-    // Refreshes the window's journal list after a save.
-    std::function<void()> PäiväkirjaSelausruutuunKoukku;
-    // The open-item allocation of a payment row typed without a chosen invoice.
+    // The open-item allocation of a payment row typed without a chosen invoice; by default the
+    // allocation window opens for the row.
     std::function<void(Tositetila&, const Vientisyöttö&)> SaldoreskontrakohdistusKoukku;
+
+    // Settings of the section "Kirjausruutu": 0 off, -1 on, 2 red switched off for the fields.
+    int16_t KreditSummatPunaisella = 0;
+    int16_t EhdotaEdellistäTositeselitystä = 0;
 
     void KirjausAloita();
     void UusiTosite();
@@ -35,17 +46,86 @@ public:
     // The date field against the limits: red and the notice outside, white inside.
     bool KirjausPvmTarkasta();
 
+    // The journal list, standing on the last entry of the voucher saved last.
+    void PäiväkirjaSelausruutuun();
+    // Toimintatapa 0 chooses the invoice of the payment row in the allocation window, 1 describes
+    // the invoice already chosen.
+    void Saldoreskontrakohdistus(int16_t Toimintatapa);
+    // The balance line of the account being typed.
+    void NäytäKäsiteltävänTilinSaldo();
+    // Red and bold for a negative amount in field 3 or 14, when the setting asks for it.
+    void MuutetaankoVäriPunaiseksi(int indeksi);
+    void KäsiteltäväKenttäNimi(int indeksi);
+    void Click(int16_t& indeksi) { KlikattuKenttä = indeksi; }
+    void GotFocus(int16_t& indeksi) { AktiivinenKenttä = indeksi; }
+    void LostFocus(int16_t& indeksi) { PoistunutKenttä = indeksi; }
+
     // Entry field i: 0 number, 1 date, 2 account, 3 marks, 4 entry description, 5 voucher type,
     // 6 voucher description, 7 to 11 dimensions, 12 party, 13 quantity, 14 euros.
     ui::Control& TietoKenttä(int i) const;
+    grid::DataGrid& TositteenViennit() const;
+    QTableView& DbVientiselaus() const;
+    Päiväkirjalista& päiväkirjalista() { return lista_; }
+    // The rows table as the rows grid shows it: 22 texts a row.
+    const grid::GridArray& Vientirivitaulukko() const { return taulukko_; }
+
+    // Focus bookkeeping; the Ok button counts as field 10.
+    int16_t AktiivinenKenttä = -1;
+    int16_t PoistunutKenttä = -1;
+    int16_t KlikattuKenttä = -1;
+    int16_t FokusLukko = -1;
+    int16_t FokusSiirtoKentästä = -1;
+    int16_t FokusSiirtoKenttään = -1;
+    bool KenttääKäsitellään = false;
+    int VientiselausSarake = -1;
+    int RivigridinRivi = -1;
+    int RivigridinSarake = -1;
+    int16_t TilinSaldoreskontralaji = 0;
 
 protected:
     void build() override;
-    // The Ok button: the row check on the fields, a corrected row while a correction is open.
+    void onLoad() override;
+    void onActivate() override;
+    void onUnload(int16_t& cancel) override;
     void onClick(ui::Control& control) override;
+    void onChange(ui::Control& control) override;
+    void onGotFocus(ui::Control& control) override;
+    void onLostFocus(ui::Control& control) override;
+    void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
+    void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
+    int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+    void onDblClick(ui::Control& control) override;
 
 private:
     ui::Control& kontrolli(const char16_t* nimi, int indeksi = ui::NoIndex) const;
+    bool onKenttä(const ui::Control& control) const;
+    // KirjausForm_asettelu.cpp: the layout by the switches, the rows grid's columns.
+    void rakennaKentät();
+    void rakennaRuudukot();
+    void asetteleKytkimillä();
+    void rivisarakkeetAseta(const Kirjauskytkimet& kytkimet);
+    // KirjausForm_lista.cpp: the journal list's columns, the kind box, the labels, the closing.
+    void listanSarakkeetAseta();
+    void saldoreskontralajiValittu();
+    void selauslabelClick(int indeksi);
+    void asetuksetTalleta();
+    // KirjausForm_kentat.cpp: the field events.
+    void kenttäMuuttui(int indeksi);
+    void kenttäSaiFokuksen(int indeksi);
+    void kenttäMenettiFokuksen(int indeksi);
+    void kenttäNäppäinAlas(int indeksi, int16_t& näppäin, int16_t vaihto);
+    void kenttäNäppäin(int indeksi, int16_t& merkki);
+    void tiliMuuttui();
+    void tiliTarkasta();
+    void tositelajiMuuttui();
+    void tilinHuomautusNäytä();
+    void kenttäänOhjelmasta(int indeksi, const QString& teksti);
+    void selaa(int indeksi);
+    // KirjausForm_rivit.cpp: the rows grid, the description editors.
+    void rivitNäytä();
+    int16_t rivigridHiiri(int16_t painike, int16_t vaihto, double x, double y);
+    bool kuvausEditoriFokus(int indeksi);
+
     Vientisyöttö rivikentät() const;
     void rivikentätAseta(const Vientisyöttö& syöttö);
     void otsikkoTilaan();
@@ -54,6 +134,11 @@ private:
     void summatNäytä();
     void fokusKenttään(int kenttä);
     Vientiyhteys vientiyhteys();
+
+    grid::GridArray taulukko_;
+    Päiväkirjalista lista_;
+    bool muutosKäsittelyssä_ = false;
+    bool alvNäytetään_ = false;
 };
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "vouchers/AlkusaldojenSyotto.h"
 #include "vouchers/KirjausForm.h"
+#include "vouchers/SaldoreskontraForm.h"
 
 namespace zelvo {
 
@@ -12,6 +13,7 @@ void TositteetAsenna()
     ui::forms().registerForm(AlkusaldojenSyöttöNimi, [] { return std::make_unique<AlkusaldojenSyöttö>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("AlkusaldojenSyöttö.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<AlkusaldojenSyöttö>().Aloitus(); });
+    ui::forms().registerForm(SaldoreskontraFormNimi, [] { return std::make_unique<SaldoreskontraForm>(); });
     ui::forms().registerForm(KirjausFormNimi, [] { return std::make_unique<KirjausForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("KirjausForm.KirjausAloita"),
                             [](const QStringList&) { ui::forms().instance<KirjausForm>().KirjausAloita(); });

@@ -33,7 +33,7 @@ protected:
         ikkuna().TietoKenttä(2).setText(QString::fromLatin1(tilinro));
         ikkuna().TietoKenttä(3).setText(QString::fromLatin1(mk));
         ikkuna().TietoKenttä(14).setText(QString::fromLatin1(euro));
-        static_cast<QAbstractButton*>(ikkuna().control(QStringLiteral("OkButton"))->widget())->click();
+        static_cast<QAbstractButton*>(ikkuna().control(QStringLiteral("Ok"))->widget())->click();
     }
     test::Kirjauskanta kanta;
 };
@@ -45,8 +45,6 @@ TEST_F(Kirjausikkuna, OpeningProposesTheVoucherAndOkSavesItOnceItBalances)
     EXPECT_EQ(f.Caption(), QStringLiteral("Kirjaus päiväkirjaan"));
     EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("42"));
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("310311"));
-    int listanPäivitykset = 0;
-    f.PäiväkirjaSelausruutuunKoukku = [&] { ++listanPäivitykset; };
 
     rivi("1910", "59,46", "10");
     EXPECT_EQ(f.Tila.ViimeinenRivi(), 0);
@@ -59,7 +57,7 @@ TEST_F(Kirjausikkuna, OpeningProposesTheVoucherAndOkSavesItOnceItBalances)
     EXPECT_EQ(f.Tila.ViimeinenRivi(), 0);
 
     rivi("3000", "-59,46", "-10");
-    EXPECT_EQ(listanPäivitykset, 1);
+    EXPECT_EQ(f.päiväkirjalista().rowCount(), 2);
     EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=42")), 2);
     EXPECT_TRUE(f.Tila.rivit.isEmpty());
     EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("43"));

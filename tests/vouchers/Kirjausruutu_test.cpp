@@ -1,0 +1,385 @@
+// The entry window on the test company: its layout by the company's switches, the journal list,
+// the fields while typing, the kind box, the closing with its time-log row and settings, and the
+// open-item allocation of a payment row.
+
+#include "Kirjauskanta.h"
+
+#include "app/sovellustoiminto.h"
+#include "core/paivamaarat.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "vouchers/KirjausForm.h"
+#include "vouchers/SaldoreskontraForm.h"
+#include "vouchers/tositeasennus.h"
+
+#include <QAbstractButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+constexpr ui::RgbColour Punainen = 0x0000FF;
+// Places in twips agree to the pixel (15 twips) the window keeps them in.
+#define EXPECT_PAIKKA(a, b) EXPECT_NEAR(double(a), double(b), 15.0)
+
+class Kirjausruutu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LomakeKehysAsenna();
+        SovellusToimintoAsenna();
+        TositteetAsenna();
+        kanta.sql(QStringLiteral("Update Parametrit set Viimeinen_tositenro=41, Viimeinen_kirjauspvm=#3/31/2011#"));
+    }
+    void TearDown() override { ui::forms().reset(); }
+    KirjausForm& avaa()
+    {
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+        return ui::forms().instance<KirjausForm>();
+    }
+    // Sets every switch of the layout to the value given (-1 or 0).
+    void kytkimet(int arvo)
+    {
+        kanta.sql(QStringLiteral("Update Parametrit set Tositelajit_käytössä=%1, Mk_käytössä=%1, Euro_käytössä=%1, "
+                                 "Kustannuspaikat_käytössä=%1, Laskentakohteet_käytössä=%1, Projektit_käytössä=%1, "
+                                 "Saldoreskontra_käytössä=%1, Tositteiden_täsmäytysmerkintä_käytössä=%1, "
+                                 "Vientien_tarkastusmerkki_käytössä=%1, Määräkäsittely_käytössä=%1")
+                      .arg(arvo));
+    }
+    void rivi(KirjausForm& f, const QString& tilinro, const QString& euro)
+    {
+        f.TietoKenttä(2).setText(tilinro);
+        f.TietoKenttä(14).setText(euro);
+        static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    }
+    ui::Control& c(KirjausForm& f, const char* nimi, int indeksi = ui::NoIndex)
+    {
+        return *f.control(QString::fromUtf8(nimi), indeksi);
+    }
+    test::Kirjauskanta kanta;
+};
+
+TEST_F(Kirjausruutu, EverySwitchOffClosesUpToTheDesignedPlaces)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+    KirjausForm& f = avaa();
+    EXPECT_PAIKKA(c(f, "Ok").Top(), f.TietoKenttä(4).Top());
+    EXPECT_PAIKKA(c(f, "SummaLabel", 0).Top(), c(f, "Label", 7).Top() + 50);
+    EXPECT_PAIKKA(c(f, "Label", 14).Top(), c(f, "SummaLabel", 0).Top());
+    for (const char* piilossa : {"ProjektiFrame", "SaldoreskontraFrame", "KustannuspaikanNimiLabel"})
+        EXPECT_FALSE(c(f, piilossa).Visible()) << piilossa;
+    EXPECT_FALSE(f.TietoKenttä(5).Visible());
+    // Without voucher types the rows grid and Sulje stand 360 twips lower, the list is taller.
+    EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200 + 360);
+    EXPECT_PAIKKA(c(f, "Sulje").Top(), 3200 + 360);
+    EXPECT_PAIKKA(c(f, "DbVientiselaus").Height(), 3000 + 360);
+    // Marks off: the euro field takes the mark field's place; the description follows it.
+    EXPECT_PAIKKA(f.TietoKenttä(14).Left(), f.TietoKenttä(3).Left());
+    EXPECT_PAIKKA(c(f, "Label", 5).Left(), c(f, "Label", 3).Left());
+    EXPECT_PAIKKA(f.TietoKenttä(4).Left(), f.TietoKenttä(3).Left() + f.TietoKenttä(3).Width() + 100);
+    EXPECT_PAIKKA(f.TietoKenttä(4).Left() + f.TietoKenttä(4).Width(), 7000 + 4500);
+    // Hidden columns are hidden, not removed.
+    grid::DataGrid& g = f.TositteenViennit();
+    EXPECT_EQ(g.model()->columnCount(), 22);
+    for (int s : {0, 1, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})
+        EXPECT_TRUE(g.isColumnHidden(s)) << s;
+    for (int s : {2, 3, 4, 5, 7, 8, 20, 21})
+        EXPECT_FALSE(g.isColumnHidden(s)) << s;
+    EXPECT_EQ(g.columnCaption(7), QStringLiteral("Euro"));
+    EXPECT_EQ(g.columnWidthTwips(5), 1560);
+}
+
+TEST_F(Kirjausruutu, EverySwitchOnStacksTheLinesAndFrames)
+{
+    kytkimet(-1);
+    kanta.asetus(QStringLiteral("Alv"), QStringLiteral("Näytetään_kirjausruudussa"), QStringLiteral("-1"));
+    KirjausForm& f = avaa();
+    const ui::Control& projekti = c(f, "ProjektiFrame");
+    const ui::Control& reskontra = c(f, "SaldoreskontraFrame");
+    EXPECT_PAIKKA(projekti.Top(), 6650);
+    EXPECT_PAIKKA(c(f, "Ok").Top(), projekti.Top() + 100);
+    EXPECT_PAIKKA(reskontra.Top(), projekti.Top() + projekti.Height());
+    EXPECT_PAIKKA(c(f, "SummaLabel", 2).Top(), reskontra.Top() + reskontra.Height() + 50);
+    EXPECT_PAIKKA(c(f, "TilinSaldoCaption").Top(), c(f, "SummaLabel", 2).Top() + c(f, "Label", 14).Height() + 70);
+    EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200);
+    EXPECT_PAIKKA(f.TietoKenttä(14).Left(), 4900);
+    EXPECT_PAIKKA(f.TietoKenttä(4).Left(), 7000);
+    EXPECT_EQ(f.TositteenViennit().columnCaption(6), QStringLiteral("Mk"));
+    EXPECT_FALSE(f.TositteenViennit().isColumnHidden(1));
+}
+
+TEST_F(Kirjausruutu, CostObjectsTakeTheCostCentresPlaceAndTheLedgerFrameTheProjects)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, Laskentakohteet_käytössä=-1, Saldoreskontra_käytössä=-1"));
+    KirjausForm& f = avaa();
+    EXPECT_PAIKKA(c(f, "Label", 8).Left(), c(f, "Label", 7).Left());
+    EXPECT_PAIKKA(f.TietoKenttä(8).Left(), f.TietoKenttä(7).Left());
+    EXPECT_PAIKKA(c(f, "LaskentakohteenNimiLabel").Left(), f.TietoKenttä(8).Left() + f.TietoKenttä(8).Width() + 50);
+    EXPECT_PAIKKA(c(f, "Ok").Top(), c(f, "Label", 8).Top());
+    EXPECT_PAIKKA(c(f, "SaldoreskontraFrame").Top(), c(f, "ProjektiFrame").Top());
+}
+
+TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+    for (int n = 1; n <= 70; ++n)
+        kanta.yritys.lisääTosite(QStringLiteral("M"), n, QDate(2011, 3, 1), QStringLiteral("t"),
+                                 {{QStringLiteral("1910"), 10}, {QStringLiteral("3000"), -10}});
+    kanta.yritys.lisääSiirtovienti(QStringLiteral("1700"), -3, QDate(2011, 1, 1), 50, 1, QStringLiteral("A1"), QStringLiteral("s"));
+    kanta.sql(QStringLiteral("Update Vienti set Viennin_tyyppi=1 where Tositenumero=2"));
+    KirjausForm& f = avaa();
+    Päiväkirjalista& lista = f.päiväkirjalista();
+    EXPECT_EQ(lista.kenttä(0), QStringLiteral("Tositenumero"));
+    EXPECT_EQ(lista.sarake(QStringLiteral("Vienti_mk")), -1);
+    EXPECT_TRUE(f.DbVientiselaus().isColumnHidden(lista.sarake(QStringLiteral("Yksilöinti"))));
+
+    // A voucher typed with number 5 lands among the fives.
+    f.TietoKenttä(0).setText(QStringLiteral("5"));
+    f.TietoKenttä(1).setText(QStringLiteral("010311"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("20"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("-20"));
+    const qint64 viimeinen = kanta.arvo(QStringLiteral("select max(Yksilöinti) from Vienti where Tositenumero=5")).toLongLong();
+    const int nykyinen = f.DbVientiselaus().currentIndex().row();
+    ASSERT_GE(nykyinen, 0);
+    EXPECT_EQ(lista.arvo(nykyinen, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong(), viimeinen);
+    EXPECT_EQ(lista.teksti(nykyinen, lista.sarake(QStringLiteral("Vienti_euro"))), QStringLiteral("-20,00"));
+
+    // Read out at both ends, the window is the journal in its order: numbers above 0 only,
+    // next-year entries too.
+    while (lista.haeAlkuun()) {
+    }
+    while (lista.canFetchMore({}))
+        lista.fetchMore({});
+    QList<qint64> listassa;
+    for (int r = 0; r < lista.rowCount(); ++r)
+        listassa << lista.arvo(r, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong();
+    QList<qint64> odotettu;
+    for (const QVariantList& r : kanta.rivit(QStringLiteral(
+             "select v.Yksilöinti from Vienti v join Tilit t on t.Tilinro=v.Tilinro where v.Tositenumero>0 "
+             "order by v.Tositenumero, v.Yksilöinti")))
+        odotettu << r.first().toLongLong();
+    EXPECT_EQ(listassa, odotettu);
+    EXPECT_EQ(listassa.size(), 142);
+}
+
+TEST_F(Kirjausruutu, FieldsWhileTyping)
+{
+    kanta.sql(QStringLiteral("Update Parametrit set Mk_käytössä=-1, Euro_käytössä=-1"));
+    kanta.sql(QStringLiteral("Update Tilit set Apu_hakukoodi='PANKKI' where Tilinro='1910'"));
+    kanta.asetus(QStringLiteral("Kirjausruutu"), QStringLiteral("KreditSummatPunaisella"), QStringLiteral("-1"));
+    KirjausForm& f = avaa();
+
+    // A search code becomes the account number; a heading's name is red and refused on leaving.
+    f.TietoKenttä(2).setText(QStringLiteral("PANKKI"));
+    EXPECT_EQ(f.TietoKenttä(2).Text(), QStringLiteral("1910"));
+    EXPECT_EQ(c(f, "TilinNimiLabel").Caption(), QStringLiteral("Pankkitili"));
+    EXPECT_NE(c(f, "TilinNimiLabel").ForeColor(), Punainen);
+    f.TietoKenttä(2).setText(QStringLiteral("1000"));
+    EXPECT_EQ(c(f, "TilinNimiLabel").ForeColor(), Punainen);
+    static_cast<ui::Form&>(f).onLostFocus(f.TietoKenttä(2));
+    EXPECT_EQ(c(f, "TilinNimiLabel").Caption(), QStringLiteral("Otsikkotilille ei voi kirjata"));
+    EXPECT_EQ(f.FokusSiirtoKentästä, 3);
+    EXPECT_EQ(f.FokusSiirtoKenttään, 2);
+    f.FokusSiirtoKentästä = f.FokusSiirtoKenttään = -1;
+
+    // Three debit rows of 10,00 marks; -30 marks balance them at -5,04 euros.
+    for (int i = 0; i < 3; ++i) {
+        f.TietoKenttä(2).setText(QStringLiteral("6800"));
+        f.TietoKenttä(3).setText(QStringLiteral("10"));
+        EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("1,68"));
+        static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    }
+    ASSERT_EQ(f.Tila.ViimeinenRivi(), 2);
+    EXPECT_EQ(f.Vientirivitaulukko().size(), 3u);
+    f.TietoKenttä(3).setText(QStringLiteral("-30"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-5,04"));
+    EXPECT_EQ(f.TietoKenttä(3).ForeColor(), Punainen);
+    EXPECT_TRUE(f.TietoKenttä(3).FontBold());
+    f.TietoKenttä(3).setText(QStringLiteral("-50"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-8,41"));
+    f.TietoKenttä(3).setText(QStringLiteral("5"));
+    EXPECT_NE(f.TietoKenttä(3).ForeColor(), Punainen);
+    EXPECT_FALSE(f.TietoKenttä(3).FontBold());
+
+    // The balance line of the account typed counts the rows and the amount being typed.
+    f.TietoKenttä(2).setText(QStringLiteral("6800"));
+    f.TietoKenttä(14).setText(QStringLiteral("1"));
+    EXPECT_EQ(c(f, "TilinSaldoCaption").Caption(),
+              QStringLiteral("Tilin 6800 Toimistokulut saldo=0,00 mk (uusi=35,95 mk), 0,00 euro (uusi=6,04 euro)"));
+
+    // A percentage of the euro difference (here -5,04).
+    f.TietoKenttä(14).setText(QStringLiteral("-50%"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-2,52"));
+
+    // Esc in the number field does not close while the voucher has rows; in the type field it does.
+    int16_t esc = 27;
+    static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(0), esc);
+    EXPECT_TRUE(f.isLoaded());
+    esc = 27;
+    static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(5), esc);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
+{
+    kanta.sql(QStringLiteral("Update Parametrit set Tositelajit_käytössä=-1"));
+    KirjausForm& f = avaa();
+    EXPECT_EQ(f.Tila.EdellisenTositteenYksilöinti, 0);
+    int16_t j = 'J';
+    static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(1), j);
+    EXPECT_EQ(j, 0);
+    EXPECT_EQ(kanta.ui.beeps, 1);
+
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 41, QDate(2011, 3, 15), QStringLiteral("a"),
+                             {{QStringLiteral("1910"), 10}, {QStringLiteral("3000"), -10}});
+    f.TietoKenttä(5).setText(QStringLiteral("M"));
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("42"));
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
+    EXPECT_EQ(c(f, "TositelajinNimiLabel").Caption(), QStringLiteral("Muistiotositteet"));
+    f.TietoKenttä(5).setText(QStringLiteral("X"));
+    EXPECT_TRUE(f.TietoKenttä(0).Text().isEmpty());
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
+}
+
+TEST_F(Kirjausruutu, KindBoxRefusesAnInvoiceOfTheOtherLedger)
+{
+    KirjausForm& f = avaa();
+    f.TietoKenttä(2).setText(QStringLiteral("2870"));
+    EXPECT_EQ(f.TilinSaldoreskontralaji, 1);
+    f.TietoKenttä(12).setText(QStringLiteral("A1"));
+    c(f, "SaldoreskontratyyppiCombo").setListIndex(1);
+    EXPECT_TRUE(kanta.viestit().contains(QStringLiteral("Ostoreskontratilille ei voi kirjata MYYNTIlaskua")));
+    EXPECT_EQ(c(f, "SaldoreskontratyyppiCombo").ListIndex(), 0);
+    EXPECT_TRUE(f.TietoKenttä(12).Text().isEmpty());
+    c(f, "SaldoreskontratyyppiCombo").setListIndex(4);
+    EXPECT_TRUE(c(f, "Selauslabel", 6).Enabled());
+    c(f, "SaldoreskontratyyppiCombo").setListIndex(2);
+    EXPECT_FALSE(c(f, "Selauslabel", 6).Enabled());
+}
+
+TEST_F(Kirjausruutu, ClosingWritesTheTimeLogAndTheSettingsAndDropsAnUnsavedVoucher)
+{
+    kanta.asetus(QStringLiteral("Kirjausruutu"), QStringLiteral("KreditSummatPunaisella"), QStringLiteral("-1"));
+    KirjausForm& f = avaa();
+    for (const char* numero : {"15", "16"}) {
+        f.TietoKenttä(0).setText(QString::fromLatin1(numero));
+        rivi(f, QStringLiteral("1910"), QStringLiteral("10"));
+        rivi(f, QStringLiteral("3000"), QStringLiteral("-10"));
+    }
+    rivi(f, QStringLiteral("1910"), QStringLiteral("5"));
+    const QVariant vientejä = kanta.arvo(QStringLiteral("select count(*) from Vienti"));
+    f.Unload();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), vientejä);
+    const QList<QVariantList> loki = kanta.rivit(
+        QStringLiteral("select Toiminto, Toimintanimi, Tositelkm, Vientilkm, Selitystekstiä from Aikaseuranta"));
+    ASSERT_EQ(loki.size(), 1);
+    EXPECT_EQ(loki[0][0].toInt(), 2);
+    EXPECT_EQ(loki[0][1].toString(), QStringLiteral("Tositteiden talletus"));
+    EXPECT_EQ(loki[0][2].toInt(), 2);
+    EXPECT_EQ(loki[0][3].toInt(), 4);
+    EXPECT_EQ(loki[0][4].toString(), QStringLiteral("Tosnrot=15-16"));
+    const QString memo = kanta.arvo(QStringLiteral("select ParametriMemo from Parametrit")).toString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("[KreditSummatPunaisella=\"-1\"]"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("[EhdotaEdellistäTositeselitystä=\" 0\"]"))) << memo.toStdString();
+}
+
+class Kohdistus : public Kirjausruutu {
+protected:
+    void SetUp() override
+    {
+        Kirjausruutu::SetUp();
+        kanta.sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=1"));
+        lasku = kanta.lasku(QStringLiteral("1700"), QStringLiteral("A1"), 100, 1);
+    }
+    // Opens the allocation for a sales payment of the euro amount; the user takes the row shown.
+    qint64 kohdista(const QString& euro, const QString& asnro, int* valittuRivi = nullptr)
+    {
+        kanta.ui.modalActions.push_back([valittuRivi](QWidget&) {
+            SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+            if (valittuRivi)
+                *valittuRivi = s.vsFlexGrid1().currentRow();
+            s.control(QStringLiteral("Ok"))->Click();
+        });
+        QString tilinro = QStringLiteral("1700");
+        QString a = asnro;
+        int16_t laji = 1;
+        double mk = 0;
+        double e = euro.toDouble();
+        return ui::forms().instance<SaldoreskontraForm>().Saldoreskontrakohdistus(tilinro, a, laji, mk, e);
+    }
+    qint64 lasku = 0;
+};
+
+TEST_F(Kohdistus, PreselectsTheInvoiceByItsOpenAmountThenByItsAmount)
+{
+    int rivi = -1;
+    EXPECT_EQ(kohdista(QStringLiteral("-100"), QStringLiteral("A1"), &rivi), lasku);
+    EXPECT_EQ(rivi, 1);
+    kanta.sql(QStringLiteral("Update Vienti set Saldoreskontra_suoritettu_euro=-40 where Yksilöinti=%1").arg(lasku));
+    EXPECT_EQ(kohdista(QStringLiteral("-60"), QString(), &rivi), lasku);
+    EXPECT_EQ(rivi, 1);
+}
+
+TEST_F(Kohdistus, ThePaymentRowDescribesTheChosenInvoice)
+{
+    KirjausForm& f = avaa();
+    f.TietoKenttä(2).setText(QStringLiteral("1700"));
+    c(f, "SaldoreskontratyyppiCombo").setListIndex(3);
+    f.TietoKenttä(14).setText(QStringLiteral("-100"));
+    kanta.ui.modalActions.push_back([](QWidget&) {
+        ui::forms().instance<SaldoreskontraForm>().control(QStringLiteral("Ok"))->Click();
+    });
+    f.Saldoreskontrakohdistus(0);
+    EXPECT_EQ(f.Tila.KohdistettavaVienti, lasku);
+    EXPECT_EQ(f.TietoKenttä(12).Text(), QStringLiteral("A1"));
+    const QString alku = QStringLiteral("Tos 100, ") + PvmNäytölle(QDate(2011, 3, 1)) + QStringLiteral(", , lasku 100,00 euro");
+    EXPECT_EQ(c(f, "SaldoreskontravastavientiLabel").Caption(), alku);
+
+    kanta.sql(QStringLiteral("Update Vienti set Saldoreskontra_suoritettu_euro=-40 where Yksilöinti=%1").arg(lasku));
+    f.TietoKenttä(14).setText(QStringLiteral("-30"));
+    EXPECT_EQ(c(f, "SaldoreskontravastavientiLabel").Caption(),
+              alku + QStringLiteral(", suoritettu -40,00 euro, suoritetaan -30,00 euro, avoimeksi jää 30,00 euro"));
+    EXPECT_EQ(c(f, "Huomautusteksti").Caption(), QStringLiteral("Osasuoritus"));
+}
+
+TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
+{
+    kanta.sql(QStringLiteral("Insert into Saldoreskontra (Asnro, Yritys) values ('B2', 'Toinen Oy')"));
+    const qint64 toinen = kanta.lasku(QStringLiteral("1700"), QStringLiteral("B2"), 50, 1);
+    kanta.sql(QStringLiteral("Update Vienti set Saldoreskontratila=2 where Yksilöinti=%1").arg(toinen));
+    SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+    auto rivejä = [&](const QString& asnro, bool loppuun) {
+        int rivit = 0;
+        kanta.ui.modalActions.push_back([&, loppuun](QWidget&) {
+            if (loppuun)
+                s.control(QStringLiteral("SaldoreskontraCheck"))->Click();
+            grid::FlexGrid& g = s.vsFlexGrid1();
+            for (int r = 1; r < g.Rows(); ++r)
+                rivit += g.isSubtotalRow(r) ? 0 : 1;
+            // The total row holds no entry: Ok on it gives -1.
+            g.setCurrentCell(g.Rows() - 1, 1);
+            s.control(QStringLiteral("Ok"))->Click();
+        });
+        QString tilinro = QStringLiteral("1700");
+        QString a = asnro;
+        int16_t laji = 1;
+        double mk = 0;
+        double euro = -10;
+        const qint64 tulos = s.Saldoreskontrakohdistus(tilinro, a, laji, mk, euro);
+        EXPECT_EQ(tulos, rivit > 0 ? -1 : 0) << asnro.toStdString();
+        return rivit;
+    };
+    EXPECT_EQ(rivejä(QString(), false), 1);
+    EXPECT_EQ(rivejä(QString(), true), 2);
+    EXPECT_EQ(rivejä(QStringLiteral("x'y"), true), 0);
+}
+
+}  // namespace
+}  // namespace zelvo
