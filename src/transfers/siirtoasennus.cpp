@@ -1,6 +1,8 @@
 #include "transfers/siirtoasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "transfers/aiempiversio.h"
+#include "transfers/siirtotiedostolue.h"
 #include "transfers/tilikarttavalitiedostosta.h"
 
 namespace zelvo {
@@ -12,6 +14,11 @@ void SiirrotAsenna()
         QString tiedostonimi = argumentit.value(0);
         TilikarttaVälitiedostostaLue(tiedostonimi);
     });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AiemmanVersionTiedotLue"), [](const QStringList& argumentit) {
+        QString kansio = argumentit.value(0);
+        AiemmanVersionTiedotLue(kansio);
+    });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
 }
 
 }  // namespace zelvo
