@@ -1,6 +1,7 @@
 #include "transfers/aiempiversio.h"
 
 #include "transfers/vanhatiedostot.h"
+#include "transfers/vanhatviennit.h"
 
 #include "app/tilihaut.h"
 #include "core/luvut.h"
@@ -12,6 +13,7 @@
 #include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "core/virhe.h"
 #include "database/avaus_palvelut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
@@ -63,15 +65,10 @@ QVariant rahana(Currency arvo)
     return QVariant::fromValue(arvo);
 }
 
-// An amount of the old books in both currencies, rounded to cents.
-struct Rahat {
-    Currency mk;
-    Currency euro;
-};
-Rahat rahat(double arvo, bool euroina)
+// A balance of the old books in both currencies, rounded to cents.
+VanhaRaha rahat(double arvo, bool euroina)
 {
-    const Currency summa = raha(arvo);
-    return euroina ? Rahat{EurotMarkoiksi(summa, EuroKurssi), summa} : Rahat{summa, MarkatEuroiksi(summa, EuroKurssi)};
+    return VanhaRahaMuunna(raha(arvo).toDouble(), euroina);
 }
 
 QString luku(double arvo)
@@ -118,117 +115,11 @@ struct Siirto {
     VanhatAsetukset asetukset;
     QString kansio;
     Kirjaustapahtuma& tapahtuma;
-    double suurinTositenro = 0;
-    QDate suurinPvm;
-    QHash<int16_t, Currency> vientisummatMk;
-    QHash<int16_t, Currency> vientisummatEuro;
+    VanhatViennit viennit;
 
     bool kirjoita(int16_t paikka, const QString& kenttä, const QVariant& arvo)
     {
         return tapahtuma.kunnossa() && tapahtuma.tarkista(KenttäTalleta(paikka, kenttä, arvo));
-    }
-
-    // One voucher per run of entries of one type and number, in the order type, number, date;
-    // the vouchers are added first so that each entry is written with its voucher's key.
-    bool viennit()
-    {
-        Päivätiedosto päivä;
-        if (!päivä.avaa(VanhaTiedosto(kansio, QStringLiteral("Paiva.kp")), asetukset.vientiTietueenPituus))
-            return true;
-        OdotusTeksti = QStringLiteral("Luetaan viennit");
-        OdotaRuutuNäytä(-2);
-        QList<VanhaVienti> viennit;
-        const qint64 tietueita = päivä.tietueita();
-        for (qint64 n = 1; n <= tietueita; ++n) {
-            VanhaVienti vienti = VanhaVientiLue(päivä.tietue(n), asetukset);
-            if (vienti.tositenumero != 0)
-                viennit << vienti;
-            OdotaRuutuNäytä(16 + (23 * n) / tietueita);
-        }
-        auto laji = [this](const VanhaVienti& v) {
-            return v.tositelaji != 0 && asetukset.tositelajit ? luku(v.tositelaji) : QString();
-        };
-        QList<int> järjestys(viennit.size());
-        std::iota(järjestys.begin(), järjestys.end(), 0);
-        QList<QDate> päivät;
-        for (const VanhaVienti& v : viennit)
-            päivät << PakattuPvmPäiväksi(v.pakattuPvm);
-        std::stable_sort(järjestys.begin(), järjestys.end(), [&](int a, int b) {
-            const QString la = laji(viennit[a]);
-            const QString lb = laji(viennit[b]);
-            if (la != lb)
-                return la < lb;
-            if (viennit[a].tositenumero != viennit[b].tositenumero)
-                return viennit[a].tositenumero < viennit[b].tositenumero;
-            return päivät[a] < päivät[b];
-        });
-        OdotusTeksti = QStringLiteral("Tehdään vienneistä tositteet");
-        OdotaRuutuNäytä(-2);
-        OdotaRuutuNäytä(40);
-        QString edellinenLaji;
-        int edellinenNumero = 0;
-        qint64 tosite = 0;
-        for (int i : järjestys) {
-            const VanhaVienti& v = viennit[i];
-            if (tosite == 0 || v.tositenumero != edellinenNumero || laji(v) != edellinenLaji) {
-                if (!tapahtuma.tarkista(TauluLisää(TositeNro)))
-                    return false;
-                tosite = KenttäLue(TositeNro, QStringLiteral("Yksilöinti")).toLongLong();
-                kirjoita(TositeNro, QStringLiteral("Tositelaji"), laji(v));
-                kirjoita(TositeNro, QStringLiteral("Tositenumero"), v.tositenumero);
-                kirjoita(TositeNro, QStringLiteral("Pvm"), päivät[i]);
-                kirjoita(TositeNro, QStringLiteral("Tositeselitys"), v.selitys);
-                kirjoita(TositeNro, QStringLiteral("Tositeselitys_rtf"), v.selitys);
-                if (!tapahtuma.kunnossa() || !tapahtuma.tarkista(TauluTalleta(TositeNro)))
-                    return false;
-                edellinenLaji = laji(v);
-                edellinenNumero = v.tositenumero;
-            }
-            if (!vienti(v, laji(v), päivät[i], tosite))
-                return false;
-        }
-        return true;
-    }
-
-    bool vienti(const VanhaVienti& v, const QString& laji, const QDate& pvm, qint64 tosite)
-    {
-        if (!tapahtuma.tarkista(TauluLisää(VientiNro)))
-            return false;
-        const Rahat summa = rahat(v.summa, asetukset.euroina);
-        const Rahat kirjattu = asetukset.euroina ? Rahat{summa.mk, Currency::fromDouble(v.summa).value_or(Currency())}
-                                                 : Rahat{Currency::fromDouble(v.summa).value_or(Currency()), summa.euro};
-        const std::pair<const char*, QVariant> kentät[] = {
-            {"Tositelaji", laji},
-            {"Tositenumero", v.tositenumero},
-            {"Viennin_tyyppi", 0},
-            {"Pvm", pvm},
-            {"Tilinro", luku(v.tilinro)},
-            {"Vienti_mk", rahana(kirjattu.mk)},
-            {"Vienti_euro", rahana(kirjattu.euro)},
-            {"Vientiselitys", v.selitys},
-            {"Vientiselitys_rtf", v.selitys},
-            {"Kustannuspaikka", v.kustannuspaikka != 0 ? luku(v.kustannuspaikka) : QString()},
-            {"Laskentakohde", v.laskentakohde},
-            {"Määrä", v.määrä},
-            {"Saldoreskontra_asnro", v.asiakasnumero != 0 ? luku(v.asiakasnumero) : QString()},
-            {"Saldoreskontratila", 0},
-            {"Täsmäytetty", 0},
-            {"Tarkastettava", 0},
-            {"Kirjausvaluutta", 0},
-            {"Alv_koodi", 0},
-            {"Alv_prosentti", 0},
-            {"Tositteen_yksilöinti", tosite},
-        };
-        for (const auto& [kenttä, arvo] : kentät)
-            kirjoita(VientiNro, QString::fromUtf8(kenttä), arvo);
-        if (!tapahtuma.kunnossa() || !tapahtuma.tarkista(TauluTalleta(VientiNro)))
-            return false;
-        vientisummatMk[v.tilinro] += kirjattu.mk;
-        vientisummatEuro[v.tilinro] += kirjattu.euro;
-        if (!suurinPvm.isValid() || pvm > suurinPvm)
-            suurinPvm = pvm;
-        suurinTositenro = std::max<double>(suurinTositenro, v.tositenumero);
-        return true;
     }
 
     // The accounts; returns the largest account number, or -1 after a failure.
@@ -249,10 +140,10 @@ struct Siirto {
             const QString tilinro = luku(t.tilinro);
             if (!tapahtuma.tarkista(TiliOnko(tilinro, 1) != 0 ? TauluEditoi(TilitNro) : TauluLisää(TilitNro)))
                 return -1;
-            const Rahat vuosi = rahat(*t.vuosisaldo, asetukset.euroina);
-            const Rahat alku{Pyöristä(vuosi.mk - vientisummatMk.value(t.tilinro)),
-                             Pyöristä(vuosi.euro - vientisummatEuro.value(t.tilinro))};
-            const Rahat edellinen = rahat(*t.edellinenVuosi, asetukset.euroina);
+            const VanhaRaha vuosi = rahat(*t.vuosisaldo, asetukset.euroina);
+            const VanhaRaha alku{Pyöristä(vuosi.mk - viennit.summatMk.value(tilinro)),
+                             Pyöristä(vuosi.euro - viennit.summatEuro.value(tilinro))};
+            const VanhaRaha edellinen = rahat(*t.edellinenVuosi, asetukset.euroina);
             const std::pair<const char*, QVariant> kentät[] = {
                 {"Tilinro", tilinro},
                 {"Tilinrolajittelu", double(t.tilinro)},
@@ -302,11 +193,11 @@ struct Siirto {
             {"Saldoreskontra_käytössä", asetukset.reskontralohkoja != 0},
             {"Varoitustekstit_käytössä", asetukset.huomautukset},
             {"Viimeinen_tositenro", asetukset.viimeinenTositenro},
-            {"Suurin_tositenro", suurinTositenro},
+            {"Suurin_tositenro", viennit.suurinTositenro},
             {"Tilikauden_alkupvm", PakattuPvmPäiväksi(asetukset.alkuPakattu)},
             {"Tilikauden_loppupvm", loppu},
             {"Viimeinen_kirjauspvm", loppu},
-            {"Suurin_pvm", suurinPvm.isValid() ? suurinPvm : QDate::currentDate()},
+            {"Suurin_pvm", viennit.suurinPvm.isValid() ? viennit.suurinPvm : QDate::currentDate()},
             {"Tilinron_pituus", 4},
             {"Tositenron_max_des_arvo", 0},
         };
@@ -350,7 +241,8 @@ struct Siirto {
         OdotaRuutuNäytä(12);
         Odota();
         OdotaRuutuNäytä(15);
-        if (!viennit())
+        const auto vanhaTili = [](int16_t tilinro) { return luku(tilinro); };
+        if (!VanhatViennitKirjoita(tapahtuma, kansio, asetukset, vanhaTili, viennit))
             return false;
         const int suurinTili = tilit();
         return suurinTili >= 0 && parametrit(suurinTili);

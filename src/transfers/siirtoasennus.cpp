@@ -1,6 +1,8 @@
 #include "transfers/siirtoasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "transfers/SiirraMvqTiedot.h"
+#include "transfers/TietojenLukuValitiedostosta.h"
 #include "transfers/aiempiversio.h"
 #include "transfers/siirtotiedostolue.h"
 #include "transfers/tilikarttavalitiedostosta.h"
@@ -18,6 +20,9 @@ void SiirrotAsenna()
         QString kansio = argumentit.value(0);
         AiemmanVersionTiedotLue(kansio);
     });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietojenLukuVälitiedostosta"),
+                            [](const QStringList&) { TietojenLukuVälitiedostosta::Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirräMvqTiedot.Aloitus"), [](const QStringList&) { SiirräMvqTiedot::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
 }
 

@@ -17,6 +17,7 @@
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"

@@ -117,9 +117,9 @@ VanhaTili VanhaTiliLue(const QByteArray& tilit, int i, const VanhatAsetukset& a)
     if (a.huomautukset) {
         const int h = saldot + 8 * std::max<int>(0, a.saldoja);
         t.huomautus = true;
-        t.debetValinta = uint8_t(teksti(tietue, h, 1).value(0).unicode());
+        t.debetValinta = tavu(tietue, h);
         t.debetTeksti = teksti(tietue, h + 1, 80).trimmed();
-        t.kreditValinta = uint8_t(teksti(tietue, h + 81, 1).value(0).unicode());
+        t.kreditValinta = tavu(tietue, h + 81);
         t.kreditTeksti = teksti(tietue, h + 82, 80).trimmed();
     }
     return t;

@@ -147,7 +147,7 @@ TEST_F(AiemmanVersionTiedotLueTest, TakesOverAccountsEntriesVouchersAndParameter
 
     bool arkisto = false;
     for (QDirIterator i(yritys.kansio(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
-        arkisto = arkisto || i.next().contains(QStringLiteral("_Ennen_aiemman_version_tietojen_lukua"));
+        arkisto = i.next().contains(QStringLiteral("_Ennen_aiemman_version_tietojen_lukua")) || arkisto;
     EXPECT_TRUE(arkisto);
 }
 

@@ -52,6 +52,7 @@ protected:
         yritys.lisääTosite(QStringLiteral("M"), 7, QDate(2011, 1, 10), QStringLiteral("Vanha"),
                            {{QStringLiteral("1910"), 50}, {QStringLiteral("3000"), -50}});
         yritys.ohjelmalleAvaa();
+        sql(QStringLiteral("Update Vienti set Viennin_tyyppi=0"));
         sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=0, Viimeinen_tositenro=3, Suurin_tositenro=20, "
                            "Suurin_pvm=#2011-03-31#, Viimeinen_kirjauspvm=#2011-03-30#"));
     }
@@ -119,8 +120,8 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
                        "0,1910,7,Ilman päivää,,,-4\r\n"
                        ",3000,-7,Ilman päivää,,,0\r\n"));
 
-    ASSERT_EQ(tekstit(ui::MessageIcon::None).value(0), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta"))
-        << ui.shown.value(0).text.toStdString();
+    EXPECT_EQ(tekstit(ui::MessageIcon::None),
+              (QStringList{QStringLiteral("Tiliä 9998 ei ole"), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta")}));
     EXPECT_EQ(tekstit(ui::MessageIcon::Exclamation),
               (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,5")}));
 
@@ -128,7 +129,7 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     // number of a later line stands and starts a voucher of its own.
     const QList<QVariantList> tositteet =
         rivit(QStringLiteral("select Tositelaji, Tositenumero, Tositeselitys from Tosite where Tositeselitys<>'Vanha' "
-                             "order by Yksilöinti"));
+                             "order by rowid"));
     ASSERT_EQ(tositteet.size(), 5);
     EXPECT_EQ(tositteet[0], (QVariantList{QStringLiteral("M"), 8, QStringLiteral("Myynti, kassa")}));
     EXPECT_EQ(tositteet[1].value(1).toInt(), 5);
