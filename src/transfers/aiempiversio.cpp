@@ -1,5 +1,6 @@
 #include "transfers/aiempiversio.h"
 
+#include "transfers/kaikkitiedotpoista.h"
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 
@@ -17,7 +18,6 @@
 #include "database/avaus_palvelut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
-#include "database/saldoreskontrasuoritus.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -25,22 +25,14 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
 #include "platform/jet/Currency.h"
-#include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "vouchers/tositerahat.h"
 
-#include <QHash>
 #include <algorithm>
 
 namespace zelvo {
 
 namespace {
-
-const QStringList TyhjennettävätTaulut{
-    QStringLiteral("Tilit"),         QStringLiteral("Vienti"),        QStringLiteral("Tosite"),
-    QStringLiteral("Tositelaji"),    QStringLiteral("Kustannuspaikka"), QStringLiteral("Laskentakohde"),
-    QStringLiteral("Projekti"),      QStringLiteral("Työkohde"),      QStringLiteral("Työlaji"),
-    QStringLiteral("Saldoreskontra")};
 
 QString avausparametrit(const QString& kansio)
 {
@@ -222,12 +214,8 @@ struct Siirto {
     {
         OdotusTeksti = QStringLiteral("Poistetaan aikaisemmat tiedot");
         OdotaRuutuNäytä(-2);
-        for (int i = 0; i < TyhjennettävätTaulut.size(); ++i) {
-            OdotaRuutuNäytä(i + 1);
-            if (!tapahtuma.tarkista(Tietokanta->execute(QStringLiteral("Delete * from [") + TyhjennettävätTaulut[i] + u']',
-                                                        jet::FailOnError)))
-                return false;
-        }
+        if (!tapahtuma.tarkista(TaulutTyhjennä(KirjanpidonTaulut())))
+            return false;
         OdotaRuutuNäytä(11);
         return true;
     }

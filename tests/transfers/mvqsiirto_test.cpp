@@ -16,6 +16,7 @@
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "printing/tulostustyo.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +166,14 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     EXPECT_EQ(rivit(QStringLiteral("select Tilinro, Vienti_mk, Tositenumero from Vienti order by Tilinro")),
               (QList<QVariantList>{{QStringLiteral("3000"), -250.0, 5}, {QStringLiteral("9999"), 250.0, 5}}));
     EXPECT_EQ(rivit(QStringLiteral("select count(*) from Tosite")).value(0).value(0).toInt(), 1);
+    const auto lista = TulostusPinta().document();
+    ASSERT_TRUE(lista);
+    QString sivu;
+    for (int n = 1; n <= lista->pageCount(); ++n)
+        sivu += lista->pageTexts(n).join(u' ');
+    for (const char* teksti : {"Mikä tili", "1911 Pankki 1", "==> avattu tili numerolle 9999", "1912 Pankki 2",
+                               "9999 Pankki 1", "3001 Myynti", "3000 Myynti"})
+        EXPECT_TRUE(sivu.contains(QString::fromUtf8(teksti))) << teksti << " / " << sivu.toStdString();
     QFile tallennettu(yritys.kansio() + QStringLiteral("/Siirtomääritys_Oy.mvq"));
     ASSERT_TRUE(tallennettu.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(tallennettu.readAll()),
