@@ -278,6 +278,12 @@ bool SiirräMvqTiedot::MvqTilitTaulukkoon()
             }
         }
     }
+    // Only the target is typed.
+    kartta.setAllowUpdate(true);
+    for (int r = 1; r < kartta.Rows(); ++r)
+        for (int s : {0, 1, 3, 4})
+            if (QTableWidgetItem* solu = kartta.item(r, s))
+                solu->setFlags(solu->flags() & ~Qt::ItemIsEditable);
     for (int s = 0; s < 5; ++s)
         kartta.autoSizeColumn(s);
     kartta.setRedraw(true);
