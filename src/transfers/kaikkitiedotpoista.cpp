@@ -12,14 +12,6 @@ namespace zelvo {
 
 namespace {
 
-// The bookkeeping tables, emptied in this order.
-const QStringList TyhjennettävätTaulut{
-    QStringLiteral("Tilit"),          QStringLiteral("Vienti"),         QStringLiteral("Tosite"),
-    QStringLiteral("Tositelaji"),     QStringLiteral("Kustannuspaikka"), QStringLiteral("Laskentakohde"),
-    QStringLiteral("Projekti"),       QStringLiteral("Työkohde"),       QStringLiteral("Työlaji"),
-    QStringLiteral("Saldoreskontra"), QStringLiteral("Aikaseuranta"),
-};
-
 // The copies of closed fiscal years: the table name and the period's end date.
 const QStringList EdellistenVuosienKuviot{QStringLiteral("tilit_*"), QStringLiteral("tosite_*"),
                                           QStringLiteral("vienti_*")};
@@ -34,15 +26,32 @@ void TaulupaikkaSulje(const QString& taulu)
 
 }  // namespace
 
+const QStringList& KirjanpidonTaulut()
+{
+    static const QStringList taulut{
+        QStringLiteral("Tilit"),           QStringLiteral("Vienti"),        QStringLiteral("Tosite"),
+        QStringLiteral("Tositelaji"),      QStringLiteral("Kustannuspaikka"), QStringLiteral("Laskentakohde"),
+        QStringLiteral("Projekti"),        QStringLiteral("Työkohde"),      QStringLiteral("Työlaji"),
+        QStringLiteral("Saldoreskontra"),
+    };
+    return taulut;
+}
+
+bool TaulutTyhjennä(const QStringList& taulut)
+{
+    for (int i = 0; i < taulut.size(); ++i) {
+        OdotaRuutuNäytä(i + 1);
+        if (!Tietokanta->execute(QStringLiteral("DELETE * FROM [") + taulut[i] + u']', jet::FailOnError))
+            return false;
+    }
+    return true;
+}
+
 bool KaikkiTiedotPoista()
 {
     OdotusTeksti = QStringLiteral("Poistetaan aikaisemmat tiedot");
-    for (int i = 0; i < TyhjennettävätTaulut.size(); ++i) {
-        OdotaRuutuNäytä(i + 1);
-        const QString lause = QStringLiteral("DELETE * FROM [") + TyhjennettävätTaulut[i] + u']';
-        if (!Tietokanta->execute(lause, jet::FailOnError))
-            return false;
-    }
+    if (!TaulutTyhjennä(KirjanpidonTaulut() + QStringList{QStringLiteral("Aikaseuranta")}))
+        return false;
     OdotaRuutuNäytä(12);
     int pudotettuja = 0;
     for (const QString& kuvio : EdellistenVuosienKuviot) {

@@ -1,6 +1,10 @@
 #include "transfers/siirtoasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "transfers/SiirraMvqTiedot.h"
+#include "transfers/TietojenLukuValitiedostosta.h"
+#include "transfers/aiempiversio.h"
+#include "transfers/siirtotiedostolue.h"
 #include "transfers/tilikarttavalitiedostosta.h"
 
 namespace zelvo {
@@ -12,6 +16,14 @@ void SiirrotAsenna()
         QString tiedostonimi = argumentit.value(0);
         TilikarttaVälitiedostostaLue(tiedostonimi);
     });
+    IkkunanAvaajaRekisteröi(QStringLiteral("AiemmanVersionTiedotLue"), [](const QStringList& argumentit) {
+        QString kansio = argumentit.value(0);
+        AiemmanVersionTiedotLue(kansio);
+    });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietojenLukuVälitiedostosta"),
+                            [](const QStringList&) { TietojenLukuVälitiedostosta::Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirräMvqTiedot.Aloitus"), [](const QStringList&) { SiirräMvqTiedot::Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
 }
 
 }  // namespace zelvo

@@ -1,0 +1,286 @@
+#include "transfers/siirtotiedostolue.h"
+
+#include "transfers/siirtotiedosto.h"
+
+#include "app/tilihaut.h"
+#include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
+#include "core/odota.h"
+#include "core/odotusruutu.h"
+#include "core/paivamaarat.h"
+#include "core/parametriteksti.h"
+#include "core/tiedostot.h"
+#include "core/viestit.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/parametrivarasto.h"
+#include "database/saldoreskontrasuoritus.h"
+#include "database/selaus.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "vouchers/kirjauspvm.h"
+#include "vouchers/tositetallennus.h"
+#include "vouchers/tositetila.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace zelvo {
+
+namespace {
+
+// The file chosen last while the program runs.
+QString MuistettuSiirtotiedosto = QStringLiteral("Siirto.kp");
+
+const QString VirhePaikka = QStringLiteral("Välitiedoston luvussa, Tietue=");
+
+// One voucher of the file: its lines that name an existing account, in file order.
+struct Siirtotosite {
+    QString tositelaji;
+    double tositenumero = 0;
+    bool seuraavanTilikauden = false;
+    QList<Siirtorivi> rivit;
+    QList<Vientirivi> viennit;
+};
+
+struct Luenta {
+    QList<Siirtotosite> tositteet;
+    int viennit = 0;
+    double suurinNumero = 0;  // the largest voucher number written
+};
+
+QString avausparametrit()
+{
+    QString parametrit;
+    const std::pair<QString, QString> asetukset[] = {
+        {QStringLiteral("CancelError"), QStringLiteral("-1")},
+        {QStringLiteral("Flags"), QStringLiteral("4")},
+        {QStringLiteral("FilterIndex"), QStringLiteral("0")},
+        {QStringLiteral("Otsikko"), QStringLiteral("Luettava Zelvo-kirjanpidon välitiedosto(siirtotiedosto)")}};
+    for (auto [avain, arvo] : asetukset)
+        ParametriKäsittele(QStringLiteral("FileOpen"), avain, arvo, parametrit, QStringLiteral("{Aseta}"));
+    return parametrit;
+}
+
+// 1 + the largest number of the voucher type among the current year's entries; 1 when none.
+double seuraavaNumero(const QString& tositelaji)
+{
+    const QString ehto = tositelaji.isEmpty() ? QStringLiteral("(Tositelaji is null or Tositelaji='')")
+                                              : QStringLiteral("Tositelaji=?");
+    auto suurin = Tietokanta->openRecordset(
+        QStringLiteral("Select max(Tositenumero) from Vienti where Viennin_tyyppi=0 and ") + ehto,
+        tositelaji.isEmpty() ? QVariantList() : QVariantList{tositelaji});
+    const QVariant arvo = suurin && suurin->hasCurrentRecord() ? suurin->value(0).value_or(QVariant()) : QVariant();
+    return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
+}
+
+// The entry of a line whose account exists (the Tilit slot stands on it).
+Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, bool euroina)
+{
+    Vientirivi v;
+    v.tositelaji = tosite.tositelaji;
+    v.tositenumero = tosite.tositenumero;
+    v.pvm = PvmTekstistä(rivi.pvm);
+    v.tilinro = KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString();
+    v.mk = euroina ? EurotMarkoiksi(rivi.summa, EuroKurssi) : rivi.summa;
+    v.euro = euroina ? rivi.summa : MarkatEuroiksi(rivi.summa, EuroKurssi);
+    v.selitys = rivi.selitys;
+    v.selitysRtf = rivi.selitys;
+    v.dimensiot[0] = rivi.kustannuspaikka;
+    v.dimensiot[1] = rivi.laskentakohde;
+    v.alvKoodi = int16_t(LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_koodi"))).toString()));
+    v.alvProsentti = KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_prosentit"))).toString().section(u',', 0, 0);
+    return v;
+}
+
+// Groups the lines into vouchers and numbers them. False when a line's account field cannot name
+// an account: the file is refused. A line whose account is missing is reported and left out.
+bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
+{
+    const bool euroina = LukuAlusta(KenttäArvo(KenttäLue(ParametritNro, QStringLiteral("Käsittelyvaluutta"))).toString()) != 0;
+    const QString oletuspvm = PvmMuotoile(1, KenttäLue(ParametritNro, QStringLiteral("Suurin_pvm")));
+    for (const QString& raaka : teksti.split(QStringLiteral("\r\n"))) {
+        const QString trimmattu = raaka.trimmed();
+        if (trimmattu.isEmpty())
+            continue;
+        Siirtorivi rivi = SiirtoriviJaa(trimmattu);
+        if (!SiirtorivinTilinroKelpaa(rivi)) {
+            ViestiHuutomerkki(QStringLiteral("Virheellinen Tilinro, arvo=") + rivi.tilinro + QStringLiteral(", tietue=")
+                              + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan"));
+            return false;
+        }
+        if (rivi.pvm.isEmpty())
+            rivi.pvm = oletuspvm;
+        const Siirtotosite* edellinen = luenta.tositteet.isEmpty() ? nullptr : &luenta.tositteet.last();
+        if (rivi.tositenumero <= 0 && luenta.viennit == 0)
+            rivi.tositenumero = seuraavaNumero(rivi.tositelaji);
+        else if (rivi.tositenumero == 0 && edellinen)
+            rivi.tositenumero = edellinen->tositenumero;
+        if (TiliOnko(rivi.tilinro) == 0) {
+            ViestiHuutomerkki(QStringLiteral("Tiliä ") + rivi.tilinro + QStringLiteral(" ei löydy, riviä ei tallenneta, rivi=")
+                              + rivi.rivi);
+            continue;
+        }
+        if (!edellinen || edellinen->tositelaji != rivi.tositelaji || edellinen->tositenumero != rivi.tositenumero) {
+            luenta.tositteet.append(Siirtotosite{rivi.tositelaji, rivi.tositenumero, false, {}, {}});
+        }
+        Siirtotosite& tosite = luenta.tositteet.last();
+        tosite.viennit << vienti(rivi, tosite, euroina);
+        tosite.rivit << rivi;
+        ++luenta.viennit;
+        luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
+    }
+    return true;
+}
+
+QString tositteenNimi(const Siirtotosite& tosite)
+{
+    return (tosite.tositelaji.isEmpty() ? QString() : tosite.tositelaji + u' ') + LukuTekstinä(tosite.tositenumero).trimmed();
+}
+
+// Every voucher balances, posts to posting accounts and lies in the fiscal year, or wholly in the
+// next one when its entries are allowed. The first voucher that does not is named and the file
+// refused.
+bool tositteetKelpaavat(QList<Siirtotosite>& tositteet)
+{
+    const bool seuraavaSallittu = LukuAlusta(ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjaukset"),
+                                                                QStringLiteral("SeuraavanTilikaudenKirjauksetSallittu")))
+        != 0;
+    const QString alku = QStringLiteral("Välitiedostoa ei lueta, tosite ");
+    for (Siirtotosite& tosite : tositteet) {
+        Currency summa;
+        for (const Siirtorivi& rivi : tosite.rivit)
+            summa += rivi.summa;
+        if (summa != Currency()) {
+            ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ") + LukuTekstinä(summa).trimmed()
+                       + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
+            return false;
+        }
+        tosite.seuraavanTilikauden = !KirjausPvmTarkasta(tosite.rivit.first().pvm, false).rajoissa && seuraavaSallittu
+            && KirjausPvmTarkasta(tosite.rivit.first().pvm, true).rajoissa;
+        for (const Siirtorivi& rivi : tosite.rivit) {
+            if (!KirjausPvmTarkasta(rivi.pvm, tosite.seuraavanTilikauden).rajoissa) {
+                ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(": päivämäärä ") + rivi.pvm
+                           + QStringLiteral(" ei ole tilikauden rajoissa\r\nRivi: ") + rivi.rivi);
+                return false;
+            }
+            TiliOnko(rivi.tilinro, 1);
+            if (LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Tyyppi"))).toString()) != -1) {
+                ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(": tili ") + rivi.tilinro
+                           + QStringLiteral(" on otsikkotili\r\nRivi: ") + rivi.rivi);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+Tositetila tositetila(const Siirtotosite& tosite, int16_t käsittelyvaluutta)
+{
+    Tositetila tila;
+    tila.rivit = tosite.viennit;
+    tila.tositelaji = tosite.tositelaji;
+    tila.tositenumero = LukuTekstinä(tosite.tositenumero).trimmed();
+    tila.pvm = tosite.rivit.first().pvm;
+    tila.tositeselitys = tosite.rivit.first().selitys;
+    tila.tositeselitysRtf = tila.tositeselitys;
+    tila.SeuraavanTilikaudenTosite = tosite.seuraavanTilikauden;
+    tila.TositteenKäsittelyvaluutta = käsittelyvaluutta;
+    SummatLaske(tila);
+    return tila;
+}
+
+// The voucher counters: the last number never falls below what was stored, the largest is the
+// largest of stored and written; the dates stay as they were. Saved without the change notice.
+bool laskuritAseta(Kirjaustapahtuma& tapahtuma, const QVariantList& ennen, double suurinNumero)
+{
+    static const QStringList kentät{QStringLiteral("Viimeinen_tositenro"), QStringLiteral("Suurin_tositenro"),
+                                    QStringLiteral("Viimeinen_kirjauspvm"), QStringLiteral("Suurin_pvm")};
+    if (!tapahtuma.tarkista(TauluEditoi(ParametritNro)))
+        return false;
+    const QVariantList arvot{std::max(LukuAlusta(KenttäArvo(ennen[0]).toString()), suurinNumero),
+                             std::max(LukuAlusta(KenttäArvo(ennen[1]).toString()), suurinNumero), ennen[2], ennen[3]};
+    for (qsizetype i = 0; i < kentät.size() && tapahtuma.kunnossa(); ++i)
+        tapahtuma.tarkista(KenttäTalleta(ParametritNro, kentät[i], arvot[i]));
+    jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
+    return tapahtuma.kunnossa() && tapahtuma.tarkista(parametrit && parametrit->update());
+}
+
+// Saves the vouchers in one transaction; false after the error box.
+bool tallenna(const Luenta& luenta)
+{
+    const int16_t valuutta = int16_t(LukuAlusta(KenttäArvo(KenttäLue(ParametritNro, QStringLiteral("Käsittelyvaluutta"))).toString()));
+    QVariantList ennen;
+    for (const char* kenttä : {"Viimeinen_tositenro", "Suurin_tositenro", "Viimeinen_kirjauspvm", "Suurin_pvm"})
+        ennen << KenttäLue(ParametritNro, QLatin1String(kenttä));
+    const Tallennusyhteys yhteys{nullptr, nullptr, [](Tositetila&) {}};
+    QString käsiteltävä;
+    {
+        Kirjaustapahtuma tapahtuma;
+        int tallennettu = 0;
+        for (const Siirtotosite& tosite : luenta.tositteet) {
+            käsiteltävä = tosite.rivit.first().rivi;
+            Tositetila tila = tositetila(tosite, valuutta);
+            if (!tapahtuma.tarkista(TallennaTosite(tila, yhteys)))
+                break;
+            tallennettu += int(tosite.rivit.size());
+            OdotaRuutuNäytä(92.0 * tallennettu / std::max(1, luenta.viennit));
+        }
+        OdotaRuutuNäytä(93);
+        if (tapahtuma.kunnossa()) {
+            käsiteltävä.clear();
+            laskuritAseta(tapahtuma, ennen, luenta.suurinNumero);
+        }
+        if (tapahtuma.vahvista())
+            return true;
+    }
+    ErrorShow(VirhePaikka + käsiteltävä);
+    return false;
+}
+
+void lue(const QString& tiedostonimi)
+{
+    Odota();
+    const QString teksti = FileLueMerkkijonoksi(tiedostonimi);
+    OdotaPois();
+    if (teksti.size() < 20) {
+        ViestiStop(QStringLiteral("Tiedostoa '") + tiedostonimi + QStringLiteral("' ei löydy"));
+        return;
+    }
+    OdotusTeksti = QStringLiteral("Luetaan välitiedosto");
+    OdotaRuutuNäytä(0);
+    Luenta luenta;
+    if (!rivitTositteiksi(teksti, luenta) || !tositteetKelpaavat(luenta.tositteet) || !tallenna(luenta))
+        return;
+    FileNimeäBakiksi(tiedostonimi);
+    OdotaRuutuNäytä(95);
+    SelausPäivitä(VientiNro);
+    SelausPäivitä(TositeNro);
+    SelausPäivitä(TilitNro);
+    OdotaRuutuNäytä(-1);
+    VIESTI(QStringLiteral("Luettu ") + QString::number(luenta.viennit) + QStringLiteral(" kpl vientejä välitiedostosta"));
+}
+
+}  // namespace
+
+void SiirtotiedostoLue()
+{
+    OdotaPois();
+    QString tiedostonimi = MuistettuSiirtotiedosto;
+    if (FileAvausruutu(tiedostonimi,
+                       QStringLiteral("Laskutuksen siirtotiedosto (Siirto.kp)|Siirto.kp|Kirjanpidon välitiedostot "
+                                      "(*.csv)|*.csv|Kaikki tiedostot (*.*)|*.*"),
+                       avausparametrit())
+        && !tiedostonimi.isEmpty()) {
+        MuistettuSiirtotiedosto = tiedostonimi;
+        lue(tiedostonimi);
+    }
+    OdotaRuutuNäytä(-1);
+    OdotaPois();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,13 @@
+#pragma once
+// Takes a voucher transfer file into the books: consecutive lines of one voucher type and number
+// make one voucher, saved through the voucher save with its entries and year balances. The whole
+// file is checked first (accounts, balance, dates); then everything is written in one
+// transaction, after which the file gets the extension ".Bak".
+
+namespace zelvo {
+
+// Asks for the file (proposing the one chosen last, at first "Siirto.kp") and shows its own
+// messages.
+void SiirtotiedostoLue();
+
+}  // namespace zelvo

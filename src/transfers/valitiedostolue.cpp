@@ -1,0 +1,421 @@
+#include "transfers/valitiedostolue.h"
+
+#include "transfers/valitiedosto.h"
+
+#include "core/kuusinumeroiset_pvm.h"
+#include "core/loki.h"
+#include "core/luvut_perusmuoto.h"
+#include "core/odota.h"
+#include "core/odotusruutu.h"
+#include "core/paivamaarat.h"
+#include "core/parametriteksti.h"
+#include "core/polut.h"
+#include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "core/virhe.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "platform/jet/Currency.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zelvo {
+
+namespace {
+
+constexpr qint64 KentänTiedostoEnintään = 1024 * 1024;
+constexpr int AvainOnJo = 3022;
+const QString VirheAlku = QStringLiteral("Virhe välitiedoston luvussa.\r\n");
+
+struct Tulos {
+    bool valmis = false;
+    int tallennettu = 0;
+    int hylätty = 0;  // refused for a duplicate key
+};
+
+// A file named inside outside data stays in the folder of that data: no absolute name, no "..".
+std::optional<QString> kansionTiedosto(const QString& kansio, const QString& nimi)
+{
+    const QString muunnettu = PolkuMuunna(nimi.trimmed());
+    if (muunnettu.isEmpty() || QDir::isAbsolutePath(muunnettu) || nimi.contains(u':')
+        || muunnettu.split(u'/').contains(QStringLiteral("..")))
+        return std::nullopt;
+    return PolkuLevyllä(kansio + u'/' + muunnettu);
+}
+
+// The text of a "FILE/" column's file; false (with the current error set) for a name outside the
+// data file's folder or a file too large.
+bool kentänTiedosto(const QString& kansio, const QString& nimi, QString& arvo)
+{
+    arvo.clear();
+    if (nimi.trimmed().isEmpty())
+        return true;
+    const std::optional<QString> polku = kansionTiedosto(kansio, nimi);
+    if (!polku) {
+        VirheAseta(75, QStringLiteral("Tiedoston nimi ei kelpaa: ") + nimi.trimmed());
+        return false;
+    }
+    const QFileInfo tieto(*polku);
+    if (!tieto.exists())
+        return true;
+    if (tieto.size() > KentänTiedostoEnintään) {
+        VirheAseta(7, QStringLiteral("Tiedosto on liian suuri: ") + nimi.trimmed());
+        return false;
+    }
+    arvo = FileLueMerkkijonoksi(*polku);
+    if (arvo.endsWith(QStringLiteral("\r\n")))
+        arvo.chop(2);
+    return true;
+}
+
+QVariant luku(const jet::FieldDef& kenttä, const QString& arvo)
+{
+    const double luettu = LukuAlusta(arvo);
+    if (kenttä.type == jet::DataType::Currency)
+        return QVariant::fromValue(Currency::fromDouble(luettu).value_or(Currency()));
+    return luettu;
+}
+
+bool onLuku(jet::DataType tyyppi, bool kuvattu)
+{
+    switch (tyyppi) {
+    case jet::DataType::Boolean:
+    case jet::DataType::Byte:
+    case jet::DataType::Integer:
+        return kuvattu;
+    case jet::DataType::Long:
+    case jet::DataType::Currency:
+    case jet::DataType::Single:
+    case jet::DataType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A plain file's value by the field's type; nothing leaves the field unset.
+std::optional<QVariant> tavallinenArvo(const jet::FieldDef& kenttä, const QString& arvo)
+{
+    if (onLuku(kenttä.type, false))
+        return luku(kenttä, arvo);
+    if (kenttä.type == jet::DataType::Date) {
+        if (arvo.isEmpty())
+            return std::nullopt;
+        if (arvo.size() == 6) {
+            const QDate pvm = QDate::fromString(PvmTekstiksiNollin(arvo), QStringLiteral("dd/MM/yyyy"));
+            if (pvm.isValid())
+                return pvm;
+        }
+        return arvo;
+    }
+    if (kenttä.type == jet::DataType::Text)
+        return arvo.left(kenttä.effectiveSize());
+    return arvo;
+}
+
+QVariant kuvattuArvo(const jet::FieldDef& kenttä, const QString& arvo)
+{
+    if (onLuku(kenttä.type, true))
+        return luku(kenttä, arvo);
+    if (kenttä.type == jet::DataType::Date)
+        return PvmTekstistä(arvo);
+    return arvo;
+}
+
+// The new-record request to the dispatcher, while the record is still unsaved.
+void uusiTietueIlmoita(const QString& taulu)
+{
+    QString pyyntö;
+    QString perustoiminto = QStringLiteral("Uusitietue");
+    QString nimi = taulu;
+    ParametriKäsittele(QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), perustoiminto, pyyntö,
+                       QStringLiteral("{Aseta}"));
+    ParametriKäsittele(QStringLiteral("Toiminto"), QStringLiteral("Taulu"), nimi, pyyntö, QStringLiteral("{Aseta}"));
+    if (SovellusToimintoKoukku)
+        SovellusToimintoKoukku(pyyntö);
+}
+
+// One record being filled in the slot, with the transaction it belongs to.
+class Tietue {
+public:
+    Tietue(int16_t paikka, Kirjaustapahtuma& tapahtuma) : paikka_(paikka), t_(tapahtuma) {}
+
+    bool aloita() { return t_.tarkista(TauluLisää(paikka_)); }
+    jet::Recordset& tietue() const { return *TaulupaikanTietue(paikka_); }
+
+    // The field's definition; nothing (with the current error set) when the table has no such field.
+    const jet::FieldDef* kenttä(const QString& nimi) const
+    {
+        const int i = tietue().fieldIndex(nimi);
+        if (i < 0)
+            VirheAseta(3265, QStringLiteral("Kenttää ") + nimi + QStringLiteral(" ei ole taulussa"));
+        return i < 0 ? nullptr : &tietue().field(i).def;
+    }
+    bool aseta(const QString& nimi, const QVariant& arvo) { return KenttäAseta(tietue(), nimi, arvo); }
+
+    // Saves the record: true when saved or refused for a duplicate key (counted in the result);
+    // false after any other failure, which rolls the transaction back.
+    bool tallenna(bool ilmoita, const QString& virhepaikka, Tulos& tulos)
+    {
+        if (tietue().update()) {
+            ++tulos.tallennettu;
+            if (ilmoita)
+                TapahtumanJälkeen([ilmoitus = TauluMuutosilmoitus(paikka_)]() mutable {
+                    if (SovellusToimintoKoukku)
+                        SovellusToimintoKoukku(ilmoitus);
+                });
+            return true;
+        }
+        const int numero = jet::lastError().number;
+        ErrorShow(virhepaikka);
+        tietue().cancelUpdate();
+        if (numero == AvainOnJo) {
+            ++tulos.hylätty;
+            return true;
+        }
+        return t_.tarkista(false);
+    }
+    // A failure already reported: the record is dropped and the transaction rolled back.
+    bool hylkää()
+    {
+        tietue().cancelUpdate();
+        return t_.tarkista(false);
+    }
+
+private:
+    int16_t paikka_;
+    Kirjaustapahtuma& t_;
+};
+
+QStringList rivit(const QString& teksti)
+{
+    QStringList tulos = teksti.split(QStringLiteral("\r\n"));
+    if (!tulos.isEmpty() && tulos.last().isEmpty())
+        tulos.removeLast();
+    return tulos;
+}
+
+void eteneminen(qint64& luettu, const QString& rivi, qint64 koko, double osuus, double alku)
+{
+    luettu += rivi.size() + 2;
+    OdotaRuutuNäytä(koko > 0 ? std::min(alku + osuus, alku + double(luettu) * osuus / double(koko)) : alku);
+}
+
+// Fills one record from a plain data line; false after a failure has been told.
+bool tavallinenTietue(Tietue& tietue, const QString& rivi, const QList<Otsikkokenttä>& nimet, const QString& erotin,
+                      const QString& kansio)
+{
+    int nimiä = 0;
+    for (const Otsikkokenttä& nimi : nimet)
+        nimiä += nimi.kenttä.isEmpty() ? 0 : 1;
+    const QStringList arvot = VälitiedostonArvot(rivi, erotin, nimiä);
+    int seuraava = 0;
+    for (const Otsikkokenttä& nimi : nimet) {
+        if (nimi.kenttä.isEmpty())
+            continue;
+        QString arvo = arvot.value(seuraava++);
+        auto virhe = [&] {
+            ErrorShow(VirheAlku + QStringLiteral("Kenttä:") + nimi.kenttä + QStringLiteral("\r\nTieto:") + arvo
+                      + QStringLiteral("\r\nTietue: ") + rivi);
+            return false;
+        };
+        if (nimi.tiedostosta && !kentänTiedosto(kansio, QString(arvo), arvo))
+            return virhe();
+        const jet::FieldDef* kenttä = tietue.kenttä(nimi.kenttä);
+        if (!kenttä)
+            return virhe();
+        std::optional<QVariant> tallennettava = tavallinenArvo(*kenttä, arvo);
+        if (nimi.lisää) {
+            const QString vanha = KenttäArvo(tietue.tietue().value(nimi.kenttä).value_or(QVariant())).toString();
+            if (!vanha.isEmpty()) {
+                const QString väli = kenttä->type == jet::DataType::Memo ? QStringLiteral("\r\n") : QStringLiteral(" ");
+                tallennettava = tavallinenArvo(*kenttä, vanha + väli + arvo);
+            }
+        }
+        if (tallennettava && !tietue.aseta(nimi.kenttä, *tallennettava))
+            return virhe();
+    }
+    return true;
+}
+
+// `nimi` is the file as it lies on disk, `annettu` the name the user gave, which is remembered.
+Tulos tavallinen(const QString& nimi, const QString& annettu)
+{
+    Tulos tulos;
+    const QStringList kaikki = rivit(FileLueMerkkijonoksi(nimi));
+    const qint64 koko = QFileInfo(nimi).size();
+    const QString ensimmäinen = kaikki.value(0).trimmed().toUpper();
+    const std::optional<QString> taulu = VälitiedostonTaulu(ensimmäinen);
+    const QString virheellinen = QStringLiteral("Virheellinen tiedosto. Tietoja ei lueta. Virhe: ");
+    if (!taulu) {
+        VIESTI(virheellinen + QStringLiteral("Taulun nimeä ei ole"));
+        return tulos;
+    }
+    LokiKirjoita(QStringLiteral("Välitiedoston luku, taulu: ") + *taulu);
+    const int16_t paikka = TaulunroNimelläKaikista(*taulu);
+    if (paikka < 0) {
+        VIESTI(virheellinen + QStringLiteral("Virheellinen taulun nimi"));
+        return tulos;
+    }
+    const QString otsikko = kaikki.value(1).trimmed();
+    if (kaikki.size() < 3) {
+        VirheAseta(62, QStringLiteral("Tiedosto loppui ennen ensimmäistä tietoriviä"));
+        ErrorShow(VirheAlku + QStringLiteral("Tietue: ") + (kaikki.size() < 2 ? ensimmäinen : otsikko));
+        return tulos;
+    }
+    const QString erotin = VälitiedostonErotin(otsikko);
+    const QList<Otsikkokenttä> nimet = VälitiedostonOtsikko(otsikko, erotin);
+    const QString kansio = QFileInfo(nimi).absolutePath();
+    Odota();
+    qint64 luettu = ensimmäinen.size() + otsikko.size() + 4;
+    Kirjaustapahtuma tapahtuma;
+    Tietue tietue(paikka, tapahtuma);
+    for (qsizetype i = 2; i < kaikki.size(); ++i) {
+        eteneminen(luettu, kaikki[i], koko, 96, 0);
+        if (!tietue.aloita())
+            return tulos;
+        if (!tavallinenTietue(tietue, kaikki[i], nimet, erotin, kansio)) {
+            tietue.hylkää();
+            return tulos;
+        }
+        uusiTietueIlmoita(*taulu);
+        if (!tietue.tallenna(true, VirheAlku + QStringLiteral("Tietue: ") + kaikki[i], tulos))
+            return tulos;
+    }
+    OdotaRuutuNäytä(97);
+    QString muistettava = annettu;
+    tapahtuma.tarkista(MemokenttäKäsittele(ParametritNro, QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
+                                           QStringLiteral("Välitiedosto"), muistettava, QStringLiteral("{Aseta}")));
+    tulos.valmis = tapahtuma.vahvista();
+    if (!tulos.valmis)
+        ErrorShow(VirheAlku + QStringLiteral("Tietue: "));
+    else
+        FileNimeäBakiksi(nimi);
+    return tulos;
+}
+
+Tulos kuvattu(const QString& nimi, const QString& annettu)
+{
+    Tulos tulos;
+    OdotaRuutuNäytä(2);
+    const Kuvaustiedosto kuvaus = KuvaustiedostoJäsennä(FileLueMerkkijonoksi(nimi));
+    for (const QString& rivi : kuvaus.virheellisetRivit)
+        ViestiHuutomerkki(QStringLiteral("Virheellinen määritysrivi kuvaustiedostossa:\r\n") + rivi);
+    if (kuvaus.tiedosto.isEmpty()) {
+        ViestiStop(QStringLiteral("Tiedostoa ei ole määritelty"));
+        return tulos;
+    }
+    const int16_t paikka = kuvaus.taulu.isEmpty() ? int16_t(-1) : TaulunroNimelläKaikista(kuvaus.taulu);
+    if (paikka < 0) {
+        ViestiStop(QStringLiteral("Taulua, johon tiedot siirretään, ei ole määritelty"));
+        return tulos;
+    }
+    if (kuvaus.tietueenRivimäärä < 1 || kuvaus.tietueenRivimäärä > TietueenRivejäEnintään) {
+        ViestiStop(QStringLiteral("Virheellinen tietueenrivimäärä kuvaustiedostossa: %1 (sallittu 1-%2)")
+                       .arg(kuvaus.tietueenRivimäärä)
+                       .arg(TietueenRivejäEnintään));
+        return tulos;
+    }
+    if (!kuvaus.virhe.isEmpty()) {
+        VirheAseta(5, kuvaus.virhe);
+        ErrorShow(VirheAlku + QStringLiteral("Tietue: "));
+        return tulos;
+    }
+    const std::optional<QString> data = kansionTiedosto(QFileInfo(nimi).absolutePath(), kuvaus.tiedosto);
+    if (!data) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, sen on oltava kuvaustiedoston hakemistossa: ")
+                   + kuvaus.tiedosto);
+        return tulos;
+    }
+    TiedostoNimi = *data;
+    OnkoTiedostoa(*data);
+    if (VirheLippu != 0) {
+        VIESTI(QStringLiteral("Tiedostoa '") + kuvaus.tiedosto + QStringLiteral("' ei löydy.\r\n"));
+        return tulos;
+    }
+    Odota();
+    QStringList kaikki = rivit(FileLueMerkkijonoksi(*data));
+    const qint64 koko = QFileInfo(*data).size();
+    for (QString& rivi : kaikki) {
+        rivi = rivi.trimmed();
+        if (rivi == kuvaus.tyhjäkenttä)
+            rivi.clear();
+    }
+    qint64 luettu = 0;
+    Kirjaustapahtuma tapahtuma;
+    Tietue tietue(paikka, tapahtuma);
+    qsizetype seuraava = 0;
+    do {
+        QStringList tietueenRivit;
+        for (int i = 0; i < kuvaus.tietueenRivimäärä; ++i) {
+            tietueenRivit << (seuraava < kaikki.size() ? kaikki[seuraava] : QString());
+            if (seuraava < kaikki.size())
+                eteneminen(luettu, kaikki[seuraava++], koko, 94, 2);
+        }
+        const QString virhepaikka = VirheAlku + QStringLiteral("Tietue: ") + tietueenRivit.join(QStringLiteral(", "));
+        if (!tietue.aloita())
+            return tulos;
+        for (const Kenttämääritys& määritys : kuvaus.kentät) {
+            const jet::FieldDef* kenttä = tietue.kenttä(määritys.kenttä);
+            if (!kenttä || !tietue.aseta(määritys.kenttä, kuvattuArvo(*kenttä, KuvatunKentänArvo(määritys, tietueenRivit)))) {
+                ErrorShow(virhepaikka);
+                tietue.hylkää();
+                return tulos;
+            }
+        }
+        uusiTietueIlmoita(kuvaus.taulu);
+        if (!tietue.tallenna(false, virhepaikka, tulos))
+            return tulos;
+    } while (seuraava < kaikki.size());
+    OdotaRuutuNäytä(97);
+    QString muistettava = annettu;
+    tapahtuma.tarkista(MemokenttäKäsittele(ParametritNro, QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
+                                           QStringLiteral("Välitiedosto"), muistettava, QStringLiteral("{Aseta}")));
+    tulos.valmis = tapahtuma.vahvista();
+    if (!tulos.valmis)
+        ErrorShow(VirheAlku + QStringLiteral("Tietue: "));
+    else
+        FileNimeäBakiksi(*data);
+    return tulos;
+}
+
+}  // namespace
+
+void VälitiedostoLue(const QString& tiedostonimi)
+{
+    LokiKirjoita(QStringLiteral("Välitiedoston luku alku: ") + tiedostonimi);
+    TiedostoNimi = tiedostonimi;
+    OnkoTiedostoa(tiedostonimi);
+    if (VirheLippu != 0) {
+        VIESTI(QStringLiteral("Tiedostoa '") + tiedostonimi + QStringLiteral("' ei löydy.\r\n"));
+        return;
+    }
+    OdotusTeksti = QStringLiteral("Luetaan välitiedostosta tiedot");
+    OdotaRuutuNäytä(0);
+    const QString polku = PolkuLevyllä(tiedostonimi);
+    const Tulos tulos = tiedostonimi.toUpper().endsWith(QStringLiteral(".KUV")) ? kuvattu(polku, tiedostonimi)
+                                                                                : tavallinen(polku, tiedostonimi);
+    if (tulos.valmis)
+        OdotaRuutuNäytä(100);
+    OdotaRuutuNäytä(-1);
+    OdotaPois();
+    LokiKirjoita(QStringLiteral("Välitiedoston luku loppu, ") + QString::number(tulos.tallennettu)
+                 + QStringLiteral(" tietoriviä"));
+    if (!tulos.valmis)
+        return;
+    QString viesti = QStringLiteral("Luettiin ") + QString::number(tulos.tallennettu)
+        + QStringLiteral(" kpl tietorivejä välitiedostosta tietokantaan");
+    if (tulos.hylätty > 0)
+        viesti += QStringLiteral("\r\nTallentamatta jäi ") + QString::number(tulos.hylätty)
+            + QStringLiteral(" kpl tietorivejä, joiden avain oli jo tietokannassa");
+    VIESTI(viesti);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,228 @@
+// The voucher transfer file: the line layout, vouchers grouped and numbered, amounts in both
+// currencies, skipped lines, the counters, and files refused or failing with nothing written.
+
+#include "transfers/siirtotiedosto.h"
+#include "transfers/siirtotiedostolue.h"
+
+#include "ScriptedUiServices.h"
+#include "Yritysaineisto.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace zelvo {
+namespace {
+
+TEST(Siirtotiedosto, FieldsOfALine)
+{
+    const Siirtorivi rivi = SiirtoriviJaa(QStringLiteral("01.02.2011, 1910 ,-12.5,\"Lasku, 12|3\",K1,M,7,x,y,z,L1,ylim"));
+    EXPECT_EQ(rivi.pvm, QStringLiteral("01.02.2011"));
+    EXPECT_EQ(rivi.tilinro, QStringLiteral("1910"));
+    EXPECT_EQ(rivi.summa, Currency::fromText(QStringLiteral("-12.5")));
+    EXPECT_EQ(rivi.selitys, QStringLiteral("Lasku, 123"));
+    EXPECT_EQ(rivi.kustannuspaikka, QStringLiteral("K1"));
+    EXPECT_EQ(rivi.tositelaji, QStringLiteral("M"));
+    EXPECT_EQ(rivi.tositenumero, 7);
+    EXPECT_EQ(rivi.laskentakohde, QStringLiteral("L1"));
+
+    // An unpaired apostrophe takes the rest of the line; "0" is empty; a date of value 0 is none.
+    const Siirtorivi heittomerkki = SiirtoriviJaa(QStringLiteral("0,1910,5,Pete's,K1,M,7,,,,L1"));
+    EXPECT_TRUE(heittomerkki.pvm.isEmpty());
+    EXPECT_EQ(heittomerkki.selitys, QStringLiteral("Pete's,K1,M,7,,,,L1"));
+    EXPECT_TRUE(heittomerkki.tositelaji.isEmpty());
+    EXPECT_EQ(heittomerkki.tositenumero, 0);
+    const Siirtorivi nollat = SiirtoriviJaa(QStringLiteral(",0,1 000.5,,0,0,0,,,,0"));
+    EXPECT_TRUE(nollat.tilinro.isEmpty() || nollat.tilinro == QStringLiteral("0"));
+    EXPECT_FALSE(SiirtorivinTilinroKelpaa(nollat));
+    EXPECT_EQ(nollat.summa, Currency::fromText(QStringLiteral("1000.5")));
+    EXPECT_TRUE(nollat.kustannuspaikka.isEmpty() && nollat.laskentakohde.isEmpty());
+    EXPECT_FALSE(SiirtorivinTilinroKelpaa(SiirtoriviJaa(QStringLiteral("1.1.2011,10000,1"))));
+    EXPECT_TRUE(SiirtorivinTilinroKelpaa(SiirtoriviJaa(QStringLiteral("1.1.2011,9999.99,1"))));
+}
+
+class SiirtotiedostoLueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yritys.lisääTosite(QStringLiteral("M"), 7, QDate(2011, 1, 10), QStringLiteral("Vanha"),
+                           {{QStringLiteral("1910"), 50}, {QStringLiteral("3000"), -50}});
+        yritys.ohjelmalleAvaa();
+        sql(QStringLiteral("Update Vienti set Viennin_tyyppi=0"));
+        sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=0, Viimeinen_tositenro=3, Suurin_tositenro=20, "
+                           "Suurin_pvm=#2011-03-31#, Viimeinen_kirjauspvm=#2011-03-30#"));
+    }
+    void TearDown() override { yritys.ohjelmaltaSulje(); }
+
+    void sql(const QString& lause) { ASSERT_TRUE(Tietokanta->execute(lause)) << lause.toStdString(); }
+    QString polku() const { return yritys.kansio() + QStringLiteral("/Siirto.kp"); }
+    void lue(const QString& sisältö)
+    {
+        QFile tiedosto(polku());
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        QStringEncoder enkooderi("windows-1252");
+        tiedosto.write(enkooderi(sisältö));
+        tiedosto.close();
+        ui.fileAnswers.push_back(ui::FileDialogResult{polku(), 1});
+        ui.shown.clear();
+        SiirtotiedostoLue();
+    }
+    QList<QVariantList> rivit(const QString& sqliteSql) const { return yritys.rivit(sqliteSql); }
+    // Every table the import writes, as text, to compare before and after.
+    QString kirjanpito() const
+    {
+        QString kaikki;
+        for (const char* kysely :
+             {"select * from Tosite order by 1", "select * from Vienti order by 1", "select * from Tilit order by Tilinro",
+              "select Viimeinen_tositenro, Suurin_tositenro, Viimeinen_kirjauspvm, Suurin_pvm from Parametrit"})
+            for (const QVariantList& rivi : rivit(QString::fromLatin1(kysely)))
+                for (const QVariant& arvo : rivi)
+                    kaikki += arvo.toString() + u'|';
+        return kaikki;
+    }
+    QStringList tekstit(ui::MessageIcon kuvake) const
+    {
+        QStringList t;
+        for (const ui::MessageRequest& viesti : ui.shown)
+            if (viesti.icon == kuvake)
+                t << viesti.text;
+        return t;
+    }
+    double saldo(const char* tilinro, const char* kenttä) const
+    {
+        return rivit(QStringLiteral("select %1 from Tilit where Tilinro='%2'").arg(QLatin1String(kenttä), QLatin1String(tilinro)))
+            .value(0)
+            .value(0)
+            .toDouble();
+    }
+
+    test::ScriptedUiServices ui;
+    test::Yritysaineisto yritys;
+};
+
+TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
+{
+    const double pankki = saldo("1910", "Vuosisaldo_mk");
+    lue(QStringLiteral("1.2.2011,1910,100,\"Myynti, kassa\",K1,M,0,,,,L1\r\n"
+                       "1.2.2011,3000,-100,Myynti,,M,0\r\n"
+                       "\r\n"
+                       "2.2.2011,1910,10,Viisi,,,5\r\n"
+                       "2.2.2011,3000,-10,Viisi,,,5\r\n"
+                       "3.2.2011,1910,20,Kuusi,,,6\r\n"
+                       "3.2.2011,3000,-20,Kuusi,,,6\r\n"
+                       "4.2.2011,1910,30,Viisi taas,,,5\r\n"
+                       "4.2.2011,9998,0,Puuttuu,,,5\r\n"
+                       "4.2.2011,3000,-30,Viisi taas,,,5\r\n"
+                       "0,1910,7,Ilman päivää,,,-4\r\n"
+                       ",3000,-7,Ilman päivää,,,0\r\n"));
+
+    EXPECT_EQ(tekstit(ui::MessageIcon::None),
+              (QStringList{QStringLiteral("Tiliä 9998 ei ole"), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta")}));
+    EXPECT_EQ(tekstit(ui::MessageIcon::Exclamation),
+              (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,5")}));
+
+    // Type M: 1 + the largest number of the type. Then 5, 6, 5 make three vouchers; the negative
+    // number of a later line stands and starts a voucher of its own.
+    const QList<QVariantList> tositteet =
+        rivit(QStringLiteral("select Tositelaji, Tositenumero, Tositeselitys from Tosite where Tositeselitys<>'Vanha' "
+                             "order by rowid"));
+    ASSERT_EQ(tositteet.size(), 5);
+    EXPECT_EQ(tositteet[0], (QVariantList{QStringLiteral("M"), 8, QStringLiteral("Myynti, kassa")}));
+    EXPECT_EQ(tositteet[1].value(1).toInt(), 5);
+    EXPECT_EQ(tositteet[2].value(1).toInt(), 6);
+    EXPECT_EQ(tositteet[3].value(1).toInt(), 5);
+    EXPECT_EQ(tositteet[4].value(1).toInt(), -4);
+
+    const QList<QVariantList> ensimmäinen = rivit(
+        QStringLiteral("select Tilinro, Vienti_mk, Vienti_euro, Kustannuspaikka, Laskentakohde, Tositteen_yksilöinti "
+                       "from Vienti where Vientiselitys='Myynti, kassa'"));
+    ASSERT_EQ(ensimmäinen.size(), 1);
+    EXPECT_DOUBLE_EQ(ensimmäinen[0][1].toDouble(), 100);
+    EXPECT_DOUBLE_EQ(ensimmäinen[0][2].toDouble(), 16.82);
+    EXPECT_EQ(ensimmäinen[0][3], QStringLiteral("K1"));
+    EXPECT_EQ(ensimmäinen[0][4], QStringLiteral("L1"));
+    // A line without a date takes the latest entry date of the books.
+    const double päivä = double(QDate(1899, 12, 30).daysTo(QDate(2011, 3, 31)));
+    EXPECT_EQ(rivit(QStringLiteral("select Pvm, Tositenumero from Vienti where Vientiselitys='Ilman päivää'")),
+              (QList<QVariantList>{{päivä, -4}, {päivä, -4}}));
+    EXPECT_DOUBLE_EQ(saldo("1910", "Vuosisaldo_mk"), pankki + 167);
+
+    // The counters: the last number is never below what was stored, the largest is kept, the
+    // dates stay.
+    const QVariantList laskurit =
+        rivit(QStringLiteral("select Viimeinen_tositenro, Suurin_tositenro from Parametrit")).value(0);
+    EXPECT_EQ(laskurit.value(0).toInt(), 8);
+    EXPECT_EQ(laskurit.value(1).toInt(), 20);
+    EXPECT_FALSE(QFile::exists(polku()));
+    EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
+}
+
+TEST_F(SiirtotiedostoLueTest, EurosAndMarks)
+{
+    // In marks 100 is 16.82 euros; in euros 100 is 594.57 marks.
+    const struct {
+        int valuutta;
+        double mk;
+        double euro;
+    } tapaukset[] = {{0, 100, 16.82}, {1, 594.57, 100}};
+    for (const auto& tapaus : tapaukset) {
+        sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=%1").arg(tapaus.valuutta));
+        const double mk = saldo("6800", "Vuosisaldo_mk");
+        const double euro = saldo("6800", "Vuosisaldo_euro");
+        lue(QStringLiteral("1.3.2011,6800,100,Kulu %1,,,30\r\n1.3.2011,1910,-100,Kulu,,,30\r\n").arg(tapaus.valuutta));
+        const QList<QVariantList> vienti =
+            rivit(QStringLiteral("select Vienti_mk, Vienti_euro from Vienti where Vientiselitys='Kulu %1'").arg(tapaus.valuutta));
+        ASSERT_EQ(vienti.size(), 1) << tapaus.valuutta;
+        EXPECT_DOUBLE_EQ(vienti[0][0].toDouble(), tapaus.mk);
+        EXPECT_DOUBLE_EQ(vienti[0][1].toDouble(), tapaus.euro);
+        EXPECT_NEAR(saldo("6800", "Vuosisaldo_mk") - mk, tapaus.mk, 1e-9);
+        EXPECT_NEAR(saldo("6800", "Vuosisaldo_euro") - euro, tapaus.euro, 1e-9);
+    }
+}
+
+TEST_F(SiirtotiedostoLueTest, TheAccountFoundIsStored)
+{
+    sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('0100', 'Etunolla', -1, 100)"));
+    lue(QStringLiteral("1.3.2011,0100,40,Etunolla,,,31\r\n1.3.2011,1910,-40,Etunolla,,,31\r\n"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tilinro from Vienti where Vientiselitys='Etunolla' order by 1")),
+              (QList<QVariantList>{{QStringLiteral("0100")}, {QStringLiteral("1910")}}));
+}
+
+TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
+{
+    const QString ennen = kirjanpito();
+    // The file, the text of the one box that tells why.
+    const std::pair<QString, QString> tiedostot[] = {
+        {QStringLiteral("Pvm,Tili,Summa\r\n1.2.2011,1910,5,A,,,40\r\n"), QStringLiteral("Virheellinen Tilinro, arvo=Tili")},
+        {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,-4,A,,,40\r\n"), QStringLiteral("tosite 40 ei täsmää")},
+        {QStringLiteral("1.2.2012,1910,5,A,,,40\r\n1.2.2012,3000,-5,A,,,40\r\n"), QStringLiteral("ei ole tilikauden rajoissa")},
+        {QStringLiteral("1.2.2011,1000,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"), QStringLiteral("on otsikkotili")},
+        {QStringLiteral("1.2.2011,1910\r\n"), QStringLiteral("ei löydy")},
+        {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"
+                        "2.2.2011,1910,5,KAATUU,,,41\r\n2.2.2011,3000,-5,B,,,41\r\n"),
+         QStringLiteral("Välitiedoston luvussa, Tietue=2.2.2011,1910,5,KAATUU,,,41")},
+    };
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(),
+                           "create trigger vienti_kielto before insert on Vienti when new.Vientiselitys = 'KAATUU' "
+                           "begin select raise(abort, 'levy täynnä'); end",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const auto& [sisältö, syy] : tiedostot) {
+        lue(sisältö);
+        bool kerrottu = false;
+        for (const ui::MessageRequest& viesti : ui.shown) {
+            kerrottu = kerrottu || viesti.text.contains(syy);
+            EXPECT_FALSE(viesti.text.startsWith(QStringLiteral("Luettu"))) << syy.toStdString();
+        }
+        EXPECT_TRUE(kerrottu) << syy.toStdString() << " / " << ui.shown.value(0).text.toStdString();
+        EXPECT_EQ(kirjanpito(), ennen) << syy.toStdString();
+        EXPECT_TRUE(QFile::exists(polku())) << syy.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,243 @@
+// Data files read into a table: plain files (separators, "+" and "FILE/" columns, quotes, types),
+// description files (fields by place, constants, empty lines), duplicate keys counted apart, and
+// refused or failing files that leave the table as it was.
+
+#include "transfers/TietojenLukuValitiedostosta.h"
+#include "transfers/valitiedosto.h"
+#include "transfers/valitiedostolue.h"
+
+#include "ScriptedUiServices.h"
+#include "Yritysaineisto.h"
+#include "core/palautus.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+TEST(Valitiedosto, TableHeaderAndValues)
+{
+    EXPECT_EQ(VälitiedostonTaulu(QStringLiteral("TAULU=\"TOSITE\" 'KOMMENTTI")), QStringLiteral("TOSITE"));
+    EXPECT_FALSE(VälitiedostonTaulu(QStringLiteral("TOSITE")));
+    EXPECT_EQ(VälitiedostonErotin(QStringLiteral("A;B,C")), QStringLiteral(","));
+    EXPECT_EQ(VälitiedostonErotin(QStringLiteral("A\tB;C")), QStringLiteral(";"));
+    EXPECT_EQ(VälitiedostonErotin(QStringLiteral("A\tB")), QStringLiteral("\t"));
+
+    const QList<Otsikkokenttä> nimet = VälitiedostonOtsikko(QStringLiteral("Nimi; ;+file/Selitys;Tunnus"), QStringLiteral(";"));
+    ASSERT_EQ(nimet.size(), 4);
+    EXPECT_TRUE(nimet[1].kenttä.isEmpty());
+    EXPECT_TRUE(nimet[2].lisää && nimet[2].tiedostosta);
+    EXPECT_EQ(nimet[2].kenttä, QStringLiteral("Selitys"));
+    EXPECT_EQ(VälitiedostonArvot(QStringLiteral("a;b;c"), QStringLiteral(";"), 2),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(VälitiedostonArvot(QStringLiteral(" \" x;y \";z"), QStringLiteral(";"), 3),
+              (QStringList{QStringLiteral(" x;y "), QStringLiteral("z"), QString()}));
+}
+
+TEST(Valitiedosto, DescriptionLines)
+{
+    const Kuvaustiedosto k = KuvaustiedostoJäsennä(QStringLiteral(
+        "Tiedosto: C:\\data.txt\r\n' kommentti\r\n\r\ntaulu: Tosite 'kohde\r\nTIETUEENRIVIMÄÄRÄ: 2,9\r\n"
+        "kenttä: Tositelaji, 1, 2\r\nkenttärivillä: Tositeselitys,2,3,4\r\nvakio: Tositelaji, A\r\nvakio: X,A\r\n"
+        "foo: bar 'ei\r\ntyhjäkenttä: -\r\n"));
+    EXPECT_EQ(k.tiedosto, QStringLiteral("C:\\data.txt"));
+    EXPECT_EQ(k.taulu, QStringLiteral("Tosite"));
+    EXPECT_EQ(k.tietueenRivimäärä, 2);
+    EXPECT_EQ(k.tyhjäkenttä, QStringLiteral("-"));
+    EXPECT_EQ(k.virheellisetRivit, QStringList{QStringLiteral("foo: bar")});
+    ASSERT_EQ(k.kentät.size(), 4);
+    EXPECT_EQ(k.kentät[1].rivi, 2);
+    EXPECT_EQ(k.kentät[1].alku, 3);
+    EXPECT_EQ(k.kentät[2].arvo, QStringLiteral(" A"));
+    EXPECT_EQ(k.kentät[3].arvo, QStringLiteral("A"));
+    EXPECT_TRUE(k.virhe.isEmpty());
+    const QStringList rivit{QStringLiteral("AB"), QStringLiteral("12 tekstiä ")};
+    EXPECT_EQ(KuvatunKentänArvo(k.kentät[0], rivit), QStringLiteral("AB"));
+    EXPECT_EQ(KuvatunKentänArvo(k.kentät[1], rivit), QStringLiteral("tek"));
+    EXPECT_TRUE(KuvatunKentänArvo(Kenttämääritys{QStringLiteral("X"), 1, 9, 3}, rivit).isEmpty());
+    EXPECT_FALSE(KuvaustiedostoJäsennä(QStringLiteral("kenttä: A,0,3\r\n")).virhe.isEmpty());
+}
+
+class VälitiedostoLueTest : public ::testing::Test {
+protected:
+    // The fixture's ledger has the customer A1 already.
+    void SetUp() override { yritys.ohjelmalleAvaa(); }
+    void TearDown() override { yritys.ohjelmaltaSulje(); }
+
+    QString tiedosto(const QString& nimi, const QString& sisältö) const
+    {
+        const QString polku = yritys.kansio() + u'/' + nimi;
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringEncoder enkooderi("windows-1252");
+        f.write(enkooderi(sisältö));
+        return polku;
+    }
+    void lue(const QString& polku)
+    {
+        ui.shown.clear();
+        VälitiedostoLue(polku);
+    }
+    QList<QVariantList> rivit(const QString& sql) const { return yritys.rivit(sql); }
+    QString taulut() const
+    {
+        QString kaikki;
+        for (const char* kysely : {"select * from Tosite order by rowid", "select * from Saldoreskontra order by Asnro"})
+            for (const QVariantList& rivi : rivit(QString::fromLatin1(kysely)))
+                for (const QVariant& arvo : rivi)
+                    kaikki += arvo.toString() + u'|';
+        return kaikki;
+    }
+    QString loppuviesti() const
+    {
+        for (const ui::MessageRequest& viesti : ui.shown)
+            if (viesti.text.startsWith(QStringLiteral("Luettiin")))
+                return viesti.text;
+        return QString();
+    }
+    static double päivä(const QDate& pvm) { return double(QDate(1899, 12, 30).daysTo(pvm)); }
+
+    test::ScriptedUiServices ui;
+    test::Yritysaineisto yritys;
+};
+
+TEST_F(VälitiedostoLueTest, PlainFileWithAppendsDatesAndTypes)
+{
+    const QString polku = tiedosto(QStringLiteral("tositteet.txt"),
+                                   QStringLiteral("taulu=Tosite 'kommentti\r\n"
+                                                  "Tositelaji;Tositenumero;Pvm;Tositeselitys;+Tositeselitys;"
+                                                  "Tositeselitys_rtf;+Tositeselitys_rtf\r\n"
+                                                  "A;12,50;311299;abc;def;abc;def\r\n"
+                                                  "B;1;010129;;vain;x;y\r\n"
+                                                  "CDEFG;2;010130\r\n"
+                                                  "D;3;;\"a;b\";c\r\n"));
+    lue(polku);
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 4 kpl tietorivejä välitiedostosta tietokantaan"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositelaji, Tositenumero, Pvm, Tositeselitys, Tositeselitys_rtf from Tosite "
+                                   "order by rowid")),
+              (QList<QVariantList>{
+                  {QStringLiteral("A"), 12, päivä(QDate(1999, 12, 31)), QStringLiteral("abc def"), QStringLiteral("abc\r\ndef")},
+                  {QStringLiteral("B"), 1, päivä(QDate(2029, 1, 1)), QStringLiteral("vain"), QStringLiteral("x\r\ny")},
+                  {QStringLiteral("CDEF"), 2, päivä(QDate(1930, 1, 1)), QString(), QString()},
+                  {QStringLiteral("D"), 3, QVariant(), QStringLiteral("a;b c"), QString()}}));
+    EXPECT_FALSE(QFile::exists(polku));
+    EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/tositteet.Bak")));
+    EXPECT_TRUE(rivit(QStringLiteral("select Parametrimemo from Parametrit")).value(0).value(0).toString().contains(polku));
+
+    lue(polku);
+    EXPECT_EQ(ui.shown.value(0).text, QStringLiteral("Tiedostoa '") + polku + QStringLiteral("' ei löydy.\r\n"));
+}
+
+TEST_F(VälitiedostoLueTest, DuplicateKeysAreCountedApartAndFileColumnsReadInTheFolder)
+{
+    tiedosto(QStringLiteral("kuvaus.txt"), QStringLiteral("Rivi 1\r\nRivi \u201D\r\n"));
+    lue(tiedosto(QStringLiteral("asiakkaat.csv"), QStringLiteral("TAULU=Saldoreskontra\r\nAsnro,Yritys,FILE/Selitystekstiä\r\n"
+                                                                 "A9,Uusi,kuvaus.txt\r\nA1,Toinen,\r\nA8,Kolmas,puuttuu.txt\r\n")));
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 2 kpl tietorivejä välitiedostosta tietokantaan\r\nTallentamatta jäi 1 "
+                                            "kpl tietorivejä, joiden avain oli jo tietokannassa"));
+    QStringList asiakkaat;
+    for (const QVariantList& rivi : rivit(QStringLiteral("select Asnro, Yritys, Selitystekstiä from Saldoreskontra "
+                                                         "where Asnro like 'A%' order by Asnro")))
+        asiakkaat << rivi.value(0).toString() + u'|' + rivi.value(1).toString() + u'|' + rivi.value(2).toString();
+    EXPECT_EQ(asiakkaat, (QStringList{QStringLiteral("A1|Asiakas Oy|"), QStringLiteral("A8|Kolmas|"),
+                                      QStringLiteral("A9|Uusi|Rivi 1\r\nRivi ö")}));
+}
+
+TEST_F(VälitiedostoLueTest, DescribedFile)
+{
+    const QString data = tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA01.02.2011\r\nEka selitys\r\nBB\r\n-\r\nCC\r\n"));
+    const QString kuvaus = tiedosto(QStringLiteral("tositteet.kuv"),
+                                    QStringLiteral("tiedosto: data.txt\r\ntaulu: Tosite\r\ntietueenrivimäärä: 2\r\n"
+                                                   "kenttä: Tositelaji,1,2\r\nkenttä: Pvm,3,10\r\n"
+                                                   "kenttärivillä: Tositeselitys,2,1,20\r\nvakio: Tositeselitys_rtf, A\r\n"
+                                                   "foo: bar 'kommentti\r\n' vain kommentti\r\ntyhjäkenttä: -\r\n"));
+    ui.answers.push_back(ui::MessageResult::Ok);
+    lue(kuvaus);
+    EXPECT_EQ(ui.shown.value(0).text, QStringLiteral("Virheellinen määritysrivi kuvaustiedostossa:\r\nfoo: bar"));
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 3 kpl tietorivejä välitiedostosta tietokantaan"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositelaji, Pvm, Tositeselitys, Tositeselitys_rtf from Tosite order by rowid")),
+              (QList<QVariantList>{{QStringLiteral("AA"), päivä(QDate(2011, 2, 1)), QStringLiteral("Eka selitys"), QStringLiteral(" A")},
+                                   {QStringLiteral("BB"), päivä(QDate::currentDate()), QString(), QStringLiteral(" A")},
+                                   {QStringLiteral("CC"), päivä(QDate::currentDate()), QString(), QStringLiteral(" A")}}));
+    EXPECT_FALSE(QFile::exists(data));
+    EXPECT_TRUE(QFile::exists(kuvaus));
+    EXPECT_TRUE(rivit(QStringLiteral("select Parametrimemo from Parametrit")).value(0).value(0).toString().contains(kuvaus));
+}
+
+TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
+{
+    tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
+    const QString ennen = taulut();
+    // The file's name and content, and a text of the box that tells why.
+    const std::tuple<const char*, QString, QString> tapaukset[] = {
+        {"a.txt", QStringLiteral("Tosite\r\nTositelaji\r\nA\r\n"), QStringLiteral("Taulun nimeä ei ole")},
+        {"b.txt", QStringLiteral("TAULU=Eiole\r\nTositelaji\r\nA\r\n"), QStringLiteral("Virheellinen taulun nimi")},
+        {"c.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji\r\n"), QStringLiteral("Virhe välitiedoston luvussa.")},
+        {"d.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji,Eiole\r\nA,B\r\n"), QStringLiteral("Kenttä:Eiole")},
+        {"e.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji,Pvm\r\nA,1.1.2011\r\nB,huono\r\n"),
+         QStringLiteral("Tietue: B,huono")},
+        {"f.txt", QStringLiteral("TAULU=Saldoreskontra\r\nAsnro,FILE/Selitystekstiä\r\nA7,../data.txt\r\n"),
+         QStringLiteral("Tiedoston nimi ei kelpaa")},
+        {"g.txt", QStringLiteral("TAULU=Saldoreskontra\r\nAsnro,FILE/Selitystekstiä\r\nA7,") + yritys.kansio()
+                      + QStringLiteral("/data.txt\r\n"),
+         QStringLiteral("Tiedoston nimi ei kelpaa")},
+        {"h.kuv", QStringLiteral("taulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"), QStringLiteral("Tiedostoa ei ole määritelty")},
+        {"i.kuv", QStringLiteral("tiedosto: data.txt\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("Taulua, johon tiedot siirretään, ei ole määritelty")},
+        {"j.kuv", QStringLiteral("tiedosto: data.txt\r\ntaulu: Tosite\r\ntietueenrivimäärä: 0\r\n"),
+         QStringLiteral("Virheellinen tietueenrivimäärä")},
+        {"k.kuv", QStringLiteral("tiedosto: ../data.txt\r\ntaulu: Tosite\r\n"), QStringLiteral("kuvaustiedoston hakemistossa")},
+        {"l.kuv", QStringLiteral("tiedosto: puuttuu.txt\r\ntaulu: Tosite\r\n"), QStringLiteral("Tiedostoa 'puuttuu.txt' ei löydy.")},
+        {"m.kuv", QStringLiteral("tiedosto: data.txt\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\nkenttä: Eiole,1,2\r\n"),
+         QStringLiteral("Virhe välitiedoston luvussa.")},
+    };
+    for (const auto& [nimi, sisältö, syy] : tapaukset) {
+        const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
+        lue(polku);
+        bool kerrottu = false;
+        for (const ui::MessageRequest& viesti : ui.shown)
+            kerrottu = kerrottu || viesti.text.contains(syy);
+        EXPECT_TRUE(kerrottu) << nimi << ": " << ui.shown.value(0).text.toStdString();
+        EXPECT_TRUE(loppuviesti().isEmpty()) << nimi;
+        EXPECT_EQ(taulut(), ennen) << nimi;
+        EXPECT_TRUE(QFile::exists(polku)) << nimi;
+        EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
+    }
+}
+
+TEST_F(VälitiedostoLueTest, WindowChoosesAndReads)
+{
+    QStringList kuviot;
+    FileValitse = [&kuviot](const QString& kuvio, const QString&, const QString&, const QString&) {
+        kuviot << kuvio;
+        return QStringLiteral("valittu.txt");
+    };
+    auto& ikkuna = ui::forms().instance<TietojenLukuVälitiedostosta>();
+    ikkuna.Show();
+    ui::Control& kenttä = *ikkuna.control(QStringLiteral("KysyTiedosto"));
+    for (const char* teksti : {"", "*.TXT"}) {
+        kenttä.setText(QString::fromLatin1(teksti));
+        ikkuna.Ok_Click();
+        EXPECT_TRUE(ikkuna.isLoaded()) << teksti;
+    }
+    ikkuna.TiedostoValitse();
+    kenttä.setText(QStringLiteral("X.TXT"));
+    ikkuna.TiedostoValitse();
+    EXPECT_EQ(kuviot, (QStringList{QStringLiteral("*.TXT"), QStringLiteral("*.*")}));
+    EXPECT_EQ(kenttä.Text(), QStringLiteral("valittu.txt"));
+    tiedosto(QStringLiteral("valittu.txt"), QStringLiteral("TAULU=Tosite\r\nTositelaji\r\nW\r\n"));
+    ikkuna.Ok_Click();
+    EXPECT_FALSE(ikkuna.isLoaded());
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 1 kpl tietorivejä välitiedostosta tietokantaan"));
+    FileValitse = nullptr;
+}
+
+}  // namespace
+}  // namespace zelvo
