@@ -21,7 +21,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr int16_t F8 = 119;
 const QString CrLf = QStringLiteral("\r\n");
 
 QString tänään()

@@ -168,21 +168,21 @@ int16_t TITO::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaiht
     HiiriSarake = g.columnAt(ui::twipsToPixels(static_cast<int32_t>(x)));
     if (HiiriRivi >= 0 && HiiriSarake >= 0)
         g.setCurrentCell(HiiriRivi, HiiriSarake);
-    ui::PopupKomentolista.clear();
+    PopupKomentolista.clear();
     if (tiliote) {
         TilioteRivi = HiiriRivi;
         TilioteSarake = HiiriSarake;
         if (HiiriRivi >= 1 && !g.TextMatrix(HiiriRivi, TitoSarakeSuunta).endsWith(Koonti)
             && (HiiriSarake == TitoSarakeKirjausselite || HiiriSarake == TitoSarakeYritys
                 || HiiriSarake == TitoSarakeSaajanTili))
-            ui::PopupKomentolista += QStringLiteral("/Lisää tiliöintiehdotus");
+            PopupKomentolista += QStringLiteral("/Lisää tiliöintiehdotus");
     } else {
         EhdotusRivi = HiiriRivi;
         EhdotusSarake = HiiriSarake;
         if (HiiriRivi > 0 && HiiriSarake >= 0) {
-            ui::PopupKomentolista += QStringLiteral("/Lisää rivi");
+            PopupKomentolista += QStringLiteral("/Lisää rivi");
             if (HiiriRivi + 1 < g.Rows() && g.Rows() > 2)
-                ui::PopupKomentolista += QStringLiteral("/Poista rivi");
+                PopupKomentolista += QStringLiteral("/Poista rivi");
         }
     }
     int sarake = HiiriSarake;

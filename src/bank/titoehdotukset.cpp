@@ -72,7 +72,7 @@ Sovellus jaaTileille(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi,
         tilit << (pilkku < 0 ? loppu : loppu.left(pilkku));
         selitykset << (pilkku < 0 ? QString() : loppu.mid(pilkku + 1));
         Currency summa;
-        const qsizetype kohta = viesti.indexOf(tunnus + u'=');
+        const qsizetype kohta = viesti.indexOf(tunnus + QStringLiteral("="));
         if (kohta >= 0) {
             const QString arvo = viesti.mid(kohta + 3);
             summa = TitoJakosumma(arvo.left(arvo.indexOf(u'/')));
@@ -128,7 +128,7 @@ void huomautuksetTee(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi, const
     if (!huomauta.isEmpty()) {
         if (!huomauta.endsWith(u'.') && !huomauta.endsWith(u'!') && !huomauta.endsWith(u'?'))
             huomauta += u'.';
-        teksti += u' ' + huomauta + CrLf;
+        teksti += QStringLiteral(" ") + huomauta + CrLf;
     }
     // Trimming takes the final line break too.
     rivi.huomautukset = teksti.trimmed();
@@ -136,8 +136,8 @@ void huomautuksetTee(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi, const
 
 void riviLuetteloon(TitoEhdotus& ehdotus, int rivi)
 {
-    const QString luettelo = (ehdotus[EhdotusRivinrot] + u',').trimmed();
-    if (!luettelo.contains(u',' + QString::number(rivi) + u','))
+    const QString luettelo = (ehdotus[EhdotusRivinrot] + QStringLiteral(",")).trimmed();
+    if (!luettelo.contains(QStringLiteral(",") + QString::number(rivi) + QStringLiteral(",")))
         ehdotus[EhdotusRivinrot] = luettelo + QString::number(rivi);
 }
 
@@ -339,9 +339,9 @@ void TitoEhdotustenKäyttöPäivitä(QVector<TitoEhdotus>& ehdotukset, const QSt
 
 void TitoRiviPoistaEhdotuksilta(QVector<TitoEhdotus>& ehdotukset, int rivi)
 {
-    const QString alkio = u',' + QString::number(rivi) + u',';
+    const QString alkio = QStringLiteral(",") + QString::number(rivi) + QStringLiteral(",");
     for (TitoEhdotus& ehdotus : ehdotukset) {
-        QString luettelo = ehdotus[EhdotusRivinrot] + u',';
+        QString luettelo = ehdotus[EhdotusRivinrot] + QStringLiteral(",");
         const qsizetype kohta = luettelo.indexOf(alkio);
         if (kohta < 0)
             continue;

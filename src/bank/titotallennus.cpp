@@ -15,6 +15,7 @@
 #include "app/tilihaut.h"
 
 #include <QVariant>
+#include <cmath>
 
 namespace zelvo {
 
@@ -30,13 +31,15 @@ public:
     QVector<TitoTiliote> tiliotteet;
 };
 
+__extension__ using Laaja = __int128;
+
+// Euros × EuroKurssi rounded to cents, halves away from zero, on the exact 1/10000 units.
 Currency markoiksi(Currency euro)
 {
-    // 5.94573 marks a euro as an exact fraction of the 1/10000 units.
-    const auto kurssi = static_cast<__int128>(std::llround(EuroKurssi * 100000));
-    const __int128 yksiköt = static_cast<__int128>(euro.units()) * kurssi;
-    constexpr __int128 Sentti = static_cast<__int128>(100) * 100000;
-    const __int128 sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
+    const auto kurssi = static_cast<Laaja>(std::llround(EuroKurssi * 100000));
+    const Laaja yksiköt = static_cast<Laaja>(euro.units()) * kurssi;
+    constexpr Laaja Sentti = static_cast<Laaja>(100) * 100000;
+    const Laaja sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
     return Currency::fromUnits(static_cast<int64_t>(sentit * 100));
 }
 
