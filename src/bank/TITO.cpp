@@ -261,8 +261,11 @@ void TITO::asetuksetTalleta()
     // Read afresh, so that what other windows set meanwhile stays.
     QString muistio = muistioLue();
     TitoAsetuksetAseta(muistio, asetuksetIkkunasta());
-    QString säännöt = TitoEhdotuksetTekstiksi(ehdotukset());
-    ParametriKäsittele(TitoAsetusosio, TitoEhdotuksetAvain, säännöt, muistio, QStringLiteral("{Aseta}"));
+    // Only rules the grid has read go back; a window loaded without them keeps the stored ones.
+    if (TiliöintiehdotuksetFlex().Cols() == TitoEhdotusSarakkeita) {
+        QString säännöt = TitoEhdotuksetTekstiksi(ehdotukset());
+        ParametriKäsittele(TitoAsetusosio, TitoEhdotuksetAvain, säännöt, muistio, QStringLiteral("{Aseta}"));
+    }
     for (const auto& [avain, kenttä] : {std::pair{TitoPankkitilinKpTilinroAvain(PankkitilinNumero), KpTilinro},
                                        std::pair{TitoPankkitilinTositelajiAvain(PankkitilinNumero), Tositelaji}}) {
         QString arvo = c(kenttä).Text();
@@ -560,14 +563,17 @@ void TITO::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto
         TiedostoValitse();
     } else if (nimi == Ruudukko) {
         const grid::FlexGrid& g = flex();
-        const int sarake = g.currentColumn();
+        TilioteRivi = g.currentRow();
+        TilioteSarake = g.currentColumn();
         const QString suunta = g.TextMatrix(TilioteRivi, TitoSarakeSuunta);
-        if (g.currentRow() > 1 && ((suunta == TitoPano && sarake == TitoSarakeKredit)
-                                   || (suunta == TitoOtto && sarake == TitoSarakeDebet)))
+        if (TilioteRivi > 1 && ((suunta == TitoPano && TilioteSarake == TitoSarakeKredit)
+                                || (suunta == TitoOtto && TilioteSarake == TitoSarakeDebet)))
             tilihaku(näppäin, vaihto, g.TextMatrix(TilioteRivi, TilioteSarake));
     } else if (nimi == TitoEhdotusruudukko) {
         const grid::FlexGrid& g = TiliöintiehdotuksetFlex();
         const int sarake = g.currentColumn();
+        EhdotusRivi = g.currentRow();
+        EhdotusSarake = sarake;
         if (sarake == EhdotusJako) {
             if (näppäin == F8)
                 jakoMäärityskysy();
