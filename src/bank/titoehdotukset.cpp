@@ -241,6 +241,9 @@ int TitoViiteehdonPisteet(const QString& viitenumero, const TitoTiliöintirivi& 
     if (vasen || ehto.startsWith(QStringLiteral("O:"))) {
         const QString numerot = ilmanEtunollia(ehto.mid(2));
         const QString viite = ilmanEtunollia(rivi.lisäviite);
+        // Digits of zeros only hold for every reference, also a missing one.
+        if (numerot.isEmpty())
+            return 6;
         return (vasen ? viite.startsWith(numerot) : viite.endsWith(numerot)) ? 6 : -1;
     }
     return !rivi.lisäviite.isEmpty() && rivi.lisäviite.contains(ehto) ? 6 : -1;

@@ -309,6 +309,7 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
         QDate pvm;
         if (!kirjoittaja.tosite(tiliote, pvm)) {
             tapahtuma.peru();
+            tulos.tositteita = 0;
             tulos.virhe = keskeytysviesti(kirjoittaja.virhe, tiliotteenNimi(tiliote));
             return tulos;
         }
@@ -318,6 +319,7 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
     if (tulos.tositteita > 0) {
         if (!kirjoittaja.parametrit(viimeinen)) {
             tapahtuma.peru();
+            tulos.tositteita = 0;
             tulos.virhe = keskeytysviesti(QString(), QStringLiteral("parametrien päivityksen"));
             return tulos;
         }

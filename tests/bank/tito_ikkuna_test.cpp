@@ -39,10 +39,9 @@ protected:
         // The window's place is saved in the current folder.
         edellinenKansio = QDir::currentPath();
         QDir::setCurrent(kansio.path());
-        yritys.sulje();
-        Tietokantatiedosto = yritys.polku();
-        ASSERT_TRUE(TietokantaJaTaulutAvaa());
-        TietokantaAuki = -1;
+        // With the fields of the later versions, Tosite.Tito among them.
+        yritys.ohjelmalleAvaa();
+        QDir::setCurrent(kansio.path());
         ASSERT_TRUE(TauluEditoi(ParametritNro));
         KenttäTalleta(ParametritNro, QStringLiteral("Tositelajit_käytössä"), true);
         // The company of the statement files, so that reading them asks nothing about it.
@@ -53,8 +52,7 @@ protected:
     void TearDown() override
     {
         ui::forms().reset();
-        TietokantaObjektiSulje();
-        TietokantaAuki = 0;
+        yritys.ohjelmaltaSulje();
         QDir::setCurrent(edellinenKansio);
     }
 
@@ -194,8 +192,8 @@ TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
     EXPECT_EQ(c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).Text(), QStringLiteral("1910"));
     EXPECT_TRUE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
     EXPECT_FALSE(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Enabled());
-    // An unposted row keeps the save button disabled.
-    EXPECT_FALSE(c(ikkuna, QStringLiteral("Ok")).Enabled());
+    // The bank's account found enables the save button; the save itself refuses unposted rows.
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Ok")).Enabled());
     EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
 
     // Both boxes of a pair off: the message, then both back on and every row shown.

@@ -28,18 +28,17 @@ class TitoTallennusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yritys.sulje();
-        Tietokantatiedosto = yritys.polku();
-        ASSERT_TRUE(TietokantaJaTaulutAvaa());
-        TietokantaAuki = -1;
+        edellinenKansio = QDir::currentPath();
+        // With the fields of the later versions, Tosite.Tito among them.
+        yritys.ohjelmalleAvaa();
         ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Tilit set Apu_hakukoodi = 'OST' where Tilinro = '4000'")));
         ASSERT_TRUE(Tietokanta->execute(
             QStringLiteral("update Tilit set Vuosisaldo_euro = 1000, Vuosisaldo_mk = 5945.73 where Tilinro = '1910'")));
     }
     void TearDown() override
     {
-        TietokantaObjektiSulje();
-        TietokantaAuki = 0;
+        yritys.ohjelmaltaSulje();
+        QDir::setCurrent(edellinenKansio);
     }
 
     // A statement of the number and period end with transactions of the amounts (cents).
@@ -98,6 +97,7 @@ protected:
 
     ScriptedUiServices ui;
     Yritysaineisto yritys;
+    QString edellinenKansio;
 };
 
 // The tables that a save writes, as text.
@@ -123,7 +123,7 @@ TEST_F(TitoTallennusTest, EachNumberedStatementBecomesOneBalancedVoucher)
     tietueet += tiliote(4, QStringLiteral("110430"), {});
     TitoTallennettavat t = luettu(tietueet);
     const TitoTallennustulos tulos = TitoTositteetTallenna(t);
-    ASSERT_TRUE(tulos.tallennettu) << tulos.virhe.toStdString();
+    ASSERT_TRUE(tulos.tallennettu) << tulos.virhe.toStdString() << ui.lastText().toStdString();
     EXPECT_EQ(tulos.tositteita, 4);
 
     EXPECT_EQ(viennit(1), (QStringList{"1910 -30.00 -178.37 Koonti debet 0 0", "1910 170.00 1010.77 Koonti kredit 0 0",
@@ -150,7 +150,9 @@ TEST_F(TitoTallennusTest, EachNumberedStatementBecomesOneBalancedVoucher)
     EXPECT_TRUE(tositteet[0][3].toString().startsWith(QStringLiteral("T00")));
     EXPECT_EQ(tositteet[0][3].toString().count(QStringLiteral("T00")), 1);
     EXPECT_EQ(tositteet[0][4].toString(), QStringLiteral("{Tito=[TiliotteenTiliöinnit=\"K 3000\tK 3000\tD OST\t\"]}"));
-    EXPECT_EQ(tositteet[3][4].toString(), QStringLiteral("{Tito=[TiliotteenTiliöinnit=\"\"]}"));
+    // Without rows the postings are empty, and so is the parameter text.
+    EXPECT_EQ(tositteet[3][4].toString(), QString());
+    EXPECT_TRUE(tositteet[3][3].toString().startsWith(QStringLiteral("T00")));
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti v join Tosite t on t.Yksilöinti = v.Tositteen_yksilöinti "
                                   "and t.Tositenumero = v.Tositenumero")),
               10);
