@@ -2,7 +2,9 @@
 
 #include "app/moottorikoukut.h"
 #include "app/sovellustoiminto.h"
+#include "app/sovellustoiminto_taulut.h"
 #include "app/tilihaut.h"
+#include "bank/titoikkuna_yhteiset.h"
 #include "bank/titotulostus.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
@@ -18,6 +20,7 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/selausnappaimet.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FormRegistry.h"
@@ -52,34 +55,9 @@ const QString Selaus = QStringLiteral("Selauslabel");
 const QString Ruudukko = QStringLiteral("flex");
 const QString Muistio = QStringLiteral("Parametrimemo");
 const QString PankkitilinLabelTeksti = QStringLiteral("Pankkitilin kirjanpidon tilinumero:");
-constexpr int SarakeEnintään = 5000;
 constexpr int16_t F6 = 117;
+constexpr int16_t F8 = 119;
 constexpr int TiedostonimenPituus = 100;
-
-QColor väri(TitoVäri v)
-{
-    switch (v) {
-    case TitoVäri::Vihreä: return ui::toQColor(ui::QBColor(2));
-    case TitoVäri::Tummanpunainen: return ui::toQColor(ui::QBColor(4));
-    case TitoVäri::Punainen: return ui::toQColor(ui::QBColor(12));
-    case TitoVäri::Magenta: return ui::toQColor(ui::QBColor(13));
-    case TitoVäri::Keltainen: return ui::toQColor(ui::QBColor(14));
-    case TitoVäri::Vaaleankeltainen: return QColor(255, 255, 208);
-    case TitoVäri::Valkoinen: return ui::toQColor(ui::QBColor(15));
-    case TitoVäri::Ei: break;
-    }
-    return {};
-}
-
-std::optional<TitoKirjanpidonTili> kirjanpidonTili(const QString& tili)
-{
-    QString haettava = tili;
-    if (haettava.isEmpty() || TiliHakukoodilla(haettava, 1) != -1)
-        return std::nullopt;
-    return TitoKirjanpidonTili{KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
-                               static_cast<int16_t>(KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt()),
-                               KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString()};
-}
 
 const TitoEdistyminen edistyminen = [](int prosentti) { OdotaRuutuNäytä(prosentti); };
 
@@ -110,7 +88,7 @@ grid::FlexGrid& TITO::flex() const
 
 void TITO::build()
 {
-    window()->resize(ui::twipsToPixels(11685), ui::twipsToPixels(9735));
+    window()->resize(ui::twipsToPixels(11685), ui::twipsToPixels(10335));
     auto lisää = [this](ui::ControlKind laji, const QString& nimi, int indeksi, const QString& teksti, int32_t vasen,
                         int32_t ylä, int32_t leveys, int32_t korkeus) -> ui::Control& {
         ui::Control& k = addControl(laji, nimi, indeksi);
@@ -167,8 +145,23 @@ void TITO::build()
         .widgetAs<QLabel>()
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lisää(K::TextBox, Tositelaji, E, {}, 7560, 6480, 975, 285);
-    lisää(K::Label, QStringLiteral("Huomautusteksti"), E, {}, 120, 9360, 11295, 255);
-    for (const QString& nappi : {LueTiedosto, Tulosta, Tallenna})
+    lisää(K::Label, TitoKpTilinnimi, E, {}, 8640, 6000, 2895, 315);
+    lisää(K::Label, TitoTositelajinNimi, E, {}, 8640, 6480, 2895, 285);
+    ui::Control& yritys = lisää(K::Label, TitoYrityksenNimi, E, {}, 120, 6540, 5175, 255);
+    yritys.setForeColor(ui::QBColor(12));
+    yritys.setVisible(false);
+    lisää(K::TextBox, TitoAutoTilinro, E, {}, 0, 0, 100, 100).setVisible(false);
+    lisää(K::Label, QStringLiteral("Label3"), E, QStringLiteral("Tiliöintiehdotukset:"), 120, 6900, 1800, 255);
+    lisää(K::CommandButton, TitoTeeEhdotukset, E, QStringLiteral("Käsittele tiliöintiehdotukset"), 2040, 6840, 2655, 375);
+    lisää(K::CheckBox, TitoMyösTiliöidyt, 0, QStringLiteral("Käsittele myös jo tiliöidyt"), 4800, 6900, 2535, 255);
+    lisää(K::CheckBox, TitoValitunEhdonTäyttävät, 0, QStringLiteral("Näytä ylätaulukossa vain valitun ehdon täyttävät"),
+          7440, 6900, 4095, 255);
+    auto* ehdotukset = new grid::FlexGrid();
+    ui::Control& ehdotusruudukko = addWidgetControl(ehdotukset, TitoEhdotusruudukko);
+    ehdotusruudukko.Tag = QStringLiteral("/EIFONTMUUTOS");
+    ehdotusruudukko.Move(120, 7260, 11415, 2595);
+    lisää(K::Label, QStringLiteral("Huomautusteksti"), E, {}, 120, 9960, 11295, 255);
+    for (const QString& nappi : {LueTiedosto, Tulosta, Tallenna, TitoTeeEhdotukset})
         c(nappi).setEnabled(false);
 }
 
@@ -179,7 +172,7 @@ void TITO::ruudukkoAlusta()
     g.setRows(1);
     g.setFixedRows(1);
     g.setFixedCols(0);
-    g.setColWidthMax(SarakeEnintään);
+    g.setColWidthMax(TitoSarakeEnintään);
     g.setColFormat(TitoSarakeSumma, RahaMuoto);
     const QStringList otsikot = TitoSarakeotsikot();
     for (int s = 0; s < TitoSarakkeita; ++s) {
@@ -191,6 +184,9 @@ void TITO::ruudukkoAlusta()
     g.setColWidth(TitoSarakeSuunta, 500);
     g.setColWidth(TitoSarakePvm, 1000);
     g.setColWidth(TitoSarakeSumma, 1500);
+    g.setAllowUpdate(true);
+    g.BeforeEdit = [this](int r, int s) { return tilioteEnnenMuokkausta(r, s); };
+    g.AfterEdit = [this](int r, int s) { tilioteMuokattu(r, s); };
 }
 
 void TITO::onLoad()
@@ -214,6 +210,8 @@ void TITO::Aloitus()
         ZOrder();
     // Setting the grid up again keeps the rows of a read.
     ruudukkoAlusta();
+    if (!oliAuki)
+        ehdotusruudukkoAlusta();
     if (oliAuki && !luku_.rivit.isEmpty())
         TitoTiliöinnitFlexRuutuun();
     asetuksetNäytä(TitoAsetuksetLue(muistioLue()), !oliAuki);
@@ -263,6 +261,11 @@ void TITO::asetuksetTalleta()
     // Read afresh, so that what other windows set meanwhile stays.
     QString muistio = muistioLue();
     TitoAsetuksetAseta(muistio, asetuksetIkkunasta());
+    // Only rules the grid has read go back; a window loaded without them keeps the stored ones.
+    if (TiliöintiehdotuksetFlex().Cols() == TitoEhdotusSarakkeita) {
+        QString säännöt = TitoEhdotuksetTekstiksi(ehdotukset());
+        ParametriKäsittele(TitoAsetusosio, TitoEhdotuksetAvain, säännöt, muistio, QStringLiteral("{Aseta}"));
+    }
     for (const auto& [avain, kenttä] : {std::pair{TitoPankkitilinKpTilinroAvain(PankkitilinNumero), KpTilinro},
                                        std::pair{TitoPankkitilinTositelajiAvain(PankkitilinNumero), Tositelaji}}) {
         QString arvo = c(kenttä).Text();
@@ -366,6 +369,7 @@ void TITO::luettuNäytä()
 {
     const TitoSummat& s = luku_.summat;
     PankkitilinNumero = luku_.pankkitilinNumero;
+    tiliotteetTarkasta();
     c(Tositelabel).setCaption(TitoTositelabelTeksti(s));
     const QString korjauksia = TitoKorjauksiaTeksti(s);
     c(Korjauksia).setCaption(korjauksia);
@@ -378,7 +382,7 @@ void TITO::luettuNäytä()
     }
     c(Saldo, 1).setCaption(TitoPanotOtsikko(s));
     c(Saldo, 2).setCaption(TitoOtotOtsikko(s));
-    TitoTiliöinnitFlexRuutuun();
+    TiliöintiehdotuksetTee(0);
     const QString muistio = muistioLue();
     c(KpTilinro).setText(muistionArvo(muistio, TitoPankkitilinKpTilinroAvain(PankkitilinNumero)));
     c(Tositelaji).setText(muistionArvo(muistio, TitoPankkitilinTositelajiAvain(PankkitilinNumero)));
@@ -397,7 +401,7 @@ TitoNäytettävät TITO::näytettävät() const
 void TITO::TitoTiliöinnitFlexRuutuun()
 {
     grid::FlexGrid& g = flex();
-    ruudukko_ = TitoRuudukkoLaske(luku_.rivit, näytettävät(), kirjanpidonTili);
+    ruudukko_ = TitoRuudukkoLaske(luku_.rivit, näytettävät(), TitoKirjanpidonTiliHae);
     g.setRedraw(false);
     g.setRows(2);
     g.setRows(static_cast<int>(ruudukko_.rivit.size()) + 1);
@@ -410,7 +414,7 @@ void TITO::TitoTiliöinnitFlexRuutuun()
             else
                 g.setTextMatrix(r, s, rivi.solut[s]);
             if (rivi.rivinTausta != TitoVäri::Ei)
-                g.setCellBackColor(r, s, väri(rivi.rivinTausta));
+                g.setCellBackColor(r, s, TitoVäriRgb(rivi.rivinTausta));
             else
                 g.setCellBackColor(r, s, QColor());
         }
@@ -418,17 +422,17 @@ void TITO::TitoTiliöinnitFlexRuutuun()
             QFont lihava = g.font();
             lihava.setBold(true);
             g.item(r, s)->setFont(lihava);
-            g.item(r, s)->setForeground(väri(rivi.etuväri));
+            g.item(r, s)->setForeground(TitoVäriRgb(rivi.etuväri));
         }
         if (rivi.debetTausta != TitoVäri::Ei)
-            g.setCellBackColor(r, TitoSarakeDebet, väri(rivi.debetTausta));
+            g.setCellBackColor(r, TitoSarakeDebet, TitoVäriRgb(rivi.debetTausta));
         if (rivi.kreditTausta != TitoVäri::Ei)
-            g.setCellBackColor(r, TitoSarakeKredit, väri(rivi.kreditTausta));
+            g.setCellBackColor(r, TitoSarakeKredit, TitoVäriRgb(rivi.kreditTausta));
         if (rivi.huomautus) {
             QFont lihava = g.font();
             lihava.setBold(true);
             g.item(r, TitoSarakeHuomautukset)->setFont(lihava);
-            g.item(r, TitoSarakeHuomautukset)->setForeground(väri(TitoVäri::Punainen));
+            g.item(r, TitoSarakeHuomautukset)->setForeground(TitoVäriRgb(TitoVäri::Punainen));
         }
         if (rivi.rivejäViestissä > 1)
             g.setRowHeight(r, otsikonKorkeus * rivi.rivejäViestissä);
@@ -479,10 +483,20 @@ void TITO::onClick(ui::Control& kontrolli)
         QApplication::processEvents();
         kontrolli.setEnabled(true);
     } else if (nimi == Tallenna) {
-        if (!TiliotteetTulostettu)
+        if (!TiliotteetTulostettu) {
             ViestiHuutomerkki(QStringLiteral("Tiliotteet täytyy tulostaa ennen kuin ne voi tallentaa tositteiksi"));
-        else
-            VIESTI(ToimintoEiKäytettävissäTeksti);
+        } else {
+            kontrolli.setEnabled(false);
+            tallenna();
+        }
+    } else if (nimi == TitoTeeEhdotukset) {
+        kontrolli.setEnabled(false);
+        TiliöintiehdotuksetTee(0);
+    } else if (nimi == TitoMyösTiliöidyt) {
+        c(TitoTeeEhdotukset).setEnabled(true);
+    } else if (nimi == TitoEhdotusruudukko) {
+        if (c(TitoValitunEhdonTäyttävät, 0).Value() != 0)
+            TiliöintiehdotuksetTee(1);
     } else if (nimi == MenoTulo || nimi == Tiliöintivalinta) {
         näyttöpariValittu(nimi);
     } else if (nimi == Selaus && kontrolli.Index() == 2) {
@@ -492,13 +506,51 @@ void TITO::onClick(ui::Control& kontrolli)
 
 void TITO::onDblClick(ui::Control& kontrolli)
 {
-    if (kontrolli.Name() == Tiedosto)
+    int16_t f6 = F6;
+    if (kontrolli.Name() == Tiedosto) {
         TiedostoValitse();
+    } else if (kontrolli.Name() == KpTilinro) {
+        HakuKohde = 3;
+        tilihaku(f6, 0, kontrolli.Text().trimmed());
+    } else if (kontrolli.Name() == Tositelaji) {
+        if (jet::Recordset* lajit = TaulupaikanTietue(TositelajiNro))
+            SelausNäppäin(f6, *lajit);
+    }
+}
+
+void TITO::onGotFocus(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == Ruudukko)
+        HakuKohde = 1;
+    else if (kontrolli.Name() == TitoEhdotusruudukko)
+        HakuKohde = 2;
+    else if (kontrolli.Name() == KpTilinro)
+        HakuKohde = 3;
+    Form::onGotFocus(kontrolli);
 }
 
 void TITO::onChange(ui::Control& kontrolli)
 {
-    if (kontrolli.Name() != Tiedosto)
+    const QString& nimi = kontrolli.Name();
+    if (nimi == TitoAutoTilinro) {
+        haettuTiliVastaanota();
+        return;
+    }
+    if (nimi == KpTilinro) {
+        const std::optional<TitoKirjanpidonTili> tili = TitoKirjanpidonTiliHae(kontrolli.Text().trimmed());
+        c(TitoKpTilinnimi).setCaption(tili ? tili->nimi : QString());
+        if (tili && !TallennusEstetty)
+            c(Tallenna).setEnabled(true);
+        return;
+    }
+    if (nimi == Tositelaji) {
+        QString kenttä;
+        c(TitoTositelajinNimi).setCaption(TaulunPääkenttäArvo(TositelajiNro, kontrolli.Text().trimmed(), kenttä));
+        if (!TallennusEstetty)
+            c(Tallenna).setEnabled(true);
+        return;
+    }
+    if (nimi != Tiedosto)
         return;
     c(LueTiedosto).setEnabled(OnkoFile(kontrolli.Text().trimmed(), 1));
     PoistaRuudustaTitoMääritykset();
@@ -506,8 +558,35 @@ void TITO::onChange(ui::Control& kontrolli)
 
 void TITO::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
-    if (kontrolli.Name() == Tiedosto && näppäin == F6)
+    const QString& nimi = kontrolli.Name();
+    if (nimi == Tiedosto && näppäin == F6) {
         TiedostoValitse();
+    } else if (nimi == Ruudukko) {
+        const grid::FlexGrid& g = flex();
+        TilioteRivi = g.currentRow();
+        TilioteSarake = g.currentColumn();
+        const QString suunta = g.TextMatrix(TilioteRivi, TitoSarakeSuunta);
+        if (TilioteRivi > 1 && ((suunta == TitoPano && TilioteSarake == TitoSarakeKredit)
+                                || (suunta == TitoOtto && TilioteSarake == TitoSarakeDebet)))
+            tilihaku(näppäin, vaihto, g.TextMatrix(TilioteRivi, TilioteSarake));
+    } else if (nimi == TitoEhdotusruudukko) {
+        const grid::FlexGrid& g = TiliöintiehdotuksetFlex();
+        const int sarake = g.currentColumn();
+        EhdotusRivi = g.currentRow();
+        EhdotusSarake = sarake;
+        if (sarake == EhdotusJako) {
+            if (näppäin == F8)
+                jakoMäärityskysy();
+            näppäin = 0;
+            return;
+        }
+        const QString suunta = g.TextMatrix(g.currentRow(), EhdotusSuunta);
+        const bool sopii = (sarake == EhdotusDebet && suunta != TitoPano) || (sarake == EhdotusKredit && suunta != TitoOtto);
+        if (g.currentRow() >= 2 && sopii)
+            tilihaku(näppäin, vaihto, g.TextMatrix(g.currentRow(), sarake));
+    } else if (nimi == KpTilinro) {
+        tilihaku(näppäin, vaihto, kontrolli.Text().trimmed());
+    }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
 }
 
@@ -517,6 +596,31 @@ void TITO::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
         KenttäPituus = TiedostonimenPituus;
         // Paths on this system are separated by "/".
         KenttäSallitutMerkit = TiedostonimiMerkit + u'/';
+    } else if (kontrolli.Name() == KpTilinro) {
+        TilinroNäppäilyAseta(QStringLiteral("keypress"));
+    } else if (kontrolli.Name() == Tositelaji) {
+        KenttäPituus = 4;
+        KenttäIsotKirjaimet = 1;
+    } else if (kontrolli.Name() == TitoEhdotusruudukko) {
+        switch (TiliöintiehdotuksetFlex().currentColumn()) {
+        case EhdotusDebet:
+        case EhdotusKredit:
+            TilinroNäppäilyAseta(QStringLiteral("keypress"));
+            break;
+        case EhdotusKirjausselite:
+        case EhdotusYritys:
+        case EhdotusSaajanTili:
+        case EhdotusVientiselitys:
+        case EhdotusHuomauta:
+            KenttäPituus = 50;
+            break;
+        case EhdotusViitenumero:
+            KenttäPituus = 20;
+            KenttäIsotKirjaimet = 1;
+            break;
+        default:
+            break;
+        }
     }
     Form::onKeyPress(kontrolli, merkki);
 }

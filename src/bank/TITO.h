@@ -4,9 +4,11 @@
 // The window keeps its settings in section "TITO" of the settings memo.
 
 #include "bank/titoasetukset.h"
+#include "bank/titoehdotukset.h"
 #include "bank/titoluku.h"
 #include "bank/titoruudukko.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 
 #include <QString>
 
@@ -19,7 +21,7 @@ class FlexGrid;
 inline const QString TitoIkkunanNimi = QStringLiteral("TITO");
 inline constexpr int16_t TitoIkkunapaikka = 207;
 
-class TITO : public ui::Form {
+class TITO : public ui::Form, public ui::PopupToiminnot {
 public:
     TITO();
 
@@ -35,6 +37,11 @@ public:
     void TitoTiliöinnitFlexRuutuun();
     // The file dialog of the file name field.
     void TiedostoValitse();
+    // Mode 0 applies the posting-suggestion rules to the transactions; mode 1 shows only the
+    // transactions that the current rule matches.
+    void TiliöintiehdotuksetTee(int16_t Toiminto);
+    // "Lisää tiliöintiehdotus", "Lisää rivi" and "Poista rivi".
+    void PopupToimintoSuorita() override;
 
     // The state the buttons and the later steps work on.
     QString PankkitilinNumero;
@@ -45,6 +52,16 @@ public:
     const TitoLukutulos& luku() const { return luku_; }
     const TitoRuudukko& ruudukko() const { return ruudukko_; }
     grid::FlexGrid& flex() const;
+    grid::FlexGrid& TiliöintiehdotuksetFlex() const;
+    // Where a looked-up account goes: 1 the statement grid, 2 the suggestion grid, 3 the bank's
+    // account field.
+    int16_t HakuKohde = 0;
+    int TilioteRivi = 0;
+    int TilioteSarake = 0;
+    int EhdotusRivi = 0;
+    int EhdotusSarake = 0;
+    int HiiriRivi = 0;
+    int HiiriSarake = 0;
 
     void onLoad() override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
@@ -53,6 +70,8 @@ public:
     void onChange(ui::Control& kontrolli) override;
     void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
+    void onGotFocus(ui::Control& kontrolli) override;
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
 protected:
     void build() override;
@@ -68,6 +87,27 @@ private:
     void tulosta(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit);
     void näyttöpariValittu(const QString& nimi);
     TitoNäytettävät näytettävät() const;
+    void tallenna();
+    // Checks of the statement headers after a read: the owner's name and the period end.
+    void tiliotteetTarkasta();
+
+    // The suggestion grid and its rules.
+    void ehdotusruudukkoAlusta();
+    QVector<TitoEhdotus> ehdotukset() const;
+    void ehdotuksetRuudukkoon(const QVector<TitoEhdotus>& ehdotukset);
+    void ehdotusriviRuudukkoon(int rivi, const TitoEhdotus& ehdotus);
+    void ehdotusriviLisää();
+    bool ehdotusEnnenMuokkausta(int rivi, int sarake);
+    void ehdotusMuokattu(int rivi, int sarake);
+    void ehdotusSuuntaAseta(int rivi, const QString& suunta);
+    void jakoMäärityskysy();
+    // The statement grid's edits.
+    bool tilioteEnnenMuokkausta(int rivi, int sarake);
+    void tilioteMuokattu(int rivi, int sarake);
+    void ehdotusTilioterivistä();
+    // F6, F7 and F8 on an account cell or the bank's account field.
+    void tilihaku(int16_t& näppäin, int16_t vaihto, const QString& alkutili);
+    void haettuTiliVastaanota();
 
     TitoLukutulos luku_;
     TitoRuudukko ruudukko_;

@@ -14,6 +14,8 @@
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/popupvalikko.h"
+#include "platform/jet/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostustyo.h"
@@ -37,20 +39,20 @@ protected:
         // The window's place is saved in the current folder.
         edellinenKansio = QDir::currentPath();
         QDir::setCurrent(kansio.path());
-        yritys.sulje();
-        Tietokantatiedosto = yritys.polku();
-        ASSERT_TRUE(TietokantaJaTaulutAvaa());
-        TietokantaAuki = -1;
+        // With the fields of the later versions, Tosite.Tito among them.
+        yritys.ohjelmalleAvaa();
+        QDir::setCurrent(kansio.path());
         ASSERT_TRUE(TauluEditoi(ParametritNro));
         KenttäTalleta(ParametritNro, QStringLiteral("Tositelajit_käytössä"), true);
+        // The company of the statement files, so that reading them asks nothing about it.
+        KenttäTalleta(ParametritNro, QStringLiteral("Yrityksen_nimi"), QStringLiteral("Testiyhtiö Oy"));
         ASSERT_TRUE(TauluTalleta(ParametritNro));
         tiedosto = kansio.filePath(QStringLiteral("ote.txt"));
     }
     void TearDown() override
     {
         ui::forms().reset();
-        TietokantaObjektiSulje();
-        TietokantaAuki = 0;
+        yritys.ohjelmaltaSulje();
         QDir::setCurrent(edellinenKansio);
     }
 
@@ -190,8 +192,8 @@ TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
     EXPECT_EQ(c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).Text(), QStringLiteral("1910"));
     EXPECT_TRUE(c(ikkuna, QStringLiteral("TulostaTito")).Enabled());
     EXPECT_FALSE(c(ikkuna, QStringLiteral("CheckBoxValinta"), 0).Enabled());
-    // An unposted row keeps the save button disabled.
-    EXPECT_FALSE(c(ikkuna, QStringLiteral("Ok")).Enabled());
+    // The bank's account found enables the save button; the save itself refuses unposted rows.
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Ok")).Enabled());
     EXPECT_FALSE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
 
     // Both boxes of a pair off: the message, then both back on and every row shown.
@@ -313,6 +315,153 @@ TEST_F(TitoIkkunaTest, FileDialogOpensOnTheNamesFilter)
     EXPECT_EQ(ui.fileRequests[0].flags, 4);
     EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTiedosto")).Text(), tiedosto);
     EXPECT_TRUE(c(ikkuna, QStringLiteral("TitoLueTiedosto")).Enabled());
+}
+
+// The rules of the suggestion grid: read from the memo, run on the read, edited, stored.
+TEST_F(TitoIkkunaTest, SuggestionRulesPostTheReadAndAreEditedInTheirGrid)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"),
+                   QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\t\t01.01.2011\t\t\t\t\r\n"
+                                  "\tOST\t\t\t\t\tASIAKAS\t\t\t\t\t\t\t\t\tJAKO:ENNPID|01 3000,a|02 3010,b\r\n"));
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Tilit set Apu_hakukoodi = 'OST' where Tilinro = '4000'")));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    grid::FlexGrid& e = ikkuna.TiliöintiehdotuksetFlex();
+    ASSERT_EQ(e.Rows(), 4);
+    EXPECT_EQ(e.TextMatrix(0, 16), QStringLiteral("Jako tileille"));
+    EXPECT_TRUE(e.isColumnHidden(17));
+    EXPECT_EQ(e.TextMatrix(1, 0), QStringLiteral("Otto"));
+    EXPECT_EQ(e.item(1, 0)->foreground().color(), QColor(128, 0, 0));
+    EXPECT_EQ(e.TextMatrix(1, 3), QStringLiteral("Ostot"));
+    EXPECT_EQ(e.TextMatrix(2, 0), QStringLiteral("Pano"));
+    EXPECT_EQ(e.TextMatrix(2, 16), QStringLiteral("JAKO:ENNPID\r\n01 3000,a\r\n02 3010,b"));
+    EXPECT_EQ(e.RowHeight(2), e.RowHeight(0) * 3);
+    EXPECT_FALSE(e.TextMatrix(3, 12).isEmpty());
+
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    grid::FlexGrid& g = ikkuna.flex();
+    // The withdrawal was unposted: the booking-text rule posts it; the deposit keeps its AN account.
+    EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("4000"));
+    EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("3000"));
+    EXPECT_EQ(e.TextMatrix(1, 17), QStringLiteral(",2"));
+
+    // The statement grid: only the cell of the row's direction opens; a typed account.
+    ASSERT_TRUE(g.BeforeEdit && g.AfterEdit);
+    EXPECT_FALSE(g.BeforeEdit(2, 4));
+    EXPECT_FALSE(g.BeforeEdit(2, 5));
+    EXPECT_TRUE(g.BeforeEdit(2, 3));
+    EXPECT_TRUE(g.BeforeEdit(2, 12));
+    g.setTextMatrix(2, 3, QStringLiteral("4010"));
+    g.AfterEdit(2, 3);
+    EXPECT_EQ(g.TextMatrix(2, 8), QStringLiteral("Ostot, veroton osuus"));
+    EXPECT_EQ(g.cellBackColor(2, 3), QColor(255, 255, 255));
+    EXPECT_EQ(g.TextMatrix(2, 9), QStringLiteral("31"));
+    EXPECT_EQ(g.TextMatrix(2, 10), QStringLiteral("24"));
+    EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+    // The row no longer counts for the rule that posted it.
+    EXPECT_EQ(e.TextMatrix(1, 17), QString());
+    EXPECT_TRUE(c(ikkuna, QStringLiteral("Ok")).Enabled());
+    g.setTextMatrix(2, 3, QStringLiteral("9999"));
+    g.AfterEdit(2, 3);
+    EXPECT_EQ(g.TextMatrix(2, 8), QStringLiteral("*** tiliä ei ole ***"));
+    EXPECT_EQ(g.cellBackColor(2, 3), QColor(255, 0, 0));
+    g.setTextMatrix(2, 3, QString());
+    g.AfterEdit(2, 3);
+    EXPECT_EQ(g.cellBackColor(2, 3), QColor(255, 0, 255));
+    EXPECT_TRUE(g.TextMatrix(2, 8).isEmpty());
+
+    // The suggestion grid: an account in the other column turns the rule; a search code stays.
+    ASSERT_TRUE(e.BeforeEdit && e.AfterEdit);
+    for (int s : {0, 3, 4, 5, 10, 11, 12, 16})
+        EXPECT_FALSE(e.BeforeEdit(1, s)) << s;
+    EXPECT_TRUE(e.BeforeEdit(1, 13));
+    e.setTextMatrix(1, 2, QStringLiteral("OST"));
+    e.AfterEdit(1, 2);
+    EXPECT_EQ(e.TextMatrix(1, 0), QStringLiteral("Pano"));
+    EXPECT_EQ(e.item(1, 0)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(e.TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(e.TextMatrix(1, 2), QStringLiteral("OST"));
+    EXPECT_EQ(e.TextMatrix(1, 3), QStringLiteral("Ostot"));
+    EXPECT_EQ(e.Rows(), 4);
+    e.setTextMatrix(1, 13, QStringLiteral("V:12A"));
+    e.AfterEdit(1, 13);
+    EXPECT_TRUE(e.TextMatrix(1, 13).isEmpty());
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Virheellinen viitetietomääritys"))) << ui.lastText().toStdString();
+    // Editing the empty last row adds a new one with today's date.
+    e.setTextMatrix(3, 6, QStringLiteral("VUOKRA"));
+    e.AfterEdit(3, 6);
+    EXPECT_EQ(e.Rows(), 5);
+    EXPECT_FALSE(e.TextMatrix(4, 12).isEmpty());
+    // The check box turns over on a click.
+    EXPECT_FALSE(e.BeforeEdit(1, 14));
+    EXPECT_EQ(e.TextMatrix(1, 14), QStringLiteral("-1"));
+
+    // A rule from the statement row's name: the empty last row takes it.
+    ikkuna.HiiriRivi = 2;
+    ikkuna.HiiriSarake = 6;
+    PopupKomento = QStringLiteral("Lisää tiliöintiehdotus");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_TRUE(PopupKomento.isEmpty());
+    EXPECT_EQ(e.Rows(), 5);
+    EXPECT_EQ(e.TextMatrix(4, 7), g.TextMatrix(2, 6));
+    EXPECT_EQ(e.TextMatrix(4, 0), QStringLiteral("Otto"));
+    EXPECT_EQ(e.TextMatrix(4, 1), QStringLiteral("<debet tili>"));
+    EXPECT_EQ(e.currentRow(), 4);
+    EXPECT_EQ(e.currentColumn(), 1);
+
+    // "Lisää rivi" on row 2 pushes the rows down; "Poista rivi" takes it away again.
+    const QString toinen = e.TextMatrix(2, 16);
+    ikkuna.HiiriRivi = 2;
+    PopupKomento = QStringLiteral("Lisää rivi");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(e.Rows(), 6);
+    EXPECT_TRUE(e.TextMatrix(2, 16).isEmpty());
+    EXPECT_FALSE(e.TextMatrix(2, 12).isEmpty());
+    EXPECT_EQ(e.TextMatrix(3, 16), toinen);
+    PopupKomento = QStringLiteral("Poista rivi");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(e.Rows(), 5);
+    EXPECT_EQ(e.TextMatrix(2, 16), toinen);
+
+    // Stored at unload: the rules with an account, the split's line breaks as "|".
+    ikkuna.Unload();
+    const QString tallennettu = asetus(QStringLiteral("Ehdotukset"));
+    EXPECT_EQ(tallennettu.count(QStringLiteral("\r\n")), 3) << tallennettu.toStdString();
+    EXPECT_TRUE(tallennettu.contains(QStringLiteral("JAKO:ENNPID|01 3000,a|02 3010,b")));
+    EXPECT_TRUE(tallennettu.contains(QStringLiteral("\tOST\t")));
+}
+
+TEST_F(TitoIkkunaTest, SaveWritesTheVouchersRenamesTheFileAndCountsTheRules)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
+    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QString());
+    ikkuna.TiliotteetTulostettu = true;
+    ASSERT_TRUE(c(ikkuna, QStringLiteral("Ok")).Enabled());
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tositelaji ei saa olla tyhjä"));
+    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    EXPECT_FALSE(ikkuna.isLoaded());
+    EXPECT_FALSE(QFile::exists(tiedosto));
+    EXPECT_TRUE(QFile::exists(kansio.filePath(QStringLiteral("ote.Bak"))));
+    const QList<QVariantList> viennit =
+        yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro from Vienti order by Yksilöinti"));
+    ASSERT_EQ(viennit.size(), 4);
+    EXPECT_EQ(viennit[0][0].toString(), QStringLiteral("1910"));
+    EXPECT_DOUBLE_EQ(viennit[0][1].toDouble(), -50);
+    EXPECT_DOUBLE_EQ(viennit[1][1].toDouble(), 124);
+    EXPECT_EQ(viennit[3][0].toString(), QStringLiteral("4000"));
+    // The winning rule's use reached the memo through the unload.
+    const QString tallennettu = asetus(QStringLiteral("Ehdotukset"));
+    EXPECT_EQ(tallennettu.section(u'\t', 9, 9), QStringLiteral("4"));
+    EXPECT_FALSE(tallennettu.section(u'\t', 10, 10).isEmpty());
 }
 
 }  // namespace zelvo::test

@@ -81,7 +81,11 @@ void FlexGrid::setFormatter(Formatter f)
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableWidget(parent),
       CellEditing(static_cast<QAbstractItemView&>(*this),
-                  [this](const QModelIndex& index, const QString& text) { setTextMatrix(index.row(), index.column(), text); })
+                  [this](const QModelIndex& index, const QString& text) {
+                      setTextMatrix(index.row(), index.column(), text);
+                      if (AfterEdit)
+                          AfterEdit(index.row(), index.column());
+                  })
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -96,7 +100,13 @@ bool FlexGrid::cellEditable(const QModelIndex& index) const
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    return mayEdit(index) && QTableWidget::edit(index, trigger, event);
+    if (!mayEdit(index))
+        return false;
+    // Only an editor that would open asks the before-edit event.
+    const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger) != 0;
+    if (opens && BeforeEdit && !BeforeEdit(index.row(), index.column()))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,11 @@ public:
 
     explicit FlexGrid(QWidget* parent = nullptr);
 
+    // The grid's edit events: BeforeEdit may refuse an editor about to open on a cell (false);
+    // AfterEdit follows the edited text's arrival in the cell.
+    std::function<bool(int row, int col)> BeforeEdit;
+    std::function<void(int row, int col)> AfterEdit;
+
     int Rows() const { return rowCount(); }
     void setRows(int rows) { setRowCount(rows); }
     int Cols() const { return columnCount(); }

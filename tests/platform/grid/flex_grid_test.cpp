@@ -4,6 +4,8 @@
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace zelvo::grid {
@@ -124,4 +126,31 @@ TEST(FlexGrid, WidthsAndHeightsInTwipsWithTheirMaximums)
 }
 
 }  // namespace
+TEST(FlexGrid, EditEventsAskBeforeAnEditorOpensAndFollowTheText)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setFixedCols(0);
+    g.setAllowUpdate(true);
+    QList<QPoint> kysytyt;
+    QList<QPoint> muokatut;
+    g.BeforeEdit = [&](int r, int c) {
+        kysytyt << QPoint(c, r);
+        return c == 1;
+    };
+    g.AfterEdit = [&](int r, int c) { muokatut << QPoint(c, r); };
+    g.setCurrentCell(1, 0);
+    EXPECT_EQ(g.openCellEditor(), nullptr);
+    g.setCurrentCell(1, 1);
+    QLineEdit* muokkain = g.openCellEditor();
+    ASSERT_NE(muokkain, nullptr);
+    EXPECT_EQ(kysytyt, (QList<QPoint>{QPoint(0, 1), QPoint(1, 1)}));
+    muokkain->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(muokatut.isEmpty());
+    emit g.itemDelegate()->commitData(muokkain);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(muokatut, QList<QPoint>{QPoint(1, 1)});
+}
+
 }  // namespace zelvo::grid

@@ -1,0 +1,338 @@
+#include "bank/titotallennus.h"
+
+#include "bank/titoehdotukset.h"
+#include "bank/titokavely.h"
+#include "bank/titokentat.h"
+#include "core/paivamaarat.h"
+#include "core/parametriteksti.h"
+#include "core/tekstit_jako.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/parametrivarasto.h"
+#include "database/selaus.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "app/tilihaut.h"
+
+#include <QVariant>
+#include <cmath>
+
+namespace zelvo {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Tito = QStringLiteral("TITO");
+
+// The statements of the text in file order, with how the walk ended.
+class Tiliotekeräjä : public TitoKuuntelija {
+public:
+    void tiliote(const TitoTiliote& tiliote) override { tiliotteet << tiliote; }
+    QVector<TitoTiliote> tiliotteet;
+};
+
+__extension__ using Laaja = __int128;
+
+// Euros × EuroKurssi rounded to cents, halves away from zero, on the exact 1/10000 units.
+Currency markoiksi(Currency euro)
+{
+    const auto kurssi = static_cast<Laaja>(std::llround(EuroKurssi * 100000));
+    const Laaja yksiköt = static_cast<Laaja>(euro.units()) * kurssi;
+    constexpr Laaja Sentti = static_cast<Laaja>(100) * 100000;
+    const Laaja sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
+    return Currency::fromUnits(static_cast<int64_t>(sentit * 100));
+}
+
+Currency rahana(const QVariant& arvo)
+{
+    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
+}
+
+// Field writes of one slot's pending record, each reported to the transaction.
+struct Kentät {
+    Kirjaustapahtuma& tapahtuma;
+    int16_t paikka;
+    void operator()(const QString& kenttä, const QVariant& arvo) const
+    {
+        if (tapahtuma.kunnossa())
+            tapahtuma.tarkista(KenttäTalleta(paikka, kenttä, arvo));
+    }
+};
+
+class Tositekirjoittaja {
+public:
+    Tositekirjoittaja(Kirjaustapahtuma& tapahtuma, const TitoTallennettavat& t) : t_(tapahtuma), tiedot_(t) {}
+
+    // The voucher of one numbered statement; false after a failure, with the message set.
+    bool tosite(const TitoTiliote& tiliote, QDate& pvm)
+    {
+        pvm = TitoPvm(tiliote.loppupvm);
+        const bool seuraavanKauden = tiedot_.tilikaudenLoppu.isValid() && pvm > tiedot_.tilikaudenLoppu;
+        QVector<TitoTiliöintirivi> rivit;
+        for (const TitoTiliöintirivi& rivi : tiedot_.rivit)
+            if (rivi.tiliotenro == tiliote.numero)
+                rivit << rivi;
+        if (!t_.tarkista(TauluLisää(TositeNro)))
+            return false;
+        const Kentät kenttä{t_, TositeNro};
+        kenttä(QStringLiteral("Tositelaji"), tiedot_.tositelaji);
+        kenttä(QStringLiteral("Tositenumero"), static_cast<double>(tiliote.numero));
+        kenttä(QStringLiteral("Pvm"), pvm);
+        kenttä(QStringLiteral("Tositeselitys"), Tito);
+        kenttä(QStringLiteral("Tositeselitys_rtf"), Tito);
+        kenttä(QStringLiteral("Tito"), tiliote.raakateksti);
+        const qint64 yksilöinti = KenttäLue(TositeNro, QStringLiteral("Yksilöinti")).toLongLong();
+        QString parametrit;
+        QString tiliöinnit = TitoTiliotteenTiliöinnit(rivit);
+        ParametriKäsittele(QStringLiteral("Tito"), QStringLiteral("TiliotteenTiliöinnit"), tiliöinnit,
+                           parametrit, QStringLiteral("{Aseta}"));
+        kenttä(QStringLiteral("Parametrit"), parametrit);
+        if (!t_.tarkista(TauluTalletaJaPäivitä(TositeNro)))
+            return false;
+        const QVector<TitoVienti> viennit = TitoTiliotteenViennit(rivit, tiedot_.pankkitili, tiedot_.tilinumero);
+        const QVector<Currency> markat = TitoVientienMarkat(viennit);
+        for (qsizetype i = 0; i < viennit.size() && t_.kunnossa(); ++i) {
+            vienti(viennit[i], markat[i], pvm, tiliote.numero, yksilöinti, seuraavanKauden);
+            if (!seuraavanKauden)
+                vuosisaldo(viennit[i].tilinro, markat[i], viennit[i].euro);
+        }
+        return t_.kunnossa();
+    }
+
+    // The dates of Parametrit after the last voucher.
+    bool parametrit(const QDate& viimeinen)
+    {
+        if (!t_.tarkista(TauluEditoi(ParametritNro)))
+            return false;
+        const Kentät kenttä{t_, ParametritNro};
+        kenttä(QStringLiteral("Viimeinen_kirjauspvm"), viimeinen);
+        const QDate suurin = PvmTekstistä(KenttäLue(ParametritNro, QStringLiteral("Suurin_pvm")));
+        if (KenttäLue(ParametritNro, QStringLiteral("Suurin_pvm")).toString().isEmpty() || suurin < viimeinen)
+            kenttä(QStringLiteral("Suurin_pvm"), viimeinen);
+        return t_.tarkista(TauluTalleta(ParametritNro));
+    }
+
+    QString virhe;
+
+private:
+    void vienti(const TitoVienti& v, Currency mk, const QDate& pvm, int64_t numero, qint64 tosite, bool seuraavanKauden)
+    {
+        if (!t_.tarkista(TauluLisää(VientiNro)))
+            return;
+        const Kentät kenttä{t_, VientiNro};
+        kenttä(QStringLiteral("Tositelaji"), tiedot_.tositelaji);
+        kenttä(QStringLiteral("Tositenumero"), static_cast<double>(numero));
+        kenttä(QStringLiteral("Pvm"), pvm);
+        kenttä(QStringLiteral("Tilinro"), v.tilinro);
+        kenttä(QStringLiteral("Vienti_mk"), QVariant::fromValue(mk));
+        kenttä(QStringLiteral("Vienti_euro"), QVariant::fromValue(v.euro));
+        kenttä(QStringLiteral("Vientiselitys"), v.selitys);
+        kenttä(QStringLiteral("Vientiselitys_rtf"), v.selitys);
+        for (const char* tyhjä : {"Kustannuspaikka", "Laskentakohde", "Projekti", "Työkohde", "Työlaji"})
+            kenttä(QString::fromUtf8(tyhjä), QString());
+        for (const char* nolla : {"Saldoreskontratyyppi", "Saldoreskontratila", "Saldoreskontratos_yksilöinti", "Määrä"})
+            kenttä(QString::fromUtf8(nolla), 0);
+        kenttä(QStringLiteral("Saldoreskontra_asnro"), QStringLiteral("0"));
+        kenttä(QStringLiteral("Täsmäytetty"), false);
+        kenttä(QStringLiteral("Tarkastettava"), false);
+        kenttä(QStringLiteral("Alv_koodi"), v.alvKoodi);
+        kenttä(QStringLiteral("Alv_prosentti"), TitoJakosumma(v.alvProsentti).toDouble());
+        kenttä(QStringLiteral("Tositteen_yksilöinti"), tosite);
+        kenttä(QStringLiteral("Viennin_tyyppi"), seuraavanKauden ? 1 : 0);
+        t_.tarkista(TauluTalleta(VientiNro));
+    }
+
+    void vuosisaldo(const QString& tilinro, Currency mk, Currency euro)
+    {
+        if (!t_.kunnossa())
+            return;
+        if (TiliOnko(tilinro, 1) == 0) {
+            virhe = QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löydy saldon päivityksessä");
+            t_.tarkista(false);
+            return;
+        }
+        if (!t_.tarkista(TauluEditoi(TilitNro)))
+            return;
+        const Kentät kenttä{t_, TilitNro};
+        kenttä(QStringLiteral("Vuosisaldo_mk"),
+               QVariant::fromValue((rahana(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_mk"))) + mk).rounded(2)));
+        kenttä(QStringLiteral("Vuosisaldo_euro"),
+               QVariant::fromValue((rahana(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_euro"))) + euro).rounded(2)));
+        t_.tarkista(TauluTalleta(TilitNro));
+    }
+
+    Kirjaustapahtuma& t_;
+    const TitoTallennettavat& tiedot_;
+};
+
+QString tiliotteenNimi(const TitoTiliote& tiliote)
+{
+    return QStringLiteral("tiliotteen ") + QString::number(tiliote.numero) + QStringLiteral(" (")
+           + TitoPvmTekstiksi(tiliote.loppupvm) + QStringLiteral(")");
+}
+
+QString keskeytysviesti(const QString& syy, const QString& missä)
+{
+    return syy + (syy.isEmpty() ? QString() : CrLf) + QStringLiteral("Tallennus keskeytyi ") + missä
+           + QStringLiteral(" kohdalla. Yhtään tositetta ei tallennettu.");
+}
+
+}  // namespace
+
+std::optional<QString> TitoKirjanpidonTilinumero(const QString& tiliteksti)
+{
+    QString tilinro = tiliteksti.trimmed();
+    if (tilinro.isEmpty() || TiliHakukoodilla(tilinro, 1) != -1)
+        return std::nullopt;
+    return tilinro;
+}
+
+QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& rivit, const QString& pankkitili,
+                                          const TitoTilinumerohaku& tilinumero)
+{
+    int lukumäärä = 0;
+    Currency summa;
+    Currency panot;
+    Currency otot;
+    QString viimeinenSelitys;
+    for (const TitoTiliöintirivi& rivi : rivit) {
+        if (rivi.koonti)
+            continue;
+        ++lukumäärä;
+        summa += rivi.summa;
+        (rivi.summa > Currency() ? panot : otot) += rivi.summa;
+        viimeinenSelitys = rivi.vientiselitys;
+    }
+    auto pankinSelitys = [&](const QString& koonti) { return lukumäärä == 1 ? viimeinenSelitys : koonti; };
+    auto tilinro = [&](const QString& teksti) { return tilinumero(teksti.trimmed()).value_or(teksti.trimmed()); };
+    QVector<TitoVienti> viennit;
+    if (summa >= Currency()) {
+        if (otot != Currency())
+            viennit << TitoVienti{pankkitili, otot, pankinSelitys(QStringLiteral("Koonti debet")), 0, {}, true};
+        if (panot != Currency())
+            viennit << TitoVienti{pankkitili, panot, pankinSelitys(QStringLiteral("Koonti kredit")), 0, {}, true};
+    }
+    for (const TitoTiliöintirivi& rivi : rivit) {
+        if (rivi.koonti)
+            continue;
+        if (rivi.jakosummat.isEmpty()) {
+            viennit << TitoVienti{tilinro(rivi.onPano() ? rivi.kreditTili : rivi.debetTili), -rivi.summa,
+                                  rivi.vientiselitys, rivi.alvKoodi, rivi.alvProsentti};
+            continue;
+        }
+        QString tilit = rivi.debetTili + rivi.kreditTili;
+        QString summat = rivi.jakosummat;
+        QString selitykset = rivi.vientiselitys;
+        while (!tilit.isEmpty()) {
+            const QString tili = PalautaAlkuosaPalautus(tilit, CrLf);
+            const Currency osa = TitoJakosumma(PalautaAlkuosaPalautus(summat, CrLf));
+            viennit << TitoVienti{tilinro(tili), -osa, PalautaAlkuosaPalautus(selitykset, CrLf), rivi.alvKoodi,
+                                  rivi.alvProsentti};
+        }
+    }
+    if (summa < Currency())
+        viennit << TitoVienti{pankkitili, summa, pankinSelitys(QStringLiteral("Koonti")), 0, {}, true};
+    return viennit;
+}
+
+QVector<Currency> TitoVientienMarkat(const QVector<TitoVienti>& viennit)
+{
+    QVector<Currency> markat;
+    Currency yhteensä;
+    qsizetype tasaaja = viennit.size() - 1;
+    for (qsizetype i = 0; i < viennit.size(); ++i) {
+        markat << markoiksi(viennit[i].euro);
+        yhteensä += markat.last();
+        if (viennit[i].pankki)
+            tasaaja = i;
+    }
+    // The bank entry written last takes the rounding, so the voucher nets to zero in marks too.
+    if (tasaaja >= 0)
+        markat[tasaaja] -= yhteensä;
+    return markat;
+}
+
+QString TitoTiliotteenTiliöinnit(const QVector<TitoTiliöintirivi>& rivit)
+{
+    QString teksti;
+    for (const TitoTiliöintirivi& rivi : rivit) {
+        if (rivi.koonti)
+            continue;
+        if (rivi.jakosummat.isEmpty())
+            teksti += rivi.summa < Currency() ? QStringLiteral("D ") + rivi.debetTili : QStringLiteral("K ") + rivi.kreditTili;
+        else
+            teksti += (rivi.summa < Currency() ? QStringLiteral("D ") : QStringLiteral("K ")) + rivi.debetTili
+                      + rivi.kreditTili;
+        teksti += u'\t';
+    }
+    return teksti;
+}
+
+QString TitoJakovirhe(const QVector<TitoTiliöintirivi>& rivit)
+{
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const TitoTiliöintirivi& rivi = rivit[i];
+        if (rivi.koonti || rivi.jakosummat.isEmpty())
+            continue;
+        Currency yhteensä;
+        for (const QString& osa : rivi.jakosummat.split(CrLf))
+            yhteensä += TitoJakosumma(osa);
+        if (yhteensä != rivi.summa)
+            return QStringLiteral("Rivin ") + QString::number(i + 1)
+                   + QStringLiteral(" jakosummat eivät täsmää tapahtuman summaan, joten tositteet eivät täsmäisi. "
+                                    "Korjaa rivin tiliöinti ennen tallennusta.");
+    }
+    return {};
+}
+
+TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettavat)
+{
+    TitoTallennustulos tulos;
+    if (const QString jakovirhe = TitoJakovirhe(tallennettavat.rivit); !jakovirhe.isEmpty()) {
+        tulos.virhe = jakovirhe;
+        return tulos;
+    }
+    Tiliotekeräjä keräjä;
+    const TitoKävely kävely = TitoTekstiKäy(tallennettavat.teksti, keräjä);
+    if (kävely.tila != TitoKävely::Tila::Valmis) {
+        tulos.virhe = keskeytysviesti(kävely.viesti, keräjä.tiliotteet.isEmpty()
+                                                         ? QStringLiteral("tiedoston alun")
+                                                         : tiliotteenNimi(keräjä.tiliotteet.last()));
+        return tulos;
+    }
+    Kirjaustapahtuma tapahtuma;
+    Tositekirjoittaja kirjoittaja(tapahtuma, tallennettavat);
+    QDate viimeinen;
+    for (const TitoTiliote& tiliote : keräjä.tiliotteet) {
+        if (tiliote.numero == 0)
+            continue;
+        QDate pvm;
+        if (!kirjoittaja.tosite(tiliote, pvm)) {
+            tapahtuma.peru();
+            tulos.tositteita = 0;
+            tulos.virhe = keskeytysviesti(kirjoittaja.virhe, tiliotteenNimi(tiliote));
+            return tulos;
+        }
+        viimeinen = pvm;
+        ++tulos.tositteita;
+    }
+    if (tulos.tositteita > 0) {
+        if (!kirjoittaja.parametrit(viimeinen)) {
+            tapahtuma.peru();
+            tulos.tositteita = 0;
+            tulos.virhe = keskeytysviesti(QString(), QStringLiteral("parametrien päivityksen"));
+            return tulos;
+        }
+        for (int16_t paikka : {TositeNro, VientiNro, TilitNro})
+            SelausPäivitä(paikka);
+    }
+    if (!tapahtuma.vahvista()) {
+        tulos.virhe = keskeytysviesti(QString(), QStringLiteral("tallennuksen vahvistuksen"));
+        tulos.tositteita = 0;
+        return tulos;
+    }
+    tulos.tallennettu = true;
+    return tulos;
+}
+
+}  // namespace zelvo
