@@ -87,6 +87,7 @@ int16_t TulostusForm::TulostuslomakkeenValinta()
     else if (loppu == u"TAR")
         LomakeTyyppiKoodi = 1;
     lomakkeenTaulut_.clear();
+    tauluvalintaTaulut_.clear();
 
     if (LomakeRuudulle(LomakeTiedosto) != 0) {
         // The reader has told why; an empty designer is not shown.
