@@ -9,7 +9,6 @@
 #include "core/valitysmuuttujat.h"
 #include "database/taulut_haku.h"
 #include "designer/lomakemaaritys.h"
-#include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/TabControl.h"
 

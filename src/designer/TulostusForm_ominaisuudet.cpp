@@ -147,7 +147,7 @@ void TulostusForm::KentänOtsikko_LostFocus()
 
 void TulostusForm::SarakeYhteensä_Click(int indeksi)
 {
-    if (RuudunTäyttöKäynnissä != 0 || valintaKäynnissä_)
+    if (valintaKäynnissä_)
         return;
     optioAseta(valittuKenttä(), QStringLiteral("SarakeYhteensä"), indeksi == 0 ? QStringLiteral("true") : QString());
 }

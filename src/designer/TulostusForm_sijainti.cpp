@@ -10,8 +10,8 @@
 #include "designer/lomakemaaritys.h"
 #include "forms/kenttatarkistus.h"
 #include "forms/kontrollikoukut.h"
-#include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/KehysTila.h"
 #include "platform/numeric/CheckedConversion.h"
 #include "platform/ui/Twips.h"
 

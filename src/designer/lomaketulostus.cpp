@@ -449,6 +449,13 @@ bool aja(Ajo& ajo)
     ajo.tapa = ajo.luku(QStringLiteral("Tulostustapa"), 0);
     ajo.tapakysymys = ajo.luku(QStringLiteral("Tulostustapakysymys"), 0);
     ajo.järjestyskysymys = ajo.luku(QStringLiteral("Järjestyskysymys"), -1);
+    // Invoices and sales-ledger forms print the records of the table their definition names.
+    if (koodi == 0 || koodi == 2) {
+        static const QRegularExpression Taulu(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
+        const QString taulu = ajo.arvo(QStringLiteral("Taulu")).trimmed();
+        if (Taulu.match(taulu).hasMatch())
+            ajo.taulu = taulu;
+    }
     if (koodi == 3) {
         if (ajo.valinnat.isEmpty())
             ajo.valinnat = QStringLiteral("Hlönro,Nimi");
