@@ -153,8 +153,8 @@ private:
     bool Tulostusmuoto_LostFocus();
     void alvOletusmääritys();
     void KentanPoisto_Click();
-    // Editor key handling: true when the key was used up here.
-    bool editoriNäppäin(ui::Control& kontrolli, int16_t& merkki);
+    // The key filter of the field editors' boxes.
+    void editoriNäppäin(const ui::Control& kontrolli);
 
     // Form settings.
     void LomakePaperi_Click(int indeksi);

@@ -9,6 +9,7 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/optiolista.h"
+#include "core/ruudukkohaku.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/kenttamaaritykset.h"
@@ -331,7 +332,7 @@ void TulostusForm::alvOletusmääritys()
     c(QStringLiteral("AlvTekstimääritys")).setText(VakioTaiKaavaArvo(QStringLiteral("AlvRivi")).trimmed());
 }
 
-bool TulostusForm::editoriNäppäin(ui::Control& kontrolli, int16_t& merkki)
+void TulostusForm::editoriNäppäin(const ui::Control& kontrolli)
 {
     const QString& nimi = kontrolli.Name();
     if (nimi == u"Korkeus" || nimi == u"Leveys") {
@@ -358,11 +359,7 @@ bool TulostusForm::editoriNäppäin(ui::Control& kontrolli, int16_t& merkki)
         KenttäTyyppi = 0;
         KenttäPituus = 20;
         KenttäKielletytMerkit = QStringLiteral(",");
-    } else {
-        return false;
     }
-    (void)merkki;
-    return false;
 }
 
 void TulostusForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
@@ -373,6 +370,8 @@ void TulostusForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t
         KentänArvo_DblClick();
         return;
     }
+    if (nimi == u"SelTaulu" && TaulukkoEtsiSidomaton(*this, kontrolli, näppäin, vaihto, selTauluEtsittävä_) == -1)
+        return;
     if (nimi == u"AlvTekstimääritys" && näppäin == OKirjain && (vaihto & CtrlVaihto) != 0)
         alvOletusmääritys();
     if ((nimi == u"LomakeKorkeus" || nimi == u"LomakeLeveys") && zoomProsentti_ != 100 && zoomProsentti_ != 0) {

@@ -98,7 +98,7 @@ void TulostusForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
     } else if (nimi == u"Tekstimuunnokset") {
         KenttäPituus = 9999;
     } else {
-        editoriNäppäin(kontrolli, merkki);
+        editoriNäppäin(kontrolli);
     }
     Form::onKeyPress(kontrolli, merkki);
 }

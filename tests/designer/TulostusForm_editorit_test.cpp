@@ -10,7 +10,7 @@
 #include "forms/yleisdialogi.h"
 #include "platform/ui/KehysTila.h"
 
-#include <QTest>
+#include <QFontDatabase>
 
 namespace zelvo::test {
 namespace {
@@ -62,8 +62,15 @@ protected:
 TEST_F(DesignerEditorsTest, FontSizeEmphasisBorderAndSizesGoIntoTheOptions)
 {
     valitse(0);
+    // A scalable font offers every size from 2 to 40.
+    ui::Control& nimet = c(QStringLiteral("FontinNimi"));
+    for (int i = 0; i < nimet.ListCount(); ++i)
+        if (QFontDatabase::isSmoothlyScalable(nimet.List(i))) {
+            nimet.setListIndex(i);
+            break;
+        }
     ui::Control& koot = c(QStringLiteral("FontinKoko"));
-    // A field without a size shows 10; a scalable font offers every size from 2 to 40.
+    // A field without a size shows 10.
     EXPECT_EQ(koot.List(koot.ListIndex()).trimmed(), QStringLiteral("10"));
     EXPECT_EQ(koot.ListCount(), 39);
     koot.setListIndex(koot.ListIndex() + 2);
@@ -139,7 +146,7 @@ TEST_F(DesignerEditorsTest, ColourBoxesStoreTheChosenColour)
     const auto valitseVäri = [&](int laatikko, int väri) {
         ui.modalActions.push_back([väri](QWidget&) {
             ui::Form* valinta = ui::forms().instance(VärivalintaFormNimi);
-            valinta->control(QStringLiteral("Värilaatikko"), väri)->Click();
+            valinta->onClick(*valinta->control(QStringLiteral("Värilaatikko"), väri));
         });
         lomake->onClick(c(QStringLiteral("Väriruutu"), laatikko));
     };
