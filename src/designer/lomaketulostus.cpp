@@ -462,7 +462,8 @@ bool aja(Ajo& ajo)
         ajo.taulu = QStringLiteral("Henkilö");
         ajo.järjestys.clear();
     }
-    for (int i = 0; i <= 20; ++i) {
+    // Every row, so that no answer of an earlier run counts in this one.
+    for (int i = 0; i < RajausRivejä; ++i) {
         const size_t r = size_t(i);
         RajausPituus[r] = RajausTyyppi[r] = RajausLippu1[r] = RajausLippu2[r] = 0;
         RajausMinimi[r] = RajausMaksimi[r] = 0;
