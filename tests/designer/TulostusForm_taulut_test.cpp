@@ -1,6 +1,8 @@
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
+#include "core/kysymykset.h"
 #include "core/palautus.h"
+#include "forms/kysymysruutu.h"
 #include "core/tiedostot.h"
 #include "designer/TulostusForm.h"
 #include "designer/lomakemaaritys.h"
@@ -115,6 +117,19 @@ TEST_F(DesignerTablesTest, FieldGridOffersTheTablesAndTakesAFieldIntoTheValue)
     EXPECT_EQ(lomake->control(QStringLiteral("KentänArvo"))->Text(), odotettu);
     EXPECT_EQ(LomakeKentät[0].teksti, odotettu);
     EXPECT_EQ(lomake->SSTab1().Tab(), VälilehtiKenttä);
+
+    // F7 finds a field by a part of its name.
+    KysymysruutuAsenna();
+    ui.modalActions.push_back([](QWidget&) {
+        ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+        ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(QStringLiteral("tositenum"));
+        ruutu->control(QStringLiteral("Ok"))->Click();
+    });
+    int16_t näppäin = 118;
+    int16_t vaihto = 0;
+    lomake->onKeyDown(*lomake->control(QStringLiteral("SelTaulu")), näppäin, vaihto);
+    EXPECT_EQ(näppäin, 0);
+    EXPECT_EQ(taulukko->cellText(taulukko->row(), 1).toUpper(), QStringLiteral("TOSITENUMERO"));
 }
 
 }  // namespace
