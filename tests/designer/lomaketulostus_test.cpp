@@ -59,15 +59,27 @@ protected:
         return QString::fromUtf8(ohjelma.readAllStandardOutput());
     }
     // What the user does in the selection dialog once it shows, then Ok.
-    static void dialogissa(std::function<void(TulRajausform&)> toimi)
+    void dialogissa(std::function<void(TulRajausform&)> toimi)
     {
-        QTimer::singleShot(0, [toimi] {
-            TulRajausform& d = ui::forms().instance<TulRajausform>();
-            toimi(d);
-            d.control(QStringLiteral("Ok"))->Click();
+        auto* ajastin = new QTimer(&ajastimet);
+        QObject::connect(ajastin, &QTimer::timeout, ajastin, [this, ajastin, toimi] {
+            ui::Form* d = ui::forms().peek(TulRajausformNimi);
+            if (RajausruudunTila != 1 || !d || !d->isLoaded())
+                return;
+            ajastin->stop();
+            ui.activateWindowOf(*d->window());
+            toimi(static_cast<TulRajausform&>(*d));
+            // The file device asks for the file: the one of the test.
+            ui.fileAnswers.push_back(ui::FileDialogResult{TulostustiedostoNimi, 1});
+            d->control(QStringLiteral("Ok"))->Click();
+            // Ok refused (its own message shown): the dialog is cancelled so that the run ends.
+            if (RajausruudunTila == 1)
+                d->control(QStringLiteral("Peruutus"))->Click();
         });
+        ajastin->start(5);
     }
 
+    QObject ajastimet;
     ScriptedUiServices ui;
     Yritysaineisto yritys;
     QString edellinen;
@@ -99,15 +111,18 @@ TEST_F(FormPrintTest, ThreeRecordsChosenInTheDialogGiveThreePages)
                             "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostuskentät=\",,Tilinro,Tyyppi\"]"
                             "[Tulostuslaite=\"2\"]}\r\n"
                             "5,10,10,10,100,Sivu\r\n"));
-    dialogissa([](TulRajausform& d) {
-        d.control(QStringLiteral("TulMista"), 0)->setText(QStringLiteral("1700"));
-        d.control(QStringLiteral("TulMihin"), 0)->setText(QStringLiteral("1910"));
-        d.control(QStringLiteral("TulMista"), 1)->setText(QStringLiteral("-1"));
-        d.control(QStringLiteral("TulMihin"), 1)->setText(QStringLiteral("-1"));
+    // The answers as the dialog keeps them: a text row quoted, a number row a number.
+    dialogissa([](TulRajausform&) {
+        RajausArvo1[0] = QStringLiteral("'1700'");
+        RajausArvo2[0] = QStringLiteral("'1910'");
+        RajausArvo1[1] = QStringLiteral("-1");
+        RajausArvo2[1] = QStringLiteral("-1");
+        RajausLippu1[0] = RajausLippu2[0] = RajausLippu1[1] = RajausLippu2[1] = -1;
     });
     LomakeTulosta(QStringLiteral("TESTI.LOM"));
     EXPECT_EQ(ViimeisinSqlKysely.toStdString(),
-              "Select * From Tilit where Tilinro>='1700' and Tilinro<='1910' and Tyyppi>=-1 and Tyyppi<=-1");
+              "Select * From Tilit where Tilinro>='1700' and Tilinro<='1910' and Tyyppi>=-1 and Tyyppi<=-1")
+        << ui.lastText().toStdString();
     EXPECT_EQ(OdotusTeksti, QStringLiteral("Tulostus käynnissä"));
     const QString teksti = pdfTeksti();
     EXPECT_EQ(teksti.count(QStringLiteral("Sivu")), 3) << teksti.toStdString();
