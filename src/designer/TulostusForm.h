@@ -7,10 +7,12 @@
 #include "designer/lomakearkki.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace zelvo {
 
@@ -24,7 +26,7 @@ inline constexpr int16_t TulostusFormIkkunapaikka = 66;
 // The tabs of the field editors.
 enum TulostusFormVälilehti { VälilehtiLomake = 0, VälilehtiKoord = 1, VälilehtiFontti = 2, VälilehtiKenttä = 3 };
 
-class TulostusForm : public ui::Form {
+class TulostusForm : public ui::Form, public ui::PopupToiminnot, public ui::SidomatonData {
 public:
     TulostusForm();
 
@@ -46,6 +48,35 @@ public:
     static constexpr int EiKohdetta = -2;
     // The zoom step of the zoom list's current item.
     void ZoomAseta();
+    // Adds a field: mode 0 asks its kind, 1 puts one of the default kind at the popup point, 2 at
+    // the default point.
+    void UusiKenttäLisää(int16_t tapa);
+    // Loads the field grid with the fields of the table in the slot.
+    void TauluvalintaanKenttienNimet(int16_t taulunNro);
+    // A cell of the field grid: column 0 the row's number as number text, column 1 the field's
+    // name; empty outside the grid.
+    QString GetUserData(int32_t rivi, int32_t sarake) override;
+    // The grid's rows read from a bookmark (none: from before the first or after the last row)
+    // forwards or backwards, at most lkm of them.
+    QList<int32_t> KirjanmerkitLue(std::optional<int32_t> alku, bool edelliset, int lkm) const;
+    int16_t ValittuTauluNro() const { return valittuTauluNro_; }
+    const QString& TauluvalintaTaulut() const { return tauluvalintaTaulut_; }
+    // Runs the right-click command in PopupKomento.
+    void PopupToimintoSuorita() override;
+    // -1 when the form's size may change (zoom 100 %), else 0 after telling so.
+    int16_t VoikoLomakekokoaMuuttaa();
+
+    // The defaults of new fields.
+    struct Oletukset {
+        int16_t laji = 0;
+        int32_t korkeus = 0;  // millimetres
+        int32_t leveys = 0;
+        QString arvo;
+        QString muoto;
+        int32_t xkoord = 0;  // sheet units
+        int32_t ykoord = 0;
+    };
+    Oletukset& oletukset() { return oletukset_; }
 
     Lomakearkki& arkki() const { return *arkki_; }
     ui::TabControl& SSTab1() const;
@@ -70,6 +101,8 @@ public:
     void onUnload(int16_t& peruuta) override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
+    void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
+    void onDblClick(ui::Control& kontrolli) override;
     void onLostFocus(ui::Control& kontrolli) override;
     void onClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
@@ -104,6 +137,54 @@ private:
     void kenttienRajatNäytä(bool näytä);
     void arkkiPainettu(QPointF piste, int16_t painike, int16_t vaihto);
 
+    // Field editors.
+    int valittuKenttä() const;
+    void optioAseta(int kenttä, const QString& avain, const QString& arvo);
+    void kenttälistaRivi(int kenttä);
+    void KentänArvo_LostFocus();
+    void KentänArvo_DblClick();
+    void KentänOtsikko_LostFocus();
+    void SarakeYhteensä_Click(int indeksi);
+    void koko_LostFocus(bool korkeus);
+    void FontinNimi_Click();
+    void FontinKoko_Click();
+    void TekstinKorostukset_Click(int indeksi);
+    void Väriruutu_Click(int indeksi);
+    bool Tulostusmuoto_LostFocus();
+    void alvOletusmääritys();
+    void KentanPoisto_Click();
+    // The key filter of the field editors' boxes.
+    void editoriNäppäin(const ui::Control& kontrolli);
+
+    // Form settings.
+    void LomakePaperi_Click(int indeksi);
+    void Tulostusvaakatasossa_Click();
+    void lomakekoko_LostFocus(bool korkeus);
+    void oletuskirjoitinValitse();
+    void taustalomakeValitse();
+
+    // Saving and cancelling.
+    void Ok_Click();
+    void Peruutus_Click();
+    QString tallennettavatParametrit() const;
+
+    // Popup commands.
+    void kentätSiirrä(bool pysty, int16_t raja);
+    void kaikkiFontit(bool koko);
+    void oletuksetKentästä();
+
+    // The field grid.
+    void taulutTarjoa(int16_t laji, const QString& teksti);
+    void Tauluvalinta_Click(int indeksi);
+    void TauluvalintaCombo_Click();
+    void SelTaulu_Click();
+    int kenttätaulukonRivi() const;
+    QString kenttätaulukonKenttä(int rivi) const;
+    void kenttätaulukkoRiville(const QString& teksti);
+
+    // Adding fields.
+    int uusiKohde(int16_t laji, QPointF paikka, QSizeF koko, const QString& teksti);
+
     Lomakearkki* arkki_ = nullptr;
     QString tiedostot_;
     QString kysymys_;
@@ -123,6 +204,12 @@ private:
     int näytettyKohde_ = EiKohdetta;
     bool valintaKäynnissä_ = false;
     bool rullaKesken_ = false;
+    bool kokoKesken_[2] = {false, false};
+    Oletukset oletukset_;
+    int16_t valittuTauluNro_ = 0;
+    int32_t selTauluRiviLkm_ = 0;
+    QString tauluvalintaTaulut_;
+    QString selTauluEtsittävä_;
 };
 
 }  // namespace zelvo

@@ -87,6 +87,7 @@ int16_t TulostusForm::TulostuslomakkeenValinta()
     else if (loppu == u"TAR")
         LomakeTyyppiKoodi = 1;
     lomakkeenTaulut_.clear();
+    tauluvalintaTaulut_.clear();
 
     if (LomakeRuudulle(LomakeTiedosto) != 0) {
         // The reader has told why; an empty designer is not shown.
@@ -111,14 +112,13 @@ int16_t TulostusForm::TulostuslomakkeenValinta()
     ZoomAseta();
     zoomOhita_ = false;
 
+    // The sizes follow the font chosen: the font name's handling lists them.
     ui::Control& fontit = c(QStringLiteral("FontinNimi"));
+    valintaKäynnissä_ = true;
     fontit.Clear();
     for (const QString& perhe : QFontDatabase::families())
         fontit.AddItem(perhe);
-    ui::Control& koot = c(QStringLiteral("FontinKoko"));
-    koot.Clear();
-    for (const int koko : QFontDatabase::standardSizes())
-        koot.AddItem(QString::number(koko));
+    valintaKäynnissä_ = false;
 
     // The first label ends selected.
     QList<int> labelit;

@@ -3,6 +3,7 @@
 #include "designer/TulostusForm.h"
 
 #include "forms/asettelu.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/Twips.h"
 
@@ -66,7 +67,11 @@ void TulostusForm::build()
     addControl(ControlKind::TextBox, QStringLiteral("KentänArvo"));
     addControl(ControlKind::CommandButton, QStringLiteral("KentanPoisto")).setCaption(QStringLiteral("&Kentän poisto"));
     addControl(ControlKind::Label, QStringLiteral("Label6")).setCaption(QStringLiteral("Lomake:"));
-    addControl(ControlKind::TextBox, QStringLiteral("LomakkeenNimi")).setEnabled(false);
+    addControl(ControlKind::TextBox, QStringLiteral("LomakkeenNimi"));
+    addControl(ControlKind::CommandButton, QStringLiteral("Ok")).setCaption(QStringLiteral("&Ok"));
+    addControl(ControlKind::CommandButton, QStringLiteral("Peruutus")).setCaption(QStringLiteral("&Peruuta"));
+    c(QStringLiteral("Peruutus")).Cancel = true;
+    addControl(ControlKind::CommandButton, QStringLiteral("UusiKentta")).setCaption(QStringLiteral("&Uusi kenttä"));
     addControl(ControlKind::Label, QStringLiteral("LomakeZoomTeksti")).setCaption(QStringLiteral("Lomakkeen zoomaus:"));
     addControl(ControlKind::ComboBox, QStringLiteral("LomakeZoomCombo")).widgetAs<QComboBox>()->setEditable(false);
 
@@ -131,6 +136,11 @@ void TulostusForm::build()
     c(QStringLiteral("TekstimuunnoksetTeksti")).Move(120, 2640, 2000, Rivi);
     addControl(ControlKind::MultiLineTextBox, QStringLiteral("Tekstimuunnokset"), ui::NoIndex, &lomake)
         .Move(120, 2940, 4400, 1000);
+    for (int i = 0; i < 2; ++i) {
+        ui::Control& selaus = addControl(ControlKind::Label, QStringLiteral("Selauslabel"), i, &lomake);
+        selaus.setCaption(QStringLiteral("S"));
+        selaus.Move(4560, i == 0 ? 2280 : 1920, 240, Rivi);
+    }
     rivi(lomake, QStringLiteral("RuudunScaleTop"), QStringLiteral("Yläreunan kohta ruudussa:"), 4080);
     for (int i = 5; i <= 6; ++i) {
         ui::Control& rulla = addControl(ControlKind::VScrollBar, QStringLiteral("ScrollausBar"), i, &lomake);
@@ -186,6 +196,23 @@ void TulostusForm::build()
         .setCaption(QStringLiteral("Esikatselu"));
     c(QStringLiteral("Esikatselu")).Move(120, 240, 4100, 800);
 
+    // Tab 3: the table choice and the grid of the chosen table's fields.
+    ui::Control& kenttä = *sivut[3];
+    addControl(ControlKind::Label, QStringLiteral("KentanTauluValintaTeksti"), ui::NoIndex, &kenttä)
+        .setCaption(QStringLiteral("Taulu:"));
+    c(QStringLiteral("KentanTauluValintaTeksti")).Move(120, 120, 700, Rivi);
+    for (int i = 0; i < 6; ++i) {
+        ui::Control& nappi = addControl(ControlKind::OptionButton, QStringLiteral("Tauluvalinta"), i, &kenttä);
+        nappi.Move(900 + (i % 2) * 1800, 120 + (i / 2) * 300, 1750, Rivi);
+        nappi.setVisible(false);
+    }
+    addControl(ControlKind::ComboBox, QStringLiteral("TauluvalintaCombo"), ui::NoIndex, &kenttä).Move(900, 120, 3500, Rivi);
+    c(QStringLiteral("TauluvalintaCombo")).widgetAs<QComboBox>()->setEditable(false);
+    c(QStringLiteral("TauluvalintaCombo")).setVisible(false);
+    auto* taulukko = new grid::DataGrid;
+    addWidgetControl(taulukko, QStringLiteral("SelTaulu"), ui::NoIndex, &kenttä).Move(120, 1080, 4300, 3300);
+    QObject::connect(taulukko, &QAbstractItemView::clicked, taulukko, [this] { SelTaulu_Click(); });
+
     // The invoice settings, shown in place of the tabs for an invoice form's row area.
     ui::Control& lasku = addControl(ControlKind::Frame, QStringLiteral("LomakkeenMäärityksiä"));
     lasku.setCaption(QStringLiteral("Lomakkeen määrityksiä"));
@@ -228,6 +255,9 @@ void TulostusForm::onResize()
     c(QStringLiteral("KentänArvoTeksti")).Move(sarake, 1140, 1300, Rivi);
     c(QStringLiteral("KentänArvo")).Move(w - 4000, 1140, 3800, Rivi);
     c(QStringLiteral("KentanPoisto")).Move(w - 3645, 1500, 1600, 360);
+    c(QStringLiteral("UusiKentta")).Move(sarake, 1500, 1600, 360);
+    c(QStringLiteral("Ok")).Move(w - 1185, 360, 1000, 360);
+    c(QStringLiteral("Peruutus")).Move(w - 1185, 840, 1000, 360);
     c(QStringLiteral("Frame1")).Move(sarake, 1920, 3500, 600);
     c(QStringLiteral("NäytäKentänReunat")).Move(sarake, 2580, 3500, 600);
     c(QStringLiteral("SSTab1")).Move(sarake, 3240, 5000, 4800);

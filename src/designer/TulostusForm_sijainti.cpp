@@ -3,12 +3,15 @@
 
 #include "designer/TulostusForm.h"
 
+#include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/valitysmuuttujat.h"
 #include "designer/lomakemaaritys.h"
 #include "forms/kenttatarkistus.h"
 #include "forms/kontrollikoukut.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/KehysTila.h"
 #include "platform/numeric/CheckedConversion.h"
 #include "platform/ui/Twips.h"
 
@@ -74,16 +77,49 @@ void TulostusForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
         KenttäMaksimi = 3000;
     } else if (nimi == u"LomakeZoomCombo") {
         KenttäPituus = 0;
+    } else if (nimi == u"LomakeKorkeus" || nimi == u"LomakeLeveys") {
+        if (zoomProsentti_ != 100 && zoomProsentti_ != 0) {
+            merkki = 0;
+            ui::uiServices().beep();
+            HuomautusNäytä(this, nimi == u"LomakeKorkeus"
+                                     ? QStringLiteral("Lomakkeen korkeutta voi muuttaa vain kun zoom=100")
+                                     : QStringLiteral("Lomakkeen leveyttä voi muuttaa vain kun zoom=100"));
+            return;
+        }
+        KenttäTyyppi = NumeroNäppäin;
+        KenttäPituus = 5;
+        KenttäMinimi = 10;
+        KenttäMaksimi = nimi == u"LomakeKorkeus" ? 350 : 420;
+    } else if (nimi == u"LomakkeenNimi") {
+        KenttäTyyppi = 0;
+        KenttäPituus = 80;
+    } else if (nimi == u"Taustalomake") {
+        KenttäPituus = 50;
+    } else if (nimi == u"Tekstimuunnokset") {
+        KenttäPituus = 9999;
+    } else {
+        editoriNäppäin(kontrolli);
     }
     Form::onKeyPress(kontrolli, merkki);
 }
 
 void TulostusForm::onLostFocus(ui::Control& kontrolli)
 {
-    if (kontrolli.Name() == u"Xkoord")
+    const QString& nimi = kontrolli.Name();
+    if (nimi == u"Xkoord")
         Xkoord_LostFocus();
-    else if (kontrolli.Name() == u"Ykoord")
+    else if (nimi == u"Ykoord")
         Ykoord_LostFocus();
+    else if (nimi == u"KentänArvo")
+        KentänArvo_LostFocus();
+    else if (nimi == u"KentänOtsikko")
+        KentänOtsikko_LostFocus();
+    else if (nimi == u"Korkeus" || nimi == u"Leveys")
+        koko_LostFocus(nimi == u"Korkeus");
+    else if (nimi == u"LomakeKorkeus" || nimi == u"LomakeLeveys")
+        lomakekoko_LostFocus(nimi == u"LomakeKorkeus");
+    else if (nimi == u"Tulostusmuoto" && !Tulostusmuoto_LostFocus())
+        return;
     Form::onLostFocus(kontrolli);
 }
 
@@ -106,13 +142,43 @@ void TulostusForm::onClick(ui::Control& kontrolli)
         const bool määriteltävä = kontrolli.Index() == 2;
         c(QStringLiteral("Alvriviteksti")).setEnabled(määriteltävä);
         c(QStringLiteral("AlvTekstimääritys")).setEnabled(määriteltävä);
+    } else if (nimi == u"FontinNimi") {
+        FontinNimi_Click();
+    } else if (nimi == u"FontinKoko") {
+        FontinKoko_Click();
+    } else if (nimi == u"TekstinKorostukset") {
+        TekstinKorostukset_Click(kontrolli.Index());
+    } else if (nimi == u"SarakeYhteensä") {
+        SarakeYhteensä_Click(kontrolli.Index());
+    } else if (nimi == u"Väriruutu") {
+        Väriruutu_Click(kontrolli.Index());
+    } else if (nimi == u"KentanPoisto") {
+        KentanPoisto_Click();
+    } else if (nimi == u"LomakePaperi") {
+        LomakePaperi_Click(kontrolli.Index());
+    } else if (nimi == u"Tulostusvaakatasossa") {
+        Tulostusvaakatasossa_Click();
+    } else if (nimi == u"LomakkeenOletuskirjoitin" || (nimi == u"Selauslabel" && kontrolli.Index() == 0)) {
+        oletuskirjoitinValitse();
+    } else if (nimi == u"Selauslabel" && kontrolli.Index() == 1) {
+        taustalomakeValitse();
+    } else if (nimi == u"Tauluvalinta") {
+        Tauluvalinta_Click(kontrolli.Index());
+    } else if (nimi == u"TauluvalintaCombo") {
+        TauluvalintaCombo_Click();
+    } else if (nimi == u"Ok") {
+        Ok_Click();
+    } else if (nimi == u"Peruutus") {
+        Peruutus_Click();
+    } else if (nimi == u"UusiKentta") {
+        UusiKenttäLisää(0);
     }
 }
 
 void TulostusForm::onChange(ui::Control& kontrolli)
 {
     const QString& nimi = kontrolli.Name();
-    if (nimi == u"ScrollausBar" && kontrolli.Index() >= 1 && kontrolli.Index() <= 2)
+    if (nimi == u"ScrollausBar" && kontrolli.Index() >= 1 && kontrolli.Index() <= 6)
         ScrollausBar_Change(kontrolli.Index());
     else if (nimi == u"VScroll1" || nimi == u"HScroll1")
         arkki_->vieritä(QPoint(ui::twipsToPixels(c(QStringLiteral("HScroll1")).Value()),
@@ -124,8 +190,25 @@ int16_t TulostusForm::onMouseDown(ui::Control& kontrolli, int16_t painike, int16
     // The sheet runs its own mouse protocol, and its bare part the popup menu.
     if (&kontrolli == &c(QStringLiteral("Tulostuskuva")))
         return 0;
-    // A press off the sheet offers the designer's general commands only.
-    PopUpValinnatAseta(0, 0);
+    const QString& nimi = kontrolli.Name();
+    if (nimi == u"AlvTekstimääritys") {
+        PopupKomentolista = QStringLiteral("Alv-oletusmääritys");
+    } else if (nimi == u"SelTaulu") {
+        auto* taulukko = kontrolli.widgetAs<grid::DataGrid>();
+        const int pikseli = ui::twipsToPixels(y) - taulukko->viewport()->y();
+        const int rivi = taulukko->rowAt(pikseli);
+        PopupKomentolista = QStringLiteral("Etsi kenttä");
+        if (rivi >= 0) {
+            taulukko->setBookmark(rivi);
+            PopupKomentolista += QStringLiteral("/Lisää kenttä kaavaan (") + kenttätaulukonKenttä(rivi) + QLatin1Char(')');
+        }
+    } else if (nimi == u"TabRaami" || nimi == u"Ok" || nimi == u"Peruutus" || nimi == u"LomakeZoomCombo"
+               || nimi.startsWith(u"Lomake") || nimi == u"Taustalomake" || nimi == u"Tekstimuunnokset") {
+        PopupKomentolista.clear();
+    } else {
+        // A press off the sheet offers the designer's general commands only.
+        PopUpValinnatAseta(0, 0);
+    }
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
 
@@ -180,19 +263,38 @@ void TulostusForm::ScrollausBar_Change(int indeksi)
     if (rullaKesken_ || DialogiAuki != 0)
         return;
     const int kohde = KenttäKohdeHae(int(std::trunc(LukuAlusta(c(QStringLiteral("Kentännro")).Text()))));
-    if (kohde < 0)
+    if (indeksi <= 4 && kohde < 0)
         return;
     rullaKesken_ = true;
     arkki_->kahvaKohde = -1;
-    const QRectF& paikka = arkki_->kohteet[kohde].paikka;
+    const QRectF paikka = kohde >= 0 ? arkki_->kohteet[kohde].paikka : QRectF();
     const QSizeF laajuus = arkki_->mittakaava.laajuus;
     double askel = 1;
-    if (indeksi == 1) {
+    switch (indeksi) {
+    case 1:
         LukuRullaa(*this, 1, c(QStringLiteral("Ykoord")), 1, (laajuus.height() - paikka.height()) / PisteMm, askel);
         Ykoord_LostFocus();
-    } else {
+        break;
+    case 2:
         LukuRullaa(*this, 2, c(QStringLiteral("Xkoord")), 1, (laajuus.width() - paikka.width()) / PisteMm, askel);
         Xkoord_LostFocus();
+        break;
+    case 3:
+        LukuRullaa(*this, 3, c(QStringLiteral("Korkeus")), 1, (laajuus.height() - paikka.top()) / PisteMm, askel);
+        koko_LostFocus(true);
+        break;
+    case 4:
+        LukuRullaa(*this, 4, c(QStringLiteral("Leveys")), 1, (laajuus.width() - paikka.left()) / PisteMm, askel);
+        koko_LostFocus(false);
+        break;
+    case 5:
+        LukuRullaa(*this, 5, c(QStringLiteral("LomakeKorkeus")), 10, 350, askel);
+        lomakekoko_LostFocus(true);
+        break;
+    default:
+        LukuRullaa(*this, 6, c(QStringLiteral("LomakeLeveys")), 10, 420, askel);
+        lomakekoko_LostFocus(false);
+        break;
     }
     rullaKesken_ = false;
 }

@@ -112,6 +112,9 @@ void TulostusForm::KenttäValitse(int kohde)
     valintaVälilehdet(laji);
     if (kohde >= 0)
         valintaFontti(kohde, optiot);
+    const bool taulusta = laji == LajiKenttä || laji == LajiRivikenttä || laji == LajiVakioteksti || laji == LajiViiva;
+    if (taulusta && DialogiAuki == 0)
+        taulutTarjoa(laji, kelpaa ? LomakeKentät[kenttä].teksti : QString());
 
     if (laskuLomake_) {
         c(QStringLiteral("LomakkeenMäärityksiä")).setVisible(laji == LajiRivialue);
@@ -213,11 +216,15 @@ void TulostusForm::valintaFontti(int indeksi, const QString& optiot)
     ui::Control& esikatselu = c(QStringLiteral("Esikatselu"));
     if (DialogiAuki == 0) {
         ui::Control& nimet = c(QStringLiteral("FontinNimi"));
+        const int ennen = nimet.ListIndex();
         for (int i = 0; i < nimet.ListCount(); ++i)
             if (nimet.List(i) == kohde.fontti.family()) {
                 nimet.setListIndex(i);
                 break;
             }
+        // The sizes of the font are listed again also when the font stays the same.
+        if (nimet.ListIndex() == ennen)
+            FontinNimi_Click();
         const double annettu = std::trunc(LukuAlusta(OptioArvo(QStringLiteral("Fonttikoko"), optiot)));
         const double koko = annettu == 0 ? 10 : annettu;
         esikatselu.setFontSize(koko);

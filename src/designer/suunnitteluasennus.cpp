@@ -3,6 +3,7 @@
 #include "core/palautus.h"
 #include "designer/TulostusForm.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/lomaketulostus.h"
 #include "designer/tiedostovalinta.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
@@ -32,6 +33,9 @@ void SuunnitteluAsenna()
         ui::forms().instance<TulostusForm>().TulostusFormMääritys(argumentit.value(0), argumentit.value(1),
                                                                  nykyinenMääritys(argumentit.value(2)));
     });
+    // A print menu entry that names a print form prints through it.
+    IkkunanAvaajaRekisteröi(QStringLiteral("LomakeTulosta"),
+                            [](const QStringList& argumentit) { LomakeTulosta(argumentit.value(0)); });
 }
 
 }  // namespace zelvo

@@ -1,10 +1,14 @@
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
+#include "core/kysymykset.h"
 #include "core/palautus.h"
+#include "forms/kysymysruutu.h"
 #include "core/tiedostot.h"
 #include "designer/TulostusForm.h"
 #include "designer/lomakemaaritys.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/TabControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +78,58 @@ TEST_F(DesignerTablesTest, LabelLayoutTakesTheTableOfItsDataFields)
     ASSERT_TRUE(lomake->isLoaded());
     EXPECT_EQ(LomakeTyyppiKoodi, 1);
     EXPECT_EQ(lomake->LomakkeenTaulut().size(), 1);
+}
+
+TEST_F(DesignerTablesTest, FieldGridOffersTheTablesAndTakesAFieldIntoTheValue)
+{
+    kirjoita(QStringLiteral("OMA.LIS"), "Taulu=Tilit,Tosite,Vienti,Tositelaji,Kustannuspaikka,Laskentakohde,Projekti\r\n");
+    kirjoita(QStringLiteral("TAULUT.LOM"), "LOMAKETYYPPI=Kirjanpito\r\n"
+                                           "Parametrit={Parametrit=[Määritysfile=\"OMA.LIS\"]}\r\n"
+                                           "1,10,10,5,40,Tilit.Tilin_nimi\r\n");
+    lomake = &ui::forms().create<TulostusForm>();
+    lomake->TulostusFormMääritys(QStringLiteral("*.LOM"), QString(), QString());
+    ASSERT_TRUE(lomake->isLoaded());
+    // Eight tables (the parameters first): the list replaces the option buttons.
+    ui::Control& lista = *lomake->control(QStringLiteral("TauluvalintaCombo"));
+    EXPECT_TRUE(lista.Visible());
+    EXPECT_EQ(lista.ListCount(), 8);
+    EXPECT_FALSE(lomake->control(QStringLiteral("Tauluvalinta"), 0)->Visible());
+    // The field's own table is chosen and the grid stands on its field.
+    EXPECT_EQ(lomake->ValittuTauluNro(), lomake->TauluvalintaTaulut()[1].unicode());
+    auto* taulukko = lomake->control(QStringLiteral("SelTaulu"))->widgetAs<grid::DataGrid>();
+    ASSERT_GT(taulukko->row(), 0);
+    EXPECT_EQ(taulukko->cellText(taulukko->row(), 1), QStringLiteral("Tilin_nimi"));
+    EXPECT_EQ(taulukko->columnCaption(1), QStringLiteral("Tilit"));
+    EXPECT_EQ(lomake->GetUserData(0, 0), QStringLiteral(" 1"));
+    EXPECT_EQ(lomake->GetUserData(taulukko->model()->rowCount(), 1), QString());
+    const int rivejä = taulukko->model()->rowCount();
+    EXPECT_EQ(lomake->KirjanmerkitLue(std::nullopt, true, 2), (QList<int32_t>{rivejä - 1, rivejä - 2}));
+    EXPECT_EQ(lomake->KirjanmerkitLue(1, false, 100).size(), rivejä - 2);
+
+    // Another table lists its own fields, the first one current.
+    lista.setListIndex(2);
+    EXPECT_EQ(taulukko->columnCaption(1), QStringLiteral("Tosite"));
+    EXPECT_EQ(taulukko->row(), 0);
+    // A click on a field replaces the value, and the tab "Kenttä" stays in front.
+    taulukko->setBookmark(1);
+    emit taulukko->clicked(taulukko->currentIndex());
+    const QString odotettu = QStringLiteral("Tosite.") + taulukko->cellText(1, 1);
+    EXPECT_EQ(lomake->control(QStringLiteral("KentänArvo"))->Text(), odotettu);
+    EXPECT_EQ(LomakeKentät[0].teksti, odotettu);
+    EXPECT_EQ(lomake->SSTab1().Tab(), VälilehtiKenttä);
+
+    // F7 finds a field by a part of its name.
+    KysymysruutuAsenna();
+    ui.modalActions.push_back([](QWidget&) {
+        ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+        ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(QStringLiteral("tositenum"));
+        ruutu->control(QStringLiteral("Ok"))->Click();
+    });
+    int16_t näppäin = 118;
+    int16_t vaihto = 0;
+    lomake->onKeyDown(*lomake->control(QStringLiteral("SelTaulu")), näppäin, vaihto);
+    EXPECT_EQ(näppäin, 0);
+    EXPECT_EQ(taulukko->cellText(taulukko->row(), 1).toUpper(), QStringLiteral("TOSITENUMERO"));
 }
 
 }  // namespace

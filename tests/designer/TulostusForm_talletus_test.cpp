@@ -1,0 +1,131 @@
+// The form's settings, and Ok and Peruuta: what goes into the definition file.
+
+#include "Suunnittelija.h"
+#include "core/huomautus.h"
+#include "core/parametriteksti.h"
+
+namespace zelvo::test {
+namespace {
+
+class DesignerSavingTest : public Suunnittelija {
+protected:
+    void SetUp() override
+    {
+        Suunnittelija::SetUp();
+        kirjoita(QStringLiteral("LASKU.LOM"),
+                 QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                                "Parametrit={Parametrit=[Oletuskirjoitin=\"Laser\"][TulValuutalla=\" 1\"][Oma=\"x\"]}\r\n"
+                                "4,-1,20,5,30,Rivit.Nimike\r\n"
+                                "4,-1,30,5,30,Rivit.Määrä\r\n"
+                                "6,100,10,30,150,\r\n"));
+        avaa(QStringLiteral("LASKU.LOM"));
+        ASSERT_TRUE(lomake->isLoaded());
+    }
+    static QString parametri(const QString& tiedosto, const QString& avain)
+    {
+        QString rivi;
+        for (const QString& r : lue(tiedosto).split(QStringLiteral("\r\n")))
+            if (r.startsWith(QStringLiteral("Parametrit=")))
+                rivi = r.mid(11);
+        QString arvo;
+        ParametriKäsittele(QStringLiteral("Parametrit"), avain, arvo, rivi, QStringLiteral("{Arvo}"));
+        return arvo;
+    }
+    // The last notice: on the designer's notice line while it is the active window, else in a box.
+    QString ilmoitus()
+    {
+        if (lomake->isLoaded() && !c(QStringLiteral("Huomautusteksti")).Caption().isEmpty())
+            return c(QStringLiteral("Huomautusteksti")).Caption();
+        return ui.lastText();
+    }
+    QSizeF laajuus() const { return lomake->arkki().mittakaava.laajuus; }
+};
+
+TEST_F(DesignerSavingTest, PaperSizesWithLandscapeAndOnlyAtFullZoom)
+{
+    struct Tapaus {
+        int paperi;
+        bool vaaka;
+        int korkeus;
+        int leveys;
+    };
+    const Tapaus tapaukset[] = {{1, false, 297, 210}, {2, false, 297, 420}, {1, true, 210, 297}, {2, true, 420, 297}};
+    for (const Tapaus& t : tapaukset) {
+        c(QStringLiteral("Tulostusvaakatasossa")).setValue(t.vaaka ? 1 : 0);
+        c(QStringLiteral("LomakePaperi"), t.paperi).Click();
+        EXPECT_EQ(c(QStringLiteral("LomakeKorkeus")).Text(), QString::number(t.korkeus)) << t.paperi << t.vaaka;
+        EXPECT_EQ(c(QStringLiteral("LomakeLeveys")).Text(), QString::number(t.leveys));
+        EXPECT_NEAR(laajuus().height(), t.korkeus * 56.7, 1e-6);
+        EXPECT_NEAR(laajuus().width(), t.leveys * 56.7, 1e-6);
+    }
+    // The landscape box swaps A4 and A3; with an own size it changes nothing.
+    c(QStringLiteral("Tulostusvaakatasossa")).Click();
+    EXPECT_EQ(c(QStringLiteral("LomakeKorkeus")).Text(), QStringLiteral("297"));
+    c(QStringLiteral("LomakePaperi"), 0).Click();
+    c(QStringLiteral("Tulostusvaakatasossa")).Click();
+    EXPECT_EQ(c(QStringLiteral("LomakeKorkeus")).Text(), QStringLiteral("297"));
+
+    c(QStringLiteral("LomakeZoomCombo")).setListIndex(1);
+    kirjoitaRuutuun(QStringLiteral("LomakeKorkeus"), QStringLiteral("200"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Lomakkeen kokoa voi muuttaa vain, kun zoomaus on 100%"));
+    EXPECT_NEAR(laajuus().height(), 297 * 56.7, 1e-6);
+    c(QStringLiteral("LomakeZoomCombo")).setListIndex(0);
+    kirjoitaRuutuun(QStringLiteral("LomakeKorkeus"), QStringLiteral("200"));
+    EXPECT_NEAR(laajuus().height(), 11340, 1e-6);
+}
+
+TEST_F(DesignerSavingTest, OkWritesTheSettingsAfterArrangingTheRowFields)
+{
+    c(QStringLiteral("LomakkeenOletuskirjoitin")).setCaption(QStringLiteral("oletuskirjoitin"));
+    c(QStringLiteral("Tekstimuunnokset")).setText(QStringLiteral("a=b\nc=d\ne=f\n"));
+    c(QStringLiteral("TulValuutalla"), 0).setValue(-1);
+    // The overlapping row fields are moved apart first: nothing is written on that press.
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(lomake->isLoaded());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Rivialueen kenttiä oli päällekkäin, päällekkäisiä siirrettiin"));
+    EXPECT_FALSE(lue(QStringLiteral("LASKU.LOM")).contains(QStringLiteral("PaperinKoko")));
+
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_FALSE(lomake->isLoaded());
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("PaperinKoko")), QStringLiteral(" 0"));
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Oletuskirjoitin")), QString());
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Tekstimuunnokset")),
+              QStringLiteral("a=b") + QChar(3) + QStringLiteral("c=d") + QChar(3) + QStringLiteral("e=f"));
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("TulValuutalla")), QString());
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Oma")), QStringLiteral("x"));
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Lomaketyyppi")), QStringLiteral("Laskutus"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Lomakkeen 'LASKU.LOM' määritys tallennettu"));
+}
+
+TEST_F(DesignerSavingTest, RenameWritesANewFileAndAFailedWriteKeepsTheWindow)
+{
+    const QString ennen = lue(QStringLiteral("LASKU.LOM"));
+    lomake->AlueenKentätJärjestä();
+    c(QStringLiteral("LomakkeenNimi")).setText(QStringLiteral("UUSI"));
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_EQ(lue(QStringLiteral("LASKU.LOM")), ennen);
+    EXPECT_TRUE(lue(QStringLiteral("UUSI")).startsWith(QStringLiteral("LOMAKETYYPPI=Laskutus")));
+    EXPECT_EQ(LomakeTiedosto, QStringLiteral("UUSI"));
+    bool nimiKerrottu = false;
+    for (const auto& näytetty : ui.shown)
+        nimiKerrottu |= näytetty.text == QStringLiteral("Lomakkeen nimi muutettu, tallennetaan uudella nimellä.\r\n"
+                                                         "Aikaisempi tiedosto (LASKU.LOM) jää ennalleen");
+    EXPECT_TRUE(nimiKerrottu);
+
+    avaa(QStringLiteral("LASKU.LOM"));
+    lomake->AlueenKentätJärjestä();
+    c(QStringLiteral("LomakkeenNimi")).setText(QStringLiteral("puuttuva/KANSIO.LOM"));
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(lomake->isLoaded());
+    EXPECT_TRUE(lomake->window()->isEnabled());
+    EXPECT_EQ(ilmoitus(), QStringLiteral("Lomakkeen 'puuttuva/KANSIO.LOM' määritystä ei tallennettu"));
+
+    ui.shown.clear();
+    c(QStringLiteral("Peruutus")).Click();
+    EXPECT_FALSE(lomake->isLoaded());
+    for (const auto& näytetty : ui.shown)  // no question
+        EXPECT_FALSE(näytetty.text.contains(QLatin1Char('?'))) << näytetty.text.toStdString();
+}
+
+}  // namespace
+}  // namespace zelvo::test
