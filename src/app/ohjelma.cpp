@@ -13,6 +13,7 @@
 #include "designer/suunnitteluasennus.h"
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
+#include "maintenance/yllapitoasennus.h"
 #include "parameters/parametriasennus.h"
 #include "reports/raportit.h"
 #include "transfers/siirtoasennus.h"
@@ -54,6 +55,8 @@ void OhjelmaAsenna()
     SuunnitteluAsenna();
     // The bookkeeping reports that the dispatcher runs by print name.
     RaportitAsenna();
+    // The year-end run, the clearing of all data, earlier years' deletion and the structure editor.
+    YllapitoAsenna();
 }
 
 }  // namespace zelvo
