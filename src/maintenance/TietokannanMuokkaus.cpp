@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {

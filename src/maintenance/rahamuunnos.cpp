@@ -6,28 +6,31 @@ namespace zelvo {
 
 namespace {
 
-// The rate as millionths: 5.94573 is exactly 5945730.
-constexpr __int128 KurssinTarkkuus = 1000000;
-constexpr __int128 SentinYksiköt = Currency::Scale / 100;
+// Products of amounts and rates need more than 64 bits.
+__extension__ typedef __int128 Laaja;
 
-__int128 Kurssina(double kurssi)
+// The rate as millionths: 5.94573 is exactly 5945730.
+constexpr Laaja KurssinTarkkuus = 1000000;
+constexpr Laaja SentinYksiköt = Currency::Scale / 100;
+
+Laaja Kurssina(double kurssi)
 {
-    return __int128(std::llround(kurssi * double(KurssinTarkkuus)));
+    return Laaja(std::llround(kurssi * double(KurssinTarkkuus)));
 }
 
 // floor(osoittaja / nimittäjä) for a positive nimittäjä.
-__int128 AlaspäinJaettu(__int128 osoittaja, __int128 nimittäjä)
+Laaja AlaspäinJaettu(Laaja osoittaja, Laaja nimittäjä)
 {
-    __int128 osamäärä = osoittaja / nimittäjä;
+    Laaja osamäärä = osoittaja / nimittäjä;
     if (osoittaja % nimittäjä != 0 && osoittaja < 0)
         --osamäärä;
     return osamäärä;
 }
 
 // Cents of osoittaja / nimittäjä units, halves up.
-Currency Senteiksi(__int128 osoittaja, __int128 nimittäjä)
+Currency Senteiksi(Laaja osoittaja, Laaja nimittäjä)
 {
-    const __int128 sentit = AlaspäinJaettu(2 * osoittaja + nimittäjä * SentinYksiköt, 2 * nimittäjä * SentinYksiköt);
+    const Laaja sentit = AlaspäinJaettu(2 * osoittaja + nimittäjä * SentinYksiköt, 2 * nimittäjä * SentinYksiköt);
     return Currency::fromUnits(int64_t(sentit * SentinYksiköt));
 }
 
@@ -40,15 +43,15 @@ Currency SenteiksiPyöristä(Currency arvo)
 
 Currency KurssillaKerrottu(Currency arvo, double kurssi)
 {
-    return Senteiksi(__int128(arvo.units()) * Kurssina(kurssi), KurssinTarkkuus);
+    return Senteiksi(Laaja(arvo.units()) * Kurssina(kurssi), KurssinTarkkuus);
 }
 
 Currency KurssillaJaettu(Currency arvo, double kurssi)
 {
-    const __int128 kurssina = Kurssina(kurssi);
+    const Laaja kurssina = Kurssina(kurssi);
     if (kurssina <= 0)
         return Currency();
-    return Senteiksi(__int128(arvo.units()) * KurssinTarkkuus, kurssina);
+    return Senteiksi(Laaja(arvo.units()) * KurssinTarkkuus, kurssina);
 }
 
 }  // namespace zelvo

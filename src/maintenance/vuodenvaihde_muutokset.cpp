@@ -5,6 +5,7 @@
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
 #include "core/viestit.h"
+#include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
