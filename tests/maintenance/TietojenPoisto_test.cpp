@@ -59,7 +59,7 @@ TEST_F(Poisto, OffersTheOlderYearsAndDropsExactlyTheThreeCopiesOfTheChosenOne)
         EXPECT_FALSE(taulut.contains(QLatin1String(poistettu))) << poistettu;
     for (const char* jää : {"Tilit_20221231", "Vienti_20231231", "Tilit_20210430_oma", "Muistio_20211231"})
         EXPECT_TRUE(taulut.contains(QLatin1String(jää))) << jää;
-    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), u"ok");
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 TEST_F(Poisto, NoDeletesNothing)

@@ -18,6 +18,8 @@
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostustyo.h"
 
+#include <functional>
+
 namespace zelvo::test {
 namespace {
 
@@ -49,8 +51,9 @@ TEST(UusiKentta, ChecksInTheirOrder)
         EXPECT_EQ(UusiKenttäTarkista(nimi, t.tyyppi, QString::fromUtf8(t.pituus), pituus), QString::fromUtf8(t.virhe))
             << t.nimi;
         EXPECT_EQ(nimi, QString::fromUtf8(t.tarkistettu)) << t.nimi;
-        if (!*t.virhe)
+        if (!*t.virhe) {
             EXPECT_EQ(pituus, t.tulosPituus) << t.nimi;
+        }
     }
     const LisättyKenttä kenttä{QStringLiteral("Asiakasnro"), 10, 1, 30};
     EXPECT_EQ(LisättyKenttäRivi(kenttä), QStringLiteral("Asiakasnro/ 10/ 1/ 30"));
@@ -112,8 +115,8 @@ TEST_F(Rakenne, AddedFieldsExistAfterTheChangeMarkedAsOwn)
     ASSERT_TRUE(kenttä);
     EXPECT_EQ(kenttä->type, jet::DataType::Text);
     EXPECT_EQ(kenttä->size, 30);
-    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Asiakasnro"), QStringLiteral("Käsittelytapa")), u"Oma");
-    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Arvio"), QStringLiteral("Käsittelytapa")), u"Oma");
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Asiakasnro"), QStringLiteral("Käsittelytapa")), QStringLiteral("Oma"));
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Arvio"), QStringLiteral("Käsittelytapa")), QStringLiteral("Oma"));
 }
 
 TEST_F(Rakenne, ThreeTablesNeedNoScrollBarAndCancelChangesNothing)
@@ -143,7 +146,7 @@ TEST_F(Rakenne, PopupMarksAFieldAndRefusesWithoutOne)
         EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe määrityksen muutoksessa"))) << ui.lastText().toStdString();
         EXPECT_TRUE(PopupKomento.isEmpty());
     });
-    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), QStringLiteral("Käsittelytapa")), u"Oma");
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), QStringLiteral("Käsittelytapa")), QStringLiteral("Oma"));
 }
 
 TEST_F(Rakenne, ReorderKeepsRowsIndexesAndFieldProperties)
@@ -168,8 +171,8 @@ TEST_F(Rakenne, ReorderKeepsRowsIndexesAndFieldProperties)
         EXPECT_EQ(taulu->indexes[i].fieldsText(), indeksit[i].fieldsText());
     }
     EXPECT_FALSE(Tietokanta->table(ApuTaulunNimi));
-    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), QStringLiteral("Muoto")), u">");
-    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilinro"), QStringLiteral("Käsittelytapa")), u"Oma");
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), QStringLiteral("Muoto")), QStringLiteral(">"));
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilinro"), QStringLiteral("Käsittelytapa")), QStringLiteral("Oma"));
 }
 
 TEST_F(Rakenne, AFailedReorderLeavesTheTableAsItWas)

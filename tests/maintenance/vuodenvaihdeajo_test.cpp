@@ -130,7 +130,7 @@ TEST_P(VuodenvaihdeKaudet, ClosesTheYearKeepsItsCopiesAndOpensTheNext)
         ASSERT_TRUE(kopio) << taulu.toStdString();
         EXPECT_EQ(kopio->indexes.size(), Tietokanta->table(taulu)->indexes.size()) << taulu.toStdString();
     }
-    EXPECT_EQ(lukumäärä(u"Vienti_" + d), vientejä - 2);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti_") + d), vientejä - 2);
     EXPECT_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit_%1 where Tilinro='3000'").arg(d)).toDouble(), myynti);
 
     // Balance sheet carried over (the boundary account too), income statement zeroed.
@@ -159,7 +159,7 @@ TEST_P(VuodenvaihdeKaudet, ClosesTheYearKeepsItsCopiesAndOpensTheNext)
               k.alku.toString(QStringLiteral("ddMMyy")));
     EXPECT_EQ(muistio(QStringLiteral("EdellinenVuosi"), QStringLiteral("EdellisenTilikaudenLoppupvm")),
               k.loppu.toString(QStringLiteral("ddMMyy")));
-    EXPECT_EQ(muistio(QStringLiteral("Kirjaukset"), QStringLiteral("SeuraavanTilikaudenKirjauksetSallittu")), u"0");
+    EXPECT_EQ(muistio(QStringLiteral("Kirjaukset"), QStringLiteral("SeuraavanTilikaudenKirjauksetSallittu")), QStringLiteral("0"));
 
     // The open item carried over, the next-period entries ordinary, only their voucher left.
     const QList<QVariantList> erä = yritys.rivit(QStringLiteral(
@@ -176,7 +176,7 @@ TEST_P(VuodenvaihdeKaudet, ClosesTheYearKeepsItsCopiesAndOpensTheNext)
     EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Viennin_tyyppi=0")), 2);
     EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
     EXPECT_TRUE(näytetty(QStringLiteral("Vuodenvaihdeajo suoritettu.\r\nSeuraavalle tilikaudelle kirjatut 2 kpl")));
-    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), u"ok");
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,7 +277,7 @@ TEST_P(VuodenvaihdeVirhe, AFailureRollsEverythingBackAndTellsWhy)
     EXPECT_FALSE(ui.lastText().contains(QStringLiteral("on jo tehty")));
     EXPECT_EQ(Tietokanta->tableNames(), taulut);
     EXPECT_EQ(sisältö(), ennen) << GetParam().askel;
-    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), u"ok");
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
     // The program goes on with its tables open.
     EXPECT_GE(TaulunroNimelläKaikista(QStringLiteral("Vienti")), 0);
 }

@@ -6,6 +6,7 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -45,7 +46,7 @@ void Yllapitokanta::raaka(const QString& lause)
 
 qlonglong Yllapitokanta::lukumäärä(const QString& taulu, const QString& ehto)
 {
-    return arvo(QStringLiteral("select count(*) from \"%1\"%2").arg(taulu, ehto.isEmpty() ? QString() : u" where " + ehto))
+    return arvo(QStringLiteral("select count(*) from \"%1\"%2").arg(taulu, ehto.isEmpty() ? QString() : QStringLiteral(" where ") + ehto))
         .toLongLong();
 }
 
