@@ -13,6 +13,7 @@
 #include "maintenance/kentanlisays.h"
 #include "maintenance/taulunjarjestys.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"

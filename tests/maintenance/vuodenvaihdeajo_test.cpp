@@ -11,6 +11,7 @@
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 
