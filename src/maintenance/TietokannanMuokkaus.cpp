@@ -157,7 +157,8 @@ void TietokannanMuokkaus::TaulunKentätSelausruutuihin()
         const int pilkku = Taulunimet.indexOf(u',');
         const QString taulu = (pilkku < 0 ? Taulunimet : Taulunimet.left(pilkku)).trimmed();
         Taulunimet = pilkku < 0 ? QString() : Taulunimet.mid(pilkku + 1);
-        const int16_t paikka = TaulunroNimelläKaikista(taulu);
+        // Parametrit lies in slot 0, which the search by name passes over.
+        const int16_t paikka = jet::sameName(TaulunNimi(0), taulu) ? int16_t(0) : TaulunroNimelläKaikista(taulu);
         jet::Recordset* tietue = paikka >= 0 ? Taulupaikat[size_t(paikka)].tietue() : nullptr;
         if (!tietue || n >= int(SarakkeenTaulunro.size()))
             continue;

@@ -24,6 +24,9 @@ namespace zelvo {
 
 namespace {
 
+// An entry whose kind or balance-ledger state was never set (Null) is an ordinary entry; the
+// statements read it so, or it would outlive every closed year.
+
 const QString Muistiokenttä = QStringLiteral("ParametriMemo");
 constexpr int SelityksenPituus = 65;
 
@@ -76,7 +79,7 @@ private:
         if (!IndeksitKopioi(QStringLiteral("Tosite"), tosite))
             return false;
         OdotaRuutuNäytä(10);
-        if (!Aja(QStringLiteral("select * into ") + vienti + QStringLiteral(" from vienti where viennin_tyyppi<>1 ")))
+        if (!Aja(QStringLiteral("select * into ") + vienti + QStringLiteral(" from vienti where Nz(viennin_tyyppi,0)<>1 ")))
             return false;
         OdotaRuutuNäytä(15);
         if (!IndeksitKopioi(QStringLiteral("Vienti"), vienti))
@@ -186,7 +189,7 @@ private:
     // Step 14: every entry that is neither an open item nor booked for the next period.
     bool VientienPoisto()
     {
-        if (!Aja(QStringLiteral("Delete * from Vienti where Saldoreskontratila<>1 and viennin_tyyppi<>1 ")))
+        if (!Aja(QStringLiteral("Delete * from Vienti where Nz(Saldoreskontratila,0)<>1 and Nz(viennin_tyyppi,0)<>1 ")))
             return false;
         OdotaRuutuNäytä(53);
         return true;
@@ -201,7 +204,7 @@ private:
             return bool(jäljellä);
         OdotaRuutuNäytä(54);
         auto erät = Tietokanta->openRecordset(QStringLiteral(
-            "Select * from vienti Where Tositenumero > 0 And Saldoreskontratila = 1 And Viennin_tyyppi <> 1 "));
+            "Select * from vienti Where Tositenumero > 0 And Saldoreskontratila = 1 And Nz(Viennin_tyyppi,0) <> 1 "));
         if (!erät)
             return false;
         for (bool on = erät->moveFirst() && erät->hasCurrentRecord(); on; on = erät->moveNext() && !erät->eof()) {
@@ -221,11 +224,11 @@ private:
                 return false;
         }
         OdotaRuutuNäytä(55);
-        if (!Aja(QStringLiteral("Update vienti set Viennin_tyyppi=8 where saldoreskontratila=1 and viennin_tyyppi<>1 ")))
+        if (!Aja(QStringLiteral("Update vienti set Viennin_tyyppi=8 where saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 ")))
             return false;
         OdotaRuutuNäytä(56);
         return Aja(QStringLiteral("Update vienti set Tositenumero=-Tositenumero where Tositenumero>0 and "
-                                  "saldoreskontratila=1 and viennin_tyyppi<>1 "));
+                                  "saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 "));
     }
 
     // Step 16: only vouchers that own a next-period entry stay. A failure here leaves vouchers
@@ -282,7 +285,7 @@ private:
         MuistioAseta(QStringLiteral("Kirjaukset"), QStringLiteral("SeuraavanTilikaudenLoppupvm"), QString());
         QList<std::pair<QString, QVariant>> arvot{{Muistiokenttä, t_.muistio}};
         auto suurimmat = Tietokanta->openRecordset(
-            QStringLiteral("Select max(Tositenumero),max(Pvm) from vienti where Viennin_tyyppi=0"));
+            QStringLiteral("Select max(Tositenumero),max(Pvm) from vienti where Nz(Viennin_tyyppi,0)=0"));
         if (!suurimmat)
             return false;
         const QVariant numero = suurimmat->value(0).value_or(QVariant());

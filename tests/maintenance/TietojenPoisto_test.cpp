@@ -53,7 +53,7 @@ TEST_F(Poisto, OffersTheOlderYearsAndDropsExactlyTheThreeCopiesOfTheChosenOne)
     EXPECT_TRUE(ohjelmaLoppui());
     EXPECT_TRUE(näytetty(QStringLiteral("Poistettiin aikaisemman vuoden (20211231 (31.12.2021)) tiedot.")));
     EXPECT_FALSE(QDir(yritys.kansio() + QStringLiteral("/Automaattiset_varmistukset")).isEmpty());
-    yritys.ohjelmalleAvaa();
+    avaaUudestaan();
     const QStringList taulut = Tietokanta->tableNames();
     for (const char* poistettu : {"Tilit_20211231", "Tosite_20211231", "Vienti_20211231"})
         EXPECT_FALSE(taulut.contains(QLatin1String(poistettu))) << poistettu;

@@ -110,8 +110,7 @@ TEST_F(Rakenne, AddedFieldsExistAfterTheChangeMarkedAsOwn)
     EXPECT_EQ(rivit, (QStringList{QStringLiteral("Asiakasnro/ 10/ ") + tilit + QStringLiteral("/ 30"),
                                   QStringLiteral("Arvio/ 5/ ") + tilit + QStringLiteral("/ 0")}));
     EXPECT_TRUE(ohjelmaLoppui());
-    yritys.ohjelmaltaSulje();
-    yritys.ohjelmalleAvaa();
+    avaaUudestaan();
     const jet::FieldDef* kenttä = Tietokanta->table(QStringLiteral("Tilit"))->field(QStringLiteral("Asiakasnro"));
     ASSERT_TRUE(kenttä);
     EXPECT_EQ(kenttä->type, jet::DataType::Text);

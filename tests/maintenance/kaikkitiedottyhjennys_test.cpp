@@ -38,7 +38,7 @@ TEST_F(Tyhjennys, TypedYesInAnyCaseEmptiesTheBooksAndKeepsTheChart)
 
     ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("TILIKARTAN KAIKKI TIEDOT POISTETTU")));
-    yritys.ohjelmalleAvaa();
+    avaaUudestaan();
     for (const char* taulu : {"Vienti", "Tosite", "Tositelaji", "Saldoreskontra"})
         EXPECT_EQ(lukumäärä(QLatin1String(taulu)), 0) << taulu;
     EXPECT_EQ(lukumäärä(QStringLiteral("Tilit")), tilejä);

@@ -125,6 +125,7 @@ TEST_P(VuodenvaihdeKaudet, ClosesTheYearKeepsItsCopiesAndOpensTheNext)
     aja();
 
     ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
     // The copies, with the indexes of their tables; the next-period entries are not copied.
     for (const QString& taulu : {QStringLiteral("Tilit"), QStringLiteral("Tosite"), QStringLiteral("Vienti")}) {
         const jet::TableSchema* kopio = Tietokanta->table(taulu + u'_' + d);
@@ -194,6 +195,7 @@ TEST_F(Vuodenvaihde, MarksAreBookedUnroundedAndTheirEurosToTheCent)
     ASSERT_TRUE(TaulutKerää());
     aja();
     ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Vuosisaldo_mk"), QStringLiteral("2250")), 1234.5678);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Alkusaldo_euro"), QStringLiteral("2250")), 207.64);
     // Without next-period entries the counters start from zero and the new period's first day.

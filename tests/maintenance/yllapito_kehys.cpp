@@ -1,6 +1,7 @@
 #include "yllapito_kehys.h"
 
 #include "core/kysymykset.h"
+#include "database/avaus.h"
 #include "database/lopetus.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
@@ -77,6 +78,11 @@ void Yllapitokanta::kirjoita(const QString& vastaus)
         ruutu->control(QStringLiteral("KysymysruutuTieto"))->widgetAs<QLineEdit>()->setText(vastaus);
         ruutu->control(QStringLiteral("Ok"))->Click();
     });
+}
+
+void Yllapitokanta::avaaUudestaan()
+{
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
 }
 
 bool Yllapitokanta::näytetty(const QString& alku) const

@@ -29,6 +29,8 @@ protected:
     // The answer typed into the next question box; without a queued answer the box is cancelled.
     void kirjoita(const QString& vastaus);
     bool ohjelmaLoppui() const { return loppuja_ > 0; }
+    // After the program ended: the company opened again as the next start opens it.
+    void avaaUudestaan();
     bool näytetty(const QString& alku) const;
 
     ScriptedUiServices ui;
