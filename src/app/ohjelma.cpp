@@ -14,6 +14,7 @@
 #include "editor/editoriasennus.h"
 #include "lists/listaasennus.h"
 #include "lists/omalista.h"
+#include "maintenance/yllapitoasennus.h"
 #include "parameters/parametriasennus.h"
 #include "reports/raportit.h"
 #include "transfers/siirtoasennus.h"
@@ -57,6 +58,8 @@ void OhjelmaAsenna()
     SuunnitteluAsenna();
     // The bookkeeping reports that the dispatcher runs by print name.
     RaportitAsenna();
+    // The year-end run, the clearing of all data, earlier years' deletion and the structure editor.
+    YllapitoAsenna();
 }
 
 }  // namespace zelvo

@@ -8,6 +8,10 @@
 
 namespace zelvo {
 
+namespace jet {
+struct FieldDef;
+}
+
 inline const QString TyhjäTietokantaNimi = QStringLiteral("Tyhjä_tietokanta.mdb");
 
 // Copies the table with its indexes into a new table `kohde` (replacing one of that name); -1 on
@@ -16,6 +20,8 @@ int16_t TauluKopioi(const QString& lähde, const QString& kohde);
 // Creates on `kohde` an index like each index of `lähde` (unique ones as plain indexes). False at
 // the first index that fails (the current error tells why); the earlier ones stay.
 bool IndeksitKopioi(const QString& lähde, const QString& kohde);
+// A field's type as the listings name it ("Boolean (kyllä/ei)", "Currency (mk/euro)", …).
+QString KentänTyyppiteksti(const jet::FieldDef& kenttä);
 // The text listing of a table's fields and indexes, 70-character lines ended by CR LF.
 QString TaulunKentätTeksti(const QString& taulu);
 // Lists the table's fields and indexes into "tmp.tmp" of the start folder and opens it in the

@@ -27,25 +27,6 @@ void PaikkaSulje(const QString& taulu)
             tietue->close();
 }
 
-QString Tyyppiteksti(const jet::FieldDef& kenttä)
-{
-    switch (int(kenttä.type)) {
-    case 1: return QStringLiteral("Boolean (kyllä/ei)");
-    case 2: return QStringLiteral("Byte (merkki)");
-    case 3: return QStringLiteral("Integer (kokonaisluku)");
-    case 4: return QStringLiteral("Long (pitkä kok.luku)");
-    case 5: return QStringLiteral("Currency (mk/euro)");
-    case 6: return QStringLiteral("Single (nro)");
-    case 7: return QStringLiteral("Double (nro)");
-    case 8: return QStringLiteral("Date (pvm/klo)");
-    case 9: return QStringLiteral("ei määritelty");
-    case 10: return QStringLiteral("Teksti, pituus=") + LukuTekstinä(double(kenttä.effectiveSize())) + QStringLiteral(" mrk");
-    case 11: return QStringLiteral("LongBinary");
-    case 12: return QStringLiteral("Memo");
-    default: return QStringLiteral("Ei tietoa");
-    }
-}
-
 // A line of 70 characters: the first text from column 1, the second from column 40.
 QString Rivi(const QString& ensimmäinen, const QString& toinen)
 {
@@ -88,6 +69,25 @@ int16_t TauluKopioi(const QString& lähde, const QString& kohde)
     return 0;
 }
 
+QString KentänTyyppiteksti(const jet::FieldDef& kenttä)
+{
+    switch (int(kenttä.type)) {
+    case 1: return QStringLiteral("Boolean (kyllä/ei)");
+    case 2: return QStringLiteral("Byte (merkki)");
+    case 3: return QStringLiteral("Integer (kokonaisluku)");
+    case 4: return QStringLiteral("Long (pitkä kok.luku)");
+    case 5: return QStringLiteral("Currency (mk/euro)");
+    case 6: return QStringLiteral("Single (nro)");
+    case 7: return QStringLiteral("Double (nro)");
+    case 8: return QStringLiteral("Date (pvm/klo)");
+    case 9: return QStringLiteral("ei määritelty");
+    case 10: return QStringLiteral("Teksti, pituus=") + LukuTekstinä(double(kenttä.effectiveSize())) + QStringLiteral(" mrk");
+    case 11: return QStringLiteral("LongBinary");
+    case 12: return QStringLiteral("Memo");
+    default: return QStringLiteral("Ei tietoa");
+    }
+}
+
 QString TaulunKentätTeksti(const QString& taulu)
 {
     const jet::TableSchema* määritys = Tietokanta ? Tietokanta->table(taulu) : nullptr;
@@ -97,7 +97,7 @@ QString TaulunKentätTeksti(const QString& taulu)
         + Rivi(QStringLiteral("Kenttä"), QStringLiteral("Tyyppi"));
     const int kenttiä = int(määritys->fields.size());
     for (int i = 0; i < kenttiä; ++i) {
-        teksti += Rivi(määritys->fields[i].name, Tyyppiteksti(määritys->fields[i]));
+        teksti += Rivi(määritys->fields[i].name, KentänTyyppiteksti(määritys->fields[i]));
         OdotaRuutuNäytä(kenttiä > 1 ? 10 + 60 * i / (kenttiä - 1) : 10);
     }
     teksti += QStringLiteral("\r\n") + Rivi(QStringLiteral("Indeksikentän nimi"), QStringLiteral("Kentät"));

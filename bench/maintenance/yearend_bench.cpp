@@ -1,0 +1,135 @@
+// The year-end changes on the generated company of a million entries (the copies of the closing
+// year with their indexes, the balances carried over, the result booked, the new period, the
+// closed year's entries and vouchers removed with the open items kept), in one transaction,
+// beside the same statements run on a copy of the file by raw SQLite in one transaction. Prints
+// both times and their ratio, measured in this run.
+
+#include "app/tilihaut.h"
+#include "company_generator.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "maintenance/vuodenvaihde_muutokset.h"
+#include "platform/jet/Database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+double seconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e9; }
+
+constexpr const char* RawStatements[] = {
+    "BEGIN",
+    "CREATE TABLE \"Tilit_20111231\" AS SELECT * FROM \"Tilit\"",
+    "CREATE INDEX \"r_tilit\" ON \"Tilit_20111231\" (\"Tilinro\")",
+    "CREATE INDEX \"r_tilit2\" ON \"Tilit_20111231\" (\"Tilinrolajittelu\")",
+    "CREATE TABLE \"Tosite_20111231\" AS SELECT * FROM \"Tosite\"",
+    "CREATE INDEX \"r_tosite\" ON \"Tosite_20111231\" (\"Tositenumero\")",
+    "CREATE INDEX \"r_tosite2\" ON \"Tosite_20111231\" (\"Pvm\")",
+    "CREATE TABLE \"Vienti_20111231\" AS SELECT * FROM \"Vienti\" WHERE \"Viennin_tyyppi\"<>1",
+    "CREATE INDEX \"r_vienti\" ON \"Vienti_20111231\" (\"Tositteen_yksilöinti\")",
+    "CREATE INDEX \"r_vienti2\" ON \"Vienti_20111231\" (\"Tilinro\")",
+    "CREATE INDEX \"r_vienti3\" ON \"Vienti_20111231\" (\"Pvm\")",
+    "UPDATE \"Tilit\" SET \"Edellinen_vuosi_alkusaldo_mk\"=\"Alkusaldo_mk\", \"Edellinen_vuosi_mk\"=\"Vuosisaldo_mk\", "
+    "\"Edellinen_vuosi_alkusaldo_euro\"=\"Alkusaldo_euro\", \"Edellinen_vuosi_euro\"=\"Vuosisaldo_euro\", "
+    "\"Alkusaldo_mk\"=CASE WHEN \"Tilinrolajittelu\"<=2999 THEN \"Vuosisaldo_mk\" ELSE 0 END, "
+    "\"Alkusaldo_euro\"=CASE WHEN \"Tilinrolajittelu\"<=2999 THEN \"Vuosisaldo_euro\" ELSE 0 END, "
+    "\"Vuosisaldo_mk\"=CASE WHEN \"Tilinrolajittelu\"<=2999 THEN \"Vuosisaldo_mk\" ELSE 0 END, "
+    "\"Vuosisaldo_euro\"=CASE WHEN \"Tilinrolajittelu\"<=2999 THEN \"Vuosisaldo_euro\" ELSE 0 END WHERE \"Tyyppi\"=-1",
+    "UPDATE \"Tilit\" SET \"Vuosisaldo_euro\"=\"Vuosisaldo_euro\"+1, \"Alkusaldo_euro\"=\"Alkusaldo_euro\"+1 "
+    "WHERE \"Tilinro\"='2700'",
+    "UPDATE \"Parametrit\" SET \"Ed_Vuoden_Tietojen_taulu\"='20111231', \"Viimeinen_tositenro\"=0, \"Suurin_tositenro\"=0",
+    "DELETE FROM \"Vienti\" WHERE \"Saldoreskontratila\"<>1 AND \"Viennin_tyyppi\"<>1",
+    "UPDATE \"Vienti\" SET \"Vientiselitys\"=substr(\"Vientiselitys\"||', '||(SELECT \"Tositeselitys\" FROM \"Tosite\" "
+    "WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"),1,65), \"Vientiselitys_rtf\"=\"Vientiselitys\"||', '||"
+    "(SELECT \"Tositeselitys\" FROM \"Tosite\" WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"), "
+    "\"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 AND \"Viennin_tyyppi\"<>1",
+    "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=8 WHERE \"Saldoreskontratila\"=1 AND \"Viennin_tyyppi\"<>1",
+    "UPDATE \"Vienti\" SET \"Tositenumero\"=-\"Tositenumero\" WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 "
+    "AND \"Viennin_tyyppi\"<>1",
+    "DELETE FROM \"Tosite\" WHERE \"Yksilöinti\" NOT IN (SELECT \"Tositteen_yksilöinti\" FROM \"Vienti\" WHERE "
+    "\"Tosite\".\"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\" AND \"Vienti\".\"Viennin_tyyppi\"=1)",
+    "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=0 WHERE \"Viennin_tyyppi\"=1",
+    "COMMIT",
+};
+
+// The same statements on a copy of the file, through the engine's connection (for its collation)
+// but as plain SQLite text.
+double rawRun(const QString& path, bool& ok)
+{
+    auto db = zelvo::jet::Database::open(path);
+    ok = bool(db);
+    QElapsedTimer timer;
+    timer.start();
+    for (const char* statement : RawStatements) {
+        char* error = nullptr;
+        if (ok && sqlite3_exec(db->handle(), statement, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::printf("raw SQLite failed: %s\n%s\n", error ? error : "", statement);
+            ok = false;
+        }
+        sqlite3_free(error);
+    }
+    return seconds(timer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    using namespace zelvo;
+
+    auto company = bench::generateCompany(bench::benchEntryCount());
+    company->db->close();
+    const QString database = company->folder.filePath(QStringLiteral("Zelvo.mdb"));
+    const QString rawCopy = company->folder.filePath(QStringLiteral("raaka.mdb"));
+    QFile::copy(database, rawCopy);
+    company->db = jet::Database::open(database);
+
+    bool rawOk = false;
+    const double raw = rawRun(rawCopy, rawOk);
+
+    if (!bench::openAsProgram(*company)) {
+        std::printf("FAILED: the company did not open\n");
+        return 1;
+    }
+    VoitonPaikat = {};
+    VoitonPaikat[1] = 1999;
+    VoitonPaikat[2] = 2999;
+    VoitonPaikat[3] = 3999;
+    VuodenvaihteenTiedot tiedot;
+    tiedot.alkupvm = QDate(2011, 1, 1);
+    tiedot.loppupvm = QDate(2011, 12, 31);
+    tiedot.pääte = QStringLiteral("20111231");
+    tiedot.voittovaratTili = QStringLiteral("2700");
+    tiedot.tulos = Currency::fromInteger(1);
+    tiedot.euroina = true;
+    TauluEnsimmäinen(ParametritNro);
+    tiedot.muistio = KenttäLue(ParametritNro, QStringLiteral("ParametriMemo")).toString();
+
+    VuodenvaihteenTulos tulos;
+    jet::ErrorRecord virhe;
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = false;
+    {
+        Kirjaustapahtuma tapahtuma;
+        ok = tapahtuma.tarkista(VuodenvaihdeMuutokset(tiedot, tulos, virhe)) && tapahtuma.vahvista();
+    }
+    const double program = seconds(timer);
+
+    std::printf("entries %d, vouchers %d, open invoices %d\n", company->entries, company->vouchers, company->openInvoices);
+    std::printf("raw SQLite, same statements in one transaction %.3f s\n", raw);
+    std::printf("year-end changes in one transaction %.3f s = %.2f x raw  [target <= 1.5]\n", program, program / raw);
+    if (!ok || !rawOk)
+        std::printf("FAILED: year-end %d (%s), raw %d\n", ok, qPrintable(virhe.description), rawOk);
+    return ok && rawOk ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The print of a table's structure to the print preview: its fields with their types, then its
+// indexes with their fields.
+
+#include <QString>
+
+namespace zelvo {
+
+// An empty name prints nothing; a table the database does not have shows the error box.
+void TaulunKentätEsikatseluun(const QString& taulu);
+
+}  // namespace zelvo

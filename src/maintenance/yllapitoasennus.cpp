@@ -1,0 +1,25 @@
+#include "maintenance/yllapitoasennus.h"
+
+#include "forms/ikkunaavaajat.h"
+#include "maintenance/TietojenPoisto.h"
+#include "maintenance/TietokannanMuokkaus.h"
+#include "maintenance/kaikkitiedottyhjennys.h"
+#include "maintenance/vuodenvaihdeajo.h"
+#include "platform/ui/FormRegistry.h"
+
+namespace zelvo {
+
+void YllapitoAsenna()
+{
+    IkkunanAvaajaRekisteröi(QStringLiteral("Vuodenvaihdeajo"), [](const QStringList&) { Vuodenvaihdeajo(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("KaikkiTiedotTyhjennä"), [](const QStringList&) { KaikkiTiedotTyhjennä(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietojenPoisto.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<TietojenPoisto>().Aloitus(); });
+    // The argument is the request naming the tables.
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietokannanMuokkaus.TietokannanMuokkausAloita"), [](const QStringList& argumentit) {
+        QString pyyntö = argumentit.value(0);
+        ui::forms().instance<TietokannanMuokkaus>().TietokannanMuokkausAloita(pyyntö);
+    });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,307 @@
+// The year-end run on the test company: the copies of the closed year, the balances carried over,
+// the result booked, the next period opened, open items and next-period entries kept; refusals;
+// and a failure at any step leaving the books as they were.
+
+#include "maintenance/vuodenvaihdeajo.h"
+
+#include "yllapito_kehys.h"
+
+#include "app/tilihaut.h"
+#include "core/parametriteksti.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+
+#include <QDate>
+
+namespace zelvo::test {
+namespace {
+
+QString JetPvm(const QDate& pvm)
+{
+    return pvm.toString(QStringLiteral("'#'M/d/yyyy'#'"));
+}
+
+class Vuodenvaihde : public Yllapitokanta {
+protected:
+    void SetUp() override
+    {
+        Yllapitokanta::SetUp();
+        sql(QStringLiteral("insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu, Alkusaldo_euro, "
+                           "Vuosisaldo_euro, Alkusaldo_mk, Vuosisaldo_mk) values ('2250', 'Edellisten tilikausien "
+                           "voitto', -1, 2250, 0, 0, 0, 0)"));
+        VoitonPaikat = {};
+        VoitonPaikat[1] = 1999;
+        VoitonPaikat[2] = 2939;  // the VAT debt is the last balance-sheet account
+        VoitonPaikat[3] = 3999;
+        QString tili = QStringLiteral("2250");
+        ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
+                                        QStringLiteral("EdVuodenVoittovaratTili"), tili));
+        kausi(QDate(2023, 5, 1), QDate(2024, 4, 30), 1);
+    }
+
+    void kausi(const QDate& alku, const QDate& loppu, int valuutta)
+    {
+        sql(QStringLiteral("update Parametrit set Tilikauden_alkupvm=%1, Tilikauden_loppupvm=%2, Käsittelyvaluutta=%3, "
+                           "Tilikartan_tyyppi=0")
+                .arg(JetPvm(alku), JetPvm(loppu))
+                .arg(valuutta));
+    }
+
+    // A year's bookkeeping: an open sales invoice whose voucher has a long description, an
+    // expense paid from the bank, and a voucher booked for the next period.
+    void kirjanpito(const QDate& alku, double myynti, double kulu)
+    {
+        const long lasku = yritys.lisääMyyntilasku(1, alku.addDays(10), myynti);
+        sql(QStringLiteral("update Tosite set Tositeselitys='%1' where Yksilöinti=%2")
+                .arg(QString(60, u'x'))
+                .arg(lasku));
+        sql(QStringLiteral("update Vienti set Vientiselitys='Lasku 1' where Tositteen_yksilöinti=%1 and Tilinro='1700'")
+                .arg(lasku));
+        yritys.lisääTosite(QStringLiteral("M"), 2, alku.addDays(20), QStringLiteral("Kulut"),
+                           {{QStringLiteral("6800"), kulu}, {QStringLiteral("1910"), -kulu}});
+        seuraavanKaudenTosite(alku.addYears(1).addDays(14));
+    }
+
+    void seuraavanKaudenTosite(const QDate& pvm)
+    {
+        sql(QStringLiteral("insert into Tosite (Tositelaji, Tositenumero, Pvm, Tositeselitys) values ('M', 5, %1, 'Seuraava')")
+                .arg(JetPvm(pvm)));
+        const qlonglong tosite = arvo(QStringLiteral("select max(Yksilöinti) from Tosite")).toLongLong();
+        for (const auto& [tili, euro] : {std::pair{"6800", 50.0}, std::pair{"1910", -50.0}})
+            sql(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, "
+                               "Viennin_tyyppi, Saldoreskontratila, Tositteen_yksilöinti) values ('M', 5, %1, '%2', %3, 0, 1, 0, %4)")
+                    .arg(JetPvm(pvm), QLatin1String(tili))
+                    .arg(euro)
+                    .arg(tosite));
+    }
+
+    double saldo(const QString& kenttä, const QString& tili)
+    {
+        return arvo(QStringLiteral("select %1 from Tilit where Tilinro='%2'").arg(kenttä, tili)).toDouble();
+    }
+    QString muistio(const QString& osio, const QString& avain)
+    {
+        QString memo = arvo(QStringLiteral("select ParametriMemo from Parametrit")).toString();
+        QString arvo;
+        ParametriKäsittele(osio, avain, arvo, memo, QStringLiteral("{Arvo}"));
+        return arvo;
+    }
+    QDate parametriPvm(const QString& kenttä)
+    {
+        TauluEnsimmäinen(ParametritNro);
+        return KenttäLue(ParametritNro, kenttä).toDateTime().date();
+    }
+    void aja()
+    {
+        ui.answers.push_back(ui::MessageResult::Yes);
+        Vuodenvaihdeajo();
+    }
+};
+
+struct Kausi {
+    QDate alku, loppu, uusiAlku, uusiLoppu;
+    double myynti, kulu;
+    double tulosEuro, tulosMk;  // booked on the retained earnings
+};
+
+class VuodenvaihdeKaudet : public Vuodenvaihde, public ::testing::WithParamInterface<Kausi> {};
+
+TEST_P(VuodenvaihdeKaudet, ClosesTheYearKeepsItsCopiesAndOpensTheNext)
+{
+    const Kausi k = GetParam();
+    kausi(k.alku, k.loppu, 1);
+    kirjanpito(k.alku, k.myynti, k.kulu);
+    const QString d = k.loppu.toString(QStringLiteral("yyyyMMdd"));
+    const double pankki = saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("1910"));
+    const double alv = saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("2939"));
+    const double myynti = saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("3000"));
+    const qlonglong vientejä = lukumäärä(QStringLiteral("Vienti"));
+    ASSERT_TRUE(TaulutKerää());
+
+    aja();
+
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    // The copies, with the indexes of their tables; the next-period entries are not copied.
+    for (const QString& taulu : {QStringLiteral("Tilit"), QStringLiteral("Tosite"), QStringLiteral("Vienti")}) {
+        const jet::TableSchema* kopio = Tietokanta->table(taulu + u'_' + d);
+        ASSERT_TRUE(kopio) << taulu.toStdString();
+        EXPECT_EQ(kopio->indexes.size(), Tietokanta->table(taulu)->indexes.size()) << taulu.toStdString();
+    }
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti_") + d), vientejä - 2);
+    EXPECT_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit_%1 where Tilinro='3000'").arg(d)).toDouble(), myynti);
+
+    // Balance sheet carried over (the boundary account too), income statement zeroed.
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Alkusaldo_euro"), QStringLiteral("2939")), alv);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Edellinen_vuosi_euro"), QStringLiteral("2939")), alv);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Alkusaldo_euro"), QStringLiteral("1910")), pankki);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("1910")), pankki - 50);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("3000")), 0);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Alkusaldo_euro"), QStringLiteral("3000")), 0);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Edellinen_vuosi_euro"), QStringLiteral("3000")), myynti);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Vuosisaldo_euro"), QStringLiteral("6800")), 50);  // the next-period entry
+    // The result to the cent in both currencies.
+    for (const char* kenttä : {"Vuosisaldo", "Alkusaldo"}) {
+        EXPECT_DOUBLE_EQ(saldo(QLatin1String(kenttä) + QStringLiteral("_euro"), QStringLiteral("2250")), k.tulosEuro);
+        EXPECT_DOUBLE_EQ(saldo(QLatin1String(kenttä) + QStringLiteral("_mk"), QStringLiteral("2250")), k.tulosMk);
+    }
+
+    // The new period, its counters from the next-period voucher, the closed period in the memo.
+    EXPECT_EQ(parametriPvm(QStringLiteral("Tilikauden_alkupvm")), k.uusiAlku);
+    EXPECT_EQ(parametriPvm(QStringLiteral("Tilikauden_loppupvm")), k.uusiLoppu);
+    EXPECT_EQ(parametriPvm(QStringLiteral("Suurin_pvm")), k.alku.addYears(1).addDays(14));
+    EXPECT_EQ(arvo(QStringLiteral("select Suurin_tositenro from Parametrit")).toInt(), 5);
+    EXPECT_EQ(arvo(QStringLiteral("select Viimeinen_tositenro from Parametrit")).toInt(), 5);
+    EXPECT_EQ(arvo(QStringLiteral("select Ed_Vuoden_Tietojen_taulu from Parametrit")).toString(), d);
+    EXPECT_EQ(muistio(QStringLiteral("EdellinenVuosi"), QStringLiteral("EdellisenTilikaudenAlkupvm")),
+              k.alku.toString(QStringLiteral("ddMMyy")));
+    EXPECT_EQ(muistio(QStringLiteral("EdellinenVuosi"), QStringLiteral("EdellisenTilikaudenLoppupvm")),
+              k.loppu.toString(QStringLiteral("ddMMyy")));
+    EXPECT_EQ(muistio(QStringLiteral("Kirjaukset"), QStringLiteral("SeuraavanTilikaudenKirjauksetSallittu")), QStringLiteral("0"));
+
+    // The open item carried over, the next-period entries ordinary, only their voucher left.
+    const QList<QVariantList> erä = yritys.rivit(QStringLiteral(
+        "select Viennin_tyyppi, Tositenumero, Vientiselitys, Vientiselitys_rtf, Tositteen_yksilöinti from Vienti "
+        "where Saldoreskontratila=1"));
+    ASSERT_EQ(erä.size(), 1);
+    const QString koko = QStringLiteral("Lasku 1, ") + QString(60, u'x');
+    EXPECT_EQ(erä[0][0].toInt(), 8);
+    EXPECT_EQ(erä[0][1].toInt(), -1);
+    EXPECT_EQ(erä[0][2].toString(), koko.left(65));
+    EXPECT_EQ(erä[0][3].toString(), koko);
+    EXPECT_EQ(erä[0][4].toInt(), 0);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti")), 3);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Viennin_tyyppi=0")), 2);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
+    EXPECT_TRUE(näytetty(QStringLiteral("Vuodenvaihdeajo suoritettu.\r\nSeuraavalle tilikaudelle kirjatut 2 kpl")));
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kaudet, VuodenvaihdeKaudet,
+    ::testing::Values(
+        // A profit lowers the retained earnings; a loss raises them.
+        Kausi{QDate(2023, 5, 1), QDate(2024, 4, 30), QDate(2024, 5, 1), QDate(2025, 4, 30), 1000, 300.55, -699.45, -4158.74},
+        Kausi{QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2025, 1, 1), QDate(2025, 12, 31), 100, 350.10, 250.10, 1487.03}));
+
+TEST_F(Vuodenvaihde, MarksAreBookedUnroundedAndTheirEurosToTheCent)
+{
+    kausi(QDate(2024, 1, 1), QDate(2024, 12, 31), 0);
+    sql(QStringLiteral("update Tilit set Vuosisaldo_mk=1234.5678 where Tilinro='6800'"));
+    ASSERT_TRUE(TaulutKerää());
+    aja();
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Vuosisaldo_mk"), QStringLiteral("2250")), 1234.5678);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("Alkusaldo_euro"), QStringLiteral("2250")), 207.64);
+    // Without next-period entries the counters start from zero and the new period's first day.
+    EXPECT_EQ(arvo(QStringLiteral("select Suurin_tositenro from Parametrit")).toInt(), 0);
+    EXPECT_EQ(parametriPvm(QStringLiteral("Suurin_pvm")), QDate(2025, 1, 1));
+    EXPECT_EQ(ui.shown.at(ui.shown.size() - 2).text, QStringLiteral("Vuodenvaihdeajo suoritettu."));
+}
+
+TEST_F(Vuodenvaihde, ASecondRunForThePeriodIsRefusedWithTheTimeOfTheFirst)
+{
+    sql(QStringLiteral("select * into Tilit_20240430 from Tilit"));
+    ASSERT_TRUE(TaulutKerää());
+    const QString ennen = sisältö();
+    aja();
+    EXPECT_FALSE(ohjelmaLoppui());
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Vuodenvaihdeajo on jo tehty")));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral(" Tilikauden päättymispvm: 30.04.2024, vuodenvaihdeajo tehty ")
+                                       + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))))
+        << ui.lastText().toStdString();
+    EXPECT_EQ(sisältö(), ennen);
+}
+
+struct Kieltäytyminen {
+    const char* valmistelu;  // engine SQL, or empty
+    int voitonPaikka1;
+    const char* tili;
+    const char* viesti;
+};
+
+class VuodenvaihdeKielletään : public Vuodenvaihde, public ::testing::WithParamInterface<Kieltäytyminen> {};
+
+TEST_P(VuodenvaihdeKielletään, RefusesBeforeAnyChange)
+{
+    const Kieltäytyminen k = GetParam();
+    if (*k.valmistelu)
+        sql(QString::fromUtf8(k.valmistelu));
+    VoitonPaikat[1] = k.voitonPaikka1;
+    QString tili = QString::fromUtf8(k.tili);
+    ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
+                                    QStringLiteral("EdVuodenVoittovaratTili"), tili));
+    const QString ennen = sisältö();
+    ui.answers.push_back(ui::MessageResult::No);
+    Vuodenvaihdeajo();
+    EXPECT_FALSE(ohjelmaLoppui());
+    EXPECT_TRUE(näytetty(QString::fromUtf8(k.viesti))) << ui.lastText().toStdString();
+    EXPECT_EQ(sisältö(), ennen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tapaukset, VuodenvaihdeKielletään,
+    ::testing::Values(
+        Kieltäytyminen{"delete * from Tilit", 1999, "2250", "Yhtään tiliä ei ole avattu"},
+        Kieltäytyminen{"", 0, "2250", "Parametreissa ei kateryhmien tilejä ole määritelty"},
+        Kieltäytyminen{"", 1999, "", "Parametreissa ei ole määritelty tilit 'Voittovarat'-tiliä"},
+        Kieltäytyminen{"", 1999, "9999", "Parametreissa 'Voittovarat'-tiliksi määriteltyä tiliä ei löydy."},
+        Kieltäytyminen{"", 1999, "1000", "Parametreissa 'Voittovarat'-tiliksi määritelty tili 1000 on otsikkotili"},
+        // The question answered No.
+        Kieltäytyminen{"", 1999, "2250", "Vuodevaihdeajoa ei suoritettu"}));
+
+// A failure injected at a step: the trigger (or the table in the way) makes that statement fail.
+struct Virhekohta {
+    const char* askel;
+    const char* sqlite;
+};
+
+class VuodenvaihdeVirhe : public Vuodenvaihde, public ::testing::WithParamInterface<Virhekohta> {};
+
+TEST_P(VuodenvaihdeVirhe, AFailureRollsEverythingBackAndTellsWhy)
+{
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    ASSERT_TRUE(TaulutKerää());
+    raaka(QString::fromUtf8(GetParam().sqlite));
+    const QString ennen = sisältö();
+    const QStringList taulut = Tietokanta->tableNames();
+
+    aja();
+
+    EXPECT_FALSE(ohjelmaLoppui());
+    EXPECT_TRUE(näytetty(QStringLiteral("Vuodenvaihdeajo ei onnistunut, joten kirjanpidon tiedot jätettiin ennalleen: ")))
+        << GetParam().askel << ": " << ui.lastText().toStdString();
+    EXPECT_FALSE(ui.lastText().contains(QStringLiteral("on jo tehty")));
+    EXPECT_EQ(Tietokanta->tableNames(), taulut);
+    EXPECT_EQ(sisältö(), ennen) << GetParam().askel;
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+    // The program goes on with its tables open.
+    EXPECT_GE(TaulunroNimelläKaikista(QStringLiteral("Vienti")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Askeleet, VuodenvaihdeVirhe,
+    ::testing::Values(
+        Virhekohta{"9 Tilit copy", "create table \"Tilit_20240430\" (x)"},
+        Virhekohta{"10 Tosite copy", "create table \"Tosite_20240430\" (x)"},
+        Virhekohta{"10 Vienti copy", "create table \"Vienti_20240430\" (x)"},
+        Virhekohta{"11 balances", "create trigger t before update on Tilit begin select raise(abort, 'saldot'); end"},
+        Virhekohta{"12 result", "create trigger t before update on Tilit when old.Tilinro='2250' and "
+                                "new.Vuosisaldo_euro<>old.Vuosisaldo_euro begin select raise(abort, 'tulos'); end"},
+        Virhekohta{"13 new period", "create trigger t before update on Parametrit begin select raise(abort, 'kausi'); end"},
+        Virhekohta{"14 entries", "create trigger t before delete on Vienti begin select raise(abort, 'viennit'); end"},
+        Virhekohta{"15 open items", "create trigger t before update on Vienti when new.Viennin_tyyppi=8 begin "
+                                    "select raise(abort, 'erät'); end"},
+        Virhekohta{"17 next period", "create trigger t before update on Vienti when old.Viennin_tyyppi=1 begin "
+                                     "select raise(abort, 'seuraava'); end"},
+        Virhekohta{"18 counters", "create trigger t before update on Parametrit when new.Suurin_tositenro<>0 begin "
+                                  "select raise(abort, 'laskurit'); end"}));
+
+}  // namespace
+}  // namespace zelvo::test
