@@ -2,6 +2,7 @@
 
 #include "platform/jet/Catalogue.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 
 #include <QRegularExpression>
@@ -14,15 +15,16 @@ namespace zelvo::jet {
 
 namespace {
 
-// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
-// there are but makes SQLite read them all in order, so it is left out: the text before the last
-// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
-// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
-QStringList countQueriesOf(QString select)
+// The selects whose rows to count or sum in place of a select. An ORDER BY at its end does not
+// change how many rows there are but makes SQLite read them all in order, so it is left out: the
+// text before the last ORDER BY is taken when nothing after it limits the rows. A cut inside a
+// subquery, a window or a quoted text leaves an unbalanced text that does not prepare; the caller
+// then takes the whole, the last one.
+QStringList unorderedSelectsOf(QString select)
 {
     while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
         select.chop(1);
-    QStringList queries;
+    QStringList selects;
     static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
                                               QRegularExpression::CaseInsensitiveOption
                                                   | QRegularExpression::DotMatchesEverythingOption);
@@ -30,10 +32,19 @@ QStringList countQueriesOf(QString select)
     if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
         const QString tail = select.mid(order.capturedStart());
         if (!limit.match(tail).hasMatch())
-            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
+            selects << select.left(order.capturedStart());
     }
-    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
-    return queries;
+    selects << select;
+    return selects;
+}
+
+// The columns of a statement named c0, c1, … for a query over it.
+QString numberedColumns(int columns)
+{
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QStringLiteral("c%1").arg(i);
+    return names.join(u',');
 }
 
 // The stamp of a row whose values have not been read: never the data stamp of the moment.
@@ -251,13 +262,72 @@ std::optional<qint64> Dynaset::countedRows()
     const char* text = sqlite3_sql(statement_.handle());
     if (!text)
         return std::nullopt;
-    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
+    for (const QString& select : unorderedSelectsOf(QString::fromUtf8(text))) {
         SqliteStatement count;
-        if (database()->prepareQuery(count, query) && count.step() == SQLITE_ROW)
+        if (database()->prepareQuery(count, QStringLiteral("SELECT count(*) FROM (%1)").arg(select)) && count.step() == SQLITE_ROW)
             return count.columnInt64(0);
         clearError();
     }
     return std::nullopt;
+}
+
+QString Dynaset::expandedText() const
+{
+    char* text = statement_.isPrepared() ? sqlite3_expanded_sql(statement_.handle()) : nullptr;
+    const QString expanded = text ? QString::fromUtf8(text) : QString();
+    sqlite3_free(text);
+    return expanded;
+}
+
+std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
+{
+    if (!checkOpen() || std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
+        return std::nullopt;
+    QStringList aggregates{QStringLiteral("count(*)")};
+    for (int f : fields)
+        aggregates << QStringLiteral("jet_sum(c%1)").arg(columnOf(f));
+    for (const QString& select : unorderedSelectsOf(expandedText())) {
+        SqliteStatement totals;
+        const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT %3 FROM q")
+                                .arg(numberedColumns(statement_.columnCount()), select, aggregates.join(u','));
+        if (!database()->prepareQuery(totals, sql) || totals.step() != SQLITE_ROW) {
+            clearError();
+            continue;
+        }
+        FieldTotals result;
+        result.records = totals.columnInt64(0);
+        for (int k = 0; k < fields.size(); ++k) {
+            const QVariant sum = totals.column(k + 1);
+            const DataType type = fields_[fields[k]].def.type;
+            result.sums << (sum.isNull() ? QVariant() : type == DataType::Currency ? fromStorage(type, sum) : QVariant(sum.toDouble()));
+        }
+        // Nothing has been written while the statement is not read to its end: the same rows.
+        if (!done_)
+            countedRows_ = result.records;
+        return result;
+    }
+    return std::nullopt;
+}
+
+bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+{
+    if (!checkOpen())
+        return false;
+    if (std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
+        return fail(ItemNotFound);
+    SqliteStatement scan;
+    if (!database()->prepareQuery(scan, expandedText()))
+        return false;
+    QVariantList values;
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        values.clear();
+        for (int f : fields)
+            values << (fields_[f].byValue ? fromStorageByValue(scan.column(columnOf(f)))
+                                          : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
+        row(values);
+    }
+    return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
 }
 
 void Dynaset::releaseStatements()

@@ -21,6 +21,8 @@ public:
     RecordsetType type() const override;
     qint64 recordCount() override;
     qint64 fullRecordCount() override;
+    std::optional<FieldTotals> fieldTotals(const QList<int>& fields) override;
+    bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row) override;
 
 private:
     bool fetchFirst(Row& row) override;
@@ -46,6 +48,10 @@ private:
     // The number of rows the statement gives, by a count query over the same query; nothing when
     // that query cannot be prepared.
     std::optional<qint64> countedRows();
+    // The statement's text with its bound values in place; empty when it has none.
+    QString expandedText() const;
+    // The statement's column of a field.
+    int columnOf(int field) const { return field + (withRowid_ ? 1 : 0); }
 
     SqliteStatement statement_;
     SqliteStatement reread_;  // one row of the base table by its rowid, prepared when first needed
