@@ -9,7 +9,7 @@
 #include "browse/analyysi/pivotlaskenta.h"
 #include "database/tietokanta.h"
 #include "forms/ruudukot_flex.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     window.setCaption(QStringLiteral("Päiväkirjan_analyysiselaus"));
     window.Aloitus(Journal, QString());
     const double browse = clock.nsecsElapsed() / 1e9;
-    const grid::FlexGrid& grid = window.taulukko();
+    const grid::ListGrid& grid = window.taulukko();
     const QString total = grid.TextMatrix(grid.Rows() - 1, 6);
     clock.restart();
     double rawSum = 0;

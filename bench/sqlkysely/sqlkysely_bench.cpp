@@ -10,7 +10,7 @@
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/kontrollikoukut.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     window.FormAloita(parameters);
     const double seconds = clock.nsecsElapsed() / 1e9;
     const QString countLine = window.control(QStringLiteral("Infokenttä"))->Caption();
-    const grid::FlexGrid& list = *window.lista();
+    const grid::ListGrid& list = *window.lista();
     const QString total = list.Rows() > 1 ? list.TextMatrix(list.Rows() - 1, 0) : QString();
 
     std::printf("SQL window list view: '%s', last row '%s', %d grid rows, %.3f s\n", qPrintable(countLine),

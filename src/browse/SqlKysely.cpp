@@ -22,7 +22,7 @@
 #include "printing/tietuetaulukko.h"
 #include "core/luvut.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
@@ -47,6 +47,8 @@ const QString Taulukkonäkymä = QStringLiteral("SelaustaulukkoOption");
 constexpr int16_t KeyUp = 38;
 constexpr int16_t KeyDown = 40;
 constexpr int16_t KeyF6 = 117;
+constexpr int16_t KeyE = 69;
+constexpr int16_t CtrlShiftAlt = 7;
 
 QString määritelty(const QString& parametrit)
 {
@@ -97,7 +99,7 @@ void SqlKysely::build()
     addControl(ui::ControlKind::Label, QStringLiteral("Infokenttä")).Move(3600, 1750, 5900, 255);
     addWidgetControl(new SelausRuudukko, QStringLiteral("Selausruutu")).Move(100, 2100, 9400, 4500);
     control(QStringLiteral("Selausruutu"))->setVisible(false);
-    auto* lista = new grid::FlexGrid;
+    auto* lista = new grid::ListGrid;
     addWidgetControl(lista, QStringLiteral("vsFlexArray1")).Move(100, 2100, 9400, 4500);
     lista->horizontalHeader()->setSectionsMovable(true);
     QObject::connect(lista->horizontalHeader(), &QHeaderView::sectionMoved, [this] { listaJärjestäSarakkeittain(); });
@@ -118,10 +120,10 @@ SelausRuudukko* SqlKysely::taulukko() const
     return c ? static_cast<SelausRuudukko*>(c->widgetAs<grid::DataGrid>()) : nullptr;
 }
 
-grid::FlexGrid* SqlKysely::lista() const
+grid::ListGrid* SqlKysely::lista() const
 {
     ui::Control* c = control(QStringLiteral("vsFlexArray1"));
-    return c ? c->widgetAs<grid::FlexGrid>() : nullptr;
+    return c ? c->widgetAs<grid::ListGrid>() : nullptr;
 }
 
 jet::Recordset* SqlKysely::tulos() const { return selData_->Recordset(); }
@@ -153,7 +155,6 @@ void SqlKysely::FormAloita(const QString& parametrit)
     if (!kysely.isEmpty())
         KyselyMääritelty = -1;
     Load();
-    FlexPerusasetukset(*lista());
     if (FormNäytäOnnistui(*this) == 0) {
         OdotaPois();
         return;
@@ -217,6 +218,11 @@ void SqlKysely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& v
             return;
         }
     }
+    if (kontrolli.Name() == u"Selausruutu" && näppäin == KeyE && vaihto == CtrlShiftAlt) {
+        näppäin = 0;
+        MuokkaustilaValitse();
+        return;
+    }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
 }
 
@@ -261,44 +267,12 @@ void SqlKysely::valintaKyselyyn(const QString& nimi)
 // left to right; the total rows stay where they are.
 void SqlKysely::listaJärjestäSarakkeittain()
 {
-    grid::FlexGrid& t = *lista();
+    grid::ListGrid& t = *lista();
     QList<int> sarakkeet;
     for (int näkyvä = 0; näkyvä < t.Cols(); ++näkyvä)
         sarakkeet << t.horizontalHeader()->logicalIndex(näkyvä);
-    QList<int> paikat;
-    QList<QVariantList> rivit;
-    for (int r = t.FixedRows(); r < t.Rows(); ++r) {
-        if (t.isSubtotalRow(r))
-            continue;
-        paikat << r;
-        QVariantList arvot;
-        for (int s = 0; s < t.Cols(); ++s)
-            arvot << t.cellValue(r, s);
-        rivit << arvot;
-    }
-    const auto ennen = [&sarakkeet](const QVariantList& a, const QVariantList& b) {
-        for (int s : sarakkeet) {
-            const QPartialOrdering järjestys = QVariant::compare(a[s], b[s]);
-            if (järjestys == QPartialOrdering::Less)
-                return true;
-            if (järjestys == QPartialOrdering::Greater)
-                return false;
-            if (järjestys == QPartialOrdering::Unordered) {
-                const int ero = a[s].toString().compare(b[s].toString(), Qt::CaseInsensitive);
-                if (ero != 0)
-                    return ero < 0;
-            }
-        }
-        return false;
-    };
-    std::stable_sort(rivit.begin(), rivit.end(), ennen);
-    t.setRedraw(false);
-    for (int i = 0; i < paikat.size(); ++i)
-        for (int s = 0; s < t.Cols(); ++s)
-            t.setTextMatrix(paikat[i], s, rivit[i][s]);
-    t.setRedraw(true);
-    if (t.Rows() > 1)
-        t.setCurrentCell(1, 0);
+    t.sortByColumns(sarakkeet);
+    t.setCurrentCell(1, 0);
 }
 
 void SqlKysely::näkymäValitse(bool listana)
@@ -317,7 +291,7 @@ void SqlKysely::SuoritaKysely()
 {
     Odota();
     tulosrivi(QString());
-    lista()->setCols(1);
+    lista()->bind(nullptr);
     const SqlLause lause = SqlLauseLuokittele(kyselyteksti());
     if (lause.laji == SqlLauseLaji::Toiminto) {
         toimintoSuorita(lause.teksti);
@@ -332,18 +306,20 @@ void SqlKysely::SuoritaKysely()
         return;
     }
     jet::Recordset& rivit = *selData_->Recordset();
-    taulukko()->bind(&rivit);
-    QCoreApplication::processEvents();
-    tulosrivi(SqlTulosrivi(SqlRivimäärä(rivit), rivit.fieldCount()));
-    if (!listanäkymä()) {
-        AsetaSarakkeidenFormaatti();
-    } else {
+    // The list's totals first: their pass over the rows counts them too.
+    if (listanäkymä()) {
         FlexVälisummat(rivit, *lista(), QString(), QString());
         if (EiMuotoiluja == 0) {
             int16_t muistio = 0;
             FlexSarakkeetMuotoile(rivit, *lista(), muistio);
         }
+        lista()->settle();
     }
+    taulukko()->bind(&rivit);
+    QCoreApplication::processEvents();
+    tulosrivi(SqlTulosrivi(SqlRivimäärä(rivit), rivit.fieldCount()));
+    if (!listanäkymä())
+        AsetaSarakkeidenFormaatti();
     FokusAseta(control(QStringLiteral("SqlKyselyTietokenttä")));
     OdotaPois();
 }

@@ -15,7 +15,7 @@
 namespace zelvo {
 
 namespace grid {
-class FlexGrid;
+class ListGrid;
 }
 namespace jet {
 class Recordset;
@@ -52,12 +52,16 @@ public:
     void SyötäArvoSarakkeeseen();
     // Fills the empty euro twins of the mark amounts in the result's rows, after a question.
     void SqlKyselyPäivitäMkSummatEuroiksi();
+    // Ctrl+Shift+Alt+E on the table view: after the question and the safety archive, the cells of
+    // the result's records can be changed in the table, each change saved at once; refused for
+    // the bookkeeping money fields and the columns that are not a field of the result's table.
+    void MuokkaustilaValitse();
 
     QString kyselyteksti() const;
     void setKyselyteksti(const QString& teksti);
     bool listanäkymä() const;
     SelausRuudukko* taulukko() const;
-    grid::FlexGrid* lista() const;
+    grid::ListGrid* lista() const;
     jet::Recordset* tulos() const;
 
     // State of the window.
@@ -89,6 +93,8 @@ private:
     void kenttävalinta();
     void valintaKyselyyn(const QString& nimi);
     void memoNäytä();
+    // Saves a cell edited in the table view into its record; false (with the reason shown) when not.
+    bool soluTallenna(int rivi, int sarake, const QVariant& arvo);
 
     std::unique_ptr<Datakontrolli> selData_;
 };

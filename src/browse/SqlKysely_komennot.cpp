@@ -19,7 +19,7 @@
 #include "forms/kyselyform.h"
 #include "forms/popupvalikko.h"
 #include "help/rtfeditori.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"

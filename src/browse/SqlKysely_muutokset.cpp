@@ -1,5 +1,6 @@
-// The SQL window's commands that write into the rows of the result: a value into a column and the
-// euro fill. Each is asked first; the value into a column also makes the safety archive.
+// The SQL window's commands that write into the rows of the result: a value into a column, the
+// euro fill and the edit mode of the table view. Each is asked first; the value into a column and
+// the edit mode also make the safety archive.
 
 #include "browse/SqlKysely.h"
 
@@ -15,6 +16,7 @@
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
@@ -86,6 +88,58 @@ void SqlKysely::SqlKyselyPäivitäMkSummatEuroiksi()
     OdotaPois();
     VIESTI(SqlEurotäytönViesti(täyttö));
     SuoritaKysely();
+}
+
+}  // namespace zelvo
+
+namespace zelvo {
+
+void SqlKysely::MuokkaustilaValitse()
+{
+    grid::RecordsetModel* malli = taulukko()->recordsetModel();
+    if (!tulos() || !Tietokanta || !malli)
+        return;
+    if (KysymysKylläEi(QStringLiteral("Sallitaanko kyselyn tietueiden muuttaminen taulukossa?\r\n\r\n")
+                           + QStringLiteral("Jokainen muutos tallennetaan heti tietokantaan. Tietokannasta tehdään ensin "
+                                            "automaattinen varmuuskopio."),
+                       0)
+        != -1)
+        return;
+    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_sql-taulukon_muokkausta_Zelvo.Zip"), 0)
+        == 2) {
+        ViestiStop(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten muokkaustilaa ei valittu. Tiedot ovat ennallaan."));
+        return;
+    }
+    // The mode lasts as long as this result: the next run binds a model of its own.
+    malli->setCellWriter([this](int rivi, int sarake, const QVariant& arvo) { return soluTallenna(rivi, sarake, arvo); });
+    taulukko()->setAllowUpdate(true);
+    VIESTI(QStringLiteral("Tietojen muokkaustila valittu"));
+}
+
+bool SqlKysely::soluTallenna(int rivi, int sarake, const QVariant& arvo)
+{
+    jet::Recordset* rivit = tulos();
+    grid::RecordsetModel* malli = taulukko()->recordsetModel();
+    if (!rivit || !malli || !Tietokanta)
+        return false;
+    const QString este = SqlSarakeEiMuutettavissa(*rivit, sarake);
+    if (!este.isEmpty()) {
+        ViestiHuutomerkki(este);
+        return false;
+    }
+    const std::optional<qint64> kirjanmerkki = malli->bookmarkOfRow(rivi);
+    if (!kirjanmerkki)
+        return false;
+    const SqlMuutos muutos = SqlArvoRiville(*Tietokanta, *rivit, *kirjanmerkki, sarake, arvo.toString());
+    if (!muutos.virhe.isEmpty()) {
+        ViestiStop(QStringLiteral("Tietuetta ei voitu tallentaa, tiedot ovat ennallaan: ") + muutos.virhe);
+        return false;
+    }
+    const QString taulu = rivit->field(sarake).sourceTable;
+    if (TaulunroNimellä(taulu) >= 0)
+        SelausIkkunatPäivitä(taulu);
+    return true;
 }
 
 }  // namespace zelvo

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
@@ -106,9 +108,7 @@ bool SqlKyselyAjetaanLuettaessa(const QString& kysely)
 
 qint64 SqlRivimäärä(jet::Recordset& tulos)
 {
-    if (!tulos.moveFirst() || !tulos.moveLast())
-        return 0;
-    const qint64 rivit = tulos.recordCount();
+    const qint64 rivit = std::max<qint64>(0, tulos.fullRecordCount());
     tulos.moveFirst();
     return rivit;
 }

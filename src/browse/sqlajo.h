@@ -36,7 +36,8 @@ QString SqlKyselyRiveiksi(const QString& kysely);
 // even mention update or delete.
 bool SqlKyselyAjetaanLuettaessa(const QString& kysely);
 
-// The number of rows of a query's result; the result stands on its first row afterwards.
+// The number of rows of a query's result, counted without reading them; the result stands on its
+// first row afterwards.
 qint64 SqlRivimäärä(jet::Recordset& tulos);
 
 inline const QString SqlVainRivimuutokset =

@@ -115,6 +115,21 @@ SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int k
     return muutos;
 }
 
+SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, const QString& arvo)
+{
+    SqlMuutos muutos;
+    const QString nimi = tulos.field(kenttä).def.name;
+    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+        if (!tulos.setBookmark(kirjanmerkki) || !tulos.edit() || !KenttäAseta(tulos, nimi, arvo) || !tulos.update())
+            return false;
+        muutos.tietueita = 1;
+        return true;
+    });
+    if (!muutos.virhe.isEmpty())
+        muutos.tietueita = 0;
+    return muutos;
+}
+
 QString SqlEurotäyttöEiMahdollinen(const jet::Recordset& tulos)
 {
     for (const Europari& pari : europarit(tulos))

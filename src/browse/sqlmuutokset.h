@@ -30,6 +30,9 @@ struct SqlMuutos {
 // one of them cannot be saved.
 SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo);
 
+// Writes the value into the field of the record of the bookmark, in one transaction.
+SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, const QString& arvo);
+
 struct SqlEurotäyttö {
     int parit = 0;
     int summat = 0;

@@ -2,11 +2,13 @@
 
 #include "database/tietokanta.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
 #include <QList>
+#include <utility>
 #include <QVariantList>
 
 namespace zelvo {
@@ -28,10 +30,13 @@ bool Datakontrolli::Refresh()
         MoottorinVirheAseta();
         return false;
     }
-    tietue_ = std::move(uusi);
+    // The previous rows go once the grids show the new ones.
+    const std::unique_ptr<jet::Recordset> edellinen = std::exchange(tietue_, std::move(uusi));
     if (taulukko_)
         taulukkoTäytä();
     tietue_->moveFirst();
+    if (lista_)
+        lista_->bind(tietue_.get());
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The data control of a query form: its record source (an SQL text) run on the company database,
 // and the flex grid bound to it, filled with the rows: row 0 the field names, column 0 fixed,
-// grid column c the recordset's field c - 1.
+// grid column c the recordset's field c - 1; or a list grid, which shows the rows in the same
+// places reading them as they are shown.
 
 #include <QString>
 #include <QVariantList>
@@ -14,6 +15,7 @@ class Recordset;
 }
 namespace grid {
 class FlexGrid;
+class ListGrid;
 }
 
 class Datakontrolli {
@@ -28,6 +30,7 @@ public:
     QVariantList Parameters;
     // The grid that shows the rows; nullptr for none.
     void sido(grid::FlexGrid* taulukko) { taulukko_ = taulukko; }
+    void sido(grid::ListGrid* lista) { lista_ = lista; }
     // Runs the record source as a read-only query and refills the bound grid. False when the
     // database refused it (the current error is then set): the previous rows and grid stay.
     bool Refresh();
@@ -39,6 +42,7 @@ private:
 
     std::unique_ptr<jet::Recordset> tietue_;
     grid::FlexGrid* taulukko_ = nullptr;
+    grid::ListGrid* lista_ = nullptr;
 };
 
 }  // namespace zelvo

@@ -71,7 +71,7 @@ void FlexPerusasetukset(grid::FlexGrid& taulukko)
     taulukko.setTabKeyNavigation(false);
 }
 
-int FlexSarakeNimellä(const grid::FlexGrid& taulukko, const QString& nimi)
+int FlexSarakeNimellä(const grid::GridCells& taulukko, const QString& nimi)
 {
     for (int s = 0; s < taulukko.Cols(); ++s)
         if (taulukko.TextMatrix(0, s).compare(nimi, Qt::CaseInsensitive) == 0)
@@ -79,7 +79,7 @@ int FlexSarakeNimellä(const grid::FlexGrid& taulukko, const QString& nimi)
     return -1;
 }
 
-void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::FlexGrid& taulukko, int16_t& muistio)
+void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::GridCells& taulukko, int16_t& muistio)
 {
     if (taulukko.ColWidthMax() == 0)
         taulukko.setColWidthMax(OletusLeveysMax);
@@ -106,7 +106,7 @@ void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::FlexGrid& taulukko, int
             taulukko.setColWidth(s, taulukko.ColWidthMax());
 }
 
-void FlexVälisummat(jet::Recordset& tietue, grid::FlexGrid& taulukko, const QString& ryhmittely, QString summasarakkeet)
+void FlexVälisummat(jet::Recordset& tietue, grid::GridCells& taulukko, const QString& ryhmittely, QString summasarakkeet)
 {
     if (tietue.recordCount() <= 0 && !(tietue.moveFirst() && tietue.hasCurrentRecord()))
         return;

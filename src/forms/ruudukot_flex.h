@@ -17,6 +17,7 @@ class Recordset;
 }
 namespace grid {
 class FlexGrid;
+class GridCells;
 }
 namespace ui {
 class Control;
@@ -30,19 +31,19 @@ QString FlexSarakelistaTekstinä(const QList<int>& sarakkeet);
 void FlexMuotoilijaAsenna();
 void FlexPerusasetukset(grid::FlexGrid& taulukko);
 // The first column whose heading equals the name without regard to case; -1 when none.
-int FlexSarakeNimellä(const grid::FlexGrid& taulukko, const QString& nimi);
+int FlexSarakeNimellä(const grid::GridCells& taulukko, const QString& nimi);
 // Headings, formats and widths by field type; muistio becomes -1 when a memo field has a column.
-void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::FlexGrid& taulukko, int16_t& muistio);
+void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::GridCells& taulukko, int16_t& muistio);
 // Grand totals and subtotals of the total columns ("," separated; empty: the currency fields'
 // columns) per grouping column ("," separated).
-void FlexVälisummat(jet::Recordset& tietue, grid::FlexGrid& taulukko, const QString& ryhmittely, QString summasarakkeet);
+void FlexVälisummat(jet::Recordset& tietue, grid::GridCells& taulukko, const QString& ryhmittely, QString summasarakkeet);
 // Formats the currency columns, makes them the total columns, adds the subtotals and sizes the columns.
 void FlexSarakeFormaatit(jet::Recordset& tietue, grid::FlexGrid& taulukko, QString& summasarakkeet, const QString& ryhmittely);
 
 // Fits the row heights to the texts of every memo column.
 void FlexRivienKorkeus(jet::Recordset& tietue, grid::FlexGrid& taulukko);
 // Fits the row heights to the texts of one column; a maximum of 0 is 1500 twips.
-void FlexRivienKorkeusSovita(grid::FlexGrid& taulukko, int sarake, int korkeusMax = 0);
+void FlexRivienKorkeusSovita(grid::GridCells& taulukko, int sarake, int korkeusMax = 0);
 
 // Orders a browse by the clicked column (the grid's MouseCol, known once the grid has had the
 // click: call it from the Click). The column's entry of the column order (grid column c is

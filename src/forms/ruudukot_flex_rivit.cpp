@@ -38,11 +38,11 @@ int tekstinKorkeus(const QFontMetrics& mitat, const QString& teksti, int sarakke
 
 }  // namespace
 
-void FlexRivienKorkeusSovita(grid::FlexGrid& taulukko, int sarake, int korkeusMax)
+void FlexRivienKorkeusSovita(grid::GridCells& taulukko, int sarake, int korkeusMax)
 {
     Odota();
     taulukko.setRowHeightMax(korkeusMax == 0 ? OletusKorkeusMax : korkeusMax);
-    const QFontMetrics mitat(taulukko.font());
+    const QFontMetrics mitat(taulukko.cellFont());
     const int perus = taulukko.RowHeight(0);
     taulukko.setWordWrap(true);
     const int leveys = taulukko.ColWidth(sarake);

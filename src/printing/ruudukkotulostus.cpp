@@ -28,7 +28,7 @@ std::vector<int> näkyvätSarakkeet(int sarakkeita, Leveys leveys, print::TableD
 
 }  // namespace
 
-print::TableData FlexTaulukoksi(const grid::FlexGrid& taulukko)
+print::TableData FlexTaulukoksi(const grid::GridCells& taulukko)
 {
     print::TableData tulos;
     const std::vector<int> sarakkeet =

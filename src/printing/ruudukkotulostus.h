@@ -10,12 +10,12 @@ namespace zelvo {
 
 namespace grid {
 class DataGrid;
-class FlexGrid;
+class GridCells;
 }  // namespace grid
 
-// The grid's rows as a table: a flex grid every row (the fixed rows are its headings), a data grid
+// The grid's rows as a table: a flex or list grid every row (the fixed rows are its headings), a data grid
 // its column captions and then its rows. Columns of no width are left out.
-print::TableData FlexTaulukoksi(const grid::FlexGrid& taulukko);
+print::TableData FlexTaulukoksi(const grid::GridCells& taulukko);
 print::TableData DataGridTaulukoksi(const grid::DataGrid& taulukko);
 
 // A preview job of one table under a title.

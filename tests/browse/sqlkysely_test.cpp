@@ -16,7 +16,8 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kyselyform.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
@@ -103,7 +104,7 @@ TEST_F(SqlKyselyKehys, PresetQueryIsBrokenIntoLinesAndShownWithTotals)
     const qint64 rivejä = luku(QStringLiteral("select count(*) from Tilit where Tilinro>='3000'"));
     EXPECT_EQ(info(ikkuna), SqlTulosrivi(rivejä, 3));
     EXPECT_TRUE(ikkuna.listanäkymä());
-    grid::FlexGrid& lista = *ikkuna.lista();
+    grid::ListGrid& lista = *ikkuna.lista();
     EXPECT_EQ(lista.TextMatrix(0, 1), QStringLiteral("Tilinro"));
     bool kaikkiYhteensä = false;
     for (int r = 1; r < lista.Rows(); ++r)
@@ -291,6 +292,47 @@ TEST_F(SqlKyselyKehys, ValueIntoAColumnIsAskedArchivedAndRefreshesTheBrowse)
     EXPECT_EQ(arkistot.size(), 1);
 }
 
+TEST_F(SqlKyselyKehys, EditModeIsAskedAndArchivedAndSavesOnlyWhatItMay)
+{
+    SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tilin_nimi, Vuosisaldo_euro from Tilit where Tilinro='1910'"));
+    ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0)->setValue(1);
+    ikkuna.onClick(*ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0));
+    ASSERT_FALSE(ikkuna.listanäkymä());
+    grid::RecordsetModel& malli = *ikkuna.taulukko()->recordsetModel();
+    const QModelIndex nimi = malli.index(0, 1);
+    auto näppäile = [&ikkuna](int16_t näppäin, int16_t vaihto) {
+        ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
+        return näppäin;
+    };
+    EXPECT_FALSE(malli.flags(nimi) & Qt::ItemIsEditable);
+
+    ui.answers.push_back(ui::MessageResult::No);
+    EXPECT_EQ(näppäile(69, 7), 0) << "the key does not go further";
+    EXPECT_TRUE(arkistot.isEmpty());
+    EXPECT_FALSE(malli.flags(nimi) & Qt::ItemIsEditable);
+    EXPECT_FALSE(malli.setData(nimi, QStringLiteral("Ei tallennu")));
+    EXPECT_EQ(tilinNimi(QStringLiteral("1910")), QStringLiteral("Pankkitili"));
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    näppäile(69, 7);
+    ASSERT_EQ(arkistot.size(), 1);
+    EXPECT_TRUE(arkistot[0].endsWith(QStringLiteral("_Ennen_sql-taulukon_muokkausta_Zelvo.Zip / Pankkitili")));
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Tietojen muokkaustila valittu"));
+    EXPECT_TRUE(ikkuna.taulukko()->AllowUpdate());
+    EXPECT_TRUE(malli.setData(nimi, QStringLiteral("Muokattu")));
+    EXPECT_EQ(tilinNimi(QStringLiteral("1910")), QStringLiteral("Muokattu"));
+    EXPECT_EQ(malli.data(nimi, Qt::DisplayRole).toString(), QStringLiteral("Muokattu"));
+
+    const qint64 saldo = luku(QStringLiteral("select Vuosisaldo_euro * 100 from Tilit where Tilinro='1910'"));
+    EXPECT_FALSE(malli.setData(malli.index(0, 2), QStringLiteral("5")));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
+    EXPECT_EQ(luku(QStringLiteral("select Vuosisaldo_euro * 100 from Tilit where Tilinro='1910'")), saldo);
+
+    aja(ikkuna, QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'"));
+    grid::RecordsetModel& uusi = *ikkuna.taulukko()->recordsetModel();
+    EXPECT_FALSE(uusi.flags(uusi.index(0, 1)) & Qt::ItemIsEditable) << "a new result is read only";
+}
+
 TEST_F(SqlKyselyKehys, EuroFillIsAskedAndReportsWhatItChanged)
 {
     ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Tilit set Alkusaldo_mk=100, Alkusaldo_euro=Null where Tilinro='1910'")));
@@ -316,7 +358,7 @@ TEST_F(SqlKyselyKehys, EuroFillIsAskedAndReportsWhatItChanged)
 TEST_F(SqlKyselyKehys, ListIsSortedAgainAfterAColumnMove)
 {
     SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tyyppi, Vuosisaldo_euro from Tilit order by Tilinro"));
-    grid::FlexGrid& lista = *ikkuna.lista();
+    grid::ListGrid& lista = *ikkuna.lista();
     const int rivejä = lista.Rows();
     ASSERT_GT(rivejä, 3);
     lista.horizontalHeader()->moveSection(2, 1);  // Tyyppi first

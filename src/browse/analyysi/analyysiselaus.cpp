@@ -19,7 +19,7 @@
 #include "forms/ruudukot_flex.h"
 #include "forms/ruudukot_xml.h"
 #include "forms/selausnappaimet_pyynto.h"
-#include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/KehysTila.h"
@@ -90,18 +90,18 @@ void OmaAnalyysiselausformi::build()
     ui::Control& suorita = addControl(K::CommandButton, Suorita);
     suorita.setCaption(QStringLiteral("Suorita valinta"));
     suorita.Move(Reuna, Reuna + Rivi + Väli, 1800, 375);
-    auto* ruudukko = new grid::FlexGrid;
+    auto* ruudukko = new grid::ListGrid;
     ui::Control& taulukko = addWidgetControl(ruudukko, Ruudukko);
     taulukko.Move(Reuna, 1000, 10700, 5800);
     // A click on a cell goes to the dispatcher, which may narrow the linked analysis windows.
-    QObject::connect(ruudukko, &QTableWidget::cellClicked, ruudukko, [this, &taulukko] { onClick(taulukko); });
+    QObject::connect(ruudukko, &grid::ListGrid::cellClicked, ruudukko, [this, &taulukko] { onClick(taulukko); });
     addControl(K::Label, QStringLiteral("Huomautusteksti")).Move(Reuna, 7000, 10700, Rivi);
     data_.sido(ruudukko);
 }
 
-grid::FlexGrid& OmaAnalyysiselausformi::taulukko() const
+grid::ListGrid& OmaAnalyysiselausformi::taulukko() const
 {
-    return *control(Ruudukko)->widgetAs<grid::FlexGrid>();
+    return *control(Ruudukko)->widgetAs<grid::ListGrid>();
 }
 
 void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& parametrit)
@@ -109,8 +109,6 @@ void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& pa
     Load();
     Odota();
     perusSqlKysely_ = sqlKysely;
-    grid::FlexGrid& t = taulukko();
-    FlexPerusasetukset(t);
     unionKysely_ = sqlKysely.contains(QStringLiteral("union"), Qt::CaseInsensitive);
     nykyinenSqlKysely_ = sqlKysely;
     ViimeisinSqlKysely = sqlKysely;
@@ -121,16 +119,14 @@ void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& pa
         return;
     }
     ui::uiServices().processEvents();
-    for (int s = 0; s < t.Cols(); ++s)
-        t.setMergeCol(s, true);
     TeeSarakemääritykset();
     valintakentätTee();
     FormLoadYleinen(*this, FormTaulukko(*this));
     (void)parametrit;  // Editable: editing through the analysis grid is not offered
-    TeeSummasarakkeet();
     Show();
     ui::uiServices().processEvents();
-    TeeSqlKysely();
+    // The rows of the query are shown already: without selections they are not read again.
+    kyselyAja(true);
     ui::uiServices().processEvents();
     OdotaPois();
 }
@@ -193,7 +189,7 @@ void OmaAnalyysiselausformi::TeeSarakemääritykset()
     jet::Recordset* rs = tietue();
     if (!rs)
         return;
-    grid::FlexGrid& t = taulukko();
+    grid::ListGrid& t = taulukko();
     for (int i = 0; i < rs->fieldCount(); ++i) {
         const jet::FieldDef& kenttä = rs->field(i).def;
         const int sarake = FlexSarakeNimellä(t, kenttä.name);
@@ -214,7 +210,7 @@ void OmaAnalyysiselausformi::TeeSummasarakkeet()
     jet::Recordset* rs = tietue();
     if (!rs)
         return;
-    grid::FlexGrid& t = taulukko();
+    grid::ListGrid& t = taulukko();
     struct Summa {
         int sarake;
         QString muoto;
@@ -250,6 +246,11 @@ void OmaAnalyysiselausformi::TeeSummasarakkeet()
 
 bool OmaAnalyysiselausformi::TeeSqlKysely()
 {
+    return kyselyAja(false);
+}
+
+bool OmaAnalyysiselausformi::kyselyAja(bool perusRivitLadattu)
+{
     control(Suorita)->setEnabled(false);
     jet::Recordset* rs = tietue();
     std::vector<AnalyysiValinta> valinnat;
@@ -266,23 +267,25 @@ bool OmaAnalyysiselausformi::TeeSqlKysely()
     if (!kysely)
         return false;
     rajausehtoteksti_ = kysely->rajausehtoteksti;
-    data_.RecordSource = kysely->sql;
-    if (!data_.Refresh()) {
-        ErrorShow(QStringLiteral("Analyysiselauksen kyselyssä"));
-        return false;
+    const bool valintoja = std::any_of(valinnat.begin(), valinnat.end(),
+                                       [](const AnalyysiValinta& v) { return !v.rajaus.isEmpty(); });
+    if (!perusRivitLadattu || valintoja || unionKysely_ || !rs) {
+        data_.RecordSource = kysely->sql;
+        if (!data_.Refresh()) {
+            ErrorShow(QStringLiteral("Analyysiselauksen kyselyssä"));
+            return false;
+        }
     }
     nykyinenSqlKysely_ = kysely->sql;
     ViimeisinSqlKysely = kysely->sql;
     rs = tietue();
-    if (!rs->hasCurrentRecord()) {
-        HuomautusPoistaViiveellä(this);
-    } else {
-        rs->moveLast();
-        const qint64 rivejä = rs->recordCount();
-        rs->moveFirst();
-        HuomautusNäytä(this, LukuTekstinä(double(rivejä)) + QStringLiteral(" riviä"));
-    }
+    // The totals' pass over the rows counts them as well.
     TeeSummasarakkeet();
+    taulukko().settle();
+    if (!rs->hasCurrentRecord())
+        HuomautusPoistaViiveellä(this);
+    else
+        HuomautusNäytä(this, LukuTekstinä(double(rs->fullRecordCount())) + QStringLiteral(" riviä"));
     QString tehty = analyysipyyntö(QStringLiteral("SqlKyselyTehty"));
     pyyntö(tehty);
     return true;
@@ -303,11 +306,11 @@ bool OmaAnalyysiselausformi::pyyntö(QString& teksti)
 
 void OmaAnalyysiselausformi::PopupListaTee()
 {
-    grid::FlexGrid& t = taulukko();
+    grid::ListGrid& t = taulukko();
     hiirenSarake_ = int16_t(t.MouseCol());
     hiirenRivi_ = int16_t(t.MouseRow());
     if (hiirenRivi_ > 0)
-        t.setCurrentCell(hiirenRivi_, std::max<int>(t.currentColumn(), 0));
+        t.setCurrentCell(hiirenRivi_, std::max<int>(t.currentIndex().column(), 0));
     QString solu;
     int16_t tyyppi = 0;
     hiirenSarakkeenNimi_.clear();

@@ -15,7 +15,7 @@
 namespace zelvo {
 
 namespace grid {
-class FlexGrid;
+class ListGrid;
 }
 
 inline const QString AnalyysiselausNimi = QStringLiteral("OmaAnalyysiselausformi");
@@ -37,7 +37,7 @@ public:
     // Fills PopupKomentolista for a right press on the grid at its mouse row and column.
     void PopupListaTee();
 
-    grid::FlexGrid& taulukko() const;
+    grid::ListGrid& taulukko() const;
     jet::Recordset* tietue() const { return data_.Recordset(); }
     const QString& NykyinenSqlKysely() const { return nykyinenSqlKysely_; }
     const QString& Rajausehtoteksti() const { return rajausehtoteksti_; }
@@ -56,6 +56,9 @@ protected:
 
 private:
     void valintakentätTee();
+    // TeeSqlKysely; `perusRivitLadattu` when the rows of the window's own query are shown, which
+    // a query without selections keeps instead of running it again.
+    bool kyselyAja(bool perusRivitLadattu);
     // A request of the kind "Analyysiselaus" or "PopUp" to the dispatcher; true when handled.
     bool pyyntö(QString& teksti);
     QString analyysipyyntö(const QString& alatoiminto) const;

@@ -43,6 +43,8 @@ public:
     // Unbound: each text is a row, its columns separated by tabs; a bookmark is the row from 0.
     void setRows(const QStringList& rows, const QStringList& captions = {});
     bool isBound() const { return recordsetModel_ != nullptr; }
+    // The model of the bound recordset; nullptr when not bound.
+    RecordsetModel* recordsetModel() const { return recordsetModel_; }
     // Array mode: the grid shows the array (not owned) with that many columns; edits write into it.
     void bindArray(GridArray& array, int columns);
     bool isArrayBound() const { return arrayModel_ != nullptr; }

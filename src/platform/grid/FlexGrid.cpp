@@ -1,5 +1,6 @@
 #include "platform/grid/FlexGrid.h"
 
+#include "platform/grid/CellFormat.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <cmath>
 
 namespace zelvo::grid {
 
@@ -18,34 +18,7 @@ namespace {
 constexpr int SubtotalRole = Qt::UserRole + 1;
 constexpr int ValueRole = Qt::UserRole;
 
-FlexGrid::Formatter& formatter()
-{
-    static FlexGrid::Formatter installed;
-    return installed;
-}
-
-QString formatted(const QVariant& value, const QString& format)
-{
-    if (format.isEmpty() || !formatter())
-        return value.typeId() == QMetaType::QString ? value.toString() : gridText(value);
-    return formatter()(value, format);
-}
-
-// The decimals a number format shows ("#####0.00" shows 2); -1 when it is not a number format.
-int formatDecimals(const QString& format)
-{
-    const qsizetype point = format.lastIndexOf(QLatin1Char('.'));
-    if (point < 0)
-        return format.isEmpty() ? -1 : 0;
-    const QStringView decimals = QStringView(format).mid(point + 1);
-    const bool digits = !decimals.isEmpty()
-        && std::all_of(decimals.begin(), decimals.end(), [](QChar c) { return c == u'0' || c == u'#'; });
-    return digits ? int(decimals.size()) : -1;
-}
-
-// Adds up a column's values: money exactly, other numbers in double precision. The total is
-// rounded to the decimals its format shows, so that the rounding errors of a long double sum
-// never show (a zero total as "-0,00").
+// Adds up a column's values: money exactly, other numbers in double precision.
 class ColumnSum {
 public:
     void add(const QVariant& value)
@@ -55,16 +28,7 @@ public:
         else
             other_ += gridNumber(value);
     }
-    double total(const QString& format) const
-    {
-        double sum = money_.toDouble() + other_;
-        const int decimals = formatDecimals(format);
-        if (decimals >= 0 && decimals <= 9) {
-            const double scale = std::pow(10.0, decimals);
-            sum = std::round(sum * scale) / scale;
-        }
-        return sum == 0 ? 0.0 : sum;
-    }
+    double total(const QString& format) const { return roundedTotal(money_.toDouble() + other_, format); }
 
 private:
     Currency money_;
@@ -75,7 +39,7 @@ private:
 
 void FlexGrid::setFormatter(Formatter f)
 {
-    formatter() = std::move(f);
+    setCellFormatter(std::move(f));
 }
 
 FlexGrid::FlexGrid(QWidget* parent)
@@ -143,7 +107,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
         return;
     QTableWidgetItem* it = itemAt(row, col);
     it->setData(ValueRole, value);
-    it->setText(row < fixedRows_ ? value.toString() : formatted(value, formats_.value(col)));
+    it->setText(row < fixedRows_ ? value.toString() : formattedCell(value, formats_.value(col)));
 }
 
 void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows)
@@ -161,7 +125,7 @@ void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList
         for (int k = 0; k < cells; ++k) {
             auto* cell = new QTableWidgetItem;
             cell->setData(ValueRole, values[k]);
-            cell->setText(row < fixedRows_ ? values[k].toString() : formatted(values[k], columnFormats[k]));
+            cell->setText(row < fixedRows_ ? values[k].toString() : formattedCell(values[k], columnFormats[k]));
             setItem(row, firstCol + k, cell);
         }
     }
@@ -175,7 +139,7 @@ void FlexGrid::refreshColumnTexts(int col)
     const bool signalsWereBlocked = model()->blockSignals(true);
     for (int r = fixedRows_; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, col))
-            it->setText(formatted(it->data(ValueRole), format));
+            it->setText(formattedCell(it->data(ValueRole), format));
     model()->blockSignals(signalsWereBlocked);
     viewport()->update();
 }
@@ -292,7 +256,7 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
         captionItem->setText(text);
         QTableWidgetItem* total = itemAt(row, totalOn);
         total->setData(ValueRole, sum);
-        total->setText(formatted(sum, format));
+        total->setText(formattedCell(sum, format));
         for (int c = 0; c < columnCount(); ++c)
             itemAt(row, c)->setBackground(colour);
     };

@@ -4,6 +4,7 @@
 // clicked column. Cells keep their values; a column's format decides the text shown.
 
 #include "platform/grid/CellEditing.h"
+#include "platform/grid/GridCells.h"
 
 #include <QColor>
 #include <QTableWidget>
@@ -11,7 +12,7 @@
 
 namespace zelvo::grid {
 
-class FlexGrid : public QTableWidget, public CellEditing {
+class FlexGrid : public QTableWidget, public CellEditing, public GridCells {
     Q_OBJECT
 public:
     // Formats a value by a format text ("#####0.00", "dd.mm.yyyy"); the program installs its own.
@@ -27,9 +28,9 @@ public:
     std::function<bool(int row, int col)> BeforeEdit;
     std::function<void(int row, int col)> AfterEdit;
 
-    int Rows() const { return rowCount(); }
+    int Rows() const override { return rowCount(); }
     void setRows(int rows) { setRowCount(rows); }
-    int Cols() const { return columnCount(); }
+    int Cols() const override { return columnCount(); }
     void setCols(int cols) { setColumnCount(cols); }
     int FixedRows() const { return fixedRows_; }
     void setFixedRows(int rows) { fixedRows_ = rows; }
@@ -37,29 +38,30 @@ public:
     void setFixedCols(int cols) { fixedCols_ = cols; }
 
     // The text shown in a cell (formatted by its column's format), and the value set.
-    QString TextMatrix(int row, int col) const;
-    QVariant cellValue(int row, int col) const;
-    void setTextMatrix(int row, int col, const QVariant& value);
+    QString TextMatrix(int row, int col) const override;
+    QVariant cellValue(int row, int col) const override;
+    void setTextMatrix(int row, int col, const QVariant& value) override;
     // Sets the cells of rows[i] from (firstRow + i, firstCol) on, as setTextMatrix would; the rows
     // must exist. Made for filling a large grid: each cell is built before the grid takes it, and
     // the view repaints once instead of hearing of every cell.
     void setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows);
 
-    QString ColFormat(int col) const { return formats_.value(col); }
-    void setColFormat(int col, const QString& format);
+    QString ColFormat(int col) const override { return formats_.value(col); }
+    void setColFormat(int col, const QString& format) override;
 
-    int ColWidth(int col) const;
-    void setColWidth(int col, int twips);
-    int RowHeight(int row) const;
-    void setRowHeight(int row, int twips);
-    int ColWidthMax() const { return colWidthMax_; }
-    void setColWidthMax(int twips) { colWidthMax_ = twips; }
+    int ColWidth(int col) const override;
+    void setColWidth(int col, int twips) override;
+    int RowHeight(int row) const override;
+    void setRowHeight(int row, int twips) override;
+    int ColWidthMax() const override { return colWidthMax_; }
+    void setColWidthMax(int twips) override { colWidthMax_ = twips; }
     int RowHeightMax() const { return rowHeightMax_; }
-    void setRowHeightMax(int twips) { rowHeightMax_ = twips; }
+    void setRowHeightMax(int twips) override { rowHeightMax_ = twips; }
     bool WordWrap() const { return wordWrap(); }
-    void setWordWrap(bool on) { QTableWidget::setWordWrap(on); }
+    void setWordWrap(bool on) override { QTableWidget::setWordWrap(on); }
     // Sizes a column to its widest text plus `extraTwips`, at most ColWidthMax when that is set.
-    void autoSizeColumn(int col, int extraTwips = 0);
+    void autoSizeColumn(int col, int extraTwips = 0) override;
+    QFont cellFont() const override { return font(); }
 
     int MergeCells() const { return mergeCells_; }
     void setMergeCells(int mode);
@@ -74,10 +76,10 @@ public:
     // at the end) holding the sum of `totalOn`; `caption` ("%s" takes the group's value) goes into
     // the group column (the first data column for the grand total). Rows already added for the
     // same grouping get the new column's sum instead of new rows.
-    void Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption);
-    bool isSubtotalRow(int row) const;
+    void Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption) override;
+    bool isSubtotalRow(int row) const override;
     // Removes every subtotal row.
-    void clearSubtotals();
+    void clearSubtotals() override;
 
     // Sorts the data rows by a column's values, ascending.
     void sortByColumn(int col);

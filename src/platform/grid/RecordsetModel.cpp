@@ -187,6 +187,21 @@ bool RecordsetModel::setHeaderData(int section, Qt::Orientation orientation, con
     return true;
 }
 
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!writer_ || role != Qt::EditRole || !index.isValid() || !writer_(index.row(), index.column(), value))
+        return false;
+    blocks_.remove(index.row() - index.row() % BlockSize);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return writer_ && index.isValid() ? flags | Qt::ItemIsEditable : flags;
+}
+
 int RecordsetModel::rowOfBookmark(qint64 bookmark) const
 {
     for (;;) {

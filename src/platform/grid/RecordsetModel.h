@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace zelvo::jet {
@@ -41,6 +42,12 @@ public:
     int rowOfBookmark(qint64 bookmark) const;
     std::optional<qint64> bookmarkOfRow(int row) const;
     QVariant value(int row, int column) const;
+    // Makes the cells editable: an edit goes to the writer (row, column, value), which saves it
+    // into the record and returns whether it did; the row is then read again.
+    using CellWriter = std::function<bool(int row, int column, const QVariant& value)>;
+    void setCellWriter(CellWriter writer) { writer_ = std::move(writer); }
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // How many blocks of values have been read since the last reload.
     int blocksRead() const { return blocksRead_; }
 
@@ -59,6 +66,7 @@ private:
     mutable QHash<int, QList<QVariantList>> blocks_;
     mutable int blocksRead_ = 0;
     QMap<int, QString> captions_;
+    CellWriter writer_;
 };
 
 // The text a grid shows for a stored value: dates as d.m.yyyy, numbers with a decimal comma.

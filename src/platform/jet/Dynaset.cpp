@@ -1,6 +1,7 @@
 #include "platform/jet/Dynaset.h"
 
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/QueryColumns.h"
 
@@ -11,6 +12,15 @@
 namespace zelvo::jet {
 
 namespace {
+
+// The columns of a statement named c0, c1, … for a query over it.
+QString numberedColumns(int columns)
+{
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QStringLiteral("c%1").arg(i);
+    return names.join(u',');
+}
 
 // The stamp of a row whose values have not been read: never the data stamp of the moment.
 constexpr quint64 ValuesNotRead = ~quint64(0);
@@ -191,6 +201,65 @@ qint64 Dynaset::fullRecordCount()
         }
     }
     return deleted_.count(false);
+}
+
+QString Dynaset::expandedText() const
+{
+    char* text = statement_.isPrepared() ? sqlite3_expanded_sql(statement_.handle()) : nullptr;
+    const QString expanded = text ? QString::fromUtf8(text) : QString();
+    sqlite3_free(text);
+    return expanded;
+}
+
+std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
+{
+    if (!checkOpen() || std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
+        return std::nullopt;
+    QStringList aggregates{QStringLiteral("count(*)")};
+    for (int f : fields)
+        aggregates << QStringLiteral("jet_sum(c%1)").arg(columnOf(f));
+    for (const QString& select : unorderedSelectsOf(expandedText())) {
+        SqliteStatement totals;
+        const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT %3 FROM q")
+                                .arg(numberedColumns(statement_.columnCount()), select, aggregates.join(u','));
+        if (!database()->prepareQuery(totals, sql) || totals.step() != SQLITE_ROW) {
+            clearError();
+            continue;
+        }
+        FieldTotals result;
+        result.records = totals.columnInt64(0);
+        for (int k = 0; k < fields.size(); ++k) {
+            const QVariant sum = totals.column(k + 1);
+            const DataType type = fields_[fields[k]].def.type;
+            result.sums << (sum.isNull() ? QVariant() : type == DataType::Currency ? fromStorage(type, sum) : QVariant(sum.toDouble()));
+        }
+        // Nothing has been written while the statement is not read to its end: the same rows.
+        if (!done_)
+            countedRows_ = result.records;
+        return result;
+    }
+    return std::nullopt;
+}
+
+bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+{
+    if (!checkOpen())
+        return false;
+    if (std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
+        return fail(ItemNotFound);
+    SqliteStatement scan;
+    if (!database()->prepareQuery(scan, expandedText()))
+        return false;
+    QVariantList values;
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        values.clear();
+        for (int f : fields)
+            values << (fields_[f].byValue ? fromStorageByValue(scan.column(columnOf(f)))
+                                          : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
+        row(values);
+    }
+    return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
 }
 
 void Dynaset::releaseStatements()

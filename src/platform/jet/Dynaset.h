@@ -21,6 +21,8 @@ public:
     RecordsetType type() const override;
     qint64 recordCount() override;
     qint64 fullRecordCount() override;
+    std::optional<FieldTotals> fieldTotals(const QList<int>& fields) override;
+    bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row) override;
 
 private:
     bool fetchFirst(Row& row) override;
@@ -43,6 +45,10 @@ private:
     // Reads the values of the row at the position again from the base table; false when the
     // record is no longer there (or on a failure).
     bool reread(qsizetype position);
+    // The statement's text with its bound values in place; empty when it has none.
+    QString expandedText() const;
+    // The statement's column of a field.
+    int columnOf(int field) const { return field + (withRowid_ ? 1 : 0); }
 
     SqliteStatement statement_;
     SqliteStatement reread_;  // one row of the base table by its rowid, prepared when first needed

@@ -11,31 +11,6 @@
 
 namespace zelvo::jet {
 
-namespace {
-
-// The query to count the rows of a select. An ORDER BY at its end does not change how many rows
-// there are but makes SQLite read them all in order, so it is left out: the text before the last
-// ORDER BY is taken when nothing after it limits the rows. A cut inside a subquery, a window or a
-// quoted text leaves an unbalanced text that does not prepare; the caller then counts the whole.
-QStringList countQueriesOf(QString select)
-{
-    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
-        select.chop(1);
-    QStringList queries;
-    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
-                                              QRegularExpression::CaseInsensitiveOption
-                                                  | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
-        const QString tail = select.mid(order.capturedStart());
-        if (!limit.match(tail).hasMatch())
-            queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select.left(order.capturedStart()));
-    }
-    queries << QStringLiteral("SELECT count(*) FROM (%1)").arg(select);
-    return queries;
-}
-
-}  // namespace
 
 QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& statement, int firstColumn,
                                            const QString& baseTable, const QList<int>& columnTypes)
@@ -74,14 +49,32 @@ QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& 
     return fields;
 }
 
+QStringList unorderedSelectsOf(QString select)
+{
+    while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
+        select.chop(1);
+    QStringList selects;
+    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
+        const QString tail = select.mid(order.capturedStart());
+        if (!limit.match(tail).hasMatch())
+            selects << select.left(order.capturedStart());
+    }
+    selects << select;
+    return selects;
+}
+
 std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement)
 {
     const char* text = sqlite3_sql(statement.handle());
     if (!text)
         return std::nullopt;
-    for (const QString& query : countQueriesOf(QString::fromUtf8(text))) {
+    for (const QString& select : unorderedSelectsOf(QString::fromUtf8(text))) {
         SqliteStatement count;
-        if (db.prepareQuery(count, query) && count.step() == SQLITE_ROW)
+        if (db.prepareQuery(count, QStringLiteral("SELECT count(*) FROM (%1)").arg(select)) && count.step() == SQLITE_ROW)
             return count.columnInt64(0);
         clearError();
     }

@@ -5,6 +5,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,13 @@ class SqliteStatement;
 // code of each column by its expression, 0 where the values decide, empty when unknown.
 QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& statement, int firstColumn,
                                            const QString& baseTable, const QList<int>& columnTypes);
+
+// The selects whose rows to count or sum in place of a select, to try in turn. An ORDER BY at its
+// end does not change which rows there are but makes SQLite read them all in order, so the text
+// before the last ORDER BY comes first when nothing after it limits the rows; a cut inside a
+// subquery, a window or a quoted text leaves a text that does not prepare, and the select as
+// written follows.
+QStringList unorderedSelectsOf(QString select);
 
 // The number of rows the prepared statement gives, by a count query; nothing when that query
 // cannot be prepared.

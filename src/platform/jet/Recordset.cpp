@@ -342,6 +342,13 @@ bool Recordset::setIndex(const QString&) { return fail(OperationNotSupported); }
 
 bool Recordset::seek(const QString&, const QVariantList&) { return fail(OperationNotSupported); }
 
+std::optional<FieldTotals> Recordset::fieldTotals(const QList<int>&) { return std::nullopt; }
+
+bool Recordset::scanFields(const QList<int>&, const std::function<void(const QVariantList&)>&)
+{
+    return fail(OperationNotSupported);
+}
+
 bool Recordset::checkRequiredFields()
 {
     const TableSchema* table = db_->table(baseTable_);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,13 @@ class SqliteStatement;
 enum class RecordsetType;
 
 enum class EditMode { None, Edit, AddNew };
+
+// The records of a recordset's query counted and fields of them summed: money exactly as
+// Currency, other numbers as double (a field without a value in any record sums to Null).
+struct FieldTotals {
+    qint64 records = 0;
+    QVariantList sums;
+};
 
 // A recordset's field: its definition and, for a query's column, where its values come from.
 struct RecordsetField {
@@ -60,6 +68,12 @@ public:
     // read to its end counts its query's rows with a count query, one read to its end gives
     // recordCount() (what it gives after moveLast).
     virtual qint64 fullRecordCount() { return recordCount(); }
+    // The records of the query counted and the given fields summed by SQLite over the query, with
+    // neither the recordset nor its rows read; nothing when the recordset cannot do that.
+    virtual std::optional<FieldTotals> fieldTotals(const QList<int>& fields);
+    // Reads the given fields of every record of the query, in the recordset's order, by a
+    // statement of its own (the recordset does not move); false when it cannot (error recorded).
+    virtual bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
 
     int fieldCount() const { return int(fields_.size()); }
     const RecordsetField& field(int i) const { return fields_[i]; }

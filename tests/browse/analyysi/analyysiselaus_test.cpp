@@ -14,6 +14,7 @@
 #include "forms/ruudukot_flex.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/ListGrid.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
@@ -82,7 +83,7 @@ protected:
         EXPECT_NE(löytynyt, nullptr);
         return dynamic_cast<OmaAnalyysiselausformi&>(*löytynyt);
     }
-    static QStringList rivi(const grid::FlexGrid& t, int r)
+    static QStringList rivi(const grid::GridCells& t, int r)
     {
         QStringList tekstit;
         for (int c = 1; c < t.Cols(); ++c)
@@ -124,7 +125,7 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     OmaAnalyysiselausformi& ikkuna = avaa();
     EXPECT_EQ(ikkuna.ValintakenttienLkm(), 5) << "the computed column gets no selection field";
     EXPECT_EQ(ikkuna.control(QStringLiteral("TekstiLabel"), 1)->Tag, QStringLiteral("Tilit.Tilinro"));
-    grid::FlexGrid& t = ikkuna.taulukko();
+    grid::ListGrid& t = ikkuna.taulukko();
     // The grid keeps one grand-total row and gives it each summed column's sum.
     ASSERT_EQ(t.Rows(), 1 + 3 + 1) << "three rows and the grand total";
     EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("3 riviä"));
@@ -155,12 +156,14 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("2 riviä"));
     EXPECT_EQ(t.TextMatrix(1, 2), QStringLiteral("Kassa"));
     EXPECT_EQ(t.Rows(), 1 + 2 + 1);
+    EXPECT_EQ(t.ColFormat(4), QStringLiteral("0000000.00")) << "the money column keeps its format over the new query";
+    EXPECT_EQ(t.TextMatrix(3, 4), QStringLiteral("30,35")) << "the total of the narrowed rows";
 }
 
 TEST_F(AnalyysiselausTest, SubTotalColumnsAreAddedOfferedForRemovalAndRemoved)
 {
     OmaAnalyysiselausformi& ikkuna = avaa();
-    grid::FlexGrid& t = ikkuna.taulukko();
+    grid::ListGrid& t = ikkuna.taulukko();
     ikkuna.Välisummasarakkeet.clear();
     PopupKomentolista.clear();
     ikkuna.PopupListaTee();
@@ -170,7 +173,7 @@ TEST_F(AnalyysiselausTest, SubTotalColumnsAreAddedOfferedForRemovalAndRemoved)
     EXPECT_TRUE(pyynnöt.contains(QStringLiteral("MouseDown")));
 
     // The right press over the account column: the grid remembers where the mouse was.
-    QMouseEvent painallus(QEvent::MouseMove, QPointF(t.columnViewportPosition(1) + 2, t.rowViewportPosition(1) + 2),
+    QMouseEvent painallus(QEvent::MouseMove, QPointF(t.columnViewportPosition(1) + 2, t.rowViewportPosition(0) + 2),
                           QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(t.viewport(), &painallus);
     ASSERT_EQ(t.MouseCol(), 1);
