@@ -179,6 +179,10 @@ TEST_F(Palautus, KilledAtAnyMomentARestoreLeavesTheOldOrTheNewDatabaseWhole)
     ASSERT_TRUE(ArkistoPalauta(arkisto()).onnistui());
     const qint64 mikrosekunteja = std::max<qint64>(kesto.nsecsElapsed() / 1000, 1000);
 
+    // A killed restore leaves its work folder for the next one to clear, and a forked child runs
+    // at its own pace: the span the kills are spread over grows while they all fall before the
+    // rename, so that some fall after it on any machine.
+    qint64 kuolinväli = mikrosekunteja * 3 / 2;
     QRandomGenerator arpa(70);
     int vanhoja = 0, uusia = 0;
     for (int kierros = 0; kierros < 40; ++kierros) {
@@ -189,7 +193,7 @@ TEST_F(Palautus, KilledAtAnyMomentARestoreLeavesTheOldOrTheNewDatabaseWhole)
             ArkistoPalauta(arkisto());
             _exit(0);
         }
-        usleep(useconds_t(arpa.bounded(qint64(0), mikrosekunteja * 3 / 2)));
+        usleep(useconds_t(arpa.bounded(qint64(0), kuolinväli)));
         kill(lapsi, SIGKILL);
         int tila = 0;
         waitpid(lapsi, &tila, 0);
@@ -197,6 +201,8 @@ TEST_F(Palautus, KilledAtAnyMomentARestoreLeavesTheOldOrTheNewDatabaseWhole)
         EXPECT_TRUE(nyt == muutettu || nyt == varmistettu) << "round " << kierros;
         EXPECT_TRUE(eheä(yritys.polku())) << "round " << kierros;
         (nyt == muutettu ? vanhoja : uusia) += 1;
+        if (uusia == 0)
+            kuolinväli = kuolinväli * 5 / 4;
     }
     // The kills fell both before and after the rename.
     EXPECT_GT(vanhoja, 0);
