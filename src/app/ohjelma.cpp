@@ -50,7 +50,7 @@ void OhjelmaAsenna()
     TitoAsenna();
     // Program updates and the check of a new updater at start-up.
     OhjelmapäivitysAsenna();
-    // Voucher entry: the opening balances.
+    // Voucher entry, the open-item allocation and the opening balances.
     TositteetAsenna();
     // Transfers from other programs and files.
     SiirrotAsenna();
