@@ -8,6 +8,7 @@
 //      the comparison is skipped).
 // Each figure is the best of a few runs; ratios are against the baseline of the same run.
 
+#include "bench_timing.h"
 #include "company_generator.h"
 #include "journal_writer.h"
 
@@ -42,21 +43,8 @@
 namespace {
 
 using namespace zelvo;
+using bench::bestOf;
 using Sums = std::map<QString, qint64>;  // cents per account
-
-constexpr int Runs = 3;
-
-double bestOf(const std::function<void()>& work)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
 
 // The definition's field table and its column layout over the query's columns.
 struct List {

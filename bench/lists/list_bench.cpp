@@ -2,6 +2,7 @@
 // read through the engine as the selection dialog does, beside raw SQLite computing the same
 // smallest and largest values. Prints the best of a few runs of each and their ratio.
 
+#include "bench_timing.h"
 #include "company_generator.h"
 
 #include "lists/listaajo.h"
@@ -24,20 +25,7 @@
 namespace {
 
 using namespace zelvo;
-
-constexpr int Runs = 3;
-
-double bestOf(const std::function<bool()>& work, bool& ok)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        ok = work() && ok;
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
+using bench::bestOf;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "maintenance/vuodenvaihde_muutokset.h"
 #include "platform/jet/Database.h"

@@ -3,6 +3,7 @@
 // built, with the layout on the page skipped; beside raw SQLite running the same union and adding
 // up the same sums. Prints the best of a few runs of each and their ratio.
 
+#include "bench_timing.h"
 #include "company_generator.h"
 
 #include "reports/raportit.h"
@@ -28,20 +29,7 @@
 namespace {
 
 using namespace zelvo;
-
-constexpr int Runs = 3;
-
-double bestOf(const std::function<bool()>& work, bool& ok)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        ok = work() && ok;
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
+using bench::bestOf;
 
 // The day number of a date as the company file keeps it.
 double päivä(const QDate& pvm) { return double(QDate(1899, 12, 30).daysTo(pvm)); }

@@ -3,6 +3,7 @@
 // centres and objects, the months of the entries) and the saved selections loaded; beside raw
 // SQLite running the same queries. Prints the best of a few runs of each and their ratio.
 
+#include "bench_timing.h"
 #include "company_generator.h"
 
 #include "database/tietokanta.h"
@@ -25,20 +26,7 @@
 namespace {
 
 using namespace zelvo;
-
-constexpr int Runs = 3;
-
-double bestOf(const std::function<bool()>& work, bool& ok)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        ok = work() && ok;
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
+using bench::bestOf;
 
 // Runs the statement to its end; the number of rows.
 int rowsOf(sqlite3* db, const char* sql)
