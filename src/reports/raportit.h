@@ -8,7 +8,7 @@
 namespace zelvo {
 
 // "tililuettelo": the selected accounts and headings of the chart with their VAT settings,
-// tax-form codes and specification and balance-ledger kinds.
+// tax-form codes and balance-sheet breakdown and balance-ledger kinds.
 void TililuetteloTulosta(QString& pyyntö);
 // "verokoodittomat": the selected accounts with their year balances.
 void VerokoodittomatTilitTulosta(QString& pyyntö);

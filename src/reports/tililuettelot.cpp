@@ -39,7 +39,7 @@ QString saldoreskontra(int laji)
 }
 
 // A chart line: a heading indented by its level in the heading columns, an account in the
-// account columns with its VAT, tax-form, specification and ledger cells.
+// account columns with its VAT, tax-form, balance-sheet breakdown and ledger cells.
 void tililuettelonRivi(Raporttiajo& ajo, const QString& muoto)
 {
     const int t = tilinTyyppi();
