@@ -13,6 +13,7 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "app/tilihaut.h"
+#include "vouchers/vuosisaldo.h"
 
 #include <QVariant>
 #include <cmath>
@@ -41,11 +42,6 @@ Currency markoiksi(Currency euro)
     constexpr Laaja Sentti = static_cast<Laaja>(100) * 100000;
     const Laaja sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
     return Currency::fromUnits(static_cast<int64_t>(sentit * 100));
-}
-
-Currency rahana(const QVariant& arvo)
-{
-    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
 }
 
 // Field writes of one slot's pending record, each reported to the transaction.
@@ -144,21 +140,8 @@ private:
 
     void vuosisaldo(const QString& tilinro, Currency mk, Currency euro)
     {
-        if (!t_.kunnossa())
-            return;
-        if (TiliOnko(tilinro, 1) == 0) {
+        if (VuosisaldoLisää(t_, tilinro, mk, euro, true) == Vuosisaldonpäivitys::TiliPuuttuu)
             virhe = QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löydy saldon päivityksessä");
-            t_.tarkista(false);
-            return;
-        }
-        if (!t_.tarkista(TauluEditoi(TilitNro)))
-            return;
-        const Kentät kenttä{t_, TilitNro};
-        kenttä(QStringLiteral("Vuosisaldo_mk"),
-               QVariant::fromValue((rahana(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_mk"))) + mk).rounded(2)));
-        kenttä(QStringLiteral("Vuosisaldo_euro"),
-               QVariant::fromValue((rahana(KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_euro"))) + euro).rounded(2)));
-        t_.tarkista(TauluTalleta(TilitNro));
     }
 
     Kirjaustapahtuma& t_;

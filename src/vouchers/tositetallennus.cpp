@@ -19,6 +19,7 @@
 #include "vouchers/tositerahat.h"
 #include "vouchers/odotus.h"
 #include "vouchers/tositetila.h"
+#include "vouchers/vuosisaldo.h"
 
 #include <QSet>
 
@@ -187,12 +188,7 @@ public:
 
     void vuosisaldo(const QString& tilinro, Currency mk, Currency euro)
     {
-        if (!t_.tarkista(TiliOnko(tilinro) != 0) || !t_.tarkista(TauluEditoi(TilitNro)))
-            return;
-        Kirjoittaja kirjoita{t_, TilitNro};
-        kirjoita(QStringLiteral("Vuosisaldo_mk"), Raha(Pyöristä(Rahakenttä(TilitNro, QStringLiteral("Vuosisaldo_mk")) + mk)));
-        kirjoita(QStringLiteral("Vuosisaldo_euro"), Raha(Pyöristä(Rahakenttä(TilitNro, QStringLiteral("Vuosisaldo_euro")) + euro)));
-        t_.tarkista(TauluTalleta(TilitNro));
+        VuosisaldoLisää(t_, tilinro, mk, euro);
     }
 
     // The invoice of a payment: its paid sums raised by the payment, closed when it nets to zero

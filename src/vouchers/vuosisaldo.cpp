@@ -1,0 +1,49 @@
+#include "vouchers/vuosisaldo.h"
+
+#include "app/tilihaut.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "platform/jet/Recordset.h"
+#include "vouchers/tositerahat.h"
+
+#include <QVariant>
+
+namespace zelvo {
+
+namespace {
+
+Currency TilinSaldo(const QString& kenttä)
+{
+    jet::Recordset* tili = TaulupaikanTietue(TilitNro);
+    const QVariant arvo = tili ? tili->value(kenttä).value_or(QVariant()) : QVariant();
+    if (arvo.metaType() == QMetaType::fromType<Currency>())
+        return arvo.value<Currency>();
+    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
+}
+
+bool SaldoKirjoita(const QString& kenttä, Currency lisäys)
+{
+    return KenttäTalleta(TilitNro, kenttä, QVariant::fromValue(Pyöristä(TilinSaldo(kenttä) + lisäys)));
+}
+
+}  // namespace
+
+Vuosisaldonpäivitys VuosisaldoLisää(Kirjaustapahtuma& tapahtuma, const QString& tilinro, Currency mk, Currency euro,
+                                    bool hiljaa)
+{
+    if (!tapahtuma.kunnossa())
+        return Vuosisaldonpäivitys::Epäonnistui;
+    if (TiliOnko(tilinro, hiljaa ? QVariant(1) : QVariant()) == 0) {
+        tapahtuma.tarkista(false);
+        return Vuosisaldonpäivitys::TiliPuuttuu;
+    }
+    const bool kirjoitettu = tapahtuma.tarkista(TauluEditoi(TilitNro))
+                             && tapahtuma.tarkista(SaldoKirjoita(QStringLiteral("Vuosisaldo_mk"), mk))
+                             && tapahtuma.tarkista(SaldoKirjoita(QStringLiteral("Vuosisaldo_euro"), euro))
+                             && tapahtuma.tarkista(TauluTalleta(TilitNro));
+    return kirjoitettu ? Vuosisaldonpäivitys::Päivitetty : Vuosisaldonpäivitys::Epäonnistui;
+}
+
+}  // namespace zelvo
