@@ -224,14 +224,16 @@ QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVaria
     QList<QVariantList> rivit;
     if (!Tietokanta || määrä <= 0)
         return rivit;
-    QString sql = QStringLiteral("Select TOP %1 ").arg(määrä) + PäiväkirjaSelausKentät(kytkimet_) + Lähde + Rajaus;
+    // The sort key ends with the entry's unique key, so the first rows of the ordered statement
+    // are the TOP rows; read forward, only they are read.
+    QString sql = QStringLiteral("Select ") + PäiväkirjaSelausKentät(kytkimet_) + Lähde + Rajaus;
     if (!ehto.isEmpty())
         sql += QStringLiteral(" and ") + ehto;
     sql += QStringLiteral(" order by ") + Järjestys(kytkimet_, jälkeen);
-    auto haku = Tietokanta->openRecordset(sql, arvot);
+    auto haku = Tietokanta->openForwardOnly(sql, arvot);
     if (!haku)
         return rivit;
-    for (; haku->hasCurrentRecord(); haku->moveNext()) {
+    for (; haku->hasCurrentRecord() && rivit.size() < määrä; haku->moveNext()) {
         QVariantList rivi;
         for (int i = 0; i < haku->fieldCount(); ++i)
             rivi << haku->value(i).value_or(QVariant());

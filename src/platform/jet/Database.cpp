@@ -312,6 +312,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, const QVa
     return openRecordset(sql, RecordsetType::Dynaset, &parameters);
 }
 
+std::unique_ptr<Recordset> Database::openForwardOnly(const QString& sql, const QVariantList& parameters)
+{
+    return openRecordset(sql, RecordsetType::ForwardOnly, &parameters);
+}
+
 std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type)
 {
     return openRecordset(source, type, nullptr);

@@ -88,6 +88,9 @@ public:
     // A dynaset of an SQL text whose "?" marks take the values in order, bound, never spliced into
     // the text; 3061 when their number differs.
     std::unique_ptr<Recordset> openRecordset(const QString& sql, const QVariantList& parameters);
+    // A forward-only recordset of an SQL text with its "?" values bound the same way: a caller that
+    // wants only the first rows of an ordered query reads them without the whole result sorted.
+    std::unique_ptr<Recordset> openForwardOnly(const QString& sql, const QVariantList& parameters);
     // The open recordsets, as DAO's Recordsets collection.
     QList<Recordset*> recordsets() const { return recordsets_; }
 
