@@ -3,6 +3,7 @@
 // plain SQLite summing the same accounts' entries on the same connection. Prints the time per
 // account and the ratio of the window to the plain sums, each the best of three rounds.
 
+#include "bench_ui.h"
 #include "company_generator.h"
 
 #include "accounts/TiliForm.h"
@@ -14,7 +15,6 @@
 #include "forms/kontrollikoukut.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
-#include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,18 +27,6 @@ namespace {
 
 constexpr int Steps = 200;
 constexpr int Rounds = 3;
-
-// The Qt services, but a box never waits for a user: it is counted and takes its default.
-class Unattended : public zelvo::ui::QtUiServices {
-public:
-    int boxes = 0;
-    zelvo::ui::MessageResult showMessage(const zelvo::ui::MessageRequest& request) override
-    {
-        ++boxes;
-        std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
-        return zelvo::ui::MessageResult::Ok;
-    }
-};
 
 // Seconds for the window to step from the first account through `Steps` accounts; the numbers
 // shown go into `accounts`.
@@ -88,7 +76,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     using namespace zelvo;
-    Unattended services;
+    bench::Unattended services;
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());

@@ -3,6 +3,7 @@
 // SQLite running the same statements in one transaction on a copy of the same file. Prints both
 // times and their ratio.
 
+#include "bench_ui.h"
 #include "company_generator.h"
 
 #include "accounts/tilikartanmuunnos.h"
@@ -11,7 +12,6 @@
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
-#include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,19 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// The Qt services, but a box never waits for a user: it is counted and takes its default.
-class Unattended : public zelvo::ui::QtUiServices {
-public:
-    int boxes = 0;
-    zelvo::ui::MessageResult showMessage(const zelvo::ui::MessageRequest& request) override
-    {
-        ++boxes;
-        if (!request.text.startsWith(QStringLiteral("Siirretty")))
-            std::fprintf(stderr, "box: %s\n", qPrintable(request.text));
-        return zelvo::ui::MessageResult::Ok;
-    }
-};
 
 bool run(sqlite3* h, const char* sql)
 {
@@ -117,7 +104,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     using namespace zelvo;
-    Unattended services;
+    bench::Unattended services;
+    services.expectedBoxes << QStringLiteral("Siirretty");
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());

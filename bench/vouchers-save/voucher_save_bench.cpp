@@ -5,12 +5,12 @@
 // connection with the same pragmas. Prints the median time of a save and the ratio, with the
 // commit's disk sync and without it (synchronous=OFF for both).
 
+#include "bench_ui.h"
 #include "company_generator.h"
 
 #include "database/saldoreskontrasuoritus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
-#include "platform/ui/QtUiServices.h"
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 #include "vouchers/vientirivitarkastus.h"
@@ -38,16 +38,6 @@ void exec(sqlite3* h, const char* sql)
     if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
 }
-
-// A message box would wait for a user: its text goes to the error output instead.
-class PrintedMessages : public ui::QtUiServices {
-public:
-    ui::MessageResult showMessage(const ui::MessageRequest& request) override
-    {
-        std::fprintf(stderr, "message: %s\n", request.text.toUtf8().constData());
-        return ui::MessageResult::Ok;
-    }
-};
 
 // The raw writes of one voucher, with statements prepared once.
 class RawSave {
@@ -201,7 +191,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrintedMessages services;
+    bench::Unattended services;
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
