@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <sqlite3.h>
 
@@ -89,19 +88,20 @@ int main(int argc, char** argv)
     using namespace zelvo;
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    company->db->close();
-    const QString database = company->folder.filePath(QStringLiteral("Zelvo.mdb"));
-    const QString rawCopy = company->folder.filePath(QStringLiteral("raaka.mdb"));
-    QFile::copy(database, rawCopy);
-    company->db = jet::Database::open(database);
-
-    bool rawOk = false;
-    const double raw = rawRun(rawCopy, rawOk);
-
     if (!bench::openAsProgram(*company)) {
         std::printf("FAILED: the company did not open\n");
         return 1;
     }
+    // The raw run works on a copy of the file as the program brought it to this version.
+    const QString rawCopy = company->folder.filePath(QStringLiteral("raaka.mdb"));
+    const QByteArray copy = QStringLiteral("VACUUM INTO '%1'").arg(rawCopy).toUtf8();
+    if (sqlite3_exec(Tietokanta->handle(), copy.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::printf("FAILED: the copy for the raw run: %s\n", sqlite3_errmsg(Tietokanta->handle()));
+        return 1;
+    }
+    bool rawOk = false;
+    const double raw = rawRun(rawCopy, rawOk);
+
     VoitonPaikat = {};
     VoitonPaikat[1] = 1999;
     VoitonPaikat[2] = 2999;
