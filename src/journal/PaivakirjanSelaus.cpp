@@ -6,6 +6,7 @@
 #include "core/odota.h"
 #include "core/viestit.h"
 #include "database/tietokanta.h"
+#include "forms/asettelu.h"
 #include "forms/formikoukut.h"
 #include "forms/ikkunat.h"
 #include "forms/kontrollitaulukko.h"

@@ -6,6 +6,7 @@
 #include "Yritysaineisto.h"
 
 #include "app/sovellustoiminto.h"
+#include "database/avaus.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
@@ -19,6 +20,8 @@
 #include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/tositeasennus.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
