@@ -14,8 +14,6 @@ class QScrollArea;
 
 namespace zelvo {
 
-struct Kirjauskytkimet;
-
 namespace grid {
 class FlexGrid;
 }
@@ -139,7 +137,7 @@ private:
     // PaivakirjanSelaus_vienti.cpp: the entry shown.
     void vientiRuutuun();
     void kuvauksetRuutuun();
-    void reskontraRuutuun(const Kirjauskytkimet& kytkimet);
+    void reskontraRuutuun();
 
     Datakontrolli data_;
     bool kyselyKäynnissä_ = false;

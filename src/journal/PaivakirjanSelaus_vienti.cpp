@@ -114,7 +114,7 @@ void PäiväkirjanSelaus::vientiRuutuun()
         Syöttökenttä(11).setText(Teksti(VientiNro, u"Työlaji"));
     }
     if (k.saldoreskontra)
-        reskontraRuutuun(k);
+        reskontraRuutuun();
 
     TitoMemo = Teksti(TositeNro, u"Tito").trimmed();
     ui::Control& tito = kontrolli(u"TitoTulosta");
@@ -139,7 +139,7 @@ void PäiväkirjanSelaus::kuvauksetRuutuun()
         KuvausEditoriin(*editori, Teksti(TositeNro, u"Tositeselitys_rtf"));
 }
 
-void PäiväkirjanSelaus::reskontraRuutuun(const Kirjauskytkimet&)
+void PäiväkirjanSelaus::reskontraRuutuun()
 {
     Syöttökenttä(12).setText(Teksti(VientiNro, u"Saldoreskontra_asnro"));
     const int16_t laji = int16_t(Luku(VientiNro, u"Saldoreskontratyyppi"));

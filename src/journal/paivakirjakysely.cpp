@@ -15,9 +15,8 @@ public:
     void lisää(const QString& lauseke, const QString& kenttä = QString(), const QString& otsikko = QString())
     {
         const QString tietokantakenttä = kenttä.isEmpty() ? lauseke : kenttä;
-        QString optiot = QStringLiteral("Otsikko=\"")
-                         + (otsikko.isEmpty() ? KenttänimiSelväkieliseksi(tietokantakenttä) : otsikko)
-                         + QStringLiteral("\";Tietokantakenttä=\"") + tietokantakenttä + u'"';
+        QString optiot = QStringLiteral("Otsikko=") + (otsikko.isEmpty() ? KenttänimiSelväkieliseksi(tietokantakenttä) : otsikko)
+                         + QStringLiteral(";Tietokantakenttä=") + tietokantakenttä;
         if (!tietokantakenttä.toLower().contains(QStringLiteral("yksilöinti")))
             optiot += QStringLiteral(";Rajauskenttä=-1");
         kysely_.KenttäJärjestys.append(int16_t(kysely_.KyselynKentät.size()));

@@ -156,15 +156,15 @@ TEST_F(Päiväkirja, EveryFieldOfTheSwitchesIsDeclaredInOrder)
     PäiväkirjanSelaus& f = avaa();
     QStringList kentät;
     for (const QString& m : f.Kysely.KenttäMääritykset)
-        kentät << m.section(QStringLiteral("Tietokantakenttä=\""), 1).section(u'"', 0, 0);
+        kentät << m.section(QStringLiteral("Tietokantakenttä="), 1).section(u';', 0, 0);
     EXPECT_EQ(kentät.join(u','),
               QStringLiteral("Tosite.Tositelaji,Tosite.Tositenumero,Tosite.Pvm,Vienti.Tilinro,Vienti.Vienti_Mk,Vienti.Vienti_Euro,"
                              "Vienti.Vientiselitys,Vienti.Kustannuspaikka,Vienti.Laskentakohde,Vienti.Määrä,Vienti.Projekti,"
                              "Vienti.Työkohde,Vienti.Työlaji,Vienti.Saldoreskontra_asnro,Vienti.Saldoreskontratyyppi,"
                              "Vienti.Täsmäytetty,Vienti.Tarkastettava,Vienti.Alv_prosentti,Vienti.Alv_koodi,Vienti.Yksilöinti,"
                              "Vienti.Tositteen_yksilöinti"));
-    EXPECT_TRUE(f.Kysely.KenttäMääritykset[1].contains(QStringLiteral("Otsikko=\"Tositenro\"")));
-    EXPECT_TRUE(f.Kysely.KenttäMääritykset[6].contains(QStringLiteral("Otsikko=\"Vientiselitys\"")));
+    EXPECT_TRUE(f.Kysely.KenttäMääritykset[1].contains(QStringLiteral("Otsikko=Tositenro;")));
+    EXPECT_TRUE(f.Kysely.KenttäMääritykset[6].contains(QStringLiteral("Otsikko=Vientiselitys;")));
     EXPECT_FALSE(f.Kysely.KenttäMääritykset.last().contains(QStringLiteral("Rajauskenttä")));
     EXPECT_EQ(c(f, "TekstiLabel", 2).Caption(), QStringLiteral("Tositenro"));
 }
@@ -192,15 +192,15 @@ TEST_F(Päiväkirja, SelectionQuotesItsCriteriaAndKeepsTheEntryShown)
     g.setCurrentCell(rivi(g, QStringLiteral("6800")), 1);
     const qint64 näytetty = f.VienninYksilöinti;
     c(f, "TietoKenttä", 2).setText(QStringLiteral("1.1.2011..31.3.2011"));
-    c(f, "TietoKenttä", 3).setText(QStringLiteral("1900..6999"));
+    c(f, "TietoKenttä", 3).setText(QStringLiteral("2000..6999"));
     EXPECT_TRUE(c(f, "SuoritaValinta").Enabled());
     f.SuoritaValinta_Click();
     const QString ehto = QStringLiteral(
         "and ((Tosite.Pvm>=DateValue('1.1.2011') and Tosite.Pvm<=DateValue('31.3.2011'))) and "
-        "((Vienti.Tilinro>='1900' and Vienti.Tilinro<='6999'))");
+        "((Vienti.Tilinro>='2000' and Vienti.Tilinro<='6999'))");
     EXPECT_EQ(ViimeisinSqlKysely, KaikkiPois + u' ' + ehto + Oletusjärjestys);
     EXPECT_EQ(f.Valintaehto, ehto);
-    EXPECT_EQ(g.Rows() - 1, 4);
+    EXPECT_EQ(g.Rows() - 1, 3);
     EXPECT_EQ(f.VienninYksilöinti, näytetty);
     EXPECT_EQ(g.TextMatrix(g.currentRow(), sarake(g, QStringLiteral("Tilinro"))), QStringLiteral("6800"));
 
@@ -466,7 +466,9 @@ TEST_F(Päiväkirja, KindBoxRules)
             EXPECT_TRUE(c(f, "Selauslabel", 6).Enabled());
         }
     }
-    // Enter in the party field of the unallocated payment opens the allocation window.
+    // Enter in the party field of an unallocated payment opens the allocation window.
+    f.Syöttökenttä(2).setText(QStringLiteral("1700"));
+    laji.setListIndex(3);
     ui.modalActions.push_back([](QWidget&) {});
     int16_t enter = 13;
     static_cast<ui::Form&>(f).onKeyPress(f.Syöttökenttä(12), enter);
