@@ -250,7 +250,9 @@ int16_t PäiväkirjanSelaus::taulukkoPainettu(int16_t painike, int16_t vaihto, d
     }
     if (FlexPopupValikko(*this, painike, vaihto, x, y, data_.Recordset(), taulukko, PopupSarake, VälisummaSarakkeet) == 1)
         SuoritaValinta_Click();
-    return -1;
+    // The right button's press ends in the menu; others go on to the grid, which moves its cell.
+    constexpr int16_t Oikea = 2;
+    return painike == Oikea ? -1 : 0;
 }
 
 void PäiväkirjanSelaus::onResize()

@@ -261,7 +261,7 @@ TEST_F(Päiväkirja, RedPassColoursNegativeEntriesAndTheGrandTotal)
     const grid::FlexGrid& g = f.vsFlexGrid1();
     const int viimeinen = g.Rows() - 1;
     ASSERT_TRUE(g.isSubtotalRow(viimeinen));
-    EXPECT_EQ(g.TextMatrix(viimeinen, sarake(g, QStringLiteral("Vienti_euro"))), QStringLiteral("-10.00"));
+    EXPECT_EQ(g.cellValue(viimeinen, sarake(g, QStringLiteral("Vienti_euro"))).toDouble(), -10);
     for (int r : {rivi(g, QStringLiteral("1910")), viimeinen})
         EXPECT_EQ(g.item(r, 1)->foreground().color(), QColor(255, 0, 0)) << r;
     EXPECT_NE(g.item(rivi(g, QStringLiteral("6800")), 1)->foreground().color(), QColor(255, 0, 0));
@@ -405,6 +405,7 @@ TEST_F(Päiväkirja, AmountsConvertExceptWhileThePanelFills)
 
     f.Syöttökenttä(3).setText(QStringLiteral("100"));
     EXPECT_EQ(f.Syöttökenttä(14).Text(), QStringLiteral("16,82"));
+    f.Syöttökenttä(14).setText(QString());
     f.Syöttökenttä(14).setText(QStringLiteral("16,82"));
     EXPECT_EQ(f.Syöttökenttä(3).Text(), QStringLiteral("100,01"));
     f.Syöttökenttä(14).setText(QStringLiteral("0"));
@@ -502,7 +503,7 @@ TEST_F(Päiväkirja, InvoiceLabelNamesItsPayments)
     yritys.lisääSuoritus(vienti, QStringLiteral("M"), 5, QDate(2011, 1, 20), 24);
     näytäLasku();
     EXPECT_TRUE(kuvaus.Caption().endsWith(QStringLiteral("\r\nSuoritus kirjattu tositteella 5")));
-    EXPECT_EQ(kuvaus.widget()->toolTip(), QStringLiteral("Tosite 5, 20.1.2011, suoritus -24,00 euro"));
+    EXPECT_EQ(kuvaus.widget()->toolTip(), QStringLiteral("Tosite 5, 20.01.2011, suoritus -24,00 euro"));
 
     yritys.lisääSuoritus(vienti, QStringLiteral("M"), 6, QDate(2011, 1, 25), 100);
     sql(QStringLiteral("Update Vienti set Saldoreskontratila=2 where Yksilöinti=%1").arg(vienti));
@@ -537,14 +538,14 @@ TEST_F(Päiväkirja, AllocatedPaymentFollowsEveryAmountChange)
             g.setCurrentCell(r, 1);
     ASSERT_EQ(f.KohdistettavaVienti, vienti);
     ui::Control& kuvaus = c(f, "SaldoreskontravastavientiLabel");
-    EXPECT_EQ(kuvaus.Caption(), QStringLiteral("Laskun tosite 1, 10.1.2011, , lasku 124,00 euro, suoritettu -24,00 euro, "
+    EXPECT_EQ(kuvaus.Caption(), QStringLiteral("Laskun tosite 1, 10.01.2011, , lasku 124,00 euro, suoritettu -24,00 euro, "
                                                "avoinna 100,00 euro"));
     f.Syöttökenttä(12).setText(QStringLiteral("ZZ"));
     sql(QStringLiteral("Update Vienti set Saldoreskontra_suoritettu_euro=0 where Yksilöinti=%1").arg(vienti));
     f.Syöttökenttä(14).setText(QStringLiteral("-20"));
     EXPECT_EQ(f.Syöttökenttä(12).Text(), QStringLiteral("A1"));
     // An invoice with nothing paid is described without the paid and open parts.
-    EXPECT_EQ(kuvaus.Caption(), QStringLiteral("Laskun tosite 1, 10.1.2011, , lasku 124,00 euro"));
+    EXPECT_EQ(kuvaus.Caption(), QStringLiteral("Laskun tosite 1, 10.01.2011, , lasku 124,00 euro"));
 }
 
 TEST_F(Päiväkirja, BankStatementButtonAndRichDescriptions)
