@@ -12,6 +12,7 @@
 #include "browse/selausasennus.h"
 #include "designer/suunnitteluasennus.h"
 #include "editor/editoriasennus.h"
+#include "journal/paivakirjaasennus.h"
 #include "lists/listaasennus.h"
 #include "lists/omalista.h"
 #include "maintenance/yllapitoasennus.h"
@@ -52,6 +53,8 @@ void OhjelmaAsenna()
     OhjelmapäivitysAsenna();
     // Voucher entry, the open-item allocation and the opening balances.
     TositteetAsenna();
+    // The journal browser.
+    PäiväkirjaAsenna();
     // Transfers from other programs and files.
     SiirrotAsenna();
     // The print-form designer.
