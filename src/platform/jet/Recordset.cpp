@@ -220,13 +220,17 @@ bool Recordset::setValue(int i, const QVariant& value)
     if (editMode_ == EditMode::None)
         return fail(UpdateWithoutEdit);
     const RecordsetField& f = fields_[i];
-    if (f.baseField < 0 || f.def.autoIncrement())
+    // A new record may take a given autonumber (a record made again with the identity that other
+    // rows point to); an existing record's stays.
+    if (f.baseField < 0 || (f.def.autoIncrement() && editMode_ != EditMode::AddNew))
         return fail(FieldCannotBeUpdated, QStringLiteral("Kenttää '%1' ei voi päivittää.").arg(f.def.name));
     const auto stored = toStorage(f.def, value);
     if (!stored)
         return false;
     buffer_[i] = *stored;
     changed_[i] = true;
+    if (f.def.autoIncrement())
+        autoNumberGiven_ = true;
     return true;
 }
 
@@ -246,6 +250,7 @@ bool Recordset::addNew()
         return fail(DatabaseReadOnly);
     buffer_ = QVariantList(fields_.size());
     changed_ = QList<bool>(fields_.size(), false);
+    autoNumberGiven_ = false;
     for (int i = 0; i < fields_.size(); ++i) {
         if (fields_[i].def.autoIncrement()) {
             buffer_[i] = nextAutoNumber();
@@ -423,7 +428,11 @@ bool Recordset::insertBuffer()
         return failFromSqlite(db_->handle(), rc);
     lastModified_ = sqlite3_last_insert_rowid(db_->handle());
     autoNumberAfterInsert_ = *lastModified_ + 1;
-    autoNumberStamp_ = db_->dataStamp();
+    // A given autonumber may lie below the table's highest: the next one is looked up again.
+    if (autoNumberGiven_)
+        autoNumberStamp_.reset();
+    else
+        autoNumberStamp_ = db_->dataStamp();
     Row added;
     added.rowid = *lastModified_;
     added.values = buffer_;

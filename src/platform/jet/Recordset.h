@@ -186,6 +186,8 @@ private:
     // The autonumber after this recordset's own last insert, while nothing else has written since.
     qint64 autoNumberAfterInsert_ = 0;
     std::optional<quint64> autoNumberStamp_;
+    // The record being added was given its autonumber.
+    bool autoNumberGiven_ = false;
     std::map<QByteArray, std::unique_ptr<SqliteStatement>> writeStatements_;
 };
 
