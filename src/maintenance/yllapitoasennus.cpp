@@ -4,6 +4,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "maintenance/TietojenPoisto.h"
 #include "maintenance/TietokannanMuokkaus.h"
+#include "maintenance/Tiedostokasittely.h"
 #include "maintenance/kaikkitiedottyhjennys.h"
 #include "maintenance/tarkastusajo.h"
 #include "maintenance/vuodenvaihdeajo.h"
@@ -20,6 +21,8 @@ void YllapitoAsenna()
     TarkastusajoKoukku = Tarkastusajo;
     IkkunanAvaajaRekisteröi(QStringLiteral("TietojenPoisto.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<TietojenPoisto>().Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("Tiedostokäsittely.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<Tiedostokäsittely>().Aloitus(); });
     // The argument is the request naming the tables.
     IkkunanAvaajaRekisteröi(QStringLiteral("TietokannanMuokkaus.TietokannanMuokkausAloita"), [](const QStringList& argumentit) {
         QString pyyntö = argumentit.value(0);
