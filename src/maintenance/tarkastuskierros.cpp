@@ -55,15 +55,13 @@ bool Tarkastuskierros::vaihe(const std::function<bool()>& korjaukset)
     bool tehty = false;
     {
         Kirjaustapahtuma tapahtuma;
-        tehty = korjaukset();
+        const bool korjattu = korjaukset();
         // The error is taken before the rollback clears it.
-        if (!tehty)
+        if (!korjattu)
             virhe = jet::lastError();
-        if (tapahtuma.tarkista(tehty)) {
-            tehty = tapahtuma.vahvista();
-            if (!tehty)
-                virhe = jet::lastError();
-        }
+        tehty = tapahtuma.tarkista(korjattu) && tapahtuma.vahvista();
+        if (!tehty && korjattu)
+            virhe = jet::lastError();
     }
     if (tehty)
         for (const QStringList& rivit : std::as_const(odottavat_))

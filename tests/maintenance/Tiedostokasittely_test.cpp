@@ -3,7 +3,6 @@
 
 #include "yllapito_kehys.h"
 
-#include "core/tiedostot.h"
 #include "forms/popupvalikko.h"
 #include "maintenance/Tiedostokasittely.h"
 #include "platform/ui/Control.h"
@@ -116,8 +115,8 @@ TEST_F(Tiedostotyokalu, AnUnusableDriveReturnsToTheFolderBefore)
 
 TEST_F(Tiedostotyokalu, TheAccessCodeTypedAnywhereOffersTheCheckNumber)
 {
-    tiedosto(QStringLiteral("a.zip"), "0123456789abcdef");
-    valitse(0, QStringLiteral("a.zip"));
+    tiedosto(QStringLiteral("a.dat"), "0123456789abcdef");
+    valitse(0, QStringLiteral("a.dat"));
     EXPECT_FALSE(valikko(0).contains(QStringLiteral("Laske tarkistesumma")));
     ui::Control& kuvio = c(QStringLiteral("KäsiteltävätTiedostot"), 1);
     kuvio.setText(QString());
@@ -157,9 +156,9 @@ TEST_F(Tiedostotyokalu, AppendsTheInputTextToTheListedFilesAndCountsTheFailures)
     EXPECT_TRUE(näytetty(QStringLiteral("Lisätäänkö teksti valittujen 3 loppuun")));
     EXPECT_TRUE(näytetty(QStringLiteral("Virhe tekstin lisäyksessä tiedoston ")));
     EXPECT_EQ(ui.lastText(), QStringLiteral("2 oli ok ja VIRHEELLISIÄ OLI1 kpl"));
-    for (const char* nimi : {"a.txt", "c.txt"}) {
-        EXPECT_EQ(sisältö(QLatin1String(nimi)), "rivi\r\n\r\nuusi\r\n") << nimi;
-        EXPECT_EQ(sisältö(FileVaihdaTarkenne(QLatin1String(nimi), QStringLiteral("Bak"))), "rivi\r\n") << nimi;
+    for (const char* nimi : {"a", "c"}) {
+        EXPECT_EQ(sisältö(QLatin1String(nimi) + QStringLiteral(".txt")), "rivi\r\n\r\nuusi\r\n") << nimi;
+        EXPECT_EQ(sisältö(QLatin1String(nimi) + QStringLiteral(".Bak")), "rivi\r\n") << nimi;
     }
     EXPECT_EQ(sisältö(QStringLiteral("b.txt")), "rivi\r\n");
     EXPECT_EQ(f().NykyinenTiedosto, QDir(kansio.path()).absoluteFilePath(QStringLiteral("c.txt")));

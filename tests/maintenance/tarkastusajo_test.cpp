@@ -190,9 +190,10 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
         {QStringLiteral("Viennit, joiden saldoreskontratila oli tyhjä(null) => muutettu 0:ksi"), QStringLiteral("tos 9 tili 6800")},
         {QStringLiteral("poistettu ne ed. vuoden viennit, jotka vuodenvaihdeajo oli virheellisesti jättänyt"),
          QStringLiteral("tos -3 tili 6800")},
-        {QStringLiteral("saldoreskontravienneistä seuraavat 1 oli loppuunsuoritettu, mutta suoritussumma (toisella valuutalla) "
+        // The invoice that step 12 found paid has no euro paid sum: its signs disagree too.
+        {QStringLiteral("saldoreskontravienneistä seuraavat 2 oli loppuunsuoritettu, mutta suoritussumma (toisella valuutalla) "
                         "väärän merkkinen"),
-         QStringLiteral("tili 2870 tos 10")},
+         QStringLiteral("tili 1700 tos 8, tili 2870 tos 10")},
         {QStringLiteral("Ed. vuosien avoimista saldoreskontravienneistä poistettiin 1 virheellistä viitettä Tosite-tauluun")},
         {QStringLiteral("Päivitetään alv-koodit (siirretty 1.8-versiosta)"), QStringLiteral(" 11"),
          QStringLiteral("Yhteensä 1 vientiä päivitetty.")},
