@@ -16,15 +16,46 @@
 namespace zelvo::test {
 namespace {
 
+// The right-click menu without a window of its own: the items shown are recorded, the queued
+// caption chosen (none dismisses it).
+class Valikkoisanta : public PopupIsäntä {
+public:
+    QList<QStringList> näytetyt;
+    std::deque<QString> valinnat;
+    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t&) override
+    {
+        const QString valinta = valinnat.empty() ? QString() : valinnat.front();
+        if (!valinnat.empty())
+            valinnat.pop_front();
+        QStringList kohdat;
+        for (size_t i = 0; i < valikko.size(); ++i) {
+            if (!valikko[i].näkyvä)
+                continue;
+            kohdat << valikko[i].teksti;
+            if (!valinta.isEmpty() && valikko[i].teksti == valinta)
+                valittu = int16_t(i + 1);
+        }
+        näytetyt << kohdat;
+        return true;
+    }
+};
+
 class Tiedostotyokalu : public Yllapitokanta {
 protected:
     void SetUp() override
     {
         Yllapitokanta::SetUp();
+        PopupIsäntäAseta(&valikkoisäntä);
         ASSERT_TRUE(kansio.isValid());
         f().Aloitus();
         for (int sarja = 0; sarja < 2; ++sarja)
             f().kansioAseta(sarja, kansio.path());
+    }
+
+    void TearDown() override
+    {
+        PopupIsäntäAseta(nullptr);
+        Yllapitokanta::TearDown();
     }
 
     static Tiedostokäsittely& f() { return ui::forms().instance<Tiedostokäsittely>(); }
@@ -55,18 +86,19 @@ protected:
     // The commands the set's file list offers on a right click.
     QStringList valikko(int sarja)
     {
-        ui.popupChoices.push_back(QString());
-        const qsizetype ennen = ui.popupMenusShown.size();
+        valikkoisäntä.valinnat.push_back(QString());
+        const qsizetype ennen = valikkoisäntä.näytetyt.size();
         f().onMouseDown(c(QStringLiteral("Tiedostot"), sarja), 2, 0, 0, 0);
-        return ui.popupMenusShown.size() > ennen ? ui.popupMenusShown.last() : QStringList();
+        return valikkoisäntä.näytetyt.size() > ennen ? valikkoisäntä.näytetyt.last() : QStringList();
     }
     void komento(int sarja, const QString& kuvateksti)
     {
-        ui.popupChoices.push_back(kuvateksti);
+        valikkoisäntä.valinnat.push_back(kuvateksti);
         f().onMouseDown(c(QStringLiteral("Tiedostot"), sarja), 2, 0, 0, 0);
     }
 
     QTemporaryDir kansio;
+    Valikkoisanta valikkoisäntä;
 };
 
 TEST_F(Tiedostotyokalu, ListsThePatternsFilesAndShowsAFilesDetails)
