@@ -104,11 +104,13 @@ bool LaskennallisetTilit(Tarkastuskierros& k)
                       });
 }
 
-// The euro sum of the account's entries of the current year; nothing on a failure.
+// The euro sum of the account's entries of the current year; nothing on a failure. An entry whose
+// kind was never set (Null) is an ordinary entry of the year, as the year-end run reads it: left
+// out, its amount would be taken off the year balance.
 std::optional<Currency> VuodenViennit(const QString& tilinro)
 {
     auto summa = Tietokanta->openRecordset(
-        QStringLiteral("select sum(Vienti_euro) as VientiEuro from vienti where Tilinro=? and Viennin_tyyppi=0"), {tilinro});
+        QStringLiteral("select sum(Vienti_euro) as VientiEuro from vienti where Tilinro=? and Nz(Viennin_tyyppi,0)=0"), {tilinro});
     if (!summa)
         return std::nullopt;
     return RahaArvo(summa->value(0).value_or(QVariant()));

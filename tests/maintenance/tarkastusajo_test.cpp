@@ -170,8 +170,8 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
     lisää(QStringLiteral("6, #3/1/2011#, '6800', 0, 0, 0, 'a|b||c', '', 0, 0, 0, 0, 0, 0"));          // 10
     lisää(QStringLiteral("-2, #3/1/2011#, '2870', 0, -50, 0, '', 'T1', 0, Null, Null, 0, 0, 0"));     // 11: made an open item
     lisää(QStringLiteral("-3, #3/1/2011#, '6800', 0, -60, 0, '', 'X', 0, Null, Null, 0, 0, 0"));      // 11 leaves it, 14 deletes it
-    lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, 0, 0, '', 'A1', 1, 1, 0, 100, 0, 0"));         // 12: paid
-    lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, 0, 0, '', 'A1', 1, 1, 0, 99.99, 0, 0"));       // 12: open
+    lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, -16.82, 0, '', 'A1', 1, 1, 0, 100, 0, 0"));    // 12: paid
+    lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, -16.82, 0, '', 'A1', 1, 1, 0, 99.99, 0, 0"));  // 12: open
     lisää(QStringLiteral("9, #3/1/2011#, '6800', 0, 0, 0, '', '', 0, Null, 0, 0, 0, 0"));             // 13
     lisää(QStringLiteral("10, #3/1/2011#, '2870', -50, -8.41, 0, '', 'T1', 2, 2, 5, 50, 0, 0"));      // 16
     lisää(QStringLiteral("-4, #3/1/2011#, '2870', 0, -70, 8, '', 'T1', 2, 1, 5, 0, 0, 0"));           // 17
@@ -194,7 +194,8 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
         {QStringLiteral("saldoreskontravienneistä seuraavat 2 oli loppuunsuoritettu, mutta suoritussumma (toisella valuutalla) "
                         "väärän merkkinen"),
          QStringLiteral("tili 1700 tos 8, tili 2870 tos 10")},
-        {QStringLiteral("Ed. vuosien avoimista saldoreskontravienneistä poistettiin 1 virheellistä viitettä Tosite-tauluun")},
+        // The entry that step 11 made an open item still points to a voucher as well.
+        {QStringLiteral("Ed. vuosien avoimista saldoreskontravienneistä poistettiin 2 virheellistä viitettä Tosite-tauluun")},
         {QStringLiteral("Päivitetään alv-koodit (siirretty 1.8-versiosta)"), QStringLiteral(" 11"),
          QStringLiteral("Yhteensä 1 vientiä päivitetty.")},
     })))
@@ -209,9 +210,9 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
                                     "where Tositenumero=8 order by Saldoreskontra_suoritettu_mk desc)")),
               QStringLiteral("2,1"));
     EXPECT_EQ(teksti(QStringLiteral("select Saldoreskontratila from Vienti where Tositenumero=9")), QStringLiteral("0"));
-    EXPECT_EQ(teksti(QStringLiteral("select Saldoreskontra_suoritettu_mk || ' ' || Saldoreskontra_suoritettu_euro from Vienti "
-                                    "where Tositenumero=10")),
-              QStringLiteral("50.0 8.41"));
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"),
+                        QStringLiteral("Tositenumero=10 and Saldoreskontra_suoritettu_mk=50 and Saldoreskontra_suoritettu_euro=8.41")),
+              1);
     EXPECT_EQ(teksti(QStringLiteral("select Tositteen_yksilöinti from Vienti where Tositenumero=-4")), QStringLiteral("0"));
     EXPECT_EQ(teksti(QStringLiteral("select Alv_koodi from Vienti where Tositenumero=11")), QStringLiteral("20"));
 }
@@ -260,14 +261,14 @@ TEST_F(Tarkastus, AccountStepsRepairAndReport)
 
     EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='ABC'")), 0);
     EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='0'")), 1);
-    EXPECT_EQ(teksti(QStringLiteral("select Tilinrolajittelu from Tilit where Tilinro='100_'")), QStringLiteral("100.0"));
-    EXPECT_EQ(teksti(QStringLiteral("select Alkusaldo_mk || ' ' || Vuosisaldo_mk || ' ' || Alkusaldo_euro || ' ' || Vuosisaldo_euro "
-                                    "from Tilit where Tilinro='6801'")),
-              QStringLiteral("0.0 0.0 5.0 5.0"));
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='100_' and Tilinrolajittelu=100")), 1);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='6801' and Alkusaldo_mk=0 and Vuosisaldo_mk=0 and "
+                                                                "Alkusaldo_euro=5 and Vuosisaldo_euro=5")),
+              1);
     EXPECT_EQ(teksti(QStringLiteral("select Tyyppi from Tilit where Tilinro='2000'")), QStringLiteral("-1"));
     EXPECT_EQ(teksti(QStringLiteral("select Laskennallinen_tili from Tilit where Tilinro='6800'")), QStringLiteral("0"));
-    EXPECT_EQ(teksti(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='4010'")), QStringLiteral("0.004"));
-    EXPECT_EQ(teksti(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='4150'")), QStringLiteral("0.0"));
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='4010' and Vuosisaldo_euro=0.004")), 1);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tilit"), QStringLiteral("Tilinro='4150' and Vuosisaldo_euro=0")), 1);
     EXPECT_FALSE(raportti.contains(QStringLiteral("Tili 6800,")));
 }
 
