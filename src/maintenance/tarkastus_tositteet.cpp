@@ -205,7 +205,6 @@ bool VientienTositteet(Tarkastuskierros& k)
             }
             const QDate pvm = PvmTekstistä(KenttäLue(VientiNro, QStringLiteral("Pvm")));
             const QList<std::pair<QString, QVariant>> kentät{
-                {QStringLiteral("Yksilöinti"), qlonglong(LukuAlusta(yksilöinti.toString()))},
                 {QStringLiteral("Tositelaji"), KenttäLue(VientiNro, QStringLiteral("Tositelaji"))},
                 {QStringLiteral("Tositenumero"), KenttäLue(VientiNro, QStringLiteral("Tositenumero"))},
                 {QStringLiteral("Pvm"), QDateTime(pvm, QTime())},
@@ -213,7 +212,7 @@ bool VientienTositteet(Tarkastuskierros& k)
                 {QStringLiteral("Tositeselitys_rtf"), QString()},
                 {QStringLiteral("Aika_sek"), 0},
             };
-            if (!TauluLisää(TositeNro))
+            if (!TauluLisää(TositeNro) || !Taulupaikat[TositeNro].tietue()->setAutoNumber(qint64(LukuAlusta(yksilöinti.toString()))))
                 return false;
             for (const auto& [kenttä, arvo] : kentät)
                 if (!KenttäTalleta(TositeNro, kenttä, arvo))

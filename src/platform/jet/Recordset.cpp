@@ -220,18 +220,31 @@ bool Recordset::setValue(int i, const QVariant& value)
     if (editMode_ == EditMode::None)
         return fail(UpdateWithoutEdit);
     const RecordsetField& f = fields_[i];
-    // A new record may take a given autonumber (a record made again with the identity that other
-    // rows point to); an existing record's stays.
-    if (f.baseField < 0 || (f.def.autoIncrement() && editMode_ != EditMode::AddNew))
+    if (f.baseField < 0 || f.def.autoIncrement())
         return fail(FieldCannotBeUpdated, QStringLiteral("Kenttää '%1' ei voi päivittää.").arg(f.def.name));
     const auto stored = toStorage(f.def, value);
     if (!stored)
         return false;
     buffer_[i] = *stored;
     changed_[i] = true;
-    if (f.def.autoIncrement())
-        autoNumberGiven_ = true;
     return true;
+}
+
+bool Recordset::setAutoNumber(qint64 value)
+{
+    if (!checkOpen())
+        return false;
+    if (editMode_ != EditMode::AddNew)
+        return fail(UpdateWithoutEdit);
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].baseField >= 0 && fields_[i].def.autoIncrement()) {
+            buffer_[i] = value;
+            changed_[i] = true;
+            autoNumberGiven_ = true;
+            return true;
+        }
+    }
+    return fail(FieldCannotBeUpdated, QStringLiteral("Taulussa ei ole laskurikenttää."));
 }
 
 bool Recordset::setValue(const QString& fieldName, const QVariant& value)

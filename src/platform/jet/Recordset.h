@@ -86,6 +86,9 @@ public:
     bool updatable() const { return !baseTable_.isEmpty(); }
     EditMode editMode() const { return editMode_; }
     bool addNew();
+    // Gives the record being added its autonumber instead of the next one (a record made again
+    // with the identity that other rows point to); the autonumber field refuses setValue.
+    bool setAutoNumber(qint64 value);
     bool edit();
     bool update();
     bool cancelUpdate();

@@ -368,20 +368,19 @@ TEST_F(TableRecordsetTest, ANewRecordMayTakeAGivenAutoNumberButAStoredOneKeepsIt
     }
     ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro='b'"));
     ASSERT_TRUE(rs->addNew());
-    ASSERT_TRUE(rs->setValue("Yksilöinti", 2));
-    rs->setValue("Tilinro", "b again");
+    EXPECT_FALSE(rs->setValue("Yksilöinti", 2));
+    ASSERT_TRUE(rs->setAutoNumber(2));
+    ASSERT_TRUE(rs->setValue("Tilinro", "b2"));
     ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
     // The next number follows the highest, not the one given.
     ASSERT_TRUE(rs->addNew());
     EXPECT_EQ(rs->value("Yksilöinti")->toInt(), 4);
-    rs->setValue("Tilinro", "d");
+    ASSERT_TRUE(rs->setValue("Tilinro", "d"));
     ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
     rs->setIndex("Yksilöinti");
     ASSERT_TRUE(rs->seek("=", {2}));
-    EXPECT_EQ(text(*rs, "Tilinro"), "b again");
-    ASSERT_TRUE(rs->edit());
-    EXPECT_FALSE(rs->setValue("Yksilöinti", 9));
-    EXPECT_EQ(lastError().number, 3164);
+    EXPECT_EQ(text(*rs, "Tilinro"), "b2");
+    EXPECT_FALSE(rs->setAutoNumber(9));
 }
 
 TEST_F(TableRecordsetTest, AClosedRecordsetRefusesWork)
