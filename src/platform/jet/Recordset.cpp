@@ -230,6 +230,23 @@ bool Recordset::setValue(int i, const QVariant& value)
     return true;
 }
 
+bool Recordset::setAutoNumber(qint64 value)
+{
+    if (!checkOpen())
+        return false;
+    if (editMode_ != EditMode::AddNew)
+        return fail(UpdateWithoutEdit);
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].baseField >= 0 && fields_[i].def.autoIncrement()) {
+            buffer_[i] = value;
+            changed_[i] = true;
+            autoNumberGiven_ = true;
+            return true;
+        }
+    }
+    return fail(FieldCannotBeUpdated, QStringLiteral("Taulussa ei ole laskurikenttää."));
+}
+
 bool Recordset::setValue(const QString& fieldName, const QVariant& value)
 {
     if (!checkOpen())
@@ -246,6 +263,7 @@ bool Recordset::addNew()
         return fail(DatabaseReadOnly);
     buffer_ = QVariantList(fields_.size());
     changed_ = QList<bool>(fields_.size(), false);
+    autoNumberGiven_ = false;
     for (int i = 0; i < fields_.size(); ++i) {
         if (fields_[i].def.autoIncrement()) {
             buffer_[i] = nextAutoNumber();
@@ -423,7 +441,11 @@ bool Recordset::insertBuffer()
         return failFromSqlite(db_->handle(), rc);
     lastModified_ = sqlite3_last_insert_rowid(db_->handle());
     autoNumberAfterInsert_ = *lastModified_ + 1;
-    autoNumberStamp_ = db_->dataStamp();
+    // A given autonumber may lie below the table's highest: the next one is looked up again.
+    if (autoNumberGiven_)
+        autoNumberStamp_.reset();
+    else
+        autoNumberStamp_ = db_->dataStamp();
     Row added;
     added.rowid = *lastModified_;
     added.values = buffer_;

@@ -86,6 +86,9 @@ public:
     bool updatable() const { return !baseTable_.isEmpty(); }
     EditMode editMode() const { return editMode_; }
     bool addNew();
+    // Gives the record being added its autonumber instead of the next one (a record made again
+    // with the identity that other rows point to); the autonumber field refuses setValue.
+    bool setAutoNumber(qint64 value);
     bool edit();
     bool update();
     bool cancelUpdate();
@@ -186,6 +189,8 @@ private:
     // The autonumber after this recordset's own last insert, while nothing else has written since.
     qint64 autoNumberAfterInsert_ = 0;
     std::optional<quint64> autoNumberStamp_;
+    // The record being added was given its autonumber.
+    bool autoNumberGiven_ = false;
     std::map<QByteArray, std::unique_ptr<SqliteStatement>> writeStatements_;
 };
 

@@ -357,6 +357,32 @@ TEST_F(TableRecordsetTest, AutoNumbersFollowOnWhateverWroteTheTable)
     EXPECT_EQ(add(*first), 8);
 }
 
+TEST_F(TableRecordsetTest, ANewRecordMayTakeAGivenAutoNumberButAStoredOneKeepsItsOwn)
+{
+    createAccounts();
+    auto rs = db->openRecordset("Tilit");
+    for (const char* number : {"a", "b", "c"}) {
+        ASSERT_TRUE(rs->addNew());
+        rs->setValue("Tilinro", QString::fromLatin1(number));
+        ASSERT_TRUE(rs->update());
+    }
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro='b'"));
+    ASSERT_TRUE(rs->addNew());
+    EXPECT_FALSE(rs->setValue("Yksilöinti", 2));
+    ASSERT_TRUE(rs->setAutoNumber(2));
+    ASSERT_TRUE(rs->setValue("Tilinro", "b2"));
+    ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+    // The next number follows the highest, not the one given.
+    ASSERT_TRUE(rs->addNew());
+    EXPECT_EQ(rs->value("Yksilöinti")->toInt(), 4);
+    ASSERT_TRUE(rs->setValue("Tilinro", "d"));
+    ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+    rs->setIndex("Yksilöinti");
+    ASSERT_TRUE(rs->seek("=", {2}));
+    EXPECT_EQ(text(*rs, "Tilinro"), "b2");
+    EXPECT_FALSE(rs->setAutoNumber(9));
+}
+
 TEST_F(TableRecordsetTest, AClosedRecordsetRefusesWork)
 {
     createAccounts();
