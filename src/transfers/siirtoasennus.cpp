@@ -1,7 +1,9 @@
 #include "transfers/siirtoasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
 #include "transfers/SiirraMvqTiedot.h"
+#include "transfers/SiirtoSisarohjelmasta.h"
 #include "transfers/TietojenLukuValitiedostosta.h"
 #include "transfers/aiempiversio.h"
 #include "transfers/siirtotiedostolue.h"
@@ -24,6 +26,10 @@ void SiirrotAsenna()
                             [](const QStringList&) { TietojenLukuVälitiedostosta::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirräMvqTiedot.Aloitus"), [](const QStringList&) { SiirräMvqTiedot::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoOstoreskontrasta.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<SiirtoOstoreskontrasta>().Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoLaskutuksesta.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<SiirtoLaskutuksesta>().Aloitus(); });
 }
 
 }  // namespace zelvo
