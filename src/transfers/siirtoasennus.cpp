@@ -2,6 +2,7 @@
 
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
+#include "transfers/DbTietojenSiirto.h"
 #include "transfers/SiirraMvqTiedot.h"
 #include "transfers/SiirtoSisarohjelmasta.h"
 #include "transfers/TietojenLukuValitiedostosta.h"
@@ -26,6 +27,7 @@ void SiirrotAsenna()
                             [](const QStringList&) { TietojenLukuVälitiedostosta::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirräMvqTiedot.Aloitus"), [](const QStringList&) { SiirräMvqTiedot::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
+    IkkunanAvaajaRekisteröi(DbTietojenSiirtoNimi, [](const QStringList&) { DbTietojenSiirto::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoOstoreskontrasta.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<SiirtoOstoreskontrasta>().Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoLaskutuksesta.Aloitus"),
