@@ -248,7 +248,7 @@ bool DbTietojenSiirto::OpenFile(const QString& tiedosto)
     QString virhe;
     const UlkoinenAvaus avaus = UlkoinenTietokantaAvaa(
         tiedosto, [this](const QString& otsikko, const QStringList& lista) { return valitse(otsikko, lista); }, lähde_, virhe);
-    if (avaus == UlkoinenAvaus::Avattu && !näytä(1, HakasulkuNimi(lähde_.taulu), *lähde_.kanta)) {
+    if (avaus == UlkoinenAvaus::Avattu && !näytä(1, QStringLiteral("Select * From ") + HakasulkuNimi(lähde_.taulu), *lähde_.kanta)) {
         virhe = QStringLiteral("Virhe tiedoston avauksessa:  ") + QString::number(jet::lastError().number) + QStringLiteral(" : ")
             + jet::lastError().description;
     }
