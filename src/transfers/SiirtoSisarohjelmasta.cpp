@@ -16,14 +16,22 @@
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/kenttatarkistus.h"
+#include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
+#include "printing/excelvienti.h"
+#include "printing/ruudukkovienti.h"
+#include "printing/wordvienti.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 
+#include <QHeaderView>
 #include <algorithm>
 #include <cmath>
 
@@ -394,6 +402,57 @@ void SiirtoSisarohjelmasta::SiirräTiedot_Click()
     SiirtoajoSuorita(ohjelma_, ajo);
     Unload();
     OdotaPois();
+}
+
+void SiirtoSisarohjelmasta::ruudukkoPainettu(int i, int sarake, int rivi)
+{
+    popupTaulukko_ = i;
+    PopupKomentolista.clear();
+    grid::DataGrid& ruudukko = TDBGrid(i);
+    jet::Recordset* tulos = data_[i - 1].get();
+    if (!tulos || sarake < 0 || sarake >= tulos->fieldCount())
+        return;
+    if (rivi >= 0 && rivi != ruudukko.row())
+        ruudukko.setCurrentIndex(ruudukko.model()->index(rivi, sarake));
+    const QString kenttä = tulos->field(sarake).def.name;
+    if (!tulos->hasCurrentRecord() && !tulos->moveFirst())
+        return;
+    PopupKomentolista = QStringLiteral("/Tallenna arvot sarakkeesta '") + kenttä + QStringLiteral("'/Tallenna csv-muodossa");
+    if (tulos->field(sarake).def.type == jet::DataType::Memo)
+        PopupKomentolista += QStringLiteral("/Näytä memo-kentän arvo");
+    PopupKomentolista += QStringLiteral("/Siirrä tiedot Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa");
+    if (kenttä.toLower() == QLatin1StringView("tilinro"))
+        PopupKomentolista += QStringLiteral("/Pääkirjaselaus tilistä ") + ruudukko.cellText(ruudukko.row(), sarake);
+}
+
+int16_t SiirtoSisarohjelmasta::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    if (on(kontrolli, Ruudukko)) {
+        grid::DataGrid& ruudukko = TDBGrid(kontrolli.Index());
+        const int sarake = ruudukko.columnAt(ui::twipsToPixels(x) - ruudukko.verticalHeader()->width());
+        if (sarake < 0)
+            return -1;
+        ruudukkoPainettu(kontrolli.Index(), sarake,
+                         ruudukko.rowAt(ui::twipsToPixels(y) - ruudukko.horizontalHeader()->height()));
+    }
+    return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+}
+
+void SiirtoSisarohjelmasta::PopupToimintoSuorita()
+{
+    jet::Recordset* tulos = data_[popupTaulukko_ - 1].get();
+    grid::DataGrid& ruudukko = TDBGrid(popupTaulukko_);
+    if (PopupKomento == QLatin1StringView("Siirrä tiedot Exceliin") && tulos)
+        SiirräExceliin(*tulos, QString());
+    else if (PopupKomento == QLatin1StringView("Siirrä tiedot Wordiin") && tulos)
+        SiirräWordiin(*tulos, QString());
+    else if (PopupKomento == QLatin1StringView("Tallenna HTML-muodossa"))
+        TallennaHtml(ruudukko, QString());
+    else if (PopupKomento == QLatin1StringView("Tallenna csv-muodossa"))
+        TallennaCsv(ruudukko, QString());
+    else
+        IkkunaAvaa(QStringLiteral("PääkirjaselausTilistä"), {PopupKomento});
+    PopupValittu = 0;
 }
 
 void SiirtoSisarohjelmasta::onKeyPress(ui::Control& kontrolli, int16_t& merkki)

@@ -7,6 +7,7 @@
 #include "transfers/sisarohjelma.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace grid {
 class DataGrid;
 }
 
-class SiirtoSisarohjelmasta : public ui::Form {
+class SiirtoSisarohjelmasta : public ui::Form, public ui::PopupToiminnot {
 public:
     explicit SiirtoSisarohjelmasta(const Sisarohjelma& ohjelma);
     ~SiirtoSisarohjelmasta() override;
@@ -35,6 +36,10 @@ public:
     // The run of the button: checks, the question, the transfer, the summary, the window closes.
     void SiirräTiedot_Click();
 
+    // The grid's own commands of a mouse press on grid i over the column (from 0) and row.
+    void ruudukkoPainettu(int i, int sarake, int rivi);
+    void PopupToimintoSuorita() override;
+
     // Window state.
     jet::Database* LähdeTietokanta() const { return lähde_.get(); }
     const QString& LähdeVersio() const { return lähdeVersio_; }
@@ -47,6 +52,7 @@ public:
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     void onClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
 protected:
     void build() override;
@@ -66,6 +72,7 @@ private:
     QString lähdeVersio_;
     qint32 siirtoNumero_ = 1;
     bool rullaus_ = false;
+    int popupTaulukko_ = 1;
 };
 
 class SiirtoOstoreskontrasta : public SiirtoSisarohjelmasta {

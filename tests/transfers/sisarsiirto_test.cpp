@@ -17,6 +17,7 @@
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -254,6 +255,12 @@ TEST_F(SisarsiirtoTest, OnlyOneKindWaiting)
     EXPECT_EQ(w.SiirtoNumero(), 4);
     ASSERT_TRUE(w.Data(2));
     EXPECT_EQ(w.Data(2)->recordCount(), 1);
+    // The grid's own commands; the account column also offers its ledger.
+    w.ruudukkoPainettu(2, 3, 0);
+    EXPECT_EQ(PopupKomentolista, QStringLiteral("/Tallenna arvot sarakkeesta 'Tilinro'/Tallenna csv-muodossa/Siirrä tiedot "
+                                                "Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa/Pääkirjaselaus tilistä 1910"));
+    w.ruudukkoPainettu(2, 0, 0);
+    EXPECT_FALSE(PopupKomentolista.contains(QStringLiteral("Pääkirjaselaus")));
     // An empty value-date field stops the query at that field and leaves the grid as it was.
     w.control(QStringLiteral("PvmRajaus"), 4)->setText(QString());
     EXPECT_FALSE(w.TeeSqlKysely());
