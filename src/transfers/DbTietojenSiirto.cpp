@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace zelvo {
 
@@ -54,44 +55,47 @@ bool on(const ui::Control& kontrolli, const QString& nimi)
 // Drags a column of the outside grid and takes the drop on the company grid.
 class SarakeVeto : public QObject {
 public:
-    explicit SarakeVeto(DbTietojenSiirto& ikkuna) : QObject(ikkuna.TDBGrid(1).viewport()), ikkuna_(ikkuna) {}
+    SarakeVeto(DbTietojenSiirto& ikkuna, grid::DataGrid& lähde, grid::DataGrid& kohde)
+        : QObject(lähde.viewport()), ikkuna_(ikkuna), lähde_(&lähde), kohde_(&kohde)
+    {
+    }
 
 protected:
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    bool eventFilter(QObject* olio, QEvent* tapahtuma) override
     {
-        grid::DataGrid& lähde = ikkuna_.TDBGrid(1);
-        grid::DataGrid& kohdeRuudukko = ikkuna_.TDBGrid(2);
-        if (kohde == lähde.viewport() && tapahtuma->type() == QEvent::MouseButtonPress
+        if (!lähde_ || !kohde_)
+            return false;
+        if (olio == lähde_->viewport() && tapahtuma->type() == QEvent::MouseButtonPress
             && static_cast<QMouseEvent*>(tapahtuma)->button() == Qt::LeftButton) {
             const QPoint paikka = static_cast<QMouseEvent*>(tapahtuma)->position().toPoint();
-            const QModelIndex solu = lähde.indexAt(paikka);
+            const QModelIndex solu = lähde_->indexAt(paikka);
             if (!solu.isValid())
                 return false;
-            lähde.setCurrentIndex(solu);
-            auto* veto = new QDrag(lähde.viewport());
+            lähde_->setCurrentIndex(solu);
+            auto* veto = new QDrag(lähde_->viewport());
             auto* tieto = new QMimeData;
             tieto->setData(VetoTyyppi, QByteArray::number(solu.column()));
             veto->setMimeData(tieto);
             veto->exec(Qt::CopyAction);
             return true;
         }
-        if (kohde != kohdeRuudukko.viewport())
+        if (olio != kohde_->viewport())
             return false;
         if (tapahtuma->type() == QEvent::DragEnter || tapahtuma->type() == QEvent::DragMove) {
             auto* veto = static_cast<QDropEvent*>(tapahtuma);
             if (!veto->mimeData()->hasFormat(VetoTyyppi))
                 return false;
-            const QModelIndex solu = kohdeRuudukko.indexAt(veto->position().toPoint());
+            const QModelIndex solu = kohde_->indexAt(veto->position().toPoint());
             if (solu.isValid())
-                kohdeRuudukko.setCurrentIndex(solu);
-            kohdeRuudukko.split(0).selStartCol = kohdeRuudukko.split(0).selEndCol = solu.isValid() ? solu.column() : -1;
+                kohde_->setCurrentIndex(solu);
+            kohde_->split(0).selStartCol = kohde_->split(0).selEndCol = solu.isValid() ? solu.column() : -1;
             veto->acceptProposedAction();
             return true;
         }
         if (tapahtuma->type() == QEvent::Drop) {
             auto* pudotus = static_cast<QDropEvent*>(tapahtuma);
             const int lähdesarake = pudotus->mimeData()->data(VetoTyyppi).toInt();
-            ikkuna_.Pudota(lähdesarake, kohdeRuudukko.columnAt(pudotus->position().toPoint().x()));
+            ikkuna_.Pudota(lähdesarake, kohde_->columnAt(pudotus->position().toPoint().x()));
             pudotus->acceptProposedAction();
             return true;
         }
@@ -100,6 +104,8 @@ protected:
 
 private:
     DbTietojenSiirto& ikkuna_;
+    QPointer<grid::DataGrid> lähde_;
+    QPointer<grid::DataGrid> kohde_;
 };
 
 }  // namespace
@@ -150,7 +156,7 @@ void DbTietojenSiirto::build()
     peruuta.setCaption(QStringLiteral("Peruuta"));
     peruuta.Move(2300, 8700, 2000, 375);
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(4500, 8750, 8800, 300);
-    auto* veto = new SarakeVeto(*this);
+    auto* veto = new SarakeVeto(*this, TDBGrid(1), *kohde);
     TDBGrid(1).viewport()->installEventFilter(veto);
     kohde->viewport()->installEventFilter(veto);
 }

@@ -111,6 +111,7 @@ QString SiirtoSisarohjelmasta::teksti(const QString& nimi, int indeksi) const
 void SiirtoSisarohjelmasta::build()
 {
     const bool ostot = ohjelma_.laji == Sisarlaji::Ostoreskontra;
+    rullaus_ = true;  // setting the bars up is no step
     window()->resize(900, 640);
     for (int osa = 0; osa < 2; ++osa) {
         const int y = 120 + osa * 4500;
@@ -153,6 +154,7 @@ void SiirtoSisarohjelmasta::build()
     painike.setCaption(ohjelma_.painike);
     painike.Move(5100, 9050, 6000, 400);
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(120, 9550, 13000, 300);
+    rullaus_ = false;
 }
 
 void SiirtoSisarohjelmasta::onLoad()

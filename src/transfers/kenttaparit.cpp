@@ -44,7 +44,8 @@ std::optional<QString> KenttäparitKysely(const Kenttäparit& parit, const QStri
         if (p.lähde.isEmpty())
             continue;
         if (!lähdesarakkeet.contains(p.lähde) || !kohdekentät.contains(p.kohde, Qt::CaseInsensitive)
-            || kohteet.contains(p.kohde, Qt::CaseInsensitive))
+            || kohteet.contains(p.kohde, Qt::CaseInsensitive) || HakasulkuNimi(p.lähde).isEmpty()
+            || HakasulkuNimi(p.kohde).isEmpty())
             return std::nullopt;
         kohteet << p.kohde;
         sarakkeet << (p.lähde.compare(p.kohde, Qt::CaseInsensitive) == 0
@@ -53,6 +54,8 @@ std::optional<QString> KenttäparitKysely(const Kenttäparit& parit, const QStri
     }
     if (sarakkeet.isEmpty())
         return QString();
+    if (HakasulkuNimi(lähdetaulu).isEmpty())
+        return std::nullopt;
     return QStringLiteral("Select ") + sarakkeet.join(QStringLiteral(", ")) + QStringLiteral(" from ")
         + HakasulkuNimi(lähdetaulu);
 }

@@ -34,8 +34,8 @@ private:
 
 // "Select [source] as [target], … from [table]" of the pairs, a source equal to its target
 // (without regard to case) without the alias. Every name must be one of the source table's
-// columns or of the target table's fields, and no target twice; nullopt when the mapping breaks
-// a rule. An empty text when there are no pairs.
+// columns or of the target table's fields that can be quoted, and no target twice; nullopt when
+// the mapping breaks a rule. An empty text when there are no pairs.
 std::optional<QString> KenttäparitKysely(const Kenttäparit& parit, const QString& lähdetaulu,
                                          const QStringList& lähdesarakkeet, const QStringList& kohdekentät);
 

@@ -72,8 +72,13 @@ bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
         return false;
     }
     QStringList sarakkeet;
-    for (const dbf::DbfField& kenttä : taulu->fields())
+    for (const dbf::DbfField& kenttä : taulu->fields()) {
+        if (HakasulkuNimi(kenttä.name).isEmpty()) {
+            virhe = moottorinVirhe(jet::ItemNotFound, QStringLiteral("Kentän nimi '%1' ei kelpaa.").arg(kenttä.name));
+            return false;
+        }
         sarakkeet << HakasulkuNimi(kenttä.name) + u' ' + dbfTyyppi(kenttä);
+    }
     jet::Database& kanta = *tulos.kanta;
     bool kunnossa = kanta.execute(QStringLiteral("CREATE TABLE ") + HakasulkuNimi(tulos.taulu) + QStringLiteral(" (")
                                   + sarakkeet.join(QStringLiteral(", ")) + u')')
@@ -98,7 +103,9 @@ bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
 
 QString HakasulkuNimi(const QString& nimi)
 {
-    return u'[' + QString(nimi).replace(u']', QStringLiteral("]]")) + u']';
+    if (nimi.isEmpty() || (nimi.contains(u']') && nimi.contains(u'`')))
+        return QString();
+    return nimi.contains(u']') ? u'`' + nimi + u'`' : u'[' + nimi + u']';
 }
 
 UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,

@@ -33,7 +33,8 @@ enum class UlkoinenAvaus { Avattu, Peruttu, Virhe };
 UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,
                                      QString& virhe);
 
-// A name as an identifier of the engine's SQL: in brackets, a "]" doubled.
+// A name as an identifier of the engine's SQL: in brackets, or in backquotes when it holds a "]".
+// Empty when it holds both, or nothing: such a name cannot be quoted and must be refused.
 QString HakasulkuNimi(const QString& nimi);
 
 }  // namespace zelvo

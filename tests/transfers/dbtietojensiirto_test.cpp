@@ -151,7 +151,7 @@ TEST_F(DbTietojenSiirtoTest, DropsBuildTheQueryAndTheTransferAddsTheRows)
     yhdistä(QStringLiteral("Nimi]x"), QStringLiteral("Kustannuspaikan_nimi"));
     ASSERT_TRUE(ikkuna().Data(3));
     EXPECT_EQ(ikkuna().Data(3)->name(),
-              QStringLiteral("Select [kustannuspaikka], [Nimi]]x] as [Kustannuspaikan_nimi] from [Asiakkaat]"));
+              QStringLiteral("Select [kustannuspaikka], `Nimi]x` as [Kustannuspaikan_nimi] from [Asiakkaat]"));
     EXPECT_TRUE(siirrä.Visible());
     // A second pair onto a target in use is refused and freed again.
     ui.shown.clear();
@@ -229,7 +229,8 @@ TEST(Kenttäparit, QueryOfThePairs)
     EXPECT_EQ(parit.lisää(QStringLiteral("Nimi"), QStringLiteral("NIMI")), 1);
     EXPECT_EQ(parit.lisää(QStringLiteral("a]b"), QStringLiteral("Määrä")), 2);
     EXPECT_EQ(KenttäparitKysely(parit, QStringLiteral("Tau]lu"), lähde, kohde),
-              QStringLiteral("Select [Nimi], [a]]b] as [Määrä] from [Tau]]lu]"));
+              QStringLiteral("Select [Nimi], `a]b` as [Määrä] from `Tau]lu`"));
+    EXPECT_FALSE(KenttäparitKysely(parit, QStringLiteral("T]`"), lähde, kohde));
     // Names that are none of the columns, and a target twice, never reach the text.
     Kenttäparit väärät;
     väärät.lisää(QStringLiteral("Nimi] from x; --"), QStringLiteral("NIMI"));
