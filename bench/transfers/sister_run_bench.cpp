@@ -74,8 +74,8 @@ Siirtoajo sisterRun(const QString& path)
 // The same writes in raw SQLite: statements prepared once, one transaction.
 bool rawRun(sqlite3* h, const QString& sisterPath, const Siirtoajo& ajo, int& number)
 {
-    if (!exec(h, QStringLiteral("ATTACH DATABASE '%1' AS sisar").arg(QString(sisterPath).replace(u'\'', QStringLiteral("''"))))
-        || !exec(h, QStringLiteral("BEGIN")))
+    // Attaching goes through the engine for both: it lets go of the statements the connection has open.
+    if (!Tietokanta->attachDatabase(sisterPath, QStringLiteral("sisar")) || !exec(h, QStringLiteral("BEGIN")))
         return false;
     sqlite3_stmt *header = nullptr, *entry = nullptr, *balance = nullptr, *stamp = nullptr;
     sqlite3_prepare_v2(h, "INSERT INTO \"Tosite\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tositeselitys\",\"Tositeselitys_rtf\","
@@ -133,7 +133,7 @@ bool rawRun(sqlite3* h, const QString& sisterPath, const Siirtoajo& ajo, int& nu
     for (sqlite3_stmt* st : {header, entry, balance, stamp})
         sqlite3_finalize(st);
     ok = exec(h, ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
-    exec(h, QStringLiteral("DETACH DATABASE sisar"));
+    Tietokanta->detachDatabase(QStringLiteral("sisar"));
     ++number;
     return ok;
 }
@@ -165,10 +165,16 @@ int main(int argc, char** argv)
     }
     const QString sisterPath = sisterFolder + QStringLiteral("/Zelvo.mdb");
     sqlite3* h = Tietokanta->handle();
-    auto unstamp = [&] { return exec(h, QStringLiteral("ATTACH DATABASE '%1' AS s").arg(sisterPath))
-                             && exec(h, QStringLiteral("UPDATE s.\"Tiliöinnit\" SET \"Siirretty_kirjanpitoon\"=NULL"))
-                             && exec(h, QStringLiteral("DETACH DATABASE s")); };
     const Siirtoajo ajo = sisterRun(sisterPath);
+    QList<qint64> rowids;
+    for (const Sisarrivi& r : ajo.vaiheet[0].rivit)
+        rowids << r.rowid;
+    auto unstamp = [&] {
+        const bool done = Tietokanta->attachDatabase(sisterPath, QStringLiteral("s"))
+            && Tietokanta->updateAttachedRows(QStringLiteral("s"), QStringLiteral("Tiliöinnit"), rowids,
+                                              {{QStringLiteral("Siirretty_kirjanpitoon"), QVariant()}});
+        return Tietokanta->detachDatabase(QStringLiteral("s")) && done;
+    };
     bool ok = ajo.vaiheet[0].rivit.size() == Rows;
     int runNumber = 1;
     const double raw = bench::bestOf([&] { return unstamp() && rawRun(h, sisterPath, ajo, runNumber); }, ok);
