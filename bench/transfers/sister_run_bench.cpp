@@ -3,7 +3,8 @@
 // and the rows are stamped in the sister database, in one transaction over both files. Beside it
 // raw SQLite on the same connection makes the same writes: the sister file attached, the vouchers
 // and entries inserted, the balances of the accounts raised and the rows stamped, in one
-// transaction. Prints the best of three runs of each and the ratio.
+// transaction. Prints the best of three runs of each (the rows put back to waiting between runs,
+// untimed) and the ratio.
 
 #include "bench_timing.h"
 #include "company_generator.h"
@@ -17,10 +18,13 @@
 #include "transfers/sisarsiirtoajo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMap>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -166,25 +170,36 @@ int main(int argc, char** argv)
     const QString sisterPath = sisterFolder + QStringLiteral("/Zelvo.mdb");
     sqlite3* h = Tietokanta->handle();
     const Siirtoajo ajo = sisterRun(sisterPath);
+    bool ok = ajo.vaiheet[0].rivit.size() == Rows;
     QList<qint64> rowids;
     for (const Sisarrivi& r : ajo.vaiheet[0].rivit)
         rowids << r.rowid;
+    // Puts the rows back to waiting between the runs, untimed.
     auto unstamp = [&] {
-        const bool done = Tietokanta->attachDatabase(sisterPath, QStringLiteral("s"))
-            && Tietokanta->updateAttachedRows(QStringLiteral("s"), QStringLiteral("Tiliöinnit"), rowids,
-                                              {{QStringLiteral("Siirretty_kirjanpitoon"), QVariant()}});
+        bool done = Tietokanta->attachDatabase(sisterPath, QStringLiteral("s")) && Tietokanta->beginTrans();
+        done = done && Tietokanta->updateAttachedRows(QStringLiteral("s"), QStringLiteral("Tiliöinnit"), rowids,
+                                                      {{QStringLiteral("Siirretty_kirjanpitoon"), QVariant()}});
+        done = Tietokanta->commitTrans() && done;
         return Tietokanta->detachDatabase(QStringLiteral("s")) && done;
     };
-    bool ok = ajo.vaiheet[0].rivit.size() == Rows;
+    auto bestOf = [&](const std::function<bool()>& work) {
+        double best = std::numeric_limits<double>::max();
+        for (int i = 0; i < bench::BestOfRuns; ++i) {
+            ok = unstamp() && ok;
+            QElapsedTimer timer;
+            timer.start();
+            ok = work() && ok;
+            best = std::min(best, timer.nsecsElapsed() / 1e9);
+        }
+        return best;
+    };
     int runNumber = 1;
-    const double raw = bench::bestOf([&] { return unstamp() && rawRun(h, sisterPath, ajo, runNumber); }, ok);
-    const double engine = bench::bestOf(
-        [&] {
-            Siirtoajo ajoNyt = ajo;
-            ajoNyt.siirtoNumero = runNumber++;
-            return unstamp() && SiirtoajoSuorita(Ostoreskontraohjelma(), ajoNyt).viennit == Rows;
-        },
-        ok);
+    const double raw = bestOf([&] { return rawRun(h, sisterPath, ajo, runNumber); });
+    const double engine = bestOf([&] {
+        Siirtoajo ajoNyt = ajo;
+        ajoNyt.siirtoNumero = runNumber++;
+        return SiirtoajoSuorita(Ostoreskontraohjelma(), ajoNyt).viennit == Rows;
+    });
     std::printf("sister transfer run, %d invoice rows on %d entries: raw SQLite %.3f s, transfer run %.3f s, ratio %.2f\n",
                 Rows, company->entries, raw, engine, engine / raw);
     return ok ? 0 : 1;
