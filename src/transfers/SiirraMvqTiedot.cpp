@@ -29,6 +29,7 @@
 #include <QColor>
 #include <cmath>
 #include <QDrag>
+#include <QPointer>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -62,13 +63,19 @@ QString luku(double arvo)
 // Drags an old account from the mapping grid and takes the drop on the chart grid.
 class VetoJaPudotus : public QObject {
 public:
-    VetoJaPudotus(SiirräMvqTiedot& ikkuna) : QObject(ikkuna.flex().viewport()), ikkuna_(ikkuna) {}
+    VetoJaPudotus(SiirräMvqTiedot& ikkuna)
+        : QObject(ikkuna.flex().viewport()), ikkuna_(ikkuna), kartta_(&ikkuna.flex()), tilit_(&ikkuna.tilikartta())
+    {
+    }
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
     {
-        grid::FlexGrid& kartta = ikkuna_.flex();
-        grid::DataGrid& tilit = ikkuna_.tilikartta();
+        // Events still queued for the viewports after the window closed find no grids.
+        if (!kartta_ || !tilit_)
+            return false;
+        grid::FlexGrid& kartta = *kartta_;
+        grid::DataGrid& tilit = *tilit_;
         if (kohde == kartta.viewport() && tapahtuma->type() == QEvent::MouseButtonPress) {
             const QPoint paikka = static_cast<QMouseEvent*>(tapahtuma)->position().toPoint();
             const int rivi = kartta.rowAt(paikka.y());
@@ -102,6 +109,8 @@ protected:
 
 private:
     SiirräMvqTiedot& ikkuna_;
+    QPointer<grid::FlexGrid> kartta_;
+    QPointer<grid::DataGrid> tilit_;
 };
 
 QString avausparametrit(const QString& kansio)

@@ -1,7 +1,10 @@
 #include "transfers/siirtoasennus.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
+#include "transfers/DbTietojenSiirto.h"
 #include "transfers/SiirraMvqTiedot.h"
+#include "transfers/SiirtoSisarohjelmasta.h"
 #include "transfers/TietojenLukuValitiedostosta.h"
 #include "transfers/aiempiversio.h"
 #include "transfers/siirtotiedostolue.h"
@@ -24,6 +27,11 @@ void SiirrotAsenna()
                             [](const QStringList&) { TietojenLukuVälitiedostosta::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirräMvqTiedot.Aloitus"), [](const QStringList&) { SiirräMvqTiedot::Aloitus(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("SiirtotiedostoLue"), [](const QStringList&) { SiirtotiedostoLue(); });
+    IkkunanAvaajaRekisteröi(DbTietojenSiirtoNimi, [](const QStringList&) { DbTietojenSiirto::Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoOstoreskontrasta.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<SiirtoOstoreskontrasta>().Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("SiirtoLaskutuksesta.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<SiirtoLaskutuksesta>().Aloitus(); });
 }
 
 }  // namespace zelvo

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct sqlite3;
 
@@ -103,6 +104,19 @@ public:
     bool commitTrans();
     bool rollback();
     int transactionLevel() const { return transactionDepth_; }
+
+    // Another file of this engine joined to this connection under `alias` for one run, so that a
+    // transaction covers writes to both files. Refused: a missing file (3024), a file of another
+    // format or without our catalogue (3343), an alias that is not a plain name, an open
+    // transaction. The attached file is written only through updateAttachedRows().
+    bool attachDatabase(const QString& path, const QString& alias);
+    bool detachDatabase(const QString& alias);
+    // Sets the same fields of rows of a table of an attached file, found by their rowids. Table
+    // and field names are checked against the attached file's own columns and quoted; values are
+    // bound (a date-time as its day number, a truth value as -1/0). 3265 for an unknown name,
+    // 3021 when a rowid finds no row.
+    bool updateAttachedRows(const QString& alias, const QString& table, const QList<qint64>& rowids,
+                            const QList<std::pair<QString, QVariant>>& values);
 
     // The connection, for the translator's tests and for measurements beside raw SQLite.
     sqlite3* handle() const { return db_; }

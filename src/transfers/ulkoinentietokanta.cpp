@@ -1,0 +1,144 @@
+#include "transfers/ulkoinentietokanta.h"
+
+#include "platform/dbf/DbfTable.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/FileFormat.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
+
+#include <QFileInfo>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int Tauluja = 50;
+constexpr int IndeksiRajanUlkopuolella = 9;
+const QString AvausVirhe = QStringLiteral("Virhe tiedoston avauksessa: ");
+
+QString moottorinVirhe(int numero, const QString& kuvaus)
+{
+    return AvausVirhe + u' ' + QString::number(numero) + QStringLiteral(" : ") + kuvaus;
+}
+
+QString moottorinVirhe()
+{
+    return moottorinVirhe(jet::lastError().number, jet::lastError().description);
+}
+
+QString kantanimi(const QString& tiedosto)
+{
+    return QFileInfo(tiedosto).fileName().section(u'.', 0, 0);
+}
+
+UlkoinenAvaus tauluValitse(const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos, QString& virhe)
+{
+    const QStringList taulut = tulos.kanta->tableNames();
+    if (taulut.size() > Tauluja) {
+        virhe = moottorinVirhe(IndeksiRajanUlkopuolella, QStringLiteral("Tietokannassa on yli 50 taulua."));
+        return UlkoinenAvaus::Virhe;
+    }
+    tulos.taulu = valitse(QStringLiteral("Taululista"), taulut);
+    if (tulos.taulu.isEmpty())
+        return UlkoinenAvaus::Peruttu;
+    return UlkoinenAvaus::Avattu;
+}
+
+QString dbfTyyppi(const dbf::DbfField& kenttä)
+{
+    switch (kenttä.type) {
+    case 'N':
+    case 'F': return QStringLiteral("DOUBLE");
+    case 'D': return QStringLiteral("DATETIME");
+    case 'L': return QStringLiteral("BIT");
+    case 'M': return QStringLiteral("MEMO");
+    default:
+        return kenttä.length > 255 ? QStringLiteral("MEMO") : QStringLiteral("TEXT(%1)").arg(std::max(1, kenttä.length));
+    }
+}
+
+// The table file read into a scratch database of the engine, under its base name.
+bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
+{
+    const std::optional<dbf::DbfTable> taulu = dbf::DbfTable::read(tiedosto, &virhe);
+    if (!taulu) {
+        virhe = AvausVirhe + virhe;
+        return false;
+    }
+    tulos.työkansio = std::make_unique<QTemporaryDir>();
+    tulos.kanta = jet::Database::create(tulos.työkansio->filePath(QStringLiteral("dbf.mdb")));
+    if (!tulos.kanta) {
+        virhe = moottorinVirhe();
+        return false;
+    }
+    QStringList sarakkeet;
+    for (const dbf::DbfField& kenttä : taulu->fields()) {
+        if (HakasulkuNimi(kenttä.name).isEmpty()) {
+            virhe = moottorinVirhe(jet::ItemNotFound, QStringLiteral("Kentän nimi '%1' ei kelpaa.").arg(kenttä.name));
+            return false;
+        }
+        sarakkeet << HakasulkuNimi(kenttä.name) + u' ' + dbfTyyppi(kenttä);
+    }
+    jet::Database& kanta = *tulos.kanta;
+    bool kunnossa = kanta.execute(QStringLiteral("CREATE TABLE ") + HakasulkuNimi(tulos.taulu) + QStringLiteral(" (")
+                                  + sarakkeet.join(QStringLiteral(", ")) + u')')
+        && kanta.beginTrans();
+    auto rivit = kunnossa ? kanta.openRecordset(tulos.taulu, jet::RecordsetType::Table) : nullptr;
+    kunnossa = kunnossa && rivit;
+    for (qsizetype r = 0; kunnossa && r < taulu->rowCount(); ++r) {
+        kunnossa = rivit->addNew();
+        for (qsizetype k = 0; kunnossa && k < taulu->fields().size(); ++k)
+            kunnossa = rivit->setValue(int(k), taulu->row(r)[k]);
+        kunnossa = kunnossa && rivit->update();
+    }
+    rivit.reset();
+    if (!kunnossa || !kanta.commitTrans()) {
+        virhe = moottorinVirhe();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString HakasulkuNimi(const QString& nimi)
+{
+    if (nimi.isEmpty() || (nimi.contains(u']') && nimi.contains(u'`')))
+        return QString();
+    return nimi.contains(u']') ? u'`' + nimi + u'`' : u'[' + nimi + u']';
+}
+
+UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,
+                                     QString& virhe)
+{
+    tulos.kanta.reset();
+    tulos.työkansio.reset();
+    tulos.taulu.clear();
+    const QString pääte = tiedosto.right(3).toUpper();
+    // A ".db" file of SQLite is read through the engine; Paradox tables have no driver here.
+    const bool sqlite = jet::detectFileFormat(tiedosto) == jet::FileFormat::Sqlite;
+    if (pääte == QLatin1StringView("MDB") || (pääte == QLatin1StringView(".DB") && sqlite)) {
+        tulos.kanta = jet::Database::open(tiedosto);
+        if (!tulos.kanta) {
+            virhe = moottorinVirhe();
+            return UlkoinenAvaus::Virhe;
+        }
+        return tauluValitse(valitse, tulos, virhe);
+    }
+    if (pääte == QLatin1StringView("DBF")) {
+        tulos.taulu = kantanimi(tiedosto);
+        const QString muoto = valitse(QStringLiteral("dBASE formaatti"), {QStringLiteral("dBASE IV"), QStringLiteral("dBASE III"),
+                                                                           QStringLiteral("FoxPro 2.0"), QStringLiteral("FoxPro 2.5")});
+        if (muoto.isEmpty())
+            return UlkoinenAvaus::Peruttu;
+        return dbfLue(tiedosto, tulos, virhe) ? UlkoinenAvaus::Avattu : UlkoinenAvaus::Virhe;
+    }
+    if (pääte == QLatin1StringView(".DB") || pääte == QLatin1StringView("DDF")) {
+        virhe = QStringLiteral("Ei löydy asennettua ISAM-määritystä");
+        return UlkoinenAvaus::Virhe;
+    }
+    virhe = AvausVirhe + QStringLiteral("Käsiteltävää tietokantaa ei tunnisteta");
+    return UlkoinenAvaus::Virhe;
+}
+
+}  // namespace zelvo

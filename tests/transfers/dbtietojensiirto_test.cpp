@@ -1,0 +1,250 @@
+// The transfer from an outside database: opening by the file's ending, the mapping made by drops
+// and its query, a dBASE table with a memo, the transfer, and its undo when a row fails.
+
+#include "transfers/DbTietojenSiirto.h"
+
+#include "DbfTiedosto.h"
+#include "ScriptedUiServices.h"
+#include "Sisarkanta.h"
+#include "Yritysaineisto.h"
+#include "core/kysymykset.h"
+#include "database/tietokanta.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace zelvo {
+namespace {
+
+// The choice list answers with its first row.
+class EnsimmäinenValinta : public ui::Form, public ui::ValintalistaSuoritus {
+public:
+    EnsimmäinenValinta() : Form(ValintalistaFormNimi) {}
+    int32_t ValintalistaSuorita(const QString& kysymys, QString&, int32_t& valinta, QString& lista, QString&) override
+    {
+        kysymykset << kysymys;
+        valinta = vastaus;
+        return vastaus;
+    }
+    inline static QStringList kysymykset;
+    inline static int32_t vastaus = 1;
+};
+
+class DbTietojenSiirtoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::forms().registerForm(ValintalistaFormNimi, [] { return std::make_unique<EnsimmäinenValinta>(); });
+        EnsimmäinenValinta::kysymykset.clear();
+        EnsimmäinenValinta::vastaus = 1;
+        yritys.ohjelmalleAvaa();
+    }
+    void TearDown() override
+    {
+        for (const QString& nimi : {DbTietojenSiirtoNimi, ValintalistaFormNimi}) {
+            if (ui::Form* lomake = ui::forms().peek(nimi)) {
+                if (lomake->isLoaded())
+                    lomake->Unload();
+                ui::forms().release(*lomake);
+            }
+        }
+        yritys.ohjelmaltaSulje();
+    }
+
+    // An SQLite file of another program: numbers with names, one name twice when `kahdesti`.
+    QString ulkoinenKanta(bool kahdesti = false)
+    {
+        const QString polku = yritys.kansio() + QStringLiteral("/ulko.db");
+        sqlite3* db = nullptr;
+        sqlite3_open(polku.toUtf8().constData(), &db);
+        test::SqliteRivit(db, QStringLiteral("CREATE TABLE Asiakkaat (Numero TEXT, \"Nimi]x\" TEXT, kustannuspaikka TEXT)"));
+        for (const char* rivi : {"('P1', 'Eka', 'k')", "('P2', 'Toka', 'l')", "('P1', 'Kolmas', 'm')"}) {
+            if (std::string_view(rivi).starts_with("('P1', 'Kolmas'") && !kahdesti)
+                continue;
+            test::SqliteRivit(db, QStringLiteral("INSERT INTO Asiakkaat VALUES ") + QLatin1String(rivi));
+        }
+        sqlite3_close(db);
+        return polku;
+    }
+
+    int sarake(int ruudukko, const QString& nimi)
+    {
+        grid::DataGrid& g = ikkuna().TDBGrid(ruudukko);
+        for (int i = 0; i < g.ColumnsCount(); ++i) {
+            if (g.columnCaption(i) == nimi)
+                return i;
+        }
+        ADD_FAILURE() << "no column " << nimi.toStdString();
+        return -1;
+    }
+
+    DbTietojenSiirto& ikkuna() { return ui::forms().instance<DbTietojenSiirto>(); }
+
+    void yhdistä(const QString& lähde, const QString& kohde) { ikkuna().Pudota(sarake(1, lähde), sarake(2, kohde)); }
+
+    QList<QVariantList> kustannuspaikat()
+    {
+        return yritys.rivit(QStringLiteral("SELECT Kustannuspaikka, Kustannuspaikan_nimi FROM Kustannuspaikka ORDER BY 1"));
+    }
+
+    test::ScriptedUiServices ui;
+    test::Yritysaineisto yritys;
+};
+
+TEST_F(DbTietojenSiirtoTest, OpeningByTheFilesEnding)
+{
+    const QString kansio = yritys.kansio();
+    QFile jet(kansio + QStringLiteral("/vanha.mdb"));
+    ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+    jet.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2000, '\0'));
+    jet.close();
+    QFile paradox(kansio + QStringLiteral("/taulu.db"));
+    ASSERT_TRUE(paradox.open(QIODevice::WriteOnly));
+    paradox.write(QByteArray(2048, '\x02'));
+    paradox.close();
+    const struct {
+        QString tiedosto;
+        QString viesti;
+    } tapaukset[] = {
+        {kansio + QStringLiteral("/muistio.txt"), QStringLiteral("Virhe tiedoston avauksessa: Käsiteltävää tietokantaa ei tunnisteta")},
+        {kansio + QStringLiteral("/taulu.db"), QStringLiteral("Ei löydy asennettua ISAM-määritystä")},
+        {kansio + QStringLiteral("/FILE.DDF"), QStringLiteral("Ei löydy asennettua ISAM-määritystä")},
+        {kansio + QStringLiteral("/vanha.mdb"), QStringLiteral("Virhe tiedoston avauksessa:  3343 : Tiedosto '%1/vanha.mdb' on vanhan "
+                                                              "Jet-tietokantamoottorin tiedosto (mahdollisesti salasanalla "
+                                                              "suojattu). Tämä ohjelma ei avaa sitä.").arg(kansio)},
+    };
+    for (const auto& t : tapaukset) {
+        ui.shown.clear();
+        EXPECT_FALSE(ikkuna().OpenFile(t.tiedosto));
+        EXPECT_EQ(ikkuna().TietokantaAvattu(), 0);
+        EXPECT_FALSE(ikkuna().TDBGrid(1).isVisible());
+        ASSERT_EQ(ui.shown.size(), 1) << t.tiedosto.toStdString();
+        EXPECT_EQ(ui.shown[0].text, t.viesti);
+    }
+    // A cancelled table list shows nothing.
+    EnsimmäinenValinta::vastaus = 0;
+    ui.shown.clear();
+    EXPECT_FALSE(ikkuna().OpenFile(ulkoinenKanta()));
+    EXPECT_TRUE(ui.shown.isEmpty());
+    EXPECT_EQ(EnsimmäinenValinta::kysymykset, QStringList{QStringLiteral("Taululista")});
+}
+
+TEST_F(DbTietojenSiirtoTest, DropsBuildTheQueryAndTheTransferAddsTheRows)
+{
+    ikkuna().Show();
+    ASSERT_TRUE(ikkuna().OpenFile(ulkoinenKanta()));
+    EXPECT_EQ(ikkuna().LähdeTaulu(), QStringLiteral("Asiakkaat"));
+    ikkuna().TauluValitse(QStringLiteral("Kustannuspaikka"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Taulussa Kustannuspaikka ei ole tällä hetkellä yhtään tietoa tallennettu"));
+    ui::Control& siirrä = *ikkuna().control(QStringLiteral("SiirräTiedot"));
+    EXPECT_FALSE(siirrä.Visible());
+
+    yhdistä(QStringLiteral("kustannuspaikka"), QStringLiteral("Kustannuspaikka"));
+    yhdistä(QStringLiteral("Nimi]x"), QStringLiteral("Kustannuspaikan_nimi"));
+    ASSERT_TRUE(ikkuna().Data(3));
+    EXPECT_EQ(ikkuna().Data(3)->name(),
+              QStringLiteral("Select [kustannuspaikka], `Nimi]x` as [Kustannuspaikan_nimi] from [Asiakkaat]"));
+    EXPECT_TRUE(siirrä.Visible());
+    // A second pair onto a target in use is refused and freed again.
+    ui.shown.clear();
+    yhdistä(QStringLiteral("Numero"), QStringLiteral("Kustannuspaikka"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi siirtää seuraavasti: Numero ==> Kustannuspaikka"));
+    EXPECT_EQ(ikkuna().parit().pari(3).lähde, QString());
+    // Dropping a column off the preview, then mapping it again into the pair freed.
+    ikkuna().popupKohta(3, 1);
+    EXPECT_EQ(PopupKomentolista, QStringLiteral("Poista sarake siirrettävistä"));
+    PopupKomento = PopupKomentolista;
+    ikkuna().PopupToimintoSuorita();
+    EXPECT_EQ(ikkuna().parit().pari(2).lähde, QString());
+    EXPECT_EQ(ikkuna().Data(3)->name(), QStringLiteral("Select [kustannuspaikka] from [Asiakkaat]"));
+    yhdistä(QStringLiteral("Nimi]x"), QStringLiteral("Kustannuspaikan_nimi"));
+    EXPECT_EQ(ikkuna().parit().pari(2).lähde, QStringLiteral("Nimi]x"));
+
+    ikkuna().SiirräTiedot_Click();
+    EXPECT_FALSE(ikkuna().isLoaded());
+    EXPECT_EQ(kustannuspaikat(), (QList<QVariantList>{{"k", "Eka"}, {"l", "Toka"}}));
+}
+
+TEST_F(DbTietojenSiirtoTest, AFailingRowUndoesTheTransfer)
+{
+    ikkuna().Show();
+    ASSERT_TRUE(ikkuna().OpenFile(ulkoinenKanta(true)));
+    ikkuna().TauluValitse(QStringLiteral("Kustannuspaikka"));
+    yhdistä(QStringLiteral("Numero"), QStringLiteral("Kustannuspaikka"));
+    ui.shown.clear();
+    ikkuna().SiirräTiedot_Click();
+    QStringList viestit;
+    for (const ui::MessageRequest& v : ui.shown)
+        viestit << v.text;
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_EQ(viestit.last(), QStringLiteral("Tietojen siirto lopetetaan kesken"));
+    EXPECT_TRUE(kustannuspaikat().isEmpty()) << viestit.join(u'|').toStdString();
+}
+
+TEST_F(DbTietojenSiirtoTest, DbaseTableWithAMemoSortsAndShowsTheMemo)
+{
+    test::DbfTiedosto dbf;
+    dbf.foxpro = true;
+    dbf.sarakkeet = {{"KOODI", 'C', 4}, {"NIMI", 'C', 20}, {"OHJE", 'M', 10}};
+    dbf.rivit = {{"X2", "Toinen", "Pitk\xe4 ohje\r\nrivill\xe4"}, {"X1", "Eka", ""}};
+    dbf.kirjoita(yritys.kansio() + QStringLiteral("/KOODIT"));
+    ikkuna().Show();
+    ASSERT_TRUE(ikkuna().OpenFile(yritys.kansio() + QStringLiteral("/KOODIT.dbf")));
+    EXPECT_EQ(EnsimmäinenValinta::kysymykset, QStringList{QStringLiteral("dBASE formaatti")});
+    EXPECT_EQ(ikkuna().LähdeTaulu(), QStringLiteral("KOODIT"));
+    ASSERT_TRUE(ikkuna().Data(1));
+    EXPECT_EQ(ikkuna().Data(1)->recordCount(), 2);
+
+    ikkuna().popupKohta(1, 1);
+    EXPECT_EQ(PopupKomentolista, QStringLiteral("Lajittele"));
+    ikkuna().popupKohta(1, 2);
+    EXPECT_EQ(PopupKomentolista, QStringLiteral("Lajittele/Näytä memo-kentän arvo"));
+    PopupKomento = QStringLiteral("Näytä memo-kentän arvo");
+    ikkuna().Data(1)->moveFirst();
+    ikkuna().PopupToimintoSuorita();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Kenttä 'OHJE' :\r\nPitkä ohje\r\nrivillä"));
+
+    ikkuna().popupKohta(1, 0);
+    PopupKomento = QStringLiteral("Lajittele");
+    ikkuna().PopupToimintoSuorita();
+    EXPECT_EQ(ikkuna().Data(1)->name(), QStringLiteral("Select * From [KOODIT] order by [koodi]"));
+    ikkuna().Data(1)->moveFirst();
+    EXPECT_EQ(ikkuna().Data(1)->value(0).value_or(QVariant()).toString(), QStringLiteral("X1"));
+}
+
+TEST(Kenttäparit, QueryOfThePairs)
+{
+    const QStringList lähde{QStringLiteral("Nimi"), QStringLiteral("a]b"), QStringLiteral("Kpl")};
+    const QStringList kohde{QStringLiteral("NIMI"), QStringLiteral("Määrä")};
+    Kenttäparit parit;
+    EXPECT_EQ(KenttäparitKysely(parit, QStringLiteral("T"), lähde, kohde), QString());
+    EXPECT_EQ(parit.lisää(QStringLiteral("Nimi"), QStringLiteral("NIMI")), 1);
+    EXPECT_EQ(parit.lisää(QStringLiteral("a]b"), QStringLiteral("Määrä")), 2);
+    EXPECT_EQ(KenttäparitKysely(parit, QStringLiteral("Tau]lu"), lähde, kohde),
+              QStringLiteral("Select [Nimi], `a]b` as [Määrä] from `Tau]lu`"));
+    EXPECT_FALSE(KenttäparitKysely(parit, QStringLiteral("T]`"), lähde, kohde));
+    // Names that are none of the columns, and a target twice, never reach the text.
+    Kenttäparit väärät;
+    väärät.lisää(QStringLiteral("Nimi] from x; --"), QStringLiteral("NIMI"));
+    EXPECT_FALSE(KenttäparitKysely(väärät, QStringLiteral("T"), lähde, kohde));
+    parit.lisää(QStringLiteral("Kpl"), QStringLiteral("Määrä"));
+    EXPECT_FALSE(KenttäparitKysely(parit, QStringLiteral("T"), lähde, kohde));
+    // A freed pair is reused; with all 200 in use a drop changes nothing.
+    parit.vapauta(1);
+    EXPECT_EQ(parit.lisää(QStringLiteral("Kpl"), QStringLiteral("NIMI")), 1);
+    while (parit.lisää(QStringLiteral("Nimi"), QStringLiteral("NIMI")) != 0) {
+    }
+    EXPECT_EQ(parit.pari(Kenttäparit::Pareja).lähde, QStringLiteral("Nimi"));
+    EXPECT_EQ(parit.lisää(QStringLiteral("Nimi"), QStringLiteral("NIMI")), 0);
+}
+
+}  // namespace
+}  // namespace zelvo
