@@ -122,7 +122,7 @@ void KirjausForm::listanKomento(const QString& komento)
     if (!tietueet)
         return;
     if (komento.left(ArvotSarakkeesta.size()) == ArvotSarakkeesta) {
-        RajausarvolistaTallenna(*tietueet, VientiselausSarake, Käynnistyshakemisto);
+        RajausarvolistaTallenna(*tietueet, VientiselausSarake, Käynnistyshakemisto, this);
     } else if (komento == QStringLiteral("Siirrä tiedot Exceliin")) {
         SiirräExceliin(*tietueet, QString());
     } else if (komento == QStringLiteral("Siirrä tiedot Wordiin")) {

@@ -11,7 +11,7 @@
 
 namespace zelvo {
 
-int RajausarvolistaTallenna(jet::Recordset& tietue, int kenttä, const QString& kansio)
+int RajausarvolistaTallenna(jet::Recordset& tietue, int kenttä, const QString& kansio, ui::Form* form)
 {
     if (kenttä < 0 || kenttä >= tietue.fieldCount())
         return -1;
@@ -39,7 +39,7 @@ int RajausarvolistaTallenna(jet::Recordset& tietue, int kenttä, const QString& 
     OdotaRuutuNäytä(-1);
     if (!tallennettu)
         return -1;
-    HuomautusNäytä(nullptr, QStringLiteral("Tallennettu ") + QString::number(kirjoitettu) + QStringLiteral(" kpl ") + nimi
+    HuomautusNäytä(form, QStringLiteral("Tallennettu ") + QString::number(kirjoitettu) + QStringLiteral(" kpl ") + nimi
                                 + QStringLiteral(" tietoa tiedostoon '") + tiedosto + u'\'');
     return kirjoitettu;
 }
