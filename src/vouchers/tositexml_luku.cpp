@@ -66,7 +66,11 @@ XmlTosite Tosite(const QString& teksti)
     t.tositelaji = Elementti(QStringLiteral("Tositelaji"), teksti);
     t.tositenumero = Lukuarvo(Elementti(QStringLiteral("Tositenumero"), teksti));
     t.pvmTeksti = Elementti(QStringLiteral("Pvm"), teksti).trimmed();
-    t.pvm = PvmTekstistä(t.pvmTeksti);
+    // A date that does not read stays empty (the reader's own answer would be today).
+    int16_t virhe = 0;
+    t.pvm = PvmTekstistä(t.pvmTeksti, &virhe);
+    if (virhe != 0)
+        t.pvm = QDate();
     t.tositeselitys = Elementti(QStringLiteral("Tositeselitys"), teksti);
     static const QString Loppu = QStringLiteral("</viennin_tiedot");
     qsizetype alku = 0;

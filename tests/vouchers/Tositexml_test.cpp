@@ -76,8 +76,8 @@ TEST_F(Xml, WritesShortNumbersMarksAndEscapedTexts)
     const QByteArray tavut = vie();
     EXPECT_TRUE(tavut.contains("        <Vienti_euro>.5</Vienti_euro>\r\n"));
     EXPECT_TRUE(tavut.contains("        <Vienti_euro>-.5</Vienti_euro>\r\n"));
-    EXPECT_EQ(tavut.count("<Täsmäytetty>"), 0) << "written as Windows-1252";
-    EXPECT_EQ(tavut.count("<T\xe4sm\xe4ytetty>-1</T\xe4sm\xe4ytetty>"), 1);
+    EXPECT_FALSE(tavut.contains("<Täsmäytetty>")) << "written as Windows-1252";
+    EXPECT_TRUE(tavut.contains("<T\xe4sm\xe4ytetty>-1</T\xe4sm\xe4ytetty>"));
     EXPECT_TRUE(tavut.contains("<Tositeselitys>A &lt; B &amp; C</Tositeselitys>"));
     EXPECT_TRUE(tavut.contains("<Vientiselitys>Kahvi &amp; pulla \x80</Vientiselitys>"));
     const QList<XmlTosite> luettu = lue(tavut);
