@@ -6,8 +6,10 @@
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/tositetila.h"
+#include "vouchers/tositexml.h"
 #include "vouchers/vientirivitarkastus.h"
 
 #include <functional>
@@ -22,7 +24,7 @@ class DataGrid;
 
 inline const QString KirjausFormNimi = QStringLiteral("KirjausForm");
 
-class KirjausForm : public ui::Form {
+class KirjausForm : public ui::Form, public ui::PopupToiminnot {
 public:
     KirjausForm();
 
@@ -56,6 +58,16 @@ public:
     // Red and bold for a negative amount in field 3 or 14, when the setting asks for it.
     void MuutetaankoVäriPunaiseksi(int indeksi);
     void KäsiteltäväKenttäNimi(int indeksi);
+
+    // KirjausForm_popup.cpp: the right-click commands of the window. The base commands go after
+    // a field's own; PopupToimintoSuorita runs the command chosen (PopupKomento).
+    void PopupPerustoiminnot();
+    void PopupToimintoSuorita() override;
+    // KirjausForm_xml.cpp: vouchers read from an XML file of the journal browser's export, checked
+    // and saved; a call while a read runs returns at once.
+    void LueTositteetXmlTiedostosta();
+    bool XmlLukuKäynnissä = false;
+    QString XmlTiedostonNimi = TositetiedotOletusnimi;
     void Click(int16_t& indeksi) { KlikattuKenttä = indeksi; }
     void GotFocus(int16_t& indeksi) { AktiivinenKenttä = indeksi; }
     void LostFocus(int16_t& indeksi) { PoistunutKenttä = indeksi; }
@@ -125,6 +137,12 @@ private:
     void rivitNäytä();
     int16_t rivigridHiiri(int16_t painike, int16_t vaihto, double x, double y);
     bool kuvausEditoriFokus(int indeksi);
+    // KirjausForm_popup.cpp.
+    void vientiriviPoista();
+    void vientiriviKorjattavaksi(int rivi);
+    void ehdotusVaihda();
+    void punaisetVaihda();
+    void listanKomento(const QString& komento);
 
     Vientisyöttö rivikentät() const;
     void rivikentätAseta(const Vientisyöttö& syöttö);

@@ -113,6 +113,12 @@ int16_t KirjausForm::onMouseDown(ui::Control& control, int16_t button, int16_t s
         KäsiteltäväKenttäNimi(control.Index());
         if (control.Index() == 2 && !control.Text().trimmed().isEmpty())
             PopupKomentolista += QStringLiteral("/Pääkirjaselaus tilistä ") + control.Text().trimmed();
+        PopupPerustoiminnot();
+        return KontrolliMouseDown(*this, &control, button, shift);
+    }
+    if (nimi == QStringLiteral("TilinNimiLabel") || nimi == QStringLiteral("KustannuspaikanNimiLabel")
+        || nimi == QStringLiteral("LaskentakohteenNimiLabel")) {
+        PopupPerustoiminnot();
         return KontrolliMouseDown(*this, &control, button, shift);
     }
     if (nimi == QStringLiteral("TXTextControl"))
@@ -127,10 +133,9 @@ int16_t KirjausForm::rivigridHiiri(int16_t painike, int16_t vaihto, double x, do
     RivigridinSarake = solu.x();
     if (RivigridinSarake < 0)
         return 0;
-    if (solu.y() >= 0 && solu.y() != ruudukko.row()) {
+    if (solu.y() >= 0 && solu.y() != ruudukko.row())
         ruudukko.setBookmark(solu.y());
-        RivigridinRivi = solu.y();
-    }
+    RivigridinRivi = ruudukko.row();
     if (!taulukko_.empty() && !kontrolli(u"KorjataanTositettaLabel").Visible())
         PopupKomentolista += QStringLiteral("/Poista vientirivi/Korjaa vientiriviä");
     return KontrolliMouseDown(*this, control(QStringLiteral("TositteenViennit")), painike, vaihto);

@@ -5,6 +5,7 @@
 #include "vouchers/AlkusaldojenSyotto.h"
 #include "vouchers/KirjausForm.h"
 #include "vouchers/SaldoreskontraForm.h"
+#include "vouchers/Tositepohjat.h"
 
 namespace zelvo {
 
@@ -17,6 +18,10 @@ void TositteetAsenna()
     ui::forms().registerForm(KirjausFormNimi, [] { return std::make_unique<KirjausForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("KirjausForm.KirjausAloita"),
                             [](const QStringList&) { ui::forms().instance<KirjausForm>().KirjausAloita(); });
+    ui::forms().registerForm(TositepohjatNimi, [] { return std::make_unique<Tositepohjat>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("Tositepohjat.Aloitus"), [](const QStringList& argumentit) {
+        ui::forms().instance<Tositepohjat>().Aloitus(int16_t(argumentit.value(0).toInt()));
+    });
 }
 
 }  // namespace zelvo

@@ -1,0 +1,174 @@
+// The entry window's right-click commands: the base commands and their toggles, the rows grid's
+// delete and correct with the rows' rich descriptions, and the journal list's value list.
+
+#include "Kirjauskanta.h"
+
+#include "app/sovellustoiminto.h"
+#include "core/tiedostot.h"
+#include "database/avaus.h"
+#include "database/parametrivarasto.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/popupvalikko.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
+#include "vouchers/KirjausForm.h"
+#include "vouchers/tositeasennus.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+class Kirjauspopup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LomakeKehysAsenna();
+        SovellusToimintoAsenna();
+        TositteetAsenna();
+        kanta.sql(QStringLiteral("Update Parametrit set Viimeinen_tositenro=41, Viimeinen_kirjauspvm=#3/31/2011#, Euro_käytössä=-1"));
+    }
+    void TearDown() override
+    {
+        ui::forms().reset();
+        TekstimuotoilutKäytössä = 0;
+    }
+    KirjausForm& avaa()
+    {
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+        return ui::forms().instance<KirjausForm>();
+    }
+    static QString perustoiminnot(KirjausForm& f)
+    {
+        PopupKomentolista.clear();
+        f.PopupPerustoiminnot();
+        const QString lista = PopupKomentolista;
+        PopupKomentolista.clear();
+        return lista;
+    }
+    static void komento(KirjausForm& f, const QString& teksti)
+    {
+        PopupKomento = teksti;
+        PopupValittu = 5;
+        f.PopupToimintoSuorita();
+        EXPECT_EQ(PopupValittu, 0);
+    }
+    static void rivi(KirjausForm& f, const QString& tilinro, const QString& euro, const QString& selitys = QString())
+    {
+        f.TietoKenttä(2).setText(tilinro);
+        f.TietoKenttä(14).setText(euro);
+        if (!selitys.isEmpty()) {
+            f.TietoKenttä(4).setText(selitys);
+            if (auto* editori = f.control(QStringLiteral("TXTextControl"), 4)->widgetAs<QTextEdit>())
+                editori->setPlainText(selitys);
+        }
+        static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    }
+    test::Kirjauskanta kanta;
+};
+
+TEST_F(Kirjauspopup, TheTogglesShowTheirStateFlipAndAreKept)
+{
+    KirjausForm& f = avaa();
+    EXPECT_EQ(perustoiminnot(f), QStringLiteral("/Ehdota ed. tositeselitystä/Kredit-summat punaisella/Lue tositteet xml-tiedostosta"));
+    f.Tila.EdellinenTositeselitys = QStringLiteral("Kuukauden vuokra");
+    komento(f, QStringLiteral("Ehdota ed. tositeselitystä"));
+    komento(f, QStringLiteral("Kredit-summat punaisella"));
+    EXPECT_EQ(f.TietoKenttä(6).Text(), QStringLiteral("Kuukauden vuokra"));
+    EXPECT_EQ(perustoiminnot(f),
+              QStringLiteral("/(check)Ehdota ed. tositeselitystä/(check)Kredit-summat punaisella/Lue tositteet xml-tiedostosta"));
+    f.TietoKenttä(14).setText(QStringLiteral("-5,00"));
+    EXPECT_EQ(f.TietoKenttä(14).ForeColor(), 0x0000FFu);
+    komento(f, QStringLiteral("Kredit-summat punaisella"));
+    EXPECT_EQ(f.KreditSummatPunaisella, 0);
+    EXPECT_EQ(f.TietoKenttä(14).ForeColor(), 0x000000u);
+    EXPECT_FALSE(f.TietoKenttä(14).FontBold());
+    f.TietoKenttä(6).setText(QStringLiteral("Oma"));
+    komento(f, QStringLiteral("Ehdota ed. tositeselitystä"));
+    EXPECT_EQ(f.TietoKenttä(6).Text(), QStringLiteral("Oma")) << "turning it off leaves the field";
+    komento(f, QStringLiteral("Ehdota ed. tositeselitystä"));
+    f.Unload();
+    EXPECT_EQ(ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjausruutu"), QStringLiteral("EhdotaEdellistäTositeselitystä")),
+              QStringLiteral("-1"));
+    EXPECT_EQ(ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjausruutu"), QStringLiteral("KreditSummatPunaisella")),
+              QStringLiteral(" 0"));
+}
+
+TEST_F(Kirjauspopup, TheXmlReadIsOfferedOnlyWhileTheVoucherHasNoRows)
+{
+    KirjausForm& f = avaa();
+    rivi(f, QStringLiteral("6800"), QStringLiteral("100"));
+    ASSERT_EQ(f.Tila.rivit.size(), 1);
+    EXPECT_FALSE(perustoiminnot(f).contains(QStringLiteral("Lue tositteet xml-tiedostosta")));
+}
+
+TEST_F(Kirjauspopup, DeletingAndCorrectingRowsKeepTheirRichDescriptions)
+{
+    TekstimuotoilutKäytössä = -1;
+    KirjausForm& f = avaa();
+    rivi(f, QStringLiteral("6800"), QStringLiteral("100"), QStringLiteral("eka"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("20"), QStringLiteral("toka"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("3"), QStringLiteral("kolmas"));
+    ASSERT_EQ(f.Tila.rivit.size(), 3);
+    for (Vientirivi& r : f.Tila.rivit)
+        r.selitysRtf = QStringLiteral("{\\rtf1 ") + r.selitys + u'}';
+    f.TositteenViennit().setBookmark(1);
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    komento(f, QStringLiteral("Poista vientirivi"));
+    ASSERT_EQ(f.Tila.rivit.size(), 2);
+    EXPECT_EQ(f.Tila.rivit[1].selitysRtf, QStringLiteral("{\\rtf1 kolmas}"));
+    EXPECT_EQ(f.Tila.rivit[1].rivinumero, 2);
+    EXPECT_EQ(f.Tila.DebetSummaEuro, Currency::fromInteger(103));
+
+    f.RivigridinRivi = 1;
+    komento(f, QStringLiteral("Korjaa vientiriviä"));
+    EXPECT_TRUE(f.control(QStringLiteral("KorjataanTositettaLabel"))->Visible());
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("3,00"));
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("17,84")) << "the marks come from the euros";
+    f.TietoKenttä(14).setText(QStringLiteral("4"));
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    ASSERT_EQ(f.Tila.rivit.size(), 2);
+    EXPECT_EQ(f.Tila.rivit[1].euro, Currency::fromInteger(4));
+    EXPECT_EQ(f.Tila.rivit[1].selitys, QStringLiteral("kolmas"));
+    EXPECT_EQ(f.Tila.rivit[0].selitysRtf, QStringLiteral("{\\rtf1 eka}"));
+}
+
+TEST_F(Kirjauspopup, DeletingTheOnlyRowLeavesAllSumsZero)
+{
+    KirjausForm& f = avaa();
+    rivi(f, QStringLiteral("6800"), QStringLiteral("100"));
+    f.TositteenViennit().setBookmark(0);
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    komento(f, QStringLiteral("Poista vientirivi"));
+    EXPECT_EQ(f.Tila.rivit.size(), 1) << "No changes nothing";
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    komento(f, QStringLiteral("Poista vientirivi"));
+    EXPECT_EQ(f.Tila.ViimeinenRivi(), -1);
+    for (Currency summa : {f.Tila.DebetSummaMk, f.Tila.KreditSummaMk, f.Tila.DebetSummaEuro, f.Tila.KreditSummaEuro})
+        EXPECT_EQ(summa, Currency());
+    EXPECT_EQ(f.control(QStringLiteral("SummaLabel"), 2)->Caption(), QStringLiteral("0,00"));
+}
+
+TEST_F(Kirjauspopup, AColumnsValuesGoIntoItsValueList)
+{
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 5, QDate(2011, 2, 1), {},
+                             {{QStringLiteral("4000"), 124}, {QStringLiteral("6800"), -100}, {QStringLiteral("2939"), -24}});
+    Käynnistyshakemisto = kanta.yritys.kansio();
+    KirjausForm& f = avaa();
+    f.VientiselausSarake = f.päiväkirjalista().sarake(QStringLiteral("Tilinro"));
+    ASSERT_GE(f.VientiselausSarake, 0);
+    komento(f, QStringLiteral("Tallenna arvot sarakkeesta 'Tilinro'"));
+    QFile tiedosto(Käynnistyshakemisto + QStringLiteral("/Tilinro.Arv"));
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tiedosto.readAll(), QByteArray("4000\r\n6800\r\n2939\r\n"));
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(),
+              QStringLiteral("Tallennettu 3 kpl Tilinro tietoa tiedostoon 'Tilinro.Arv'"));
+}
+
+}  // namespace
+}  // namespace zelvo

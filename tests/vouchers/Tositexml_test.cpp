@@ -1,0 +1,300 @@
+// Vouchers as XML: the document the writer makes of a query's entries, the tolerant reader (our
+// files and those of earlier versions), and the checked import through the entry window.
+
+#include "Kirjauskanta.h"
+
+#include "app/sovellustoiminto.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "database/parametrivarasto.h"
+#include "database/saldoreskontrasuoritus.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/kytketytkentat.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+#include "vouchers/KirjausForm.h"
+#include "vouchers/tositeasennus.h"
+#include "vouchers/tositexml.h"
+#include "vouchers/xmltuonti.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace zelvo {
+namespace {
+
+using test::Aineistovienti;
+
+const QString Järjestys = QStringLiteral("Select Yksilöinti, Tositteen_yksilöinti from Vienti order by ");
+
+class Xml : public ::testing::Test {
+protected:
+    void TearDown() override { ui::forms().reset(); }
+    QString polku(const char* nimi) const { return kanta.yritys.kansio() + u'/' + QString::fromUtf8(nimi); }
+    QByteArray vie(const QString& järjestys = QStringLiteral("Tositelaji, Tositenumero, Yksilöinti"))
+    {
+        const QString tiedosto = polku("Tositteet.xml");
+        EXPECT_TRUE(TositteetXmlTiedostoon(Järjestys + järjestys, tiedosto));
+        QFile f(tiedosto);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QList<XmlTosite> lue(const QByteArray& tavut) { return TositetiedotLue(TositetiedotTekstiksi(tavut)); }
+    test::Kirjauskanta kanta;
+};
+
+QByteArray Rivit(std::initializer_list<const char*> rivit)
+{
+    QByteArray tavut;
+    for (const char* rivi : rivit)
+        tavut += QByteArray(rivi) + "\r\n";
+    return tavut;
+}
+
+TEST_F(Xml, WritesTheDocumentLineForLine)
+{
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 12, QDate(2004, 1, 5), QStringLiteral("Vuokra tammikuu"),
+                             {{QStringLiteral("6800"), 500}, {QStringLiteral("1910"), -500}});
+    EXPECT_EQ(vie(), Rivit({"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "<Tositetiedot>", "  <Tosite>",
+                            "    <Tositteen_tiedot>", "        <Tositelaji>M</Tositelaji>",
+                            "        <Tositenumero>12</Tositenumero>", "        <Pvm>5.1.2004</Pvm>",
+                            "        <Tositeselitys>Vuokra tammikuu</Tositeselitys>", "    </Tositteen_tiedot>",
+                            "    <Viennin_tiedot>", "        <Tilinro>6800</Tilinro>", "        <Vienti_euro>500</Vienti_euro>",
+                            "    </Viennin_tiedot>", "    <Viennin_tiedot>", "        <Tilinro>1910</Tilinro>",
+                            "        <Vienti_euro>-500</Vienti_euro>", "    </Viennin_tiedot>", "  </Tosite>",
+                            "</Tositetiedot>"}));
+}
+
+TEST_F(Xml, WritesShortNumbersMarksAndEscapedTexts)
+{
+    const long tosite = kanta.yritys.lisääTosite(QStringLiteral("M"), 3, QDate(2011, 2, 1), QStringLiteral("A < B & C"),
+                                                 {{QStringLiteral("6800"), 0.5, 0, 0, QStringLiteral("Kahvi & pulla €")},
+                                                  {QStringLiteral("1910"), -0.5}});
+    kanta.sql(QStringLiteral("Update Vienti set Täsmäytetty=True where Tilinro='6800' and Tositteen_yksilöinti=%1").arg(tosite));
+    const QByteArray tavut = vie();
+    EXPECT_TRUE(tavut.contains("        <Vienti_euro>.5</Vienti_euro>\r\n"));
+    EXPECT_TRUE(tavut.contains("        <Vienti_euro>-.5</Vienti_euro>\r\n"));
+    EXPECT_FALSE(tavut.contains("<Täsmäytetty>")) << "written as Windows-1252";
+    EXPECT_TRUE(tavut.contains("<T\xe4sm\xe4ytetty>-1</T\xe4sm\xe4ytetty>"));
+    EXPECT_TRUE(tavut.contains("<Tositeselitys>A &lt; B &amp; C</Tositeselitys>"));
+    EXPECT_TRUE(tavut.contains("<Vientiselitys>Kahvi &amp; pulla \x80</Vientiselitys>"));
+    const QList<XmlTosite> luettu = lue(tavut);
+    ASSERT_EQ(luettu.size(), 1);
+    EXPECT_EQ(luettu[0].tositeselitys, QStringLiteral("A < B & C"));
+    EXPECT_EQ(luettu[0].rivit[0].selitys, QStringLiteral("Kahvi & pulla €"));
+    EXPECT_TRUE(luettu[0].rivit[0].täsmäytetty);
+    EXPECT_FALSE(luettu[0].rivit[1].täsmäytetty);
+}
+
+TEST_F(Xml, AVoucherKeyChangeStartsAVoucherAndNoRowsGiveTheFrame)
+{
+    EXPECT_EQ(vie(), Rivit({"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "<Tositetiedot>", "</Tositetiedot>"}));
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 2, 1), {}, {{QStringLiteral("6800"), 10}, {QStringLiteral("1910"), -10}});
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 2, 2), {}, {{QStringLiteral("6800"), 20}, {QStringLiteral("1910"), -20}});
+    // In account order the rows alternate between the two vouchers.
+    const QList<XmlTosite> luettu = lue(vie(QStringLiteral("Tilinro, Tositenumero")));
+    ASSERT_EQ(luettu.size(), 4);
+    EXPECT_EQ(luettu[0].tositenumero, 1);
+    EXPECT_EQ(luettu[1].tositenumero, 2);
+    EXPECT_EQ(luettu[2].tositenumero, 1);
+    EXPECT_EQ(luettu[3].rivit[0].tilinro, QStringLiteral("6800"));
+}
+
+TEST_F(Xml, ExportedVouchersReadBackInEveryFieldTheReaderTakes)
+{
+    const long tosite = kanta.yritys.lisääTosite(QStringLiteral("M"), 7, QDate(2011, 3, 15), QStringLiteral("Kaikki kentät"),
+                                                 {{QStringLiteral("1700"), 124, 0, 0, QStringLiteral("Lasku")},
+                                                  {QStringLiteral("3000"), -100, 20, 24, QStringLiteral("Myynti")},
+                                                  {QStringLiteral("2939"), -24}});
+    kanta.sql(QStringLiteral("Update Vienti set Kustannuspaikka='K1', Laskentakohde='LK2', Projekti='P1', Työkohde='TK3', "
+                             "Työlaji='TL', Määrä=2.5, Tarkastettava=True where Tilinro='3000' and Tositteen_yksilöinti=%1")
+                  .arg(tosite));
+    const QList<XmlTosite> luettu = lue(vie());
+    ASSERT_EQ(luettu.size(), 1);
+    const XmlTosite& t = luettu[0];
+    EXPECT_EQ(t.tositelaji, QStringLiteral("M"));
+    EXPECT_EQ(t.tositenumero, 7);
+    EXPECT_EQ(t.pvm, QDate(2011, 3, 15));
+    EXPECT_EQ(t.tositeselitys, QStringLiteral("Kaikki kentät"));
+    ASSERT_EQ(t.rivit.size(), 3);
+    const Vientirivi& lasku = t.rivit[0];
+    EXPECT_EQ(lasku.tilinro, QStringLiteral("1700"));
+    EXPECT_EQ(lasku.euro, Currency::fromInteger(124));
+    EXPECT_EQ(lasku.saldoreskontratyyppi, 2);
+    EXPECT_EQ(lasku.saldoreskontraAsnro, QStringLiteral("A1"));
+    EXPECT_EQ(lasku.selitys, QStringLiteral("Lasku"));
+    const Vientirivi& myynti = t.rivit[1];
+    EXPECT_EQ(myynti.dimensiot, (std::array<QString, 5>{QStringLiteral("K1"), QStringLiteral("LK2"), QStringLiteral("P1"),
+                                                        QStringLiteral("TK3"), QStringLiteral("TL")}));
+    EXPECT_EQ(myynti.määrä, 2.5);
+    EXPECT_TRUE(myynti.tarkastettava);
+    EXPECT_EQ(myynti.alvKoodi, 20);
+    EXPECT_EQ(myynti.alvProsentti, QStringLiteral("24"));
+    EXPECT_EQ(myynti.mk, EurotMarkoiksi(Currency::fromInteger(-100), EuroKurssi));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.rivit[i].rivinumero, i + 1);
+        EXPECT_EQ(t.rivit[i].pvm, t.pvm);
+        EXPECT_EQ(t.rivit[i].kohdistus, 0);
+    }
+}
+
+TEST_F(Xml, ReadsFilesOfEarlierVersionsAndToleratesTheirShapes)
+{
+    // Declared ISO-8859-15 over Windows-1252 bytes, a raw "&", capitals, attributes on an entry
+    // element, no opening entry tags; a voucher tag with attributes is no voucher.
+    const QByteArray vanha =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Tositetiedot>\r\n"
+        "<TOSITE><TOSITELAJI>M</TOSITELAJI><PVM>1.2.2011</PVM><Tositeselitys>Matti & Maija \x96 K\xe4teinen</Tositeselitys>"
+        "<Tilinro a=\"x\">6800</Tilinro><VIENTI_EURO>12.5</VIENTI_EURO></VIENNIN_TIEDOT>"
+        "<Tilinro>1910</Tilinro><Vienti_euro>-12.5</Vienti_euro></Viennin_tiedot></TOSITE>\r\n"
+        "<Tosite a=\"1\"><Tilinro>1</Tilinro></Viennin_tiedot></Tosite>\r\n"
+        "<tosite><Tositenumero>5</Tositenumero></tosite>\r\n"
+        "</Tositetiedot>\r\n";
+    const QList<XmlTosite> luettu = lue(vanha);
+    ASSERT_EQ(luettu.size(), 2);
+    EXPECT_EQ(luettu[0].tositeselitys, QStringLiteral("Matti & Maija – Käteinen"));
+    ASSERT_EQ(luettu[0].rivit.size(), 2);
+    EXPECT_EQ(luettu[0].rivit[0].tilinro, QStringLiteral("6800"));
+    EXPECT_EQ(luettu[0].rivit[0].euro, Currency::fromDouble(12.5));
+    EXPECT_EQ(luettu[0].rivit[0].mk, Currency::fromDouble(74.32));
+    EXPECT_EQ(luettu[0].pvm, QDate(2011, 2, 1));
+    EXPECT_EQ(luettu[1].tositenumero, 5);
+    EXPECT_TRUE(luettu[1].rivit.isEmpty());
+    EXPECT_TRUE(lue("<Tositteet><tosite></tosite></Tositteet>").isEmpty());
+    EXPECT_EQ(XmlViitteetPurettu(QStringLiteral("&#228;&#xE4;&lt;&amp;&foo; & &#0;")), QStringLiteral("ää<&&foo; & &#0;"));
+}
+
+TEST_F(Xml, ChecksRefuseAVoucherForEachFault)
+{
+    kanta.sql(QStringLiteral("Update Tilit set Tyyppi=1 where Tilinro='4150'"));
+    const auto tosite = [](const char* pvm, std::initializer_list<std::pair<const char*, double>> viennit) {
+        XmlTosite t;
+        t.pvmTeksti = QString::fromLatin1(pvm);
+        t.pvm = QDate::fromString(t.pvmTeksti, QStringLiteral("d.M.yyyy"));
+        for (const auto& [tili, euro] : viennit) {
+            Vientirivi r;
+            r.tilinro = QString::fromLatin1(tili);
+            r.euro = *Currency::fromDouble(euro);
+            t.rivit << r;
+        }
+        return t;
+    };
+    struct Tapaus {
+        XmlTosite tosite;
+        const char* este;
+    };
+    const Tapaus tapaukset[] = {
+        {tosite("1.2.2011", {{"6800", 100}, {"1910", -100}}), nullptr},
+        {tosite("1.2.2011", {{"6800", 100}, {"1910", -90}}), "euromäärät eivät täsmää, erotus 10,00"},
+        {tosite("1.2.2012", {{"6800", 100}, {"1910", -100}}), "päivämäärä '1.2.2012' ei ole kirjauskaudella"},
+        {tosite("1.2.2011", {{"9999", 100}, {"1910", -100}}), "tiliä '9999' ei ole"},
+        {tosite("1.2.2011", {{"4150", 100}, {"1910", -100}}), "tili 4150 on otsikkotili"},
+        {tosite("1.2.2011", {}), "tositteella ei ole vientejä"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const QStringList esteet = XmlTositteenEsteet(t.tosite, false);
+        if (!t.este)
+            EXPECT_TRUE(esteet.isEmpty()) << esteet.join(u',').toStdString();
+        else
+            EXPECT_EQ(esteet, QStringList{QString::fromUtf8(t.este)});
+    }
+    XmlTosite pitkä = tosite("1.2.2011", {});
+    for (int i = 0; i < 1002; ++i)
+        pitkä.rivit << tosite("1.2.2011", {{"6800", i % 2 ? -1.0 : 1.0}}).rivit[0];
+    EXPECT_EQ(XmlTositteenEsteet(pitkä, false), QStringList{QStringLiteral("tositteella on yli 1001 vientiä")});
+}
+
+class XmlLuku : public Xml {
+protected:
+    void SetUp() override
+    {
+        LomakeKehysAsenna();
+        SovellusToimintoAsenna();
+        TositteetAsenna();
+    }
+    KirjausForm& avaa()
+    {
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+        return ui::forms().instance<KirjausForm>();
+    }
+    // The file of three vouchers: the second does not balance.
+    QString tiedosto()
+    {
+        const QString nimi = polku("Tuonti.xml");
+        QFile f(nimi);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        const auto tosite = [](int numero, const char* debet, const char* kredit) {
+            return QByteArray("<Tosite><Tositteen_tiedot><Tositelaji>M</Tositelaji><Tositenumero>") + QByteArray::number(numero)
+                   + "</Tositenumero><Pvm>2.2.2011</Pvm></Tositteen_tiedot><Viennin_tiedot><Tilinro>6800</Tilinro><Vienti_euro>" + debet
+                   + "</Vienti_euro></Viennin_tiedot><Viennin_tiedot><Tilinro>1910</Tilinro><Vienti_euro>" + kredit
+                   + "</Vienti_euro></Viennin_tiedot></Tosite>\r\n";
+        };
+        f.write("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Tositetiedot>\r\n" + tosite(51, "77", "-77")
+                + tosite(52, "100", "-90") + tosite(53, "12.5", "-12.5") + "</Tositetiedot>\r\n");
+        return nimi;
+    }
+};
+
+TEST_F(XmlLuku, AnUnbalancedVoucherIsRefusedAndListedWhileTheOthersAreSavedAndCounted)
+{
+    KirjausForm& f = avaa();
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto(), 1});
+    f.LueTositteetXmlTiedostosta();
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit[0], QStringLiteral("Seuraavia xml-tiedoston tositteita ei voida tallentaa:\r\n"
+                                         "Tosite M 52 2.2.2011: euromäärät eivät täsmää, erotus 10,00\r\n"
+                                         "Tallennetaanko muut tositteet (2 kpl)?"));
+    EXPECT_EQ(viestit[1], QStringLiteral("Luettu tositteet xml-tiedostosta. Tiedosto= ") + polku("Tuonti.xml")
+                              + QStringLiteral("\r\nTositteita 2 kpl ja vientejä yhteensä 4 kpl"));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero from Tosite order by Tositenumero")),
+              (QList<QVariantList>{{51.0}, {53.0}}));
+    // The marks of 12.5 euros, and the voucher's marks net to zero.
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Vienti_mk from Vienti where Tositenumero=53 order by Yksilöinti")),
+              (QList<QVariantList>{{74.32}, {-74.32}}));
+    EXPECT_EQ(f.Tila.TallennetutTositteet, 2);
+    EXPECT_TRUE(f.Tila.rivit.isEmpty());
+    EXPECT_FALSE(f.XmlLukuKäynnissä);
+    EXPECT_EQ(AutomaattiPäivitysKäynnissä, 0);
+}
+
+TEST_F(XmlLuku, NoSavesWhenTheUserDeclinesOrCancels)
+{
+    KirjausForm& f = avaa();
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto(), 1});
+    f.LueTositteetXmlTiedostosta();
+    f.LueTositteetXmlTiedostosta();  // the dialog cancelled
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Tosite")), 0);
+    EXPECT_EQ(f.XmlTiedostonNimi, polku("Tuonti.xml"));
+    EXPECT_EQ(kanta.ui.fileRequests.size(), 2);
+    EXPECT_EQ(kanta.ui.fileRequests[1].fileName, polku("Tuonti.xml"));
+}
+
+TEST_F(XmlLuku, AFailedSaveLeavesOnlyThatVoucherOut)
+{
+    KirjausForm& f = avaa();
+    sqlite3* db = Tietokanta->handle();
+    ASSERT_EQ(sqlite3_exec(db,
+                           "create temp trigger vika before insert on Vienti when new.Vienti_euro = -77 begin "
+                           "select raise(abort, 'testin keskeytys'); end;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto(), 1});
+    f.LueTositteetXmlTiedostosta();
+    const QStringList viestit = kanta.viestit();
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Tositteen tallennus epäonnistui ==> tositetta ei tallennettu")));
+    EXPECT_TRUE(viestit.last().endsWith(QStringLiteral("Tositteita 1 kpl ja vientejä yhteensä 2 kpl")));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti group by Tositenumero")),
+              (QList<QVariantList>{{53.0, 2LL}}));
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Tosite")), 1);
+    sqlite3_exec(db, "drop trigger temp.vika", nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace zelvo
