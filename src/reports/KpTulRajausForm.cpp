@@ -315,7 +315,7 @@ void KpTulRajausForm::tilirivinNäppäin(int16_t& näppäin, int16_t vaihto)
         int16_t paikka = TilitNro;
         QString etsittävä;
         TauluEtsi(*this, näppäin, vaihto, paikka, etsittävä, QStringLiteral("Tilinro"), c(QStringLiteral("AutoTilinro")),
-                  QStringLiteral("Tilinro,Tilin_nimi"), nullptr,
+                  QStringLiteral("Tilin_nimi"), nullptr,
                   QStringLiteral("{Etsintä=[EiTalletaTarkastusta=\"-1\"][WhereEhto=\"Tyyppi=-1\"]}"));
     }
 }

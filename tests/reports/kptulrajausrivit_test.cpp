@@ -161,7 +161,8 @@ TEST_F(Valintarivit, TheAccountRowRefusesSemicolonsAndItsQuickListHoldsPostingAc
         EXPECT_EQ(tilit.Text(), "1910");
     });
     PikaselausKoukku = nullptr;
-    EXPECT_EQ(ToimintopyyntöArvo(haku, "Etsintä", "WhereEhto"), "Tyyppi=-1");
+    EXPECT_EQ(ToimintopyyntöArvo(haku, "Pikaselaus", "WhereEhto"), "Tyyppi=-1");
+    EXPECT_EQ(ToimintopyyntöArvo(haku, "Pikaselaus", "Kentät"), "Tilinro,Tilin_nimi");
 }
 
 TEST_F(Valintarivit, ADoubleClickOpensOneEntrySelectionAtATime)

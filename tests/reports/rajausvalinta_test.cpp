@@ -147,7 +147,7 @@ TEST_F(Rajausvalintaruutu, ThePreviousYearReadsItsOwnBoxesAndTable)
     });
     EXPECT_EQ(teksti, "Pvm 100211<200611;Tositenumero 12 (vienti_20101231)");
 
-    sql("update Parametrit set Ed_Vuoden_Tietojen_taulu='20101231] where 1=1 --'");
+    sql("update Parametrit set Ed_Vuoden_Tietojen_taulu='2010123*'");
     parametritLue();
     aja(-1, [](RajausvalintaForm& ruutu) {
         EXPECT_FALSE(ruutu.control("MinkäKaudenVienneistäOption", 1)->Visible());
