@@ -392,9 +392,9 @@ void KpTulRajausTila::aikavalintaValitse(int i, int indeksi, bool lisätään)
         aikavalintaArvotAseta(i, QString());
         return;
     } else {
-        QString sanat = valittu;
-        const QString ensimmäinenSana = PalautaAlkuosaPalautus(sanat, QStringLiteral(" ")).trimmed().toLower();
-        const QString toinenSana = PalautaAlkuosaPalautus(sanat, QStringLiteral(" ")).trimmed().toLower();
+        const QStringList sanat = valittu.split(u' ', Qt::SkipEmptyParts);
+        const QString ensimmäinenSana = sanat.value(0).toLower();
+        const QString toinenSana = sanat.value(1).toLower();
         const bool koodi = ensimmäinenSana == u"vertailukausi" || ensimmäinenSana == u"kustannuspaikka" ||
                            ensimmäinenSana == u"laskentakohde";
         uusi = koodi ? ensimmäinenSana + u' ' + toinenSana : valittu;

@@ -178,7 +178,7 @@ bool Sarake::rakenna(const QString& riviteksti, QString& virheellinen)
                 const QString t = taulu_.isEmpty() ? QStringLiteral("Vienti") : taulu_;
                 kirjoita(Määritys, QStringLiteral("SqlSaldovalinnat"),
                          QStringLiteral("(select sum(") + t + QStringLiteral(".vienti_") + p_.valuutta + QStringLiteral(") from ")
-                             + t + QStringLiteral(" where ") + tyypit(t) + QStringLiteral(" and ") + t
+                             + t + QStringLiteral(" where ") + p_.vienninTyypit + QStringLiteral(" and ") + t
                              + QStringLiteral(".tilinro=tilit.tilinro ") + juokseva_ + u')');
             }
         }

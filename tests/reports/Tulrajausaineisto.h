@@ -33,7 +33,7 @@ protected:
         sql("insert into Vertailukausi (Vertailukausi, Nimitys) values ('01', 'Budjetti')");
         sql("insert into Vertailusummat (Vertailukausi, Tilinro, Euro_summa) values ('01', '3000', -500)");
         sql("insert into Vertailusummat (Vertailukausi, Tilinro, Euro_summa) values ('01', '1910', 400)");
-        sql("update Parametrit set Suurin_pvm=40709");  // 15.6.2011
+        sql("update Parametrit set Suurin_pvm=40709, Käsittelyvaluutta=1");  // 15.6.2011, euros
         parametritLue();
     }
 

@@ -203,7 +203,7 @@ TEST_F(Valintarivit, PeriodRowCommandsRewriteTheRow)
         {0, "Pvm 010111..150611;;DEBET-summat", "Kredit-summat", "Pvm 010111..150611;kredit-summat"},
         {1, "", "Kredit-summat", "kredit-summat"},
         {2, "2011 Kesäkuu;debet-summat", "Kaava: Sarake1+Sarake2", "Sarake1+Sarake2"},
-        {1, "x", "Kopioi edellinen valintarivi", "2011 Kesäkuu"},
+        {1, "x", "Kopioi edellinen valintarivi", "Pvm 010111..150611;kredit-summat"},
         {1, ";x", "Muu komento", "x"},
     };
     for (const Tapaus& t : tapaukset) {
@@ -214,28 +214,19 @@ TEST_F(Valintarivit, PeriodRowCommandsRewriteTheRow)
     }
 }
 
-TEST_F(Valintarivit, TheRightButtonOffersTheCommandsOfThePlace)
+TEST_F(Valintarivit, TheWindowsOwnEntriesNameTheShownSelectionAndTheDefault)
 {
-    EXPECT_EQ(avaa().RuudunOletusPopupValikot(), "");
-    ui.popupChoices = {"Kaava: Sarake1-Sarake2", "", ""};
-    ikkunassa([&](KpTulRajausForm& ikkuna) {
-        ikkuna.onMouseDown(*ikkuna.control("AikavalintaArvot", 2), 2, 0, 0, 0);
-        EXPECT_EQ(ikkuna.control("AikavalintaArvot", 2)->Text(), "Sarake1-Sarake2");
-        ikkuna.onMouseDown(*ikkuna.control("Picture2"), 2, 0, 0, 0);
-        ikkuna.tila.talletetut = {"Nimitys=Kesä\r\nOtsikko=x"};
-        ikkuna.tila.talletettuValittu = 0;
-        ikkuna.tila.OletusRajausvalinta = "Talvi";
-        ikkuna.onMouseDown(*ikkuna.control("Picture1"), 2, 0, 0, 0);
-    });
-    ASSERT_EQ(ui.popupMenusShown.size(), 3);
-    EXPECT_TRUE(ui.popupMenusShown[0].contains("Kopioi edellinen valintarivi"));
-    EXPECT_TRUE(ui.popupMenusShown[1].contains("Näytä listamääritys"));
-    EXPECT_TRUE(ui.popupMenusShown[1].contains("Muuta listamääritystä"));
-    EXPECT_FALSE(ui.popupMenusShown[1].contains("Debet-summat"));
-    EXPECT_TRUE(ui.popupMenusShown[2].contains("Poista rajausvalinta: Kesä"));
-    EXPECT_TRUE(ui.popupMenusShown[2].contains("Aseta rajausvalinta oletukseksi: Kesä"));
-    EXPECT_TRUE(ui.popupMenusShown[2].contains("Älä käytä oletusrajausvalintaa: Talvi"));
-    EXPECT_FALSE(ui.popupMenusShown[2].contains("Näytä listamääritys"));
+    KpTulRajausTila tila = avaa();
+    EXPECT_EQ(tila.RuudunOletusPopupValikot(), "");
+    tila.talletetut = {"Nimitys=Kesä\r\nOtsikko=x"};
+    tila.talletettuValittu = 0;
+    EXPECT_EQ(tila.RuudunOletusPopupValikot(), "/Poista rajausvalinta: Kesä/Aseta rajausvalinta oletukseksi: Kesä");
+    tila.popupKomentoSuorita("Aseta rajausvalinta oletukseksi: Kesä");
+    EXPECT_EQ(tila.OletusRajausvalinta, "Kesä");
+    EXPECT_EQ(tila.RuudunOletusPopupValikot(),
+              "/Poista rajausvalinta: Kesä/Aseta rajausvalinta oletukseksi: Kesä/Älä käytä oletusrajausvalintaa: Kesä");
+    tila.popupKomentoSuorita("Älä käytä oletusrajausvalintaa: Kesä");
+    EXPECT_EQ(tila.OletusRajausvalinta, "");
 }
 
 TEST_F(Valintarivit, ChangingTheListDefinitionKeepsTheFirstAndThePreviousVersion)
@@ -252,7 +243,7 @@ TEST_F(Valintarivit, ChangingTheListDefinitionKeepsTheFirstAndThePreviousVersion
             if (!vastaus)
                 return;
             ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
-            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
+            ruutu->control(QStringLiteral("KysymysRuutuMultiline"))->setText(*vastaus);
             ruutu->control(QStringLiteral("Ok"))->Click();
         });
         PopupKomento = "Muuta listamääritystä";

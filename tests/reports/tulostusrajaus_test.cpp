@@ -9,6 +9,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostusrajaus.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/raporttikehys.h"
 #include "reports/tulostusrajaussuoritus.h"
 
 #include <QTimer>
@@ -49,8 +50,8 @@ protected:
         QStringList tulos;
         for (; rivit && !rivit->eof(); rivit->moveNext()) {
             const QVariant summa = rivit->value(sarake + 1).value_or(QVariant());
-            if (!summa.isNull() && summa.toDouble() != 0)
-                tulos << rivit->value(0)->toString() + u'=' + QString::number(summa.toDouble(), 'f', 2);
+            if (!summa.isNull() && ArvoLukuna(summa) != 0)
+                tulos << rivit->value(0)->toString() + u'=' + QString::number(ArvoLukuna(summa), 'f', 2);
         }
         return tulos;
     }
