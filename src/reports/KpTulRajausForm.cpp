@@ -28,7 +28,6 @@
 #include "printing/tulostustyo.h"
 #include "reports/RajausvalintaForm.h"
 #include "reports/rajausvalinnat.h"
-#include "reports/tulostusrajaussuoritus.h"
 #include "reports/raportit.h"
 #include "platform/ui/FormRegistry.h"
 
