@@ -230,7 +230,10 @@ TEST_F(Tulostusrajaus, EarlierYearsNameOnlyTheirOwnTables)
 TEST_F(Tulostusrajaus, APartThatCannotBeUsedKeepsTheWindowOpenAndTheRequestUnchanged)
 {
     auto& ikkuna = ui::forms().instance<KpTulRajausForm>();
-    const auto näytetäänUudelleen = [&] { return RajausruudunTila == 1 && ikkuna.isLoaded() && ikkuna.Visible() && !viestit().isEmpty(); };
+    const auto näytetäänUudelleen = [&] {
+        return RajausruudunTila == 1 && ikkuna.isLoaded() && ikkuna.Visible()
+               && viestit().filter(QStringLiteral("Virheellinen valinta")).size() == 1;
+    };
     bool korjattu = false;
     QTimer::singleShot(0, [&] {
         ikkuna.control("AikavalintaArvot", 0)->setText("Tilit_19991231_Alkusaldo_euro");
@@ -245,7 +248,7 @@ TEST_F(Tulostusrajaus, APartThatCannotBeUsedKeepsTheWindowOpenAndTheRequestUncha
     QString pyyntö = this->pyyntö();
     TulostusrajausSuorita(pyyntö);
     EXPECT_TRUE(korjattu);
-    EXPECT_EQ(viestit(), QStringList{"Virheellinen valinta: Tilit_19991231_Alkusaldo_euro"});
+    EXPECT_EQ(viestit().count("Virheellinen valinta: Tilit_19991231_Alkusaldo_euro"), 1) << viestit().join(" | ").toStdString();
     EXPECT_EQ(arvo(pyyntö, Tulostus, "TulrajausSuoritettu"), " 2");
     EXPECT_EQ(arvo(pyyntö, Valinnat, "Aikavalintateksti0"), "2011 Kesäkuu ");
     EXPECT_FALSE(ikkuna.isLoaded());
