@@ -1,7 +1,9 @@
 // Times the set-up of the report selection window for the journal over the generated company:
 // the definition read, the period kinds collected (the entry count, comparison periods, cost
 // centres and objects, the months of the entries) and the saved selections loaded; beside raw
-// SQLite running the same queries. Prints the best of a few runs of each and their ratio.
+// SQLite running the same queries; and the live count of the entry selection dialog (a date range,
+// debit amounts only) beside raw SQLite counting with the same conditions. Prints the best of a
+// few runs of each and their ratio.
 
 #include "bench_timing.h"
 #include "company_generator.h"
@@ -10,6 +12,8 @@
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"
 #include "reports/kptulrajaustila.h"
+#include "reports/rajausvalintatila.h"
+#include "platform/jet/Recordset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +104,37 @@ int main(int argc, char** argv)
     std::printf("entries %d, period kinds %d\nreport selection set-up for the journal: engine %.3f s, raw SQLite %.3f s, "
                 "ratio %.2f (limit 1.50, under 1 s)\n",
                 entries, months, engine, direct, engine / direct);
+
+    // The entry selection dialog's count: the first half of the year, debits only.
+    Rajausvalinta selection;
+    selection.laatikot[0] = QStringLiteral("010111");
+    selection.laatikot[1] = QStringLiteral("300611");
+    selection.kredit = false;
+    selection.rakenna();
+    qint64 engineCount = -1, rawCount = -2;
+    const double dialog = bestOf(
+        [&] {
+            auto count = Tietokanta->openRecordset(selection.laskentakysely());
+            engineCount = count && !count->eof() ? count->value(0).value_or(QVariant()).toLongLong() : -1;
+            return engineCount >= 0;
+        },
+        ok);
+    const double rawDialog = bestOf(
+        [&] {
+            sqlite3_stmt* statement = nullptr;
+            // 1.1.2011 and 30.6.2011 as day numbers.
+            if (sqlite3_prepare_v2(raw, "SELECT count(*) FROM Vienti WHERE Pvm >= 40544 AND Pvm < 40725 AND Vienti_euro > 0", -1,
+                                   &statement, nullptr) != SQLITE_OK)
+                return false;
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                rawCount = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+            return rawCount >= 0;
+        },
+        ok);
+    ok = ok && engineCount == rawCount;
+    std::printf("entry selection count (%lld entries): engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 1.50)\n",
+                static_cast<long long>(engineCount), dialog, rawDialog, dialog / rawDialog);
     Tietokanta.reset();
     return ok ? 0 : 1;
 }

@@ -22,7 +22,7 @@
 #include "platform/ui/UiServices.h"
 #include "printing/KirjoittimenMarginaalit.h"
 #include "printing/kirjoittimet.h"
-#include "printing/peruslomake.h"
+#include "printing/listamaaritysmuutos.h"
 #include "printing/rajausarvot.h"
 #include "printing/rajauspikavalinnat.h"
 #include "printing/tulostusrajaus.h"
@@ -56,14 +56,6 @@ bool näkyvissä(const ui::Control& kontrolli)
 QString rajausarvot(int k)
 {
     return OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[size_t(k)]);
-}
-
-QString listamäärityksenNimi()
-{
-    QString nimi;
-    QString varasto = TulostusTiedostoParametrit;
-    ParametriKäsittele(QStringLiteral("Tiedosto"), QStringLiteral("Nimi"), nimi, varasto, QStringLiteral("{Arvo}"));
-    return nimi;
 }
 
 // Puts a value list into the row's options after checking its items by the row's type; a list with
@@ -310,34 +302,8 @@ void TulRajausform::rajausarvotMuuta(int k)
     rajausarvotAseta(*this, k, vastaus);
 }
 
-void TulRajausform::listamääritysNäytä()
-{
-    const QString nimi = listamäärityksenNimi();
-    VIESTI(QStringLiteral("Listamääritystiedosto: ") + nimi + QStringLiteral("\r\n") + FileLueMerkkijonoksi(nimi));
-}
+void TulRajausform::listamääritysNäytä() { ListamääritysNäytä(); }
 
-void TulRajausform::listamääritysMuuta()
-{
-    const QString nimi = listamäärityksenNimi();
-    KysymysOletus = FileLueMerkkijonoksi(nimi);
-    KenttäPituus = 0;
-    KysymysTeksti = QStringLiteral("Listamääritystiedosto: ") + nimi;
-    KysymysOtsikko = QStringLiteral("Listamäärityksen katselu/muutos");
-    KysymysruutuNäytä(1);
-    if (KysymysPeruttu != 0) {
-        return;
-    }
-    // The file keeps CR LF line ends; the save ends the text with a line break of its own.
-    QString teksti = KysymysVastaus;
-    teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    if (teksti.endsWith(QStringLiteral("\r\n"))) {
-        teksti.chop(2);
-    }
-    PeruslomakeTalteen(nimi);
-    if (FileTalletaMerkkijonoTiedostoon(teksti, nimi) == 0) {
-        ViestiHuutomerkki(QStringLiteral("Tallennettiin listamääritystiedosto: ") + nimi + QStringLiteral("\r\n")
-                          + QStringLiteral("Uutta määritystä käytetään seuraavalla tulostuskerralla"));
-    }
-}
+void TulRajausform::listamääritysMuuta() { ListamääritysMuuta(); }
 
 }  // namespace zelvo

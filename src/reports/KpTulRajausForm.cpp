@@ -12,15 +12,21 @@
 #include "forms/ikkunat.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollitaulukko.h"
+#include "forms/kenttakuvaus.h"
+#include "forms/popupvalikko.h"
+#include "database/taulut.h"
+#include "platform/ui/KeyCodes.h"
 #include "forms/kytketytkentat.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/UiServices.h"
 #include "printing/KirjoittimenMarginaalit.h"
+#include "printing/listamaaritysmuutos.h"
 #include "printing/kirjoittimet.h"
 #include "printing/tulostusrajaus.h"
 #include "printing/tulostustyo.h"
+#include "reports/RajausvalintaForm.h"
 #include "reports/rajausvalinnat.h"
 #include "reports/raportit.h"
 #include "platform/ui/FormRegistry.h"
@@ -89,6 +95,19 @@ void KpTulRajausForm::Aloitus(QString& ApuParametrit)
         RajausruudunTila = 1;
         FormNäytä(*this);
     }
+    odota(ApuParametrit);
+}
+
+void KpTulRajausForm::Jatka(QString& ApuParametrit)
+{
+    RajausruudunTila = 1;
+    c(QStringLiteral("Ok")).setEnabled(true);
+    FormNäytä(*this);
+    odota(ApuParametrit);
+}
+
+void KpTulRajausForm::odota(QString& ApuParametrit)
+{
     ui::uiServices().processEvents();
     OdotaPois();
     while (RajausruudunTila == 1)
@@ -185,8 +204,11 @@ void KpTulRajausForm::onClick(ui::Control& kontrolli)
         tila.tulostustarkkuusValitse(kontrolli.ListIndex());
     else if (nimi == u"ValintalistaCombo")
         tila.valintalistaValitse(kontrolli.ListIndex());
-    else if (nimi == u"AikavalintaCombo")
-        tila.aikavalintaValitse(indeksi, kontrolli.ListIndex());
+    else if (nimi == u"AikavalintaCombo") {
+        const ui::KeyboardState näppäimet = ui::uiServices().keyboardState();
+        tila.aikavalintaValitse(indeksi, kontrolli.ListIndex(), näppäimet.shift || näppäimet.control || näppäimet.alt);
+    } else if (nimi == u"Selauslabel" && indeksi >= 0 && indeksi < AikavalintarivejäEnintään)
+        rajausvalinta(indeksi);
     else if (nimi == u"TalletetutRajausvalinnatCombo")
         tila.talletettuValitse(kontrolli.ListIndex());
     else if (nimi == u"EdellisetTulostusvalinnatCombo")
@@ -236,6 +258,8 @@ void KpTulRajausForm::onChange(ui::Control& kontrolli)
 
 void KpTulRajausForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
+    if (kontrolli.Name() == u"TilivalintaArvot")
+        return tilirivinNäppäin(näppäin, vaihto);
     if (onLista(kontrolli.Name()) && NuoliTabiksi(*this, &kontrolli, näppäin) != 0)
         return;
     Form::onKeyDown(kontrolli, näppäin, vaihto);
@@ -249,9 +273,79 @@ void KpTulRajausForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
         KenttäPituus = 40;
     else if (nimi == u"AikavalintaArvot" || nimi == u"TilivalintaArvot")
         KenttäPituus = 100;
+    // A period row may hold several parts separated by ";"; the account row may not.
+    if (nimi == u"AikavalintaArvot")
+        NäppäinSuodatinErotin = -1;
     else if (kontrolli.kind() == ui::ControlKind::CommandButton || nimi == u"Tulostusvalinta")
         KenttäPituus = 1;
     Form::onKeyPress(kontrolli, merkki);
+}
+
+void KpTulRajausForm::onDblClick(ui::Control& kontrolli)
+{
+    if (kontrolli.Name() == u"AikavalintaArvot")
+        rajausvalinta(kontrolli.Index());
+    else if (kontrolli.Name() == u"TilivalintaArvot") {
+        int16_t f6 = 117;  // F6: the accounts browse
+        tilirivinNäppäin(f6, 0);
+    }
+}
+
+void KpTulRajausForm::rajausvalinta(int rivi)
+{
+    if (rajausvalintaAuki_ || rivi < 0 || rivi >= AikavalintarivejäEnintään)
+        return;
+    rajausvalintaAuki_ = true;
+    QString teksti = tila.rivit[size_t(rivi)].arvot;
+    int16_t edellinenVuosi = tila.MyösEdVuodenVientirajaus;
+    ui::forms().instance<RajausvalintaForm>().Aloitus(teksti, edellinenVuosi);
+    if (RajausvalintaruudunTila != 3 && isLoaded()) {
+        tila.aikavalintaArvotAseta(rivi, teksti);
+        näytäTila();
+    }
+    rajausvalintaAuki_ = false;
+}
+
+void KpTulRajausForm::tilirivinNäppäin(int16_t& näppäin, int16_t vaihto)
+{
+    if (jet::Recordset* tilit = TaulupaikanTietue(TilitNro))
+        SelausNäppäin(näppäin, *tilit);
+    if (näppäin == ui::KeyF7) {
+        int16_t paikka = TilitNro;
+        QString etsittävä;
+        TauluEtsi(*this, näppäin, vaihto, paikka, etsittävä, QStringLiteral("Tilinro"), c(QStringLiteral("AutoTilinro")),
+                  QStringLiteral("Tilin_nimi"), nullptr,
+                  QStringLiteral("{Etsintä=[EiTalletaTarkastusta=\"-1\"][WhereEhto=\"Tyyppi=-1\"]}"));
+    }
+}
+
+int16_t KpTulRajausForm::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    const QString& nimi = kontrolli.Name();
+    if (nimi == u"AikavalintaArvot") {
+        tila.PopupAikavalintarivi = int16_t(kontrolli.Index());
+        PopupKomentolista = KpTulRajausTila::AikavalintarivinKomennot(kontrolli.Index());
+    } else if (nimi == u"Picture2") {
+        // The viewport round the rows panel is the window's own background.
+        PopupKomentolista = tila.RuudunOletusPopupValikot() + QStringLiteral("/Näytä listamääritys/Muuta listamääritystä");
+    } else if (nimi == u"Picture1" || nimi == u"TalletaValinnatRajausvalintaan") {
+        PopupKomentolista = tila.RuudunOletusPopupValikot();
+    }
+    return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+}
+
+void KpTulRajausForm::PopupToimintoSuorita()
+{
+    const QString komento = PopupKomento;
+    if (komento == u"Näytä listamääritys")
+        ListamääritysNäytä();
+    else if (komento == u"Muuta listamääritystä")
+        ListamääritysMuuta();
+    else
+        tila.popupKomentoSuorita(komento);
+    if (isLoaded())
+        näytäTila();
+    PopupValittu = 0;
 }
 
 void KpTulRajausForm::onActivate()
@@ -358,14 +452,3 @@ void KpTulRajausForm::näkymä()
 
 }  // namespace zelvo
 
-namespace zelvo {
-
-void TulostusrajausKysy(QString& pyyntö)
-{
-    auto& ikkuna = static_cast<KpTulRajausForm&>(*ui::forms().instance(KpTulRajausFormNimi));
-    ikkuna.Aloitus(pyyntö);
-    if (ikkuna.isLoaded())
-        ikkuna.Unload();
-}
-
-}  // namespace zelvo

@@ -6,6 +6,7 @@
 // state and hands the user's actions to it.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 #include "reports/kptulrajaustila.h"
 
 #include <QString>
@@ -21,13 +22,18 @@ inline constexpr int16_t KpTulRajausFormIkkunapaikka = 175;
 // 3 cancelled; 0 when it never ran.
 inline int16_t RajausvalintaruudunTila = 0;
 
-class KpTulRajausForm : public ui::Form {
+class KpTulRajausForm : public ui::Form, public ui::PopupToiminnot {
 public:
     KpTulRajausForm();
 
     // Sets the window up from the request text, shows it (unless the request says not to) and
     // returns when it was accepted or cancelled; the text then holds the window's answers.
     void Aloitus(QString& ApuParametrit);
+    // Shows the window again after its answers could not be used and waits as Aloitus does.
+    void Jatka(QString& ApuParametrit);
+
+    // The right-click command chosen (PopupKomento).
+    void PopupToimintoSuorita() override;
 
     KpTulRajausTila tila;
 
@@ -41,6 +47,8 @@ public:
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     void onClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
+    void onDblClick(ui::Control& kontrolli) override;
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
 protected:
     void build() override;
@@ -54,9 +62,14 @@ private:
     void peruuta();
     void näkymä();
     void kirjoitinValitse();
+    void odota(QString& ApuParametrit);
+    // The entry selection dialog for period row i; one at a time.
+    void rajausvalinta(int rivi);
+    void tilirivinNäppäin(int16_t& näppäin, int16_t vaihto);
 
     bool aktivoitu_ = false;
     bool päivitetään_ = false;
+    bool rajausvalintaAuki_ = false;
 };
 
 }  // namespace zelvo

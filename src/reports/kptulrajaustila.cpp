@@ -375,32 +375,50 @@ void KpTulRajausTila::rivitKäyttöön(int i)
     }
 }
 
-void KpTulRajausTila::aikavalintaValitse(int i, int indeksi)
+void KpTulRajausTila::aikavalintaValitse(int i, int indeksi, bool lisätään)
 {
     Aikavalintarivi& rivi = rivit[size_t(i)];
     rivi.laji.indeksi = indeksi;
     rivitKäyttöön(i);
     const int ensimmäinen = i == 0 ? 0 : 1;
     const QString valittu = rivi.laji.teksti();
+    const QString yksi = QStringLiteral("YksiAikavalintakausi");
     QString uusi;
     if (indeksi == ensimmäinen && valittu.contains(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
         uusi = QStringLiteral("Pvm ") + yritys_.tilikaudenAlku.trimmed() + QStringLiteral("..") + yritys_.suurinPvm.trimmed();
-        aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), QStringLiteral("YksiAikavalintakausi"), QStringLiteral("-1"));
+        aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), yksi, QStringLiteral("-1"));
     } else if (i > 0 && indeksi == 0) {
-        uusi.clear();
+        // "ei" empties the row, with or without a modifier key.
+        aikavalintaArvotAseta(i, QString());
+        return;
     } else {
-        QString sanat = valittu;
-        const QString ensimmäinenSana = PalautaAlkuosaPalautus(sanat, QStringLiteral(" ")).trimmed().toLower();
-        const QString toinenSana = PalautaAlkuosaPalautus(sanat, QStringLiteral(" ")).trimmed().toLower();
+        const QStringList sanat = valittu.split(u' ', Qt::SkipEmptyParts);
+        const QString ensimmäinenSana = sanat.value(0).toLower();
+        const QString toinenSana = sanat.value(1).toLower();
         const bool koodi = ensimmäinenSana == u"vertailukausi" || ensimmäinenSana == u"kustannuspaikka" ||
                            ensimmäinenSana == u"laskentakohde";
         uusi = koodi ? ensimmäinenSana + u' ' + toinenSana : valittu;
+        // A code chosen with a modifier key joins the row's part of the same kind: "kustannuspaikka
+        // 100;2003 Tammikuu" and the cost centre 200 give "kustannuspaikka 100,200;2003 Tammikuu".
+        if (lisätään && koodi) {
+            const qsizetype kohta = rivi.arvot.toLower().indexOf(ensimmäinenSana);
+            if (kohta >= 0) {
+                const qsizetype loppu = rivi.arvot.indexOf(u';', kohta);
+                QString yhdistetty = rivi.arvot;
+                yhdistetty.insert(loppu < 0 ? yhdistetty.size() : loppu, u',' + toinenSana);
+                aikavalintaArvotAseta(i, yhdistetty);
+                return;
+            }
+        }
         const int kuukausi = indeksi - ensimmäinen;
         if (rivi.arvot.contains(u';') || rivi.arvot.contains(u','))
-            aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), QStringLiteral("YksiAikavalintakausi"), QStringLiteral("0"));
+            aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), yksi, QStringLiteral("0"));
         else if (kuukausi >= KuukausivalintojenAlku)
-            aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), QStringLiteral("YksiAikavalintakausi"), QStringLiteral("-1"));
+            aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), yksi, QStringLiteral("-1"));
     }
+    // With a modifier key held the choice becomes a further part of a row that holds something.
+    if (lisätään && !rivi.arvot.trimmed().isEmpty())
+        uusi = rivi.arvot + u';' + uusi;
     aikavalintaArvotAseta(i, uusi);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -117,9 +118,18 @@ public:
     void järjestysValitse(int indeksi);
     void tulostustarkkuusValitse(int indeksi);
     void valintalistaValitse(int indeksi);
-    void aikavalintaValitse(int rivi, int indeksi);
+    // A choice in a period row's list; lisätään: a modifier key was held, so the choice adds to
+    // the row instead of replacing its text.
+    void aikavalintaValitse(int rivi, int indeksi, bool lisätään = false);
     void aikavalintaArvotAseta(int rivi, const QString& teksti);
     void kirjoitinAseta(const QString& nimi);
+
+    // The right-click commands of period row i, and those of the window's saved selections.
+    static QString AikavalintarivinKomennot(int rivi);
+    QString RuudunOletusPopupValikot() const;
+    // Runs a right-click command on the period row last pressed (PopupAikavalintarivi) and on the
+    // saved selections; the list definition's commands are the window's.
+    void popupKomentoSuorita(const QString& komento);
 
     // The saved selections: save the choices under a name asked from the user, choose one (it is
     // applied), delete one by name (asks first), set or clear the default.
@@ -150,6 +160,7 @@ public:
     int16_t AikavalintarivienLkm = 0;
     int16_t KuukausivalintojenAlku = 999;
     int16_t MyösEdVuodenVientirajaus = 0;
+    int16_t PopupAikavalintarivi = 0;
     bool eiNäytetä = false;
 
     QString otsikko;

@@ -22,10 +22,6 @@ void SaldoreskontraTulosta(QString& pyyntö);
 // their payments; on request only the open ones.
 void SaldoreskontraLaskuittainTulosta(QString& pyyntö);
 
-// The report selection of the request "TulRajausFormi": the report selection window asks what
-// the report's definition asks for and leaves its answers in the request text.
-void TulostusrajausKysy(QString& pyyntö);
-
 // Registers the procedures with the request dispatcher.
 void RaportitAsenna();
 

@@ -3,6 +3,7 @@
 #include "app/sovellustoiminto.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/tulostusrajaussuoritus.h"
 
 namespace zelvo {
 
@@ -17,7 +18,7 @@ void RaportitAsenna()
     rekisteröi(QStringLiteral("SaldoreskontraTulosta"), SaldoreskontraTulosta);
     rekisteröi(QStringLiteral("SaldoreskontraLaskuittainTulosta"), SaldoreskontraLaskuittainTulosta);
     ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
-    rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausKysy);
+    rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
 }
 
 }  // namespace zelvo

@@ -33,6 +33,15 @@ bool viennejä()
 
 QStringList kohdat(const QString& lista) { return lista.split(u',', Qt::SkipEmptyParts); }
 
+// Items of a query's rows: the prefix word, one blank and the row's values.
+QStringList koodikohdat(const QString& lista, const QString& etuliite)
+{
+    QStringList tulos;
+    for (const QString& kohta : kohdat(lista))
+        tulos << (kohta.startsWith(etuliite) ? etuliite + u' ' + kohta.mid(etuliite.size()).trimmed() : kohta);
+    return tulos;
+}
+
 QStringList taulut(const QString& kuvio)
 {
     return DblaskutusTietoja(kuvio, QVariant(), QStringLiteral("taulut")).toString().split(u'/', Qt::SkipEmptyParts);
@@ -81,16 +90,17 @@ Aikavalintalista AikavalintalistaKokoa(const TulRajausYritys& yritys, bool saldo
             muut << kohdat(KausiarvotListaksi(taulu, QStringLiteral("pvm"), QStringLiteral("KK"), QString(), QString(),
                                               QStringLiteral(" (") + taulu + u')'));
     }
-    muut << kohdat(KyselyRivitListaksi(QStringLiteral("Select * from vertailukausi order by Vertailukausi"),
-                                       QStringLiteral("Vertailukausi,nimitys"), QStringLiteral("Vertailukausi")));
-    muut << kohdat(KyselyRivitListaksi(
+    muut << koodikohdat(KyselyRivitListaksi(QStringLiteral("Select * from vertailukausi order by Vertailukausi"),
+                                            QStringLiteral("Vertailukausi,nimitys"), QStringLiteral("Vertailukausi")),
+                        QStringLiteral("Vertailukausi"));
+    muut << koodikohdat(KyselyRivitListaksi(
         QStringLiteral("Select distinct vienti.kustannuspaikka, kustannuspaikan_nimi from Vienti,Kustannuspaikka  where "
                        "vienti.kustannuspaikka=kustannuspaikka.kustannuspaikka"),
-        QStringLiteral("kustannuspaikka,kustannuspaikan_nimi"), QStringLiteral("Kustannuspaikka")));
-    muut << kohdat(KyselyRivitListaksi(
+        QStringLiteral("kustannuspaikka,kustannuspaikan_nimi"), QStringLiteral("Kustannuspaikka")), QStringLiteral("Kustannuspaikka"));
+    muut << koodikohdat(KyselyRivitListaksi(
         QStringLiteral("Select distinct  vienti.laskentakohde, Laskentakohteen_nimi from Vienti,Laskentakohde where "
                        "vienti.laskentakohde=laskentakohde.laskentakohde"),
-        QStringLiteral("laskentakohde,Laskentakohteen_nimi"), QStringLiteral("Laskentakohde")));
+        QStringLiteral("laskentakohde,Laskentakohteen_nimi"), QStringLiteral("Laskentakohde")), QStringLiteral("Laskentakohde"));
     if (kuukaudet) {
         const QString ehto = seuraavanVuodenViennit ? QStringLiteral("Viennin_tyyppi=0 or Viennin_tyyppi=1")
                                                     : QStringLiteral("Viennin_tyyppi=0");

@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"Select Tilinro, Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1, iif(Summa0<>null,Summa0,0) - "
                    "iif(Summa1<>null,Summa1,0) as summa2 from tilit where Tilinrolajittelu<=3999 and Tyyppi=-1 order by Tilinrolajittelu",
                    "1910|1000.1|500|500.1;1920|0.2|NULL|0.2;3000|-300.05|-200|-100.05"},
+        // A column formula of the report selection, its nulls tested with "is null".
+        QueryCase{"Select Tilinro, Vuosisaldo_euro as summa0, Edellinen_vuosi_euro as summa1,  iif(Summa0 is null,0,Summa0) +  "
+                   "iif(Summa1 is null,0,Summa1)  as summa2 from tilit where Tilinrolajittelu<=3999 and Tyyppi=-1 order by Tilinrolajittelu",
+                   "1910|1000.1|500|1500.1;1920|0.2|NULL|0.2;3000|-300.05|-200|-500.05"},
+        QueryCase{"select count(*) from [Tilit_20101231] where [Tilit_20101231].Tilinro='1910'", "0"},
         // UNION: the inner ORDER BY dropped, the final one by the first member's names or hidden columns.
         QueryCase{"Select vienti_euro,Vienti.Tilinro,Vienti.Pvm,vienti.yksilöinti as VientiYksilöinti from vienti where "
                    "Vienti.Tilinro='1910' and Viennin_tyyppi=0 order by vienti.yksilöinti UNION  select sum(vienti_euro),"
