@@ -71,8 +71,4 @@ int16_t LomakemääritysLue(const QString& nimi, QString& parametrit);
 // whole: 0 written, 1 not written (the old file and its ".Bak" are left as they were).
 int16_t LomakemääritysTalleta(const QString& nimi, const QString& parametrit);
 
-// Copies the file into the folder "PerusLom" of the current folder unless a copy is there already.
-// Errors are ignored.
-void PeruslomakeTalteen(const QString& nimi);
-
 }  // namespace zelvo

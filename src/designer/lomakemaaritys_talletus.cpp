@@ -7,6 +7,7 @@
 #include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "printing/peruslomake.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -15,8 +16,6 @@
 namespace zelvo {
 
 namespace {
-
-const QString PeruslomakeKansio = QStringLiteral("PerusLom");
 
 // A text holding "," or ";" goes between quotes unless it holds a quote already; a picture's file
 // name then gets its prefix in front.
@@ -73,15 +72,6 @@ void edellinenTalteen(const QString& levyllä)
 }
 
 }  // namespace
-
-void PeruslomakeTalteen(const QString& nimi)
-{
-    if (!OnkoHakemisto(PeruslomakeKansio) && !DirLuo(PeruslomakeKansio))
-        return;
-    const QString kopio = PeruslomakeKansio + QLatin1Char('\\') + nimi;
-    if (!OnkoFile(kopio, 1) && OnkoFile(nimi, 1))
-        FileKopio(nimi, kopio);
-}
 
 int16_t LomakemääritysTalleta(const QString& nimi, const QString& parametrit)
 {

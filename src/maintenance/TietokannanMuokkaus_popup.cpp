@@ -28,7 +28,7 @@ void TietokannanMuokkaus::PopupToimintoSuorita()
     if (komento == QStringLiteral("Muotomääritys"))
         MuutaProperties(QStringLiteral("Muoto"), QStringLiteral("Anna muotomääritys:"), QString(), jet::PropertyText);
     else if (komento == QStringLiteral("Tulosta kentät esikatseluun"))
-        TaulunKentätEsikatseluun(SarakkeenTaulu(KäsiteltäväSarake));
+        rakennetuloste::TaulunKentätEsikatseluun(SarakkeenTaulu(KäsiteltäväSarake));
     else if (komento == QStringLiteral("Määritä itsemääritellyksi kentäksi"))
         MuutaProperties(QStringLiteral("Käsittelytapa"), QString(), QStringLiteral("Oma"), jet::PropertyText);
     else if (komento == QStringLiteral("Järjestä taulu uudestaan"))

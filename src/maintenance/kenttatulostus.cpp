@@ -24,6 +24,8 @@ print::TableData Taulukko(const QString& otsikko1, const QString& otsikko2)
 
 }  // namespace
 
+namespace rakennetuloste {
+
 void TaulunKentätEsikatseluun(const QString& taulu)
 {
     if (taulu.isEmpty())
@@ -56,5 +58,7 @@ void TaulunKentätEsikatseluun(const QString& taulu)
     OdotaRuutuNäytä(-1);
     VsPrinterLoppu();
 }
+
+}  // namespace rakennetuloste
 
 }  // namespace zelvo

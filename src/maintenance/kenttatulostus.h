@@ -4,9 +4,10 @@
 
 #include <QString>
 
-namespace zelvo {
+// The database editor's own print; the field choice window has a field listing of the same name.
+namespace zelvo::rakennetuloste {
 
 // An empty name prints nothing; a table the database does not have shows the error box.
 void TaulunKentätEsikatseluun(const QString& taulu);
 
-}  // namespace zelvo
+}  // namespace zelvo::rakennetuloste

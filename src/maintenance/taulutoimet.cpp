@@ -1,10 +1,10 @@
 #include "maintenance/taulutoimet.h"
 
+#include "app/edvuodentaulu.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
-#include "reports/raporttirutiinit.h"
 
 namespace zelvo {
 

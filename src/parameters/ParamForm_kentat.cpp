@@ -19,7 +19,7 @@
 #include "forms/kenttatarkistus.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
-#include "parameters/edvuodentaulu.h"
+#include "app/edvuodentaulu.h"
 #include "parameters/syottokentat.h"
 #include "platform/jet/Recordset.h"
 

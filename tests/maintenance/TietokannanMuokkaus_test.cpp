@@ -185,7 +185,7 @@ TEST_F(Rakenne, AFailedReorderLeavesTheTableAsItWas)
 
 TEST_F(Rakenne, FieldPrintListsFieldsAndIndexesOnThePage)
 {
-    TaulunKentätEsikatseluun(QStringLiteral("Tositelaji"));
+    rakennetuloste::TaulunKentätEsikatseluun(QStringLiteral("Tositelaji"));
     auto dokumentti = TulostusPinta().document();
     ASSERT_TRUE(dokumentti);
     const QString sivu = dokumentti->pageTexts(1).join(u'\n');

@@ -3,6 +3,7 @@
 
 #include "Raporttitesti.h"
 
+#include "app/edvuodentaulu.h"
 #include "app/tilihaut.h"
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
