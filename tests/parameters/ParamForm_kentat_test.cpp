@@ -5,6 +5,7 @@
 
 #include "app/postinumerot.h"
 #include "core/kysymykset.h"
+#include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/FormRegistry.h"
@@ -304,6 +305,8 @@ TEST(ParamFormKentat, PreviousYearsTableSetIsChosenNotTyped)
     jet::TableDef taulu(QStringLiteral("Tilit_20101231"));
     taulu.appendField(*Tietokanta->tableDef(QStringLiteral("Tilit"))->field(QStringLiteral("Tilinro")));
     ASSERT_TRUE(Tietokanta->appendTableDef(taulu));
+    // The choice lists the earlier years' tables that are open.
+    ASSERT_TRUE(TaulutKerää());
     QString rivit;
     ui::forms().registerForm(ValintalistaFormNimi, [&rivit] { return std::make_unique<Valintavastaaja>(1, rivit); });
     kanta.avaa([&](ParamForm& f) {
