@@ -295,6 +295,10 @@ void Listamuutos::onLoad()
 void Listamuutos::täytä()
 {
     täyttöKäynnissä_ = true;
+    raahausReunat_ = 0;
+    raahattavaKenttä_ = -1;
+    raahattuKenttänimi_.clear();
+    kentännro_ = 0;
     c(Tiedostonimi).setText(MuokattavaTiedosto);
     c(QStringLiteral("Tulostuslaji"), 0).setValue((lista_.tulostuslaji & 1) != 0 ? 1 : 0);
     c(QStringLiteral("Tulostuslaji"), 1).setValue((lista_.tulostuslaji & 2) != 0 ? 1 : 0);

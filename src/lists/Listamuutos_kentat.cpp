@@ -63,6 +63,13 @@ void Listamuutos::kenttäValitse(int i)
 {
     if (i < 0 || i >= kentät_.size())
         return;
+    // What was typed for the field shown so far stays with it, as on leaving the box.
+    if (i != kentännro_ && kentännro_ < kentät_.size()) {
+        arvoMuutettu();
+        otsikkoMuutettu();
+        muotoMuutettu();
+        leveysMuutettu();
+    }
     kentännro_ = i;
     KentänTiedotRuutuun(i);
 }
@@ -184,9 +191,10 @@ void Listamuutos::arvoMuutettu()
 void Listamuutos::otsikkoMuutettu()
 {
     const int i = kentännro_;
-    const QString otsikko = c(QStringLiteral("KentänOtsikko")).Text().trimmed();
-    if (i >= kentät_.size() || otsikko == OptioArvo(QStringLiteral("Otsikko"), kentät_[i].optiot))
+    const QString teksti = c(QStringLiteral("KentänOtsikko")).Text();
+    if (i >= kentät_.size() || teksti == OptioArvo(QStringLiteral("Otsikko"), kentät_[i].optiot))
         return;
+    const QString otsikko = teksti.trimmed();
     kentät_[i].optiot =
         OptioArvo(u'\\' + lainattuTaiTyhjä(otsikko) + QStringLiteral("\\Otsikko"), kentät_[i].optiot);
     muutettu();
@@ -196,9 +204,9 @@ void Listamuutos::muotoMuutettu()
 {
     const int i = kentännro_;
     ui::Control& laatikko = c(QStringLiteral("Tulostusmuoto"));
-    const QString muoto = laatikko.Text().trimmed();
-    if (i >= kentät_.size() || muoto == OptioArvo(QStringLiteral("Muoto"), kentät_[i].optiot))
+    if (i >= kentät_.size() || laatikko.Text() == OptioArvo(QStringLiteral("Muoto"), kentät_[i].optiot))
         return;
+    const QString muoto = laatikko.Text().trimmed();
     QString koe;
     if (!muoto.isEmpty() && ArvoMuotoile(koe, QStringLiteral("123"), muoto) != 0) {
         HuomautusNäytä(this, QStringLiteral("Virheellinen tulostusmuoto: '") + muoto + u'\'');
@@ -214,9 +222,11 @@ void Listamuutos::leveysMuutettu()
     const int i = kentännro_;
     if (i >= kentät_.size())
         return;
-    const int leveys = qRound(LukuAlusta(c(QStringLiteral("Leveys")).Text()) * LeveysyksikköäMerkille);
-    if (leveys <= 0 || leveys == laatikot_[i].width())
+    const double merkit = LukuAlusta(c(QStringLiteral("Leveys")).Text());
+    // A box dragged to a width between two characters keeps it until another number is typed.
+    if (merkit <= 0 || merkit == int(laatikot_[i].width() / 50.0 + 0.5))
         return;
+    const int leveys = qRound(merkit * LeveysyksikköäMerkille);
     laatikot_[i].setWidth(leveys);
     laatikkoNäytä(i);
     SiirräKentät();
@@ -317,6 +327,8 @@ void Listamuutos::poistaKenttä()
         c(KenttaCombo).AddItem(kenttä.arvo);
     comboKesken_ = edellinen;
     const int valittu = std::min(i, viimeinen - 1);
+    // The boxes still show the deleted field: nothing of theirs is kept.
+    kentännro_ = valittu;
     SiirräKentät();
     c(KenttaCombo).setListIndex(valittu);
     kenttäValitse(valittu);

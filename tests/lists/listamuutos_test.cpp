@@ -6,6 +6,8 @@
 
 #include "lists/Listamuutos.h"
 
+#include "core/valitysmuuttujat.h"
+
 #include "platform/ui/FormRegistry.h"
 
 #include <QFile>
@@ -170,6 +172,14 @@ TEST_F(ListamuutosTesti, DefinitionsTheEditorCannotHoldAreRefused)
     muokkaa(QStringLiteral("Puuttuu.LST"), [](Listamuutos&) { ADD_FAILURE() << "the window was shown"; });
     ASSERT_EQ(ui.shown.size(), 1);
     EXPECT_EQ(ui.shown[0].text, QStringLiteral("Tulostuksen määritystiedostoa 'Puuttuu.LST' ei löydy"));
+
+    // With no file given and none to choose, nothing opens.
+    ASSERT_TRUE(QFile::remove(kansio.filePath(lista)));
+    ui.shown.clear();
+    muokkaa(QString(), [](Listamuutos&) { ADD_FAILURE() << "the window was shown"; });
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Yhtään lomakemääritystä (*.LST) ei löytynyt"));
+    EXPECT_EQ(KysymysPeruttu, 0);
 }
 
 TEST_F(ListamuutosTesti, SavedListPrintsAsBefore)
