@@ -40,26 +40,35 @@ protected:
     void muokkaa(const QString& nimi, const std::function<void(Listamuutos&)>& toiminta)
     {
         Listamuutos& f = ListamuutosIkkuna();
-        // Its own timer: a run that never shows the window leaves nothing for the next run.
+        // Its own timer: a run that never shows the window leaves nothing for the next run. The
+        // first tick is the user's action; a window still open at a later tick is closed.
         QTimer ajastin;
-        ajastin.setSingleShot(true);
-        QObject::connect(&ajastin, &QTimer::timeout, [&f, &toiminta] {
-            toiminta(f);
-            if (f.isLoaded()) {
+        bool tehty = false;
+        QObject::connect(&ajastin, &QTimer::timeout, [&f, &toiminta, &tehty] {
+            if (!tehty) {
+                tehty = true;
+                toiminta(f);
+            } else if (f.isLoaded()) {
                 f.control(QStringLiteral("Talleta"))->setEnabled(false);
                 f.Unload();
             }
         });
-        ajastin.start(0);
+        ajastin.start(10);
         QString tiedosto = nimi;
         f.ListanMuokkaus(tiedosto, QString());
     }
     static void talleta(Listamuutos& f) { f.control(QStringLiteral("Talleta"))->Click(); }
+    // Saved with nothing changed: the button is enabled as by an edit undone.
+    static void talletaSellaisenaan(Listamuutos& f)
+    {
+        f.control(QStringLiteral("Talleta"))->setEnabled(true);
+        talleta(f);
+    }
     // The file saved unchanged.
     QByteArray talletettuna(const QString& nimi, const QStringList& rivit)
     {
         kirjoita(nimi, rivit);
-        muokkaa(nimi, talleta);
+        muokkaa(nimi, talletaSellaisenaan);
         return tiedosto(nimi);
     }
     QByteArray tiedosto(const QString& nimi) const
@@ -122,7 +131,8 @@ TEST_F(ListamuutosTesti, DefinitionsAreWrittenBackAsTheEngineReadsThem)
     for (const Tapaus& t : tapaukset) {
         ui.shown.clear();
         EXPECT_EQ(talletettuna(lista, t.rivit), t.talletettu) << t.nimi;
-        EXPECT_TRUE(ui.shown.isEmpty()) << t.nimi;
+        // The main window's notice, shown in a box by the test's bare main window.
+        EXPECT_EQ(näytetyt(), QStringList{QStringLiteral("Muokattu lista talletettu tiedostoon Oma.LST")}) << t.nimi;
     }
 
     kirjoita(lista, {QStringLiteral("Taulu=\"Tilit,,Vienti\""), QStringLiteral("Otsikko=\"X\""),
@@ -186,13 +196,13 @@ TEST_F(ListamuutosTesti, SavedListPrintsAsBefore)
 {
     kirjoita(lista, {QStringLiteral("Taulu=\"Tilit\""), QStringLiteral("Otsikko=\"Tilit O'Brien\""),
                      QStringLiteral("EITULRAJAUSTA=1"), QStringLiteral("Järjestys=\"Tilin_nimi\""),
-                     QStringLiteral("Tulostusehto=\"Tilin_nimi like 'K*'\""),
-                     QStringLiteral("Tulostuskentät=Tilinro;Pituus=8;Otsikko=\"Nro\",Tilin_nimi")});
+                     QStringLiteral("Tulostusehto=\"Tilin_nimi like 'M*'\""),
+                     QStringLiteral("Tulostuskentät=Tilinro;Pituus=8;Otsikko=\"Nro\",Tilin_nimi;Pituus=30")});
     ASSERT_EQ(aja(lista), 0);
     const QStringList ennen = rivit();
     ASSERT_GE(ennen.size(), 4);
-    muokkaa(lista, talleta);
-    EXPECT_TRUE(tiedosto(lista).contains("Tulostusehto=\"Tilin_nimi like 'K*'\""));
+    muokkaa(lista, talletaSellaisenaan);
+    EXPECT_TRUE(tiedosto(lista).contains("Tulostusehto=\"Tilin_nimi like 'M*'\""));
     ASSERT_EQ(aja(lista), 0);
     EXPECT_EQ(rivit(), ennen);
 }
