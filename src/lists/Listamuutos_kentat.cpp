@@ -280,7 +280,7 @@ void Listamuutos::spinVieritetty(ui::Control& palkki)
 void Listamuutos::uusiKenttä()
 {
     const int i = kentännro_;
-    if (kentät_.size() >= 101 || i >= kentät_.size())
+    if (kentät_.size() >= TulostuskenttiäEnintään || i >= kentät_.size())
         return;
     Tulostuskenttä uusi;
     uusi.arvo = Uusikenttä;

@@ -21,6 +21,8 @@ struct Tulostuskenttä {
     QStringList kannetutOptiot;   // own options of keys the editor does not write, as written
 };
 
+// The most print fields the editor holds.
+inline constexpr int TulostuskenttiäEnintään = 101;
 // Layout units of the field boxes per character of print width.
 inline constexpr int LeveysyksikköäMerkille = 50;
 
