@@ -319,6 +319,18 @@ TEST_F(ListamuutosTesti, ClosingAsksOnlyAfterAChange)
         EXPECT_TRUE(f.Unload(ui::UnloadMode::FromFrame));
     });
     EXPECT_EQ(tiedosto(lista), alkuperäinen);
+
+    // A name outside the program folder is refused and the window stays open.
+    bool aukiTallennuksenJälkeen = false;
+    muokkaa(lista, [&aukiTallennuksenJälkeen](Listamuutos& f) {
+        c(f, QStringLiteral("Listamallitiedosto")).setText(QStringLiteral("../Ulos"));
+        talleta(f);
+        QTimer::singleShot(0, [&f, &aukiTallennuksenJälkeen] { aukiTallennuksenJälkeen = f.isLoaded(); });
+    });
+    EXPECT_TRUE(aukiTallennuksenJälkeen);
+    EXPECT_TRUE(näytetyt().contains(QStringLiteral("Virheellinen tiedoston nimi tai levyasemassa virhe: '../Ulos'")));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("../Ulos.Lst"))));
+    EXPECT_EQ(tiedosto(lista), alkuperäinen);
 }
 
 }  // namespace
