@@ -42,7 +42,11 @@ void Listamuutos::ListanMuokkaus(QString& tiedosto, const QString&)
     Load();
     MuokkausTila = 0;
     c(Talleta).setEnabled(false);
-    Show();
+    // A window that cannot be shown (a modal one is open) is not waited for.
+    if (Show() != 0) {
+        Unload();
+        return;
+    }
     while (isLoaded()) {
         ui::uiServices().processEvents();
         if (MuokkausTila != 1 || !isLoaded())
