@@ -47,16 +47,6 @@ QStringList tietokannanTaulut()
     return taulut;
 }
 
-QStringList taulunKentät(const QString& taulu)
-{
-    QStringList kentät;
-    if (const jet::TableSchema* t = Tietokanta ? Tietokanta->table(taulu) : nullptr) {
-        for (const jet::FieldDef& kenttä : t->fields)
-            kentät << kenttä.name;
-    }
-    return kentät;
-}
-
 void lista(ui::Control& kontrolli, const QStringList& rivit)
 {
     kontrolli.Clear();
@@ -206,7 +196,7 @@ void OmatListat::TaulunKentätTäytä(const QString& taulu, const QString& järj
         VIESTI(QStringLiteral("Taulua ") + taulu + QStringLiteral(" ei ole määritelty"));
         tulostettavat_.clear();
     } else {
-        taulunKentät_ = taulunKentät(taulut.List(löydetty));
+        taulunKentät_ = TaulunKenttänimet(taulut.List(löydetty));
         for (const QString& kenttä : std::as_const(taulunKentät_)) {
             if (!KenttäValittu(kenttä))
                 valittavat_ << kenttä;

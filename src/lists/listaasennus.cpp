@@ -1,5 +1,6 @@
 #include "lists/listaasennus.h"
 
+#include "lists/Listamuutos.h"
 #include "lists/OmatListat.h"
 #include "lists/TarraMaaritysForm.h"
 #include "lists/listanrivit.h"
@@ -25,6 +26,10 @@ void ListatAsenna(std::function<QString(const QVariant& kuntanumero)> kuntaNimi)
                             [](const QStringList&) { TarraMaaritysFormi().TarraMääritysFormAloitus(); });
     TarraArkkiLue = [] { TarramääritysLue(TarraArkkiTiedosto); };
     IkkunanAvaajaRekisteröi(OmatListatNimi, [](const QStringList&) { OmatListatIkkuna().Aloitus(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("Listamuutos.ListanMuokkaus"), [](const QStringList& argumentit) {
+        QString tiedosto = argumentit.value(0);
+        ListamuutosIkkuna().ListanMuokkaus(tiedosto, argumentit.value(1));
+    });
 }
 
 }  // namespace zelvo

@@ -16,22 +16,6 @@ namespace zelvo {
 
 namespace {
 
-QString optioitaIlmanReunapuolipisteitä(QString optiot)
-{
-    while (optiot.startsWith(QLatin1Char(';')))
-        optiot.remove(0, 1);
-    while (optiot.endsWith(QLatin1Char(';')))
-        optiot.chop(1);
-    return optiot;
-}
-
-// The name whose default options the field takes: the expression after its first ".".
-QString oletusmääritystenNimi(const QString& lauseke)
-{
-    const qsizetype piste = lauseke.indexOf(QLatin1Char('.'));
-    return piste < 0 ? lauseke : lauseke.mid(piste + 1);
-}
-
 // The special forms of an expression: the sales price with VAT, and one key of a parameter-text
 // field. Changes the expression and the own options and gives the generated options.
 QString erikoismuodot(QString& lauseke, QString& omat)
@@ -61,17 +45,6 @@ QString erikoismuodot(QString& lauseke, QString& omat)
     const qsizetype kaksoispiste = osa.indexOf(QLatin1Char(':'));
     return QStringLiteral(";Otsikko=") + (kaksoispiste < 0 ? osa : osa.mid(kaksoispiste + 1)) +
            QStringLiteral(";Pituus=25");
-}
-
-// The next item of the field list.
-QString seuraavaKohta(QString& luettelo, bool sulutHuomioidaan)
-{
-    if (sulutHuomioidaan)
-        return PalautaAlkuosaSulkeidenUlkopuolelta(luettelo, QStringLiteral(","), QString());
-    const qsizetype pilkku = luettelo.indexOf(QLatin1Char(','));
-    const QString kohta = pilkku < 0 ? luettelo : luettelo.left(pilkku);
-    luettelo = pilkku < 0 ? QString() : luettelo.mid(pilkku + 1);
-    return kohta;
 }
 
 void kyselyynLisää(ListanKenttä& kenttä, Kenttätaulukko& taulukko)
@@ -143,6 +116,31 @@ bool kirjelomakeLue(const QString& tiedosto, QStringList& rivit)
 
 bool OptioPäällä(const QString& avain, const QString& optiot) { return LukuAlusta(OptioArvo(avain, optiot)) != 0; }
 
+QString KenttäoptiotReunoitta(QString optiot)
+{
+    while (optiot.startsWith(QLatin1Char(';')))
+        optiot.remove(0, 1);
+    while (optiot.endsWith(QLatin1Char(';')))
+        optiot.chop(1);
+    return optiot;
+}
+
+QString KentänOletusoptiot(const QString& lauseke)
+{
+    const qsizetype piste = lauseke.indexOf(QLatin1Char('.'));
+    return KentänOletusmääritys(piste < 0 ? lauseke : lauseke.mid(piste + 1));
+}
+
+QString KenttäluettelonSeuraavaKohta(QString& luettelo, bool sulutHuomioidaan)
+{
+    if (sulutHuomioidaan)
+        return PalautaAlkuosaSulkeidenUlkopuolelta(luettelo, QStringLiteral(","), QString());
+    const qsizetype pilkku = luettelo.indexOf(QLatin1Char(','));
+    const QString kohta = pilkku < 0 ? luettelo : luettelo.left(pilkku);
+    luettelo = pilkku < 0 ? QString() : luettelo.mid(pilkku + 1);
+    return kohta;
+}
+
 QString KenttäluetteloIlmanAlkupilkkuja(const QString& kentät)
 {
     QString luettelo = kentät;
@@ -161,15 +159,14 @@ bool KenttätaulukkoRakenna(const Listamääritys& määritys, Kenttätaulukko& 
     while (!luettelo.isEmpty()) {
         if (taulukko.kentät.size() >= ListanKenttiäEnintään)
             ListaVirheNosta(IndeksiVirhe);
-        const QString kohta = seuraavaKohta(luettelo, määritys.sulutHuomioidaan);
+        const QString kohta = KenttäluettelonSeuraavaKohta(luettelo, määritys.sulutHuomioidaan);
         const qsizetype puolipiste = kohta.indexOf(QLatin1Char(';'));
         ListanKenttä kenttä;
         kenttä.lauseke = puolipiste < 0 ? kohta : kohta.left(puolipiste);
         QString omat = puolipiste < 0 ? QString() : kohta.mid(puolipiste + 1);
         PvmMuuttujatKorvaa(kenttä.lauseke);
         const QString tehdyt = erikoismuodot(kenttä.lauseke, omat);
-        kenttä.optiot = optioitaIlmanReunapuolipisteitä(
-            omat + QLatin1Char(';') + KentänOletusmääritys(oletusmääritystenNimi(kenttä.lauseke)) + tehdyt);
+        kenttä.optiot = KenttäoptiotReunoitta(omat + QLatin1Char(';') + KentänOletusoptiot(kenttä.lauseke) + tehdyt);
 
         const auto numero = static_cast<int16_t>(taulukko.kentät.size() + 1);
         if (kenttä.lauseke.toUpper() != QStringLiteral("KYSYMYS"))

@@ -69,6 +69,13 @@ bool OptioPäällä(const QString& avain, const QString& optiot);
 // removed, trimmed.
 QString KenttäluetteloIlmanAlkupilkkuja(const QString& kentät);
 
+// The options without the ";" at their ends.
+QString KenttäoptiotReunoitta(QString optiot);
+// The default options of a field expression: those of its name after the first ".".
+QString KentänOletusoptiot(const QString& lauseke);
+// Takes the next entry off the field list: up to the next "," (outside parentheses when asked).
+QString KenttäluettelonSeuraavaKohta(QString& luettelo, bool sulutHuomioidaan);
+
 // Builds the field table of the definition (and the arrays above); false when the letter-print
 // form file is missing (its box has been shown). A 31st field or a 21st statistics bound raises
 // the subscript error.

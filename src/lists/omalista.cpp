@@ -6,6 +6,8 @@
 #include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
 #include "platform/numeric/CheckedConversion.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/peruslomake.h"
@@ -163,6 +165,16 @@ bool OmaListaTalleta(const OmaLista& lista, const QString& tiedosto, const QStri
     if (OnkoFile(tiedosto, 1))
         PeruslomakeTalteen(tiedosto);
     return FileTalletaMerkkijonoTiedostoon(OmaListaTekstiksi(lista), tiedosto) == 0;
+}
+
+QStringList TaulunKenttänimet(const QString& taulu)
+{
+    QStringList kentät;
+    if (const jet::TableSchema* t = Tietokanta ? Tietokanta->table(taulu) : nullptr) {
+        for (const jet::FieldDef& kenttä : t->fields)
+            kentät << kenttä.name;
+    }
+    return kentät;
 }
 
 QStringList OmatListatKansiossa()

@@ -53,6 +53,9 @@ std::optional<QString> OmanListanTiedosto(const QString& nimi);
 // ".Bak". False when the user declined or the write failed (its message has been shown).
 bool OmaListaTalleta(const OmaLista& lista, const QString& tiedosto, const QString& muokattava);
 
+// The field names of a table of the open company in field order; none when it has no such table.
+QStringList TaulunKenttänimet(const QString& taulu);
+
 // The own lists of the program folder (*.LST in any case), sorted by name.
 QStringList OmatListatKansiossa();
 

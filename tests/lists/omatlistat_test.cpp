@@ -180,6 +180,21 @@ TEST_F(OmatListatTesti, NamesOutsideTheProgramFolderOrOfAnotherKindAreRefusedAnd
     EXPECT_EQ(tiedosto(QStringLiteral("Oma.Bak")), vanha);
 }
 
+TEST_F(OmatListatTesti, AFailedDeleteIsShownAndKeepsTheWindowOpen)
+{
+    kirjoita(QStringLiteral("Oma.LST"), {QStringLiteral("Taulu=\"Tilit\""), QStringLiteral("Otsikko=\"X\""),
+                                         QStringLiteral("Tulostuskentät=\"Tilinro\"")});
+    OmatListat& f = avaa();
+    ASSERT_TRUE(QFile::remove(kansio.filePath(QStringLiteral("Oma.LST"))));
+    ui.answers.push_back(ui::MessageResult::Yes);
+    c(f, QStringLiteral("Poista")).Click();
+    EXPECT_TRUE(f.isLoaded());
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_TRUE(ui.shown.back().text.contains(QStringLiteral("Virhe tiedoston poistossa, tiedosto='Oma.LST'")))
+        << ui.shown.back().text.toStdString();
+    EXPECT_EQ(valikkoPäivitetty, 0);
+}
+
 }  // namespace
 
 }  // namespace zelvo::test

@@ -165,6 +165,8 @@ public:
     virtual void onKeyPress(Control& control, int16_t& keyAscii);
     virtual int16_t onMouseDown(Control& control, int16_t button, int16_t shift, double x, double y);
     virtual void onMouseMove(Control& control, int16_t button, int16_t shift, double x, double y);
+    // A button was released; the control is the one that was pressed (it holds the mouse).
+    virtual void onMouseUp(Control& control, int16_t button, int16_t shift, double x, double y) {}
     virtual void onClick(Control& control) {}
     virtual void onDblClick(Control& control) {}
     virtual void onChange(Control& control) {}

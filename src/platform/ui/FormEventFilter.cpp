@@ -293,8 +293,10 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
         return form_->onMouseDown(*control, mouseButtonOf(event.button()), shift, x, y) == -1;
     case QEvent::MouseMove: form_->onMouseMove(*control, mouseButtonOf(event.buttons()), shift, x, y); break;
     case QEvent::MouseButtonDblClick: form_->onDblClick(*control); break;
-    case QEvent::MouseButtonRelease:
-        if (event.button() == Qt::LeftButton && widget->rect().contains(place.toPoint())) {
+    case QEvent::MouseButtonRelease: {
+        const QPointer<QWidget> pressed(widget);
+        form_->onMouseUp(*control, mouseButtonOf(event.button()), shift, x, y);
+        if (pressed && event.button() == Qt::LeftButton && widget->rect().contains(place.toPoint())) {
             switch (control->kind()) {
             case ControlKind::Label:
             case ControlKind::PictureBox:
@@ -306,6 +308,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
             }
         }
         break;
+    }
     default: break;
     }
     return false;

@@ -64,6 +64,11 @@ int16_t LoggingForm::onMouseDown(ui::Control& c, int16_t button, int16_t shift, 
     return mouseDownAnswer;
 }
 
+void LoggingForm::onMouseUp(ui::Control& c, int16_t button, int16_t shift, double x, double y)
+{
+    events << QStringLiteral("MouseUp %1 %2 %3 %4 %5").arg(c.Name()).arg(button).arg(shift).arg(x).arg(y);
+}
+
 void LoggingForm::onClick(ui::Control& c)
 {
     events << "Click " + c.Name();

@@ -34,6 +34,7 @@ public:
     void onKeyDown(ui::Control& c, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& c, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& c, int16_t button, int16_t shift, double x, double y) override;
+    void onMouseUp(ui::Control& c, int16_t button, int16_t shift, double x, double y) override;
     void onClick(ui::Control& c) override;
     void onDblClick(ui::Control& c) override { events << "DblClick " + c.Name(); }
     void onChange(ui::Control& c) override { events << "Change " + c.Name(); }

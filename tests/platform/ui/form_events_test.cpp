@@ -154,6 +154,7 @@ TEST_F(FormEvents, MouseDownInTwipsAndConsumed)
     QTest::mousePress(widget("Teksti2"), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 2));
     EXPECT_EQ(form.only("MouseDown"), QStringList({"MouseDown Teksti2 2 1 60 30"}));
     QTest::mouseRelease(widget("Teksti2"), Qt::RightButton, Qt::ShiftModifier, QPoint(4, 2));
+    EXPECT_EQ(form.only("MouseUp"), QStringList({"MouseUp Teksti2 2 1 60 30"}));
     form.mouseDownAnswer = -1;
     form.control("Teksti2")->setText("abc");
     form.control("Teksti2")->setSelStart(3);
