@@ -19,9 +19,11 @@
 #include "reports/kptulrajaustila.h"
 #include "reports/rajausvalinnat.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -486,6 +488,31 @@ TEST_F(KpTulRajausIkkuna, CancelOkAndNotShowingAnswerThroughTheRequest)
     EXPECT_FALSE(ikkuna.Visible());
     ikkuna.Unload();
     EXPECT_EQ(arvo(näyttämättä, "Tulostus", "TulVaakatasossa"), "-1");
+}
+
+TEST_F(KpTulRajausIkkuna, TheTitleTakesFortyTypedCharactersAndArrowsLeaveADropDownList)
+{
+    const QString tiedosto = määritys("A.Lis", "tulostustarkkuuskysymys=1\n");
+    QString teksti = pyyntö(tiedosto);
+    const QString pitkä(45, u'x');
+    ToimintopyyntöAseta(teksti, "Tulostus", "Otsikko", pitkä);
+    aja(teksti, [&pitkä](KpTulRajausForm& ikkuna) {
+        // A longer title given by the request stays as given; typing stops at forty.
+        ui::Control& otsikko = *ikkuna.control("TulostusOtsikko");
+        EXPECT_EQ(otsikko.Text(), pitkä);
+        otsikko.setText(QString());
+        otsikko.SetFocus();
+        QTest::keyClicks(otsikko.widget(), QString(45, u'a'));
+        EXPECT_EQ(otsikko.Text(), QString(40, u'a'));
+        // Up and Down move the focus on instead of changing the choice.
+        ui::Control& tarkkuus = *ikkuna.control("TulostustarkkuusCombo");
+        tarkkuus.SetFocus();
+        const int32_t valinta = tarkkuus.ListIndex();
+        QTest::keyClick(tarkkuus.widget(), Qt::Key_Down);
+        EXPECT_EQ(tarkkuus.ListIndex(), valinta);
+        EXPECT_NE(QApplication::focusWidget(), tarkkuus.widget());
+        paina(ikkuna, "Peruutus");
+    });
 }
 
 TEST_F(KpTulRajausIkkuna, TheFileDeviceAsksTheFileAndACancelKeepsTheWindowOpen)
