@@ -1,5 +1,7 @@
 #include "company_generator.h"
 
+#include "bench_sqlite.h"
+
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/paivitys.h"
@@ -37,30 +39,6 @@ constexpr qint64 OpeningCents = 5'000'000'00;
 
 constexpr double FirstDay = 40544;  // 1.1.2011
 constexpr double Days = 365;
-
-void exec(sqlite3* h, const char* sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, message);
-        sqlite3_free(message);
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-    return st;
-}
-
-void run(sqlite3_stmt* st)
-{
-    if (sqlite3_step(st) != SQLITE_DONE)
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
-    sqlite3_reset(st);
-}
 
 int vatCode(int account)
 {

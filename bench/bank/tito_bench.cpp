@@ -4,6 +4,7 @@
 // same year balances in one transaction, on the same connection. Prints the best of a few runs.
 
 #include "TitoAineisto.h"
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "company_generator.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 using namespace zelvo;
 using bench::bestOf;
+using bench::exec;
+using bench::prepare;
+using bench::run;
 
 constexpr int Statements = 100;
 constexpr int PerStatement = 100;
@@ -75,26 +79,6 @@ QVector<TitoEhdotus> rules()
         all << rule;
     }
     return all;
-}
-
-void exec(sqlite3* h, const char* sql)
-{
-    if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-}
-
-sqlite3_stmt* prepare(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &statement, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(h));
-    return statement;
-}
-
-void run(sqlite3_stmt* statement)
-{
-    sqlite3_step(statement);
-    sqlite3_reset(statement);
 }
 
 // The same writes as the save: one voucher a statement with its two bank entries and an entry

@@ -3,6 +3,7 @@
 // Tosite and Vienti rows and raising the same year balances in one transaction on the same
 // connection. Prints the best of a few runs of each and their ratio.
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
@@ -23,6 +24,9 @@ namespace {
 
 using namespace zelvo;
 using bench::bestOf;
+using bench::exec;
+using bench::prepare;
+using bench::run;
 
 constexpr int Vouchers = 25000;
 constexpr int LinesPerVoucher = 4;
@@ -69,26 +73,6 @@ bool writeFile(const QString& path, const std::vector<Line>& lines)
                     .toLatin1();
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-}
-
-void exec(sqlite3* h, const char* sql)
-{
-    if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-}
-
-sqlite3_stmt* prepare(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(h, sql, -1, &statement, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(h));
-    return statement;
-}
-
-void run(sqlite3_stmt* statement)
-{
-    sqlite3_step(statement);
-    sqlite3_reset(statement);
 }
 
 double julian(const QString& date)

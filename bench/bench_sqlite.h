@@ -1,0 +1,36 @@
+#pragma once
+// Raw SQLite for the benchmarks' baselines and for making their companies: a statement run, or
+// prepared once and stepped many times; a failure is printed and the run goes on.
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace zelvo::bench {
+
+inline void exec(sqlite3* h, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, message);
+        sqlite3_free(message);
+    }
+}
+
+inline sqlite3_stmt* prepare(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &statement, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
+    return statement;
+}
+
+// Steps a prepared statement to its end and resets it for the next values.
+inline void run(sqlite3_stmt* statement)
+{
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(sqlite3_db_handle(statement)));
+    sqlite3_reset(statement);
+}
+
+}  // namespace zelvo::bench
