@@ -34,6 +34,8 @@ int16_t EdVuodenTauluValitse(QString& pääte)
     if (numero == 0)
         return 0;
     int32_t valinta = ehdotus;
+    // The cancel mark tells about this question only, not one asked before.
+    KysymysPeruttu = 0;
     ValintalistaKysy(valinta, QStringLiteral("Edellisen vuoden tietojen taulu?"), std::as_const(lista));
     if (KysymysPeruttu != 0 || valinta < 1) {
         KysymysPeruttu = 0;

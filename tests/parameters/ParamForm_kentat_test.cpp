@@ -314,7 +314,7 @@ TEST(ParamFormKentat, PreviousYearsTableSetIsChosenNotTyped)
         QTest::keyClicks(f.Syöttökenttä(24).widget(), QStringLiteral("abc"));
         EXPECT_TRUE(f.Syöttökenttä(24).Text().isEmpty());
         QTest::keyClick(f.Syöttökenttä(24).widget(), Qt::Key_F6);
-        EXPECT_EQ(rivit, QStringLiteral("20101231"));
+        EXPECT_EQ(rivit, QStringLiteral("20101231\r\n"));
         EXPECT_EQ(f.Syöttökenttä(24).Text(), QStringLiteral("20101231"));
         f.c(QStringLiteral("Ok")).setEnabled(false);
     });

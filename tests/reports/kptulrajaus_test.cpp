@@ -11,7 +11,9 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostusrajaus.h"
 #include "printing/tulostustyo.h"
@@ -496,6 +498,9 @@ TEST_F(KpTulRajausIkkuna, TheTitleTakesFortyTypedCharactersAndArrowsLeaveADropDo
     QString teksti = pyyntö(tiedosto);
     const QString pitkä(45, u'x');
     ToimintopyyntöAseta(teksti, "Tulostus", "Otsikko", pitkä);
+    // The typing limits come from the program's common key filter.
+    const ui::FormEventHooks muut = ui::formEventHooks();
+    LomakeKehysAsenna();
     aja(teksti, [&pitkä](KpTulRajausForm& ikkuna) {
         // A longer title given by the request stays as given; typing stops at forty.
         ui::Control& otsikko = *ikkuna.control("TulostusOtsikko");
@@ -512,7 +517,7 @@ TEST_F(KpTulRajausIkkuna, TheTitleTakesFortyTypedCharactersAndArrowsLeaveADropDo
         EXPECT_EQ(tarkkuus.ListIndex(), valinta);
         EXPECT_NE(QApplication::focusWidget(), tarkkuus.widget());
         paina(ikkuna, "Peruutus");
-    });
+    });    ui::formEventHooks() = muut;
 }
 
 TEST_F(KpTulRajausIkkuna, TheFileDeviceAsksTheFileAndACancelKeepsTheWindowOpen)
