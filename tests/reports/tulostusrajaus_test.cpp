@@ -253,6 +253,8 @@ TEST_F(Tulostusrajaus, APartThatCannotBeUsedKeepsTheWindowOpenAndTheRequestUncha
     EXPECT_EQ(arvo(pyyntö, Valinnat, "Aikavalintateksti0"), "2011 Kesäkuu ");
     EXPECT_FALSE(ikkuna.isLoaded());
 
+    // The second run counts its own messages.
+    ui.shown.clear();
     QTimer::singleShot(0, [&] {
         ikkuna.control("AikavalintaArvot", 0)->setText("Tilit_x");
         kun(näytetäänUudelleen, [&] { ikkuna.control("Peruutus")->Click(); });
