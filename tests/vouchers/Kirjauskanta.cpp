@@ -1,5 +1,7 @@
 #include "Kirjauskanta.h"
 
+#include "Sisarkanta.h"
+
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -29,24 +31,9 @@ void Kirjauskanta::sql(const QString& lause)
 
 QList<QVariantList> Kirjauskanta::rivit(const QString& sqliteSql)
 {
-    QList<QVariantList> tulos;
-    sqlite3_stmt* lause = nullptr;
-    const QByteArray teksti = sqliteSql.toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(Tietokanta->handle(), teksti.constData(), int(teksti.size()), &lause, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(Tietokanta->handle());
-    while (lause && sqlite3_step(lause) == SQLITE_ROW) {
-        QVariantList rivi;
-        for (int i = 0; i < sqlite3_column_count(lause); ++i) {
-            switch (sqlite3_column_type(lause, i)) {
-            case SQLITE_INTEGER: rivi << qlonglong(sqlite3_column_int64(lause, i)); break;
-            case SQLITE_FLOAT: rivi << sqlite3_column_double(lause, i); break;
-            case SQLITE_NULL: rivi << QVariant(); break;
-            default: rivi << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, i)));
-            }
-        }
-        tulos << rivi;
-    }
-    sqlite3_finalize(lause);
+    QString virhe;
+    const QList<QVariantList> tulos = SqliteRivit(Tietokanta->handle(), sqliteSql, &virhe);
+    EXPECT_TRUE(virhe.isEmpty()) << virhe.toStdString();
     return tulos;
 }
 
