@@ -349,6 +349,10 @@ bool Recordset::setBookmark(qint64 bookmark)
     if (!checkOpen())
         return false;
     editMode_ = EditMode::None;
+    // Back to the record it stands on, unchanged since it was read: nothing to read again, and
+    // a walk from it goes on as it would.
+    if (state_ == State::OnRecord && current_.rowid == bookmark && rowStamp_ == db_->dataStamp())
+        return true;
     Row row;
     if (!fetchByRowid(bookmark, row))
         return lastError().number != NoError ? false : fail(RecordDeleted);

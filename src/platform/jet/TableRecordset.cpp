@@ -38,13 +38,15 @@ RecordsetType TableRecordset::type() const { return RecordsetType::Table; }
 void TableRecordset::setOrder(int indexNo)
 {
     indexNo_ = indexNo;
-    order_.clear();
-    seekSql_.clear();
-    if (indexNo >= 0) {
-        for (const IndexField& key : table_.indexes[indexNo].fields)
-            order_ << OrderTerm{quoteName(key.name), table_.fieldIndex(key.name), key.descending};
+    auto [known, added] = orders_.try_emplace(indexNo);
+    if (added) {
+        if (indexNo >= 0) {
+            for (const IndexField& key : table_.indexes[indexNo].fields)
+                known->second << OrderTerm{quoteName(key.name), table_.fieldIndex(key.name), key.descending};
+        }
+        known->second << OrderTerm{QStringLiteral("_rowid_"), -1, false};
     }
-    order_ << OrderTerm{QStringLiteral("_rowid_"), -1, false};
+    order_ = known->second;
 }
 
 QString TableRecordset::orderSql(bool backwards) const
@@ -129,6 +131,7 @@ void TableRecordset::releaseStatements()
 void TableRecordset::finalizeStatements()
 {
     releaseStatements();
+    seekStatements_.clear();
     statements_.clear();
 }
 
@@ -269,6 +272,8 @@ bool TableRecordset::setIndex(const QString& indexName)
             // An index made after the recordset was opened.
             table_.indexes = stored->indexes;
             table_.physicalIndexNames = stored->physicalIndexNames;
+            orders_.clear();
+            seekStatements_.clear();
             indexNo = table_.indexIndex(indexName);
         }
         if (indexNo < 0)
@@ -307,8 +312,9 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
     cancelEdit();
     const bool backwards = op.startsWith(u'<');
     const bool orEqual = op.endsWith(u'=');
-    QString& sql = seekSql_[{op, parts}];
-    if (sql.isEmpty()) {
+    SqliteStatement*& known = seekStatements_[{indexNo_, op, parts}];
+    if (!known) {
+        QString sql;
         // The prefix condition on the first `parts` terms, in index order (descending terms flip).
         bool allAscending = true;
         for (int i = 0; i < parts; ++i)
@@ -337,8 +343,9 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
             }
         }
         sql = selectSql(condition, backwards);
+        known = &statement(sql);
     }
-    SqliteStatement& st = statement(sql);
+    SqliteStatement& st = *known;
     letGo(&st);
     if (!st.isPrepared())
         return false;

@@ -7,6 +7,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <map>
+#include <tuple>
 #include <memory>
 
 namespace zelvo::jet {
@@ -54,8 +55,11 @@ private:
     QList<OrderTerm> order_;
     QString columnsSql_;
     std::map<QString, std::unique_ptr<SqliteStatement>> statements_;
-    // The SQL of each Seek form on the current index: comparison and key parts.
-    std::map<std::pair<QString, int>, QString> seekSql_;
+    // The order terms of each index used (-1: none), and the statement of each Seek form by
+    // index, comparison and key parts: a slot that turns to another index for one look-up and
+    // back builds neither again.
+    std::map<int, QList<OrderTerm>> orders_;
+    std::map<std::tuple<int, QString, int>, SqliteStatement*> seekStatements_;
     SqliteStatement* forward_ = nullptr;   // stepping forward from the current record
     SqliteStatement* backward_ = nullptr;  // stepping backward from the current record
     quint64 cursorStamp_ = 0;
