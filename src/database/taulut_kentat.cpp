@@ -257,9 +257,18 @@ bool KenttäAsetaJosTyhjä(int16_t paikka, const QString& kenttä, const QVarian
 
 QDateTime TietokannanNykyhetki()
 {
-    const QDateTime nyt = QDateTime::currentDateTime();
-    const QTime aika = nyt.time();
-    return QDateTime(nyt.date(), QTime(aika.hour(), aika.minute(), aika.second()), Qt::UTC);
+    // The local time is worked out once a second: a save of thousands of rows would otherwise
+    // consult the time zone for each stamp.
+    thread_local qint64 laskettuSekunti = -1;
+    thread_local QDateTime laskettu;
+    const qint64 sekunti = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (sekunti != laskettuSekunti) {
+        const QDateTime nyt = QDateTime::fromSecsSinceEpoch(sekunti);
+        const QTime aika = nyt.time();
+        laskettu = QDateTime(nyt.date(), QTime(aika.hour(), aika.minute(), aika.second()), Qt::UTC);
+        laskettuSekunti = sekunti;
+    }
+    return laskettu;
 }
 
 void LuontipvmAseta(jet::Recordset& tietue)

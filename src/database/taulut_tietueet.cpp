@@ -10,6 +10,8 @@
 #include "database/tietokanta.h"
 #include "platform/jet/JetError.h"
 
+#include <QHash>
+
 namespace zelvo {
 
 namespace {
@@ -32,6 +34,10 @@ bool PaikallaTee(int16_t paikka, Toiminto toiminto)
 
 QString TauluMuutosilmoitus(int16_t paikka)
 {
+    // Every write of a slot sends the same notice: made once per slot.
+    thread_local QHash<int16_t, QString> tehdyt;
+    if (const auto tehty = tehdyt.constFind(paikka); tehty != tehdyt.cend())
+        return *tehty;
     QString pyyntö;
     QString arvo = QStringLiteral("TableUpdate");
     ParametriKäsittele(QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), arvo, pyyntö,
@@ -39,6 +45,7 @@ QString TauluMuutosilmoitus(int16_t paikka)
     arvo = LukuPerusmuoto(double(paikka));
     ParametriKäsittele(QStringLiteral("TableUpdate"), QStringLiteral("Taulunro"), arvo, pyyntö,
                        QStringLiteral("{Aseta}"));
+    tehdyt.insert(paikka, pyyntö);
     return pyyntö;
 }
 
