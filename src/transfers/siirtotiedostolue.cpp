@@ -210,8 +210,10 @@ bool laskuritAseta(Kirjaustapahtuma& tapahtuma, const QVariantList& ennen, doubl
     return tapahtuma.kunnossa() && tapahtuma.tarkista(parametrit && parametrit->update());
 }
 
-// Saves the vouchers in one transaction; false after the error box.
-bool tallenna(const Luenta& luenta)
+// Reads the file's lines into vouchers, checks them and saves them in one transaction; false
+// after the refusal or the error box. The reading and the checks look up every line's account:
+// inside the transaction they do so under one read lock instead of one per look-up.
+bool lueJaTallenna(const QString& teksti, Luenta& luenta)
 {
     const int16_t valuutta = int16_t(LukuAlusta(KenttäArvo(KenttäLue(ParametritNro, QStringLiteral("Käsittelyvaluutta"))).toString()));
     QVariantList ennen;
@@ -221,6 +223,8 @@ bool tallenna(const Luenta& luenta)
     QString käsiteltävä;
     {
         Kirjaustapahtuma tapahtuma;
+        if (!rivitTositteiksi(teksti, luenta) || !tositteetKelpaavat(luenta.tositteet))
+            return false;
         int tallennettu = 0;
         for (const Siirtotosite& tosite : luenta.tositteet) {
             käsiteltävä = tosite.rivit.first().rivi;
@@ -254,7 +258,7 @@ void lue(const QString& tiedostonimi)
     OdotusTeksti = QStringLiteral("Luetaan välitiedosto");
     OdotaRuutuNäytä(0);
     Luenta luenta;
-    if (!rivitTositteiksi(teksti, luenta) || !tositteetKelpaavat(luenta.tositteet) || !tallenna(luenta))
+    if (!lueJaTallenna(teksti, luenta))
         return;
     FileNimeäBakiksi(tiedostonimi);
     OdotaRuutuNäytä(95);
