@@ -261,7 +261,8 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
     }
     writeAccounts(h, writer.balances());
     exec(h, "COMMIT");
-    exec(h, "ANALYZE");
+    // No ANALYZE: a user's file carries no planner statistics, and statistics taken before the
+    // program adds its own indexes at the first open would steer the planner wrong.
     company->entries = writer.entries();
     company->vouchers = writer.vouchers();
     company->openInvoices = writer.openInvoices();

@@ -133,8 +133,8 @@ int main(int argc, char** argv)
         },
         ok);
     ok = ok && engineCount == rawCount;
-    std::printf("entry selection count (%lld entries): engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 1.50)\n",
-                static_cast<long long>(engineCount), dialog, rawDialog, dialog / rawDialog);
+    std::printf("entry selection count (%lld entries, raw %lld): engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 1.50)\n",
+                static_cast<long long>(engineCount), static_cast<long long>(rawCount), dialog, rawDialog, dialog / rawDialog);
     Tietokanta.reset();
     return ok ? 0 : 1;
 }
