@@ -69,6 +69,8 @@ public:
     // One row of cells under the format, after the empty cell of the offset column; the cells may
     // hold any text, "|" and ";" included.
     void tulosta(const QString& muoto, const QStringList& solut, bool lihava = false);
+    // Several such rows in one table; only its first row may be bold.
+    void tulosta(const QString& muoto, const QList<QStringList>& rivit, bool lihava = false);
     // A one-column heading line in a larger font (column 2 attributes set around the print).
     void suuriOtsikko(const QString& muoto, const QString& teksti, const QString& fonttikoko);
     // The column heading: the fitted format and the heading row, kept to repeat on every page
@@ -80,9 +82,10 @@ public:
 
     // The records behind a row, made current in their slots; a miss stops the run with the
     // report's message ("Vientiä ei löydy …", "Tositetta ei löydy …", "Tiliä n ei löydy …").
-    void vientiHae(qint64 yksilöinti) const;
-    void tositeHae(qint64 yksilöinti) const;
-    void tiliHae(const QString& tilinro) const;
+    // The slot may name an earlier year's copy of the table; -1 is the current year's.
+    void vientiHae(qint64 yksilöinti, int16_t paikka = -1) const;
+    void tositeHae(qint64 yksilöinti, int16_t paikka = -1) const;
+    void tiliHae(const QString& tilinro, int16_t paikka = -1) const;
     // Stops the run after a stop message.
     [[noreturn]] void pysäytä(const QString& viesti) const;
     // Ends the run as a run-time error with the error recorded as the current one.
