@@ -211,7 +211,7 @@ private:
         if (yksiVäli_ && !aiemmat_.isEmpty()) {
             QDate viimeisin;
             for (const QString& etumerkki : {QStringLiteral(">"), QStringLiteral("<")}) {
-                std::unique_ptr<jet::Recordset> aiemmat = ajo_.kysely(
+                std::unique_ptr<jet::Recordset> aiemmat = ajo_.apukysely(
                     QStringLiteral("Select max(Pvm) as MaxPvm,sum(Vienti_") + pääte_
                     + QStringLiteral(") as VientiMk from vienti where Viennin_tyyppi=0 and Vienti_") + pääte_ + etumerkki
                     + QStringLiteral("0  and Tilinro=") + SqlTekstiliteraali(tilinro) + u' ' + aiemmat_);
@@ -293,7 +293,7 @@ private:
         if (seuraava)
             sql += QStringLiteral(" and Tilit.tilinro<") + SqlTekstiliteraali(*seuraava);
         sql += QStringLiteral(" order by tilinrolajittelu");
-        std::unique_ptr<jet::Recordset> tilit = ajo_.kysely(KorvaaKaikki(sql, QStringLiteral("XX"), pääte_));
+        std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(KorvaaKaikki(sql, QStringLiteral("XX"), pääte_));
         for (; !tilit->eof(); tilit->moveNext()) {
             const Currency a = RahaArvo(Raporttiajo::sarake(*tilit, QStringLiteral("Alkusaldo")));
             const Currency d = RahaArvo(Raporttiajo::sarake(*tilit, QStringLiteral("VientisummaDebet")));

@@ -71,6 +71,11 @@ QString Raporttiajo::valuutanPääte() { return KäsittelyvaluutanPääte(); }
 std::unique_ptr<jet::Recordset> Raporttiajo::kysely(const QString& sql, const QVariantList& arvot)
 {
     ViimeisinSqlKysely = sql;
+    return apukysely(sql, arvot);
+}
+
+std::unique_ptr<jet::Recordset> Raporttiajo::apukysely(const QString& sql, const QVariantList& arvot)
+{
     if (!Tietokanta)
         virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tietokanta ei ole auki"));
     std::unique_ptr<jet::Recordset> rivit = arvot.isEmpty() ? Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset)

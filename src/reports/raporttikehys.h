@@ -53,6 +53,8 @@ public:
 
     // Stores the query for the SQL window and opens it; a refused query is a run-time error.
     std::unique_ptr<jet::Recordset> kysely(const QString& sql, const QVariantList& arvot = {});
+    // A further query of the report beside its main one; the SQL window keeps the main one.
+    std::unique_ptr<jet::Recordset> apukysely(const QString& sql, const QVariantList& arvot = {});
     // The row count after a move to the last row, the rows then read again from the first.
     static qint64 rivimäärä(jet::Recordset& rivit);
     // A column of the current row by name; a column the query lacks is a run-time error. A loop
