@@ -6,6 +6,7 @@
 
 #include "Raporttitesti.h"
 
+#include "app/ohjelma.h"
 #include "forms/selausnappaimet_pyynto.h"
 
 #include <QDate>
@@ -13,9 +14,16 @@
 namespace zelvo::test {
 
 class Kirjatesti : public Raporttitesti {
+public:
+    // A request as the selection run writes it: euros, this year's entries, the column heading
+    // kept on every page; then the given keys ("section/key", value).
+    static QString kirjapyyntö(const QList<std::pair<QString, QString>>& avaimet = {});
+
 protected:
     void aineisto() override
     {
+        // The dispatcher answers the reports' default lists.
+        OhjelmaAsenna();
         sql("update Parametrit set Tositelajit_käytössä=-1, Käsittelyvaluutta=1");
         sql("insert into Tositelaji (Tositelaji, Tositelajin_nimi) values ('O', 'Ostotositteet')");
         sql("update Tilit set Alkusaldo_euro=500, Vuosisaldo_euro=500 where Tilinro='1910'");
@@ -41,24 +49,22 @@ protected:
         sql("update Tilit set Vuosisaldo_euro=Vuosisaldo_euro+1 where Tilinro='1910'");
         parametritLue();
     }
-
-    // A request as the selection run writes it: euros, this year's entries, the column heading kept
-    // on every page; then the given keys ("section/key", value).
-    static QString kirjapyyntö(const QList<std::pair<QString, QString>>& avaimet = {})
-    {
-        QString pyyntö;
-        const auto aseta = [&pyyntö](const QString& avain, const QString& arvo) {
-            const qsizetype kauttaviiva = avain.indexOf('/');
-            ToimintopyyntöAseta(pyyntö, avain.left(kauttaviiva), avain.mid(kauttaviiva + 1), arvo);
-        };
-        aseta("Tulostusvalinta/MkVaiEuro", "1");
-        aseta("Tulostus/Kokonaan", "-1");
-        aseta("Tulostus/MitkäViennit", " 1");
-        aseta("Tulostus/VienninTyypit", " Viennin_tyyppi = 0 ");
-        for (const auto& [avain, arvo] : avaimet)
-            aseta(avain, arvo);
-        return pyyntö;
-    }
 };
+
+inline QString Kirjatesti::kirjapyyntö(const QList<std::pair<QString, QString>>& avaimet)
+{
+    QString pyyntö;
+    const auto aseta = [&pyyntö](const QString& avain, const QString& arvo) {
+        const qsizetype kauttaviiva = avain.indexOf('/');
+        ToimintopyyntöAseta(pyyntö, avain.left(kauttaviiva), avain.mid(kauttaviiva + 1), arvo);
+    };
+    aseta("Tulostusvalinta/MkVaiEuro", "1");
+    aseta("Tulostus/Kokonaan", "-1");
+    aseta("Tulostus/MitkäViennit", " 1");
+    aseta("Tulostus/VienninTyypit", " Viennin_tyyppi = 0 ");
+    for (const auto& [avain, arvo] : avaimet)
+        aseta(avain, arvo);
+    return pyyntö;
+}
 
 }  // namespace zelvo::test

@@ -15,11 +15,6 @@ namespace {
 
 class Muistiotosite : public test::Kirjatesti {
 protected:
-    void aineisto() override
-    {
-        Kirjatesti::aineisto();
-        RaportitAsenna();
-    }
     void TearDown() override
     {
         TulostusEsikatseluValmis = nullptr;
@@ -67,10 +62,10 @@ protected:
 TEST_F(Muistiotosite, TheVoucherWithItsEntriesColoursAndTotal)
 {
     const QStringList rivit = tulosta(tosite("M", 1), 0);
-    EXPECT_EQ(rivit, (QStringList{"*Tositelaji:|*M", "*Tositenro:|*1", "*Tositepvm:|*10.01.2011", "*Tositeselitys:|*Myynti tammikuu", " ",
+    EXPECT_EQ(rivit, (QStringList{"*Tositelaji:|*M", "*Tositenro:|*1", "*Tositepvm:|*10.01.2011", "*Tositeselitys:|*Myynti tammikuu", " |",
                                   "*Tilinro|*Tilin nimi|*Alv-prosentti|*(v)Debet|*(p)Kredit|*Vientiselitys",
-                                  "1700|Myyntisaamiset||(v)124,00||Lasku 1", "3000|Myynti|24||(p)-100,00|Myynti",
-                                  "2939|Alv-velka|||(p)-24,00|", " ", "|*Yhteensä 3 vientiä:||(v)124,00|(p)-124,00"}))
+                                  "1700|Myyntisaamiset||*(v)124,00||Lasku 1", "3000|Myynti|24||*(p)-100,00|Myynti",
+                                  "2939|Alv-velka|||*(p)-24,00|", " |||||", "|*Yhteensä 3 vientiä:||*(v)124,00|*(p)-124,00|"}))
         << rivit.join('\n').toStdString();
     EXPECT_TRUE(otsikko.contains("Muistiotosite  tositelajin M tositteesta 1")) << otsikko.toStdString();
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
@@ -80,15 +75,15 @@ TEST_F(Muistiotosite, AnEntryPrintsItsWholeVoucherAndAVoucherWithoutTypeHasNone)
 {
     const qint64 vienti = yritys.rivit("SELECT Yksilöinti FROM Vienti WHERE Tositenumero=4").value(0).value(0).toLongLong();
     sql("update Parametrit set Kustannuspaikat_käytössä=-1, Määräkäsittely_käytössä=-1");
-    sql("update Vienti set Kustannuspaikka='K2' where Tositenumero=4");
+    sql("update Vienti set Kustannuspaikka='K2', Määrä=0 where Tositenumero=4");
     parametritLue();
     const QStringList rivit = tulosta(0, vienti);
     EXPECT_TRUE(otsikko.contains("Muistiotosite tositteesta 4")) << otsikko.toStdString();
     EXPECT_EQ(rivit.value(0), "*Tositelaji:|*");
     EXPECT_EQ(rivit.value(5), "*Tilinro|*Tilin nimi|*Alv-prosentti|*(v)Debet|*(p)Kredit|*Kust. paikka|*Määrä|*Vientiselitys");
     // A zero amount is a debit; the quantity 0 prints as 0.
-    EXPECT_EQ(rivit.value(6), "6800|Toimistokulut||(v)0,00||k2| 0|Nollavienti");
-    EXPECT_EQ(rivit.last(), "|*Yhteensä 1 vientiä:||(v)0,00|(p)0,00");
+    EXPECT_EQ(rivit.value(6), "6800|Toimistokulut||*(v)0,00||k2| 0|Nollavienti");
+    EXPECT_EQ(rivit.last(), "|*Yhteensä 1 vientiä:||*(v)0,00|*(p)0,00|||");
 }
 
 TEST_F(Muistiotosite, AVoucherNotFoundStartsNoJob)

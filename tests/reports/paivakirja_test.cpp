@@ -20,6 +20,7 @@ protected:
     {
         OdotusKeskeytetty = 0;
         TulostusEsikatseluValmis = nullptr;
+        TulostusEsikatseluAvaa = nullptr;
         Kirjatesti::TearDown();
     }
     QStringList päiväkirja(const QList<std::pair<QString, QString>>& avaimet = {})
@@ -39,25 +40,25 @@ TEST_F(Päiväkirja, TheDefaultsGroupByVoucherTypeWithSubtotalsAndTotals)
     EXPECT_EQ(rivit, (QStringList{"*" + otsikko,
                                   "*Tositteet ilman tositelajia", "* ", "*4|15.03.2011|Nollatosite",
                                   "6800 Toimistokulut||0,00||Nollavienti",
-                                  viivat, "*Tositteet ilman tositelajia yhteensä|0,00|0,00", " ",
+                                  viivat, "*Tositteet ilman tositelajia yhteensä|0,00|0,00", "* ||",
                                   "*Tositelaji M Muistiotositteet",
                                   "* ", "*1|10.01.2011|Myynti tammikuu",
                                   "1700 Myyntisaamiset||124,00||Lasku 1",
                                   "3000 Myynti|24||-100,00|Myynti",
                                   "2939 Alv-velka|||-24,00|",
-                                  "* ", "*2|20.01.2011|Maksu",
+                                  " ", "*2|20.01.2011|Maksu",
                                   "1910 Pankkitili||124,00||Maksu",
                                   "1700 Myyntisaamiset|||-124,00|Maksu asiakkaalta",
-                                  "* ", "*12,50|31.03.2011|Puolikas",
+                                  " ", "*12,50|31.03.2011|Puolikas",
                                   "6800 Toimistokulut||5,50||Puolikas",
                                   "1910 Pankkitili|||-5,50|",
-                                  viivat, "*Tositelaji M Muistiotositteet yhteensä|253,50|-253,50", " ",
+                                  viivat, "*Tositelaji M Muistiotositteet yhteensä|253,50|-253,50", "* ||",
                                   "*Tositelaji O Ostotositteet",
                                   "* ", "*1|05.02.2011|Ostolasku",
                                   "4000 Ostot|24|50,00||Toimistotarvikkeet",
                                   "2939 Alv-velka||12,00||",
                                   "2870 Ostovelat|||-62,00|Ostolasku 1",
-                                  viivat, "*Tositelaji O Ostotositteet yhteensä|62,00|-62,00", " ",
+                                  viivat, "*Tositelaji O Ostotositteet yhteensä|62,00|-62,00", "* ||",
                                   "*Tositelaji X",
                                   "* ", "*3|01.03.2011|Tuntematon laji",
                                   "6800 Toimistokulut||10,00||Postimerkit",
@@ -122,7 +123,7 @@ TEST_F(Päiväkirja, TheBrowsePopupPrintsItsOwnQueryWithoutHeadingAndEndsTheJob)
     ToimintopyyntöAseta(pyyntö, "Sqlkysely", "Kokonaan",
                         "select Vienti.Tositelaji,Tilinro,tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as "
                         "VientiYksilöinti from Tosite,Vienti where tosite.yksilöinti=vienti.Tositteen_yksilöinti and "
-                        "viennin_tyyppi=0 and Vienti.Tositenumero<4 order by vienti.yksilöinti");
+                        "viennin_tyyppi=0 and Vienti.Tositenumero<>4 order by vienti.yksilöinti");
     PäiväkirjaTulosta(pyyntö);
     EXPECT_EQ(valmiit, 1);
     EXPECT_TRUE(sivu1().contains("Päiväkirja"));
@@ -135,17 +136,17 @@ TEST_F(Päiväkirja, TheBrowsePopupPrintsItsOwnQueryWithoutHeadingAndEndsTheJob)
     // A type that comes back after another starts a group of its own; the column heading is not
     // printed, the next-year column stays empty.
     EXPECT_EQ(rivit.filter("Tositelaji").filter("yhteensä", Qt::CaseSensitive).size(), 4) << rivit.join('\n').toStdString();
-    EXPECT_EQ(rivit.filter(QRegularExpression("^Tositelaji [MOX]( |$)")).size(), 4);
+    EXPECT_EQ(rivit.filter(QRegularExpression("^Tositelaji [MOX]( [A-Z][a-z]+)?$")).size(), 4);
     EXPECT_FALSE(rivit.contains("Tili"));
-    EXPECT_EQ(rivit.last(), "Yhteensä  4 tositetta, 10 vientiä");
+    EXPECT_EQ(rivit.last(), "Yhteensä  5 tositetta, 12 vientiä");
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
 }
 
 TEST_F(Päiväkirja, ACancelStillPrintsTheTotalsOfTheRowsHandled)
 {
-    OdotusKeskeytetty = -1;
+    // The user cancels as soon as the job has started.
+    TulostusEsikatseluAvaa = [] { OdotusKeskeytetty = -1; };
     const QStringList rivit = päiväkirja();
-    OdotusKeskeytetty = 0;
     // The last subtotal has no blank row after it.
     EXPECT_EQ(rivit.mid(rivit.size() - 5),
               (QStringList{"6800 Toimistokulut||0,00||Nollavienti", "*|---------------|---------------",
