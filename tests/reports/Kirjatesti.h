@@ -6,8 +6,9 @@
 
 #include "Raporttitesti.h"
 
-#include "app/ohjelma.h"
+#include "app/sovellustoiminto.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "reports/raportit.h"
 
 #include <QDate>
 
@@ -22,8 +23,9 @@ public:
 protected:
     void aineisto() override
     {
-        // The dispatcher answers the reports' default lists.
-        OhjelmaAsenna();
+        // The dispatcher answers the reports' default lists; the memo voucher opens by name.
+        SovellusToimintoAsenna();
+        RaportitAsenna();
         sql("update Parametrit set Tositelajit_käytössä=-1, Käsittelyvaluutta=1");
         sql("insert into Tositelaji (Tositelaji, Tositelajin_nimi) values ('O', 'Ostotositteet')");
         sql("update Tilit set Alkusaldo_euro=500, Vuosisaldo_euro=500 where Tilinro='1910'");

@@ -8,10 +8,15 @@
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
 #include "forms/kyselyform.h"
+#include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
 #include "reports/raportit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace zelvo {
 namespace {
@@ -204,6 +209,72 @@ TEST_F(PääkirjanVuosi, EachClosingBalanceIsTheYearBalanceToTheCent)
         "ELSE 0 END) FROM Vienti WHERE Viennin_tyyppi=0 AND Tositenumero>=0");
     const QString debet = RahaTekstiksi(summat[0][0].toDouble()), kredit = RahaTekstiksi(summat[0][1].toDouble());
     EXPECT_TRUE(rivit.contains("*Viennit|" + debet + "|" + kredit + "|0,00")) << rivit.join('\n').toStdString();
+}
+
+// A ledger long enough for three pages, as the preview lays it out and as the files of device 2.
+class PääkirjanSivut : public test::Kirjatesti {
+protected:
+    void aineisto() override
+    {
+        Kirjatesti::aineisto();
+        for (int i = 0; i < 110; ++i)
+            yritys.lisääTosite("M", 100 + i, QDate(2011, 4, 1).addDays(i), "Kulu " + QString::number(i + 1),
+                               {{"6800", 10.0 + i, 0, 0, "Tarvike"}, {"1910", -10.0 - i, 0, 0, ""}});
+        sql("update Vienti set Viennin_tyyppi=0 where Viennin_tyyppi is null");
+    }
+    void TearDown() override
+    {
+        TulostustiedostoNimi.clear();
+        TulostusPdfTiedosto.clear();
+        Kirjatesti::TearDown();
+    }
+    QStringList tulostaLaitteelle(const QString& tiedosto)
+    {
+        TulostustiedostoNimi = tiedosto;
+        return tulostaTekstinä(PääkirjaTulosta, kirjapyyntö({{"Toiminto/TulTaulu", "Vienti"},
+                                                             {"Toiminto/TulEhto0", " and Vienti.Tilinro in ('1910','6800')"},
+                                                             {"Tulostus/Tulostuslaite", "2"}}));
+    }
+    static QString luettu(const QString& polku)
+    {
+        QFile tiedosto(polku);
+        return tiedosto.open(QIODevice::ReadOnly) ? QString::fromUtf8(tiedosto.readAll()) : QString();
+    }
+};
+
+TEST_F(PääkirjanSivut, ThreePagesRepeatTheColumnHeadingAndPrintIntoEachFileKind)
+{
+    const QString pdf = QDir(yritys.kansio()).filePath("paakirja.pdf");
+    tulostaLaitteelle(pdf);
+    const auto dokumentti = TulostusPinta().document();
+    ASSERT_EQ(dokumentti->pageCount(), 3);
+    const QString sarakkeet = "Laji|Tosnro|Pvm|Selitys|Debet euro|Kredit euro|Alv%";
+    for (int sivu = 1; sivu <= 3; ++sivu) {
+        const QStringList tekstit = dokumentti->pageTexts(sivu);
+        EXPECT_TRUE(tekstit.contains("Pääkirja")) << sivu;
+        // The heading under each account on page 1, the repeated one on the pages after it.
+        EXPECT_TRUE(tekstit.join('|').contains(sarakkeet)) << sivu << tekstit.join('|').toStdString();
+    }
+    const QStringList viimeinen = dokumentti->pageTexts(3);
+    EXPECT_TRUE(viimeinen.join('|').contains("Loppusaldot|7 734,50|-7 110,50")) << viimeinen.join('|').toStdString();
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        QProcess lukija;
+        lukija.start(pdftotext, {"-layout", pdf, "-"});
+        ASSERT_TRUE(lukija.waitForFinished(30000));
+        const QString teksti = QString::fromUtf8(lukija.readAllStandardOutput());
+        EXPECT_EQ(teksti.count('\f'), 3);
+        EXPECT_TRUE(teksti.contains(QRegularExpression("Yhteensä +2 tiliä, 226 vientiä"))) << teksti.toStdString();
+    }
+
+    const QString htm = QDir(yritys.kansio()).filePath("paakirja.htm");
+    tulostaLaitteelle(htm);
+    EXPECT_TRUE(luettu(htm).contains("Loppusaldot"));
+    const QString txt = QDir(yritys.kansio()).filePath("paakirja.txt");
+    tulostaLaitteelle(txt);
+    EXPECT_TRUE(luettu(txt).contains("Loppusaldot")) << luettu(txt).left(300).toStdString();
 }
 
 }  // namespace
