@@ -5,12 +5,12 @@
 // ledger laid out into a PDF file, in pages per second. Prints the best of a few runs and ratios.
 
 #include "bench_timing.h"
+#include "bench_ui.h"
 #include "company_generator.h"
 #include "journal_writer.h"
 
 #include "reports/raportit.h"
 
-#include "core/luvut.h"
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
@@ -123,6 +123,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // No box waits for a user; the notice of the written PDF file is expected.
+    bench::Unattended services;
+    services.expectedBoxes << QStringLiteral("Tallennettiin tulostus pdf-muodossa");
+    ui::setUiServices(&services);
     const int entries = bench::benchEntryCount();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);
     // Every generated entry belongs to this fiscal year.
@@ -161,8 +165,7 @@ int main(int argc, char** argv)
 
     std::fflush(stdout);
 
-    // The whole ledger on pages, into a PDF file; the notice of the written file goes nowhere.
-    HuomautusKoukku = [] {};
+    // The whole ledger on pages, into a PDF file.
     TulostustiedostoNimi = QDir(company->folder.path()).filePath(QStringLiteral("paakirja.pdf"));
     QString teksti = pyyntö(true);
     ToimintopyyntöAseta(teksti, QStringLiteral("Tulostus"), QStringLiteral("Tulostuslaite"), QStringLiteral("2"));
