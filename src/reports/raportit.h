@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 namespace zelvo {
 
 // "tililuettelo": the selected accounts and headings of the chart with their VAT settings,
@@ -21,6 +23,18 @@ void SaldoreskontraTulosta(QString& pyyntö);
 // "saldoreskontralistaavoimista": the balance-ledger invoices with their paid and open amounts and
 // their payments; on request only the open ones.
 void SaldoreskontraLaskuittainTulosta(QString& pyyntö);
+
+// "päiväkirja": the selected entries voucher by voucher, grouped by voucher type with subtotals
+// when sorted by type. It starts a job of its own; given a complete query (Sqlkysely/Kokonaan, the
+// analysis browse's popup) it also ends it.
+void PäiväkirjaTulosta(QString& pyyntö);
+// "pääkirja": the selected entries account by account with opening balances, closing blocks, the
+// accounts with a balance but no entries, and grand totals, in a job of its own.
+void PääkirjaTulosta(QString& pyyntö);
+
+// The memo voucher of one voucher (by its Yksilöinti) or of the voucher of one entry (the entry's
+// Yksilöinti, 0 for none), in a job of its own that ends in the preview.
+void MuistiotositeTulosta(qint64 tosite, qint64 vienti);
 
 // Registers the procedures with the request dispatcher.
 void RaportitAsenna();

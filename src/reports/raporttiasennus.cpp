@@ -1,6 +1,8 @@
 #include "reports/raportit.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/luvut_perusmuoto.h"
+#include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
 #include "reports/tulostusrajaussuoritus.h"
@@ -17,6 +19,12 @@ void RaportitAsenna()
     rekisteröi(QStringLiteral("VerolomakekooditTulosta"), VerolomakekooditTulosta);
     rekisteröi(QStringLiteral("SaldoreskontraTulosta"), SaldoreskontraTulosta);
     rekisteröi(QStringLiteral("SaldoreskontraLaskuittainTulosta"), SaldoreskontraLaskuittainTulosta);
+    rekisteröi(QStringLiteral("PäiväkirjaTulosta"), PäiväkirjaTulosta);
+    rekisteröi(QStringLiteral("PääkirjaTulosta"), PääkirjaTulosta);
+    // The popups of the voucher entry window and the journal browser: the voucher and the entry.
+    IkkunanAvaajaRekisteröi(QStringLiteral("MuistiotositeTulosta"), [](const QStringList& argumentit) {
+        MuistiotositeTulosta(qint64(LukuAlusta(argumentit.value(0))), qint64(LukuAlusta(argumentit.value(1))));
+    });
     ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
     rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
 }

@@ -71,6 +71,11 @@ QString Raporttiajo::valuutanPääte() { return KäsittelyvaluutanPääte(); }
 std::unique_ptr<jet::Recordset> Raporttiajo::kysely(const QString& sql, const QVariantList& arvot)
 {
     ViimeisinSqlKysely = sql;
+    return apukysely(sql, arvot);
+}
+
+std::unique_ptr<jet::Recordset> Raporttiajo::apukysely(const QString& sql, const QVariantList& arvot)
+{
     if (!Tietokanta)
         virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tietokanta ei ole auki"));
     std::unique_ptr<jet::Recordset> rivit = arvot.isEmpty() ? Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset)
@@ -124,9 +129,15 @@ void Raporttiajo::tulosta(const QString& taulukko, bool lihava)
 
 void Raporttiajo::tulosta(const QString& muoto, const QStringList& solut, bool lihava)
 {
+    tulosta(muoto, QList<QStringList>{solut}, lihava);
+}
+
+void Raporttiajo::tulosta(const QString& muoto, const QList<QStringList>& rivit, bool lihava)
+{
     print::TableData taulukko;
     taulukko.columns = print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
-    taulukko.rows.push_back(QStringList{QString()} + solut);
+    for (const QStringList& solut : rivit)
+        taulukko.rows.push_back(QStringList{QString()} + solut);
     if (!lihava)
         Taulukkolaji = 1;
     VsPrinterTable(std::move(taulukko));
@@ -150,21 +161,21 @@ void Raporttiajo::eteneminen(double prosentti) const { OdotaRuutuNäytä(prosent
 
 bool Raporttiajo::keskeytetty() const { return OdotusKeskeytetty != 0; }
 
-void Raporttiajo::vientiHae(qint64 yksilöinti) const
+void Raporttiajo::vientiHae(qint64 yksilöinti, int16_t paikka) const
 {
-    if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
+    if (TauluHae(paikka < 0 ? VientiNro : paikka, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
         pysäytä(QStringLiteral("Vientiä ei löydy ") + kuvaus_.missä);
 }
 
-void Raporttiajo::tositeHae(qint64 yksilöinti) const
+void Raporttiajo::tositeHae(qint64 yksilöinti, int16_t paikka) const
 {
-    if (TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
+    if (TauluHae(paikka < 0 ? TositeNro : paikka, QStringLiteral("Yksilöinti"), QStringLiteral("="), yksilöinti) != 0)
         pysäytä(QStringLiteral("Tositetta ei löydy ") + kuvaus_.missä);
 }
 
-void Raporttiajo::tiliHae(const QString& tilinro) const
+void Raporttiajo::tiliHae(const QString& tilinro, int16_t paikka) const
 {
-    if (TiliOnko(tilinro) != -1)
+    if (TiliOnko(tilinro, QVariant(), paikka < 0 ? QVariant() : QVariant(paikka)) != -1)
         pysäytä(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löydy ") + kuvaus_.missä);
 }
 

@@ -53,6 +53,8 @@ public:
 
     // Stores the query for the SQL window and opens it; a refused query is a run-time error.
     std::unique_ptr<jet::Recordset> kysely(const QString& sql, const QVariantList& arvot = {});
+    // A further query of the report beside its main one; the SQL window keeps the main one.
+    std::unique_ptr<jet::Recordset> apukysely(const QString& sql, const QVariantList& arvot = {});
     // The row count after a move to the last row, the rows then read again from the first.
     static qint64 rivimäärä(jet::Recordset& rivit);
     // A column of the current row by name; a column the query lacks is a run-time error. A loop
@@ -69,6 +71,8 @@ public:
     // One row of cells under the format, after the empty cell of the offset column; the cells may
     // hold any text, "|" and ";" included.
     void tulosta(const QString& muoto, const QStringList& solut, bool lihava = false);
+    // Several such rows in one table; only its first row may be bold.
+    void tulosta(const QString& muoto, const QList<QStringList>& rivit, bool lihava = false);
     // A one-column heading line in a larger font (column 2 attributes set around the print).
     void suuriOtsikko(const QString& muoto, const QString& teksti, const QString& fonttikoko);
     // The column heading: the fitted format and the heading row, kept to repeat on every page
@@ -80,9 +84,10 @@ public:
 
     // The records behind a row, made current in their slots; a miss stops the run with the
     // report's message ("Vientiä ei löydy …", "Tositetta ei löydy …", "Tiliä n ei löydy …").
-    void vientiHae(qint64 yksilöinti) const;
-    void tositeHae(qint64 yksilöinti) const;
-    void tiliHae(const QString& tilinro) const;
+    // The slot may name an earlier year's copy of the table; -1 is the current year's.
+    void vientiHae(qint64 yksilöinti, int16_t paikka = -1) const;
+    void tositeHae(qint64 yksilöinti, int16_t paikka = -1) const;
+    void tiliHae(const QString& tilinro, int16_t paikka = -1) const;
     // Stops the run after a stop message.
     [[noreturn]] void pysäytä(const QString& viesti) const;
     // Ends the run as a run-time error with the error recorded as the current one.

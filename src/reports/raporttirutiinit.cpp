@@ -54,13 +54,15 @@ double TilikaudenTulosLaske(QString& summalauseke, QString& otsikko, Currency* t
     return summa.toDouble();
 }
 
-int16_t OtetaankoTiliMukaan(int16_t& jätäPois)
+int16_t OtetaankoTiliMukaan(int16_t& jätäPois) { return OtetaankoTiliMukaan(jätäPois, TilitNro); }
+
+int16_t OtetaankoTiliMukaan(int16_t& jätäPois, int16_t tilipaikka)
 {
     if (jätäPois == 0)
         return -1;
     if (KenttäLukuna(ParametritNro, QStringLiteral("Laskennalliset_tilit_käytössä")) == 0)
         return -1;
-    return KenttäLukuna(TilitNro, QStringLiteral("Laskennallinen_tili")) != 0 ? 0 : -1;
+    return KenttäLukuna(tilipaikka, QStringLiteral("Laskennallinen_tili")) != 0 ? 0 : -1;
 }
 
 QString SelityksetYhdistä(const QString& tositeteksti, const QString& tositeRtf, const QString& vientiteksti,

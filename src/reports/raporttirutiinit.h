@@ -25,6 +25,8 @@ double TilikaudenTulosLaske(QString& summalauseke, QString& otsikko, Currency* t
 // leave-out flag set, the company switch for calculated accounts on, and the account marked
 // calculated.
 int16_t OtetaankoTiliMukaan(int16_t& jätäPois);
+// The same judged on the current record of another slot of accounts (an earlier year's copy).
+int16_t OtetaankoTiliMukaan(int16_t& jätäPois, int16_t tilipaikka);
 
 // The printed description of an entry: the entry text alone when it begins with the voucher text
 // (any case; an empty voucher text always counts), else both joined by a comma. With rich text in

@@ -6,8 +6,10 @@
 #include "app/ohjelma.h"
 #include "app/paavalikot.h"
 #include "core/luvut.h"
+#include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "lists/tktulostus.h"
+#include "platform/print/PrintDocument.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MenuItem.h"
 #include "printing/tulostustyo.h"
@@ -144,6 +146,37 @@ TEST_F(Tulostukset, TheOpenInvoicesAddUpToTheKeptSums)
     const double laskut = summat[0][0].toDouble(), suoritukset = summat[0][1].toDouble();
     EXPECT_EQ(rivi(*teksti, "Yhteensä"),
               (QStringList{"Yhteensä", RahaTekstiksi(laskut), RahaTekstiksi(suoritukset), RahaTekstiksi(laskut + suoritukset)}));
+}
+
+TEST_F(Tulostukset, TheJournalAndTheLedgerOfTheYearGoToThePreviewAndBalance)
+{
+    // The rows of the preview's tables whose first cell after the offset starts so.
+    const auto tulosta = [this](int kohta, const QString& alku) {
+        TulostusEsiasetukset.clear();
+        ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "TulostuskriteeritAuto", "");
+        ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "EiTulRajausformShow", "1");
+        ikkuna.menu("Tulostukset1", kohta)->trigger();
+        QList<QStringList> rivit;
+        for (const print::FlowBlock& lohko : TulostusPinta().document()->flow())
+            if (const auto* taulukko = std::get_if<print::FlowTable>(&lohko))
+                for (const print::FlowRow& rivi : taulukko->rows) {
+                    QStringList solut;
+                    for (size_t i = 1; i < rivi.cells.size(); ++i)
+                        solut << rivi.cells[i].text;
+                    if (solut.value(0).startsWith(alku))
+                        rivit << solut;
+                }
+        return rivit;
+    };
+    const QList<QStringList> päiväkirja = tulosta(0, "Yhteensä ");
+    ASSERT_EQ(päiväkirja.size(), 1) << viestit().join(" / ").toStdString();
+    const QStringList& summat = päiväkirja[0];
+    EXPECT_EQ(summat[1], summat[2].mid(1)) << "debits equal credits";
+    EXPECT_TRUE(ViimeisinSqlKysely.contains("order by Vienti.Tositelaji,")) << ViimeisinSqlKysely.toStdString();
+    // The selection window's default period is the last month with entries, for both prints.
+    const QList<QStringList> pääkirja = tulosta(1, "Viennit");
+    ASSERT_FALSE(pääkirja.isEmpty());
+    EXPECT_EQ(pääkirja.last().mid(1, 2), summat.mid(1, 2));
 }
 
 }  // namespace

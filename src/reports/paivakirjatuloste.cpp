@@ -1,0 +1,345 @@
+// The journal: the selected entries voucher by voucher, grouped by voucher type with a subtotal
+// per type when the order begins with the type, and a total line of vouchers, entries, debits
+// and credits. It starts a print job of its own; started from the analysis browse with the
+// browse's own query, it also ends that job.
+
+#include "reports/kirjatulosteet.h"
+#include "reports/raportit.h"
+#include "reports/rahaarvo.h"
+#include "reports/raporttikehys.h"
+#include "reports/raporttirutiinit.h"
+
+#include "core/luvut.h"
+#include "core/odotusruutu.h"
+#include "core/paivamaarat.h"
+#include "core/tekstit_korvaus.h"
+#include "core/viestit.h"
+#include "core/virhe.h"
+#include "database/avaus.h"
+#include "database/taulut.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Recordset.h"
+#include "printing/taulukkotulostus.h"
+#include "printing/tulostusapu.h"
+#include "printing/tulostustyo.h"
+
+#include <optional>
+
+namespace zelvo {
+
+namespace {
+
+const QString Tulostus = QStringLiteral("Tulostus");
+const QString Viiva(15, u'-');
+
+// A default list that the dispatcher keeps for the journal.
+QString oletuslista(const QString& sana)
+{
+    QString pyyntö = Toimintopyyntö(sana);
+    ToimintopyyntöSuorita(pyyntö);
+    return ToimintopyyntöArvo(pyyntö, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"));
+}
+
+// The slots the rows are read from: the current year's tables or an earlier year's copies.
+struct Taulupaikat3 {
+    int16_t vienti = -1, tosite = -1, tilit = -1;
+};
+
+class Päiväkirja {
+public:
+    explicit Päiväkirja(Raporttiajo& ajo) : ajo_(ajo), valinnat_(Kirjavalinnat::Lue()) {}
+
+    void tulosta()
+    {
+        pääte_ = ajo_.luku(QStringLiteral("Tulostusvalinta"), QStringLiteral("MkVaiEuro")) == 1 ? QStringLiteral("euro")
+                                                                                                  : QStringLiteral("mk");
+        jätäPois_ = int16_t(ajo_.luku(QStringLiteral("Tulostusvalinta"), QStringLiteral("EiLaskennallisetTilit")));
+        const QString annettu = ajo_.arvo(QStringLiteral("Sqlkysely"), QStringLiteral("Kokonaan"));
+        const QString sql = annettu.isEmpty() ? kysely() : annettu;
+        std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(sql);
+        ajo_.eteneminen(10);
+        if (rivit->eof()) {
+            VIESTI(QStringLiteral("Ei tulostettavia päiväkirjatietoja"));
+            return;
+        }
+        if (!työAloita())
+            return;
+        // Started from the analysis browse, nobody else ends the job.
+        struct Lopetus {
+            bool päällä;
+            ~Lopetus()
+            {
+                if (päällä)
+                    VsPrinterLoppu();
+            }
+        } lopetus{!annettu.isEmpty()};
+        rivitTulosta(*rivit);
+    }
+
+private:
+    // The query built from the selection: the chosen fields and the two keys of every row, the
+    // chosen entry kinds joined to their vouchers, and the order completed with the keys.
+    QString kysely()
+    {
+        QString kentät = ajo_.toiminto(QStringLiteral("TulKentät"));
+        if (kentät.isEmpty())
+            kentät = oletuslista(QStringLiteral("päiväkirjakentät"));
+        QString taulut = ajo_.toiminto(QStringLiteral("TulTaulu"));
+        if (taulut.isEmpty())
+            taulut = QStringLiteral("Tosite,vienti");
+        const QString ehto = ajo_.toiminto(QStringLiteral("TulEhto0"));
+        taulut = TaulutEhdolle(taulut, ehto);
+        QString järjestys = ajo_.toiminto(QStringLiteral("TulJärjestys"));
+        if (järjestys.isEmpty())
+            järjestys = oletuslista(QStringLiteral("PäiväkirjaTulostusjärjestys"));
+
+        M_ = int(ajo_.luku(Tulostus, QStringLiteral("MitkäViennit")));
+        QString tyypit = ajo_.arvo(Tulostus, QStringLiteral("VienninTyypit"));
+        if (M_ == 0) {
+            M_ = 1;
+            tyypit = QStringLiteral(" viennin_tyyppi=0 ");
+        }
+        QString loppuosa;
+        if (!ajo_.arvo(QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnatAikaisemmanVuodenViennit0")).isEmpty()) {
+            loppuosa = ajo_.arvo(QStringLiteral("Tulostusmääritys"), QStringLiteral("EdVuosienTaulunLoppuosa0"));
+            taulut = KorvaaKaikki(taulut, QStringLiteral("Vienti"), QStringLiteral("Vienti") + loppuosa);
+            taulut = KorvaaKaikki(taulut, QStringLiteral("Tosite"), QStringLiteral("Tosite") + loppuosa);
+            paikat_.vienti = taulupaikka(QStringLiteral("Vienti") + loppuosa);
+            paikat_.tosite = taulupaikka(QStringLiteral("Tosite") + loppuosa);
+            paikat_.tilit = taulupaikka(QStringLiteral("Tilit") + loppuosa);
+        }
+        QString sql = QStringLiteral("Select ") + kentät
+                      + QStringLiteral(",tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti from ")
+                      + taulut + QStringLiteral(" where ") + tyypit
+                      + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto;
+        if (!järjestys.isEmpty()) {
+            järjestys = JärjestysVientikentin(järjestys);
+            eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
+            if (järjestys.trimmed().left(5).toLower() != QStringLiteral("order"))
+                järjestys.prepend(QStringLiteral(" order by "));
+            sql += järjestys + QStringLiteral(",vienti.tositteen_yksilöinti,vienti.yksilöinti");
+        }
+        if (!loppuosa.isEmpty()) {
+            sql = KorvaaKaikki(sql, QStringLiteral("Vienti."), QStringLiteral("Vienti") + loppuosa + u'.');
+            sql = KorvaaKaikki(sql, QStringLiteral("Tosite."), QStringLiteral("Tosite") + loppuosa + u'.');
+        }
+        return sql;
+    }
+
+    static int16_t taulupaikka(const QString& nimi)
+    {
+        const int16_t paikka = TaulunroNimellä(nimi);
+        if (paikka < 0)
+            Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Taulua ") + nimi + QStringLiteral(" ei ole"));
+        return paikka;
+    }
+
+    // The job with the report's title and device, and the column formats fitted to its page.
+    bool työAloita()
+    {
+        QString sarakkeet = QStringLiteral("|600|>1100|1000|1300|>700");
+        QString otsikot = QStringLiteral("|Tili|TOS.NRO|PVM|SELITYS|Alv%");
+        int lisä = 0;
+        const auto lisää = [&](bool käytössä, const QString& sarake, const QString& otsikko, int leveys) {
+            if (!käytössä)
+                return;
+            sarakkeet += sarake;
+            otsikot += otsikko;
+            lisä += leveys;
+        };
+        lisää(valinnat_.kustannuspaikat, QStringLiteral("|>800"), QStringLiteral("|KP"), 800);
+        lisää(valinnat_.laskentakohteet, QStringLiteral("|>800"), QStringLiteral("|LK"), 800);
+        lisää(valinnat_.määrät, QStringLiteral("|>1000"), QStringLiteral("|Mää"), 1000);
+        sarakkeet += QStringLiteral("|>1700|>1700");
+        otsikot += QStringLiteral("|Debet|Kredit");
+        if (seurSarake()) {
+            sarakkeet += QStringLiteral("|800");
+            otsikot += QStringLiteral("|Seur");
+        }
+        sarakkeet += QStringLiteral("|4000;");
+        otsikot += QStringLiteral("|Vientiselitys;");
+
+        QString otsikko = ajo_.arvo(Tulostus, QStringLiteral("Otsikko"));
+        if (otsikko.isEmpty())
+            otsikko = QStringLiteral("Päiväkirja");
+        if (M_ == 2)
+            otsikko += QStringLiteral(" (Seuraavan tilikauden viennit)");
+        QString alaotsikko = ajo_.arvo(Tulostus, QStringLiteral("AlareunanOtsikko"));
+        if (VsPrinterAloita(otsikko, alaotsikko, int16_t(ajo_.luku(Tulostus, QStringLiteral("TulVaakatasossa"))),
+                            int16_t(ajo_.luku(Tulostus, QStringLiteral("Tulostuslaite"))), 0,
+                            ajo_.arvo(QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")))
+            != 0)
+            return false;
+
+        const QString otsikkomuoto = ajo_.muoto(sarakkeet);
+        vientimuoto_ = SarakkeetYhdistä(1, 4, otsikkomuoto);
+        tositemuoto_ = ajo_.muoto(QStringLiteral("|>1500|1200|7600;"));
+        const QString summaleveys = LukuTekstinä(double(lisä + 4700));
+        välisummamuoto_ = ajo_.muoto(u'|' + summaleveys + QStringLiteral("|>1700|>1700;"));
+        summamuoto_ = ajo_.muoto(QStringLiteral("|>") + summaleveys + QStringLiteral("|>1700|>1700;"));
+        if (ajo_.kokonaan()) {
+            ajo_.eteneminen(12);
+            OdotaRuutuNäytä(-4);
+            ajo_.sarakeotsikko(otsikkomuoto, otsikot, true);
+        }
+        return true;
+    }
+
+    // The next-year mark has a column unless only one kind of entries is printed.
+    bool seurSarake() const { return M_ != 1 && M_ != 2; }
+
+    void rivitTulosta(jet::Recordset& rivit)
+    {
+        const qint64 määrä = Raporttiajo::rivimäärä(rivit);
+        ajo_.eteneminen(15);
+        OdotaRuutuNäytä(-4);
+        const int tositeSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("TositeYksilöinti"));
+        const int vientiSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("VientiYksilöinti"));
+        const int tiliSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("Tilinro"));
+        const bool ryhmittäin = valinnat_.tositelajit && !eiRyhmiä_;
+        const int lajiSarake = ryhmittäin ? Raporttiajo::sarakeNro(rivit, QStringLiteral("Tositelaji")) : -1;
+        QString edellinenTili;
+        bool tiliMukaan = false;
+        for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
+            const qint64 tosite = qint64(ArvoLukuna(Raporttiajo::sarake(rivit, tositeSarake)));
+            ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))), paikat_.vienti);
+            const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
+            if (käsitelty == 1 || tilinro != edellinenTili) {
+                ajo_.tiliHae(tilinro, paikat_.tilit);
+                tiliMukaan = OtetaankoTiliMukaan(jätäPois_, paikat_.tilit < 0 ? TilitNro : paikat_.tilit) != 0;
+                edellinenTili = tilinro;
+            }
+            if (tiliMukaan) {
+                if (ryhmittäin)
+                    ryhmäVaihda(KenttäArvo(Raporttiajo::sarake(rivit, lajiSarake)).toString());
+                if (tosite != nykyinenTosite_)
+                    tositeriviTulosta(tosite);
+                vientiriviTulosta(tilinro);
+            }
+            ajo_.eteneminen(15 + 75.0 * double(käsitelty) / double(määrä));
+            if (ajo_.keskeytetty())
+                break;
+            rivit.moveNext();
+        }
+        ajo_.eteneminen(91);
+        ajo_.eteneminen(92);
+        viimeinen_ = true;
+        välisumma();
+        loppusummat(määrä);
+        ajo_.eteneminen(95);
+    }
+
+    void ryhmäVaihda(const QString& laji)
+    {
+        if (nykyinenLaji_ && *nykyinenLaji_ == laji)
+            return;
+        välisumma();
+        const QString koodi = laji.trimmed();
+        if (TauluHae(TositelajiNro, QStringLiteral("Tositelaji"), QStringLiteral("="), laji) == 0)
+            ryhmäotsikko_ = QStringLiteral("Tositelaji ") + koodi + u' '
+                            + KenttäLue(TositelajiNro, QStringLiteral("Tositelajin_nimi")).toString();
+        else if (!koodi.isEmpty())
+            ryhmäotsikko_ = QStringLiteral("Tositelaji ") + koodi;
+        else
+            ryhmäotsikko_ = QStringLiteral("Tositteet ilman tositelajia");
+        ajo_.suuriOtsikko(Siirtosarake() + QStringLiteral("|6000;"), ryhmäotsikko_, QStringLiteral("11"));
+        nykyinenLaji_ = laji;
+        nykyinenTosite_ = -1;
+    }
+
+    QString tositteenKenttä(const QString& kenttä) const { return KenttäLue(tositepaikka(), kenttä).toString(); }
+    QString vienninKenttä(const QString& kenttä) const { return KenttäLue(vientipaikka(), kenttä).toString(); }
+    int16_t tositepaikka() const { return paikat_.tosite < 0 ? TositeNro : paikat_.tosite; }
+    int16_t vientipaikka() const { return paikat_.vienti < 0 ? VientiNro : paikat_.vienti; }
+    int16_t tilipaikka() const { return paikat_.tilit < 0 ? TilitNro : paikat_.tilit; }
+
+    void tositeriviTulosta(qint64 tosite)
+    {
+        ajo_.tositeHae(tosite, paikat_.tosite);
+        VsPrinterTilaaSivulla(5);
+        VsPrinterTable(QStringLiteral("; | ;"));
+        QString numero = TositenumeroTekstinä(LukuAlusta(tositteenKenttä(QStringLiteral("Tositenumero"))),
+                                              valinnat_.numeronDesimaalit);
+        if (eiRyhmiä_ && valinnat_.tositelajitTäysin)
+            numero = tositteenKenttä(QStringLiteral("Tositelaji")).trimmed() + u'-' + numero;
+        const QString selitys = TekstimuotoilutKäytössä != 0 ? tositteenKenttä(QStringLiteral("Tositeselitys_Rtf")).trimmed()
+                                                             : tositteenKenttä(QStringLiteral("Tositeselitys"));
+        ajo_.tulosta(tositemuoto_, {numero, PvmNäytölle(KenttäLue(tositepaikka(), QStringLiteral("Pvm"))), selitys}, true);
+        nykyinenTosite_ = tosite;
+        ++tositteita_;
+    }
+
+    void vientiriviTulosta(const QString& tilinro)
+    {
+        QStringList solut{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
+                          AlvSolu(LukuAlusta(vienninKenttä(QStringLiteral("Alv_prosentti"))))};
+        if (valinnat_.kustannuspaikat)
+            solut << vienninKenttä(QStringLiteral("Kustannuspaikka")).toLower();
+        if (valinnat_.laskentakohteet)
+            solut << vienninKenttä(QStringLiteral("Laskentakohde")).toLower();
+        if (valinnat_.määrät)
+            solut << vienninKenttä(QStringLiteral("Määrä"));
+        const Currency summa = RahaArvo(KenttäLue(vientipaikka(), QStringLiteral("Vienti_") + pääte_));
+        SummaSoluihin(solut, summa, debet_, kredit_);
+        (summa >= Currency() ? ryhmäDebet_ : ryhmäKredit_) += summa;
+        if (seurSarake())
+            solut << (M_ == 3 && LukuAlusta(vienninKenttä(QStringLiteral("Viennin_tyyppi"))) == 1 ? QStringLiteral("S") : QString());
+        solut << (TekstimuotoilutKäytössä != 0 ? vienninKenttä(QStringLiteral("Vientiselitys_Rtf"))
+                                               : vienninKenttä(QStringLiteral("Vientiselitys")));
+        ajo_.tulosta(vientimuoto_, solut);
+    }
+
+    // The rule and the total of the voucher-type group that ends; a blank row follows unless it
+    // is the last group.
+    void välisumma()
+    {
+        if (!nykyinenLaji_)
+            return;
+        ajo_.tulosta(välisummamuoto_, QStringList{QString(), Viiva, Viiva}, true);
+        QList<QStringList> rivit{{ryhmäotsikko_ + QStringLiteral(" yhteensä"), RahaTekstiksi(ryhmäDebet_.toDouble()),
+                                  RahaTekstiksi(ryhmäKredit_.toDouble())}};
+        if (!viimeinen_)
+            rivit.append(QStringList{QStringLiteral(" ")});
+        ajo_.tulosta(välisummamuoto_, rivit, true);
+        ryhmäDebet_ = ryhmäKredit_ = Currency();
+    }
+
+    // The entry count is that of the query's rows, the left-out and unread ones included.
+    void loppusummat(qint64 määrä)
+    {
+        ajo_.tulosta(summamuoto_, QStringList{QString(), Viiva, Viiva}, true);
+        ajo_.tulosta(summamuoto_,
+                     QStringList{QStringLiteral("Yhteensä ") + Lukumäärä(tositteita_) + QStringLiteral(" tositetta,")
+                                     + Lukumäärä(määrä) + QStringLiteral(" vientiä"),
+                                 RahaTekstiksi(debet_.toDouble()), RahaTekstiksi(kredit_.toDouble())},
+                     true);
+    }
+
+    Raporttiajo& ajo_;
+    const Kirjavalinnat valinnat_;
+    QString pääte_;
+    int16_t jätäPois_ = 0;
+    int M_ = 0;
+    bool eiRyhmiä_ = false;
+    Taulupaikat3 paikat_;
+    QString vientimuoto_, tositemuoto_, välisummamuoto_, summamuoto_;
+    std::optional<QString> nykyinenLaji_;
+    QString ryhmäotsikko_;
+    qint64 nykyinenTosite_ = 0;
+    qint64 tositteita_ = 0;
+    Currency debet_, kredit_, ryhmäDebet_, ryhmäKredit_;
+    bool viimeinen_ = false;
+};
+
+}  // namespace
+
+void PäiväkirjaTulosta(QString& pyyntö)
+{
+    const Raportinkuvaus kuvaus{QStringLiteral("Päiväkirjan tulostus"), QStringLiteral("päiväkirjan tulostuksessa"),
+                                QStringLiteral("Virhe päiväkirjan tulostuksessa")};
+    RaporttiSuorita(pyyntö, kuvaus, [](Raporttiajo& ajo) { Päiväkirja(ajo).tulosta(); }, 3, true);
+}
+
+}  // namespace zelvo
