@@ -177,6 +177,21 @@ TEST_F(Alvlaskelmatesti, MarchGathersTheSettlementRowsAndTheTaxByRate)
     EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.verotonMyynti), "-300");
 }
 
+// VAT booked at rate 0 has no base; it is still VAT payable, settled at rate 0 and kept in the
+// sales tax by rate beside the other rates.
+TEST_F(Alvlaskelmatesti, VatBookedAtRateZeroKeepsItsOwnRate)
+{
+    sql("insert into Vienti (Tilinro, Pvm, Vienti_euro, Vienti_mk, Alv_koodi, Alv_prosentti, Viennin_tyyppi) "
+        "values ('2950', #3/20/2011#, -10, 0, 50, 0, 0)");
+    EXPECT_TRUE(aja().contains("2950 Alv-velka, nettomyynnit|" + raha(-10) + "| 0|" + raha(0) + "|" + raha(-10) + "|" + raha(-10)));
+    EXPECT_EQ(tilitysrivit().mid(0, 2), (QStringList{"2939  -10 Maksettava alv 85 0", "2950  10 Nettomyynnin alv-velan nollaus 81 0"}));
+    const std::vector<AlvVerokanta>& kannat = viimeisin.kertymät.verokannat.kannat();
+    ASSERT_EQ(kannat.size(), 5u);
+    EXPECT_EQ(kannat[0].prosentti, 0);
+    EXPECT_EQ(LukuTekstinä(kannat[0].vero), "-10");
+    EXPECT_EQ(LukuTekstinä(kannat[1].vero), "-600") << "the next rate does not take the slot of rate 0";
+}
+
 // Without cost centres the gross groups of an account and rate are one, and so are their
 // settlement rows; with them, rows of different cost centres stay apart (above).
 TEST_F(Alvlaskelmatesti, WithoutCostCentresTheGrossGroupsAndTheirRowsMerge)

@@ -90,13 +90,14 @@ protected:
                 return r.trimmed().split(QRegularExpression(" {2,}"));
         return {};
     }
-    // The text of a section: from its heading to the next blank line after its rows.
+    // The text of a section: from the start of its heading (a long one wraps) to the next blank
+    // line.
     static QString osio(const QString& teksti, const QString& otsikko)
     {
-        const qsizetype alku = teksti.indexOf(QRegularExpression("\\n\\s*" + otsikko + "\\s*\\n"));
+        const qsizetype alku = teksti.indexOf(otsikko);
         if (alku < 0)
             return QString();
-        const qsizetype loppu = teksti.indexOf(QRegularExpression("\\n\\s*\\n"), alku + otsikko.size() + 2);
+        const qsizetype loppu = teksti.indexOf(QRegularExpression("\\n\\s*\\n"), alku);
         return teksti.mid(alku, loppu < 0 ? -1 : loppu - alku);
     }
 
@@ -131,7 +132,7 @@ TEST_F(Alvlaskelmavalikko, MarchFromTheMenuToPdfAgreesWithTheEntries)
     EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut myyntien alv-velat"), summa(50)), QStringList{summa(50)});
     EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut ostojen alv-saatavat"), summa(60)), QStringList{summa(60)});
     EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut myynnit"), summa(21)).value(2), summa(50));
-    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut vähennyskelpoiset hankinnat"), summa(31)).value(2), summa(60));
+    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut vähennyskelpoiset"), summa(31)).value(2), summa(60));
     // The gross sections split the gross entries: base and tax add up to the sum of the entries.
     const QStringList myynnit = rivi(osio(teksti, "Bruttokirjatut myynnit"), summa(20));
     ASSERT_EQ(myynnit.size(), 4);
