@@ -2,6 +2,7 @@
 
 #include "bench_sqlite.h"
 
+#include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/paivitys.h"
@@ -267,6 +268,39 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
     company->vouchers = writer.vouchers();
     company->openInvoices = writer.openInvoices();
     return company;
+}
+
+void setVatRatesByDate(GeneratedCompany& company)
+{
+    sqlite3* h = company.db->handle();
+    const QByteArray debt = accountNumber(VatPayable).toUtf8();
+    const QByteArray receivable = accountNumber(VatReceivable).toUtf8();
+    exec(h, "BEGIN");
+    exec(h, "CREATE TEMP TABLE vat_rate (account TEXT PRIMARY KEY, rate REAL)");
+    for (int i = FirstSales; i < FirstExpense; ++i) {
+        const QByteArray account = accountNumber(i).toUtf8();
+        const QByteArray counter = vatCode(i) == 20 ? debt : receivable;
+        if (i % 4 == 0 || i % 7 == 0)
+            exec(h, (QByteArray("INSERT INTO vat_rate VALUES ('") + account + "'," + (i % 4 == 0 ? "14" : "10") + ")").constData());
+        exec(h, (QByteArray("UPDATE \"Tilit\" SET \"Alv_prosentit\"='24,25.5,14,10', \"Alv_autom_vastatilit\"='") + counter + ','
+                 + counter + ',' + counter + ',' + counter + "' WHERE \"Tilinro\"='" + account + "'")
+                    .constData());
+    }
+    exec(h, (QByteArray("UPDATE \"Vienti\" SET \"Alv_prosentti\"=coalesce((SELECT rate FROM vat_rate WHERE "
+                        "vat_rate.account=\"Vienti\".\"Tilinro\"), CASE WHEN \"Pvm\">=")
+             + QByteArray::number(FirstDay + 243) + " THEN 25.5 ELSE 24 END) WHERE \"Alv_koodi\"<>0")
+                .constData());
+    exec(h, "DROP TABLE vat_rate");
+    QString memo;
+    QString account = QString::fromUtf8(debt);
+    ParametriKäsittele(QStringLiteral("Alv"), QStringLiteral("Alv_Siirtovelkatili"), account, memo, QStringLiteral("{Aseta}"));
+    sqlite3_stmt* st = prepare(h, "UPDATE \"Parametrit\" SET \"ParametriMemo\"=?1, \"Kustannuspaikat_käytössä\"=-1, "
+                                  "\"Käsittelyvaluutta\"=1");
+    const QByteArray text = memo.toUtf8();
+    sqlite3_bind_text(st, 1, text.constData(), -1, SQLITE_TRANSIENT);
+    run(st);
+    sqlite3_finalize(st);
+    exec(h, "COMMIT");
 }
 
 bool openAsProgram(GeneratedCompany& company)

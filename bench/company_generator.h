@@ -33,6 +33,14 @@ struct GeneratedCompany {
 // A company of exactly `entryCount` entries (at least 2): the last voucher takes what is left.
 std::unique_ptr<GeneratedCompany> generateCompany(int entryCount);
 
+// The VAT rates of the VAT entries by their dates and accounts, for the VAT reports: every fourth
+// taxable account at 14 %, every seventh of the others at 10 %, the rest at 24 % before 1.9. of the
+// fiscal year and 25.5 % from that day on. The taxable accounts list these rates, the sales accounts
+// with the VAT debt account as their counter account and the purchase accounts with the VAT
+// receivable, and the VAT debt account is named in the VAT settings. On the raw connection, before
+// the company is opened.
+void setVatRatesByDate(GeneratedCompany& company);
+
 // A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
 int benchEntryCount();
 

@@ -18,6 +18,7 @@
 #include "maintenance/yllapitoasennus.h"
 #include "parameters/parametriasennus.h"
 #include "reports/raportit.h"
+#include "tax/verot.h"
 #include "transfers/siirtoasennus.h"
 #include "updater/paivitysasennus.h"
 #include "vouchers/tositeasennus.h"
@@ -61,6 +62,8 @@ void OhjelmaAsenna()
     SuunnitteluAsenna();
     // The bookkeeping reports that the dispatcher runs by print name.
     RaportitAsenna();
+    // The VAT reports that the dispatcher runs by print name.
+    VerotAsenna();
     // The year-end run, the clearing of all data, earlier years' deletion and the structure editor.
     YllapitoAsenna();
 }

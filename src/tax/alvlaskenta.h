@@ -1,0 +1,78 @@
+#pragma once
+// The VAT sections of the VAT calculation: the period's VAT-coded entries read once, grouped by
+// code, account, rate and cost centre, and handed section by section to the print in the
+// sections' order, gathering the settlement rows, the sales tax by rate and the totals that the
+// later steps of the report read.
+
+#include "tax/alvtilitys.h"
+
+#include "platform/jet/Currency.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace zelvo {
+
+class Raporttiajo;
+
+// The selection and settings of a run.
+struct AlvValinta {
+    QString valuutta = QStringLiteral("euro");   // "mk" or "euro": the amount column
+    bool kustannuspaikoittain = true;            // the company's cost-centre switch
+    QString vienninTyyppi = QStringLiteral(" viennin_tyyppi=0 ");
+    QString tulEhto;                             // the period condition, " and ..." or empty
+    QString velkatili;                           // the VAT debt account of the settings
+};
+
+// One group of entries: its code, account, rate and cost centre and the sum of its amounts.
+struct AlvRyhmä {
+    int16_t koodi = 0;
+    QString tilinro;
+    double prosentti = 0;
+    QString kustannuspaikka;
+    Currency summa;
+};
+
+// What the sections gather for the settlement and the later steps of the report.
+struct AlvKertymät {
+    AlvTilitysrivit tilitys;
+    AlvVerokannat verokannat;
+    Currency vähennettäväAlv;
+    Currency verotonMyynti;
+    // False once a settlement row was given an empty or unknown counter account.
+    bool vastatilitKunnossa = true;
+};
+
+class AlvLaskenta {
+public:
+    // The codes whose entries the report reads, and which the already-settled test looks at.
+    static const QString Koodilista;
+
+    AlvLaskenta(Raporttiajo& ajo, AlvValinta valinta, AlvKertymät& kertymät);
+
+    // Reads the period's entries of the report's codes; returns the largest settlement run number
+    // among them (0 when none is settled).
+    int käsitellytLue();
+    // Prints the sections in their order: the untaxed sales, the column heading, the net and gross
+    // sales, then the net and gross purchases. A missing account stops the run (the report's stop).
+    void osatTulosta();
+
+private:
+    std::vector<AlvRyhmä> ryhmät(int16_t koodi, bool kustannuspaikoittain, bool nollakantaMukaan) const;
+    QString tilisolu(const QString& tilinro) const;
+    void tulosta(const QString& rivit) const;
+
+    void verotonOsa();
+    void nettoOsa(int16_t koodi, const QString& otsikko);
+    void nettoAlvOsa(int16_t koodi, const QString& otsikko);
+    void bruttoOsa(int16_t koodi);
+
+    Raporttiajo& ajo_;
+    AlvValinta v_;
+    std::vector<AlvRyhmä> kaikki_;
+    QString muoto_;
+    AlvKertymät& k_;
+};
+
+}  // namespace zelvo

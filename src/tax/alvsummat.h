@@ -1,0 +1,36 @@
+#pragma once
+// The amounts of the VAT reports in the processing currency: exact with cents for euros, cut to
+// whole units toward zero for marks; and the cent arithmetic of the VAT sections.
+
+#include "platform/jet/Currency.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace zelvo {
+
+// The amount unchanged when desimaaleilla is not 0, else cut toward zero to whole units.
+double SummaKatkaise(double summa, int16_t desimaaleilla);
+// The amount as text: with decimals rounded to cents in the money format, else cut toward zero
+// to whole units without grouping ("#########0").
+QString SummaMuotoile(double summa, int16_t desimaaleilla);
+
+namespace alv {
+
+// Rounded to cents, halves upwards (-0.125 gives -0.12, 0.125 gives 0.13).
+Currency sentteihin(Currency summa);
+// summa × prosentti / 100, to cents.
+Currency osuus(Currency summa, double prosentti);
+// summa / prosentti × 100, to cents: the base of a booked VAT; 0 for the rate 0.
+Currency perusteVerosta(Currency vero, double prosentti);
+// summa / (prosentti / 100 + 1), to cents: the base of a gross amount.
+Currency perusteBruttosta(Currency brutto, double prosentti);
+// An amount column of a query as an exact amount (Null is 0).
+Currency rahana(const QVariant& arvo);
+// A VAT rate column (a single-precision field) as the decimal it was typed as: 25.5, not
+// 25.499999.
+double verokantana(const QVariant& arvo);
+
+}  // namespace alv
+}  // namespace zelvo

@@ -1,0 +1,138 @@
+// The VAT calculation: its request and settings with their checks, the already-settled test, the
+// print job it runs its sections in, and the end of that job on every way out once it started.
+
+#include "tax/verot.h"
+
+#include "tax/alvlaskenta.h"
+
+#include "app/tilihaut.h"
+#include "core/luvut.h"
+#include "core/odotusruutu.h"
+#include "core/tunnukset.h"
+#include "core/viestit.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "forms/kyselyform.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/ui/UiServices.h"
+#include "printing/tulostustyo.h"
+#include "reports/raporttikehys.h"
+
+namespace zelvo {
+
+namespace {
+
+const QString Tulostus = QStringLiteral("Tulostus");
+const QString Valinnat = QStringLiteral("Tulostusvalinnat");
+const QString Memo = QStringLiteral("Parametrimemo");
+
+QString alvAsetus(const QString& avain) { return ParametritMemoArvo(Memo, QStringLiteral("Alv"), avain).trimmed(); }
+
+QString kenttäTekstinä(const QString& kenttä) { return KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString().trimmed(); }
+
+// The settings checks before anything is printed; false when the report ends.
+bool asetuksetTarkasta(QString& velkatili)
+{
+    const QString saamistili = alvAsetus(QStringLiteral("Alv_saaminen_käsitellään_automaattisesti_tilillä"));
+    if (!saamistili.isEmpty() && TiliOnko(saamistili) != -1) {
+        ViestiStop(QStringLiteral("Parametreissa määriteltyä alv-saamisten automaattisesti olevaa tiliä ") + saamistili
+                   + QStringLiteral(" ei ole. Poista määritys tai anna oikea tili."));
+        return false;
+    }
+    velkatili = alvAsetus(QStringLiteral("Alv_Siirtovelkatili"));
+    if (velkatili.isEmpty()) {
+        ViestiStop(QStringLiteral("Parametreissa täytyy määritellä alv-velkatili"));
+        return false;
+    }
+    if (TiliOnko(velkatili) != -1) {
+        ViestiStop(QStringLiteral("Parametreissa määriteltyä alv-velkatiliä ") + velkatili + QStringLiteral(" ei ole."));
+        return false;
+    }
+    return true;
+}
+
+QString tyviTiedosto()
+{
+    QString tiedosto = ParametritMemoArvo(Memo, QStringLiteral("ALV"), QStringLiteral("TyviAineistonTiedosto")).trimmed();
+    QString syy;
+    if (!tiedosto.isEmpty() && YtunnusTarkasta(kenttäTekstinä(QStringLiteral("Ly_tunnus")), syy) != 0) {
+        ViestiHuutomerkki(QStringLiteral("Yrityksen Y-tunnus on virheellinen, joten alv-aineistosta ei tehdä Tyvi-tiedostoa"));
+        tiedosto.clear();
+    }
+    return tiedosto;
+}
+
+void tulostusLopeta(const AlvValinta& valinta)
+{
+    OdotaRuutuNäytä(90);
+    VsPrinterLoppu();
+    OdotaRuutuNäytä(95);
+    ui::uiServices().processEvents();
+    OdotaRuutuNäytä(100);
+    OdotaRuutuNäytä(-1);
+    ViimeisinSqlKysely = QStringLiteral("Select * from Vienti where ") + valinta.vienninTyyppi + QStringLiteral(" and alv_koodi in ")
+                         + AlvLaskenta::Koodilista + u' ' + valinta.tulEhto;
+}
+
+}  // namespace
+
+Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
+{
+    Alvlaskelma tulos;
+    AlvValinta valinta;
+    const QString paikat = kenttäTekstinä(QStringLiteral("Kustannuspaikat_käytössä"));
+    valinta.kustannuspaikoittain = paikat.isEmpty() || LukuAlusta(paikat) != 0;
+    valinta.valuutta = Raporttiajo::valuutanPääte();
+    const auto arvo = [&pyyntö](const QString& osio, const QString& avain) { return ToimintopyyntöArvo(pyyntö, osio, avain); };
+    const bool eiHuomautusta = LukuAlusta(arvo(QStringLiteral("Lisämääritys"), QStringLiteral("EiHuomautustekstiäRuutuun"))) != 0;
+    tulos.eiKirjausta = arvo(Valinnat, QStringLiteral("Yksikuukausi0")).isEmpty();
+    if (!asetuksetTarkasta(valinta.velkatili))
+        return tulos;
+    tulos.tyviTiedosto = tyviTiedosto();
+
+    bool työAuki = false;
+    const Raportinkuvaus kuvaus{QStringLiteral("Arvonlisäverolaskelman tulostus"), QStringLiteral("arvonlisäverolaskelman tulostuksessa"),
+                                QStringLiteral("Virhe arvonlisäverolaskelman tulostuksessa")};
+    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo& ajo) {
+        valinta.tulEhto = ajo.toiminto(QStringLiteral("TulEhto0"));
+        const int viennit = int(ajo.luku(Tulostus, QStringLiteral("MitkäViennit")));
+        if (viennit == 3) {
+            OdotaRuutuNäytä(-1);
+            ViestiStop(QStringLiteral("Arvonlisäverolaskelmaan voidaan valita vain tilikauden tai seuraavan tilikauden vientejä, ei voi "
+                                      "valita molempien kausien vientejä samaan laskelmaan"));
+            return;
+        }
+        valinta.vienninTyyppi = viennit == 2 ? QStringLiteral(" viennin_tyyppi=1 ") : QStringLiteral(" viennin_tyyppi=0 ");
+        QString otsikko = ajo.arvo(Tulostus, QStringLiteral("Otsikko"));
+        if (otsikko.isEmpty())
+            otsikko = QStringLiteral("Arvonlisäverolaskelma");
+        QString alatunniste = ajo.arvo(Tulostus, QStringLiteral("AlareunanOtsikko"));
+        const auto vaaka = int16_t(ajo.luku(Tulostus, QStringLiteral("TulVaakatasossa")) != 0 ? -1 : 0);
+        const auto laite = int16_t(ajo.luku(Tulostus, QStringLiteral("Tulostuslaite")));
+        const QString aikavalinta = ajo.arvo(Valinnat, QStringLiteral("Aikavalintateksti0"));
+
+        AlvLaskenta laskenta(ajo, valinta, tulos.kertymät);
+        if (laskenta.käsitellytLue() >= 1) {
+            if (!eiHuomautusta)
+                ViestiHuutomerkki(QStringLiteral("Osasta/kaikista nyt käsiteltävistä vienneistä on jo alv-automaattikirjaus tehty, joten "
+                                                 "tässä ajossa ei alv-automaattikirjausta voi tehdä"));
+            tulos.eiKirjausta = true;
+        }
+        VsPrinterAloita(otsikko, alatunniste, vaaka, laite, 0, aikavalinta.isEmpty() ? QVariant() : QVariant(aikavalinta));
+        työAuki = true;
+        ajo.eteneminen(12);
+        OdotaRuutuNäytä(-4);
+        laskenta.osatTulosta();
+        tulos.valmis = true;
+    }, 3);
+    if (!tulos.kertymät.vastatilitKunnossa)
+        tulos.eiKirjausta = true;
+    if (työAuki)
+        tulostusLopeta(valinta);
+    return tulos;
+}
+
+void ArvonlisäverolaskelmaTulosta(QString& pyyntö) { ArvonlisäverolaskelmaLaske(pyyntö); }
+
+}  // namespace zelvo

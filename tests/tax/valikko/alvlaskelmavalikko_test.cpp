@@ -1,0 +1,144 @@
+// The VAT calculation of the VAT company's March printed from the print menu through the delivered
+// list definition, the report selection window and the dispatcher into a PDF file, read back with
+// pdftotext and checked against the entries themselves.
+
+#include "Raporttitesti.h"
+
+#include "app/ohjelma.h"
+#include "app/paavalikot.h"
+#include "core/luvut.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MenuItem.h"
+#include "printing/tulostustyo.h"
+#include "reports/KpTulRajausForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+namespace zelvo {
+namespace {
+
+class Valikkoikkuna : public ui::Form {
+public:
+    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
+    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
+
+protected:
+    void build() override { PäävalikotLomakkeelle(*this); }
+};
+
+// Runs the action once, at the first pass of the event queue at which the condition holds.
+void kun(std::function<bool()> ehto, std::function<void()> toiminta)
+{
+    auto* vahti = new QTimer;
+    vahti->setInterval(0);
+    QObject::connect(vahti, &QTimer::timeout, [vahti, ehto, toiminta] {
+        if (!ehto())
+            return;
+        vahti->stop();
+        vahti->deleteLater();
+        toiminta();
+    });
+    vahti->start();
+}
+
+class Alvlaskelmavalikko : public test::Raporttitesti {
+protected:
+    void aineisto() override
+    {
+        yritys.lisääAlvAineisto();
+        parametritLue();
+        OhjelmaAsenna();
+        ASSERT_TRUE(QFile::copy(QDir(ZELVO_LISTAT_KANSIO).filePath("AlvLaskelma.Lis"), QDir(yritys.kansio()).filePath("AlvLaskelma.Lis")));
+        ikkuna.Load();
+    }
+    void TearDown() override
+    {
+        TulostustiedostoNimi.clear();
+        if (ikkuna.isLoaded())
+            ikkuna.Unload();
+        Raporttitesti::TearDown();
+    }
+    // The sum of the month's entries of the VAT code, straight from the file; the taxable sales
+    // and purchases without their rate-0 entries.
+    QString summa(int koodi)
+    {
+        const QString kanta = QList<int>{20, 21, 30, 31}.contains(koodi) ? QStringLiteral(" AND Alv_prosentti<>0") : QString();
+        return RahaTekstiksi(yritys
+                                 .rivit(QStringLiteral("SELECT coalesce(sum(Vienti_euro), 0) FROM Vienti WHERE Alv_koodi=%1 AND "
+                                                       "Pvm >= julianday('2011-03-01') - 2415018.5 AND Pvm < julianday('2011-04-01') - 2415018.5")
+                                            .arg(koodi)
+                                        + kanta)
+                                 .value(0)
+                                 .value(0)
+                                 .toDouble());
+    }
+    // The words of the text's line that begins (after blanks) with the start, split at two or more
+    // blanks.
+    static QStringList rivi(const QString& teksti, const QString& alku)
+    {
+        for (const QString& r : teksti.split('\n'))
+            if (r.trimmed().startsWith(alku))
+                return r.trimmed().split(QRegularExpression(" {2,}"));
+        return {};
+    }
+    // The text of a section: from the start of its heading (a long one wraps) to the next blank
+    // line.
+    static QString osio(const QString& teksti, const QString& otsikko)
+    {
+        const qsizetype alku = teksti.indexOf(otsikko);
+        if (alku < 0)
+            return QString();
+        const qsizetype loppu = teksti.indexOf(QRegularExpression("\\n\\s*\\n"), alku);
+        return teksti.mid(alku, loppu < 0 ? -1 : loppu - alku);
+    }
+
+    Valikkoikkuna ikkuna;
+};
+
+TEST_F(Alvlaskelmavalikko, MarchFromTheMenuToPdfAgreesWithTheEntries)
+{
+    const QString pdf = QDir(yritys.kansio()).filePath("Alvlaskelma.pdf");
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf});
+    auto& valinta = ui::forms().instance<KpTulRajausForm>();
+    kun([&] { return valinta.isLoaded() && valinta.Visible(); },
+        [&] {
+            valinta.control("AikavalintaArvot", 0)->setText("2011 Maaliskuu");
+            valinta.control("Tulostusvalinta", 2)->Click();
+            valinta.control("Ok")->Click();
+        });
+    ikkuna.menu("Tulostukset3", 3)->trigger();
+    ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess lukija;
+    lukija.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(lukija.waitForFinished(30000));
+    const QString teksti = QString::fromUtf8(lukija.readAllStandardOutput());
+
+    EXPECT_TRUE(teksti.contains("Arvonlisäverolaskelma")) << teksti.toStdString();
+    EXPECT_TRUE(teksti.contains("Viennit yht euro"));
+    // The VAT booked on the net accounts totals the sum of their entries, and the tax that the net
+    // sales and purchases give at their rates comes to the same.
+    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut myyntien alv-velat"), summa(50)), QStringList{summa(50)});
+    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut ostojen alv-saatavat"), summa(60)), QStringList{summa(60)});
+    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut myynnit"), summa(21)).value(2), summa(50));
+    EXPECT_EQ(rivi(osio(teksti, "Nettokirjatut vähennyskelpoiset"), summa(31)).value(2), summa(60));
+    // The gross sections split the gross entries: base and tax add up to the sum of the entries.
+    const QStringList myynnit = rivi(osio(teksti, "Bruttokirjatut myynnit"), summa(20));
+    ASSERT_EQ(myynnit.size(), 4);
+    EXPECT_EQ(myynnit[3], summa(20));
+    EXPECT_EQ(LukuTekstistä(myynnit[1]) + LukuTekstistä(myynnit[2]), LukuTekstistä(summa(20)));
+}
+
+}  // namespace
+}  // namespace zelvo
