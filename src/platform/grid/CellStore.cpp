@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <map>
+#include <unordered_set>
 
 namespace zelvo::grid {
 
@@ -345,6 +348,43 @@ int CellStore::compare(int rowA, int rowB, int col) const
         }
     }
     return ordering(QVariant::compare(value(rowA, col), value(rowB, col)));
+}
+
+bool CellStore::isText(int row, int col) const
+{
+    return kindAt(row, col) == Text;
+}
+
+std::vector<int> CellStore::widthCandidates(int col, int firstRow, bool numbersByMagnitude) const
+{
+    const Column& column = columns_[size_t(col)];
+    std::vector<int> rows;
+    std::unordered_set<int64_t> seen[Others + 1];
+    // By sign and whole digits: the row of the largest magnitude.
+    std::map<std::pair<bool, int>, std::pair<double, int>> largest;
+    for (int r = std::max(firstRow, 0); r < rows_; ++r) {
+        const Kind kind = kindAt(r, col);
+        if (kind == Empty)
+            continue;
+        if (kind == Text || kind == Others) {
+            rows.push_back(r);
+            continue;
+        }
+        const bool number = kind == Int || kind == LongLong || kind == Double || kind == Money;
+        if (number && numbersByMagnitude) {
+            const double value = this->number(r, col);
+            const double magnitude = std::fabs(value);
+            const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+            auto [at, added] = largest.try_emplace({std::signbit(value), digits}, magnitude, r);
+            if (!added && magnitude > at->second.first)
+                at->second = {magnitude, r};
+        } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
+            rows.push_back(r);
+        }
+    }
+    for (const auto& entry : largest)
+        rows.push_back(entry.second.second);
+    return rows;
 }
 
 const StoredStyle& CellStore::style(int row, int col) const

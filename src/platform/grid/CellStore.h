@@ -69,6 +69,13 @@ public:
     // 0 also for values that do not compare).
     int compare(int rowA, int rowB, int col) const;
 
+    bool isText(int row, int col) const;
+    // The rows from `firstRow` on whose texts may be the widest of the column: every text and
+    // every value of no kind of its own, one row of each distinct day and other value, and of the
+    // numbers one row of each distinct value, or with `numbersByMagnitude` (a format writing
+    // them with fixed decimals) the largest of each sign and number of whole digits.
+    std::vector<int> widthCandidates(int col, int firstRow, bool numbersByMagnitude) const;
+
     const StoredStyle& style(int row, int col) const;
     void setForeColor(int row, int col, const QColor& colour);
     void setBackColor(int row, int col, const QColor& colour);

@@ -3,6 +3,7 @@
 #include "platform/grid/CellFormat.h"
 #include "platform/grid/CellStore.h"
 #include "platform/grid/FlexGridModel.h"
+#include "platform/grid/TextWidths.h"
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
@@ -183,16 +184,37 @@ void FlexGrid::setRowHeight(int row, int twips)
 
 void FlexGrid::autoSizeColumn(int col, int extraTwips)
 {
+    if (col < 0 || col >= columnCount())
+        return;
     const QFontMetrics metrics(font());
+    TextWidths widths(metrics);
+    int widest = 0;
     // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
     QSet<QString> measured;
-    int widest = 0;
-    for (int r = 0; r < rowCount(); ++r) {
-        const QString text = TextMatrix(r, col);
+    auto measure = [&](const QString& text) {
         if (!measured.contains(text)) {
             measured.insert(text);
             widest = std::max(widest, metrics.horizontalAdvance(text));
         }
+    };
+    for (int r = 0; r < std::min(FixedRows(), rowCount()); ++r)
+        measure(TextMatrix(r, col));
+    const QString format = ColFormat(col);
+    const bool byMagnitude = isFixedDecimalsFormat(format) && widths.digitsEquallyWide();
+    // Texts shown as they are: measured from the widest guess down, while a guess can still win.
+    std::vector<std::pair<int, int>> guesses;
+    for (int r : store().widthCandidates(col, FixedRows(), byMagnitude)) {
+        if (format.isEmpty() && store().isText(r, col))
+            guesses.emplace_back(widths.guess(TextMatrix(r, col)), r);
+        else
+            measure(TextMatrix(r, col));
+    }
+    std::sort(guesses.begin(), guesses.end(), std::greater<>());
+    for (const auto& [guess, row] : guesses) {
+        const QString text = TextMatrix(row, col);
+        if (guess + widths.slack(text) < widest)
+            break;
+        measure(text);
     }
     int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
     if (colWidthMax_ > 0)

@@ -1,6 +1,7 @@
 // The flex grid: formats, subtotal rows, merging and sorting.
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
@@ -264,6 +265,42 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
     EXPECT_EQ(grid.currentRow(), 3);
     EXPECT_EQ(grid.currentColumn(), 1);
     EXPECT_EQ(currentRows, QList<int>{3});
+}
+
+}  // namespace
+}  // namespace zelvo::grid
+
+namespace zelvo::grid {
+namespace {
+
+TEST(FlexGrid, AutoSizeFindsTheWidestTextWithoutMeasuringEveryCell)
+{
+    FlexGrid::setFormatter([](const QVariant& v, const QString& f) {
+        return f.isEmpty() ? v.toString() : QString::number(gridNumber(v), 'f', 2).replace(u'.', u',');
+    });
+    FlexGrid grid;
+    grid.setCols(4);
+    // Narrow long texts and a wide short one; amounts whose widest is a negative one that rounds
+    // up to a longer text; days that repeat.
+    const QStringList texts{QStringLiteral("iiiiiiiiiiii"), QStringLiteral("WWWWWWW"), QStringLiteral("lllllllllll"), QString()};
+    const QList<double> amounts{12.5, -9.999, 999.99, -3, 0.004, 5, 99.5};
+    const int rows = 40;
+    grid.setRows(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        grid.setTextMatrix(r, 1, texts[r % texts.size()]);
+        grid.setTextMatrix(r, 2, QVariant::fromValue(*Currency::fromDouble(amounts[r % amounts.size()])));
+        grid.setTextMatrix(r, 3, QDateTime(QDate(2011, 1 + r % 3, 1), QTime(), Qt::UTC));
+    }
+    grid.setColFormat(2, QStringLiteral("#####0.00"));
+    const QFontMetrics metrics(grid.font());
+    for (int col = 1; col < 4; ++col) {
+        int widest = 0;
+        for (int r = 0; r <= rows; ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, col)));
+        grid.autoSizeColumn(col);
+        EXPECT_EQ(grid.columnWidth(col), ui::twipsToPixels(ui::pixelsToTwips(widest + 6))) << col;
+    }
+    FlexGrid::setFormatter({});
 }
 
 }  // namespace
