@@ -65,14 +65,13 @@ FlexGrid::FlexGrid(QWidget* parent)
             });
 }
 
-FlexGrid::~FlexGrid() = default;
-
 const CellStore& FlexGrid::store() const
 {
     return model_->cells();
 }
 
-void FlexGrid::changeCell(int row, int col, const std::function<void(CellStore&)>& change)
+template <typename Change>
+void FlexGrid::changeCell(int row, int col, Change change)
 {
     if (isCell(row, col))
         model_->changeCells(row, row, col, col, change);

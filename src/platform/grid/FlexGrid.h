@@ -26,7 +26,6 @@ public:
     enum MergeMode { MergeNever = 0, MergeFree = 1, MergeRestrictRows = 2, MergeRestrictColumns = 3, MergeRestrictAll = 4 };
 
     explicit FlexGrid(QWidget* parent = nullptr);
-    ~FlexGrid() override;
 
     // The grid's edit events: BeforeEdit may refuse an editor about to open on a cell (false);
     // AfterEdit follows the edited text's arrival in the cell.
@@ -142,7 +141,8 @@ private:
     const CellStore& store() const;
     bool isCell(int row, int col) const { return row >= 0 && row < rowCount() && col >= 0 && col < columnCount(); }
     // Runs a change on one cell's entry in the store and repaints the cell.
-    void changeCell(int row, int col, const std::function<void(CellStore&)>& change);
+    template <typename Change>
+    void changeCell(int row, int col, Change change);
 
     FlexGridModel* model_;
     int fixedCols_ = 1;

@@ -4,6 +4,8 @@
 
 #include <QBrush>
 
+#include <utility>
+
 namespace zelvo::grid {
 
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -14,8 +16,7 @@ void FlexGridModel::setFormat(int col, const QString& format)
     if (col < 0 || col >= cells_.cols())
         return;
     cells_.dropShownTexts(col);
-    if (shownRows_ > 0)
-        emit dataChanged(index(0, col), index(shownRows_ - 1, col), {Qt::DisplayRole});
+    noteChanged(0, shownRows_ - 1, col, col);
 }
 
 void FlexGridModel::setColEditable(int col, bool editable)
@@ -41,6 +42,7 @@ void FlexGridModel::resize(int rows, int cols)
 {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
+    flushChanges();
     const int oldCols = cells_.cols();
     if (cols < oldCols) {
         beginRemoveColumns({}, cols, oldCols - 1);
@@ -61,6 +63,7 @@ void FlexGridModel::insertRowsAt(int row, int count)
 {
     if (count <= 0 || row < 0 || row > shownRows_)
         return;
+    flushChanges();
     beginInsertRows({}, row, row + count - 1);
     cells_.insertRows(row, count);
     shownRows_ += count;
@@ -72,6 +75,7 @@ void FlexGridModel::removeRowsAt(int row, int count)
     count = std::min(count, shownRows_ - row);
     if (count <= 0 || row < 0)
         return;
+    flushChanges();
     beginRemoveRows({}, row, row + count - 1);
     cells_.removeRows(row, count);
     shownRows_ -= count;
@@ -80,6 +84,7 @@ void FlexGridModel::removeRowsAt(int row, int count)
 
 std::vector<int> FlexGridModel::insertRowsBefore(const std::vector<int>& before)
 {
+    flushChanges();
     const std::vector<int> inserted = cells_.insertRowsBefore(before);
     // The view is told of the rows one by one, in the order that gives each its final place.
     for (int row : inserted) {
@@ -103,6 +108,7 @@ void FlexGridModel::keepRows(const std::vector<bool>& keep)
     }
     if (removed.empty())
         return;
+    flushChanges();
     cells_.keepRows(keep);
     // From the last run up, so that the runs above keep their places.
     for (auto run = removed.rbegin(); run != removed.rend(); ++run) {
@@ -112,12 +118,39 @@ void FlexGridModel::keepRows(const std::vector<bool>& keep)
     }
 }
 
-void FlexGridModel::changeCells(int firstRow, int lastRow, int firstCol, int lastCol,
-                                const std::function<void(CellStore&)>& change)
+void FlexGridModel::noteChanged(int firstRow, int lastRow, int firstCol, int lastCol)
 {
-    change(cells_);
-    if (firstRow <= lastRow && firstCol <= lastCol)
-        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+    if (firstRow > lastRow || firstCol > lastCol)
+        return;
+    if (changed_) {
+        changed_->firstRow = std::min(changed_->firstRow, firstRow);
+        changed_->lastRow = std::max(changed_->lastRow, lastRow);
+        changed_->firstCol = std::min(changed_->firstCol, firstCol);
+        changed_->lastCol = std::max(changed_->lastCol, lastCol);
+    } else {
+        changed_ = Range{firstRow, lastRow, firstCol, lastCol};
+    }
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushQueued_ = false;
+                flushChanges();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void FlexGridModel::flushChanges()
+{
+    if (!changed_)
+        return;
+    const Range range = *std::exchange(changed_, std::nullopt);
+    const int lastRow = std::min(range.lastRow, shownRows_ - 1);
+    const int lastCol = std::min(range.lastCol, cells_.cols() - 1);
+    if (range.firstRow <= lastRow && range.firstCol <= lastCol)
+        emit dataChanged(index(range.firstRow, range.firstCol), index(lastRow, lastCol));
 }
 
 bool FlexGridModel::replaceRows(int firstRow, int firstCol,

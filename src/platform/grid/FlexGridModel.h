@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zelvo::grid {
@@ -40,7 +41,12 @@ public:
     void keepRows(const std::vector<bool>& keep);
     // Runs `change` on the store and tells the view that the cells in the rows and columns given
     // changed. The change keeps the number of rows and columns.
-    void changeCells(int firstRow, int lastRow, int firstCol, int lastCol, const std::function<void(CellStore&)>& change);
+    template <typename Change>
+    void changeCells(int firstRow, int lastRow, int firstCol, int lastCol, Change change)
+    {
+        change(cells_);
+        noteChanged(firstRow, lastRow, firstCol, lastCol);
+    }
     // Replaces the rows from `firstRow` on by those a source adds (see FlexGrid::fillRows).
     bool replaceRows(int firstRow, int firstCol, const std::function<bool(const std::function<void(const QVariantList&)>&)>& source);
 
@@ -50,7 +56,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // Cells changed one by one (a red row, a bold heading) are told to the view together, as one
+    // range, once the event loop turns or before rows or columns come or go.
+    void noteChanged(int firstRow, int lastRow, int firstCol, int lastCol);
+    void flushChanges();
+
     CellStore cells_;
+    struct Range {
+        int firstRow, lastRow, firstCol, lastCol;
+    };
+    std::optional<Range> changed_;
+    bool flushQueued_ = false;
     // The rows the view has been told of; differs from the store's only while rows are being
     // inserted or removed in bulk.
     int shownRows_ = 0;
