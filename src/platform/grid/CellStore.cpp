@@ -42,6 +42,7 @@ template <typename Apply>
 void CellStore::forEachRowVector(Apply apply)
 {
     for (Column& column : columns_) {
+        ++column.version;
         apply(column.kinds);
         apply(column.payload);
         if (!column.styles.empty())
@@ -138,7 +139,7 @@ void CellStore::reorderRows(int first, const std::vector<int>& order)
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        column = Column();
+        column = Column{{}, {}, {}, {}, {}, column.version + 1};
         column.kinds.resize(size_t(rows_));
         column.payload.resize(size_t(rows_));
     }
@@ -208,6 +209,7 @@ QVariant CellStore::value(int row, int col) const
 
 void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
 {
+    ++column.version;
     column.kinds[size_t(row)] = kind;
     column.payload[size_t(row)] = payload;
 }
@@ -221,6 +223,7 @@ void CellStore::setValue(int row, int col, const QVariant& value)
         put(column, row, Null, 0);
     } else if (type == QMetaType::QString) {
         if (was == Text) {
+            ++column.version;
             column.texts[size_t(column.payload[size_t(row)])] = value.toString();
             return;
         }
@@ -253,6 +256,7 @@ void CellStore::putOther(int row, int col, Other&& other)
 {
     Column& column = columns_[size_t(col)];
     if (kindAt(row, col) == Others) {
+        ++column.version;
         column.others[size_t(column.payload[size_t(row)])] = std::move(other);
         return;
     }
@@ -355,7 +359,7 @@ bool CellStore::isText(int row, int col) const
     return kindAt(row, col) == Text;
 }
 
-std::vector<int> CellStore::widthCandidates(int col, int firstRow, bool numbersByMagnitude) const
+std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
 {
     const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
@@ -370,8 +374,10 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, bool numbersB
             rows.push_back(r);
             continue;
         }
-        const bool number = kind == Int || kind == LongLong || kind == Double || kind == Money;
-        if (number && numbersByMagnitude) {
+        const bool whole = kind == Int || kind == LongLong;
+        const bool evenNumber = even == EvenNumbers::All ? whole || kind == Double || kind == Money
+                                                          : even == EvenNumbers::Whole && whole;
+        if (evenNumber) {
             const double value = this->number(r, col);
             const double magnitude = std::fabs(value);
             const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;

@@ -70,11 +70,15 @@ public:
     int compare(int rowA, int rowB, int col) const;
 
     bool isText(int row, int col) const;
+    // Which numbers are written as long as any other of their sign and number of whole digits.
+    enum class EvenNumbers { None, Whole, All };
     // The rows from `firstRow` on whose texts may be the widest of the column: every text and
-    // every value of no kind of its own, one row of each distinct day and other value, and of the
-    // numbers one row of each distinct value, or with `numbersByMagnitude` (a format writing
-    // them with fixed decimals) the largest of each sign and number of whole digits.
-    std::vector<int> widthCandidates(int col, int firstRow, bool numbersByMagnitude) const;
+    // every value of no kind of its own, one row of each distinct day and other value, and of
+    // the numbers one row of each distinct value, or for those `even` names the largest of each
+    // sign and number of whole digits.
+    std::vector<int> widthCandidates(int col, int firstRow, EvenNumbers even) const;
+    // Counts the changes to a column's cells (rows added, removed or moved change every column).
+    quint64 version(int col) const { return columns_[size_t(col)].version; }
 
     const StoredStyle& style(int row, int col) const;
     void setForeColor(int row, int col, const QColor& colour);
@@ -98,6 +102,7 @@ private:
         std::vector<uint16_t> styles;  // empty until a cell of the column has a style
         std::vector<QString> texts;    // the column's texts, by index
         std::vector<Other> others;     // values of other types, by index
+        quint64 version = 0;
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }

@@ -185,8 +185,23 @@ void FlexGrid::autoSizeColumn(int col, int extraTwips)
 {
     if (col < 0 || col >= columnCount())
         return;
+    int twips = ui::pixelsToTwips(widestText(col) + 6) + extraTwips;
+    if (colWidthMax_ > 0)
+        twips = std::min(twips, colWidthMax_);
+    setColWidth(col, twips);
+}
+
+int FlexGrid::widestText(int col) const
+{
+    const QString format = ColFormat(col);
+    const MeasuredColumn known{store().version(col), format, font(), FixedRows(), 0};
+    const auto cached = measuredColumns_.constFind(col);
+    if (cached != measuredColumns_.constEnd() && cached->sameCells(known))
+        return cached->widest;
+
     const QFontMetrics metrics(font());
     TextWidths widths(metrics);
+    const bool evenDigits = widths.digitsEquallyWide();
     int widest = 0;
     // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
     QSet<QString> measured;
@@ -198,11 +213,14 @@ void FlexGrid::autoSizeColumn(int col, int extraTwips)
     };
     for (int r = 0; r < std::min(FixedRows(), rowCount()); ++r)
         measure(TextMatrix(r, col));
-    const QString format = ColFormat(col);
-    const bool byMagnitude = isFixedDecimalsFormat(format) && widths.digitsEquallyWide();
+    // Numbers as long as others are as wide as them where every digit is.
+    CellStore::EvenNumbers even = CellStore::EvenNumbers::None;
+    if (evenDigits)
+        even = format.isEmpty() ? CellStore::EvenNumbers::Whole
+                                : isFixedDecimalsFormat(format) ? CellStore::EvenNumbers::All : even;
     // Texts shown as they are: measured from the widest guess down, while a guess can still win.
     std::vector<std::pair<int, int>> guesses;
-    for (int r : store().widthCandidates(col, FixedRows(), byMagnitude)) {
+    for (int r : store().widthCandidates(col, FixedRows(), even)) {
         if (format.isEmpty() && store().isText(r, col))
             guesses.emplace_back(widths.guess(TextMatrix(r, col)), r);
         else
@@ -210,15 +228,18 @@ void FlexGrid::autoSizeColumn(int col, int extraTwips)
     }
     std::sort(guesses.begin(), guesses.end(), std::greater<>());
     for (const auto& [guess, row] : guesses) {
-        const QString text = TextMatrix(row, col);
+        QString text = TextMatrix(row, col);
         if (guess + widths.slack(text) < widest)
             break;
+        // Texts that differ only in their digits ("Lasku 1021", "Lasku 1022") are as wide.
+        if (evenDigits)
+            std::replace_if(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }, u'0');
         measure(text);
     }
-    int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
-    if (colWidthMax_ > 0)
-        twips = std::min(twips, colWidthMax_);
-    setColWidth(col, twips);
+    MeasuredColumn result = known;
+    result.widest = widest;
+    measuredColumns_.insert(col, result);
+    return widest;
 }
 
 void FlexGrid::setMergeCells(int mode)

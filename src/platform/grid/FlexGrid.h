@@ -8,6 +8,7 @@
 #include "platform/grid/GridCells.h"
 
 #include <QColor>
+#include <QHash>
 #include <QTableView>
 #include <functional>
 
@@ -143,6 +144,21 @@ private:
     // Runs a change on one cell's entry in the store and repaints the cell.
     template <typename Change>
     void changeCell(int row, int col, Change change);
+
+    // The width of a column's widest text in pixels, kept until its cells, format or font change.
+    int widestText(int col) const;
+    struct MeasuredColumn {
+        quint64 version;
+        QString format;
+        QFont font;
+        int fixedRows;
+        int widest;
+        bool sameCells(const MeasuredColumn& other) const
+        {
+            return version == other.version && format == other.format && font == other.font && fixedRows == other.fixedRows;
+        }
+    };
+    mutable QHash<int, MeasuredColumn> measuredColumns_;
 
     FlexGridModel* model_;
     int fixedCols_ = 1;
