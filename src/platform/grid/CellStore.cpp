@@ -139,7 +139,9 @@ void CellStore::reorderRows(int first, const std::vector<int>& order)
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        column = Column{{}, {}, {}, {}, {}, column.version + 1};
+        const quint64 version = column.version + 1;
+        column = Column();
+        column.version = version;
         column.kinds.resize(size_t(rows_));
         column.payload.resize(size_t(rows_));
     }
@@ -153,24 +155,33 @@ void CellStore::compactPools(Column& column)
     const auto live = [&column](Kind kind) {
         return size_t(std::count(column.kinds.begin(), column.kinds.end(), uint8_t(kind)));
     };
+    // Cells may share an entry of the pool: each entry kept moves once.
     const auto compact = [&column](Kind kind, auto& pool) {
         std::decay_t<decltype(pool)> kept;
+        std::vector<int64_t> moved(pool.size(), -1);
         for (size_t r = 0; r < column.kinds.size(); ++r) {
             if (column.kinds[r] != kind)
                 continue;
-            kept.push_back(std::move(pool[size_t(column.payload[r])]));
-            column.payload[r] = int64_t(kept.size() - 1);
+            int64_t& to = moved[size_t(column.payload[r])];
+            if (to < 0) {
+                kept.push_back(std::move(pool[size_t(column.payload[r])]));
+                to = int64_t(kept.size() - 1);
+            }
+            column.payload[r] = to;
         }
         pool.swap(kept);
     };
     constexpr size_t Slack = 1024;
-    if (column.texts.size() > Slack && column.texts.size() > 2 * live(Text))
+    if (column.texts.size() > Slack && column.texts.size() > 2 * live(Text)) {
         compact(Text, column.texts);
+        column.shortTexts.clear();
+    }
     if (column.others.size() > Slack && column.others.size() > 2 * live(Others))
         compact(Others, column.others);
     if (column.kinds.empty()) {
         column.texts.clear();
         column.others.clear();
+        column.shortTexts.clear();
     }
 }
 
@@ -217,18 +228,11 @@ void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
 void CellStore::setValue(int row, int col, const QVariant& value)
 {
     Column& column = columns_[size_t(col)];
-    const Kind was = kindAt(row, col);
     const int type = value.typeId();
     if (!value.isValid()) {
         put(column, row, Null, 0);
     } else if (type == QMetaType::QString) {
-        if (was == Text) {
-            ++column.version;
-            column.texts[size_t(column.payload[size_t(row)])] = value.toString();
-            return;
-        }
-        column.texts.push_back(value.toString());
-        put(column, row, Text, int64_t(column.texts.size() - 1));
+        put(column, row, Text, textIndex(column, value.toString()));
     } else if (type == QMetaType::Int) {
         put(column, row, Int, value.toInt());
     } else if (type == QMetaType::LongLong) {
@@ -245,6 +249,24 @@ void CellStore::setValue(int row, int col, const QVariant& value)
     } else {
         putOther(row, col, Other{value, std::nullopt});
     }
+}
+
+int64_t CellStore::textIndex(Column& column, const QString& text)
+{
+    // Short texts repeat (account and party numbers, empty texts): each is kept once, as long as
+    // the column has few of them.
+    constexpr qsizetype ShortText = 16;
+    constexpr qsizetype KnownShortTexts = 4096;
+    if (text.size() <= ShortText) {
+        const auto known = column.shortTexts.constFind(text);
+        if (known != column.shortTexts.constEnd())
+            return *known;
+    }
+    column.texts.push_back(text);
+    const int64_t index = int64_t(column.texts.size() - 1);
+    if (text.size() <= ShortText && column.shortTexts.size() < KnownShortTexts)
+        column.shortTexts.insert(text, index);
+    return index;
 }
 
 void CellStore::setShownValue(int row, int col, const QVariant& value, const QString& text)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -102,12 +103,14 @@ private:
         std::vector<uint16_t> styles;  // empty until a cell of the column has a style
         std::vector<QString> texts;    // the column's texts, by index
         std::vector<Other> others;     // values of other types, by index
+        QHash<QString, int64_t> shortTexts;  // where short texts are in `texts`
         quint64 version = 0;
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
     void put(Column& column, int row, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
+    int64_t textIndex(Column& column, const QString& text);
     template <typename Change>
     void restyle(int row, int col, Change change);
     // Drops the texts and other values no cell points at any more, once they are many.

@@ -305,3 +305,30 @@ TEST(FlexGrid, AutoSizeFindsTheWidestTextWithoutMeasuringEveryCell)
 
 }  // namespace
 }  // namespace zelvo::grid
+
+namespace zelvo::grid {
+namespace {
+
+TEST(FlexGrid, RepeatedTextsStayTheirCellsOwnThroughChangesAndRemovals)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3000);
+    for (int r = 1; r < 3000; ++r)
+        grid.setTextMatrix(r, 1, r % 2 ? QStringLiteral("1910") : QStringLiteral("Pitkä selite numero %1").arg(r));
+    grid.setTextMatrix(1, 1, QStringLiteral("3000"));  // one of the shared account texts changes
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    // Removing most rows drops the texts no cell holds; the rest keep theirs.
+    grid.setRows(6);
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(4, 1), QStringLiteral("Pitkä selite numero 4"));
+    grid.setTextMatrix(5, 1, QStringLiteral("1910"));
+    grid.setTextMatrix(3, 1, QStringLiteral("2000"));
+    EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+}
+
+}  // namespace
+}  // namespace zelvo::grid
