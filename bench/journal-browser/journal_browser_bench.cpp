@@ -28,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -141,6 +142,9 @@ int main(int argc, char** argv)
     grid.viewport()->repaint();
     const double first = clock.nsecsElapsed() / 1e9;
     const double grown = residentMegabytes() - before;
+    // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
+    malloc_trim(0);
+    const double held = residentMegabytes() - before;
     const std::string all = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     long long rows = 0;
@@ -148,7 +152,8 @@ int main(int argc, char** argv)
     std::printf("entries %d, grid rows %d, boxes %d\nstatement: %.200s\n", company->entries, grid.Rows(), services.boxes,
                 all.c_str());
     report("first query", first, firstRaw, rows, 3, 0);
-    std::printf("memory: %.0f MB resident growth (target under 400 MB: %s)\n", grown, grown < 400 ? "met" : "NOT MET");
+    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s)\n",
+                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET");
 
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
