@@ -112,7 +112,7 @@ void TilienValinta::build()
     ok.Move(120, 6200, 1200, 360);
     addControl(ControlKind::TextBox, QStringLiteral("AutoTilinro")).setVisible(false);
     addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(1500, 6250, 5500, 300);
-    QObject::connect(taulukko, &QTableWidget::currentCellChanged, taulukko,
+    QObject::connect(taulukko, &grid::FlexGrid::currentCellChanged, taulukko,
                      [this](int rivi, int, int edellinen, int) {
                          if (rivi != edellinen)
                              riviVaihtui(rivi);
@@ -202,11 +202,7 @@ void TilienValinta::rivitMuotoile()
         const QString nimi = taulukko.cellValue(rivi, NimiSarake).toString();
         taulukko.setTextMatrix(rivi, NimiSarake, QString(2 * qMax(0, sisennys), u' ') + nimi);
         if (tyyppi != -1)
-            if (QTableWidgetItem* solu = taulukko.item(rivi, NimiSarake)) {
-                QFont lihava = solu->font();
-                lihava.setBold(true);
-                solu->setFont(lihava);
-            }
+            taulukko.setCellBold(rivi, NimiSarake, true);
     }
 }
 
@@ -220,13 +216,12 @@ bool TilienValinta::tililleSiirry(const QString& tilinro, bool ylimmäksi)
         siirtoOhjelmasta_ = true;
         taulukko.setCurrentCell(rivi, TilinroSarake);
         siirtoOhjelmasta_ = ennen;
-        QTableWidgetItem* solu = taulukko.item(rivi, TilinroSarake);
         if (ylimmäksi) {
-            taulukko.scrollToItem(solu, QAbstractItemView::PositionAtTop);
+            taulukko.scrollToCell(rivi, TilinroSarake, QAbstractItemView::PositionAtTop);
         } else {
             const int alin = taulukko.rowAt(taulukko.viewport()->height() - 1);
             if (alin >= 0 && rivi > alin)
-                taulukko.scrollToItem(taulukko.item(qMax(1, rivi - 5), TilinroSarake), QAbstractItemView::PositionAtTop);
+                taulukko.scrollToCell(qMax(1, rivi - 5), TilinroSarake, QAbstractItemView::PositionAtTop);
         }
         return true;
     }

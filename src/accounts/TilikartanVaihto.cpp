@@ -121,7 +121,7 @@ void TilikartanVaihto::build()
     taulukko->setCols(Sarakkeita);
     taulukko->vetoAlkaa = [this, taulukko](int rivi, int sarake) {
         taulukko->setCurrentCell(rivi, sarake);
-        HuomautusNäytä(this, taulukko->item(rivi, sarake) ? taulukko->item(rivi, sarake)->text() : QString());
+        HuomautusNäytä(this, taulukko->TextMatrix(rivi, sarake));
         auto* tiedot = new QMimeData;
         tiedot->setData(VedonTyyppi, QByteArray::number(rivi));
         auto* veto = new QDrag(taulukko);
@@ -134,9 +134,9 @@ void TilikartanVaihto::build()
     addWidgetControl(lista, UusiLista).Move(7240, 600, 4600, 7200);
     QObject::connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, lista,
                      [this](int sarake) { UusiTkOtsikkoClick(sarake); });
-    QObject::connect(taulukko, &QTableWidget::itemChanged, taulukko, [this](QTableWidgetItem* solu) {
-        if (solu->column() == Kohde && solu->row() >= 1 && !ohitaMuutokset_)
-            KohdeTarkista(solu->row());
+    QObject::connect(taulukko, &grid::FlexGrid::cellChanged, taulukko, [this](int rivi, int sarake) {
+        if (sarake == Kohde && rivi >= 1 && !ohitaMuutokset_)
+            KohdeTarkista(rivi);
     });
 }
 
@@ -278,11 +278,11 @@ bool TilikartanVaihto::TilitTaulukkoonVanhaTk()
         taulukko.setTextMatrix(r + 1, Vuosisaldo, rivit[r][2]);
         taulukko.setTextMatrix(r + 1, EdVuosisaldo, rivit[r][3]);
         for (const int s : {int(Vuosisaldo), int(EdVuosisaldo)})
-            taulukko.item(r + 1, s)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            taulukko.setCellAlignment(r + 1, s, Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const Siirtopari& pari : SiirtomääritysLue(QDir::current().filePath(SiirtomääritysNimi))) {
         for (int r = 1; r < taulukko.rowCount(); ++r) {
-            if (taulukko.item(r, VanhaNro)->text().trimmed() == pari.vanha) {
+            if (taulukko.TextMatrix(r, VanhaNro).trimmed() == pari.vanha) {
                 taulukko.setTextMatrix(r, Kohde, pari.uusi);
                 KohdeTarkista(r);
             }
@@ -301,8 +301,7 @@ void TilikartanVaihto::KohdeTarkista(int rivi)
     grid::FlexGrid& taulukko = ruudukko();
     const bool ohitettiin = ohitaMuutokset_;
     ohitaMuutokset_ = true;
-    QTableWidgetItem* solu = taulukko.item(rivi, Kohde);
-    const QString numero = solu ? solu->text().trimmed() : QString();
+    const QString numero = taulukko.TextMatrix(rivi, Kohde).trimmed();
     auto väri = [&](const QColor& c) { taulukko.setCellBackColor(rivi, Kohde, c); };
     if (numero.isEmpty()) {
         väri(KirkasSininen);
@@ -315,7 +314,7 @@ void TilikartanVaihto::KohdeTarkista(int rivi)
         taulukko.setTextMatrix(rivi, Kohde, QString());
         väri(KirkasSininen);
     } else {
-        solu->setBackground(QBrush());
+        väri(QColor());
         for (int r = 0; uudetTilit_ && r < uusiTilikartta().model()->rowCount(); ++r) {
             if (uusiTilikartta().cellText(r, 0).trimmed() == numero) {
                 uusiTilikartta().selectRow(r);
@@ -343,7 +342,7 @@ namespace {
 QList<Tilisiirto> RuudukonSiirrot(grid::FlexGrid& taulukko)
 {
     QList<Tilisiirto> siirrot;
-    auto teksti = [&](int r, int s) { return taulukko.item(r, s) ? taulukko.item(r, s)->text() : QString(); };
+    auto teksti = [&](int r, int s) { return taulukko.TextMatrix(r, s); };
     for (int r = 1; r < taulukko.rowCount(); ++r)
         siirrot << Tilisiirto{teksti(r, TilikartanVaihto::VanhaNro), teksti(r, TilikartanVaihto::VanhaNimi),
                               teksti(r, TilikartanVaihto::Kohde)};

@@ -177,9 +177,7 @@ void TITO::ruudukkoAlusta()
     const QStringList otsikot = TitoSarakeotsikot();
     for (int s = 0; s < TitoSarakkeita; ++s) {
         g.setTextMatrix(0, s, otsikot[s]);
-        QFont lihava = g.font();
-        lihava.setBold(true);
-        g.item(0, s)->setFont(lihava);
+        g.setCellBold(0, s, true);
     }
     g.setColWidth(TitoSarakeSuunta, 500);
     g.setColWidth(TitoSarakePvm, 1000);
@@ -419,20 +417,16 @@ void TITO::TitoTiliöinnitFlexRuutuun()
                 g.setCellBackColor(r, s, QColor());
         }
         for (int s : {int(TitoSarakeSuunta), int(TitoSarakeSumma)}) {
-            QFont lihava = g.font();
-            lihava.setBold(true);
-            g.item(r, s)->setFont(lihava);
-            g.item(r, s)->setForeground(TitoVäriRgb(rivi.etuväri));
+            g.setCellBold(r, s, true);
+            g.setCellForeColor(r, s, TitoVäriRgb(rivi.etuväri));
         }
         if (rivi.debetTausta != TitoVäri::Ei)
             g.setCellBackColor(r, TitoSarakeDebet, TitoVäriRgb(rivi.debetTausta));
         if (rivi.kreditTausta != TitoVäri::Ei)
             g.setCellBackColor(r, TitoSarakeKredit, TitoVäriRgb(rivi.kreditTausta));
         if (rivi.huomautus) {
-            QFont lihava = g.font();
-            lihava.setBold(true);
-            g.item(r, TitoSarakeHuomautukset)->setFont(lihava);
-            g.item(r, TitoSarakeHuomautukset)->setForeground(TitoVäriRgb(TitoVäri::Punainen));
+            g.setCellBold(r, TitoSarakeHuomautukset, true);
+            g.setCellForeColor(r, TitoSarakeHuomautukset, TitoVäriRgb(TitoVäri::Punainen));
         }
         if (rivi.rivejäViestissä > 1)
             g.setRowHeight(r, otsikonKorkeus * rivi.rivejäViestissä);

@@ -47,9 +47,7 @@ void TITO::ehdotusruudukkoAlusta()
     const QStringList otsikot = TitoEhdotusotsikot();
     for (int s = 0; s < TitoEhdotusSarakkeita; ++s) {
         g.setTextMatrix(0, s, otsikot[s]);
-        QFont lihava = g.font();
-        lihava.setBold(true);
-        g.item(0, s)->setFont(lihava);
+        g.setCellBold(0, s, true);
     }
     const std::pair<int, int> leveydet[] = {{EhdotusSuunta, 500},         {EhdotusDebet, 1500},
                                             {EhdotusKredit, 1500},        {EhdotusKäyttölkm, 1000},
@@ -112,11 +110,9 @@ void TITO::ehdotusSuuntaAseta(int rivi, const QString& suunta)
 {
     grid::FlexGrid& g = TiliöintiehdotuksetFlex();
     g.setTextMatrix(rivi, EhdotusSuunta, suunta);
-    QFont lihava = g.font();
-    lihava.setBold(true);
-    g.item(rivi, EhdotusSuunta)->setFont(lihava);
+    g.setCellBold(rivi, EhdotusSuunta, true);
     if (!suunta.isEmpty())
-        g.item(rivi, EhdotusSuunta)->setForeground(TitoVäriRgb(suunta == TitoOtto ? TitoVäri::Tummanpunainen : TitoVäri::Vihreä));
+        g.setCellForeColor(rivi, EhdotusSuunta, TitoVäriRgb(suunta == TitoOtto ? TitoVäri::Tummanpunainen : TitoVäri::Vihreä));
 }
 
 void TITO::ehdotusriviLisää()

@@ -233,7 +233,7 @@ void TITO::ehdotusTilioterivistä()
     EhdotusRivi = kohde;
     EhdotusSarake = tilisarake;
     FokusAseta(&c(TitoEhdotusruudukko));
-    ehdotus.scrollToItem(ehdotus.item(kohde, tilisarake), QAbstractItemView::PositionAtTop);
+    ehdotus.scrollToCell(kohde, tilisarake, QAbstractItemView::PositionAtTop);
 }
 
 }  // namespace zelvo

@@ -8,8 +8,9 @@
 #include "platform/jet/Recordset.h"
 
 #include <QList>
-#include <utility>
 #include <QVariantList>
+#include <numeric>
+#include <utility>
 
 namespace zelvo {
 
@@ -44,15 +45,6 @@ void Datakontrolli::taulukkoTäytä()
 {
     grid::FlexGrid& t = *taulukko_;
     jet::Recordset& rs = *tietue_;
-    // The rows are read first, so that the grid grows once.
-    QList<QVariantList> rivit;
-    for (bool on = rs.moveFirst(); on && rs.hasCurrentRecord(); on = rs.moveNext()) {
-        QVariantList arvot;
-        arvot.reserve(rs.fieldCount());
-        for (int k = 0; k < rs.fieldCount(); ++k)
-            arvot.append(rs.value(k).value_or(QVariant()));
-        rivit.append(std::move(arvot));
-    }
     t.setRedraw(false);
     t.clearSpans();
     t.clearContents();
@@ -64,8 +56,23 @@ void Datakontrolli::taulukkoTäytä()
     t.setTextMatrix(0, 0, QString());
     for (int k = 0; k < rs.fieldCount(); ++k)
         t.setTextMatrix(0, k + 1, rs.field(k).def.name);
-    t.setRows(int(rivit.size()) + 1);
-    t.setRowValues(1, 1, rivit);
+    // A query's rows go into the grid in one pass over its statement, without the recordset
+    // keeping them; a table's are read by moving through it.
+    t.fillRows(1, [&rs](const grid::FlexGrid::AddRow& lisää) {
+        if (rs.type() == jet::RecordsetType::Dynaset) {
+            QList<int> kentät(rs.fieldCount());
+            std::iota(kentät.begin(), kentät.end(), 0);
+            return rs.scanFields(kentät, lisää);
+        }
+        QVariantList arvot;
+        for (bool on = rs.moveFirst(); on && rs.hasCurrentRecord(); on = rs.moveNext()) {
+            arvot.clear();
+            for (int k = 0; k < rs.fieldCount(); ++k)
+                arvot.append(rs.value(k).value_or(QVariant()));
+            lisää(arvot);
+        }
+        return true;
+    });
     t.setRedraw(true);
 }
 

@@ -192,11 +192,8 @@ void PäiväkirjanSelaus::punaisetRivit()
     for (int r = 0; r < taulukko.Rows(); ++r) {
         if (grid::gridNumber(taulukko.cellValue(r, sarake)) >= 0)
             continue;
-        for (int s = 0; s < taulukko.Cols(); ++s) {
-            if (!taulukko.item(r, s))
-                taulukko.setTextMatrix(r, s, QVariant());
-            taulukko.item(r, s)->setForeground(Kirkkaanpunainen);
-        }
+        for (int s = 0; s < taulukko.Cols(); ++s)
+            taulukko.setCellForeColor(r, s, Kirkkaanpunainen);
     }
 }
 

@@ -58,7 +58,7 @@ void PäiväkirjanSelaus::build()
     auto* taulukko = new grid::FlexGrid;
     addWidgetControl(taulukko, QStringLiteral("vsFlexGrid1")).Move(0, 0, Leveys, 2535);
     data_.sido(taulukko);
-    QObject::connect(taulukko, &QTableWidget::currentCellChanged, taulukko,
+    QObject::connect(taulukko, &grid::FlexGrid::currentCellChanged, taulukko,
                      [this](int rivi, int, int edellinen, int) { riviVaihtui(rivi, edellinen); });
 
     // The criteria panel: its rows are made from element 1 when the query fields are known.

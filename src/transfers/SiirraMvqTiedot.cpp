@@ -168,7 +168,7 @@ void SiirräMvqTiedot::build()
         if (tilit_ && sarake >= 0 && sarake < tilit_->fieldCount())
             TilikarttaLajittele(tilit_->field(sarake).def.name);
     });
-    QObject::connect(kartta, &QTableWidget::cellChanged, kartta, [this](int rivi, int sarake) {
+    QObject::connect(kartta, &grid::FlexGrid::cellChanged, kartta, [this](int rivi, int sarake) {
         if (sarake == KohdeSarake && rivi >= 1 && flex().updatesEnabled())
             KohdeTarkista(rivi);
     });
@@ -289,10 +289,8 @@ bool SiirräMvqTiedot::MvqTilitTaulukkoon()
     }
     // Only the target is typed.
     kartta.setAllowUpdate(true);
-    for (int r = 1; r < kartta.Rows(); ++r)
-        for (int s : {0, 1, 3, 4})
-            if (QTableWidgetItem* solu = kartta.item(r, s))
-                solu->setFlags(solu->flags() & ~Qt::ItemIsEditable);
+    for (int s : {0, 1, 3, 4})
+        kartta.setColEditable(s, false);
     for (int s = 0; s < 5; ++s)
         kartta.autoSizeColumn(s);
     kartta.setRedraw(true);

@@ -161,8 +161,7 @@ void Tositepohjat::ruudukkoAlusta()
     for (int s = 0; s < PohjaSarakkeita; ++s) {
         const Pohjasarake& sarake = Pohjasarakkeet[s];
         g.setTextMatrix(0, s, QString::fromUtf16(sarake.otsikko));
-        if (QTableWidgetItem* otsikko = g.item(0, s))
-            otsikko->setFont(lihava);
+        g.setCellFont(0, s, lihava);
         g.setColWidth(s, sarake.leveys);
         const bool piilossa = s == 0
                               || (sarake.kytkin && LukuTekstistä(KenttäLue(ParametritNro, QString::fromUtf16(sarake.kytkin)).toString()) == 0);

@@ -149,8 +149,8 @@ TEST_F(TilienValintaTest, HeadingLinesAreIndentedBoldAndEmptied)
     EXPECT_EQ(t.TextMatrix(rivi("VASTAAVAA"), 4), QStringLiteral("  VASTAAVAA"));
     EXPECT_EQ(t.TextMatrix(rivi("YHTEENSÄ"), 4), QStringLiteral("    YHTEENSÄ"));
     EXPECT_EQ(t.TextMatrix(rivi("Pankkitili"), 4), QStringLiteral("          Pankkitili"));
-    EXPECT_TRUE(t.item(rivi("VASTAAVAA"), 4)->font().bold());
-    EXPECT_FALSE(t.item(rivi("Pankkitili"), 4)->font().bold());
+    EXPECT_TRUE(t.cellFontAt(rivi("VASTAAVAA"), 4).bold());
+    EXPECT_FALSE(t.cellFontAt(rivi("Pankkitili"), 4).bold());
     EXPECT_EQ(t.TextMatrix(rivi("VASTAAVAA"), 2), QString());
     EXPECT_EQ(t.TextMatrix(rivi("VASTAAVAA"), 5), QString());
     EXPECT_EQ(t.TextMatrix(rivi("VASTAAVAA"), 1), QStringLiteral("1000"));
@@ -187,7 +187,7 @@ TEST_F(TilienValintaTest, StartAccountMovesAndKeysClose)
     QTest::keyClick(&t, Qt::Key_Escape);
     EXPECT_FALSE(w.Visible());
     w.Aloitus();
-    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, t.visualItemRect(t.item(1, 2)).center());
+    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, t.cellRect(1, 2).center());
     EXPECT_FALSE(w.Visible());
 }
 

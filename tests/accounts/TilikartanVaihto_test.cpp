@@ -50,8 +50,7 @@ protected:
     }
     static QString solu(TilikartanVaihto& ikkuna, int rivi, int sarake)
     {
-        auto* s = ikkuna.ruudukko().item(rivi, sarake);
-        return s ? s->text() : QString();
+        return ikkuna.ruudukko().TextMatrix(rivi, sarake);
     }
     static int rivi(TilikartanVaihto& ikkuna, const QString& tilinro)
     {
@@ -63,7 +62,7 @@ protected:
     static void kirjoitaKohde(TilikartanVaihto& ikkuna, int r, const QString& kohde)
     {
         // As the cell editor commits an edit: the cell's text changes.
-        ikkuna.ruudukko().item(r, TilikartanVaihto::Kohde)->setText(kohde);
+        ikkuna.ruudukko().setTextMatrix(r, TilikartanVaihto::Kohde, kohde);
     }
 
     test::Tilikanta kanta;

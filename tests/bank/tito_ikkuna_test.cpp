@@ -172,9 +172,9 @@ TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Pano"));
     EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("3000"));
     EXPECT_FALSE(g.TextMatrix(1, 8).isEmpty());
-    EXPECT_EQ(g.item(1, 0)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(g.cellForeColor(1, 0), QColor(0, 128, 0));
     EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("Otto"));
-    EXPECT_EQ(g.item(2, 0)->foreground().color(), QColor(128, 0, 0));
+    EXPECT_EQ(g.cellForeColor(2, 0), QColor(128, 0, 0));
     EXPECT_EQ(g.cellBackColor(2, 3), QColor(255, 0, 255));
     EXPECT_EQ(g.TextMatrix(2, 14), QStringLiteral("KORJAUS!"));
     EXPECT_TRUE(c(ikkuna, QStringLiteral("KatsoHuomautuksetLabel")).Visible());
@@ -332,7 +332,7 @@ TEST_F(TitoIkkunaTest, SuggestionRulesPostTheReadAndAreEditedInTheirGrid)
     EXPECT_EQ(e.TextMatrix(0, 16), QStringLiteral("Jako tileille"));
     EXPECT_TRUE(e.isColumnHidden(17));
     EXPECT_EQ(e.TextMatrix(1, 0), QStringLiteral("Otto"));
-    EXPECT_EQ(e.item(1, 0)->foreground().color(), QColor(128, 0, 0));
+    EXPECT_EQ(e.cellForeColor(1, 0), QColor(128, 0, 0));
     EXPECT_EQ(e.TextMatrix(1, 3), QStringLiteral("Ostot"));
     EXPECT_EQ(e.TextMatrix(2, 0), QStringLiteral("Pano"));
     EXPECT_EQ(e.TextMatrix(2, 16), QStringLiteral("JAKO:ENNPID\r\n01 3000,a\r\n02 3010,b"));
@@ -379,7 +379,7 @@ TEST_F(TitoIkkunaTest, SuggestionRulesPostTheReadAndAreEditedInTheirGrid)
     e.setTextMatrix(1, 2, QStringLiteral("OST"));
     e.AfterEdit(1, 2);
     EXPECT_EQ(e.TextMatrix(1, 0), QStringLiteral("Pano"));
-    EXPECT_EQ(e.item(1, 0)->foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(e.cellForeColor(1, 0), QColor(0, 128, 0));
     EXPECT_TRUE(e.TextMatrix(1, 1).isEmpty());
     EXPECT_EQ(e.TextMatrix(1, 2), QStringLiteral("OST"));
     EXPECT_EQ(e.TextMatrix(1, 3), QStringLiteral("Ostot"));

@@ -263,8 +263,8 @@ TEST_F(Päiväkirja, RedPassColoursNegativeEntriesAndTheGrandTotal)
     ASSERT_TRUE(g.isSubtotalRow(viimeinen));
     EXPECT_EQ(g.cellValue(viimeinen, sarake(g, QStringLiteral("Vienti_euro"))).toDouble(), -10);
     for (int r : {rivi(g, QStringLiteral("1910")), viimeinen})
-        EXPECT_EQ(g.item(r, 1)->foreground().color(), QColor(255, 0, 0)) << r;
-    EXPECT_NE(g.item(rivi(g, QStringLiteral("6800")), 1)->foreground().color(), QColor(255, 0, 0));
+        EXPECT_EQ(g.cellForeColor(r, 1), QColor(255, 0, 0)) << r;
+    EXPECT_NE(g.cellForeColor(rivi(g, QStringLiteral("6800")), 1), QColor(255, 0, 0));
 }
 
 TEST_F(Päiväkirja, StartingWhileOpenKeepsTheTypedCriteria)

@@ -129,8 +129,8 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     EXPECT_EQ(kartta.TextMatrix(1, 2), QStringLiteral("9999"));
     EXPECT_EQ(kartta.cellBackColor(1, 2), QColor(0, 255, 0));
     EXPECT_EQ(kartta.cellBackColor(2, 2), QColor(0, 0, 255));
-    EXPECT_TRUE(kartta.item(1, 2)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(kartta.item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(kartta.model()->flags(kartta.model()->index(1, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(kartta.model()->flags(kartta.model()->index(1, 1)) & Qt::ItemIsEditable);
 
     // A heading account typed is refused and emptied.
     ui.shown.clear();

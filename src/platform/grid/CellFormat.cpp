@@ -41,6 +41,17 @@ QString formattedCell(const QVariant& value, const QString& format)
     return installed()(value, format);
 }
 
+bool isFixedDecimalsFormat(const QString& format)
+{
+    const bool numberCharacters = std::all_of(format.begin(), format.end(), [](QChar c) {
+        return c == u'0' || c == u'#' || c == u'.' || c == u',' || c == u' ';
+    });
+    const qsizetype point = format.lastIndexOf(QLatin1Char('.'));
+    const QStringView decimals = point < 0 ? QStringView() : QStringView(format).mid(point + 1);
+    return !format.isEmpty() && numberCharacters && format.count(QLatin1Char('.')) <= 1
+        && std::all_of(decimals.begin(), decimals.end(), [](QChar c) { return c == u'0'; });
+}
+
 double roundedTotal(double sum, const QString& format)
 {
     const int decimals = formatDecimals(format);

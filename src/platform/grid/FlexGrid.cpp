@@ -1,7 +1,9 @@
 #include "platform/grid/FlexGrid.h"
 
 #include "platform/grid/CellFormat.h"
-#include "platform/grid/RecordsetModel.h"
+#include "platform/grid/CellStore.h"
+#include "platform/grid/FlexGridModel.h"
+#include "platform/grid/TextWidths.h"
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
@@ -9,24 +11,24 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <numeric>
 
 namespace zelvo::grid {
 
 namespace {
 
-// Marks a subtotal row: the grouping column it was made for (-1 for the grand total), on column 0.
-constexpr int SubtotalRole = Qt::UserRole + 1;
-constexpr int ValueRole = Qt::UserRole;
+// Marks a subtotal row in the store: the grouping column it was made for (-1 for the grand total).
+int subtotalMark(int groupOn) { return groupOn + 2; }
 
 // Adds up a column's values: money exactly, other numbers in double precision.
 class ColumnSum {
 public:
-    void add(const QVariant& value)
+    void add(const CellStore& cells, int row, int col)
     {
-        if (value.typeId() == qMetaTypeId<Currency>())
-            money_ += value.value<Currency>();
+        if (cells.isMoney(row, col))
+            money_ += cells.money(row, col);
         else
-            other_ += gridNumber(value);
+            other_ += cells.number(row, col);
     }
     double total(const QString& format) const { return roundedTotal(money_.toDouble() + other_, format); }
 
@@ -43,23 +45,58 @@ void FlexGrid::setFormatter(Formatter f)
 }
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(parent),
+    : QTableView(parent),
       CellEditing(static_cast<QAbstractItemView&>(*this),
                   [this](const QModelIndex& index, const QString& text) {
                       setTextMatrix(index.row(), index.column(), text);
                       if (AfterEdit)
                           AfterEdit(index.row(), index.column());
-                  })
+                  }),
+      model_(new FlexGridModel(this))
 {
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setMouseTracking(true);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                emit currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+            });
+}
+
+const CellStore& FlexGrid::store() const
+{
+    return model_->cells();
+}
+
+template <typename Change>
+void FlexGrid::changeCell(int row, int col, Change change)
+{
+    if (isCell(row, col))
+        model_->changeCells(row, row, col, col, change);
+}
+
+int FlexGrid::rowCount() const { return model_->rowCount(); }
+void FlexGrid::setRowCount(int rows) { model_->resize(rows, columnCount()); }
+int FlexGrid::columnCount() const { return model_->columnCount(); }
+void FlexGrid::setColumnCount(int cols) { model_->resize(rowCount(), cols); }
+void FlexGrid::insertRow(int row) { model_->insertRowsAt(row, 1); }
+void FlexGrid::removeRow(int row) { model_->removeRowsAt(row, 1); }
+int FlexGrid::FixedRows() const { return model_->fixedRows(); }
+void FlexGrid::setFixedRows(int rows) { model_->setFixedRows(rows); }
+int FlexGrid::FixedCols() const { return fixedCols_; }
+void FlexGrid::setFixedCols(int cols) { fixedCols_ = cols; }
+QString FlexGrid::ColFormat(int col) const { return model_->format(col); }
+
+void FlexGrid::clearContents()
+{
+    model_->changeCells(0, rowCount() - 1, 0, columnCount() - 1, [](CellStore& cells) { cells.clearCells(); });
 }
 
 bool FlexGrid::cellEditable(const QModelIndex& index) const
 {
-    return index.row() >= fixedRows_ && index.column() >= fixedCols_ && !isSubtotalRow(index.row());
+    return index.row() >= FixedRows() && index.column() >= fixedCols_ && !isSubtotalRow(index.row());
 }
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -70,84 +107,56 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger) != 0;
     if (opens && BeforeEdit && !BeforeEdit(index.row(), index.column()))
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     if (!typeIntoNewEditor(*event))
-        QTableWidget::keyPressEvent(event);
-}
-
-QTableWidgetItem* FlexGrid::itemAt(int row, int col)
-{
-    QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row, col, it);
-    }
-    return it;
+        QTableView::keyPressEvent(event);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
+    return isCell(row, col) ? model_->text(row, col) : QString();
 }
 
 QVariant FlexGrid::cellValue(int row, int col) const
 {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->data(ValueRole) : QVariant();
+    return isCell(row, col) ? store().value(row, col) : QVariant();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
 {
-    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+    if (!isCell(row, col))
         return;
-    QTableWidgetItem* it = itemAt(row, col);
-    it->setData(ValueRole, value);
-    it->setText(row < fixedRows_ ? value.toString() : formattedCell(value, formats_.value(col)));
+    changeCell(row, col, [&](CellStore& cells) { cells.setValue(row, col, value); });
+    emit cellChanged(row, col);
 }
 
 void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows)
 {
     const int lastRow = std::min(rowCount(), firstRow + int(rows.size()));
-    if (firstRow < 0 || firstCol < 0 || firstRow >= lastRow)
+    if (firstRow < 0 || firstCol < 0 || firstRow >= lastRow || firstCol >= columnCount())
         return;
-    QList<QString> columnFormats;
-    for (int col = firstCol; col < columnCount(); ++col)
-        columnFormats.append(formats_.value(col));
-    const bool signalsWereBlocked = model()->blockSignals(true);
-    for (int row = firstRow; row < lastRow; ++row) {
-        const QVariantList& values = rows[row - firstRow];
-        const int cells = std::min(int(values.size()), int(columnFormats.size()));
-        for (int k = 0; k < cells; ++k) {
-            auto* cell = new QTableWidgetItem;
-            cell->setData(ValueRole, values[k]);
-            cell->setText(row < fixedRows_ ? values[k].toString() : formattedCell(values[k], columnFormats[k]));
-            setItem(row, firstCol + k, cell);
+    model_->changeCells(firstRow, lastRow - 1, firstCol, columnCount() - 1, [&](CellStore& cells) {
+        for (int row = firstRow; row < lastRow; ++row) {
+            const QVariantList& values = rows[row - firstRow];
+            const int last = std::min(columnCount(), firstCol + int(values.size()));
+            for (int col = firstCol; col < last; ++col)
+                cells.setValue(row, col, values[col - firstCol]);
         }
-    }
-    model()->blockSignals(signalsWereBlocked);
-    viewport()->update();
+    });
 }
 
-void FlexGrid::refreshColumnTexts(int col)
+bool FlexGrid::fillRows(int firstCol, const std::function<bool(const AddRow& add)>& source)
 {
-    const QString format = formats_.value(col);
-    const bool signalsWereBlocked = model()->blockSignals(true);
-    for (int r = fixedRows_; r < rowCount(); ++r)
-        if (QTableWidgetItem* it = item(r, col))
-            it->setText(formattedCell(it->data(ValueRole), format));
-    model()->blockSignals(signalsWereBlocked);
-    viewport()->update();
+    return model_->replaceRows(FixedRows(), firstCol, source);
 }
 
 void FlexGrid::setColFormat(int col, const QString& format)
 {
-    formats_[col] = format;
-    refreshColumnTexts(col);
+    model_->setFormat(col, format);
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -169,26 +178,68 @@ void FlexGrid::setRowHeight(int row, int twips)
 {
     if (rowHeightMax_ > 0)
         twips = std::min(twips, rowHeightMax_);
-    QTableWidget::setRowHeight(row, ui::twipsToPixels(twips));
+    QTableView::setRowHeight(row, ui::twipsToPixels(twips));
 }
 
 void FlexGrid::autoSizeColumn(int col, int extraTwips)
 {
+    if (col < 0 || col >= columnCount())
+        return;
+    int twips = ui::pixelsToTwips(widestText(col) + 6) + extraTwips;
+    if (colWidthMax_ > 0)
+        twips = std::min(twips, colWidthMax_);
+    setColWidth(col, twips);
+}
+
+int FlexGrid::widestText(int col) const
+{
+    const QString format = ColFormat(col);
+    const MeasuredColumn known{store().version(col), format, font(), FixedRows(), 0};
+    const auto cached = measuredColumns_.constFind(col);
+    if (cached != measuredColumns_.constEnd() && cached->sameCells(known))
+        return cached->widest;
+
     const QFontMetrics metrics(font());
+    TextWidths widths(metrics);
+    const bool evenDigits = widths.digitsEquallyWide();
+    int widest = 0;
     // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
     QSet<QString> measured;
-    int widest = 0;
-    for (int r = 0; r < rowCount(); ++r) {
-        const QString text = TextMatrix(r, col);
+    auto measure = [&](const QString& text) {
         if (!measured.contains(text)) {
             measured.insert(text);
             widest = std::max(widest, metrics.horizontalAdvance(text));
         }
+    };
+    for (int r = 0; r < std::min(FixedRows(), rowCount()); ++r)
+        measure(TextMatrix(r, col));
+    // Numbers as long as others are as wide as them where every digit is.
+    CellStore::EvenNumbers even = CellStore::EvenNumbers::None;
+    if (evenDigits)
+        even = format.isEmpty() ? CellStore::EvenNumbers::Whole
+                                : isFixedDecimalsFormat(format) ? CellStore::EvenNumbers::All : even;
+    // Texts shown as they are: measured from the widest guess down, while a guess can still win.
+    std::vector<std::pair<int, int>> guesses;
+    for (int r : store().widthCandidates(col, FixedRows(), even)) {
+        if (format.isEmpty() && store().isText(r, col))
+            guesses.emplace_back(widths.guess(TextMatrix(r, col)), r);
+        else
+            measure(TextMatrix(r, col));
     }
-    int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
-    if (colWidthMax_ > 0)
-        twips = std::min(twips, colWidthMax_);
-    setColWidth(col, twips);
+    std::sort(guesses.begin(), guesses.end(), std::greater<>());
+    for (const auto& [guess, row] : guesses) {
+        QString text = TextMatrix(row, col);
+        if (guess + widths.slack(text) < widest)
+            break;
+        // Texts that differ only in their digits ("Lasku 1021", "Lasku 1022") are as wide.
+        if (evenDigits)
+            std::replace_if(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }, u'0');
+        measure(text);
+    }
+    MeasuredColumn result = known;
+    result.widest = widest;
+    measuredColumns_.insert(col, result);
+    return widest;
 }
 
 void FlexGrid::setMergeCells(int mode)
@@ -212,8 +263,8 @@ void FlexGrid::applyMerge()
     if (mergeCells_ == MergeNever)
         return;
     for (int col : std::as_const(mergeCols_)) {
-        int start = fixedRows_;
-        for (int r = fixedRows_ + 1; r <= rowCount(); ++r) {
+        int start = FixedRows();
+        for (int r = start + 1; r <= rowCount(); ++r) {
             const bool same = r < rowCount() && !isSubtotalRow(r) && !isSubtotalRow(start)
                 && !TextMatrix(r, col).isEmpty() && TextMatrix(r, col) == TextMatrix(start, col);
             if (same)
@@ -227,114 +278,191 @@ void FlexGrid::applyMerge()
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& colour)
 {
-    itemAt(row, col)->setBackground(colour);
+    changeCell(row, col, [&](CellStore& cells) { cells.setBackColor(row, col, colour); });
 }
 
 QColor FlexGrid::cellBackColor(int row, int col) const
 {
-    const QTableWidgetItem* it = item(row, col);
-    return it && it->background().style() != Qt::NoBrush ? it->background().color() : QColor();
+    return isCell(row, col) ? store().style(row, col).back : QColor();
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& colour)
+{
+    changeCell(row, col, [&](CellStore& cells) { cells.setForeColor(row, col, colour); });
+}
+
+QColor FlexGrid::cellForeColor(int row, int col) const
+{
+    return isCell(row, col) ? store().style(row, col).fore : QColor();
+}
+
+void FlexGrid::setCellFont(int row, int col, const QFont& font)
+{
+    changeCell(row, col, [&](CellStore& cells) { cells.setFont(row, col, font); });
+}
+
+void FlexGrid::setCellBold(int row, int col, bool bold)
+{
+    QFont bolder = cellFontAt(row, col);
+    bolder.setBold(bold);
+    setCellFont(row, col, bolder);
+}
+
+QFont FlexGrid::cellFontAt(int row, int col) const
+{
+    if (!isCell(row, col))
+        return font();
+    return store().style(row, col).font.value_or(font());
+}
+
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    changeCell(row, col, [&](CellStore& cells) { cells.setAlignment(row, col, alignment); });
+}
+
+void FlexGrid::setColEditable(int col, bool editable)
+{
+    model_->setColEditable(col, editable);
 }
 
 bool FlexGrid::isSubtotalRow(int row) const
 {
-    const QTableWidgetItem* it = item(row, 0);
-    return it && it->data(SubtotalRole).isValid();
+    return row >= 0 && row < rowCount() && store().rowMark(row) != 0;
 }
 
 void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption)
 {
-    const int captionCol = groupOn >= 0 ? groupOn : fixedCols_;
-    auto fill = [&](int row, const ColumnSum& columnSum, const QString& groupValue) {
-        const double sum = columnSum.total(format);
-        QTableWidgetItem* marker = itemAt(row, 0);
-        marker->setData(SubtotalRole, groupOn);
-        QString text = caption;
-        text.replace(QStringLiteral("%s"), groupValue);
-        QTableWidgetItem* captionItem = itemAt(row, captionCol);
-        captionItem->setData(ValueRole, text);
-        captionItem->setText(text);
-        QTableWidgetItem* total = itemAt(row, totalOn);
-        total->setData(ValueRole, sum);
-        total->setText(formattedCell(sum, format));
-        for (int c = 0; c < columnCount(); ++c)
-            itemAt(row, c)->setBackground(colour);
-    };
-    auto existing = [&](int row) {
-        return isSubtotalRow(row) && item(row, 0)->data(SubtotalRole).toInt() == groupOn;
-    };
-
-    if (groupOn < 0) {
-        ColumnSum sum;
-        int target = -1;
-        for (int r = fixedRows_; r < rowCount(); ++r) {
-            if (existing(r))
-                target = r;
-            else if (!isSubtotalRow(r))
-                sum.add(cellValue(r, totalOn));
-        }
-        if (target < 0) {
-            target = rowCount();
-            insertRow(target);
-        }
-        fill(target, sum, QString());
+    if (totalOn < 0 || totalOn >= columnCount() || groupOn >= columnCount())
         return;
+    const int captionCol = groupOn >= 0 ? groupOn : fixedCols_;
+    const int mark = subtotalMark(groupOn);
+    const CellStore& cells = store();
+    auto existing = [&](int row) { return cells.rowMark(row) == mark; };
+
+    // Each group's total, with the row that takes it: one added before `row`, or `row` itself.
+    struct Group {
+        int row;
+        bool added;
+        ColumnSum sum;
+        QString value;
+    };
+    std::vector<Group> groups;
+    if (groupOn < 0) {
+        Group all{rowCount(), true, {}, {}};
+        for (int r = FixedRows(); r < rowCount(); ++r) {
+            if (existing(r))
+                all = Group{r, false, all.sum, {}};
+            else if (!isSubtotalRow(r))
+                all.sum.add(cells, r, totalOn);
+        }
+        groups.push_back(all);
+    } else {
+        // Groups run over the data rows between subtotal rows of other groupings.
+        int r = FixedRows();
+        while (r < rowCount()) {
+            if (isSubtotalRow(r)) {
+                ++r;
+                continue;
+            }
+            const int first = r;
+            const QString value = TextMatrix(first, groupOn);
+            Group group{0, true, {}, value};
+            while (r < rowCount() && !isSubtotalRow(r)
+                   && (cells.sameValue(r, first, groupOn) || TextMatrix(r, groupOn) == value)) {
+                group.sum.add(cells, r, totalOn);
+                ++r;
+            }
+            // Subtotal rows of finer groupings may follow the group before its own row.
+            int target = r;
+            while (target < rowCount() && isSubtotalRow(target) && !existing(target))
+                ++target;
+            const bool found = target < rowCount() && existing(target);
+            group.row = found ? target : r;
+            group.added = !found;
+            groups.push_back(std::move(group));
+            r = found ? target + 1 : r;
+        }
     }
 
-    // Groups run over the data rows between subtotal rows of other groupings.
-    int r = fixedRows_;
-    while (r < rowCount()) {
-        if (isSubtotalRow(r)) {
-            ++r;
-            continue;
-        }
-        const QString value = TextMatrix(r, groupOn);
-        ColumnSum sum;
-        while (r < rowCount() && !isSubtotalRow(r) && TextMatrix(r, groupOn) == value) {
-            sum.add(cellValue(r, totalOn));
-            ++r;
-        }
-        // Subtotal rows of finer groupings may follow the group before its own row.
-        int target = r;
-        while (target < rowCount() && isSubtotalRow(target) && !existing(target))
-            ++target;
-        if (!(target < rowCount() && existing(target))) {
-            target = r;
-            insertRow(target);
-        }
-        fill(target, sum, value);
-        r = target + 1;
+    std::vector<int> before;
+    for (const Group& group : groups)
+        if (group.added)
+            before.push_back(group.row);
+    const std::vector<int> inserted = model_->insertRowsBefore(before);
+    // Rows already there move down by the rows inserted above them.
+    size_t next = 0;
+    for (Group& group : groups) {
+        if (group.added)
+            group.row = inserted[next++];
+        else
+            group.row += int(next);
     }
+
+    model_->changeCells(FixedRows(), rowCount() - 1, 0, columnCount() - 1, [&](CellStore& store) {
+        for (const Group& group : groups) {
+            const double sum = group.sum.total(format);
+            store.setRowMark(group.row, mark);
+            QString text = caption;
+            text.replace(QStringLiteral("%s"), group.value);
+            store.setShownValue(group.row, captionCol, text, text);
+            store.setShownValue(group.row, totalOn, sum, formattedCell(sum, format));
+            for (int c = 0; c < columnCount(); ++c)
+                store.setBackColor(group.row, c, colour);
+        }
+    });
 }
 
 void FlexGrid::clearSubtotals()
 {
-    for (int r = rowCount() - 1; r >= fixedRows_; --r)
-        if (isSubtotalRow(r))
-            removeRow(r);
+    std::vector<bool> keep(size_t(rowCount()), true);
+    for (int r = FixedRows(); r < rowCount(); ++r)
+        keep[size_t(r)] = !isSubtotalRow(r);
+    model_->keepRows(keep);
 }
 
 void FlexGrid::sortByColumn(int col)
 {
-    struct Line {
-        QList<QTableWidgetItem*> items;
-    };
-    QList<Line> lines;
-    for (int r = fixedRows_; r < rowCount(); ++r) {
-        Line line;
-        for (int c = 0; c < columnCount(); ++c)
-            line.items.append(takeItem(r, c));
-        lines.append(line);
-    }
-    std::stable_sort(lines.begin(), lines.end(), [col](const Line& a, const Line& b) {
-        const QVariant va = a.items[col] ? a.items[col]->data(ValueRole) : QVariant();
-        const QVariant vb = b.items[col] ? b.items[col]->data(ValueRole) : QVariant();
-        return QVariant::compare(va, vb) == QPartialOrdering::Less;
-    });
-    for (int i = 0; i < lines.size(); ++i)
-        for (int c = 0; c < columnCount(); ++c)
-            setItem(fixedRows_ + i, c, lines[i].items[c]);
+    const int first = FixedRows();
+    if (col < 0 || col >= columnCount() || first >= rowCount())
+        return;
+    std::vector<int> order(size_t(rowCount() - first));
+    std::iota(order.begin(), order.end(), 0);
+    const CellStore& cells = store();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return cells.compare(first + a, first + b, col) < 0; });
+    model_->changeCells(first, rowCount() - 1, 0, columnCount() - 1,
+                        [&](CellStore& store) { store.reorderRows(first, order); });
     applyMerge();
+}
+
+int FlexGrid::currentRow() const
+{
+    return currentIndex().row();
+}
+
+int FlexGrid::currentColumn() const
+{
+    return currentIndex().column();
+}
+
+void FlexGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(model_->index(row, col));
+}
+
+void FlexGrid::setCurrentCell(int row, int col, QItemSelectionModel::SelectionFlags command)
+{
+    selectionModel()->setCurrentIndex(model_->index(row, col), command);
+}
+
+void FlexGrid::scrollToCell(int row, int col, ScrollHint hint)
+{
+    scrollTo(model_->index(row, col), hint);
+}
+
+QRect FlexGrid::cellRect(int row, int col) const
+{
+    return visualRect(model_->index(row, col));
 }
 
 void FlexGrid::rememberMouse(const QPoint& pos)
@@ -346,13 +474,13 @@ void FlexGrid::rememberMouse(const QPoint& pos)
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     rememberMouse(event->position().toPoint());
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 {
     rememberMouse(event->position().toPoint());
-    QTableWidget::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
 }
 
 }  // namespace zelvo::grid

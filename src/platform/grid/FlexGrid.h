@@ -1,18 +1,23 @@
 #pragma once
 // The flex grid: a text matrix with fixed heading rows and columns, a display format per column,
 // widths and heights in twips, merging of equal adjacent cells, subtotal rows and sorting by a
-// clicked column. Cells keep their values; a column's format decides the text shown.
+// clicked column. Cells keep their values in a compact store by column (a million rows fit); a
+// column's format decides the text shown, worked out as a cell is drawn or read.
 
 #include "platform/grid/CellEditing.h"
 #include "platform/grid/GridCells.h"
 
 #include <QColor>
-#include <QTableWidget>
+#include <QHash>
+#include <QTableView>
 #include <functional>
 
 namespace zelvo::grid {
 
-class FlexGrid : public QTableWidget, public CellEditing, public GridCells {
+class CellStore;
+class FlexGridModel;
+
+class FlexGrid : public QTableView, public CellEditing, public GridCells {
     Q_OBJECT
 public:
     // Formats a value by a format text ("#####0.00", "dd.mm.yyyy"); the program installs its own.
@@ -32,10 +37,18 @@ public:
     void setRows(int rows) { setRowCount(rows); }
     int Cols() const override { return columnCount(); }
     void setCols(int cols) { setColumnCount(cols); }
-    int FixedRows() const { return fixedRows_; }
-    void setFixedRows(int rows) { fixedRows_ = rows; }
-    int FixedCols() const { return fixedCols_; }
-    void setFixedCols(int cols) { fixedCols_ = cols; }
+    int rowCount() const;
+    void setRowCount(int rows);
+    int columnCount() const;
+    void setColumnCount(int cols);
+    void insertRow(int row);
+    void removeRow(int row);
+    // Empties every cell (values, colours, fonts and subtotal marks); the rows stay.
+    void clearContents();
+    int FixedRows() const;
+    void setFixedRows(int rows);
+    int FixedCols() const;
+    void setFixedCols(int cols);
 
     // The text shown in a cell (formatted by its column's format), and the value set.
     QString TextMatrix(int row, int col) const override;
@@ -45,8 +58,13 @@ public:
     // must exist. Made for filling a large grid: each cell is built before the grid takes it, and
     // the view repaints once instead of hearing of every cell.
     void setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows);
+    // Replaces the rows below the fixed ones by those `source` hands to `add` one by one (each
+    // from column `firstCol` on), in one pass; the view hears of them once. Returns what the
+    // source returns.
+    using AddRow = std::function<void(const QVariantList& values)>;
+    bool fillRows(int firstCol, const std::function<bool(const AddRow& add)>& source);
 
-    QString ColFormat(int col) const override { return formats_.value(col); }
+    QString ColFormat(int col) const override;
     void setColFormat(int col, const QString& format) override;
 
     int ColWidth(int col) const override;
@@ -58,7 +76,7 @@ public:
     int RowHeightMax() const { return rowHeightMax_; }
     void setRowHeightMax(int twips) override { rowHeightMax_ = twips; }
     bool WordWrap() const { return wordWrap(); }
-    void setWordWrap(bool on) override { QTableWidget::setWordWrap(on); }
+    void setWordWrap(bool on) override { QTableView::setWordWrap(on); }
     // Sizes a column to its widest text plus `extraTwips`, at most ColWidthMax when that is set.
     void autoSizeColumn(int col, int extraTwips = 0) override;
     QFont cellFont() const override { return font(); }
@@ -69,8 +87,18 @@ public:
     // Joins equal adjacent cells of the merged columns into spans.
     void applyMerge();
 
+    // A cell's own colours, font and alignment; an invalid colour (no font) is the grid's own.
     void setCellBackColor(int row, int col, const QColor& colour);
     QColor cellBackColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& colour);
+    QColor cellForeColor(int row, int col) const;
+    void setCellFont(int row, int col, const QFont& font);
+    void setCellBold(int row, int col, bool bold);
+    QFont cellFontAt(int row, int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+
+    // Whether the cells of a column may be edited (they may unless told otherwise).
+    void setColEditable(int col, bool editable);
 
     // Adds a subtotal row after every group of equal values in `groupOn` (-1: one grand total row
     // at the end) holding the sum of `totalOn`; `caption` ("%s" takes the group's value) goes into
@@ -88,6 +116,19 @@ public:
     int MouseCol() const { return mouseCol_; }
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
+    // The current cell by row and column.
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int col);
+    void setCurrentCell(int row, int col, QItemSelectionModel::SelectionFlags command);
+    void scrollToCell(int row, int col, ScrollHint hint = EnsureVisible);
+    QRect cellRect(int row, int col) const;
+
+signals:
+    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    // A cell's value was set or edited (not by setRowValues or fillRows).
+    void cellChanged(int row, int col);
+
 protected:
     // Heading cells and subtotal rows are never edited; an edited cell keeps its text as its value.
     bool cellEditable(const QModelIndex& index) const override;
@@ -97,16 +138,33 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QTableWidgetItem* itemAt(int row, int col);
-    void refreshColumnTexts(int col);
     void rememberMouse(const QPoint& pos);
+    const CellStore& store() const;
+    bool isCell(int row, int col) const { return row >= 0 && row < rowCount() && col >= 0 && col < columnCount(); }
+    // Runs a change on one cell's entry in the store and repaints the cell.
+    template <typename Change>
+    void changeCell(int row, int col, Change change);
 
-    int fixedRows_ = 1;
+    // The width of a column's widest text in pixels, kept until its cells, format or font change.
+    int widestText(int col) const;
+    struct MeasuredColumn {
+        quint64 version;
+        QString format;
+        QFont font;
+        int fixedRows;
+        int widest;
+        bool sameCells(const MeasuredColumn& other) const
+        {
+            return version == other.version && format == other.format && font == other.font && fixedRows == other.fixedRows;
+        }
+    };
+    mutable QHash<int, MeasuredColumn> measuredColumns_;
+
+    FlexGridModel* model_;
     int fixedCols_ = 1;
     int colWidthMax_ = 0;
     int rowHeightMax_ = 0;
     int mergeCells_ = MergeNever;
-    QMap<int, QString> formats_;
     QSet<int> mergeCols_;
     int mouseRow_ = -1;
     int mouseCol_ = -1;

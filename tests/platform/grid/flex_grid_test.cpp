@@ -1,10 +1,12 @@
 // The flex grid: formats, subtotal rows, merging and sorting.
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Currency.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemDelegate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -153,4 +155,180 @@ TEST(FlexGrid, EditEventsAskBeforeAnEditorOpensAndFollowTheText)
     EXPECT_EQ(muokatut, QList<QPoint>{QPoint(1, 1)});
 }
 
+}  // namespace zelvo::grid
+
+namespace zelvo::grid {
+namespace {
+
+TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
+{
+    const QDateTime utc(QDate(2011, 3, 31), QTime(12, 30), Qt::UTC);
+    const QDateTime local(QDate(2011, 4, 1), QTime(8, 0), Qt::LocalTime);
+    // Every kind the store keeps apart, and some it keeps as they are.
+    const QList<QVariant> values{QVariant(),
+                                 QVariant(true),
+                                 QVariant(7),
+                                 QVariant(qlonglong(1) << 40),
+                                 QVariant(-2.5),
+                                 QVariant::fromValue(Currency::fromUnits(-123456789)),
+                                 QVariant(utc),
+                                 QVariant(local),
+                                 QVariant(QDate(2011, 5, 2)),
+                                 QVariant(QStringLiteral("Åke")),
+                                 QVariant(QByteArray("\x01\x02", 2))};
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(1 + int(values.size()));
+    for (int i = 0; i < values.size(); ++i) {
+        grid.setTextMatrix(i + 1, 1, values[i]);
+        grid.setTextMatrix(i + 1, 2, int(values.size()) - i);  // sorts the rows backwards
+        if (i % 3 == 0)
+            grid.setCellForeColor(i + 1, 1, Qt::red);
+    }
+    grid.setCellBold(2, 1, true);
+    grid.setCellAlignment(3, 1, Qt::AlignRight);
+    grid.sortByColumn(2);
+    grid.Subtotal(-1, 2, {}, Qt::magenta, QStringLiteral("Kaikki yhteensä"));
+    for (int i = 0; i < values.size(); ++i) {
+        const int row = int(values.size()) - i;
+        const QVariant kept = grid.cellValue(row, 1);
+        EXPECT_EQ(kept.typeId(), values[i].typeId()) << i;
+        EXPECT_EQ(kept, values[i]) << i;
+        EXPECT_EQ(grid.cellForeColor(row, 1), i % 3 == 0 ? QColor(Qt::red) : QColor()) << i;
+    }
+    EXPECT_TRUE(grid.cellFontAt(int(values.size()) - 1, 1).bold());
+    EXPECT_FALSE(grid.cellFontAt(1, 1).bold());
+    EXPECT_EQ(grid.model()->index(int(values.size()) - 2, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
+    // A cell never set shows nothing; one set to Null shows what its format makes of it.
+    grid.setColFormat(1, QStringLiteral("0"));
+    FlexGrid::setFormatter([](const QVariant& v, const QString&) { return QStringLiteral("<%1>").arg(v.toString()); });
+    EXPECT_EQ(grid.TextMatrix(int(values.size()), 1), QStringLiteral("<>"));
+    EXPECT_EQ(grid.TextMatrix(int(values.size()), 0), QString());
+    FlexGrid::setFormatter({});
+
+    grid.clearContents();
+    EXPECT_EQ(grid.cellForeColor(1, 1), QColor());
+    EXPECT_FALSE(grid.isSubtotalRow(grid.Rows() - 1));
+    EXPECT_FALSE(grid.cellValue(1, 1).isValid());
+}
+
+TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
+{
+    FlexGrid::setFormatter([](const QVariant& v, const QString& f) { return f + QLatin1Char(':') + v.toString(); });
+    FlexGrid grid;
+    fill(grid, {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("B"), 3}, {QStringLiteral("C"), 4}});
+    grid.setCellBackColor(3, 2, Qt::yellow);  // the last B
+    grid.Subtotal(1, 2, QStringLiteral("S"), Qt::blue, QStringLiteral("%s yhteensä"));
+    // A, "A yhteensä", B, B, "B yhteensä", C, "C yhteensä"
+    ASSERT_EQ(grid.Rows(), 8);
+    EXPECT_EQ(grid.TextMatrix(5, 2), QStringLiteral("S:5"));
+    EXPECT_EQ(grid.cellBackColor(4, 2), QColor(Qt::yellow));
+    EXPECT_EQ(grid.cellBackColor(5, 1), QColor(Qt::blue));
+    EXPECT_EQ(grid.model()->rowCount(), 8);
+    grid.setColFormat(2, QStringLiteral("F"));
+    EXPECT_EQ(grid.TextMatrix(5, 2), QStringLiteral("F:5"));
+    EXPECT_EQ(grid.TextMatrix(4, 2), QStringLiteral("F:3"));
+    grid.clearSubtotals();
+    ASSERT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.model()->rowCount(), 5);
+    EXPECT_EQ(grid.cellBackColor(3, 2), QColor(Qt::yellow));
+    EXPECT_EQ(grid.TextMatrix(4, 1), QStringLiteral("C"));
+    FlexGrid::setFormatter({});
+}
+
+TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
+{
+    FlexGrid grid;
+    fill(grid, {{QStringLiteral("vanha"), 1}, {QStringLiteral("vanha"), 2}});
+    grid.setCellForeColor(2, 1, Qt::red);
+    QList<QPoint> changed;
+    QObject::connect(&grid, &FlexGrid::cellChanged, [&](int r, int c) { changed << QPoint(c, r); });
+    QList<int> currentRows;
+    QObject::connect(&grid, &FlexGrid::currentCellChanged, [&](int r, int, int, int) { currentRows << r; });
+
+    const bool filled = grid.fillRows(1, [](const FlexGrid::AddRow& add) {
+        for (int i = 0; i < 3; ++i)
+            add({QStringLiteral("uusi %1").arg(i), i, QStringLiteral("ohi")});  // the third is past the grid
+        return true;
+    });
+    EXPECT_TRUE(filled);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Ryhmä"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("uusi 2"));
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
+    EXPECT_TRUE(changed.isEmpty());
+
+    grid.setTextMatrix(2, 2, 5);
+    EXPECT_EQ(changed, QList<QPoint>{QPoint(2, 2)});
+    grid.setCurrentCell(3, 1);
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    EXPECT_EQ(currentRows, QList<int>{3});
+}
+
+}  // namespace
+}  // namespace zelvo::grid
+
+namespace zelvo::grid {
+namespace {
+
+TEST(FlexGrid, AutoSizeFindsTheWidestTextWithoutMeasuringEveryCell)
+{
+    FlexGrid::setFormatter([](const QVariant& v, const QString& f) {
+        return f.isEmpty() ? v.toString() : QString::number(gridNumber(v), 'f', 2).replace(u'.', u',');
+    });
+    FlexGrid grid;
+    grid.setCols(4);
+    // Narrow long texts and a wide short one; amounts whose widest is a negative one that rounds
+    // up to a longer text; days that repeat.
+    const QStringList texts{QStringLiteral("iiiiiiiiiiii"), QStringLiteral("WWWWWWW"), QStringLiteral("lllllllllll"), QString()};
+    const QList<double> amounts{12.5, -9.999, 999.99, -3, 0.004, 5, 99.5};
+    const int rows = 40;
+    grid.setRows(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        grid.setTextMatrix(r, 1, texts[r % texts.size()]);
+        grid.setTextMatrix(r, 2, QVariant::fromValue(*Currency::fromDouble(amounts[r % amounts.size()])));
+        grid.setTextMatrix(r, 3, QDateTime(QDate(2011, 1 + r % 3, 1), QTime(), Qt::UTC));
+    }
+    grid.setColFormat(2, QStringLiteral("#####0.00"));
+    const QFontMetrics metrics(grid.font());
+    for (int col = 1; col < 4; ++col) {
+        int widest = 0;
+        for (int r = 0; r <= rows; ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, col)));
+        grid.autoSizeColumn(col);
+        EXPECT_EQ(grid.columnWidth(col), ui::twipsToPixels(ui::pixelsToTwips(widest + 6))) << col;
+    }
+    FlexGrid::setFormatter({});
+}
+
+}  // namespace
+}  // namespace zelvo::grid
+
+namespace zelvo::grid {
+namespace {
+
+TEST(FlexGrid, RepeatedTextsStayTheirCellsOwnThroughChangesAndRemovals)
+{
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(3000);
+    for (int r = 1; r < 3000; ++r)
+        grid.setTextMatrix(r, 1, r % 2 ? QStringLiteral("1910") : QStringLiteral("Pitkä selite numero %1").arg(r));
+    grid.setTextMatrix(1, 1, QStringLiteral("3000"));  // one of the shared account texts changes
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    // Removing most rows drops the texts no cell holds; the rest keep theirs.
+    grid.setRows(6);
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(4, 1), QStringLiteral("Pitkä selite numero 4"));
+    grid.setTextMatrix(5, 1, QStringLiteral("1910"));
+    grid.setTextMatrix(3, 1, QStringLiteral("2000"));
+    EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+}
+
+}  // namespace
 }  // namespace zelvo::grid

@@ -1,0 +1,197 @@
+// The journal browser on the generated company: the first, unfiltered query into the grid with its
+// totals and the red pass of negative amounts, a selection of one month, and a re-sort by a double
+// click on the account column. Each is timed beside raw SQLite stepping the statement the browser's
+// query was translated to and reading every column of it; the first query also reports how much
+// the process grew.
+
+#include "bench_ui.h"
+#include "company_generator.h"
+
+#include "app/sovellustoiminto.h"
+#include "database/avaus.h"
+#include "database/parametrivarasto.h"
+#include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
+#include "journal/PaivakirjanSelaus.h"
+#include "journal/paivakirjaasennus.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "vouchers/tositeasennus.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <malloc.h>
+#include <string>
+
+namespace {
+
+using namespace zelvo;
+
+// The resident size of the process in MB.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The last statement the browser's query ran that joins the vouchers, entries and accounts, with
+// its bound values in place, as SQLite starts it.
+std::string lastJournalStatement;
+
+int traced(unsigned, void*, void* statement, void*)
+{
+    auto* st = static_cast<sqlite3_stmt*>(statement);
+    const std::string text = sqlite3_sql(st);
+    // Not the totals, which wrap the query in a WITH, nor the edit panel's look-ups, which are not ordered.
+    if (text.rfind("SELECT", 0) != 0 || text.find("ORDER BY") == std::string::npos || text.find("Tosite") == std::string::npos
+        || text.find("Vienti") == std::string::npos || text.find("Tilit") == std::string::npos)
+        return 0;
+    char* expanded = sqlite3_expanded_sql(st);
+    lastJournalStatement = expanded ? expanded : text;
+    sqlite3_free(expanded);
+    return 0;
+}
+
+// Raw SQLite: the statement stepped to its end, every column of every row read by its type.
+double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(h));
+        return 0;
+    }
+    rows = 0;
+    long long touched = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                touched += sqlite3_column_int64(st, c) & 1;
+                break;
+            case SQLITE_FLOAT:
+                touched += sqlite3_column_double(st, c) > 0;
+                break;
+            case SQLITE_TEXT:
+                touched += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    if (touched == 0)
+        std::fprintf(stderr, "raw SQLite read nothing\n");
+    return clock.nsecsElapsed() / 1e9;
+}
+
+void report(const char* what, double browser, double raw, long long rows, double limit, double screenTarget)
+{
+    const double ratio = raw > 0 ? browser / raw : 0;
+    std::printf("%s: browser %.3f s, raw SQLite %.3f s (%lld rows), ratio %.2f x (target <= %.1f x: %s)", what, browser,
+                raw, rows, ratio, limit, ratio <= limit ? "met" : "NOT MET");
+    if (screenTarget > 0)
+        std::printf(", on screen target %.1f s: %s", screenTarget, browser <= screenTarget ? "met" : "NOT MET");
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::Unattended services;
+    ui::setUiServices(&services);
+
+    auto company = bench::generateCompany(bench::benchEntryCount());
+    if (!bench::openAsProgram(*company))
+        return 1;
+    QString red = QStringLiteral("-1");
+    ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjausruutu"), QStringLiteral("KreditSummatPunaisella"), red);
+    LomakeKehysAsenna();
+    SovellusToimintoAsenna();
+    TositteetAsenna();
+    PäiväkirjaAsenna();
+    sqlite3* h = Tietokanta->handle();
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, traced, nullptr);
+
+    // The first query: the window opens on every entry.
+    const double before = residentMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    IkkunaAvaa(QStringLiteral("PäiväkirjanSelaus.Aloitus"));
+    PäiväkirjanSelaus& window = ui::forms().instance<PäiväkirjanSelaus>();
+    grid::FlexGrid& grid = window.vsFlexGrid1();
+    grid.viewport()->repaint();
+    const double first = clock.nsecsElapsed() / 1e9;
+    const double grown = residentMegabytes() - before;
+    // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
+    malloc_trim(0);
+    const double held = residentMegabytes() - before;
+    const std::string all = lastJournalStatement;
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    long long rows = 0;
+    const double firstRaw = rawSeconds(h, all, rows);
+    std::printf("entries %d, grid rows %d, boxes %d\nstatement: %.200s\n", company->entries, grid.Rows(), services.boxes,
+                all.c_str());
+    report("first query", first, firstRaw, rows, 3, 0);
+    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s)\n",
+                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET");
+
+    // One month: March's entries.
+    window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, traced, nullptr);
+    clock.restart();
+    window.SuoritaValinta_Click();
+    grid.viewport()->repaint();
+    const double month = clock.nsecsElapsed() / 1e9;
+    const std::string monthSql = lastJournalStatement;
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    const double monthRaw = rawSeconds(h, monthSql, rows);
+    report("one month", month, monthRaw, rows, 1.5, 0.5);
+
+    // The same month re-sorted by a double click on the account column. The click moves the
+    // account first, so the month's range is typed where the date's field will then stand.
+    const int account = [&] {
+        for (int s = 0; s < grid.Cols(); ++s)
+            if (grid.TextMatrix(0, s) == QStringLiteral("Tilinro"))
+                return s;
+        return 1;
+    }();
+    const QPointF cell = grid.cellRect(1, account).center();
+    QMouseEvent press(QEvent::MouseButtonPress, cell, cell, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    window.control(QStringLiteral("TietoKenttä"), 2)->setText(QString());
+    window.control(QStringLiteral("TietoKenttä"), 3)->setText(QStringLiteral("1.3.2011..31.3.2011"));
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, traced, nullptr);
+    clock.restart();
+    static_cast<ui::Form&>(window).onDblClick(*ui::Control::of(&grid));
+    grid.viewport()->repaint();
+    const double sorted = clock.nsecsElapsed() / 1e9;
+    const std::string sortedSql = lastJournalStatement;
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    const double sortedRaw = rawSeconds(h, sortedSql, rows);
+    report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
+    std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
+
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+    return 0;
+}

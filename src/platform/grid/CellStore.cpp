@@ -1,0 +1,479 @@
+#include "platform/grid/CellStore.h"
+
+#include "platform/grid/RecordsetModel.h"
+#include "platform/jet/FieldValue.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <unordered_set>
+
+namespace zelvo::grid {
+
+enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Money, UtcTime, Text, Others };
+
+namespace {
+
+const StoredStyle& noStyle()
+{
+    static const StoredStyle none;
+    return none;
+}
+
+int ordering(QPartialOrdering order)
+{
+    if (order == QPartialOrdering::Less)
+        return -1;
+    return order == QPartialOrdering::Greater ? 1 : 0;
+}
+
+template <typename T>
+int threeWay(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+template <typename Apply>
+void CellStore::forEachRowVector(Apply apply)
+{
+    for (Column& column : columns_) {
+        ++column.version;
+        apply(column.kinds);
+        apply(column.payload);
+        if (!column.styles.empty())
+            apply(column.styles);
+    }
+    if (!marks_.empty())
+        apply(marks_);
+}
+
+void CellStore::resize(int rows, int cols)
+{
+    rows = std::max(rows, 0);
+    columns_.resize(size_t(std::max(cols, 0)));
+    rows_ = rows;
+    forEachRowVector([rows](auto& cells) { cells.resize(size_t(rows)); });
+    for (Column& column : columns_)
+        compactPools(column);
+}
+
+void CellStore::insertRows(int at, int count)
+{
+    if (count <= 0)
+        return;
+    forEachRowVector([at, count](auto& cells) {
+        cells.insert(cells.begin() + at, size_t(count), typename std::decay_t<decltype(cells)>::value_type{});
+    });
+    rows_ += count;
+}
+
+void CellStore::removeRows(int at, int count)
+{
+    if (count <= 0)
+        return;
+    forEachRowVector([at, count](auto& cells) { cells.erase(cells.begin() + at, cells.begin() + at + count); });
+    rows_ -= count;
+    for (Column& column : columns_)
+        compactPools(column);
+}
+
+void CellStore::appendRow(int firstCol, const QVariantList& values)
+{
+    forEachRowVector([](auto& cells) { cells.emplace_back(); });
+    ++rows_;
+    const int last = std::min(cols(), firstCol + int(values.size()));
+    for (int col = std::max(firstCol, 0); col < last; ++col)
+        setValue(rows_ - 1, col, values[col - firstCol]);
+}
+
+std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
+{
+    forEachRowVector([&before](auto& cells) {
+        std::decay_t<decltype(cells)> spread;
+        spread.reserve(cells.size() + before.size());
+        size_t next = 0;
+        for (size_t r = 0; r <= cells.size(); ++r) {
+            for (; next < before.size() && size_t(before[next]) == r; ++next)
+                spread.emplace_back();
+            if (r < cells.size())
+                spread.push_back(cells[r]);
+        }
+        cells.swap(spread);
+    });
+    rows_ += int(before.size());
+    std::vector<int> inserted(before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        inserted[i] = before[i] + int(i);
+    return inserted;
+}
+
+void CellStore::keepRows(const std::vector<bool>& keep)
+{
+    forEachRowVector([&keep](auto& cells) {
+        size_t kept = 0;
+        for (size_t r = 0; r < cells.size(); ++r)
+            if (keep[r])
+                cells[kept++] = cells[r];
+        cells.resize(kept);
+    });
+    rows_ = int(std::count(keep.begin(), keep.end(), true));
+    for (Column& column : columns_)
+        compactPools(column);
+}
+
+void CellStore::reorderRows(int first, const std::vector<int>& order)
+{
+    forEachRowVector([first, &order](auto& cells) {
+        std::decay_t<decltype(cells)> moved(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            moved[i] = cells[size_t(first + order[i])];
+        std::copy(moved.begin(), moved.end(), cells.begin() + first);
+    });
+}
+
+void CellStore::clearCells()
+{
+    for (Column& column : columns_) {
+        const quint64 version = column.version + 1;
+        column = Column();
+        column.version = version;
+        column.kinds.resize(size_t(rows_));
+        column.payload.resize(size_t(rows_));
+    }
+    marks_.clear();
+    styleTable_.clear();
+    lastStyle_ = 0;
+}
+
+void CellStore::compactPools(Column& column)
+{
+    const auto live = [&column](Kind kind) {
+        return size_t(std::count(column.kinds.begin(), column.kinds.end(), uint8_t(kind)));
+    };
+    // Cells may share an entry of the pool: each entry kept moves once.
+    const auto compact = [&column](Kind kind, auto& pool) {
+        std::decay_t<decltype(pool)> kept;
+        std::vector<int64_t> moved(pool.size(), -1);
+        for (size_t r = 0; r < column.kinds.size(); ++r) {
+            if (column.kinds[r] != kind)
+                continue;
+            int64_t& to = moved[size_t(column.payload[r])];
+            if (to < 0) {
+                kept.push_back(std::move(pool[size_t(column.payload[r])]));
+                to = int64_t(kept.size() - 1);
+            }
+            column.payload[r] = to;
+        }
+        pool.swap(kept);
+    };
+    constexpr size_t Slack = 1024;
+    if (column.texts.size() > Slack && column.texts.size() > 2 * live(Text)) {
+        compact(Text, column.texts);
+        column.shortTexts.clear();
+    }
+    if (column.others.size() > Slack && column.others.size() > 2 * live(Others))
+        compact(Others, column.others);
+    if (column.kinds.empty()) {
+        column.texts.clear();
+        column.others.clear();
+        column.shortTexts.clear();
+    }
+}
+
+bool CellStore::isEmpty(int row, int col) const
+{
+    return kindAt(row, col) == Empty;
+}
+
+QVariant CellStore::value(int row, int col) const
+{
+    const Column& column = columns_[size_t(col)];
+    const int64_t bits = column.payload[size_t(row)];
+    switch (kindAt(row, col)) {
+    case Empty:
+    case Null:
+        return QVariant();
+    case Bool:
+        return QVariant(bits != 0);
+    case Int:
+        return QVariant(int(bits));
+    case LongLong:
+        return QVariant(qlonglong(bits));
+    case Double:
+        return QVariant(std::bit_cast<double>(bits));
+    case Money:
+        return QVariant::fromValue(Currency::fromUnits(bits));
+    case UtcTime:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(bits, Qt::UTC));
+    case Text:
+        return column.texts[size_t(bits)];
+    case Others:
+        return column.others[size_t(bits)].value;
+    }
+    return QVariant();
+}
+
+void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
+{
+    ++column.version;
+    column.kinds[size_t(row)] = kind;
+    column.payload[size_t(row)] = payload;
+}
+
+void CellStore::setValue(int row, int col, const QVariant& value)
+{
+    Column& column = columns_[size_t(col)];
+    const int type = value.typeId();
+    if (!value.isValid()) {
+        put(column, row, Null, 0);
+    } else if (type == QMetaType::QString) {
+        put(column, row, Text, textIndex(column, value.toString()));
+    } else if (type == QMetaType::Int) {
+        put(column, row, Int, value.toInt());
+    } else if (type == QMetaType::LongLong) {
+        put(column, row, LongLong, value.toLongLong());
+    } else if (type == QMetaType::Double) {
+        put(column, row, Double, std::bit_cast<int64_t>(value.toDouble()));
+    } else if (type == QMetaType::Bool) {
+        put(column, row, Bool, value.toBool() ? 1 : 0);
+    } else if (type == qMetaTypeId<Currency>()) {
+        put(column, row, Money, value.value<Currency>().units());
+    } else if (type == QMetaType::QDateTime && value.toDateTime().isValid()
+               && value.toDateTime().timeSpec() == Qt::UTC) {
+        put(column, row, UtcTime, value.toDateTime().toMSecsSinceEpoch());
+    } else {
+        putOther(row, col, Other{value, std::nullopt});
+    }
+}
+
+int64_t CellStore::textIndex(Column& column, const QString& text)
+{
+    // Short texts repeat (account and party numbers, empty texts): each is kept once, as long as
+    // the column has few of them.
+    constexpr qsizetype ShortText = 16;
+    constexpr qsizetype KnownShortTexts = 4096;
+    if (text.size() <= ShortText) {
+        const auto known = column.shortTexts.constFind(text);
+        if (known != column.shortTexts.constEnd())
+            return *known;
+    }
+    column.texts.push_back(text);
+    const int64_t index = int64_t(column.texts.size() - 1);
+    if (text.size() <= ShortText && column.shortTexts.size() < KnownShortTexts)
+        column.shortTexts.insert(text, index);
+    return index;
+}
+
+void CellStore::setShownValue(int row, int col, const QVariant& value, const QString& text)
+{
+    putOther(row, col, Other{value, text});
+}
+
+void CellStore::putOther(int row, int col, Other&& other)
+{
+    Column& column = columns_[size_t(col)];
+    if (kindAt(row, col) == Others) {
+        ++column.version;
+        column.others[size_t(column.payload[size_t(row)])] = std::move(other);
+        return;
+    }
+    column.others.push_back(std::move(other));
+    put(column, row, Others, int64_t(column.others.size() - 1));
+}
+
+std::optional<QString> CellStore::shownText(int row, int col) const
+{
+    if (kindAt(row, col) != Others)
+        return std::nullopt;
+    return columns_[size_t(col)].others[size_t(columns_[size_t(col)].payload[size_t(row)])].shown;
+}
+
+void CellStore::dropShownTexts(int col)
+{
+    Column& column = columns_[size_t(col)];
+    std::vector<std::pair<int, QVariant>> shown;
+    for (int r = 0; r < rows_; ++r)
+        if (kindAt(r, col) == Others && column.others[size_t(column.payload[size_t(r)])].shown)
+            shown.emplace_back(r, column.others[size_t(column.payload[size_t(r)])].value);
+    // A value of a kind of its own goes back into its typed form.
+    for (const auto& [row, value] : shown) {
+        put(column, row, Null, 0);
+        setValue(row, col, value);
+    }
+}
+
+bool CellStore::sameValue(int rowA, int rowB, int col) const
+{
+    const Column& column = columns_[size_t(col)];
+    const Kind kind = kindAt(rowA, col);
+    if (kind != kindAt(rowB, col))
+        return false;
+    const int64_t a = column.payload[size_t(rowA)];
+    const int64_t b = column.payload[size_t(rowB)];
+    if (kind == Text)
+        return column.texts[size_t(a)] == column.texts[size_t(b)];
+    if (kind == Others)
+        return false;
+    return a == b;
+}
+
+bool CellStore::isMoney(int row, int col) const
+{
+    return kindAt(row, col) == Money;
+}
+
+Currency CellStore::money(int row, int col) const
+{
+    return Currency::fromUnits(columns_[size_t(col)].payload[size_t(row)]);
+}
+
+double CellStore::number(int row, int col) const
+{
+    const int64_t bits = columns_[size_t(col)].payload[size_t(row)];
+    switch (kindAt(row, col)) {
+    case Empty:
+    case Null:
+        return 0;
+    case Int:
+    case LongLong:
+        return double(bits);
+    case Double:
+        return std::bit_cast<double>(bits);
+    case Money:
+        return Currency::fromUnits(bits).toDouble();
+    default:
+        return gridNumber(value(row, col));
+    }
+}
+
+int CellStore::compare(int rowA, int rowB, int col) const
+{
+    const Kind kind = kindAt(rowA, col);
+    if (kind == kindAt(rowB, col)) {
+        const Column& column = columns_[size_t(col)];
+        const int64_t a = column.payload[size_t(rowA)];
+        const int64_t b = column.payload[size_t(rowB)];
+        switch (kind) {
+        case Bool:
+        case Int:
+        case LongLong:
+        case Money:
+        case UtcTime:
+            return threeWay(a, b);
+        case Double:
+            return threeWay(std::bit_cast<double>(a), std::bit_cast<double>(b));
+        case Text:
+            return threeWay(column.texts[size_t(a)], column.texts[size_t(b)]);
+        default:
+            break;
+        }
+    }
+    return ordering(QVariant::compare(value(rowA, col), value(rowB, col)));
+}
+
+bool CellStore::isText(int row, int col) const
+{
+    return kindAt(row, col) == Text;
+}
+
+std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
+{
+    const Column& column = columns_[size_t(col)];
+    std::vector<int> rows;
+    std::unordered_set<int64_t> seen[Others + 1];
+    // By sign and whole digits: the row of the largest magnitude.
+    std::map<std::pair<bool, int>, std::pair<double, int>> largest;
+    for (int r = std::max(firstRow, 0); r < rows_; ++r) {
+        const Kind kind = kindAt(r, col);
+        if (kind == Empty)
+            continue;
+        if (kind == Text || kind == Others) {
+            rows.push_back(r);
+            continue;
+        }
+        const bool whole = kind == Int || kind == LongLong;
+        const bool evenNumber = even == EvenNumbers::All ? whole || kind == Double || kind == Money
+                                                          : even == EvenNumbers::Whole && whole;
+        if (evenNumber) {
+            const double value = this->number(r, col);
+            const double magnitude = std::fabs(value);
+            const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+            auto [at, added] = largest.try_emplace({std::signbit(value), digits}, magnitude, r);
+            if (!added && magnitude > at->second.first)
+                at->second = {magnitude, r};
+        } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
+            rows.push_back(r);
+        }
+    }
+    for (const auto& entry : largest)
+        rows.push_back(entry.second.second);
+    return rows;
+}
+
+const StoredStyle& CellStore::style(int row, int col) const
+{
+    const Column& column = columns_[size_t(col)];
+    return column.styles.empty() ? noStyle() : styleTable_[column.styles[size_t(row)]];
+}
+
+template <typename Change>
+void CellStore::restyle(int row, int col, Change change)
+{
+    Column& column = columns_[size_t(col)];
+    if (column.styles.empty())
+        column.styles.assign(size_t(rows_), 0);
+    if (styleTable_.empty())
+        styleTable_.emplace_back();
+    StoredStyle wanted = styleTable_[column.styles[size_t(row)]];
+    change(wanted);
+    // Cells are mostly styled alike one after another: the style last used is tried first.
+    if (!(styleTable_[lastStyle_] == wanted)) {
+        const auto found = std::find(styleTable_.begin(), styleTable_.end(), wanted);
+        if (found != styleTable_.end()) {
+            lastStyle_ = uint16_t(found - styleTable_.begin());
+        } else if (styleTable_.size() < 0xFFFF) {
+            styleTable_.push_back(std::move(wanted));
+            lastStyle_ = uint16_t(styleTable_.size() - 1);
+        } else {
+            return;  // more distinct styles than any grid shows
+        }
+    }
+    column.styles[size_t(row)] = lastStyle_;
+}
+
+void CellStore::setForeColor(int row, int col, const QColor& colour)
+{
+    restyle(row, col, [&](StoredStyle& style) { style.fore = colour; });
+}
+
+void CellStore::setBackColor(int row, int col, const QColor& colour)
+{
+    restyle(row, col, [&](StoredStyle& style) { style.back = colour; });
+}
+
+void CellStore::setFont(int row, int col, const QFont& font)
+{
+    restyle(row, col, [&](StoredStyle& style) { style.font = font; });
+}
+
+void CellStore::setAlignment(int row, int col, Qt::Alignment alignment)
+{
+    restyle(row, col, [&](StoredStyle& style) { style.alignment = alignment; });
+}
+
+void CellStore::setRowMark(int row, int mark)
+{
+    if (marks_.empty()) {
+        if (mark == 0)
+            return;
+        marks_.assign(size_t(rows_), 0);
+    }
+    marks_[size_t(row)] = mark;
+}
+
+}  // namespace zelvo::grid

@@ -1,0 +1,128 @@
+#pragma once
+// The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a 64-bit
+// payload (a number, money units, a UTC time in milliseconds, or the index of a text or other
+// value kept beside the column). Colours, fonts and alignments are kept only for the cells that
+// have them, as indexes into a small table of the distinct styles in use; each row may carry a
+// mark (the flex grid's subtotal rows). Rows are inserted, removed and reordered as a whole.
+
+#include "platform/jet/Currency.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zelvo::grid {
+
+// How a cell is drawn apart from its text; invalid colours and no font mean the grid's own.
+struct StoredStyle {
+    QColor fore;
+    QColor back;
+    std::optional<QFont> font;
+    Qt::Alignment alignment;
+    bool operator==(const StoredStyle&) const = default;
+};
+
+class CellStore {
+public:
+    int rows() const { return rows_; }
+    int cols() const { return int(columns_.size()); }
+    // Rows and columns added are empty; those past the new size go.
+    void resize(int rows, int cols);
+    void insertRows(int at, int count);
+    void removeRows(int at, int count);
+    // Adds a row at the end holding `values` from column `firstCol` on (those past the last
+    // column are left out).
+    void appendRow(int firstCol, const QVariantList& values);
+    // Inserts one empty row before each of the old rows listed (ascending; rows() adds one at the
+    // end); returns the new positions of the rows inserted.
+    std::vector<int> insertRowsBefore(const std::vector<int>& before);
+    // Keeps the rows whose flag is set, in their order.
+    void keepRows(const std::vector<bool>& keep);
+    // Row first + i takes the old row first + order[i].
+    void reorderRows(int first, const std::vector<int>& order);
+    // Empties every cell and drops styles and row marks.
+    void clearCells();
+
+    // A cell never set is empty (shown as nothing); one set to Null holds an invalid value.
+    bool isEmpty(int row, int col) const;
+    QVariant value(int row, int col) const;
+    void setValue(int row, int col, const QVariant& value);
+    // A value shown by a text of its own instead of its column's format, until the column's
+    // format is set again (a subtotal row's cells).
+    void setShownValue(int row, int col, const QVariant& value, const QString& text);
+    std::optional<QString> shownText(int row, int col) const;
+    void dropShownTexts(int col);
+
+    // Whether two cells of a column hold the same value of the same type (then they show the
+    // same text; cells that do not may still show the same).
+    bool sameValue(int rowA, int rowB, int col) const;
+    // Whether the cell holds money, and the money; the cell as a number for sums otherwise.
+    bool isMoney(int row, int col) const;
+    Currency money(int row, int col) const;
+    double number(int row, int col) const;
+    // The order of two rows by a column's values, as QVariant::compare orders them (-1, 0, 1;
+    // 0 also for values that do not compare).
+    int compare(int rowA, int rowB, int col) const;
+
+    bool isText(int row, int col) const;
+    // Which numbers are written as long as any other of their sign and number of whole digits.
+    enum class EvenNumbers { None, Whole, All };
+    // The rows from `firstRow` on whose texts may be the widest of the column: every text and
+    // every value of no kind of its own, one row of each distinct day and other value, and of
+    // the numbers one row of each distinct value, or for those `even` names the largest of each
+    // sign and number of whole digits.
+    std::vector<int> widthCandidates(int col, int firstRow, EvenNumbers even) const;
+    // Counts the changes to a column's cells (rows added, removed or moved change every column).
+    quint64 version(int col) const { return columns_[size_t(col)].version; }
+
+    const StoredStyle& style(int row, int col) const;
+    void setForeColor(int row, int col, const QColor& colour);
+    void setBackColor(int row, int col, const QColor& colour);
+    void setFont(int row, int col, const QFont& font);
+    void setAlignment(int row, int col, Qt::Alignment alignment);
+
+    // A row's mark: 0 for none.
+    int rowMark(int row) const { return marks_.empty() ? 0 : marks_[size_t(row)]; }
+    void setRowMark(int row, int mark);
+
+private:
+    enum Kind : uint8_t;
+    struct Other {
+        QVariant value;
+        std::optional<QString> shown;
+    };
+    struct Column {
+        std::vector<uint8_t> kinds;
+        std::vector<int64_t> payload;
+        std::vector<uint16_t> styles;  // empty until a cell of the column has a style
+        std::vector<QString> texts;    // the column's texts, by index
+        std::vector<Other> others;     // values of other types, by index
+        QHash<QString, int64_t> shortTexts;  // where short texts are in `texts`
+        quint64 version = 0;
+    };
+
+    Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
+    void put(Column& column, int row, Kind kind, int64_t payload);
+    void putOther(int row, int col, Other&& other);
+    int64_t textIndex(Column& column, const QString& text);
+    template <typename Change>
+    void restyle(int row, int col, Change change);
+    // Drops the texts and other values no cell points at any more, once they are many.
+    void compactPools(Column& column);
+    template <typename Apply>
+    void forEachRowVector(Apply apply);
+
+    int rows_ = 0;
+    std::vector<Column> columns_;
+    std::vector<int32_t> marks_;         // empty until a row is marked
+    std::vector<StoredStyle> styleTable_;  // index 0: no style
+    uint16_t lastStyle_ = 0;
+};
+
+}  // namespace zelvo::grid
