@@ -33,4 +33,17 @@ inline void run(sqlite3_stmt* statement)
     sqlite3_reset(statement);
 }
 
+// Runs a statement to its end; the number of its rows, -1 when it does not prepare.
+inline int rowsOf(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* statement = prepare(h, sql);
+    if (!statement)
+        return -1;
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(statement);
+    return rows;
+}
+
 }  // namespace zelvo::bench

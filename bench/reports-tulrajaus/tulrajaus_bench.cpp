@@ -5,6 +5,7 @@
 // debit amounts only) beside raw SQLite counting with the same conditions. Prints the best of a
 // few runs of each and their ratio.
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "company_generator.h"
 
@@ -31,21 +32,8 @@ namespace {
 
 using namespace zelvo;
 using bench::bestOf;
+using bench::rowsOf;
 
-// Runs the statement to its end; the number of rows.
-int rowsOf(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        return -1;
-    }
-    int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(statement);
-    return rows;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // SQLite grouping the same entries by code, account, rate and cost centre. Prints the best of a few
 // runs of each and their ratio.
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
@@ -24,21 +25,7 @@ namespace {
 
 using namespace zelvo;
 using bench::bestOf;
-
-// Runs the statement to its end; the number of rows.
-int rowsOf(sqlite3* db, const QByteArray& sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        return -1;
-    }
-    int rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        ++rows;
-    sqlite3_finalize(statement);
-    return rows;
-}
+using bench::rowsOf;
 
 struct Period {
     const char* name;
@@ -92,7 +79,7 @@ int main(int argc, char** argv)
         const QByteArray sql = "SELECT Alv_koodi, Tilinro, Alv_prosentti, Kustannuspaikka, sum(Vienti_euro), max(Alv_käsitelty) "
                                "FROM Vienti WHERE Viennin_tyyppi = 0 AND Alv_koodi IN (10,11,20,21,30,31,32,43,44,50,60) "
                                + period.rawCondition + " GROUP BY Alv_koodi, Tilinro, Alv_prosentti, Kustannuspaikka";
-        const double baseline = bestOf([&] { groups = rowsOf(raw, sql); });
+        const double baseline = bestOf([&] { groups = rowsOf(raw, sql.constData()); });
         std::printf("VAT calculation of the %s: %.4f s (%zu settlement rows), raw SQLite grouping: %.4f s (%d groups), ratio %.2f\n",
                     period.name, ours, rows, baseline, groups, ours / baseline);
     }
