@@ -69,7 +69,8 @@ QString rowCounts(sqlite3* h)
         sqlite3_stmt* count = nullptr;
         const QByteArray sql = QByteArray("SELECT count(*) FROM \"") + table + "\"";
         sqlite3_prepare_v2(h, sql.constData(), -1, &count, nullptr);
-        counts += QStringLiteral("%1 %2, ").arg(QLatin1String(table)).arg(sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1);
+        const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        counts += QStringLiteral("%1 %2, ").arg(QLatin1String(table)).arg(rows);
         sqlite3_finalize(count);
     }
     return counts;

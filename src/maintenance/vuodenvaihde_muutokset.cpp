@@ -7,7 +7,6 @@
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
-#include "database/taulut_kentat.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
 #include "maintenance/rahamuunnos.h"
