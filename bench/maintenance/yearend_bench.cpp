@@ -6,6 +6,7 @@
 
 #include "app/tilihaut.h"
 #include "company_generator.h"
+#include "rawcopy.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -33,7 +34,7 @@ constexpr const char* RawStatements[] = {
     "CREATE TABLE \"Tosite_20111231\" AS SELECT * FROM \"Tosite\"",
     "CREATE INDEX \"r_tosite\" ON \"Tosite_20111231\" (\"Tositenumero\")",
     "CREATE INDEX \"r_tosite2\" ON \"Tosite_20111231\" (\"Pvm\")",
-    "CREATE TABLE \"Vienti_20111231\" AS SELECT * FROM \"Vienti\" WHERE \"Viennin_tyyppi\"<>1",
+    "CREATE TABLE \"Vienti_20111231\" AS SELECT * FROM \"Vienti\" WHERE coalesce(\"Viennin_tyyppi\",0)<>1",
     "CREATE INDEX \"r_vienti\" ON \"Vienti_20111231\" (\"Tositteen_yksilöinti\")",
     "CREATE INDEX \"r_vienti2\" ON \"Vienti_20111231\" (\"Tilinro\")",
     "CREATE INDEX \"r_vienti3\" ON \"Vienti_20111231\" (\"Pvm\")",
@@ -46,23 +47,38 @@ constexpr const char* RawStatements[] = {
     "UPDATE \"Tilit\" SET \"Vuosisaldo_euro\"=\"Vuosisaldo_euro\"+1, \"Alkusaldo_euro\"=\"Alkusaldo_euro\"+1 "
     "WHERE \"Tilinro\"='2700'",
     "UPDATE \"Parametrit\" SET \"Ed_Vuoden_Tietojen_taulu\"='20111231', \"Viimeinen_tositenro\"=0, \"Suurin_tositenro\"=0",
-    "DELETE FROM \"Vienti\" WHERE \"Saldoreskontratila\"<>1 AND \"Viennin_tyyppi\"<>1",
+    "DELETE FROM \"Vienti\" WHERE coalesce(\"Saldoreskontratila\",0)<>1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
     "UPDATE \"Vienti\" SET \"Vientiselitys\"=substr(\"Vientiselitys\"||', '||(SELECT \"Tositeselitys\" FROM \"Tosite\" "
     "WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"),1,65), \"Vientiselitys_rtf\"=\"Vientiselitys\"||', '||"
     "(SELECT \"Tositeselitys\" FROM \"Tosite\" WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"), "
-    "\"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 AND \"Viennin_tyyppi\"<>1",
-    "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=8 WHERE \"Saldoreskontratila\"=1 AND \"Viennin_tyyppi\"<>1",
+    "\"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
+    "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=8 WHERE \"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
     "UPDATE \"Vienti\" SET \"Tositenumero\"=-\"Tositenumero\" WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 "
-    "AND \"Viennin_tyyppi\"<>1",
+    "AND coalesce(\"Viennin_tyyppi\",0)<>1",
     "DELETE FROM \"Tosite\" WHERE \"Yksilöinti\" NOT IN (SELECT \"Tositteen_yksilöinti\" FROM \"Vienti\" WHERE "
-    "\"Tosite\".\"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\" AND \"Vienti\".\"Viennin_tyyppi\"=1)",
+    "\"Viennin_tyyppi\"=1 AND \"Tositteen_yksilöinti\" IS NOT NULL)",
     "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=0 WHERE \"Viennin_tyyppi\"=1",
     "COMMIT",
 };
 
+// The rows that the year-end leaves, to see that both runs did the same work.
+QString rowCounts(sqlite3* h)
+{
+    QString counts;
+    for (const char* table : {"Tilit", "Tosite", "Vienti", "Tosite_20111231", "Vienti_20111231"}) {
+        sqlite3_stmt* count = nullptr;
+        const QByteArray sql = QByteArray("SELECT count(*) FROM \"") + table + "\"";
+        sqlite3_prepare_v2(h, sql.constData(), -1, &count, nullptr);
+        const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        counts += QStringLiteral("%1 %2, ").arg(QLatin1String(table)).arg(rows);
+        sqlite3_finalize(count);
+    }
+    return counts;
+}
+
 // The same statements on a copy of the file, through the engine's connection (for its collation)
-// but as plain SQLite text.
-double rawRun(const QString& path, bool& ok)
+// but as plain SQLite text; `counts` gets the rows left.
+double rawRun(const QString& path, bool& ok, QString& counts)
 {
     auto db = zelvo::jet::Database::open(path);
     ok = bool(db);
@@ -76,7 +92,10 @@ double rawRun(const QString& path, bool& ok)
         }
         sqlite3_free(error);
     }
-    return seconds(timer);
+    const double time = seconds(timer);
+    if (ok)
+        counts = rowCounts(db->handle());
+    return time;
 }
 
 }  // namespace
@@ -93,14 +112,12 @@ int main(int argc, char** argv)
         return 1;
     }
     // The raw run works on a copy of the file as the program brought it to this version.
-    const QString rawCopy = company->folder.filePath(QStringLiteral("raaka.mdb"));
-    const QByteArray copy = QStringLiteral("VACUUM INTO '%1'").arg(rawCopy).toUtf8();
-    if (sqlite3_exec(Tietokanta->handle(), copy.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::printf("FAILED: the copy for the raw run: %s\n", sqlite3_errmsg(Tietokanta->handle()));
+    const QString rawFile = company->folder.filePath(QStringLiteral("raaka.mdb"));
+    if (!bench::rawCopy(Tietokanta->handle(), rawFile))
         return 1;
-    }
     bool rawOk = false;
-    const double raw = rawRun(rawCopy, rawOk);
+    QString rawCounts;
+    const double raw = rawRun(rawFile, rawOk, rawCounts);
 
     VoitonPaikat = {};
     VoitonPaikat[1] = 1999;
@@ -130,7 +147,11 @@ int main(int argc, char** argv)
     std::printf("entries %d, vouchers %d, open invoices %d\n", company->entries, company->vouchers, company->openInvoices);
     std::printf("raw SQLite, same statements in one transaction %.3f s\n", raw);
     std::printf("year-end changes in one transaction %.3f s = %.2f x raw  [target <= 1.5]\n", program, program / raw);
+    const QString counts = rowCounts(Tietokanta->handle());
+    std::printf("rows left: %s\n", qPrintable(counts));
+    if (counts != rawCounts)
+        std::printf("FAILED: the raw run left %s\n", qPrintable(rawCounts));
     if (!ok || !rawOk)
         std::printf("FAILED: year-end %d (%s), raw %d\n", ok, qPrintable(virhe.description), rawOk);
-    return ok && rawOk ? 0 : 1;
+    return ok && rawOk && counts == rawCounts ? 0 : 1;
 }

@@ -7,8 +7,6 @@
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
-#include "database/taulut_haku.h"
-#include "database/taulut_kentat.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
 #include "maintenance/rahamuunnos.h"
@@ -196,33 +194,32 @@ private:
     }
 
     // Step 15: the open items of the closing year keep their voucher's description and become
-    // carried-over items with negated voucher numbers.
+    // carried-over items with negated voucher numbers. An item whose voucher is gone beeps and
+    // keeps its own description and link, as does one whose voucher has no description.
     bool AvoimetErät()
     {
         auto jäljellä = Tietokanta->openRecordset(QStringLiteral("select count(*) as Lkm from vienti"));
         if (!jäljellä || jäljellä->value(0).value_or(0).toLongLong() == 0)
             return bool(jäljellä);
         OdotaRuutuNäytä(54);
-        auto erät = Tietokanta->openRecordset(QStringLiteral(
-            "Select * from vienti Where Tositenumero > 0 And Saldoreskontratila = 1 And Nz(Viennin_tyyppi,0) <> 1 "));
-        if (!erät)
+        const QString avoimet =
+            QStringLiteral("Vienti.Tositenumero > 0 And Vienti.Saldoreskontratila = 1 And Nz(Vienti.Viennin_tyyppi,0) <> 1");
+        auto ilmanTositetta = Tietokanta->openRecordset(
+            QStringLiteral("select count(*) as Lkm from vienti where ") + avoimet
+            + QStringLiteral(" and not exists (select * from tosite where tosite.yksilöinti = vienti.tositteen_yksilöinti)"));
+        if (!ilmanTositetta)
             return false;
-        for (bool on = erät->moveFirst() && erät->hasCurrentRecord(); on; on = erät->moveNext() && !erät->eof()) {
-            const QVariant tosite = erät->value(QStringLiteral("Tositteen_yksilöinti")).value_or(QVariant());
-            if (TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tosite) != 0) {
-                ui::uiServices().beep();
-                continue;
-            }
-            const QString tositeselitys = KenttäLue(TositeNro, QStringLiteral("Tositeselitys")).toString();
-            if (tositeselitys.isEmpty())
-                continue;
-            const QString vientiselitys = erät->value(QStringLiteral("Vientiselitys")).value_or(QVariant()).toString();
-            const QString selitys = vientiselitys.isEmpty() ? tositeselitys : vientiselitys + QStringLiteral(", ") + tositeselitys;
-            if (!erät->edit() || !erät->setValue(QStringLiteral("Vientiselitys"), selitys.left(SelityksenPituus))
-                || !erät->setValue(QStringLiteral("Vientiselitys_rtf"), selitys)
-                || !erät->setValue(QStringLiteral("Tositteen_yksilöinti"), 0) || !erät->update())
-                return false;
-        }
+        for (qint64 i = ilmanTositetta->value(0).value_or(0).toLongLong(); i > 0; --i)
+            ui::uiServices().beep();
+        const QString selitys = QStringLiteral(
+            "IIf(Nz(Vienti.Vientiselitys,'')='', Tosite.Tositeselitys, Vienti.Vientiselitys & ', ' & Tosite.Tositeselitys)");
+        if (!Aja(QStringLiteral("Update Vienti Inner Join Tosite On Vienti.Tositteen_yksilöinti = Tosite.Yksilöinti "
+                                "Set Vienti.Vientiselitys = Left(%1, %2), Vienti.Vientiselitys_rtf = %1, "
+                                "Vienti.Tositteen_yksilöinti = 0 Where %3 And Nz(Tosite.Tositeselitys,'') <> ''")
+                     .arg(selitys)
+                     .arg(SelityksenPituus)
+                     .arg(avoimet)))
+            return false;
         OdotaRuutuNäytä(55);
         if (!Aja(QStringLiteral("Update vienti set Viennin_tyyppi=8 where saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 ")))
             return false;
@@ -231,14 +228,14 @@ private:
                                   "saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 "));
     }
 
-    // Step 16: only vouchers that own a next-period entry stay. A failure here leaves vouchers
-    // without entries, which harm nothing, so it does not stop the run.
+    // Step 16: only vouchers that own a next-period entry stay. The entries' links are gathered
+    // once rather than searched again for each voucher. A failure here leaves vouchers without
+    // entries, which harm nothing, so it does not stop the run.
     bool TositteidenPoisto()
     {
         OdotaRuutuNäytä(57);
-        Tietokanta->execute(QStringLiteral(
-                                "Delete * from Tosite where tosite.yksilöinti NOT in (select vienti.tositteen_yksilöinti "
-                                "from vienti where tosite.yksilöinti=vienti.tositteen_yksilöinti and vienti.viennin_tyyppi=1)"),
+        Tietokanta->execute(QStringLiteral("Delete * from Tosite where Yksilöinti not in (select Tositteen_yksilöinti from "
+                                           "Vienti where Viennin_tyyppi=1 and Tositteen_yksilöinti is not null)"),
                             0);
         OdotaRuutuNäytä(60);
         return true;

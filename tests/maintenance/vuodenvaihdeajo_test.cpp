@@ -1,6 +1,7 @@
 // The year-end run on the test company: the copies of the closed year, the balances carried over,
 // the result booked, the next period opened, open items and next-period entries kept; refusals;
-// and a failure at any step leaving the books as they were.
+// a failure at any step leaving the books as they were; and a run killed part-way in a child
+// process leaving the file whole, as before the run or as after it.
 
 #include "maintenance/vuodenvaihdeajo.h"
 
@@ -8,14 +9,29 @@
 
 #include "app/tilihaut.h"
 #include "core/parametriteksti.h"
+#include "core/tiedostot.h"
+#include "database/avaus.h"
+#include "database/lopetus.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/kysymysruutu.h"
 #include "platform/jet/Database.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
 
 namespace zelvo::test {
 namespace {
@@ -23,6 +39,15 @@ namespace {
 QString JetPvm(const QDate& pvm)
 {
     return pvm.toString(QStringLiteral("'#'M/d/yyyy'#'"));
+}
+
+// The statement positions of the test company's chart.
+void VoitonPaikatAseta()
+{
+    VoitonPaikat = {};
+    VoitonPaikat[1] = 1999;
+    VoitonPaikat[2] = 2939;  // the VAT debt is the last balance-sheet account
+    VoitonPaikat[3] = 3999;
 }
 
 class Vuodenvaihde : public Yllapitokanta {
@@ -33,10 +58,7 @@ protected:
         sql(QStringLiteral("insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu, Alkusaldo_euro, "
                            "Vuosisaldo_euro, Alkusaldo_mk, Vuosisaldo_mk) values ('2250', 'Edellisten tilikausien "
                            "voitto', -1, 2250, 0, 0, 0, 0)"));
-        VoitonPaikat = {};
-        VoitonPaikat[1] = 1999;
-        VoitonPaikat[2] = 2939;  // the VAT debt is the last balance-sheet account
-        VoitonPaikat[3] = 3999;
+        VoitonPaikatAseta();
         QString tili = QStringLiteral("2250");
         ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
                                         QStringLiteral("EdVuodenVoittovaratTili"), tili));
@@ -219,6 +241,35 @@ TEST_F(Vuodenvaihde, ASecondRunForThePeriodIsRefusedWithTheTimeOfTheFirst)
     EXPECT_EQ(sisältö(), ennen);
 }
 
+TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextAndLink)
+{
+    const long ilmanSelitystä = yritys.lisääMyyntilasku(1, QDate(2023, 6, 1), 100);
+    const long poistettu = yritys.lisääMyyntilasku(2, QDate(2023, 6, 2), 200);
+    sql(QStringLiteral("update Tosite set Tositeselitys=Null where Yksilöinti=%1").arg(ilmanSelitystä));
+    sql(QStringLiteral("update Vienti set Vientiselitys='Oma', Vientiselitys_rtf='Oma rtf' where Saldoreskontratila=1"));
+    raaka(QStringLiteral("delete from Tosite where Yksilöinti=%1").arg(poistettu));
+    ASSERT_TRUE(TaulutKerää());
+    const int piippauksia = ui.beeps;
+
+    aja();
+
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    const QList<QVariantList> erät = yritys.rivit(QStringLiteral(
+        "select Tositenumero, Vientiselitys, Vientiselitys_rtf, Tositteen_yksilöinti, Viennin_tyyppi from Vienti "
+        "where Saldoreskontratila=1 order by Tositenumero desc"));
+    ASSERT_EQ(erät.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(erät[i][0].toInt(), -(i + 1));
+        EXPECT_EQ(erät[i][1].toString(), QStringLiteral("Oma"));
+        EXPECT_EQ(erät[i][2].toString(), QStringLiteral("Oma rtf"));
+        EXPECT_EQ(erät[i][3].toLongLong(), i == 0 ? ilmanSelitystä : poistettu);
+        EXPECT_EQ(erät[i][4].toInt(), 8);
+    }
+    // The missing voucher is signalled once.
+    EXPECT_EQ(ui.beeps - piippauksia, 1);
+}
+
 struct Kieltäytyminen {
     const char* valmistelu;  // engine SQL, or empty
     int voitonPaikka1;
@@ -302,6 +353,129 @@ INSTANTIATE_TEST_SUITE_P(
                                      "select raise(abort, 'seuraava'); end"},
         Virhekohta{"18 counters", "create trigger t before update on Parametrit when new.Suurin_tositenro<>0 begin "
                                   "select raise(abort, 'laskurit'); end"}));
+
+// The posting accounts whose euro year balance is not their opening balance plus the year's entries.
+constexpr const char* VääriäVuosisaldoja =
+    "select count(*) from Tilit where Tyyppi=-1 and abs(coalesce(Vuosisaldo_euro,0) - coalesce(Alkusaldo_euro,0) - "
+    "coalesce((select sum(Vienti_euro) from Vienti v where v.Tilinro=Tilit.Tilinro and coalesce(v.Viennin_tyyppi,0)=0),0)) "
+    ">= 0.005";
+
+const char* const LapsenKansio = "ZELVO_VUODENVAIHDE_KANSIO";
+const char* const AjoAlkaa = "vuodenvaihdeajo alkaa";
+
+// The child's side of the kill test, run only when the test below starts this program on a copy
+// of its company: the year-end run as the program makes it, answered Yes.
+TEST(VuodenvaihdeLapsi, DISABLED_AjaaKansionYrityksenVuodenvaihteen)
+{
+    const QString kansio = qEnvironmentVariable(LapsenKansio);
+    ASSERT_FALSE(kansio.isEmpty());
+    ScriptedUiServices ui;
+    ui.answers.push_back(ui::MessageResult::Yes);
+    LomakeKehysAsenna();
+    KysymysruutuAsenna();
+    OhjelmanPäättymisKoukku = [](const OhjelmanPäättyminen&) {};
+    QDir::setCurrent(kansio);
+    Käynnistyshakemisto = kansio;
+    Tietokantatiedosto = QDir(kansio).filePath(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    TietokantaAuki = -1;
+    VoitonPaikatAseta();
+    ASSERT_TRUE(TaulutKerää());
+    std::printf("%s\n", AjoAlkaa);
+    std::fflush(stdout);
+    Vuodenvaihdeajo();
+}
+
+class VuodenvaihdeKeskeytys : public Vuodenvaihde {
+protected:
+    // Runs the year-end in a child process on a copy of the company in `kansio`; with `tappoHetki`
+    // the child is killed that many milliseconds after the run began. The milliseconds from the
+    // start of the run to the end of the child.
+    qint64 lapsiAja(const QString& kansio, std::optional<int> tappoHetki)
+    {
+        QProcess lapsi;
+        QProcessEnvironment ympäristö = QProcessEnvironment::systemEnvironment();
+        ympäristö.insert(QString::fromLatin1(LapsenKansio), kansio);
+        lapsi.setProcessEnvironment(ympäristö);
+        lapsi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        lapsi.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=VuodenvaihdeLapsi.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+        EXPECT_TRUE(lapsi.waitForStarted());
+        QByteArray tuloste;
+        while (!tuloste.contains(AjoAlkaa) && lapsi.waitForReadyRead(60000))
+            tuloste += lapsi.readAllStandardOutput();
+        EXPECT_TRUE(tuloste.contains(AjoAlkaa)) << tuloste.toStdString();
+        QElapsedTimer kello;
+        kello.start();
+        if (tappoHetki) {
+            QThread::msleep(ulong(*tappoHetki));
+            lapsi.kill();
+        }
+        EXPECT_TRUE(lapsi.waitForFinished(120000));
+        if (!tappoHetki) {
+            tuloste += lapsi.readAllStandardOutput();
+            EXPECT_EQ(lapsi.exitCode(), 0) << tuloste.toStdString();
+        }
+        return kello.elapsed();
+    }
+
+    // Opens the company of the folder as the program does (a killed run's journal is rolled back).
+    void avaa(const QString& kansio)
+    {
+        TietokantaObjektiSulje();
+        Tietokantatiedosto = QDir(kansio).filePath(QStringLiteral("Zelvo.mdb"));
+        ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    }
+};
+
+TEST_F(VuodenvaihdeKeskeytys, AKilledRunLeavesTheBooksAsBeforeOrAsAfter)
+{
+    // A few thousand copies of the year's entries, so that the run lasts long enough to be hit
+    // in each of its steps; the year balances follow them.
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    const QString sarakkeet = arvo(QStringLiteral("select group_concat('\"'||name||'\"') from pragma_table_info('Vienti') "
+                                                  "where pk=0 and name<>'Yksilöinti'")).toString();
+    raaka(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<3000) insert into Vienti (%1) "
+                         "select %1 from Vienti, n where coalesce(Viennin_tyyppi,0)<>1").arg(sarakkeet));
+    raaka(QStringLiteral("update Tilit set Vuosisaldo_euro=coalesce(Alkusaldo_euro,0)+coalesce((select sum(Vienti_euro) from "
+                         "Vienti v where v.Tilinro=Tilit.Tilinro and coalesce(v.Viennin_tyyppi,0)=0),0) where Tyyppi=-1"));
+    ASSERT_EQ(arvo(QString::fromLatin1(VääriäVuosisaldoja)).toInt(), 0);
+    const QString ennen = sisältö();
+    TietokantaObjektiSulje();
+
+    const auto kopio = [&](QTemporaryDir& kansio) {
+        EXPECT_TRUE(QFile::copy(yritys.polku(), QDir(kansio.path()).filePath(QStringLiteral("Zelvo.mdb"))));
+        return kansio.path();
+    };
+    // One whole run first: how long a run lasts, and what a finished one leaves.
+    QTemporaryDir valmis;
+    const qint64 kesto = lapsiAja(kopio(valmis), std::nullopt);
+    avaa(valmis.path());
+    ASSERT_TRUE(Tietokanta->table(QStringLiteral("Tilit_20240430")));
+    const qlonglong vientejäJälkeen = lukumäärä(QStringLiteral("Vienti"));
+    const QString uusiKausi = arvo(QStringLiteral("select Tilikauden_alkupvm from Parametrit")).toString();
+
+    int ennallaan = 0;
+    for (int kierros = 0; kierros < 8; ++kierros) {
+        const int hetki = int(QRandomGenerator::global()->bounded(qMax<qint64>(kesto, 1)));
+        SCOPED_TRACE(QStringLiteral("killed %1 ms into a run of %2 ms").arg(hetki).arg(kesto).toStdString());
+        QTemporaryDir kansio;
+        lapsiAja(kopio(kansio), hetki);
+        avaa(kansio.path());
+        EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(arvo(QString::fromLatin1(VääriäVuosisaldoja)).toInt(), 0);
+        if (!Tietokanta->table(QStringLiteral("Tilit_20240430"))) {
+            ++ennallaan;
+            EXPECT_EQ(sisältö(), ennen);
+            continue;
+        }
+        for (const QString& taulu : {QStringLiteral("Tosite_20240430"), QStringLiteral("Vienti_20240430")})
+            EXPECT_TRUE(Tietokanta->table(taulu)) << taulu.toStdString();
+        EXPECT_EQ(lukumäärä(QStringLiteral("Vienti")), vientejäJälkeen);
+        EXPECT_EQ(arvo(QStringLiteral("select Tilikauden_alkupvm from Parametrit")).toString(), uusiKausi);
+    }
+    RecordProperty("runs_left_as_before", ennallaan);
+}
 
 }  // namespace
 }  // namespace zelvo::test
