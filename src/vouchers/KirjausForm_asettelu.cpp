@@ -179,12 +179,15 @@ void KirjausForm::rakennaRuudukot()
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidgetControl(lista, QStringLiteral("DbVientiselaus")).Move(120, 120, 12400, 3000);
     // Scrolled to its top, the list reads the rows before its window and keeps the rows in view.
-    QObject::connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, lista, [this, lista](int arvo) {
-        if (arvo != lista->verticalScrollBar()->minimum() || !lista_.alussaLisää())
+    // The view may outlive the window by a turn of the event loop: it reaches the list through its
+    // model, which it lets go when the window goes.
+    QObject::connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, lista, [lista](int arvo) {
+        auto* malli = dynamic_cast<Päiväkirjalista*>(lista->model());
+        if (!malli || arvo != lista->verticalScrollBar()->minimum() || !malli->alussaLisää())
             return;
-        const int ennen = lista_.rowCount();
-        if (lista_.haeAlkuun())
-            lista->scrollTo(lista_.index(lista_.rowCount() - ennen, 0), QAbstractItemView::PositionAtTop);
+        const int ennen = malli->rowCount();
+        if (malli->haeAlkuun())
+            lista->scrollTo(malli->index(malli->rowCount() - ennen, 0), QAbstractItemView::PositionAtTop);
     });
     auto* rivit = new grid::DataGrid;
     addWidgetControl(rivit, QStringLiteral("TositteenViennit")).Move(120, 3200, 11200, 1500);
