@@ -3,7 +3,8 @@
 // header, the account's year balances and the nine other entries, in one transaction; the
 // re-query of the grid that follows is not measured), each beside raw SQLite making the same
 // updates in one transaction on another voucher of the same shape, on the same file and
-// connection. Prints the median time of a save and the ratio.
+// connection. Prints the median time of a save and the ratio, with the commit's disk sync and
+// without it (synchronous=OFF for both).
 
 #include "bench_ui.h"
 #include "company_generator.h"
@@ -206,25 +207,30 @@ int main(int argc, char** argv)
     PäiväkirjanSelaus& f = ui::forms().instance<PäiväkirjanSelaus>();
     f.Load();
     RawCorrection raw(h);
-    std::vector<double> engineTimes;
-    std::vector<double> rawTimes;
-    for (int i = 0; i < Saves; ++i) {
-        const double number = 700000 + i;
-        fillPanel(f, engineVouchers[size_t(i)], number);
-        QElapsedTimer timer;
-        timer.start();
-        if (!f.KorjausTalleta())
-            std::fprintf(stderr, "voucher %d was not saved\n", i);
-        engineTimes.push_back(timer.nsecsElapsed() / 1e9);
-
-        timer.restart();
-        raw.save(rawVouchers[size_t(i)], 800000 + i);
-        rawTimes.push_back(timer.nsecsElapsed() / 1e9);
-        Tietokanta->execute(QStringLiteral("Update Parametrit set ParIndeksi=ParIndeksi where ParIndeksi<0"));
-    }
-    const double engine = median(engineTimes);
-    const double baseline = median(rawTimes);
     std::printf("%d entries, %d number changes of %d-entry vouchers each way\n", company->entries, Saves, EntriesPerVoucher);
-    std::printf("corrected entry save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", engine * 1e3, baseline * 1e3, engine / baseline);
+    const auto measure = [&](const char* title, double firstNumber) {
+        std::vector<double> engineTimes;
+        std::vector<double> rawTimes;
+        for (int i = 0; i < Saves; ++i) {
+            fillPanel(f, engineVouchers[size_t(i)], firstNumber + i);
+            QElapsedTimer timer;
+            timer.start();
+            if (!f.KorjausTalleta())
+                std::fprintf(stderr, "voucher %d was not saved\n", i);
+            engineTimes.push_back(timer.nsecsElapsed() / 1e9);
+
+            timer.restart();
+            raw.save(rawVouchers[size_t(i)], firstNumber + 100000 + i);
+            rawTimes.push_back(timer.nsecsElapsed() / 1e9);
+            Tietokanta->execute(QStringLiteral("Update Parametrit set ParIndeksi=ParIndeksi where ParIndeksi<0"));
+        }
+        const double engine = median(engineTimes);
+        const double baseline = median(rawTimes);
+        std::printf("%s corrected entry save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", title, engine * 1e3, baseline * 1e3,
+                    engine / baseline);
+    };
+    measure("with the disk sync:   ", 700000);
+    exec(h, "PRAGMA synchronous=OFF");
+    measure("without the disk sync:", 1000000);
     return 0;
 }

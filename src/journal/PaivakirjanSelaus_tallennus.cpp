@@ -23,6 +23,7 @@
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/ui/Control.h"
@@ -305,29 +306,17 @@ bool PäiväkirjanSelaus::KorjausTalleta()
     if (!seuraavanVuoden)
         VuosisaldoLisää(t, tilinro, Pyöristä(uusiMk - edMk), Pyöristä(uusiEuro - edEuro));
 
+    // The voucher's other entries take the number, the date and the type in one statement.
     if ((numeroMuuttui || pvmMuuttui || lajiMuuttui) && t.kunnossa()) {
-        auto muut = Tietokanta->openRecordset(
-            QStringLiteral("Select Yksilöinti from Vienti where Tositteen_yksilöinti=? and Yksilöinti<>?"),
-            QVariantList{TositteenYksilöinti, VienninYksilöinti});
-        QList<qint64> avaimet;
-        for (; muut && muut->hasCurrentRecord(); muut->moveNext())
-            avaimet << muut->value(0).value_or(QVariant()).toLongLong();
-        for (const qint64 avain : std::as_const(avaimet)) {
-            if (!t.kunnossa())
-                break;
-            if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), avain) != 0) {
-                ViestiStop(QStringLiteral("Vientiä ei löydy päiväkirjan selauksessa tos.muiden vientien päivityksessä"));
-                continue;
-            }
-            if (!t.tarkista(TauluEditoi(VientiNro)))
-                break;
-            vienti(QStringLiteral("Tositenumero"), numero);
-            vienti(QStringLiteral("Pvm"), pvm);
-            if (k.tositelajit)
-                vienti(QStringLiteral("Tositelaji"), laji);
-            if (t.kunnossa())
-                t.tarkista(TauluTalleta(VientiNro));
-        }
+        const auto luku = [](double arvo) { return QString::number(arvo, 'g', 17); };
+        QString lause = QStringLiteral("Update Vienti set Tositenumero=") + luku(numero) + QStringLiteral(", Pvm=")
+                        + luku(jet::dayNumberOf(pvm.startOfDay(Qt::UTC)));
+        if (k.tositelajit)
+            lause += QStringLiteral(", Tositelaji='") + QString(laji).replace(u'\'', QStringLiteral("''")) + u'\'';
+        lause += QStringLiteral(", Muutospvm=") + luku(jet::dayNumberOf(TietokannanNykyhetki()))
+                 + QStringLiteral(" where Tositteen_yksilöinti=") + LukuTekstinä(double(TositteenYksilöinti))
+                 + QStringLiteral(" and Yksilöinti<>") + LukuTekstinä(double(VienninYksilöinti));
+        t.tarkista(Tietokanta->execute(lause));
     }
 
     if (k.saldoreskontra) {
