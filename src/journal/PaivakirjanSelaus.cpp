@@ -15,6 +15,7 @@
 #include "forms/ruudukot_flex.h"
 #include "forms/ruudukot_flexvalikko.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "journal/kaynnissa.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
@@ -34,18 +35,6 @@ namespace {
 const QString Yksilöinti = QStringLiteral("Yksilöinti");
 const QString TositteenYksilöintiSarake = QStringLiteral("Tositteen_yksilöinti");
 const QColor Kirkkaanpunainen(255, 0, 0);
-
-// Clears a flag when the run that set it ends.
-class Käynnissä {
-public:
-    explicit Käynnissä(bool& lippu) : lippu_(lippu) { lippu_ = true; }
-    ~Käynnissä() { lippu_ = false; }
-    Käynnissä(const Käynnissä&) = delete;
-    Käynnissä& operator=(const Käynnissä&) = delete;
-
-private:
-    bool& lippu_;
-};
 
 bool vientejäOn()
 {
@@ -219,10 +208,8 @@ int16_t PäiväkirjanSelaus::onMouseDown(ui::Control& control, int16_t button, i
 {
     if (control.Name() == QStringLiteral("vsFlexGrid1"))
         return taulukkoPainettu(button, shift, x, y);
-    if (onSyöttökenttä(control)) {
-        PopupKomentolista += KreditSummatPunaisella != 0 ? QStringLiteral("/(check)Kredit-summat punaisella")
-                                                         : QStringLiteral("/Kredit-summat punaisella");
-    }
+    if (onSyöttökenttä(control))
+        PopupPerustoiminnot();
     return Form::onMouseDown(control, button, shift, x, y);
 }
 

@@ -7,6 +7,7 @@
 #include "forms/kyselyform_data.h"
 #include "journal/paivakirjakysely.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 
 #include <functional>
 
@@ -32,7 +33,7 @@ struct Vientikorjaus {
 };
 inline Vientikorjaus PäiväkirjanVientikorjaus;
 
-class PäiväkirjanSelaus : public ui::Form {
+class PäiväkirjanSelaus : public ui::Form, public ui::PopupToiminnot {
 public:
     PäiväkirjanSelaus();
 
@@ -51,6 +52,28 @@ public:
     void TilinAlvProsentitComboon();
     // Enables the save button when the installed check allows it; nothing while the panel fills.
     void TarkastaVoidaankoTallentaa();
+    // The save button's rule: a readable date, a posting account and a voucher number of 1 or more.
+    void TallennusSallitaanko();
+    // Writes the panel back to the entry and its voucher, with the year balances and the
+    // balance-ledger links, in one transaction; then queries again.
+    void TalletaVientiRuudusta();
+    // The writing part of the save: true when the correction is in the books, false after a
+    // refusal or a failure has been told.
+    bool KorjausTalleta();
+
+    // The right-click commands: the prints of the selection, the deletions, the copy, the memo
+    // voucher, the XML export and the red-credit switch.
+    void PopupToimintoSuorita() override;
+    // The red-credit switch among the panel fields' commands.
+    void PopupPerustoiminnot();
+    // Deletes the entry (Poistotapa 0 after asking, 1 quietly inside a voucher deletion).
+    void PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVienninYksilöinti);
+    // Deletes every entry of the entry's voucher, after asking, behind the progress window.
+    void PoistaTosite(qint64 PoistettavanVienninYksilöinti);
+    // Adds to the entry's voucher a copy of the entry with zero amounts, as the current row.
+    void LisääVienti(qint64 ApuKäsYksilöinti);
+    // Scrolls the current row's voucher to the top when the current row is out of view.
+    void NäkyyköKäsiteltäväVienti();
 
     // Panel field i: 0 number, 1 date, 2 account, 3 marks, 4 entry description, 5 voucher type,
     // 6 voucher description, 7 to 11 dimensions, 12 party, 13 quantity, 14 euros.
@@ -89,6 +112,8 @@ public:
     int16_t KreditSummatPunaisella = 0;
     int16_t VäriVaihtoKäynnissä = 0;
     int16_t AsetteluTallennettu = 0;
+    // The XML export's last file name.
+    QString XmlTiedosto;
 
 protected:
     void build() override;
@@ -138,12 +163,22 @@ private:
     void vientiRuutuun();
     void kuvauksetRuutuun();
     void reskontraRuutuun();
+    // PaivakirjanSelaus_tallennus.cpp: the grid after a save.
+    void uudelleenKysy();
+    // PaivakirjanSelaus_popup.cpp: the prints and the red-credit switch.
+    void listaTulosta(const QStringList& ehdot, const QStringList& tekstit, const QString& määritys);
+    void punainenVaihda();
+    // PaivakirjanSelaus_poisto.cpp: the right-clicked row's entry into the panel.
+    void popupRiviRuutuun();
 
     Datakontrolli data_;
     bool kyselyKäynnissä_ = false;
     bool täyttöKäynnissä_ = false;
     bool muutosKäsittelyssä_ = false;
     int16_t alvNäytetään_ = 0;
+    bool tallennusKäynnissä_ = false;
+    bool poistoKäynnissä_ = false;
+    bool lisäysKäynnissä_ = false;
 };
 
 }  // namespace zelvo
