@@ -48,6 +48,7 @@ constexpr int16_t KeyUp = 38;
 constexpr int16_t KeyDown = 40;
 constexpr int16_t KeyF6 = 117;
 constexpr int16_t KeyE = 69;
+constexpr int16_t KeyDelete = 46;
 constexpr int16_t CtrlShiftAlt = 7;
 
 QString määritelty(const QString& parametrit)
@@ -221,6 +222,12 @@ void SqlKysely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& v
     if (kontrolli.Name() == u"Selausruutu" && näppäin == KeyE && vaihto == CtrlShiftAlt) {
         näppäin = 0;
         MuokkaustilaValitse();
+        return;
+    }
+    if (kontrolli.Name() == u"Selausruutu" && näppäin == KeyDelete && vaihto == 0 && muokkaustila()
+        && !taulukko()->EditActive()) {
+        näppäin = 0;
+        rivitPoista();
         return;
     }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
