@@ -64,6 +64,8 @@ public:
     void setKyselyteksti(const QString& teksti);
     bool listanäkymä() const;
     SelausRuudukko* taulukko() const;
+    // The table view bound to the result, also while the list view is shown.
+    SelausRuudukko& sidottuTaulukko();
     grid::ListGrid* lista() const;
     jet::Recordset* tulos() const;
 
