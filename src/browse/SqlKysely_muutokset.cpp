@@ -187,11 +187,7 @@ void SqlKysely::rivitPoista()
         SuoritaKysely();
         return;
     }
-    QString taulu;
-    for (int k = 0; k < rivit->fieldCount() && taulu.isEmpty(); ++k)
-        if (rivit->field(k).baseField >= 0)
-            taulu = rivit->field(k).sourceTable;
-    tulosMuuttui(taulu);
+    tulosMuuttui(SqlTuloksenTaulu(*rivit));
     malli->reload();
     HuomautusNäytä(this, QStringLiteral("Poistettu %1 tietuetta").arg(muutos.tietueita));
 }

@@ -187,13 +187,20 @@ SqlMuutos SqlRiviLisää(jet::Database& kanta, jet::Recordset& tulos, int kentt�
     return muutos;
 }
 
+QString SqlTuloksenTaulu(const jet::Recordset& tulos)
+{
+    if (!tulos.updatable())
+        return QString();
+    for (int k = 0; k < tulos.fieldCount(); ++k)
+        if (tulos.field(k).baseField >= 0)
+            return tulos.field(k).sourceTable;
+    return QString();
+}
+
 QString SqlRivitEiPoistettavissa(const jet::Recordset& tulos)
 {
-    QString taulu;
-    for (int k = 0; k < tulos.fieldCount() && taulu.isEmpty(); ++k)
-        if (tulos.field(k).baseField >= 0)
-            taulu = tulos.field(k).sourceTable;
-    if (!tulos.updatable() || taulu.isEmpty())
+    const QString taulu = SqlTuloksenTaulu(tulos);
+    if (taulu.isEmpty())
         return QStringLiteral("Kyselyn tuloksen tietueita ei voi poistaa (kysely ei ole yhden taulun tietueita)");
     if (jet::sameName(taulu, QStringLiteral("Vienti")) || jet::sameName(taulu, QStringLiteral("Tilit")))
         return QStringLiteral("Taulun '") + taulu + QStringLiteral("' tietueita ei voi poistaa suoraan, koska se rikkoisi tilien saldot");

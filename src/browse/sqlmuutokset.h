@@ -41,6 +41,10 @@ SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kir
 // Adds a record to the result's table with the text in the field, in one transaction.
 SqlMuutos SqlRiviLisää(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo);
 
+// The table whose records the result's rows are: the source of its fields that are stored
+// fields of the table; empty when the result is not one table's records.
+QString SqlTuloksenTaulu(const jet::Recordset& tulos);
+
 // Why the records of the result cannot be deleted: a result that is not one table's rows, or
 // the entries and accounts, whose removal would break the year balances. Empty when they can.
 QString SqlRivitEiPoistettavissa(const jet::Recordset& tulos);

@@ -1,6 +1,7 @@
 // The SQL query window offscreen: opening with a preset or default query, the run and its
-// messages, the question and safety archive before a change, query files and value lists, the
-// right-click lists, the table view's formats and a further window.
+// messages, the question and safety archive before a change, the edit mode's changed, added and
+// deleted records, query files and value lists, the right-click lists, the table view's formats
+// and a further window.
 
 #include "selaus_kehys.h"
 
