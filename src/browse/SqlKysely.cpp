@@ -48,6 +48,7 @@ constexpr int16_t KeyUp = 38;
 constexpr int16_t KeyDown = 40;
 constexpr int16_t KeyF6 = 117;
 constexpr int16_t KeyE = 69;
+constexpr int16_t KeyDelete = 46;
 constexpr int16_t CtrlShiftAlt = 7;
 
 QString määritelty(const QString& parametrit)
@@ -128,6 +129,14 @@ grid::ListGrid* SqlKysely::lista() const
 
 jet::Recordset* SqlKysely::tulos() const { return selData_->Recordset(); }
 
+SelausRuudukko& SqlKysely::sidottuTaulukko()
+{
+    SelausRuudukko& t = *taulukko();
+    if (tulos() && t.recordset() != tulos())
+        t.bind(tulos());
+    return t;
+}
+
 // The text box keeps bare line feeds; the query's lines end in CR LF as everywhere in the program.
 QString SqlKysely::kyselyteksti() const
 {
@@ -200,7 +209,7 @@ void SqlKysely::onClick(ui::Control& kontrolli)
     else if (nimi == u"KyselyTalleta")
         SqlMääritysTallenna();
     else if (nimi == u"Tulosta")
-        TaulukkoTulosta(*this, *taulukko(), QString());
+        TaulukkoTulosta(*this, sidottuTaulukko(), QString());
     else if (nimi == u"Sulje")
         FormSulje(*this);
     else if (nimi == Taulukkonäkymä)
@@ -221,6 +230,12 @@ void SqlKysely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& v
     if (kontrolli.Name() == u"Selausruutu" && näppäin == KeyE && vaihto == CtrlShiftAlt) {
         näppäin = 0;
         MuokkaustilaValitse();
+        return;
+    }
+    if (kontrolli.Name() == u"Selausruutu" && näppäin == KeyDelete && vaihto == 0 && muokkaustila()
+        && !taulukko()->EditActive()) {
+        näppäin = 0;
+        rivitPoista();
         return;
     }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
@@ -315,7 +330,12 @@ void SqlKysely::SuoritaKysely()
         }
         lista()->settle();
     }
-    taulukko()->bind(&rivit);
+    // The hidden table view is bound only when a command reads its rows: binding costs a pass
+    // over the row headers of the whole result.
+    if (listanäkymä())
+        taulukko()->setRows({});
+    else
+        taulukko()->bind(&rivit);
     QCoreApplication::processEvents();
     tulosrivi(SqlTulosrivi(SqlRivimäärä(rivit), rivit.fieldCount()));
     if (!listanäkymä())

@@ -53,14 +53,19 @@ public:
     // Fills the empty euro twins of the mark amounts in the result's rows, after a question.
     void SqlKyselyPäivitäMkSummatEuroiksi();
     // Ctrl+Shift+Alt+E on the table view: after the question and the safety archive, the cells of
-    // the result's records can be changed in the table, each change saved at once; refused for
-    // the bookkeeping money fields and the columns that are not a field of the result's table.
+    // the result's records can be changed in the table, a record added by typing into the empty
+    // last row and the chosen records deleted with the Delete key, each change saved at once;
+    // refused for the bookkeeping money fields, the columns that are not a field of the result's
+    // table, and the deletion of entries and accounts.
     void MuokkaustilaValitse();
+    bool muokkaustila() const;
 
     QString kyselyteksti() const;
     void setKyselyteksti(const QString& teksti);
     bool listanäkymä() const;
     SelausRuudukko* taulukko() const;
+    // The table view bound to the result, also while the list view is shown.
+    SelausRuudukko& sidottuTaulukko();
     grid::ListGrid* lista() const;
     jet::Recordset* tulos() const;
 
@@ -95,6 +100,11 @@ private:
     void memoNäytä();
     // Saves a cell edited in the table view into its record; false (with the reason shown) when not.
     bool soluTallenna(int rivi, int sarake, const QVariant& arvo);
+    bool riviLisää(int sarake, const QVariant& arvo);
+    // The chosen rows of the table view (else its current row) deleted, after a question.
+    void rivitPoista();
+    // After records were added or deleted: the table's browse windows and the count line.
+    void tulosMuuttui(const QString& taulu);
 
     std::unique_ptr<Datakontrolli> selData_;
 };

@@ -211,9 +211,9 @@ void SqlKysely::PopupToimintoSuorita()
     } else if (komento == u"Muu tulostus (rtf-teksti)" && rivit) {
         RtfKirjeetTulosta(*rivit, QString());
     } else if (komento == u"Tallenna HTML-muodossa") {
-        TallennaHtml(*taulukko(), QString());
+        TallennaHtml(sidottuTaulukko(), QString());
     } else if (komento == u"Tallenna csv-muodossa") {
-        TallennaCsv(*taulukko(), QString());
+        TallennaCsv(sidottuTaulukko(), QString());
     } else if (komento == u"Ohjelman viimeksi käsittelemä SQL-kysely") {
         setKyselyteksti(ViimeisinSqlKysely);
         HuomautusNäytä(this, QStringLiteral("Ohjelman viimeksi sisäisesti käsittelemä sql-kysely"));

@@ -1,12 +1,15 @@
 // The SQL window's commands that write into the rows of the result: a value into a column, the
-// euro fill and the edit mode of the table view. Each is asked first; the value into a column and
-// the edit mode also make the safety archive.
+// euro fill and the edit mode of the table view, in which cells are changed, records added in
+// the empty last row and deleted with the Delete key. Each is asked first; the value into a
+// column and the edit mode also make the safety archive.
 
 #include "browse/SqlKysely.h"
 
 #include "browse/selausruudukko.h"
 #include "browse/sqlajo.h"
 #include "browse/sqlmuutokset.h"
+#include "browse/tulosmuokkaus.h"
+#include "core/huomautus.h"
 #include "core/kysymykset.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
@@ -113,33 +116,87 @@ void SqlKysely::MuokkaustilaValitse()
     }
     // The mode lasts as long as this result: the next run binds a model of its own.
     malli->setCellWriter([this](int rivi, int sarake, const QVariant& arvo) { return soluTallenna(rivi, sarake, arvo); });
+    malli->setRowAdder([this](int sarake, const QVariant& arvo) { return riviLisää(sarake, arvo); });
     taulukko()->setAllowUpdate(true);
     VIESTI(QStringLiteral("Tietojen muokkaustila valittu"));
+}
+
+bool SqlKysely::muokkaustila() const
+{
+    const grid::RecordsetModel* malli = taulukko()->recordsetModel();
+    return malli && malli->hasRowAdder();
 }
 
 bool SqlKysely::soluTallenna(int rivi, int sarake, const QVariant& arvo)
 {
     jet::Recordset* rivit = tulos();
     grid::RecordsetModel* malli = taulukko()->recordsetModel();
-    if (!rivit || !malli || !Tietokanta)
+    if (!rivit || !malli)
+        return false;
+    const std::optional<qint64> kirjanmerkki = malli->bookmarkOfRow(rivi);
+    return kirjanmerkki && TulossoluTallenna(*rivit, *kirjanmerkki, sarake, arvo);
+}
+
+bool SqlKysely::riviLisää(int sarake, const QVariant& arvo)
+{
+    jet::Recordset* rivit = tulos();
+    if (!rivit || !Tietokanta)
         return false;
     const QString este = SqlSarakeEiMuutettavissa(*rivit, sarake);
     if (!este.isEmpty()) {
         ViestiHuutomerkki(este);
         return false;
     }
-    const std::optional<qint64> kirjanmerkki = malli->bookmarkOfRow(rivi);
-    if (!kirjanmerkki)
-        return false;
-    const SqlMuutos muutos = SqlArvoRiville(*Tietokanta, *rivit, *kirjanmerkki, sarake, arvo.toString());
+    const SqlMuutos muutos = SqlRiviLisää(*Tietokanta, *rivit, sarake, arvo.toString());
     if (!muutos.virhe.isEmpty()) {
-        ViestiStop(QStringLiteral("Tietuetta ei voitu tallentaa, tiedot ovat ennallaan: ") + muutos.virhe);
+        ViestiStop(QStringLiteral("Tietuetta ei voitu lisätä, tiedot ovat ennallaan: ") + muutos.virhe);
         return false;
     }
-    const QString taulu = rivit->field(sarake).sourceTable;
+    tulosMuuttui(rivit->field(sarake).sourceTable);
+    return true;
+}
+
+void SqlKysely::rivitPoista()
+{
+    jet::Recordset* rivit = tulos();
+    SelausRuudukko& t = *taulukko();
+    grid::RecordsetModel* malli = t.recordsetModel();
+    if (!rivit || !malli || !Tietokanta)
+        return;
+    QList<int> valitut;
+    for (const QModelIndex& kohta : t.selectionModel()->selectedRows())
+        valitut << kohta.row();
+    if (valitut.isEmpty() && t.currentIndex().isValid())
+        valitut << t.currentIndex().row();
+    QList<qint64> kirjanmerkit;
+    for (int rivi : valitut)
+        if (const std::optional<qint64> merkki = malli->bookmarkOfRow(rivi))
+            kirjanmerkit << *merkki;
+    if (kirjanmerkit.isEmpty())
+        return;
+    const QString este = SqlRivitEiPoistettavissa(*rivit);
+    if (!este.isEmpty()) {
+        ViestiHuutomerkki(este);
+        return;
+    }
+    if (KysymysKylläEi(QStringLiteral("Poistetaanko %1 tietuetta tietokannasta?").arg(kirjanmerkit.size()), 0) != -1)
+        return;
+    const SqlMuutos muutos = SqlRivitPoista(*Tietokanta, *rivit, kirjanmerkit);
+    if (!muutos.virhe.isEmpty()) {
+        ViestiStop(QStringLiteral("Tietueita ei voitu poistaa, tiedot ovat ennallaan: ") + muutos.virhe);
+        SuoritaKysely();
+        return;
+    }
+    tulosMuuttui(SqlTuloksenTaulu(*rivit));
+    malli->reload();
+    HuomautusNäytä(this, QStringLiteral("Poistettu %1 tietuetta").arg(muutos.tietueita));
+}
+
+void SqlKysely::tulosMuuttui(const QString& taulu)
+{
     if (TaulunroNimellä(taulu) >= 0)
         SelausIkkunatPäivitä(taulu);
-    return true;
+    tulosrivi(SqlTulosrivi(tulos()->fullRecordCount(), tulos()->fieldCount()));
 }
 
 }  // namespace zelvo

@@ -1,6 +1,8 @@
 #include "browse/sqlmuutokset.h"
 
+#include "core/lukuasetukset.h"
 #include "core/luvut.h"
+#include "core/paivamaarat.h"
 #include "core/tekstit_korvaus.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
@@ -9,6 +11,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
+#include <QDate>
 #include <QList>
 
 #include <functional>
@@ -59,6 +62,42 @@ QList<Europari> europarit(const jet::Recordset& tulos)
     return parit;
 }
 
+// A typed text as the value of the field: numbers read as the grids show them (decimal comma,
+// blanks between thousands), dates as d.m.yyyy, an empty number or date as Null. A text that is
+// not such a value goes as it is, so that the engine refuses it.
+QVariant syötteenä(const jet::FieldDef& kenttä, const QString& teksti)
+{
+    const QString arvo = teksti.trimmed();
+    switch (kenttä.type) {
+    case jet::DataType::Byte:
+    case jet::DataType::Integer:
+    case jet::DataType::Long:
+    case jet::DataType::Currency:
+    case jet::DataType::Single:
+    case jet::DataType::Double: {
+        if (arvo.isEmpty())
+            return QVariant();
+        QString luku = arvo;
+        luku.remove(u' ').remove(QChar(0xA0));
+        for (QChar erotin : TuhatErotin)
+            luku.remove(erotin);
+        luku.replace(DesimaaliErotin, QStringLiteral("."));
+        bool kelpaa = false;
+        const double määrä = luku.toDouble(&kelpaa);
+        return kelpaa ? QVariant(määrä) : QVariant(teksti);
+    }
+    case jet::DataType::Date: {
+        if (arvo.isEmpty())
+            return QVariant();
+        int16_t koodi = 0;
+        const QDate pvm = PvmTekstistä(arvo, &koodi);
+        return koodi == 0 && pvm.isValid() ? QVariant(pvm) : QVariant(teksti);
+    }
+    default:
+        return teksti;
+    }
+}
+
 // Runs the change of every row in one transaction; the change returns false when a row failed.
 QString yhdessäTapahtumassa(jet::Database& kanta, jet::Recordset& tulos, const std::function<bool()>& muutos)
 {
@@ -102,9 +141,10 @@ SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int k
 {
     SqlMuutos muutos;
     const QString nimi = tulos.field(kenttä).def.name;
+    const QVariant syöte = syötteenä(tulos.field(kenttä).def, arvo);
     muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
         for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext()) {
-            if (!tulos.edit() || !KenttäAseta(tulos, nimi, arvo) || !tulos.update())
+            if (!tulos.edit() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
                 return false;
             ++muutos.tietueita;
         }
@@ -119,10 +159,63 @@ SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kir
 {
     SqlMuutos muutos;
     const QString nimi = tulos.field(kenttä).def.name;
+    const QVariant syöte = syötteenä(tulos.field(kenttä).def, arvo);
     muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
-        if (!tulos.setBookmark(kirjanmerkki) || !tulos.edit() || !KenttäAseta(tulos, nimi, arvo) || !tulos.update())
+        if (!tulos.setBookmark(kirjanmerkki) || !tulos.edit() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
             return false;
         muutos.tietueita = 1;
+        return true;
+    });
+    if (!muutos.virhe.isEmpty())
+        muutos.tietueita = 0;
+    return muutos;
+}
+
+SqlMuutos SqlRiviLisää(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo)
+{
+    SqlMuutos muutos;
+    const QString nimi = tulos.field(kenttä).def.name;
+    const QVariant syöte = syötteenä(tulos.field(kenttä).def, arvo);
+    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+        if (!tulos.addNew() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
+            return false;
+        muutos.tietueita = 1;
+        return true;
+    });
+    if (!muutos.virhe.isEmpty())
+        muutos.tietueita = 0;
+    return muutos;
+}
+
+QString SqlTuloksenTaulu(const jet::Recordset& tulos)
+{
+    if (!tulos.updatable())
+        return QString();
+    for (int k = 0; k < tulos.fieldCount(); ++k)
+        if (tulos.field(k).baseField >= 0)
+            return tulos.field(k).sourceTable;
+    return QString();
+}
+
+QString SqlRivitEiPoistettavissa(const jet::Recordset& tulos)
+{
+    const QString taulu = SqlTuloksenTaulu(tulos);
+    if (taulu.isEmpty())
+        return QStringLiteral("Kyselyn tuloksen tietueita ei voi poistaa (kysely ei ole yhden taulun tietueita)");
+    if (jet::sameName(taulu, QStringLiteral("Vienti")) || jet::sameName(taulu, QStringLiteral("Tilit")))
+        return QStringLiteral("Taulun '") + taulu + QStringLiteral("' tietueita ei voi poistaa suoraan, koska se rikkoisi tilien saldot");
+    return QString();
+}
+
+SqlMuutos SqlRivitPoista(jet::Database& kanta, jet::Recordset& tulos, const QList<qint64>& kirjanmerkit)
+{
+    SqlMuutos muutos;
+    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+        for (qint64 kirjanmerkki : kirjanmerkit) {
+            if (!tulos.setBookmark(kirjanmerkki) || !tulos.deleteRecord())
+                return false;
+            ++muutos.tietueita;
+        }
         return true;
     });
     if (!muutos.virhe.isEmpty())

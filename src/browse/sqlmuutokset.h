@@ -1,9 +1,11 @@
 #pragma once
-// The SQL window's writes into the rows of a query result: one value into a column of every row,
-// and the euro amounts filled from the mark amounts where the euro twin is empty. Each runs in one
-// transaction: a row that cannot be saved undoes the whole command. The bookkeeping money fields
+// The writes into the rows of a query result: one value into a column of every row or of one row,
+// a record added or records deleted, and the euro amounts filled from the mark amounts where the
+// euro twin is empty. Each runs in one transaction: a row that cannot be saved undoes the whole
+// command. The bookkeeping money fields
 // are never written this way, as a direct change would break the year balances.
 
+#include <QList>
 #include <QString>
 
 namespace zelvo::jet {
@@ -21,6 +23,9 @@ bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä);
 // Why the column of the result cannot take a value; empty when it can.
 QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä);
 
+// The texts written below are read as the grids show values: numbers with a decimal comma and
+// blanks between thousands, dates as d.m.yyyy, an empty number or date as no value; a text that
+// is no value of the field's type is refused by the engine.
 struct SqlMuutos {
     qint64 tietueita = 0;
     QString virhe;  // empty when every row was saved
@@ -32,6 +37,20 @@ SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int k
 
 // Writes the value into the field of the record of the bookmark, in one transaction.
 SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, const QString& arvo);
+
+// Adds a record to the result's table with the text in the field, in one transaction.
+SqlMuutos SqlRiviLisää(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo);
+
+// The table whose records the result's rows are: the source of its fields that are stored
+// fields of the table; empty when the result is not one table's records.
+QString SqlTuloksenTaulu(const jet::Recordset& tulos);
+
+// Why the records of the result cannot be deleted: a result that is not one table's rows, or
+// the entries and accounts, whose removal would break the year balances. Empty when they can.
+QString SqlRivitEiPoistettavissa(const jet::Recordset& tulos);
+
+// Deletes the records of the bookmarks in one transaction: all of them or none.
+SqlMuutos SqlRivitPoista(jet::Database& kanta, jet::Recordset& tulos, const QList<qint64>& kirjanmerkit);
 
 struct SqlEurotäyttö {
     int parit = 0;

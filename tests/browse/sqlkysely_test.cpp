@@ -1,6 +1,7 @@
 // The SQL query window offscreen: opening with a preset or default query, the run and its
-// messages, the question and safety archive before a change, query files and value lists, the
-// right-click lists, the table view's formats and a further window.
+// messages, the question and safety archive before a change, the edit mode's changed, added and
+// deleted records, query files and value lists, the right-click lists, the table view's formats
+// and a further window.
 
 #include "selaus_kehys.h"
 
@@ -331,6 +332,79 @@ TEST_F(SqlKyselyKehys, EditModeIsAskedAndArchivedAndSavesOnlyWhatItMay)
     aja(ikkuna, QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'"));
     grid::RecordsetModel& uusi = *ikkuna.taulukko()->recordsetModel();
     EXPECT_FALSE(uusi.flags(uusi.index(0, 1)) & Qt::ItemIsEditable) << "a new result is read only";
+}
+
+TEST_F(SqlKyselyKehys, EditModeAddsRecordsInTheLastRowAndDeletesTheChosenOnes)
+{
+    const QString kustannuspaikat = QStringLiteral("select Kustannuspaikka, Kustannuspaikan_nimi from Kustannuspaikka");
+    SqlKysely& ikkuna = avaaKyselyllä(kustannuspaikat);
+    ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0)->setValue(1);
+    ikkuna.onClick(*ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0));
+    SelausRuudukko& taulukko = *ikkuna.taulukko();
+    auto näppäile = [&ikkuna](int16_t näppäin) {
+        int16_t vaihto = näppäin == 69 ? 7 : 0;
+        ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
+        return näppäin;
+    };
+    auto paikkoja = [this] { return luku(QStringLiteral("select count(*) from Kustannuspaikka")); };
+    const qint64 alussa = paikkoja();
+    const int rivejä = taulukko.recordsetModel()->rowCount();
+    EXPECT_EQ(näppäile(46), 46) << "Delete is the grid's own key outside the edit mode";
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    näppäile(69);
+    grid::RecordsetModel& malli = *taulukko.recordsetModel();
+    ASSERT_EQ(malli.rowCount(), rivejä + 1) << "an empty row for a new record";
+    EXPECT_TRUE(malli.flags(malli.index(rivejä, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(malli.setData(malli.index(rivejä, 0), QStringLiteral("K1")));
+    EXPECT_TRUE(malli.setData(malli.index(rivejä + 1, 0), QStringLiteral("K2")));
+    EXPECT_EQ(paikkoja(), alussa + 2);
+    EXPECT_EQ(malli.rowCount(), rivejä + 3);
+    EXPECT_EQ(info(ikkuna), SqlTulosrivi(alussa + 2, 2));
+    const int k1 = [&] {
+        for (int r = 0; r < malli.rowCount(); ++r)
+            if (malli.value(r, 0) == QStringLiteral("K1"))
+                return r;
+        return -1;
+    }();
+    ASSERT_GE(k1, 0);
+    EXPECT_TRUE(malli.setData(malli.index(k1, 1), QStringLiteral("Hallinto")));
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Kustannuspaikka where Kustannuspaikan_nimi='Hallinto'")), 1);
+
+    // A key already taken: nothing is added and the reason is shown.
+    EXPECT_FALSE(malli.setData(malli.index(malli.rowCount() - 1, 0), QStringLiteral("K1")));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Tietuetta ei voitu lisätä, tiedot ovat ennallaan: ")));
+    EXPECT_EQ(paikkoja(), alussa + 2);
+
+    taulukko.setCurrentIndex(malli.index(k1, 0));
+    taulukko.selectionModel()->select(malli.index(k1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui.answers.push_back(ui::MessageResult::No);
+    EXPECT_EQ(näppäile(46), 0);
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Poistetaanko 1 tietuetta tietokannasta?"));
+    EXPECT_EQ(paikkoja(), alussa + 2);
+    ui.answers.push_back(ui::MessageResult::Yes);
+    näppäile(46);
+    EXPECT_EQ(paikkoja(), alussa + 1);
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Kustannuspaikka where Kustannuspaikka='K1'")), 0);
+    EXPECT_EQ(malli.rowCount(), rivejä + 2);
+    EXPECT_EQ(ilmoitus(ikkuna), QStringLiteral("Poistettu 1 tietuetta"));
+
+    // The entries are never deleted here, and a new record takes no amount.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Vienti (Tilinro, Vientiselitys, Vienti_euro) values ('1910', 'Kassaan', 5)")));
+    aja(ikkuna, QStringLiteral("select Vientiselitys, Vienti_euro from Vienti"));
+    ui.answers.push_back(ui::MessageResult::Yes);
+    näppäile(69);
+    grid::RecordsetModel& viennit = *taulukko.recordsetModel();
+    const qint64 vientejä = luku(QStringLiteral("select count(*) from Vienti"));
+    ASSERT_GE(viennit.rowCount(), 2);
+    taulukko.setCurrentIndex(viennit.index(0, 0));
+    const int kysymyksiä = int(ui.shown.size());
+    näppäile(46);
+    EXPECT_EQ(int(ui.shown.size()), kysymyksiä + 1) << "the refusal, not a question";
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Taulun 'Vienti' tietueita ei voi poistaa suoraan")));
+    EXPECT_FALSE(viennit.setData(viennit.index(viennit.rowCount() - 1, 1), QStringLiteral("100")));
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vienti_euro'")));
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Vienti")), vientejä);
 }
 
 TEST_F(SqlKyselyKehys, EuroFillIsAskedAndReportsWhatItChanged)

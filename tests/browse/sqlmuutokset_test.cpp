@@ -1,6 +1,7 @@
 // Writes into the rows of an SQL result: the euro fill from mark amounts, one value into a column,
-// and the bookkeeping money fields that neither may write.
+// the bookkeeping money fields that neither may write, and typed texts read as field values.
 
+#include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 #include "browse/sqlmuutokset.h"
 #include "platform/jet/Database.h"
@@ -108,6 +109,43 @@ TEST_F(SqlMuutoksetKanta, ValueGoesIntoEveryRowOrNone)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(arvo(i, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
     EXPECT_NE(arvo(3, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
+}
+
+TEST_F(SqlMuutoksetKanta, TypedTextsAreReadAsTheGridsShowNumbersAndDates)
+{
+    ASSERT_TRUE(yritys.kanta().execute(QStringLiteral("insert into Vienti (Tilinro, Vientiselitys, Määrä, Pvm) values ('1910', 'Rivi', 1, #1/2/2011#)")));
+    auto tulos = avaa(QStringLiteral("select Vientiselitys, Määrä, Pvm from Vienti where Vientiselitys='Rivi'"));
+    ASSERT_TRUE(tulos && tulos->hasCurrentRecord());
+    const qint64 rivi = *tulos->bookmark();
+    ScriptedUiServices ui;  // the engine's refusal is shown
+    auto nyt = [this](int kenttä) {
+        auto luettu = avaa(QStringLiteral("select Määrä, Pvm from Vienti where Vientiselitys='Rivi'"));
+        return luettu && luettu->hasCurrentRecord() ? luettu->value(kenttä - 1).value_or(QVariant()) : QVariant();
+    };
+    struct Tapaus {
+        int kenttä;
+        const char* teksti;
+        QVariant tallennettu;  // invalid: refused, the value stays
+    };
+    const QList<Tapaus> tapaukset{
+        {1, "1 234,5", 1234.5}, {1, "-0,25", -0.25}, {1, "", QVariant(QMetaType::fromType<double>())},
+        {1, "kaksi", QVariant()}, {2, "5.1.2011", QDate(2011, 1, 5)}, {2, "31.2.2011", QVariant()},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const QVariant ennen = nyt(t.kenttä);
+        const SqlMuutos muutos = SqlArvoRiville(yritys.kanta(), *tulos, rivi, t.kenttä, QString::fromUtf8(t.teksti));
+        const QVariant jälkeen = nyt(t.kenttä);
+        if (!t.tallennettu.isValid()) {
+            EXPECT_FALSE(muutos.virhe.isEmpty()) << t.teksti;
+            EXPECT_EQ(jälkeen, ennen) << t.teksti;
+        } else if (t.tallennettu.isNull()) {
+            EXPECT_TRUE(jälkeen.isNull()) << t.teksti;
+        } else if (t.kenttä == 1) {
+            EXPECT_DOUBLE_EQ(jälkeen.toDouble(), t.tallennettu.toDouble()) << t.teksti;
+        } else {
+            EXPECT_EQ(jälkeen.toDate(), t.tallennettu.toDate()) << t.teksti;
+        }
+    }
 }
 
 }  // namespace

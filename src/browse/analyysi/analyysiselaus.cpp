@@ -1,6 +1,7 @@
 #include "browse/analyysi/analyysiselaus.h"
 
 #include "browse/analyysi/analyysikysely.h"
+#include "browse/tulosmuokkaus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
@@ -20,6 +21,7 @@
 #include "forms/ruudukot_xml.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/ListGrid.h"
+#include "platform/grid/ListModel.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/KehysTila.h"
@@ -122,13 +124,25 @@ void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& pa
     TeeSarakemääritykset();
     valintakentätTee();
     FormLoadYleinen(*this, FormTaulukko(*this));
-    (void)parametrit;  // Editable: editing through the analysis grid is not offered
+    if (LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("Analyysiselaus"), QStringLiteral("Editable"))) != 0)
+        muokattavaksi();
     Show();
     ui::uiServices().processEvents();
     // The rows of the query are shown already: without selections they are not read again.
     kyselyAja(true);
     ui::uiServices().processEvents();
     OdotaPois();
+}
+
+void OmaAnalyysiselausformi::muokattavaksi()
+{
+    grid::ListGrid& t = taulukko();
+    t.listModel().setCellWriter([this](qint64 kirjanmerkki, int kenttä, const QVariant& arvo) {
+        jet::Recordset* rs = tietue();
+        return rs && TulossoluTallenna(*rs, kirjanmerkki, kenttä, arvo);
+    });
+    // The edit starts on a double click, F2 or the first key typed on the cell.
+    t.setAllowUpdate(true);
 }
 
 void OmaAnalyysiselausformi::valintakentätTee()

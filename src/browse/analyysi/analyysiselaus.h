@@ -1,8 +1,9 @@
 #pragma once
 // The analysis browse: the rows of one SQL query in a flex grid, a selection field for every field
 // of the result that narrows the query, grand totals and chosen sub-totals under the money and
-// number columns, and a right-click menu of outputs and sub-total commands. Clicks, right clicks,
-// finished queries and the commands it does not run itself go to the request dispatcher.
+// number columns, and a right-click menu of outputs and sub-total commands; with Editable on, the
+// cells of the result's records are changed in the grid. Clicks, right clicks, finished queries
+// and the commands it does not run itself go to the request dispatcher.
 
 #include "forms/kyselyform_data.h"
 #include "platform/ui/Form.h"
@@ -56,6 +57,8 @@ protected:
 
 private:
     void valintakentätTee();
+    // Editable: the grid's data cells are edited, each change saved into its record at once.
+    void muokattavaksi();
     // TeeSqlKysely; `perusRivitLadattu` when the rows of the window's own query are shown, which
     // a query without selections keeps instead of running it again.
     bool kyselyAja(bool perusRivitLadattu);

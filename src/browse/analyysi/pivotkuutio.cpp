@@ -79,6 +79,10 @@ QString PivotKuutio::tallennusteksti() const
         ToimintopyyntöAseta(teksti, kenttäosio(k), QStringLiteral("Otsikko"), kenttä.otsikko);
         ToimintopyyntöAseta(teksti, kenttäosio(k), QStringLiteral("Suunta"), QString::number(int(kenttä.suunta)));
         ToimintopyyntöAseta(teksti, kenttäosio(k), QStringLiteral("Näkyvä"), kenttä.näkyvä ? QStringLiteral("1") : QStringLiteral("0"));
+        if (kenttä.sivuarvo) {
+            ToimintopyyntöAseta(teksti, kenttäosio(k), QStringLiteral("Sivuvalinta"), QStringLiteral("1"));
+            ToimintopyyntöAseta(teksti, kenttäosio(k), QStringLiteral("Sivuarvo"), *kenttä.sivuarvo);
+        }
     }
     return teksti;
 }
@@ -96,6 +100,8 @@ std::optional<PivotKuutio> PivotKuutio::tallennustekstistä(const QString& tekst
         kenttä.otsikko = ToimintopyyntöArvo(teksti, kenttäosio(size_t(k)), QStringLiteral("Otsikko"));
         const int suunta = clampedTo<int>(LukuAlusta(ToimintopyyntöArvo(teksti, kenttäosio(size_t(k)), QStringLiteral("Suunta"))), 0, 4);
         kenttä.näkyvä = ToimintopyyntöArvo(teksti, kenttäosio(size_t(k)), QStringLiteral("Näkyvä")) != QStringLiteral("0");
+        if (ToimintopyyntöArvo(teksti, kenttäosio(size_t(k)), QStringLiteral("Sivuvalinta")) == QStringLiteral("1"))
+            kenttä.sivuarvo = ToimintopyyntöArvo(teksti, kenttäosio(size_t(k)), QStringLiteral("Sivuarvo"));
         if (kenttä.lauseke.isEmpty() || suunta < 1)
             return std::nullopt;
         kenttä.suunta = KuutionSuunta(suunta);

@@ -19,6 +19,8 @@ struct KuutioKenttä {
     KuutionSuunta suunta = KuutionSuunta::Rivi;
     bool näkyvä = true;
     QString yhteissummateksti;
+    // A page field's chosen value; nothing while every value is taken.
+    std::optional<QString> sivuarvo;
 };
 
 struct PivotKuutio {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace zelvo {
 
@@ -40,6 +41,11 @@ bool ennen(const QStringList& a, const QStringList& b)
             return ero < 0;
     }
     return a.size() < b.size();
+}
+
+bool ennenTeksti(const QString& a, const QString& b)
+{
+    return ennen(QStringList{a}, QStringList{b});
 }
 
 // The select list of a query's select part, and the part from "from" on.
@@ -174,7 +180,8 @@ QString PivotSql(const QString& sqlKysely, const PivotKuutio& kuutio)
     auto lähteestä = [&](const QString& lauseke) { return lähdelausekkeeksi(lauseke, kysely.sarakkeet); };
     QStringList ryhmät;
     for (const QString& lauseke : lausekkeet(kuutio.suunnassa(KuutionSuunta::Rivi)) +
-                                      lausekkeet(kuutio.suunnassa(KuutionSuunta::Sarake)))
+                                      lausekkeet(kuutio.suunnassa(KuutionSuunta::Sarake)) +
+                                      lausekkeet(kuutio.suunnassa(KuutionSuunta::Sivu)))
         ryhmät << lähteestä(lauseke);
     QStringList valinnat = ryhmät;
     for (const KuutioKenttä* summa : kuutio.näkyvätSummat())
@@ -192,6 +199,8 @@ std::optional<PivotSolut> PivotLaske(jet::Database& kanta, const QString& sqlKys
 {
     const int rivikenttiä = int(kuutio.suunnassa(KuutionSuunta::Rivi).size());
     const int sarakekenttiä = int(kuutio.suunnassa(KuutionSuunta::Sarake).size());
+    const std::vector<const KuutioKenttä*> sivukentät = kuutio.suunnassa(KuutionSuunta::Sivu);
+    const int sivukenttiä = int(sivukentät.size());
     const std::vector<const KuutioKenttä*> summat = kuutio.näkyvätSummat();
     std::unique_ptr<jet::Recordset> rs = kanta.openRecordset(PivotSql(sqlKysely, kuutio), jet::RecordsetType::Dynaset);
     if (!rs)
@@ -206,16 +215,26 @@ std::optional<PivotSolut> PivotLaske(jet::Database& kanta, const QString& sqlKys
         std::vector<Currency> arvot;
     };
     std::vector<Ryhmä> ryhmät;
+    using Arvojoukko = std::set<QString, decltype(&ennenTeksti)>;
+    std::vector<Arvojoukko> sivunArvot(size_t(sivukenttiä), Arvojoukko{&ennenTeksti});
+    const int summienAlku = rivikenttiä + sarakekenttiä + sivukenttiä;
     for (bool on = rs->moveFirst(); on && rs->hasCurrentRecord(); on = rs->moveNext()) {
+        bool valittu = true;
+        for (int k = 0; k < sivukenttiä; ++k) {
+            const QString arvo = teksti(rs->value(rivikenttiä + sarakekenttiä + k));
+            sivunArvot[size_t(k)].insert(arvo);
+            if (sivukentät[size_t(k)]->sivuarvo && *sivukentät[size_t(k)]->sivuarvo != arvo)
+                valittu = false;
+        }
+        if (!valittu)
+            continue;
         Ryhmä ryhmä;
         for (int k = 0; k < rivikenttiä; ++k)
             ryhmä.rivi << teksti(rs->value(k));
         for (int k = 0; k < sarakekenttiä; ++k)
             ryhmä.sarake << teksti(rs->value(rivikenttiä + k));
-        for (size_t s = 0; s < summat.size(); ++s) {
-            const std::optional<QVariant> arvo = rs->value(rivikenttiä + sarakekenttiä + int(s));
-            ryhmä.arvot.push_back(rahana(arvo));
-        }
+        for (size_t s = 0; s < summat.size(); ++s)
+            ryhmä.arvot.push_back(rahana(rs->value(summienAlku + int(s))));
         if (!rivinPaikka.contains(ryhmä.rivi)) {
             rivinPaikka.insert(ryhmä.rivi, int(solut.rivit.size()));
             solut.rivit << ryhmä.rivi;
@@ -223,6 +242,8 @@ std::optional<PivotSolut> PivotLaske(jet::Database& kanta, const QString& sqlKys
         sarakkeenPaikka.emplace(ryhmä.sarake, 0);
         ryhmät.push_back(std::move(ryhmä));
     }
+    for (const auto& arvot : sivunArvot)
+        solut.sivut << QStringList(arvot.begin(), arvot.end());
     // Columns in the order of their values (the query orders by the row fields first).
     int paikka = 0;
     for (auto& [avain, sarake] : sarakkeenPaikka) {
@@ -232,8 +253,12 @@ std::optional<PivotSolut> PivotLaske(jet::Database& kanta, const QString& sqlKys
     solut.arvot.assign(size_t(solut.rivit.size()),
                        std::vector<std::vector<Currency>>(size_t(solut.sarakkeet.size()),
                                                           std::vector<Currency>(summat.size())));
-    for (const Ryhmä& ryhmä : ryhmät)
-        solut.arvot[size_t(rivinPaikka.value(ryhmä.rivi))][size_t(sarakkeenPaikka.at(ryhmä.sarake))] = ryhmä.arvot;
+    // The groups of one cell differ by their page values: the cell is their sum.
+    for (const Ryhmä& ryhmä : ryhmät) {
+        std::vector<Currency>& solu = solut.arvot[size_t(rivinPaikka.value(ryhmä.rivi))][size_t(sarakkeenPaikka.at(ryhmä.sarake))];
+        for (size_t s = 0; s < solu.size(); ++s)
+            solu[s] += ryhmä.arvot[s];
+    }
     return solut;
 }
 

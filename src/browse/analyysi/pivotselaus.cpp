@@ -18,13 +18,17 @@
 #include "platform/ui/UiServices.h"
 #include "printing/ruudukkotulostus.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QSaveFile>
 
 #include <array>
+#include <memory>
 
 namespace zelvo {
 
@@ -38,6 +42,9 @@ constexpr int KenttäRooli = Qt::UserRole + 1;
 constexpr int32_t Marginaali = 500;
 constexpr int32_t AlueenKorkeus = 1100;
 constexpr int32_t Reuna = 120;
+constexpr int32_t SivuvalintojenKorkeus = 400;
+const QString Sivuvalinnat = QStringLiteral("Sivuvalinnat");
+const QString KaikkiArvot = QStringLiteral("(Kaikki)");
 
 struct Alue {
     KuutionSuunta suunta;
@@ -82,7 +89,13 @@ void DynamiCubeSelaus::build()
         });
         vasen += 2700;
     }
-    addWidgetControl(new grid::FlexGrid, Kuutio).Move(Reuna, AlueenKorkeus + Reuna, 10500, 6300);
+    // A chooser of the value shown for each page field.
+    auto* sivuvalinnat = new QWidget;
+    auto* rivi = new QHBoxLayout(sivuvalinnat);
+    rivi->setContentsMargins(0, 0, 0, 0);
+    rivi->addStretch();
+    addWidgetControl(sivuvalinnat, Sivuvalinnat).Move(Reuna, AlueenKorkeus, 10500, SivuvalintojenKorkeus);
+    addWidgetControl(new grid::FlexGrid, Kuutio).Move(Reuna, AlueenKorkeus + SivuvalintojenKorkeus + Reuna, 10500, 5900);
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(Reuna, 7700, 10500, 285);
 }
 
@@ -201,9 +214,49 @@ void DynamiCubeSelaus::alueetLue()
     QMetaObject::invokeMethod(window(), [this] { näytä(); }, Qt::QueuedConnection);
 }
 
+void DynamiCubeSelaus::sivuvalinnatTäytä(const PivotSolut* solut)
+{
+    QWidget& alue = *control(Sivuvalinnat)->widget();
+    auto& rivi = *static_cast<QHBoxLayout*>(alue.layout());
+    // The choosers go later: one of them may be sending the change that brought us here.
+    while (rivi.count() > 1) {
+        std::unique_ptr<QLayoutItem> kohta(rivi.takeAt(0));
+        kohta->widget()->hide();
+        kohta->widget()->deleteLater();
+    }
+    if (!solut)
+        return;
+    const std::vector<const KuutioKenttä*> sivukentät = kuutio_.suunnassa(KuutionSuunta::Sivu);
+    for (size_t i = 0; i < sivukentät.size(); ++i) {
+        const KuutioKenttä& kenttä = *sivukentät[i];
+        const int k = int(&kenttä - kuutio_.kentät.data());
+        auto* otsake = new QLabel((kenttä.otsikko.isEmpty() ? kenttä.lauseke : kenttä.otsikko) + u':');
+        auto* valitsin = new QComboBox;
+        valitsin->setObjectName(kenttä.lauseke);
+        valitsin->addItem(KaikkiArvot);
+        QStringList arvot = solut->sivut.value(qsizetype(i));
+        if (kenttä.sivuarvo && !arvot.contains(*kenttä.sivuarvo))
+            arvot << *kenttä.sivuarvo;
+        for (const QString& arvo : arvot)
+            valitsin->addItem(arvo, arvo);
+        valitsin->setCurrentIndex(kenttä.sivuarvo ? int(arvot.indexOf(*kenttä.sivuarvo)) + 1 : 0);
+        QObject::connect(valitsin, &QComboBox::currentIndexChanged, valitsin, [this, k, valitsin](int valinta) {
+            KuutioKenttä& muutettu = kuutio_.kentät[size_t(k)];
+            muutettu.sivuarvo = valinta <= 0 ? std::nullopt : std::optional<QString>(valitsin->itemData(valinta).toString());
+            näytä();
+        });
+        const int paikka = rivi.count() - 1;
+        rivi.insertWidget(paikka, otsake);
+        rivi.insertWidget(paikka + 1, valitsin);
+        otsake->show();
+        valitsin->show();
+    }
+}
+
 void DynamiCubeSelaus::näytä()
 {
     alueetTäytä();
+    sivuvalinnatTäytä(nullptr);
     grid::FlexGrid& t = taulukko();
     t.clearSpans();
     t.clearContents();
@@ -219,6 +272,7 @@ void DynamiCubeSelaus::näytä()
         ErrorShow(QStringLiteral("Dynaamisen selauksen laskennassa"));
         return;
     }
+    sivuvalinnatTäytä(&*solut);
     const std::vector<const KuutioKenttä*> rivikentät = kuutio_.suunnassa(KuutionSuunta::Rivi);
     const std::vector<const KuutioKenttä*> sarakekentät = kuutio_.suunnassa(KuutionSuunta::Sarake);
     const int summia = int(solut->summat.size());

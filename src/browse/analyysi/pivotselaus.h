@@ -1,7 +1,8 @@
 #pragma once
 // The pivot browse "Dynaaminen selaus": the rows of one query summed by row and column fields, with
 // total rows and columns. The user drags field names between the row, column, summed and page
-// areas; the right-click menu prints, saves and loads the layout and shows or hides summed fields.
+// areas and chooses the value of each page field that the cells take (all by default); the
+// right-click menu prints, saves and loads the layout and shows or hides summed fields.
 
 #include "browse/analyysi/pivotkuutio.h"
 #include "browse/analyysi/pivotlaskenta.h"
@@ -54,6 +55,8 @@ private:
     // Computes the cells and shows them with the areas' field lists.
     void näytä();
     void alueetTäytä();
+    // A chooser for each page field, with its values in the cells computed (none without them).
+    void sivuvalinnatTäytä(const PivotSolut* solut);
     void alueetLue();
     void SelausmääritysTallenna();
     void SelausmääritysLue();

@@ -13,12 +13,12 @@
 
 namespace zelvo::grid {
 
-ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListModel(this))
+ListGrid::ListGrid(QWidget* parent)
+    : QTableView(parent), CellEditing(static_cast<QAbstractItemView&>(*this)), model_(new ListModel(this))
 {
     setModel(model_);
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setMouseTracking(true);
     connect(this, &QAbstractItemView::clicked, this,
@@ -212,6 +212,17 @@ void ListGrid::rememberMouse(const QPoint& pos)
     const int row = rowAt(pos.y());
     mouseRow_ = row < 0 ? -1 : row + 1;
     mouseCol_ = columnAt(pos.x());
+}
+
+bool ListGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return mayEdit(index) && QTableView::edit(index, trigger, event);
+}
+
+void ListGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeIntoNewEditor(*event))
+        QTableView::keyPressEvent(event);
 }
 
 void ListGrid::mousePressEvent(QMouseEvent* event)

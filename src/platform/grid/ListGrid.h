@@ -5,8 +5,10 @@
 // and total rows follow from row 1, column 0 is fixed and column c shows field c - 1.
 //
 // Totals asked for with Subtotal are worked out together when the grid is next read or shown, so
-// that the totals of several columns cost one pass over the rows.
+// that the totals of several columns cost one pass over the rows. With a cell writer and updates
+// allowed, the data cells of fields are edited as text (a key typed on a cell opens its editor).
 
+#include "platform/grid/CellEditing.h"
 #include "platform/grid/GridCells.h"
 
 #include <QTableView>
@@ -19,7 +21,7 @@ namespace zelvo::grid {
 
 class ListModel;
 
-class ListGrid : public QTableView, public GridCells {
+class ListGrid : public QTableView, public GridCells, public CellEditing {
     Q_OBJECT
 public:
     explicit ListGrid(QWidget* parent = nullptr);
@@ -78,6 +80,8 @@ signals:
     void cellClicked(int row, int col);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -234,12 +234,52 @@ void ListModel::settle()
             if (!computed && !(levels_.empty() && computeGroups()))
                 totals_.clear();
         }
-        if (!records_)
-            records_ = std::make_unique<RecordsetModel>(recordset_);
+        makeRecords();
         dataRows_ = records_->rowCount();
         for (TotalRow& row : totals_)
             row.dataBefore = std::min<qint64>(row.dataBefore, dataRows_);
     });
+}
+
+void ListModel::makeRecords()
+{
+    if (records_)
+        return;
+    records_ = std::make_unique<RecordsetModel>(recordset_);
+    if (!writer_)
+        return;
+    records_->setCellWriter([this](int recordRow, int field, const QVariant& value) {
+        const std::optional<qint64> bookmark = records_->bookmarkOfRow(recordRow);
+        return bookmark && writer_(*bookmark, field, value);
+    });
+}
+
+void ListModel::setCellWriter(CellWriter writer)
+{
+    writer_ = std::move(writer);
+    // The records' model takes the writer when it is made again.
+    records_.reset();
+    if (recordset_)
+        makeRecords();
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!(flags(index) & Qt::ItemIsEditable) || role != Qt::EditRole)
+        return false;
+    const auto [total, dataRow] = locate(index.row());
+    const int col = index.column();
+    if (total >= 0 || !records_->setData(records_->index(recordRow(dataRow), col - 1), value, role))
+        return false;
+    const bool inTotals = totalColumnIndex(col) >= 0
+                          || std::any_of(levels_.begin(), levels_.end(), [col](const Level& l) { return l.groupOn == col; });
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    if (inTotals) {
+        // Worked out once the edit is closed: the rows are replaced then.
+        pending_ = true;
+        QMetaObject::invokeMethod(this, &ListModel::settle, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void ListModel::sortByColumns(const QList<int>& columns)
@@ -410,7 +450,11 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const bool editable = writer_ && records_ && index.column() >= 1 && locate(index.row()).first < 0;
+    return editable ? shown | Qt::ItemIsEditable : shown;
 }
 
 }  // namespace zelvo::grid

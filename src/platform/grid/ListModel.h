@@ -58,6 +58,13 @@ public:
     QString format(int col) const { return formats_.value(col); }
     void setFormat(int col, const QString& format);
 
+    // Makes the data cells of fields editable: an edit goes to the writer (the record's bookmark,
+    // the field, the value), which saves it into the record and returns whether it did; the row is
+    // then read again, and the totals are worked out again when the column is summed or grouped.
+    using CellWriter = std::function<bool(qint64 bookmark, int field, const QVariant& value)>;
+    void setCellWriter(CellWriter writer);
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -93,6 +100,8 @@ private:
     bool computeGroups();
     QVariant totalValue(const Sums& sums, int k) const;
     void replaceRows(const std::function<void()>& change);
+    // The records' model, made when first needed, with the cell writer handed on.
+    void makeRecords();
 
     jet::Recordset* recordset_ = nullptr;
     std::unique_ptr<RecordsetModel> records_;
@@ -107,6 +116,7 @@ private:
     std::vector<int> order_;  // data row -> record row, empty when in the query's order
     QStringList headings_;
     QMap<int, QString> formats_;
+    CellWriter writer_;
 };
 
 }  // namespace zelvo::grid

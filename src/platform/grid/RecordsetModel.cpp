@@ -146,7 +146,7 @@ const QList<QVariantList>& RecordsetModel::block(int row) const
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows_;
+    return parent.isValid() ? 0 : rows_ + (adder_ ? 1 : 0);
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const
@@ -187,9 +187,28 @@ bool RecordsetModel::setHeaderData(int section, Qt::Orientation orientation, con
     return true;
 }
 
+void RecordsetModel::setRowAdder(RowAdder adder)
+{
+    if (bool(adder) != bool(adder_)) {
+        beginResetModel();
+        adder_ = std::move(adder);
+        endResetModel();
+    } else {
+        adder_ = std::move(adder);
+    }
+}
+
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!writer_ || role != Qt::EditRole || !index.isValid() || !writer_(index.row(), index.column(), value))
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    if (index.row() == rows_) {
+        if (!adder_ || !adder_(index.column(), value))
+            return false;
+        reload();
+        return true;
+    }
+    if (!writer_ || !writer_(index.row(), index.column(), value))
         return false;
     blocks_.remove(index.row() - index.row() % BlockSize);
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -199,7 +218,8 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return writer_ && index.isValid() ? flags | Qt::ItemIsEditable : flags;
+    const bool editable = index.row() == rows_ ? bool(adder_) : bool(writer_);
+    return editable && index.isValid() ? flags | Qt::ItemIsEditable : flags;
 }
 
 int RecordsetModel::rowOfBookmark(qint64 bookmark) const

@@ -46,6 +46,11 @@ public:
     // into the record and returns whether it did; the row is then read again.
     using CellWriter = std::function<bool(int row, int column, const QVariant& value)>;
     void setCellWriter(CellWriter writer) { writer_ = std::move(writer); }
+    // An empty last row takes new records: a value typed into it goes to the adder (column,
+    // value), which adds the record and returns whether it did; the rows are then read again.
+    using RowAdder = std::function<bool(int column, const QVariant& value)>;
+    void setRowAdder(RowAdder adder);
+    bool hasRowAdder() const { return bool(adder_); }
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // How many blocks of values have been read since the last reload.
@@ -67,6 +72,7 @@ private:
     mutable int blocksRead_ = 0;
     QMap<int, QString> captions_;
     CellWriter writer_;
+    RowAdder adder_;
 };
 
 // The text a grid shows for a stored value: dates as d.m.yyyy, numbers with a decimal comma.

@@ -1,6 +1,6 @@
 // The analysis browse on a small journal: selection fields in columns of five, the query run with
 // the join kept, the grand totals and sub-totals, the right-click list, opening by name and the
-// narrowing by label; and the small SQL analysis grid with its merged cells.
+// narrowing by label, the editable grid; and the small SQL analysis grid with its merged cells.
 
 #include "AnalyysiTesti.h"
 
@@ -15,12 +15,15 @@
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/ListGrid.h"
+#include "platform/grid/ListModel.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace zelvo::test {
@@ -76,6 +79,10 @@ protected:
                                  const QString& lisä = {})
     {
         EXPECT_TRUE(IkkunaAvaa(QStringLiteral("AnalyysiselausAvaa"), {sql, parametrit(nimi, lisä)}));
+        return nimellä(nimi);
+    }
+    static OmaAnalyysiselausformi& nimellä(const QString& nimi)
+    {
         ui::Form* löytynyt = nullptr;
         for (ui::Form* form : ui::forms().loaded())
             if (form->Caption().compare(nimi, Qt::CaseInsensitive) == 0)
@@ -96,6 +103,11 @@ protected:
         for (ui::Form* form : ui::forms().loaded())
             määrä += dynamic_cast<OmaAnalyysiselausformi*>(form) ? 1 : 0;
         return määrä;
+    }
+    // Writes a text into a grid cell as its editor would.
+    static void kirjoita(grid::ListGrid& t, int rivi, int sarake, const QString& teksti)
+    {
+        t.listModel().setData(t.listModel().index(rivi - 1, sarake), teksti);
     }
     QStringList pyynnöt;
 };
@@ -238,6 +250,49 @@ TEST_F(AnalyysiselausTest, SelectionValuesFindTheirFieldsByLabelAndRunTheQueryAg
     EXPECT_EQ(AnalyysiselausAutomaatti(parametrit(QStringLiteral("Ei auki"))), 0);
     ikkuna.Hide();
     EXPECT_EQ(AnalyysiselausAutomaatti(pyyntö), 0);
+}
+
+TEST_F(AnalyysiselausTest, AnEditableGridSavesTheTypedCellsAndKeepsTheMoneyAndTotalsRight)
+{
+    const QString viennit = QStringLiteral("select Selite, Vienti_euro, Määrä from Vienti order by Selite");
+    OmaAnalyysiselausformi& luettava = avaa(viennit, QStringLiteral("Luettava"));
+    grid::ListGrid& vain = luettava.taulukko();
+    EXPECT_FALSE(vain.AllowUpdate());
+    EXPECT_FALSE(vain.listModel().flags(vain.listModel().index(0, 1)) & Qt::ItemIsEditable);
+
+    QString muokattava = parametrit(QStringLiteral("Muokattava"));
+    ToimintopyyntöAseta(muokattava, QStringLiteral("Analyysiselaus"), QStringLiteral("Editable"), QStringLiteral("1"));
+    EXPECT_TRUE(IkkunaAvaa(QStringLiteral("AnalyysiselausAvaa"), {viennit, muokattava}));
+    grid::ListGrid& t = nimellä(QStringLiteral("Muokattava")).taulukko();
+    ASSERT_TRUE(t.AllowUpdate());
+    auto arvo = [](const QString& sql) {
+        auto rs = Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset);
+        return rs && rs->hasCurrentRecord() ? rs->value(0).value_or(QVariant()) : QVariant();
+    };
+    // The cell's editor (a double click or F2); Enter saves the text into the record.
+    t.setCurrentCell(3, 1);
+    QLineEdit* editori = t.openCellEditor();
+    ASSERT_NE(editori, nullptr);
+    editori->setText(QStringLiteral("Kortti"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editori, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Selite='Kortti'")).toInt(), 1);
+    EXPECT_EQ(t.TextMatrix(3, 1), QStringLiteral("Kortti"));
+
+    // A summed number column: its total follows the change.
+    kirjoita(t, 3, 3, QStringLiteral("10,25"));
+    EXPECT_DOUBLE_EQ(arvo(QStringLiteral("select Määrä from Vienti where Selite='Kortti'")).toDouble(), 10.25);
+    EXPECT_EQ(t.TextMatrix(4, 3), QStringLiteral("14")) << "1.5 + 2 + 10.25";
+
+    // The entry amounts stay as they are, and the total row is no record.
+    const int näytetty = int(ui.shown.size());
+    kirjoita(t, 1, 2, QStringLiteral("99"));
+    ASSERT_EQ(int(ui.shown.size()), näytetty + 1);
+    EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vienti_euro'")));
+    EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Vienti_euro=99")).toInt(), 0);
+    EXPECT_FALSE(t.listModel().flags(t.listModel().index(3, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(t.listModel().flags(t.listModel().index(0, 0)) & Qt::ItemIsEditable);
 }
 
 TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileChecked)

@@ -16,6 +16,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
+#include <QComboBox>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,31 @@ TEST_F(PivotTest, ALayoutSavedAndLoadedGivesTheSameCells)
     EXPECT_FALSE(PivotKuutio::tallennustekstistä(QStringLiteral("ei määritys")));
 }
 
+TEST_F(PivotTest, PageFieldsSumTheirGroupsIntoTheCellsAndTheChosenValueNarrowsThem)
+{
+    PivotKuutio kuutio;
+    kuutio.kentätLisää(QStringLiteral("Tilinro;Tilinro /"), KuutionSuunta::Rivi);
+    kuutio.kentätLisää(QStringLiteral("format(Pvm,'yyyy');Vuosi /"), KuutionSuunta::Sarake);
+    kuutio.kentätLisää(QStringLiteral("Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
+    kuutio.kentätLisää(QStringLiteral("Tositenumero;Tosite /"), KuutionSuunta::Sivu);
+    std::optional<PivotSolut> kaikki = PivotLaske(yritys.kanta(), Journal, kuutio);
+    ASSERT_TRUE(kaikki) << jet::lastError().description.toStdString();
+    EXPECT_EQ(kaikki->sivut, (QList<QStringList>{{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}}));
+    EXPECT_EQ(kaikki->arvot[0][1][0], Currency::fromUnits(12348600)) << "vouchers 2, 3 and 4 of 2011 in one cell";
+
+    kuutio.kentät[3].sivuarvo = QStringLiteral("1");
+    const std::optional<PivotSolut> yksi = PivotLaske(yritys.kanta(), Journal, kuutio);
+    ASSERT_TRUE(yksi);
+    EXPECT_EQ(yksi->sarakkeet, QList<QStringList>{{QStringLiteral("2010")}});
+    EXPECT_EQ(yksi->kaikki(0), Currency());
+    EXPECT_EQ(yksi->rivinSumma(0, 0), Currency::fromUnits(1000));
+    EXPECT_EQ(yksi->sivut, kaikki->sivut) << "every value stays on offer";
+    kuutio.kentät[3].sivuarvo = QStringLiteral("99");
+    const std::optional<PivotSolut> ei = PivotLaske(yritys.kanta(), Journal, kuutio);
+    ASSERT_TRUE(ei);
+    EXPECT_TRUE(ei->rivit.isEmpty());
+}
+
 class PivotIkkunaTest : public AnalyysiTesti {
 protected:
     void SetUp() override
@@ -150,6 +176,14 @@ protected:
                                 QStringLiteral("format(Pvm,'yyyy');Vuosi / format(Pvm,'mm');Kuukausi /"),
                                 QStringLiteral("Vienti_mk;Vienti mk / Vienti_euro;Vienti euro /"), QString()}));
         return DynamiCubeSelausi();
+    }
+    // The chooser of a page field shown now (those it replaced are hidden until they go).
+    static QComboBox* sivuvalitsin(DynamiCubeSelaus& ikkuna, const QString& lauseke)
+    {
+        for (QComboBox* valitsin : ikkuna.window()->findChildren<QComboBox*>(lauseke))
+            if (!valitsin->isHidden())
+                return valitsin;
+        return nullptr;
     }
     // The texts of the grid, row by row, cells joined by "|".
     static QStringList tekstit(const grid::FlexGrid& t)
@@ -213,9 +247,43 @@ TEST_F(PivotIkkunaTest, AFieldMovedToTheColumnsAndTheLayoutSavedAndLoadedGiveThe
     ikkuna.PopupToimintoSuorita();
     EXPECT_EQ(tekstit(ikkuna.taulukko()), siirretty);
 
+    EXPECT_EQ(sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')"))->currentText(), QStringLiteral("(Kaikki)"));
+
     PopupKomento = QStringLiteral("Lue taulukon määritys");  // cancelled
     ikkuna.PopupToimintoSuorita();
     EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedostonimi puuttuu."));
+}
+
+TEST_F(PivotIkkunaTest, ThePageFieldsChosenValueNarrowsTheGridAndTheLayoutKeepsIt)
+{
+    DynamiCubeSelaus& ikkuna = avaa();
+    EXPECT_EQ(sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')")), nullptr) << "no page field yet";
+    ikkuna.kenttäSiirrä(1, KuutionSuunta::Sivu);
+    QComboBox* vuosi = sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')"));
+    ASSERT_NE(vuosi, nullptr);
+    ASSERT_EQ(vuosi->count(), 3);
+    EXPECT_EQ(vuosi->itemText(0), QStringLiteral("(Kaikki)"));
+    EXPECT_EQ(vuosi->itemText(2), QStringLiteral("2011"));
+
+    vuosi->setCurrentIndex(2);
+    const QStringList v2011 = tekstit(ikkuna.taulukko());
+    EXPECT_EQ(v2011[0], QStringLiteral("|01||02||Yhteensä kuukausi|"));
+    EXPECT_EQ(v2011[2], QStringLiteral("1910|0,00|0,30|0,00|1234,56|0,00|1234,86"));
+    ASSERT_NE(sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')")), nullptr);
+    EXPECT_EQ(sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')"))->currentText(), QStringLiteral("2011"));
+
+    const QString tiedosto = kansio.filePath(QStringLiteral("Vuosi 2011.cub"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    PopupKomento = QStringLiteral("Tallenna taulukon määritys");
+    ikkuna.PopupToimintoSuorita();
+    sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')"))->setCurrentIndex(0);
+    EXPECT_EQ(tekstit(ikkuna.taulukko())[0], QStringLiteral("|01||02||12||Yhteensä kuukausi|"));
+
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    PopupKomento = QStringLiteral("Lue taulukon määritys");
+    ikkuna.PopupToimintoSuorita();
+    EXPECT_EQ(tekstit(ikkuna.taulukko()), v2011);
+    EXPECT_EQ(sivuvalitsin(ikkuna, QStringLiteral("format(Pvm,'yyyy')"))->currentText(), QStringLiteral("2011"));
 }
 
 }  // namespace

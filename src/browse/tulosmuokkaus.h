@@ -1,0 +1,17 @@
+#pragma once
+// A cell of a query result edited in a grid, saved into its record: refused with a message for
+// the bookkeeping money fields and the columns that are not a field of the result's table,
+// written in one transaction, and the browse windows of the table read again.
+
+#include <QVariant>
+
+namespace zelvo::jet {
+class Recordset;
+}
+
+namespace zelvo {
+
+// Saves the value into the field of the record of the bookmark; false (the reason shown) when not.
+bool TulossoluTallenna(jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, const QVariant& arvo);
+
+}  // namespace zelvo
