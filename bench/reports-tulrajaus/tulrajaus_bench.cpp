@@ -110,8 +110,8 @@ int main(int argc, char** argv)
     const double rawDialog = bestOf(
         [&] {
             sqlite3_stmt* statement = nullptr;
-            // 1.1.2011 and 30.6.2011 as day numbers.
-            if (sqlite3_prepare_v2(raw, "SELECT count(*) FROM Vienti WHERE Pvm >= 40544 AND Pvm < 40725 AND Vienti_euro > 0", -1,
+            // 1.1.2011 and 30.6.2011 as day numbers; the last day counts up to its midnight, as a date bound does.
+            if (sqlite3_prepare_v2(raw, "SELECT count(*) FROM Vienti WHERE Pvm >= 40544 AND Pvm <= 40724 AND Vienti_euro > 0", -1,
                                    &statement, nullptr) != SQLITE_OK)
                 return false;
             if (sqlite3_step(statement) == SQLITE_ROW)
