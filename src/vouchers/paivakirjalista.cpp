@@ -183,38 +183,40 @@ QVariantList Päiväkirjalista::avain(const QVariantList& rivi) const
 QList<QVariantList> Päiväkirjalista::hae(const QVariantList& avain, bool jälkeen, int määrä) const
 {
     // Rows after (a, b, c) in (a, b, c) order: those with a and b equal and a greater c, then a
-    // equal and b greater, then a greater; each part one range of the sort index.
+    // equal and b greater, then a greater; each part one range of the sort index. Only the voucher
+    // type can be empty (the list has numbers above 0, and the entry key is never empty); empty
+    // types sort first, so going back they are a range of their own after the smaller types.
     const QStringList kentät = Avainkentät(kytkimet_);
     QList<QVariantList> rivit;
     for (int osa = int(kentät.size()) - 1; osa >= 0 && rivit.size() < määrä; --osa) {
         QStringList ehdot;
         QVariantList arvot;
-        bool tyhjä = false;
-        for (int i = 0; i <= osa; ++i) {
-            const bool nolla = avain.value(i).isNull();
-            if (i < osa) {
-                if (nolla) {
-                    ehdot << kentät[i] + QStringLiteral(" is null");
-                } else {
-                    ehdot << kentät[i] + QStringLiteral("=?");
-                    arvot << avain.value(i);
-                }
-            } else if (nolla) {
-                // Empty voucher types sort first: nothing comes before them.
-                if (jälkeen)
-                    ehdot << kentät[i] + QStringLiteral(" is not null");
-                else
-                    tyhjä = true;
-            } else if (jälkeen) {
-                ehdot << kentät[i] + QStringLiteral(">?");
-                arvot << avain.value(i);
+        for (int i = 0; i < osa; ++i) {
+            if (avain.value(i).isNull()) {
+                ehdot << kentät[i] + QStringLiteral(" is null");
             } else {
-                ehdot << u'(' + kentät[i] + QStringLiteral("<? or ") + kentät[i] + QStringLiteral(" is null)");
+                ehdot << kentät[i] + QStringLiteral("=?");
                 arvot << avain.value(i);
             }
         }
-        if (!tyhjä)
+        const QString& kenttä = kentät[osa];
+        const bool voiOllaTyhjä = kytkimet_.tositelajit && osa == 0;
+        QStringList rajatut = ehdot;
+        QVariantList rajatutArvot = arvot;
+        if (avain.value(osa).isNull()) {
+            // Nothing comes before an empty type; after it come all the named ones.
+            if (!jälkeen)
+                continue;
+            rajatut << kenttä + QStringLiteral(" is not null");
+        } else {
+            rajatut << kenttä + (jälkeen ? QStringLiteral(">?") : QStringLiteral("<?"));
+            rajatutArvot << avain.value(osa);
+        }
+        rivit << suorita(rajatut.join(QStringLiteral(" and ")), rajatutArvot, jälkeen, määrä - int(rivit.size()));
+        if (voiOllaTyhjä && !jälkeen && !avain.value(osa).isNull() && rivit.size() < määrä) {
+            ehdot << kenttä + QStringLiteral(" is null");
             rivit << suorita(ehdot.join(QStringLiteral(" and ")), arvot, jälkeen, määrä - int(rivit.size()));
+        }
     }
     return rivit;
 }

@@ -169,6 +169,41 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
     EXPECT_EQ(listassa.size(), 142);
 }
 
+TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, Tositelajit_käytössä=-1"));
+    for (const char* laji : {"N", "A", "M"})
+        for (int n = 1; n <= 40; ++n)
+            kanta.yritys.lisääTosite(QString::fromLatin1(laji), n, QDate(2011, 3, 1), QStringLiteral("t"),
+                                     {{QStringLiteral("1910"), 10}, {QStringLiteral("3000"), -10}});
+    kanta.sql(QStringLiteral("Update Vienti set Tositelaji=Null where Tositelaji='N'"));
+    KirjausForm& f = avaa();
+    f.TietoKenttä(5).setText(QStringLiteral("M"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("20"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("-20"));
+    // The window stands on the saved voucher, among the named types: reading back passes the
+    // smaller types and then the empty ones.
+    ASSERT_FALSE(kanta.arvo(QStringLiteral("select Tositelaji from Vienti where Yksilöinti=(select max(Yksilöinti) from Vienti)"))
+                     .toString()
+                     .isEmpty());
+    Päiväkirjalista& lista = f.päiväkirjalista();
+    while (lista.haeAlkuun()) {
+    }
+    while (lista.canFetchMore({}))
+        lista.fetchMore({});
+    QList<qint64> listassa;
+    for (int r = 0; r < lista.rowCount(); ++r)
+        listassa << lista.arvo(r, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong();
+    QList<qint64> odotettu;
+    for (const QVariantList& r : kanta.rivit(QStringLiteral(
+             "select v.Yksilöinti from Vienti v join Tilit t on t.Tilinro=v.Tilinro where v.Tositenumero>0 "
+             "order by v.Tositelaji, v.Tositenumero, v.Yksilöinti")))
+        odotettu << r.first().toLongLong();
+    EXPECT_EQ(listassa, odotettu);
+    EXPECT_EQ(listassa.size(), 242);
+}
+
 TEST_F(Kirjausruutu, FieldsWhileTyping)
 {
     kanta.sql(QStringLiteral("Update Parametrit set Mk_käytössä=-1, Euro_käytössä=-1"));
