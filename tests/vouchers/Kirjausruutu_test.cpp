@@ -60,6 +60,28 @@ protected:
     {
         return *f.control(QString::fromUtf8(nimi), indeksi);
     }
+    // The list read out at both ends: its entry keys in the list's order.
+    static QList<qint64> luettuKokonaan(Päiväkirjalista& lista)
+    {
+        while (lista.haeAlkuun()) {
+        }
+        while (lista.canFetchMore({}))
+            lista.fetchMore({});
+        QList<qint64> avaimet;
+        for (int r = 0; r < lista.rowCount(); ++r)
+            avaimet << lista.arvo(r, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong();
+        return avaimet;
+    }
+    // The entry keys of the journal the list shows (numbers above 0, with an account), in an order.
+    QList<qint64> päiväkirjanJärjestys(const QString& järjestys)
+    {
+        QList<qint64> avaimet;
+        for (const QVariantList& r : kanta.rivit(QStringLiteral("select v.Yksilöinti from Vienti v join Tilit t on "
+                                                                "t.Tilinro=v.Tilinro where v.Tositenumero>0 order by ")
+                                                 + järjestys))
+            avaimet << r.first().toLongLong();
+        return avaimet;
+    }
     test::Kirjauskanta kanta;
 };
 
@@ -153,19 +175,8 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
 
     // Read out at both ends, the window is the journal in its order: numbers above 0 only,
     // next-year entries too.
-    while (lista.haeAlkuun()) {
-    }
-    while (lista.canFetchMore({}))
-        lista.fetchMore({});
-    QList<qint64> listassa;
-    for (int r = 0; r < lista.rowCount(); ++r)
-        listassa << lista.arvo(r, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong();
-    QList<qint64> odotettu;
-    for (const QVariantList& r : kanta.rivit(QStringLiteral(
-             "select v.Yksilöinti from Vienti v join Tilit t on t.Tilinro=v.Tilinro where v.Tositenumero>0 "
-             "order by v.Tositenumero, v.Yksilöinti")))
-        odotettu << r.first().toLongLong();
-    EXPECT_EQ(listassa, odotettu);
+    const QList<qint64> listassa = luettuKokonaan(lista);
+    EXPECT_EQ(listassa, päiväkirjanJärjestys(QStringLiteral("v.Tositenumero, v.Yksilöinti")));
     EXPECT_EQ(listassa.size(), 142);
 }
 
@@ -188,19 +199,8 @@ TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
                      .toString()
                      .isEmpty());
     Päiväkirjalista& lista = f.päiväkirjalista();
-    while (lista.haeAlkuun()) {
-    }
-    while (lista.canFetchMore({}))
-        lista.fetchMore({});
-    QList<qint64> listassa;
-    for (int r = 0; r < lista.rowCount(); ++r)
-        listassa << lista.arvo(r, lista.sarake(QStringLiteral("Yksilöinti"))).toLongLong();
-    QList<qint64> odotettu;
-    for (const QVariantList& r : kanta.rivit(QStringLiteral(
-             "select v.Yksilöinti from Vienti v join Tilit t on t.Tilinro=v.Tilinro where v.Tositenumero>0 "
-             "order by v.Tositelaji, v.Tositenumero, v.Yksilöinti")))
-        odotettu << r.first().toLongLong();
-    EXPECT_EQ(listassa, odotettu);
+    const QList<qint64> listassa = luettuKokonaan(lista);
+    EXPECT_EQ(listassa, päiväkirjanJärjestys(QStringLiteral("v.Tositelaji, v.Tositenumero, v.Yksilöinti")));
     EXPECT_EQ(listassa.size(), 242);
 }
 
