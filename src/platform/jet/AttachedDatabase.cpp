@@ -100,6 +100,7 @@ bool Database::attachDatabase(const QString& path, const QString& alias)
     if (!holdsCatalogue(path))
         return fail(UnrecognizedFormat, QStringLiteral("Tiedosto '%1' ei ole tämän ohjelman tietokanta.").arg(path));
     beforeWrite();
+    schemaChanged();
     SqliteStatement statement;
     int rc = statement.prepare(db_, QStringLiteral("ATTACH DATABASE ? AS ") + quoted(alias));
     if (rc == SQLITE_OK) {
@@ -119,6 +120,7 @@ bool Database::detachDatabase(const QString& alias)
     if (!plainName(alias))
         return fail(ItemNotFound);
     beforeWrite();
+    schemaChanged();
     const int rc = sqliteExec(db_, QStringLiteral("DETACH DATABASE ") + quoted(alias));
     return rc == SQLITE_OK || failFromSqlite(db_, rc);
 }

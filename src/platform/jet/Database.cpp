@@ -9,6 +9,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqlGuard.h"
 #include "platform/jet/SqliteStatement.h"
+#include "platform/jet/StatementCache.h"
 #include "platform/jet/TableRecordset.h"
 #include "platform/jet/sql/JetSql.h"
 
@@ -111,6 +112,7 @@ public:
     }
     bool selectValues(const QString& sqliteSelect, QList<QVariant>& values) const override
     {
+        ++valuesRead;
         SqliteStatement st;
         if (!db_.prepareQuery(st, sqliteSelect))
             return false;
@@ -119,12 +121,15 @@ public:
             values << st.column(0);
         return rc == SQLITE_DONE;
     }
+    // Translations that read values from the tables depend on the data and are not kept.
+    mutable int valuesRead = 0;
 private:
     Database& db_;
 };
 
 Database::Database(sqlite3* db, QString path, bool readOnly)
-    : db_(db), path_(std::move(path)), readOnly_(readOnly), names_(std::make_unique<Names>(*this))
+    : db_(db), path_(std::move(path)), readOnly_(readOnly), names_(std::make_unique<Names>(*this)),
+      cache_(std::make_unique<StatementCache>())
 {
 }
 
@@ -220,6 +225,7 @@ bool Database::close()
     for (Recordset* rs : recordsets_)
         rs->detachFromDatabase();
     recordsets_.clear();
+    cache_->clear();
     if (transactionDepth_ > 0)
         sqliteExec(db_, QStringLiteral("ROLLBACK"));
     transactionDepth_ = 0;
@@ -238,6 +244,7 @@ bool Database::loadCatalogue()
     QList<TableSchema> tables;
     if (!catalogue::load(db_, tables))
         return false;
+    schemaChanged();
     tables_ = std::move(tables);
     return true;
 }
@@ -266,6 +273,7 @@ const TableSchema* Database::table(const QString& name) const
 
 TableSchema* Database::mutableTable(const QString& name)
 {
+    schemaChanged();
     return const_cast<TableSchema*>(table(name));
 }
 
@@ -284,8 +292,31 @@ void Database::beforeWrite()
         rs->releaseStatements();
 }
 
+void Database::schemaChanged() { cache_->clear(); }
+
+void Database::recycle(SqliteStatement&& statement)
+{
+    if (db_)
+        cache_->keep(std::move(statement));
+    else
+        statement.finalize();
+}
+
+int Database::prepareEngineStatement(SqliteStatement& statement, const QString& sqliteSql)
+{
+    if (std::optional<SqliteStatement> kept = cache_->take(sqliteSql)) {
+        statement = std::move(*kept);
+        return SQLITE_OK;
+    }
+    return statement.prepare(db_, sqliteSql);
+}
+
 bool Database::prepareQuery(SqliteStatement& statement, const QString& sqliteSql)
 {
+    if (std::optional<SqliteStatement> kept = cache_->take(sqliteSql)) {
+        statement = std::move(*kept);
+        return true;
+    }
     QString rest;
     int rc;
     bool refused;
@@ -339,7 +370,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     QList<int> columnTypes;
     if (t) {
         sqliteSql = QStringLiteral("SELECT * FROM %1").arg(quoteName(t->name));
+    } else if (const StatementCache::Translated* kept = cache_->translation(source)) {
+        sqliteSql = kept->sqliteSql;
+        columnTypes = kept->columnTypes;
     } else {
+        const int valuesReadBefore = names_->valuesRead;
         const sql::Translation translation = sql::translate(source, *names_);
         if (!translation.ok())
             return fail(translation.error.number, translation.error.text), nullptr;
@@ -348,6 +383,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         sqliteSql = translation.statement.sql;
         for (const sql::FieldInfo& f : translation.statement.fields)
             columnTypes << f.type;
+        if (names_->valuesRead == valuesReadBefore)
+            cache_->keepTranslation(source, {sqliteSql, columnTypes});
     }
     // Binds the parameters; false (3061) when the statement asks for another number of them.
     const auto bound = [parameters](SqliteStatement& statement) {
@@ -372,20 +409,20 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         baseTable = columnTable;
     }
     if (single && !readOnly_ && table(baseTable)) {
-        static const QStringList setWords{QStringLiteral("DISTINCT"), QStringLiteral("GROUP"), QStringLiteral("UNION"),
-                                          QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("JOIN"),
-                                          QStringLiteral("HAVING"), QStringLiteral("LIMIT"), QStringLiteral("WITH")};
-        const QString upper = sqliteSql.toUpper();
-        bool plain = upper.trimmed().startsWith(QLatin1StringView("SELECT "));
-        for (const QString& word : setWords)
-            plain = plain && !QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)).match(upper).hasMatch();
+        static const QRegularExpression setWords(
+            QStringLiteral("\\b(DISTINCT|GROUP|UNION|INTERSECT|EXCEPT|JOIN|HAVING|LIMIT|WITH)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const bool plain = sqliteSql.trimmed().startsWith(QLatin1StringView("SELECT "), Qt::CaseInsensitive)
+                           && !setWords.match(sqliteSql).hasMatch();
         // One table read, and that is the one the columns come from.
         if (plain) {
             const qsizetype at = sqliteSql.indexOf(QLatin1StringView("SELECT"), 0, Qt::CaseInsensitive) + 6;
             SqliteStatement withRowid;
             const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
-            if (prepareQuery(withRowid, rowidSql) && bound(withRowid))
+            if (prepareQuery(withRowid, rowidSql) && bound(withRowid)) {
+                recycle(std::move(statement));
                 return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable, columnTypes));
+            }
             clearError();
         }
     }

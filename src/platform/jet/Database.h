@@ -23,6 +23,7 @@ namespace zelvo::jet {
 class Recordset;
 class TableDef;
 class SqliteStatement;
+class StatementCache;
 
 // Options of execute().
 constexpr int FailOnError = 128;
@@ -139,8 +140,16 @@ private:
     bool runAction(const QString& sqliteSql);
     bool runSelectInto(const QString& table, const QList<FieldDef>& fields, const QList<bool>& computedColumns,
                        const QString& sqliteSql);
-    // Prepares one statement under the read-only guard: nothing but reading rows.
+    // Prepares one statement under the read-only guard: nothing but reading rows. A statement of
+    // the same text let go earlier is taken again.
     bool prepareQuery(SqliteStatement& statement, const QString& sqliteSql);
+    // A statement of the engine's own making (table reads, writes), taken again when one of the same
+    // text was let go; the SQLite code.
+    int prepareEngineStatement(SqliteStatement& statement, const QString& sqliteSql);
+    // A recordset lets go of a prepared statement, kept for the next query of the same text.
+    void recycle(SqliteStatement&& statement);
+    // Tables, fields or attached files change: no kept translation or statement stays.
+    void schemaChanged();
 
     // Before any write: statements that read stay open no longer (so that each write commits and
     // DDL finds no busy table); afterwards, rows read earlier are known to be stale.
@@ -157,6 +166,7 @@ private:
     QList<TableSchema> tables_;
     QList<Recordset*> recordsets_;
     std::unique_ptr<Names> names_;
+    std::unique_ptr<StatementCache> cache_;
     quint64 dataStamp_ = 0;
     qint64 recordsAffected_ = 0;
     int transactionDepth_ = 0;

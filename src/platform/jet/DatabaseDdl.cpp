@@ -61,6 +61,7 @@ bool Database::runDdl(const std::function<bool()>& change)
     if (readOnly_)
         return fail(DatabaseReadOnly);
     beforeWrite();
+    schemaChanged();
     if (!execOk(db_, QStringLiteral("SAVEPOINT jet_ddl")))
         return false;
     const bool done = change();

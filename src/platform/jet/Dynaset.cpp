@@ -161,8 +161,8 @@ bool Dynaset::reread(qsizetype p)
         QStringList columns;
         for (const RecordsetField& f : fields_)
             columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
-        if (st.prepare(database()->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
-                                                 .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
+        if (database()->prepareEngineStatement(st, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
+                                                       .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
             return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
     }
     st.bind(1, rows_[p].rowid);
@@ -273,8 +273,8 @@ void Dynaset::releaseStatements()
 
 void Dynaset::finalizeStatements()
 {
-    statement_.finalize();
-    reread_.finalize();
+    recycleStatement(statement_);
+    recycleStatement(reread_);
     done_ = true;
 }
 

@@ -112,7 +112,7 @@ void ForwardOnlyRecordset::releaseStatements()
 void ForwardOnlyRecordset::finalizeStatements()
 {
     materializeCurrent();
-    statement_.finalize();
+    recycleStatement(statement_);
     done_ = true;
 }
 

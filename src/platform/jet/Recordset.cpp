@@ -24,7 +24,7 @@ SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
     auto& slot = writeStatements_[key];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
-        slot->prepare(db_->handle(), sql());
+        db_->prepareEngineStatement(*slot, sql());
     }
     return *slot;
 }
@@ -47,8 +47,18 @@ void Recordset::close()
 void Recordset::detachFromDatabase()
 {
     finalizeStatements();
+    for (auto& [key, statement] : writeStatements_)
+        recycleStatement(*statement);
     writeStatements_.clear();
     db_ = nullptr;
+}
+
+void Recordset::recycleStatement(SqliteStatement& statement)
+{
+    if (db_)
+        db_->recycle(std::move(statement));
+    else
+        statement.finalize();
 }
 
 bool Recordset::checkOpen() const

@@ -118,6 +118,8 @@ protected:
     Recordset(Database* db, QString name);
     bool checkOpen() const;
     Database* database() const { return db_; }
+    // Hands a statement back to the database, which keeps it for the next query of the same text.
+    void recycleStatement(SqliteStatement& statement);
 
     // Navigation of the subclass; each returns whether it found a row (into `row`).
     virtual bool fetchFirst(Row& row) = 0;

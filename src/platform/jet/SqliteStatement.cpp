@@ -11,13 +11,17 @@ namespace zelvo::jet {
 
 SqliteStatement::~SqliteStatement() { finalize(); }
 
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : stmt_(std::exchange(other.stmt_, nullptr)), text_(std::exchange(other.text_, QString()))
+{
+}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept
 {
     if (this != &other) {
         finalize();
         stmt_ = std::exchange(other.stmt_, nullptr);
+        text_ = std::exchange(other.text_, QString());
     }
     return *this;
 }
@@ -28,6 +32,8 @@ int SqliteStatement::prepare(sqlite3* db, const QString& sql, QString* rest)
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail);
+    if (stmt_)
+        text_ = sql;
     if (rest)
         *rest = tail ? QString::fromUtf8(tail, int(utf8.constData() + utf8.size() - tail)) : QString();
     return rc;
@@ -38,6 +44,7 @@ void SqliteStatement::finalize()
     if (stmt_)
         sqlite3_finalize(stmt_);
     stmt_ = nullptr;
+    text_.clear();
 }
 
 void SqliteStatement::bind(int position, const QVariant& value)

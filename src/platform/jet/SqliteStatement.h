@@ -23,6 +23,8 @@ public:
     // Prepares the first statement of `sql`; `rest` receives the text after it. Returns the SQLite code.
     int prepare(sqlite3* db, const QString& sql, QString* rest = nullptr);
     bool isPrepared() const { return stmt_ != nullptr; }
+    // The text the statement was prepared from.
+    const QString& text() const { return text_; }
     void finalize();
 
     void bind(int position, const QVariant& value);  // positions from 1
@@ -41,6 +43,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
+    QString text_;
 };
 
 // Runs statements that return no rows; the SQLite code.

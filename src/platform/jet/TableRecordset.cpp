@@ -69,7 +69,7 @@ SqliteStatement& TableRecordset::statement(const QString& sql)
     auto& slot = statements_[sql];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
-        if (slot->prepare(database()->handle(), sql) != SQLITE_OK)
+        if (database()->prepareEngineStatement(*slot, sql) != SQLITE_OK)
             failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
     }
     return *slot;
@@ -132,6 +132,8 @@ void TableRecordset::finalizeStatements()
 {
     releaseStatements();
     seekStatements_.clear();
+    for (auto& [sql, statement] : statements_)
+        recycleStatement(*statement);
     statements_.clear();
 }
 

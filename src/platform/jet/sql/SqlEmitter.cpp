@@ -546,10 +546,9 @@ SqlEmitter::Value SqlEmitter::alias(int index, Scope& scope)
 
 SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
 {
-    const QString key = fold(e.text);
     auto fieldOf = [&](const Scope::Source& source) -> Value {
         for (int f = 0; f < source.fields.size(); ++f)
-            if (fold(source.fields[f].name) == key) {
+            if (namesMatch(source.fields[f].name, e.text)) {
                 const FieldInfo& field = source.fields[f];
                 Value v{quote(source.sqlName) + u'.' + quote(field.name), source.types.value(f), true, field};
                 v.qualifier = source.visible;
@@ -593,7 +592,7 @@ SqlEmitter::Value SqlEmitter::column(const Expr& e, Scope& scope)
         if (s == &scope && s->select && s->inSelectList) {
             // A name of the same select list stands for its expression.
             for (size_t i = 0; i < s->select->items.size(); ++i)
-                if (!s->select->items[i].alias.isEmpty() && fold(s->select->items[i].alias) == key) {
+                if (!s->select->items[i].alias.isEmpty() && namesMatch(s->select->items[i].alias, e.text)) {
                     Value v = alias(static_cast<int>(i), scope);
                     v.sql = u'(' + v.sql + u')';
                     v.isColumn = false;

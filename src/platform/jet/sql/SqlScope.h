@@ -10,6 +10,8 @@ inline constexpr int TypeBoolean = 1, TypeLong = 4, TypeCurrency = 5, TypeDouble
 
 // Names match without regard to case, Finnish and other letters too.
 inline QString fold(const QString& name) { return name.toCaseFolded(); }
+// The same rule without making folded copies, for the lookups of every column.
+inline bool namesMatch(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 inline ValueType typeOfField(int jetType)
 {

@@ -1,0 +1,40 @@
+#pragma once
+// What a connection keeps of the queries that come again: the translation of an SQL text of the
+// engine's dialect, and prepared statements that recordsets have let go, reset and ready to be bound
+// again. The owner drops both whenever the catalogue changes.
+
+#include "platform/jet/SqliteStatement.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <optional>
+
+namespace zelvo::jet {
+
+class StatementCache {
+public:
+    struct Translated {
+        QString sqliteSql;
+        QList<int> columnTypes;
+    };
+
+    // The kept translation of a text, or null.
+    const Translated* translation(const QString& jetSql) const;
+    void keepTranslation(const QString& jetSql, Translated translated);
+
+    // A kept statement prepared from exactly this text, or none.
+    std::optional<SqliteStatement> take(const QString& sql);
+    // Keeps a prepared statement under its text, reset and unbound; the one kept longest ago goes
+    // when the cache is full.
+    void keep(SqliteStatement statement);
+
+    void clear();
+
+private:
+    QHash<QString, Translated> translations_;
+    std::deque<SqliteStatement> statements_;  // the most recently kept last
+};
+
+}  // namespace zelvo::jet
