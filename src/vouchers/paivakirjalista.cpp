@@ -237,6 +237,7 @@ QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVaria
         return rivit;
     for (; haku->hasCurrentRecord() && rivit.size() < määrä; haku->moveNext()) {
         QVariantList rivi;
+        rivi.reserve(haku->fieldCount());
         for (int i = 0; i < haku->fieldCount(); ++i)
             rivi << haku->value(i).value_or(QVariant());
         rivit << rivi;

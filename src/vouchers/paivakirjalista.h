@@ -36,8 +36,8 @@ QString PäiväkirjaSelausSql(const Kirjauskytkimet& kytkimet);
 
 class Päiväkirjalista final : public QAbstractTableModel {
 public:
-    // Rows read at a time at either end.
-    static constexpr int Lohko = 64;
+    // Rows read at a time at either end: a screenful of the list and more.
+    static constexpr int Lohko = 40;
 
     explicit Päiväkirjalista(QObject* parent = nullptr);
 
