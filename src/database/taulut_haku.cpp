@@ -58,8 +58,10 @@ void EdellinenIndeksiTakaisin(jet::Recordset& tietue, const QString& edellinen)
 
 int16_t TauluHae(int16_t paikka, const QString& indeksi, const QString& vertailu, const QVariant& avain)
 {
+    // An empty table finds nothing by the seek itself; counting a large table first would cost
+    // more than the seek.
     jet::Recordset* tietue = TaulupaikanTietue(paikka);
-    if (!tietue || tietue->recordCount() <= 0)
+    if (!tietue)
         return -1;
     // Without a current index the requested one counts as the previous one.
     const QString edellinen = tietue->index().isEmpty() ? indeksi : tietue->index();
