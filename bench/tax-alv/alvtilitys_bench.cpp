@@ -1,8 +1,8 @@
-// Times the posting of a VAT settlement of 10,000 rows over the generated company: the voucher, its
-// entries, the accounts' year balances, the voucher counter and the stamping of the month's
-// entries in one transaction, beside raw SQLite making the same writes in one transaction with
-// statements prepared once, on the same file and connection. Prints the best of a few runs of each
-// and their ratio.
+// Times the posting of VAT settlements of 10,000 rows in all over the generated company (ten
+// vouchers of the 1,000 rows a settlement holds): each voucher, its entries, the accounts' year
+// balances, the voucher counter and the stamping of the month's entries in one transaction, beside
+// raw SQLite making the same writes in one transaction each with its statements prepared, on the
+// same file and connection. Prints the best of a few runs of each and their ratio.
 
 #include "bench_timing.h"
 #include "bench_ui.h"
@@ -26,6 +26,7 @@ using namespace zelvo;
 using bench::bestOf;
 
 constexpr int Rows = 10'000;
+constexpr int Vouchers = Rows / int(AlvTilitysrivit::RivejäEnintään);
 
 void exec(sqlite3* h, const char* sql)
 {
@@ -52,7 +53,7 @@ void step(sqlite3* h, sqlite3_stmt* statement)
 AlvTilitysrivit settlementRows()
 {
     AlvTilitysrivit rows;
-    for (int i = 0; i < Rows / 2; ++i) {
+    for (int i = 0; i < int(AlvTilitysrivit::RivejäEnintään) / 2; ++i) {
         const Currency amount = Currency::fromUnits(int64_t(1 + (i * 7919) % 100'000) * 100);
         const QString account = bench::accountNumber(i % bench::AccountCount);
         rows.lisää({account, QString(), amount, QStringLiteral("Alv bruttomyynneistä"), 83, 24});
@@ -142,11 +143,21 @@ int main(int argc, char** argv)
     const AlvTilitysrivit rows = settlementRows();
     Alvkirjaus posting{&rows, false, false, alv::kausi(QStringLiteral("201103")), QStringLiteral("Maaliskuu 2011"), AlvLaskenta::Koodilista};
     bool ok = true;
-    const double ours = bestOf([&] { return AlvAutomaattikirjausTee(posting); }, ok);
-    int run = 1000;
-    const double baseline = bestOf([&] { rawPosting(raw, rows, ++run); });
+    const double ours = bestOf(
+        [&] {
+            bool posted = true;
+            for (int i = 0; i < Vouchers; ++i)
+                posted = AlvAutomaattikirjausTee(posting) && posted;
+            return posted;
+        },
+        ok);
+    int run = 10'000;
+    const double baseline = bestOf([&] {
+        for (int i = 0; i < Vouchers; ++i)
+            rawPosting(raw, rows, ++run);
+    });
     std::printf("entries: %d\n", company->entries);
-    std::printf("VAT settlement of %d rows: %.4f s, raw SQLite making the same writes: %.4f s, ratio %.2f\n", Rows, ours, baseline,
-                ours / baseline);
+    std::printf("VAT settlements of %d rows (%d vouchers): %.4f s, raw SQLite making the same writes: %.4f s, ratio %.2f\n", Rows,
+                Vouchers, ours, baseline, ours / baseline);
     return ok ? 0 : 1;
 }

@@ -164,4 +164,9 @@ bool TyviaineistoTallenna(const QString& teksti, const QString& tiedosto)
     return true;
 }
 
+bool TallennettuTiedostoAvaa()
+{
+    return !TallennettuTiedostoNimi.isEmpty() && ui::uiServices().openWithDefaultApplication(TallennettuTiedostoNimi);
+}
+
 }  // namespace zelvo

@@ -92,5 +92,8 @@ bool TyviaineistoTallenna(const QString& teksti, const QString& tiedosto);
 // The file that a VAT report saved last, offered to be opened with the desktop's default
 // application.
 inline QString TallennettuTiedostoNimi;
+// Opens that file with the desktop's default application (the path handed over as it is, never
+// through a command line); false when there is none or nothing opens it.
+bool TallennettuTiedostoAvaa();
 
 }  // namespace zelvo

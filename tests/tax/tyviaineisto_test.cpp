@@ -54,6 +54,8 @@ TEST_F(Tyvitiedosto, AprilReturnIsWrittenInEurosWithTheMakerLinesAndEndsWithAnEm
                                       + "050:K\r\n052:4\r\n053:2011\r\n042:09 123\r\n301:2345,67\r\n302:0,00\r\n303:0,00\r\n"
                                         "307:500,00\r\n308:1845,67\r\n999:1\r\n\r\n");
     EXPECT_EQ(TallennettuTiedostoNimi, polku());
+    EXPECT_TRUE(TallennettuTiedostoAvaa());
+    EXPECT_EQ(ui.openedDocuments, QStringList{polku()});
 }
 
 TEST_F(Tyvitiedosto, PeriodKindsReliefNoActivityAndTheLinesLeftOut)
