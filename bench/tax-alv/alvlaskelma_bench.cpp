@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Unattended ui;
+    // The posting offered after each run is declined.
+    ui.expectedBoxes << QStringLiteral("Tehdäänkö alv-automaattikirjaus?");
     ui::setUiServices(&ui);
     const int entries = bench::benchEntryCount();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);

@@ -14,6 +14,8 @@
 namespace zelvo {
 
 const QString AlvLaskenta::Koodilista = QStringLiteral("(10,11,20,21,30,31,32,43,44,50,60)");
+const QString AlvLaskenta::IlmoituksenKoodilista =
+    QStringLiteral("(10,11,12,13,20,21,30,31,32,33,43,44,46,47,50,60,70,72,73,74)");
 
 AlvLaskenta::AlvLaskenta(Raporttiajo& ajo, AlvValinta valinta, AlvKertymät& kertymät)
     : ajo_(ajo), v_(std::move(valinta)), k_(kertymät)
@@ -26,7 +28,7 @@ int AlvLaskenta::käsitellytLue()
     std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(
         QStringLiteral("Select Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka,Sum(Vienti_") + v_.valuutta
         + QStringLiteral(") as Vientimk,Max(Alv_käsitelty) as Max_Alv_käsitelty from vienti where ") + v_.vienninTyyppi
-        + QStringLiteral(" and alv_koodi in ") + Koodilista + u' ' + v_.tulEhto
+        + QStringLiteral(" and alv_koodi in ") + (v_.kausiveroilmoitus ? IlmoituksenKoodilista : Koodilista) + u' ' + v_.tulEhto
         + QStringLiteral(" group by Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka order by Tilinro,Alv_prosentti,Kustannuspaikka"));
     const int koodi = Raporttiajo::sarakeNro(*rivit, QStringLiteral("Alv_koodi"));
     const int tili = Raporttiajo::sarakeNro(*rivit, QStringLiteral("Tilinro"));
@@ -68,6 +70,17 @@ std::vector<AlvRyhmä> AlvLaskenta::ryhmät(int16_t koodi, bool kustannuspaikoit
     return tulos;
 }
 
+std::vector<std::pair<QString, Currency>> AlvLaskenta::tileittäin(int16_t koodi) const
+{
+    std::vector<std::pair<QString, Currency>> tulos;
+    for (const AlvRyhmä& r : ryhmät(koodi, false, true)) {
+        if (tulos.empty() || tulos.back().first != r.tilinro)
+            tulos.emplace_back(r.tilinro, Currency());
+        tulos.back().second += r.summa;
+    }
+    return tulos;
+}
+
 QString AlvLaskenta::tilisolu(const QString& tilinro) const
 {
     ajo_.tiliHae(tilinro);
@@ -90,6 +103,25 @@ void AlvLaskenta::osatTulosta()
     nettoOsa(31, QStringLiteral("Nettokirjatut vähennyskelpoiset hankinnat"));
     nettoAlvOsa(60, QStringLiteral("Nettokirjatut ostojen alv-saatavat"));
     bruttoOsa(30);
+    if (v_.kausiveroilmoitus) {
+        hankintaOsa(32, QStringLiteral("Yhteisöhankinnat (tavarat)"));
+        hankintaOsa(33, QStringLiteral("Yhteisöhankinnat (palvelut)"));
+        hankintaOsa(72, QStringLiteral("Rakennusalan käänteinen alv (alv-koodi 72, laskelman kohta 320)"));
+        hankintaAlvOsa(43, QStringLiteral("Yhteisöhankintojen (tavarat) alv-velka"));
+        hankintaAlvOsa(46, QStringLiteral("Yhteisöhankintojen (palvelut) alv-velka"));
+        hankintaAlvOsa(73, QStringLiteral("Rakennusalan käänteinen alv-velka (alv-koodi 73, laskelman kohta 318)"));
+        hankintaAlvOsa(44, QStringLiteral("Yhteisöhankintojen (tavarat) alv-saaminen"));
+        hankintaAlvOsa(47, QStringLiteral("Yhteisöhankintojen (palvelut) alv-saaminen"));
+        hankintaAlvOsa(74, QStringLiteral("Rakennusalan käänteinen alv-saaminen (alv-koodi 74, laskelman kohta 307)"));
+        yhteisömyyntiOsa(11, QStringLiteral("Veroton tavaramyynti muihin eu-maihin"));
+        yhteisömyyntiOsa(12, QStringLiteral("Veroton palvelumyynti muihin eu-maihin"));
+        return;
+    }
+    hankintaOsa(32, QStringLiteral("Yhteisöhankinnat"));
+    hankintaAlvOsa(43, QStringLiteral("Yhteisöhankintojen alv-velka"));
+    hankintaAlvOsa(44, QStringLiteral("Yhteisöhankintojen alv-saaminen"));
+    yhteisömyyntiOsa(11, QStringLiteral("Yhteisömyynti"));
+    saamisenSiirto();
 }
 
 }  // namespace zelvo

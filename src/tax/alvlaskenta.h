@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace zelvo {
@@ -23,6 +24,12 @@ struct AlvValinta {
     QString vienninTyyppi = QStringLiteral(" viennin_tyyppi=0 ");
     QString tulEhto;                             // the period condition, " and ..." or empty
     QString velkatili;                           // the VAT debt account of the settings
+    QString saamistili;                          // the VAT receivable account, may be empty
+    QString yksikuukausi;                        // "yyyymm", "yyyyQn" or empty: the report's period
+    // The periodic tax return's EU and reverse-charge sections (all eleven codes, its headings,
+    // no receivable carry) in place of the VAT calculation's four.
+    bool kausiveroilmoitus = false;
+    bool käsitteleeMarkkoja() const { return valuutta == u"mk"; }
 };
 
 // One group of entries: its code, account, rate and cost centre and the sum of its amounts.
@@ -39,15 +46,24 @@ struct AlvKertymät {
     AlvTilitysrivit tilitys;
     AlvVerokannat verokannat;
     Currency vähennettäväAlv;
-    Currency verotonMyynti;
     // False once a settlement row was given an empty or unknown counter account.
     bool vastatilitKunnossa = true;
+    // The sums of the untaxed sales (10) and of the EU and reverse-charge codes, as booked; a code
+    // without entries is missing (0).
+    std::map<int16_t, Currency> koodisummat;
+    // The VAT receivable carried over from the month before, and the month's net payable after it.
+    Currency siirtyväSaaminen;
+    Currency nettoMaksettava;
+
+    Currency koodisumma(int16_t koodi) const;
 };
 
 class AlvLaskenta {
 public:
     // The codes whose entries the report reads, and which the already-settled test looks at.
     static const QString Koodilista;
+    // The codes that the periodic tax return reads besides.
+    static const QString IlmoituksenKoodilista;
 
     AlvLaskenta(Raporttiajo& ajo, AlvValinta valinta, AlvKertymät& kertymät);
 
@@ -55,11 +71,15 @@ public:
     // among them (0 when none is settled).
     int käsitellytLue();
     // Prints the sections in their order: the untaxed sales, the column heading, the net and gross
-    // sales, then the net and gross purchases. A missing account stops the run (the report's stop).
+    // sales, the net and gross purchases, then the EU acquisitions, their VAT debt and receivable
+    // and the EU sales; then carries the VAT receivable between months. A missing account stops
+    // the run (the report's stop).
     void osatTulosta();
 
 private:
     std::vector<AlvRyhmä> ryhmät(int16_t koodi, bool kustannuspaikoittain, bool nollakantaMukaan) const;
+    // The code's entries summed per account over every rate, in account order.
+    std::vector<std::pair<QString, Currency>> tileittäin(int16_t koodi) const;
     QString tilisolu(const QString& tilinro) const;
     void tulosta(const QString& rivit) const;
 
@@ -67,6 +87,11 @@ private:
     void nettoOsa(int16_t koodi, const QString& otsikko);
     void nettoAlvOsa(int16_t koodi, const QString& otsikko);
     void bruttoOsa(int16_t koodi);
+    void hankintaOsa(int16_t koodi, const QString& otsikko);
+    void hankintaAlvOsa(int16_t koodi, const QString& otsikko);
+    void yhteisömyyntiOsa(int16_t koodi, const QString& otsikko);
+    void saamisenSiirto();
+    Currency edellisenKuunSaaminen() const;
 
     Raporttiajo& ajo_;
     AlvValinta v_;

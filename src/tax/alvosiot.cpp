@@ -39,21 +39,16 @@ QString vastatili(const QString& prosentit, const QString& vastatilit, double pr
 
 void AlvLaskenta::verotonOsa()
 {
-    const std::vector<AlvRyhmä> tilit = ryhmät(10, false, true);
+    const std::vector<std::pair<QString, Currency>> tilit = tileittäin(10);
     if (tilit.empty())
         return;
-    // The untaxed sales are summed per account over every rate.
     QString rivit = QStringLiteral("|Veroton myynti;");
     Currency yhteensä;
-    for (size_t i = 0; i < tilit.size();) {
-        Currency summa;
-        const QString& tilinro = tilit[i].tilinro;
-        for (; i < tilit.size() && tilit[i].tilinro == tilinro; ++i)
-            summa += tilit[i].summa;
+    for (const auto& [tilinro, summa] : tilit) {
         rivit += rivi({tilisolu(tilinro), raha(summa)});
         yhteensä += summa;
     }
-    k_.verotonMyynti += yhteensä;
+    k_.koodisummat[10] += yhteensä;
     rivit += QStringLiteral("||") + Viiva + u';' + QStringLiteral("||") + raha(yhteensä) + QStringLiteral("; ; | ; |");
     ajo_.tulosta(ajo_.muoto(QStringLiteral("|5000|>1700;")) + rivit, true);
 }

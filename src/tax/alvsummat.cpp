@@ -4,6 +4,8 @@
 #include "database/saldoreskontrasuoritus.h"
 #include "platform/jet/FieldValue.h"
 
+#include <QDateTime>
+
 #include <cmath>
 
 namespace zelvo {
@@ -44,6 +46,33 @@ Currency perusteVerosta(Currency vero, double prosentti)
 Currency perusteBruttosta(Currency brutto, double prosentti)
 {
     return SuhdeSenteiksi(brutto, Sata, Sata + skaalattu(prosentti));
+}
+
+Currency katkaistu(Currency summa, bool markat)
+{
+    return markat ? Currency::fromUnits(summa.units() / Currency::Scale * Currency::Scale) : summa;
+}
+
+double päivänumero(const QDate& päivä) { return jet::dayNumberOf(QDateTime(päivä, QTime(0, 0), Qt::UTC)); }
+
+Alvkausi kausi(const QString& yksikuukausi)
+{
+    if (yksikuukausi.size() != 6)
+        return {};
+    bool vuosiOk = false, kausiOk = false;
+    const int vuosi = yksikuukausi.left(4).toInt(&vuosiOk);
+    if (yksikuukausi[4].toUpper() == u'Q') {
+        const int neljännes = yksikuukausi.mid(5).toInt(&kausiOk);
+        if (!vuosiOk || !kausiOk || neljännes < 1 || neljännes > 4)
+            return {};
+        const QDate alku(vuosi, 3 * neljännes - 2, 1);
+        return {alku, alku.addMonths(3)};
+    }
+    const int kuu = yksikuukausi.mid(4).toInt(&kausiOk);
+    if (!vuosiOk || !kausiOk || kuu < 1 || kuu > 12)
+        return {};
+    const QDate alku(vuosi, kuu, 1);
+    return {alku, alku.addMonths(1)};
 }
 
 Currency rahana(const QVariant& arvo)

@@ -4,6 +4,7 @@
 
 #include "platform/jet/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -26,6 +27,19 @@ Currency osuus(Currency summa, double prosentti);
 Currency perusteVerosta(Currency vero, double prosentti);
 // summa / (prosentti / 100 + 1), to cents: the base of a gross amount.
 Currency perusteBruttosta(Currency brutto, double prosentti);
+// Cut toward zero to whole units when marks are processed, unchanged otherwise (SummaKatkaise).
+Currency katkaistu(Currency summa, bool markat);
+// The day number of a date as the engine stores dates, to bind in a query.
+double päivänumero(const QDate& päivä);
+// The period of a settlement: its first day and the day after its last.
+struct Alvkausi {
+    QDate alku;
+    QDate loppu;
+    bool kelpaa() const { return alku.isValid() && loppu.isValid(); }
+};
+// The period that "yyyymm" (a month) or "yyyyQn" (a calendar quarter) names; not valid for any
+// other text.
+Alvkausi kausi(const QString& yksikuukausi);
 // An amount column of a query as an exact amount (Null is 0).
 Currency rahana(const QVariant& arvo);
 // A VAT rate column (a single-precision field) as the decimal it was typed as: 25.5, not

@@ -47,4 +47,14 @@ void AlvVerokannat::lisää(double prosentti, Currency vero)
         kannat_.push_back({prosentti, vero});
 }
 
+Currency AlvVerokannat::ota(double prosentti)
+{
+    auto kanta = std::find_if(kannat_.begin(), kannat_.end(), [prosentti](const AlvVerokanta& k) { return k.prosentti == prosentti; });
+    if (kanta == kannat_.end())
+        return Currency();
+    const Currency vero = kanta->vero;
+    kannat_.erase(kanta);
+    return vero;
+}
+
 }  // namespace zelvo

@@ -52,6 +52,9 @@ struct AlvVerokanta {
 class AlvVerokannat {
 public:
     void lisää(double prosentti, Currency vero);
+    // Takes the rate's tax out of the table (0 when the rate has none): the rates left are those
+    // without a line of their own.
+    Currency ota(double prosentti);
     const std::vector<AlvVerokanta>& kannat() const { return kannat_; }
 
 private:

@@ -4,6 +4,10 @@
 #include "tax/verot.h"
 
 #include "tax/alvlaskenta.h"
+#include "tax/alvsummat.h"
+#include "tax/alvtosite.h"
+#include "tax/alvvalvonta.h"
+#include "tax/tyviaineisto.h"
 
 #include "app/tilihaut.h"
 #include "core/luvut.h"
@@ -15,6 +19,7 @@
 #include "database/taulut_kentat.h"
 #include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
 #include "printing/tulostustyo.h"
 #include "reports/raporttikehys.h"
@@ -32,9 +37,9 @@ QString alvAsetus(const QString& avain) { return ParametritMemoArvo(Memo, QStrin
 QString kenttäTekstinä(const QString& kenttä) { return KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString().trimmed(); }
 
 // The settings checks before anything is printed; false when the report ends.
-bool asetuksetTarkasta(QString& velkatili)
+bool asetuksetTarkasta(QString& velkatili, QString& saamistili)
 {
-    const QString saamistili = alvAsetus(QStringLiteral("Alv_saaminen_käsitellään_automaattisesti_tilillä"));
+    saamistili = alvAsetus(QStringLiteral("Alv_saaminen_käsitellään_automaattisesti_tilillä"));
     if (!saamistili.isEmpty() && TiliOnko(saamistili) != -1) {
         ViestiStop(QStringLiteral("Parametreissa määriteltyä alv-saamisten automaattisesti olevaa tiliä ") + saamistili
                    + QStringLiteral(" ei ole. Poista määritys tai anna oikea tili."));
@@ -63,6 +68,53 @@ QString tyviTiedosto()
     return tiedosto;
 }
 
+// Row 207: the receivable carried by the calculation when the receivable account is set, else the
+// year balances of every account of VAT code 45, unless the run posts nothing.
+Currency edellisenKuunVero(const AlvValinta& valinta, const Alvlaskelma& tulos, Raporttiajo& ajo)
+{
+    if (!valinta.saamistili.isEmpty())
+        return tulos.kertymät.siirtyväSaaminen;
+    if (tulos.eiKirjausta)
+        return Currency();
+    std::unique_ptr<jet::Recordset> summa =
+        ajo.apukysely(QStringLiteral("Select Sum(Vuosisaldo_") + valinta.valuutta + QStringLiteral(") as summa from tilit where Alv_koodi=45"));
+    return summa->eof() ? Currency() : alv::rahana(Raporttiajo::sarake(*summa, QStringLiteral("summa")));
+}
+
+// The month "mmyyyy" of the filing record, from a period chosen as one calendar month.
+QString tyvikuukausi(const QString& tulEhto)
+{
+    const QString merkki = QStringLiteral("Vienti.pvm,'yyyymm')='");
+    const qsizetype kohta = tulEhto.indexOf(merkki);
+    if (kohta < 0)
+        return QString();
+    const QString vuosikuu = tulEhto.mid(kohta + merkki.size(), 6);
+    return vuosikuu.size() == 6 ? vuosikuu.mid(4, 2) + vuosikuu.left(4) : QString();
+}
+
+// The monthly control section with its filing record: the record is saved before the body is
+// printed, which then ends with the name of the file saved.
+void kuukausivalvonta(Raporttiajo& ajo, const AlvValinta& valinta, const QString& aikavalinta, Alvlaskelma& tulos)
+{
+    const Valvontamuoto muoto{valinta.valuutta};
+    tulos.valvonta = KuukausivalvontaLaske(tulos.kertymät, muoto, edellisenKuunVero(valinta, tulos, ajo));
+    QString lisärivit;
+    if (!tulos.tyviTiedosto.isEmpty()) {
+        const QString kuukausi = tyvikuukausi(valinta.tulEhto);
+        if (kuukausi.isEmpty()) {
+            ViestiHuutomerkki(QStringLiteral("Tyvi-aineisto tehdään vain yhden kalenterikuukauden laskelmasta, joten tiedostoa ei tehty"));
+        } else {
+            Tyviaineisto aineisto;
+            VsralvkkLisää(aineisto, kenttäTekstinä(QStringLiteral("Ly_tunnus")), kuukausi, tulos.valvonta.kentät);
+            if (TyviaineistoTallenna(aineisto.teksti(false), tulos.tyviTiedosto))
+                lisärivit = QStringLiteral(" | ; | ; | ;||Tallennettu Tyvi-aineisto tiedostoon: ") + tulos.tyviTiedosto + u';';
+        }
+    }
+    KuukausivalvontaTulosta(ajo, tulos.valvonta, muoto, aikavalinta, lisärivit);
+}
+
+QString aikavalintateksti(const QString& pyyntö) { return ToimintopyyntöArvo(pyyntö, Valinnat, QStringLiteral("Aikavalintateksti0")); }
+
 void tulostusLopeta(const AlvValinta& valinta)
 {
     OdotaRuutuNäytä(90);
@@ -86,8 +138,9 @@ Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
     valinta.valuutta = Raporttiajo::valuutanPääte();
     const auto arvo = [&pyyntö](const QString& osio, const QString& avain) { return ToimintopyyntöArvo(pyyntö, osio, avain); };
     const bool eiHuomautusta = LukuAlusta(arvo(QStringLiteral("Lisämääritys"), QStringLiteral("EiHuomautustekstiäRuutuun"))) != 0;
-    tulos.eiKirjausta = arvo(Valinnat, QStringLiteral("Yksikuukausi0")).isEmpty();
-    if (!asetuksetTarkasta(valinta.velkatili))
+    valinta.yksikuukausi = arvo(Valinnat, QStringLiteral("Yksikuukausi0")).trimmed();
+    tulos.eiKirjausta = valinta.yksikuukausi.isEmpty();
+    if (!asetuksetTarkasta(valinta.velkatili, valinta.saamistili))
         return tulos;
     tulos.tyviTiedosto = tyviTiedosto();
 
@@ -124,12 +177,21 @@ Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
         ajo.eteneminen(12);
         OdotaRuutuNäytä(-4);
         laskenta.osatTulosta();
+        if (!tulos.kertymät.vastatilitKunnossa)
+            tulos.eiKirjausta = true;
+        if (!AlvTilitysTulosta(ajo, tulos.kertymät.tilitys, valinta.valuutta, 600))
+            tulos.eiKirjausta = true;
+        kuukausivalvonta(ajo, valinta, aikavalinta, tulos);
         tulos.valmis = true;
     }, 3);
     if (!tulos.kertymät.vastatilitKunnossa)
         tulos.eiKirjausta = true;
     if (työAuki)
         tulostusLopeta(valinta);
+    if (tulos.valmis && !tulos.eiKirjausta)
+        tulos.kirjattu = AlvAutomaattikirjausTee({&tulos.kertymät.tilitys, valinta.käsitteleeMarkkoja(),
+                                                   valinta.vienninTyyppi.contains(u'1'), alv::kausi(valinta.yksikuukausi),
+                                                   aikavalintateksti(pyyntö), AlvLaskenta::Koodilista});
     return tulos;
 }
 

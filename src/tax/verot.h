@@ -2,6 +2,7 @@
 // The VAT reports that the request dispatcher runs by print name.
 
 #include "tax/alvlaskenta.h"
+#include "tax/alvvalvonta.h"
 
 #include <QString>
 
@@ -18,6 +19,10 @@ struct Alvlaskelma {
     bool eiKirjausta = false;
     // The filing file named in the settings; emptied when the business ID is not valid.
     QString tyviTiedosto;
+    // The figures of the control section.
+    Valvontaluvut valvonta;
+    // The settlement voucher was posted.
+    bool kirjattu = false;
 };
 
 // "arvonlisäverolaskelma": checks the VAT settings, prints the VAT sections of the selected period

@@ -2,9 +2,7 @@
 // sales tax by rate they gather, the checks of the settings and the selection, and the ways a run
 // stops.
 
-#include "Raporttitesti.h"
-
-#include "tax/verot.h"
+#include "Alvlaskelmatesti.h"
 
 #include "core/luvut.h"
 #include "database/parametrivarasto.h"
@@ -18,61 +16,7 @@
 namespace zelvo {
 namespace {
 
-const QString Maaliskuu = QStringLiteral(" and (Format(Vienti.pvm,'yyyymm')='201103')");
-
-Alvlaskelma viimeisin;
-void laske(QString& pyyntö) { viimeisin = ArvonlisäverolaskelmaLaske(pyyntö); }
-
-QString raha(double euro) { return RahaTekstiksi(euro); }
-
-class Alvlaskelmatesti : public test::Raporttitesti {
-protected:
-    void aineisto() override
-    {
-        yritys.lisääAlvAineisto();
-        parametritLue();
-    }
-    void TearDown() override
-    {
-        viimeisin = Alvlaskelma();
-        Raporttitesti::TearDown();
-    }
-
-    static QString pyyntö(const QString& tulEhto = Maaliskuu, const QString& viennit = QStringLiteral("1"),
-                          const QString& kuukausi = QStringLiteral("201103"))
-    {
-        QString teksti;
-        ToimintopyyntöAseta(teksti, QStringLiteral("Toiminto"), QStringLiteral("TulEhto0"), tulEhto);
-        ToimintopyyntöAseta(teksti, QStringLiteral("Tulostus"), QStringLiteral("MitkäViennit"), viennit);
-        ToimintopyyntöAseta(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Yksikuukausi0"), kuukausi);
-        ToimintopyyntöAseta(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0"),
-                            QStringLiteral("Maaliskuu 2011"));
-        return teksti;
-    }
-    // The printed rows, without the empty cells that fill a row to the table's columns.
-    QStringList aja(const QString& teksti = pyyntö())
-    {
-        QStringList rivit = tulostaTekstinä(laske, teksti);
-        for (QString& rivi : rivit)
-            rivi.remove(QRegularExpression(QStringLiteral("\\|+$")));
-        return rivit;
-    }
-    void asetus(const QString& avain, QString arvo)
-    {
-        ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Alv"), avain, arvo));
-    }
-    // The settlement rows as "account kp amount text code rate".
-    static QStringList tilitysrivit()
-    {
-        QStringList rivit;
-        for (const AlvTilitysrivi& r : viimeisin.kertymät.tilitys.rivit())
-            rivit << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                         .arg(r.tilinro, r.kustannuspaikka, LukuTekstinä(r.summa), r.teksti)
-                         .arg(r.alvKoodi)
-                         .arg(r.alvProsentti);
-        return rivit;
-    }
-};
+using namespace test;
 
 TEST_F(Alvlaskelmatesti, MarchPrintsEachSectionWithItsGroupsAndTotals)
 {
@@ -135,10 +79,11 @@ TEST_F(Alvlaskelmatesti, MarchPrintsEachSectionWithItsGroupsAndTotals)
         "|" + r(349.5) + "||" + r(281.97) + "|" + r(67.53) + "|" + r(349.5),
         " ",
     };
-    EXPECT_EQ(aja(), odotettu);
+    // The EU sections, the settlement listing and the control section follow (their own tests).
+    EXPECT_EQ(aja().mid(0, odotettu.size()), odotettu);
     EXPECT_TRUE(viimeisin.valmis);
     EXPECT_FALSE(viimeisin.eiKirjausta);
-    EXPECT_TRUE(viestit().isEmpty()) << viestit().join(" / ").toStdString();
+    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
 }
 
 TEST_F(Alvlaskelmatesti, MarchGathersTheSettlementRowsAndTheTaxByRate)
@@ -172,9 +117,11 @@ TEST_F(Alvlaskelmatesti, MarchGathersTheSettlementRowsAndTheTaxByRate)
     QStringList kannat;
     for (const AlvVerokanta& k : viimeisin.kertymät.verokannat.kannat())
         kannat << LukuTekstinä(k.prosentti) + u'=' + LukuTekstinä(k.vero);
-    EXPECT_EQ(kannat, (QStringList{"24=-600", "25.5=-510", "22=-220", "23=-230"}));
+    // 22 % has gone to its row of the control section; the rates without a row are left.
+    EXPECT_EQ(kannat, (QStringList{"24=-600", "25.5=-510", "23=-230"}));
+    EXPECT_EQ(LukuTekstinä(viimeisin.valvonta.kenttä(201)), "220");
     EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.vähennettäväAlv), "233.53");
-    EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.verotonMyynti), "-300");
+    EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.koodisumma(10)), "-300");
 }
 
 // VAT booked at rate 0 has no base; it is still VAT payable, settled at rate 0 and kept in the
@@ -186,7 +133,7 @@ TEST_F(Alvlaskelmatesti, VatBookedAtRateZeroKeepsItsOwnRate)
     EXPECT_TRUE(aja().contains("2950 Alv-velka, nettomyynnit|" + raha(-10) + "| 0|" + raha(0) + "|" + raha(-10) + "|" + raha(-10)));
     EXPECT_EQ(tilitysrivit().mid(0, 2), (QStringList{"2939  -10 Maksettava alv 85 0", "2950  10 Nettomyynnin alv-velan nollaus 81 0"}));
     const std::vector<AlvVerokanta>& kannat = viimeisin.kertymät.verokannat.kannat();
-    ASSERT_EQ(kannat.size(), 5u);
+    ASSERT_EQ(kannat.size(), 4u) << "22 % has a row of its own";
     EXPECT_EQ(kannat[0].prosentti, 0);
     EXPECT_EQ(LukuTekstinä(kannat[0].vero), "-10");
     EXPECT_EQ(LukuTekstinä(kannat[1].vero), "-600") << "the next rate does not take the slot of rate 0";
@@ -233,10 +180,14 @@ TEST_F(Alvlaskelmatesti, CounterAccountsByRateAndTheirWarnings)
         sql(QStringLiteral("update Tilit set Alv_autom_vastatilit='%1' where Tilinro='3200'").arg(t.vastatilit));
         ui.shown.clear();
         aja();
-        // One warning for each new counter-account row of the five groups.
+        // One warning for each new counter-account row of the five groups, then the listing's for
+        // each of those rows.
         QStringList odotetut;
         for (int i = 0; i < 5; ++i)
             odotetut << t.viestit;
+        for (int i = 0; i < 5; ++i)
+            odotetut << QStringLiteral("Tiliä %1 ei ole").arg(t.vastatilit)
+                     << QStringLiteral("Tiliä %1 ei löydy arvonlisäverolaskelman tiliöinnin tulostuksessa").arg(t.vastatilit);
         EXPECT_EQ(viestit(), odotetut) << t.vastatilit;
         EXPECT_TRUE(viimeisin.valmis);
         EXPECT_TRUE(viimeisin.eiKirjausta);
@@ -248,8 +199,9 @@ TEST_F(Alvlaskelmatesti, TheEntrySelection)
 {
     const QStringList maaliskuu = aja();
     EXPECT_EQ(aja(pyyntö(Maaliskuu, "0")), maaliskuu) << "0 reads the fiscal year's entries as 1";
-    // Next year's entries: there are none, so only the column heading prints.
-    EXPECT_EQ(aja(pyyntö(Maaliskuu, "2")), (QStringList{"*Tili|Viennit yht euro|Alv %|Veron peruste|Vero euro|Brutto euro", "* "}));
+    // Next year's entries: there are none, so only the column heading prints before the listing.
+    EXPECT_EQ(aja(pyyntö(Maaliskuu, "2")).mid(0, 3), (QStringList{"*Tili|Viennit yht euro|Alv %|Veron peruste|Vero euro|Brutto euro", "* ",
+                                                                 "*TILIÖINTI (ohjelman laatima tosite suoritetusta alv-automaattikirjauksesta)"}));
     // No period condition: April's sale joins the 24 % group without a cost centre.
     EXPECT_TRUE(aja(pyyntö(QString())).contains("3200 Myynti, brutto, kp: |" + raha(-124) + "| 24|" + raha(-100) + "|" + raha(-24) + "|"
                                                 + raha(-124)));
@@ -269,11 +221,15 @@ TEST_F(Alvlaskelmatesti, TheEntrySelection)
 // print, and no posting; so also a reprint of a settled run by its run number.
 TEST_F(Alvlaskelmatesti, EntriesAlreadySettledWarnAndBlockThePosting)
 {
+    // The sections and the listing; the control section's row 207 reads no accounts for a run
+    // that posts nothing.
+    const auto osat = [](const QStringList& rivit) { return rivit.mid(0, rivit.indexOf("*2. VALVONTAILMOITUS")); };
     const QStringList maaliskuu = aja();
+    ui.shown.clear();
     sql("update Vienti set Alv_käsitelty=3 where Tilinro='4210'");
     const QString varoitus = QStringLiteral("Osasta/kaikista nyt käsiteltävistä vienneistä on jo alv-automaattikirjaus tehty, joten tässä "
                                             "ajossa ei alv-automaattikirjausta voi tehdä");
-    EXPECT_EQ(aja(), maaliskuu);
+    EXPECT_EQ(osat(aja()), osat(maaliskuu));
     EXPECT_EQ(viestit(), QStringList{varoitus});
     EXPECT_TRUE(viimeisin.valmis);
     EXPECT_TRUE(viimeisin.eiKirjausta);
@@ -318,7 +274,8 @@ TEST_F(Alvlaskelmatesti, TheVatSettingsAreCheckedFirst)
     parametritLue();
     ui.shown.clear();
     EXPECT_FALSE(aja().isEmpty());
-    EXPECT_EQ(viestit(), QStringList{"Yrityksen Y-tunnus on virheellinen, joten alv-aineistosta ei tehdä Tyvi-tiedostoa"});
+    EXPECT_EQ(viestit(), (QStringList{"Yrityksen Y-tunnus on virheellinen, joten alv-aineistosta ei tehdä Tyvi-tiedostoa",
+                                      "Tehdäänkö alv-automaattikirjaus?"}));
     EXPECT_TRUE(viimeisin.tyviTiedosto.isEmpty());
     EXPECT_TRUE(viimeisin.valmis);
 }
