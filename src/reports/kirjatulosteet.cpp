@@ -107,9 +107,10 @@ QString Siirtosarake() { return LukuPerusmuoto(double(TulostusVaakasiirto)); }
 
 QString Lukumäärä(qint64 määrä) { return LukuPerusmuoto(double(määrä)); }
 
-std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql)
+std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääkysely)
 {
-    ViimeisinSqlKysely = sql;
+    if (pääkysely)
+        ViimeisinSqlKysely = sql;
     if (!Tietokanta)
         Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tietokanta ei ole auki"));
     std::unique_ptr<jet::Recordset> rivit = Tietokanta->openRecordset(sql, jet::RecordsetType::ForwardOnly);

@@ -59,8 +59,9 @@ QString Siirtosarake();
 QString Lukumäärä(qint64 määrä);
 
 // The rows of a print's query, read once in their order straight from the statement, none kept;
-// the query is stored for the SQL window. No database or a refused query is a run-time error.
-std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql);
+// the print's main query is stored for the SQL window. No database or a refused query is a
+// run-time error.
+std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääkysely = true);
 
 // The row count of rows opened by KirjanRivitAvaa, counted by the database before they are read.
 qint64 KirjanRivimäärä(jet::Recordset& rivit);

@@ -27,6 +27,8 @@
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace zelvo {
@@ -239,20 +241,11 @@ private:
         alkusaldo_ = alku > Currency() ? Alkusaldo{alku, {}} : Alkusaldo{{}, alku};
         QString aiempiPvm;
         if (yksiVäli_ && !aiemmat_.isEmpty()) {
-            QDate viimeisin;
-            for (const QString& etumerkki : {QStringLiteral(">"), QStringLiteral("<")}) {
-                std::unique_ptr<jet::Recordset> aiemmat = ajo_.apukysely(
-                    QStringLiteral("Select max(Pvm) as MaxPvm,sum(Vienti_") + pääte_
-                    + QStringLiteral(") as VientiMk from vienti where Viennin_tyyppi=0 and Vienti_") + pääte_ + etumerkki
-                    + QStringLiteral("0  and Tilinro=") + SqlTekstiliteraali(tilinro) + u' ' + aiemmat_);
-                const Currency summa = RahaArvo(Raporttiajo::sarake(*aiemmat, QStringLiteral("VientiMk")));
-                (etumerkki == u">" ? alkusaldo_.debet : alkusaldo_.kredit) += summa;
-                const QVariant pvm = Raporttiajo::sarake(*aiemmat, QStringLiteral("MaxPvm"));
-                if (pvm.isValid() && !pvm.isNull() && (viimeisin.isNull() || pvm.toDate() > viimeisin))
-                    viimeisin = pvm.toDate();
-            }
-            if (viimeisin.isValid())
-                aiempiPvm = PvmNäytölle(viimeisin);
+            const Aiemmat& aiemmat = aiemmatViennit(tilinro);
+            alkusaldo_.debet += aiemmat.debet;
+            alkusaldo_.kredit += aiemmat.kredit;
+            if (aiemmat.viimeisin.isValid())
+                aiempiPvm = PvmNäytölle(aiemmat.viimeisin);
         }
         ensimmäinen_ = !kumuloitu_;
         if (kumuloitu_) {
@@ -267,6 +260,41 @@ private:
         ++tilejä_;
         saldo_ = alkusaldo_.summa();
         lohkoAuki_ = true;
+    }
+
+    // An account's current-year entries dated before the period: the debits, the credits and the
+    // latest date of those two.
+    struct Aiemmat {
+        Currency debet, kredit;
+        QDate viimeisin;
+    };
+
+    // The entries before the period are read for all the accounts at once, at the first account:
+    // one pass over them instead of two sums for every account.
+    const Aiemmat& aiemmatViennit(const QString& tilinro)
+    {
+        if (!aiemmatLuettu_) {
+            aiemmatLuettu_ = true;
+            const QString summa = QStringLiteral("Vienti_") + pääte_;
+            std::unique_ptr<jet::Recordset> viennit =
+                KirjanRivitAvaa(QStringLiteral("Select Tilinro,Pvm,") + summa + QStringLiteral(" from vienti where Viennin_tyyppi=0 and ")
+                                    + summa + QStringLiteral("<>0 ") + aiemmat_,
+                                false);
+            const int tiliSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Tilinro"));
+            const int pvmSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Pvm"));
+            const int summaSarake = Raporttiajo::sarakeNro(*viennit, summa);
+            for (; !viennit->eof(); viennit->moveNext()) {
+                Aiemmat& tilin = aiemmatTileittäin_[KenttäArvo(Raporttiajo::sarake(*viennit, tiliSarake)).toString()];
+                const Currency määrä = RahaArvo(Raporttiajo::sarake(*viennit, summaSarake));
+                (määrä > Currency() ? tilin.debet : tilin.kredit) += määrä;
+                const QVariant pvm = Raporttiajo::sarake(*viennit, pvmSarake);
+                if (pvm.isValid() && !pvm.isNull() && (tilin.viimeisin.isNull() || pvm.toDate() > tilin.viimeisin))
+                    tilin.viimeisin = pvm.toDate();
+            }
+        }
+        static const Aiemmat eiVientejä;
+        const auto löydetty = aiemmatTileittäin_.constFind(tilinro);
+        return löydetty == aiemmatTileittäin_.constEnd() ? eiVientejä : *löydetty;
     }
 
     void tiliotsikko(const QString& tilinro)
@@ -398,6 +426,8 @@ private:
     bool kumuloitu_ = false, myösSaldolliset_ = false, yksiVäli_ = false;
     int M_ = 1;
     QString aiemmat_;
+    bool aiemmatLuettu_ = false;
+    QHash<QString, Aiemmat> aiemmatTileittäin_;
     QString vientimuoto_, yhteenvetomuoto_, summamuoto_;
     Rivimuoto vientirivit_;
     QStringList otsikkosolut_;
