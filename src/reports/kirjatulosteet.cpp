@@ -4,6 +4,8 @@
 #include "reports/raporttikehys.h"
 
 #include "core/luvut.h"
+#include "core/lukuasetukset.h"
+#include "core/luvut_kuvio.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/tekstit_listat.h"
 #include "core/valitysmuuttujat.h"
@@ -30,6 +32,35 @@ double parametri(const QString& kenttä) { return LukuAlusta(KenttäLue(Parametr
 constexpr double SuurinSuoraKokonaisluku = 1e7;
 
 bool suoraKokonaisluku(double luku) { return luku != 0 && std::trunc(luku) == luku && std::fabs(luku) < SuurinSuoraKokonaisluku; }
+
+// Money as RahaTekstiksi writes it. An amount in whole cents under the program's own money
+// pattern, on a job that formats money, is written straight from its digits: groups of three,
+// the decimal separator and the two decimals, nothing to round.
+QString rahaSolu(Currency summa)
+{
+    static const QString OmaRahamuoto = QStringLiteral("########,##0.00");
+    constexpr int64_t Senttiä = Currency::Scale / 100;
+    const int64_t yksiköt = summa.units();
+    const bool perusmuoto = TulostusKohde == 3 || TulostusAuki[0] == 1;
+    if (yksiköt % Senttiä != 0 || perusmuoto || RahaMuoto != OmaRahamuoto || yksiköt == INT64_MIN)
+        return RahaTekstiksi(summa.toDouble());
+    const int64_t sentit = (yksiköt < 0 ? -yksiköt : yksiköt) / Senttiä;
+    const QString kokonaiset = QString::number(sentit / 100);
+    QString teksti;
+    teksti.reserve(kokonaiset.size() * 4 / 3 + 5);
+    if (yksiköt < 0)
+        teksti += u'-';
+    for (qsizetype i = 0; i < kokonaiset.size(); ++i) {
+        if (i > 0 && (kokonaiset.size() - i) % 3 == 0)
+            teksti += KuvionTuhatErotin;
+        teksti += kokonaiset[i];
+    }
+    const int64_t desimaalit = sentit % 100;
+    teksti += DesimaaliErotin;
+    teksti += QChar(u'0' + char16_t(desimaalit / 10));
+    teksti += QChar(u'0' + char16_t(desimaalit % 10));
+    return teksti;
+}
 
 }  // namespace
 
@@ -93,7 +124,7 @@ QString AlvSolu(double prosentti)
 
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit)
 {
-    const QString teksti = RahaTekstiksi(summa.toDouble());
+    const QString teksti = rahaSolu(summa);
     if (summa >= Currency()) {
         solut << teksti << QString();
         debet += summa;

@@ -140,6 +140,26 @@ TEST_F(Päiväkirja, WholeVoucherNumbersAndRatesReadAsTheFullConversionWritesThe
     EXPECT_EQ(AlvSolu(25.5), "26");
 }
 
+// Amounts in whole cents are written from their digits: what RahaTekstiksi writes, also on a job
+// that writes money plainly.
+TEST_F(Päiväkirja, AmountCellsAreWhatTheMoneyFormatWrites)
+{
+    const QList<qint64> yksiköt{0, 100, -100, 55000, -8988900, 10000000, 241271300, -12345678900, 1234567890123400, 1, 123456};
+    for (const int16_t auki : {int16_t(0), int16_t(1)}) {
+        TulostusAuki[0] = auki;
+        for (const qint64 arvo : yksiköt) {
+            const Currency summa = Currency::fromUnits(arvo);
+            QStringList solut;
+            Currency debet, kredit;
+            SummaSoluihin(solut, summa, debet, kredit);
+            EXPECT_EQ(solut.join(u'|'), summa >= Currency() ? RahaTekstiksi(summa.toDouble()) + u'|' : u'|' + RahaTekstiksi(summa.toDouble()))
+                << arvo << " " << auki;
+            EXPECT_EQ(debet + kredit, summa);
+        }
+    }
+    TulostusAuki[0] = 0;
+}
+
 TEST_F(Päiväkirja, CalculatedAccountsAreLeftOutButCounted)
 {
     sql("update Parametrit set Laskennalliset_tilit_käytössä=-1");
