@@ -1,10 +1,22 @@
 #include "reports/kirjatulosteet.h"
 
+#include "reports/rahaarvo.h"
+#include "reports/raporttikehys.h"
+
 #include "core/luvut.h"
+#include "core/lukuasetukset.h"
+#include "core/luvut_kuvio.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/tekstit_listat.h"
+#include "core/valitysmuuttujat.h"
+#include "core/virhe.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "forms/kyselyform.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
 #include <cmath>
@@ -14,6 +26,41 @@ namespace zelvo {
 namespace {
 
 double parametri(const QString& kenttä) { return LukuAlusta(KenttäLue(ParametritNro, kenttä).toString()); }
+
+// A whole number other than 0 up to this size is written digit for digit by its text form, and
+// reads back from it as it is.
+constexpr double SuurinSuoraKokonaisluku = 1e7;
+
+bool suoraKokonaisluku(double luku) { return luku != 0 && std::trunc(luku) == luku && std::fabs(luku) < SuurinSuoraKokonaisluku; }
+
+// Money as RahaTekstiksi writes it. An amount in whole cents under the program's own money
+// pattern, on a job that formats money, is written straight from its digits: groups of three,
+// the decimal separator and the two decimals, nothing to round.
+QString rahaSolu(Currency summa)
+{
+    static const QString OmaRahamuoto = QStringLiteral("########,##0.00");
+    constexpr int64_t Senttiä = Currency::Scale / 100;
+    const int64_t yksiköt = summa.units();
+    const bool perusmuoto = TulostusKohde == 3 || TulostusAuki[0] == 1;
+    if (yksiköt % Senttiä != 0 || perusmuoto || RahaMuoto != OmaRahamuoto || yksiköt == INT64_MIN)
+        return RahaTekstiksi(summa.toDouble());
+    const int64_t sentit = (yksiköt < 0 ? -yksiköt : yksiköt) / Senttiä;
+    const QString kokonaiset = QString::number(sentit / 100);
+    QString teksti;
+    teksti.reserve(kokonaiset.size() * 4 / 3 + 5);
+    if (yksiköt < 0)
+        teksti += u'-';
+    for (qsizetype i = 0; i < kokonaiset.size(); ++i) {
+        if (i > 0 && (kokonaiset.size() - i) % 3 == 0)
+            teksti += KuvionTuhatErotin;
+        teksti += kokonaiset[i];
+    }
+    const int64_t desimaalit = sentit % 100;
+    teksti += DesimaaliErotin;
+    teksti += QChar(u'0' + char16_t(desimaalit / 10));
+    teksti += QChar(u'0' + char16_t(desimaalit % 10));
+    return teksti;
+}
 
 }  // namespace
 
@@ -34,6 +81,12 @@ Kirjavalinnat Kirjavalinnat::Lue()
 
 QString TositenumeroTekstinä(double numero, int desimaalit)
 {
+    // A whole number has no decimal part to normalise: its plain digits, with the number readers'
+    // last value and the emptied mask the conversion leaves behind.
+    if (suoraKokonaisluku(numero) && LukuMuoto.isEmpty()) {
+        ApuLuku = numero;
+        return QString::number(qint64(numero));
+    }
     QString teksti = SummaTekstiPerusmuotoon(LukuTekstiksiPilkulla(numero));
     const qsizetype pilkku = teksti.indexOf(u',');
     if (desimaalit > 0 && pilkku >= 0) {
@@ -64,12 +117,14 @@ QString JärjestysVientikentin(const QString& järjestys)
 QString AlvSolu(double prosentti)
 {
     const double kokonaisina = std::nearbyint(prosentti);
-    return kokonaisina == 0 ? QString() : LukuTekstinä(kokonaisina);
+    if (kokonaisina == 0)
+        return QString();
+    return suoraKokonaisluku(kokonaisina) ? QString::number(qint64(kokonaisina)) : LukuTekstinä(kokonaisina);
 }
 
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit)
 {
-    const QString teksti = RahaTekstiksi(summa.toDouble());
+    const QString teksti = rahaSolu(summa);
     if (summa >= Currency()) {
         solut << teksti << QString();
         debet += summa;
@@ -82,5 +137,102 @@ void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency
 QString Siirtosarake() { return LukuPerusmuoto(double(TulostusVaakasiirto)); }
 
 QString Lukumäärä(qint64 määrä) { return LukuPerusmuoto(double(määrä)); }
+
+std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääkysely)
+{
+    if (pääkysely)
+        ViimeisinSqlKysely = sql;
+    if (!Tietokanta)
+        Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tietokanta ei ole auki"));
+    std::unique_ptr<jet::Recordset> rivit = Tietokanta->openRecordset(sql, jet::RecordsetType::ForwardOnly);
+    if (!rivit) {
+        MoottorinVirheAseta();
+        const VirheTieto virhe = NykyinenVirhe();
+        Raporttiajo::virhe(virhe.numero, virhe.teksti);
+    }
+    return rivit;
+}
+
+qint64 KirjanRivimäärä(jet::Recordset& rivit) { return rivit.fullRecordCount(); }
+
+int Rivisarakkeet::valitse(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, true); }
+
+int Rivisarakkeet::valittu(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, false); }
+
+int Rivisarakkeet::lisää(Taulu taulu, const QString& kenttä, bool valitaan)
+{
+    sarakkeet_.append(Sarake{taulu, kenttä, valitaan});
+    return int(sarakkeet_.size() - 1);
+}
+
+QString Rivisarakkeet::valintalista() const
+{
+    QString lista;
+    for (qsizetype i = 0; i < sarakkeet_.size(); ++i) {
+        const Sarake& sarake = sarakkeet_[i];
+        if (sarake.valitaan)
+            lista += (sarake.taulu == Taulu::Vienti ? QStringLiteral(",vienti.") : QStringLiteral(",tosite.")) + sarake.kenttä
+                     + QStringLiteral(" as Kirjasarake") + QString::number(i + 1);
+    }
+    return lista;
+}
+
+void Rivisarakkeet::sido(jet::Recordset& rivit)
+{
+    rivit_ = &rivit;
+    for (qsizetype i = 0; i < sarakkeet_.size(); ++i) {
+        Sarake& sarake = sarakkeet_[i];
+        sarake.nro =
+            Raporttiajo::sarakeNro(rivit, sarake.valitaan ? QStringLiteral("Kirjasarake") + QString::number(i + 1) : sarake.kenttä);
+    }
+}
+
+QVariant Rivisarakkeet::arvo(int sarake) const { return KenttäArvo(*rivit_, sarakkeet_[sarake].nro); }
+
+double Rivisarakkeet::luku(int sarake) const
+{
+    Sarake& s = sarakkeet_[sarake];
+    const std::optional<QVariant> arvo = rivit_->value(s.nro);
+    if (!arvo)
+        return LukuAlusta(this->arvo(sarake).toString());
+    // A whole number of a number type reads back from its text as it is.
+    const int tyyppi = arvo->typeId();
+    if (tyyppi == QMetaType::Int || tyyppi == QMetaType::LongLong || tyyppi == QMetaType::Short || tyyppi == QMetaType::UChar
+        || tyyppi == QMetaType::Float || tyyppi == QMetaType::Double) {
+        const double luku = arvo->toDouble();
+        if (suoraKokonaisluku(luku))
+            return luku;
+    }
+    if (*arvo != s.edellinen || !s.edellinen.isValid()) {
+        s.edellinen = *arvo;
+        s.edellinenLukuna = LukuAlusta(KenttäArvo(*arvo).toString());
+    }
+    return s.edellinenLukuna;
+}
+
+Currency Rivisarakkeet::raha(int sarake) const
+{
+    // Money comes as it is; the text KenttäLue would give holds the same exact amount.
+    const std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
+    if (arvo && arvo->metaType() == QMetaType::fromType<Currency>())
+        return arvo->value<Currency>();
+    return RahaArvo(this->arvo(sarake));
+}
+
+Rivimuoto::Rivimuoto(const QString& muoto) : sarakkeet_(print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto)) {}
+
+void Rivimuoto::tulosta(const QStringList& solut, bool lihava) const { tulosta(QList<QStringList>{solut}, lihava); }
+
+void Rivimuoto::tulosta(const QList<QStringList>& rivit, bool lihava) const
+{
+    print::TableData taulukko;
+    taulukko.columns = sarakkeet_;
+    taulukko.rows.reserve(size_t(rivit.size()));
+    for (const QStringList& solut : rivit)
+        taulukko.rows.push_back(QStringList{QString()} + solut);
+    if (!lihava)
+        Taulukkolaji = 1;
+    VsPrinterTable(std::move(taulukko));
+}
 
 }  // namespace zelvo

@@ -1,14 +1,25 @@
 #pragma once
 // Pieces that the journal and the general ledger print share: the company switches that add
 // columns, the voucher number as printed, the table list and the order as the prints complete
-// them, and the VAT and amount cells of an entry line.
+// them, the VAT and amount cells of an entry line, the rows of their query read once with the
+// entry's and the voucher's fields among their columns, and a format parsed once for many rows.
 
 #include "platform/jet/Currency.h"
+#include "platform/print/TableData.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
 
 namespace zelvo {
+
+namespace jet {
+class Recordset;
+}
 
 // The company switches the two prints read once per run.
 struct Kirjavalinnat {
@@ -46,5 +57,68 @@ QString Siirtosarake();
 
 // A count in the sign-padded form that total lines use (" 12").
 QString Lukumäärä(qint64 määrä);
+
+// The rows of a print's query, read once in their order straight from the statement, none kept;
+// the print's main query is stored for the SQL window. No database or a refused query is a
+// run-time error.
+std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääkysely = true);
+
+// The row count of rows opened by KirjanRivitAvaa, counted by the database before they are read.
+qint64 KirjanRivimäärä(jet::Recordset& rivit);
+
+// Fields of the entry and of its voucher that a print reads from each row of its own query, so that
+// no row needs the records sought: each is selected after the print's own columns under a name of
+// its own ("Kirjasarake1", …), or found among them by its field name.
+class Rivisarakkeet {
+public:
+    enum class Taulu { Vienti, Tosite };
+
+    // A field to select; its number for the reads below.
+    int valitse(Taulu taulu, const QString& kenttä);
+    // A field the query selects already, under its own name.
+    int valittu(Taulu taulu, const QString& kenttä);
+    // ",vienti.Alv_prosentti as Kirjasarake1,…": the text for the select list after its columns.
+    QString valintalista() const;
+    // Finds every field among the columns of the opened rows; a missing one is a run-time error.
+    void sido(jet::Recordset& rivit);
+
+    // The field in the current row, as KenttäLue gives it.
+    QVariant arvo(int sarake) const;
+    QString teksti(int sarake) const { return arvo(sarake).toString(); }
+    // A number field read as the number parser reads the text KenttäLue gives (empty 0).
+    double luku(int sarake) const;
+    // A money field as exact money (RahaArvo of what KenttäLue gives).
+    Currency raha(int sarake) const;
+    Taulu taulu(int sarake) const { return sarakkeet_[sarake].taulu; }
+    const QString& kenttä(int sarake) const { return sarakkeet_[sarake].kenttä; }
+
+private:
+    struct Sarake {
+        Taulu taulu;
+        QString kenttä;
+        bool valitaan;
+        int nro = -1;
+        // The last value read as a number and what it read as: the rates repeat row after row.
+        QVariant edellinen;
+        double edellinenLukuna = 0;
+    };
+    int lisää(Taulu taulu, const QString& kenttä, bool valitaan);
+
+    mutable QList<Sarake> sarakkeet_;
+    jet::Recordset* rivit_ = nullptr;
+};
+
+// A format that many rows are printed under, its columns parsed once; rows go out as the report
+// frame prints them, after the empty cell of the offset column, the first row bold only when asked.
+class Rivimuoto {
+public:
+    Rivimuoto() = default;
+    explicit Rivimuoto(const QString& muoto);
+    void tulosta(const QStringList& solut, bool lihava = false) const;
+    void tulosta(const QList<QStringList>& rivit, bool lihava = false) const;
+
+private:
+    std::vector<print::TableColumn> sarakkeet_;
+};
 
 }  // namespace zelvo

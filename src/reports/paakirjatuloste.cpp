@@ -2,7 +2,8 @@
 // its entries (optionally with the running balance) and a closing block; for a single date range
 // the opening balance with the entries before the period, and on request the accounts that have
 // a balance but no entries in between. Grand totals end the print. It starts a print job of its
-// own and leaves it to its caller to end.
+// own and leaves it to its caller to end. Every row of its query brings the fields of its entry
+// and voucher with it.
 
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
@@ -26,6 +27,8 @@
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace zelvo {
@@ -39,8 +42,6 @@ const QString Viiva(15, u'-');
 
 QString raha(Currency summa) { return RahaTekstiksi(summa.toDouble()); }
 
-QString vienninKenttä(const QString& kenttä) { return KenttäLue(VientiNro, kenttä).toString(); }
-
 // The opening balance of an account as a debit part and a credit part, shown in two cells: the
 // debit cell is empty only when the debit part is 0 and the credit part is not.
 struct Alkusaldo {
@@ -52,18 +53,6 @@ struct Alkusaldo {
                 kredit != Currency() ? raha(kredit) : QString()};
     }
 };
-
-// The printed description of an entry: the entry text, the voucher text alone when the entry has
-// none, or both joined.
-QString selitys()
-{
-    const QString tositeteksti = KenttäLue(TositeNro, QStringLiteral("Tositeselitys")).toString();
-    const QString vientiteksti = vienninKenttä(QStringLiteral("Vientiselitys"));
-    if (TekstimuotoilutKäytössä == 0 && vientiteksti.isEmpty())
-        return tositeteksti;
-    return SelityksetYhdistä(tositeteksti, KenttäLue(TositeNro, QStringLiteral("Tositeselitys_rtf")).toString(),
-                             vientiteksti, vienninKenttä(QStringLiteral("Vientiselitys_rtf")));
-}
 
 class Pääkirja {
 public:
@@ -86,7 +75,7 @@ public:
         VsPrinterAloita(otsikko_, alaotsikko, int16_t(ajo_.luku(Tulostus, QStringLiteral("TulVaakatasossa"))),
                         int16_t(ajo_.luku(Tulostus, QStringLiteral("Tulostuslaite"))), 0,
                         ajo_.arvo(Tulostusvalinnat, QStringLiteral("Aikavalintateksti0")));
-        std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(kysely());
+        std::unique_ptr<jet::Recordset> rivit = KirjanRivitAvaa(kysely());
         ajo_.eteneminen(12);
         if (rivit->eof()) {
             VIESTI(QStringLiteral("Ei tulostettavia pääkirjatietoja"));
@@ -101,7 +90,7 @@ public:
         }
         ajo_.eteneminen(14);
         OdotaRuutuNäytä(-4);
-        const qint64 määrä = Raporttiajo::rivimäärä(*rivit);
+        const qint64 määrä = KirjanRivimäärä(*rivit);
         ajo_.eteneminen(15);
         rivitTulosta(*rivit, määrä);
         tiliSulje();
@@ -116,7 +105,7 @@ public:
 private:
     // The fixed columns of the ledger with the two keys of every row, the chosen entry kinds
     // joined to their vouchers, ordered by account first and by the entry key last.
-    QString kysely() const
+    QString kysely()
     {
         const QString ehto = ajo_.toiminto(QStringLiteral("TulEhto0"));
         QString taulut = TaulutEhdolle(ajo_.toiminto(QStringLiteral("TulTaulu")), ehto);
@@ -136,10 +125,55 @@ private:
         return QStringLiteral("Select ") + (valinnat_.tositelajit ? QStringLiteral("Vienti.Tositelaji,") : QString())
                + QStringLiteral("vienti.tositenumero,vienti.pvm,vienti.tilinro,vienti.vienti_") + pääte_
                + QStringLiteral(",vienti.vienti_euro,vientiselitys,Vienti.yksilöinti as VientiYksilöinti,"
-                                "Tosite.yksilöinti as TositeYksilöinti from ")
-               + taulut + QStringLiteral(" where ") + ajo_.vienninTyypit()
+                                "Tosite.yksilöinti as TositeYksilöinti")
+               + valitseKentät() + QStringLiteral(" from ") + taulut + QStringLiteral(" where ") + ajo_.vienninTyypit()
                + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto + QStringLiteral(" order by ")
                + lajittelu;
+    }
+
+    // The fields the entry lines print, those the query does not select already after its columns;
+    // the text for the select list.
+    QString valitseKentät()
+    {
+        using T = Rivisarakkeet::Taulu;
+        const bool rtf = TekstimuotoilutKäytössä != 0;
+        if (valinnat_.tositelajit)
+            k_.laji = kentät_.valittu(T::Vienti, QStringLiteral("Tositelaji"));
+        k_.numero = kentät_.valittu(T::Vienti, QStringLiteral("Tositenumero"));
+        k_.pvm = kentät_.valittu(T::Vienti, QStringLiteral("Pvm"));
+        // In euros the query selects the amount twice, and neither column has the field's name.
+        k_.summa = kentät_.valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
+        k_.vientiselitys = kentät_.valittu(T::Vienti, QStringLiteral("Vientiselitys"));
+        if (rtf)
+            k_.vientiselitysRtf = kentät_.valitse(T::Vienti, QStringLiteral("Vientiselitys_rtf"));
+        k_.alv = kentät_.valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
+        if (valinnat_.kustannuspaikat)
+            k_.kustannuspaikka = kentät_.valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
+        if (valinnat_.laskentakohteet)
+            k_.laskentakohde = kentät_.valitse(T::Vienti, QStringLiteral("Laskentakohde"));
+        if (valinnat_.määrät)
+            k_.määrä = kentät_.valitse(T::Vienti, QStringLiteral("Määrä"));
+        if (M_ == 3)
+            k_.tyyppi = kentät_.valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
+        k_.tositeselitys = kentät_.valitse(T::Tosite, QStringLiteral("Tositeselitys"));
+        if (rtf)
+            k_.tositeselitysRtf = kentät_.valitse(T::Tosite, QStringLiteral("Tositeselitys_rtf"));
+        return kentät_.valintalista();
+    }
+
+    // The printed description of an entry: the entry text, the voucher text alone when the entry
+    // has none, or both joined.
+    QString selitys() const
+    {
+        const QString tositeteksti = kentät_.teksti(k_.tositeselitys);
+        const QString vientiteksti = kentät_.teksti(k_.vientiselitys);
+        if (TekstimuotoilutKäytössä == 0) {
+            if (vientiteksti.isEmpty())
+                return tositeteksti;
+            return SelityksetYhdistä(tositeteksti, QString(), vientiteksti, QString());
+        }
+        return SelityksetYhdistä(tositeteksti, kentät_.teksti(k_.tositeselitysRtf), vientiteksti,
+                                 kentät_.teksti(k_.vientiselitysRtf));
     }
 
     void muodotLaadi()
@@ -164,6 +198,7 @@ private:
         lisää(M_ == 3, QStringLiteral("|>800"), QStringLiteral("Seur"));
         lisää(!kumuloitu_, QStringLiteral("|1000"), QString());
         vientimuoto_ = ajo_.muoto(sarakkeet + u';');
+        vientirivit_ = Rivimuoto(vientimuoto_);
         const bool lajit = valinnat_.tositelajit;
         yhteenvetomuoto_ = ajo_.muoto(lajit ? QStringLiteral("|1000|6600|>1700|>1700;") : QStringLiteral("|1000|5700|>1700|>1700;"));
         summamuoto_ = ajo_.muoto(lajit ? QStringLiteral("|7600|>1700|>1700|>1700;") : QStringLiteral("|6700|>1700|>1700|>1700;"));
@@ -171,13 +206,10 @@ private:
 
     void rivitTulosta(jet::Recordset& rivit, qint64 määrä)
     {
-        const int tositeSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("TositeYksilöinti"));
-        const int vientiSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("VientiYksilöinti"));
         const int tiliSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("Tilinro"));
+        kentät_.sido(rivit);
         std::optional<QString> edellinen;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
-            ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))));
-            ajo_.tositeHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, tositeSarake))));
             const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
             if (!edellinen || *edellinen != tilinro) {
                 tiliVaihda(tilinro);
@@ -209,34 +241,60 @@ private:
         alkusaldo_ = alku > Currency() ? Alkusaldo{alku, {}} : Alkusaldo{{}, alku};
         QString aiempiPvm;
         if (yksiVäli_ && !aiemmat_.isEmpty()) {
-            QDate viimeisin;
-            for (const QString& etumerkki : {QStringLiteral(">"), QStringLiteral("<")}) {
-                std::unique_ptr<jet::Recordset> aiemmat = ajo_.apukysely(
-                    QStringLiteral("Select max(Pvm) as MaxPvm,sum(Vienti_") + pääte_
-                    + QStringLiteral(") as VientiMk from vienti where Viennin_tyyppi=0 and Vienti_") + pääte_ + etumerkki
-                    + QStringLiteral("0  and Tilinro=") + SqlTekstiliteraali(tilinro) + u' ' + aiemmat_);
-                const Currency summa = RahaArvo(Raporttiajo::sarake(*aiemmat, QStringLiteral("VientiMk")));
-                (etumerkki == u">" ? alkusaldo_.debet : alkusaldo_.kredit) += summa;
-                const QVariant pvm = Raporttiajo::sarake(*aiemmat, QStringLiteral("MaxPvm"));
-                if (pvm.isValid() && !pvm.isNull() && (viimeisin.isNull() || pvm.toDate() > viimeisin))
-                    viimeisin = pvm.toDate();
-            }
-            if (viimeisin.isValid())
-                aiempiPvm = PvmNäytölle(viimeisin);
+            const Aiemmat& aiemmat = aiemmatViennit(tilinro);
+            alkusaldo_.debet += aiemmat.debet;
+            alkusaldo_.kredit += aiemmat.kredit;
+            if (aiemmat.viimeisin.isValid())
+                aiempiPvm = PvmNäytölle(aiemmat.viimeisin);
         }
         ensimmäinen_ = !kumuloitu_;
         if (kumuloitu_) {
             QStringList avaus;
             if (valinnat_.tositelajit)
-                avaus << vienninKenttä(QStringLiteral("Tositelaji"));
+                avaus << kentät_.teksti(k_.laji);
             avaus << QString() << aiempiPvm << QStringLiteral("Alkusaldo:") << QString() << QString() << raha(alkusaldo_.summa());
-            ajo_.tulosta(vientimuoto_, QList<QStringList>{otsikkosolut_, avaus});
+            vientirivit_.tulosta(QList<QStringList>{otsikkosolut_, avaus});
         }
         alkuDebet_ += alkusaldo_.debet;
         alkuKredit_ += alkusaldo_.kredit;
         ++tilejä_;
         saldo_ = alkusaldo_.summa();
         lohkoAuki_ = true;
+    }
+
+    // An account's current-year entries dated before the period: the debits, the credits and the
+    // latest date of those two.
+    struct Aiemmat {
+        Currency debet, kredit;
+        QDate viimeisin;
+    };
+
+    // The entries before the period are read for all the accounts at once, at the first account:
+    // one pass over them instead of two sums for every account.
+    const Aiemmat& aiemmatViennit(const QString& tilinro)
+    {
+        if (!aiemmatLuettu_) {
+            aiemmatLuettu_ = true;
+            const QString summa = QStringLiteral("Vienti_") + pääte_;
+            std::unique_ptr<jet::Recordset> viennit =
+                KirjanRivitAvaa(QStringLiteral("Select Tilinro,Pvm,") + summa + QStringLiteral(" from vienti where Viennin_tyyppi=0 and ")
+                                    + summa + QStringLiteral("<>0 ") + aiemmat_,
+                                false);
+            const int tiliSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Tilinro"));
+            const int pvmSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Pvm"));
+            const int summaSarake = Raporttiajo::sarakeNro(*viennit, summa);
+            for (; !viennit->eof(); viennit->moveNext()) {
+                Aiemmat& tilin = aiemmatTileittäin_[KenttäArvo(Raporttiajo::sarake(*viennit, tiliSarake)).toString()];
+                const Currency määrä = RahaArvo(Raporttiajo::sarake(*viennit, summaSarake));
+                (määrä > Currency() ? tilin.debet : tilin.kredit) += määrä;
+                const QVariant pvm = Raporttiajo::sarake(*viennit, pvmSarake);
+                if (pvm.isValid() && !pvm.isNull() && (tilin.viimeisin.isNull() || pvm.toDate() > tilin.viimeisin))
+                    tilin.viimeisin = pvm.toDate();
+            }
+        }
+        static const Aiemmat eiVientejä;
+        const auto löydetty = aiemmatTileittäin_.constFind(tilinro);
+        return löydetty == aiemmatTileittäin_.constEnd() ? eiVientejä : *löydetty;
     }
 
     void tiliotsikko(const QString& tilinro)
@@ -249,29 +307,29 @@ private:
     {
         QStringList solut;
         if (valinnat_.tositelajit)
-            solut << vienninKenttä(QStringLiteral("Tositelaji"));
-        solut << TositenumeroTekstinä(LukuAlusta(vienninKenttä(QStringLiteral("Tositenumero"))), valinnat_.numeronDesimaalit)
-              << PvmNäytölle(KenttäLue(VientiNro, QStringLiteral("Pvm"))) << selitys();
-        const Currency summa = RahaArvo(KenttäLue(VientiNro, QStringLiteral("Vienti_") + pääte_));
+            solut << kentät_.teksti(k_.laji);
+        solut << TositenumeroTekstinä(kentät_.luku(k_.numero), valinnat_.numeronDesimaalit)
+              << PvmNäytölle(kentät_.arvo(k_.pvm)) << selitys();
+        const Currency summa = kentät_.raha(k_.summa);
         SummaSoluihin(solut, summa, tiliDebet_, tiliKredit_);
         (summa >= Currency() ? debet_ : kredit_) += summa;
         saldo_ += summa;
         if (kumuloitu_)
             solut << raha(saldo_);
-        solut << AlvSolu(LukuAlusta(vienninKenttä(QStringLiteral("Alv_prosentti"))));
+        solut << AlvSolu(kentät_.luku(k_.alv));
         if (valinnat_.kustannuspaikat)
-            solut << vienninKenttä(QStringLiteral("Kustannuspaikka")).toLower();
+            solut << kentät_.teksti(k_.kustannuspaikka).toLower();
         if (valinnat_.laskentakohteet)
-            solut << vienninKenttä(QStringLiteral("Laskentakohde")).toLower();
+            solut << kentät_.teksti(k_.laskentakohde).toLower();
         if (valinnat_.määrät) {
-            const double määrä = LukuAlusta(vienninKenttä(QStringLiteral("Määrä")));
+            const double määrä = kentät_.luku(k_.määrä);
             solut << (määrä == 0 ? QString() : LukuTekstinä(määrä));
         }
         if (M_ == 3)
-            solut << (LukuAlusta(vienninKenttä(QStringLiteral("Viennin_tyyppi"))) == 1 ? QStringLiteral("S") : QString());
+            solut << (kentät_.luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
         // The account's first entry carries the column heading in the layout without a running
         // balance.
-        ajo_.tulosta(vientimuoto_, ensimmäinen_ ? QList<QStringList>{otsikkosolut_, solut} : QList<QStringList>{solut});
+        vientirivit_.tulosta(ensimmäinen_ ? QList<QStringList>{otsikkosolut_, solut} : QList<QStringList>{solut});
         ensimmäinen_ = false;
         ++vientejä_;
     }
@@ -312,7 +370,7 @@ private:
                 if (valinnat_.tositelajit)
                     solut << QString();
                 solut << QString() << QString() << QStringLiteral("Saldo (ei vientejä):") << saldo.solut() << raha(saldo.summa());
-                ajo_.tulosta(vientimuoto_, QList<QStringList>{solut, {QStringLiteral(" ")}});
+                vientirivit_.tulosta(QList<QStringList>{solut, {QStringLiteral(" ")}});
             } else {
                 ajo_.tulosta(yhteenvetomuoto_,
                              QStringList{QString(), QStringLiteral("Saldo (ei vientejä) ") + raha(saldo.summa())} + saldo.solut());
@@ -368,8 +426,16 @@ private:
     bool kumuloitu_ = false, myösSaldolliset_ = false, yksiVäli_ = false;
     int M_ = 1;
     QString aiemmat_;
+    bool aiemmatLuettu_ = false;
+    QHash<QString, Aiemmat> aiemmatTileittäin_;
     QString vientimuoto_, yhteenvetomuoto_, summamuoto_;
+    Rivimuoto vientirivit_;
     QStringList otsikkosolut_;
+    Rivisarakkeet kentät_;
+    struct {
+        int laji = -1, numero = -1, pvm = -1, summa = -1, vientiselitys = -1, vientiselitysRtf = -1, alv = -1;
+        int kustannuspaikka = -1, laskentakohde = -1, määrä = -1, tyyppi = -1, tositeselitys = -1, tositeselitysRtf = -1;
+    } k_;
 
     QString edellinenTili_;
     bool tiliMukaan_ = false, lohkoAuki_ = false, ensimmäinen_ = false;

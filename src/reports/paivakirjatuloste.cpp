@@ -1,7 +1,8 @@
 // The journal: the selected entries voucher by voucher, grouped by voucher type with a subtotal
 // per type when the order begins with the type, and a total line of vouchers, entries, debits
 // and credits. It starts a print job of its own; started from the analysis browse with the
-// browse's own query, it also ends that job.
+// browse's own query, it also ends that job. Its own query brings the entry's and the voucher's
+// fields with every row; a given query brings only the keys, and the records are sought by them.
 
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
@@ -24,6 +25,8 @@
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
+
+#include <QHash>
 
 #include <optional>
 
@@ -57,8 +60,11 @@ public:
                                                                                                   : QStringLiteral("mk");
         jätäPois_ = int16_t(ajo_.luku(QStringLiteral("Tulostusvalinta"), QStringLiteral("EiLaskennallisetTilit")));
         const QString annettu = ajo_.arvo(QStringLiteral("Sqlkysely"), QStringLiteral("Kokonaan"));
-        const QString sql = annettu.isEmpty() ? kysely() : annettu;
-        std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(sql);
+        omaKysely_ = annettu.isEmpty();
+        const QString sql = omaKysely_ ? kysely() : annettu;
+        if (!omaKysely_)
+            valitseKentät();
+        std::unique_ptr<jet::Recordset> rivit = KirjanRivitAvaa(sql);
         ajo_.eteneminen(10);
         if (rivit->eof()) {
             VIESTI(QStringLiteral("Ei tulostettavia päiväkirjatietoja"));
@@ -110,8 +116,10 @@ private:
             paikat_.tosite = taulupaikka(QStringLiteral("Tosite") + loppuosa);
             paikat_.tilit = taulupaikka(QStringLiteral("Tilit") + loppuosa);
         }
+        valitseKentät();
         QString sql = QStringLiteral("Select ") + kentät
-                      + QStringLiteral(",tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti from ")
+                      + QStringLiteral(",tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti")
+                      + kentät_.valintalista() + QStringLiteral(" from ")
                       + taulut + QStringLiteral(" where ") + tyypit
                       + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto;
         if (!järjestys.isEmpty()) {
@@ -126,6 +134,28 @@ private:
             sql = KorvaaKaikki(sql, QStringLiteral("Tosite."), QStringLiteral("Tosite") + loppuosa + u'.');
         }
         return sql;
+    }
+
+    // The fields the lines print, each read from the row or from the record its key finds.
+    void valitseKentät()
+    {
+        using T = Rivisarakkeet::Taulu;
+        const bool rtf = TekstimuotoilutKäytössä != 0;
+        k_.numero = kentät_.valitse(T::Tosite, QStringLiteral("Tositenumero"));
+        k_.laji = kentät_.valitse(T::Tosite, QStringLiteral("Tositelaji"));
+        k_.pvm = kentät_.valitse(T::Tosite, QStringLiteral("Pvm"));
+        k_.tositeselitys = kentät_.valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
+        k_.alv = kentät_.valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
+        if (valinnat_.kustannuspaikat)
+            k_.kustannuspaikka = kentät_.valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
+        if (valinnat_.laskentakohteet)
+            k_.laskentakohde = kentät_.valitse(T::Vienti, QStringLiteral("Laskentakohde"));
+        if (valinnat_.määrät)
+            k_.määrä = kentät_.valitse(T::Vienti, QStringLiteral("Määrä"));
+        k_.summa = kentät_.valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
+        if (M_ == 3)
+            k_.tyyppi = kentät_.valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
+        k_.vientiselitys = kentät_.valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
     }
 
     static int16_t taulupaikka(const QString& nimi)
@@ -174,8 +204,8 @@ private:
             return false;
 
         const QString otsikkomuoto = ajo_.muoto(sarakkeet);
-        vientimuoto_ = SarakkeetYhdistä(1, 4, otsikkomuoto);
-        tositemuoto_ = ajo_.muoto(QStringLiteral("|>1500|1200|7600;"));
+        vientimuoto_ = Rivimuoto(SarakkeetYhdistä(1, 4, otsikkomuoto));
+        tositemuoto_ = Rivimuoto(ajo_.muoto(QStringLiteral("|>1500|1200|7600;")));
         const QString summaleveys = LukuTekstinä(double(lisä + 4700));
         välisummamuoto_ = ajo_.muoto(u'|' + summaleveys + QStringLiteral("|>1700|>1700;"));
         summamuoto_ = ajo_.muoto(QStringLiteral("|>") + summaleveys + QStringLiteral("|>1700|>1700;"));
@@ -192,7 +222,7 @@ private:
 
     void rivitTulosta(jet::Recordset& rivit)
     {
-        const qint64 määrä = Raporttiajo::rivimäärä(rivit);
+        const qint64 määrä = KirjanRivimäärä(rivit);
         ajo_.eteneminen(15);
         OdotaRuutuNäytä(-4);
         const int tositeSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("TositeYksilöinti"));
@@ -200,23 +230,25 @@ private:
         const int tiliSarake = Raporttiajo::sarakeNro(rivit, QStringLiteral("Tilinro"));
         const bool ryhmittäin = valinnat_.tositelajit && !eiRyhmiä_;
         const int lajiSarake = ryhmittäin ? Raporttiajo::sarakeNro(rivit, QStringLiteral("Tositelaji")) : -1;
+        if (omaKysely_)
+            kentät_.sido(rivit);
         QString edellinenTili;
-        bool tiliMukaan = false;
+        const Tili* tili = nullptr;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
             const qint64 tosite = qint64(ArvoLukuna(Raporttiajo::sarake(rivit, tositeSarake)));
-            ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))), paikat_.vienti);
+            if (!omaKysely_)
+                ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))), paikat_.vienti);
             const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
             if (käsitelty == 1 || tilinro != edellinenTili) {
-                ajo_.tiliHae(tilinro, paikat_.tilit);
-                tiliMukaan = OtetaankoTiliMukaan(jätäPois_, paikat_.tilit < 0 ? TilitNro : paikat_.tilit) != 0;
+                tili = &tiliHae(tilinro);
                 edellinenTili = tilinro;
             }
-            if (tiliMukaan) {
+            if (tili->mukaan) {
                 if (ryhmittäin)
                     ryhmäVaihda(KenttäArvo(Raporttiajo::sarake(rivit, lajiSarake)).toString());
                 if (tosite != nykyinenTosite_)
                     tositeriviTulosta(tosite);
-                vientiriviTulosta(tilinro);
+                vientiriviTulosta(tilinro, tili->nimi);
             }
             ajo_.eteneminen(15 + 75.0 * double(käsitelty) / double(määrä));
             if (ajo_.keskeytetty())
@@ -229,6 +261,24 @@ private:
         välisumma();
         loppusummat(määrä);
         ajo_.eteneminen(95);
+    }
+
+    // What the entry lines need of an account, sought once a run: its trimmed name, and whether
+    // the calculated-account filter keeps it.
+    struct Tili {
+        QString nimi;
+        bool mukaan = false;
+    };
+
+    const Tili& tiliHae(const QString& tilinro)
+    {
+        auto löydetty = tilit_.constFind(tilinro);
+        if (löydetty != tilit_.constEnd())
+            return *löydetty;
+        ajo_.tiliHae(tilinro, paikat_.tilit);
+        Tili tili{KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
+                  OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0};
+        return *tilit_.insert(tilinro, std::move(tili));
     }
 
     void ryhmäVaihda(const QString& laji)
@@ -249,46 +299,54 @@ private:
         nykyinenTosite_ = -1;
     }
 
-    QString tositteenKenttä(const QString& kenttä) const { return KenttäLue(tositepaikka(), kenttä).toString(); }
-    QString vienninKenttä(const QString& kenttä) const { return KenttäLue(vientipaikka(), kenttä).toString(); }
+    // A field of the row's entry or voucher: from the row of the journal's own query, else from the
+    // record sought by the row's key.
+    QVariant kenttä(int sarake) const
+    {
+        if (omaKysely_)
+            return kentät_.arvo(sarake);
+        return KenttäLue(kentät_.taulu(sarake) == Rivisarakkeet::Taulu::Vienti ? vientipaikka() : tositepaikka(),
+                         kentät_.kenttä(sarake));
+    }
+    QString teksti(int sarake) const { return kenttä(sarake).toString(); }
+    double luku(int sarake) const { return omaKysely_ ? kentät_.luku(sarake) : LukuAlusta(teksti(sarake)); }
     int16_t tositepaikka() const { return paikat_.tosite < 0 ? TositeNro : paikat_.tosite; }
     int16_t vientipaikka() const { return paikat_.vienti < 0 ? VientiNro : paikat_.vienti; }
     int16_t tilipaikka() const { return paikat_.tilit < 0 ? TilitNro : paikat_.tilit; }
 
     void tositeriviTulosta(qint64 tosite)
     {
-        ajo_.tositeHae(tosite, paikat_.tosite);
+        if (!omaKysely_)
+            ajo_.tositeHae(tosite, paikat_.tosite);
         VsPrinterTilaaSivulla(5);
         VsPrinterTable(QStringLiteral("; | ;"));
-        QString numero = TositenumeroTekstinä(LukuAlusta(tositteenKenttä(QStringLiteral("Tositenumero"))),
-                                              valinnat_.numeronDesimaalit);
+        QString numero = TositenumeroTekstinä(luku(k_.numero), valinnat_.numeronDesimaalit);
         if (eiRyhmiä_ && valinnat_.tositelajitTäysin)
-            numero = tositteenKenttä(QStringLiteral("Tositelaji")).trimmed() + u'-' + numero;
-        const QString selitys = TekstimuotoilutKäytössä != 0 ? tositteenKenttä(QStringLiteral("Tositeselitys_Rtf")).trimmed()
-                                                             : tositteenKenttä(QStringLiteral("Tositeselitys"));
-        ajo_.tulosta(tositemuoto_, {numero, PvmNäytölle(KenttäLue(tositepaikka(), QStringLiteral("Pvm"))), selitys}, true);
+            numero = teksti(k_.laji).trimmed() + u'-' + numero;
+        QString selitys = teksti(k_.tositeselitys);
+        if (TekstimuotoilutKäytössä != 0)
+            selitys = selitys.trimmed();
+        tositemuoto_.tulosta({numero, PvmNäytölle(kenttä(k_.pvm)), selitys}, true);
         nykyinenTosite_ = tosite;
         ++tositteita_;
     }
 
-    void vientiriviTulosta(const QString& tilinro)
+    void vientiriviTulosta(const QString& tilinro, const QString& tilinNimi)
     {
-        QStringList solut{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
-                          AlvSolu(LukuAlusta(vienninKenttä(QStringLiteral("Alv_prosentti"))))};
+        QStringList solut{tilinro + u' ' + tilinNimi, AlvSolu(luku(k_.alv))};
         if (valinnat_.kustannuspaikat)
-            solut << vienninKenttä(QStringLiteral("Kustannuspaikka")).toLower();
+            solut << teksti(k_.kustannuspaikka).toLower();
         if (valinnat_.laskentakohteet)
-            solut << vienninKenttä(QStringLiteral("Laskentakohde")).toLower();
+            solut << teksti(k_.laskentakohde).toLower();
         if (valinnat_.määrät)
-            solut << vienninKenttä(QStringLiteral("Määrä"));
-        const Currency summa = RahaArvo(KenttäLue(vientipaikka(), QStringLiteral("Vienti_") + pääte_));
+            solut << teksti(k_.määrä);
+        const Currency summa = omaKysely_ ? kentät_.raha(k_.summa) : RahaArvo(kenttä(k_.summa));
         SummaSoluihin(solut, summa, debet_, kredit_);
         (summa >= Currency() ? ryhmäDebet_ : ryhmäKredit_) += summa;
         if (seurSarake())
-            solut << (M_ == 3 && LukuAlusta(vienninKenttä(QStringLiteral("Viennin_tyyppi"))) == 1 ? QStringLiteral("S") : QString());
-        solut << (TekstimuotoilutKäytössä != 0 ? vienninKenttä(QStringLiteral("Vientiselitys_Rtf"))
-                                               : vienninKenttä(QStringLiteral("Vientiselitys")));
-        ajo_.tulosta(vientimuoto_, solut);
+            solut << (M_ == 3 && luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
+        solut << teksti(k_.vientiselitys);
+        vientimuoto_.tulosta(solut);
     }
 
     // The rule and the total of the voucher-type group that ends; a blank row follows unless it
@@ -324,7 +382,16 @@ private:
     int M_ = 0;
     bool eiRyhmiä_ = false;
     Taulupaikat3 paikat_;
-    QString vientimuoto_, tositemuoto_, välisummamuoto_, summamuoto_;
+    // Whether the rows come from the journal's own query, with the fields below among their columns.
+    bool omaKysely_ = true;
+    Rivisarakkeet kentät_;
+    struct {
+        int numero = -1, laji = -1, pvm = -1, tositeselitys = -1;
+        int alv = -1, kustannuspaikka = -1, laskentakohde = -1, määrä = -1, summa = -1, tyyppi = -1, vientiselitys = -1;
+    } k_;
+    QHash<QString, Tili> tilit_;
+    Rivimuoto vientimuoto_, tositemuoto_;
+    QString välisummamuoto_, summamuoto_;
     std::optional<QString> nykyinenLaji_;
     QString ryhmäotsikko_;
     qint64 nykyinenTosite_ = 0;

@@ -3,12 +3,17 @@
 
 #include "Kirjatesti.h"
 
+#include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "database/avaus.h"
+#include "reports/kirjatulosteet.h"
 #include "forms/kyselyform.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 #include "reports/raportit.h"
 
 namespace zelvo {
@@ -99,6 +104,60 @@ TEST_F(Päiväkirja, TheEntryKindsChooseTheTitleAndTheNextYearColumn)
     EXPECT_TRUE(molemmat.contains("6800 Toimistokulut||1,00||S|Ensi vuonna"));
     EXPECT_TRUE(molemmat.contains("6800 Toimistokulut||10,00|||Postimerkit"));
     EXPECT_EQ(molemmat.last(), "*Yhteensä  7 tositetta, 15 vientiä|326,50|-326,50");
+}
+
+// The journal's own query brings every entry's and voucher's fields with its rows; the same rows
+// given as a query come with their keys only and are read from the records the keys find.
+TEST_F(Päiväkirja, ItsOwnRowsPrintWhatTheRecordsOfTheirKeysHold)
+{
+    sql("update Parametrit set Tositenron_max_des_arvo=99, Kustannuspaikat_käytössä=-1, Laskentakohteet_käytössä=-1, "
+        "Määräkäsittely_käytössä=-1");
+    sql("update Vienti set Kustannuspaikka='KP1', Laskentakohde='Lk2', Määrä=2.5 where Tilinro='6800'");
+    sql("update Vienti set Määrä=3 where Tilinro='1910'");
+    parametritLue();
+    for (const int16_t muotoilut : {int16_t(0), int16_t(-1)}) {
+        TekstimuotoilutKäytössä = muotoilut;
+        // The next-year column stands in both: the given query has no entry kinds of its own.
+        const QStringList omat = päiväkirja({{"Tulostus/MitkäViennit", " 3"}});
+        EXPECT_EQ(omat.filter("6800 Toimistokulut||kp1|lk2| 2.5|10,00|||").size(), 1) << omat.join('\n').toStdString();
+        EXPECT_EQ(omat.filter("*12,50|31.03.2011|").size(), 1);
+        QString annettu = kirjapyyntö();
+        ToimintopyyntöAseta(annettu, "Sqlkysely", "Kokonaan", ViimeisinSqlKysely);
+        EXPECT_EQ(tulostaTekstinä(PäiväkirjaTulosta, annettu), omat);
+    }
+    TekstimuotoilutKäytössä = 0;
+}
+
+// Whole numbers are written digit for digit: exactly what the full conversion writes.
+TEST_F(Päiväkirja, WholeVoucherNumbersAndRatesReadAsTheFullConversionWritesThem)
+{
+    for (const double luku : {1.0, 7.0, 12.0, -3.0, 1000.0, 123456.0, 9999999.0, 10000000.0, 12.5, -0.25, 0.0}) {
+        EXPECT_EQ(TositenumeroTekstinä(luku, 0), SummaTekstiPerusmuotoon(LukuTekstiksiPilkulla(luku))) << luku;
+        EXPECT_EQ(AlvSolu(luku), luku == 0 || std::nearbyint(luku) == 0 ? QString() : LukuTekstinä(std::nearbyint(luku))) << luku;
+    }
+    EXPECT_EQ(TositenumeroTekstinä(12.5, 2), "12,50");
+    EXPECT_EQ(TositenumeroTekstinä(12, 2), "12");
+    EXPECT_EQ(AlvSolu(25.5), "26");
+}
+
+// Amounts in whole cents are written from their digits: what RahaTekstiksi writes, also on a job
+// that writes money plainly.
+TEST_F(Päiväkirja, AmountCellsAreWhatTheMoneyFormatWrites)
+{
+    const QList<qint64> yksiköt{0, 100, -100, 55000, -8988900, 10000000, 241271300, -12345678900, 1234567890123400, 1, 123456};
+    for (const int16_t auki : {int16_t(0), int16_t(1)}) {
+        TulostusAuki[0] = auki;
+        for (const qint64 arvo : yksiköt) {
+            const Currency summa = Currency::fromUnits(arvo);
+            QStringList solut;
+            Currency debet, kredit;
+            SummaSoluihin(solut, summa, debet, kredit);
+            EXPECT_EQ(solut.join(u'|'), summa >= Currency() ? RahaTekstiksi(summa.toDouble()) + u'|' : u'|' + RahaTekstiksi(summa.toDouble()))
+                << arvo << " " << auki;
+            EXPECT_EQ(debet + kredit, summa);
+        }
+    }
+    TulostusAuki[0] = 0;
 }
 
 TEST_F(Päiväkirja, CalculatedAccountsAreLeftOutButCounted)

@@ -8,9 +8,28 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zelvo::print {
 
 namespace {
+
+// Qt's PDF engine compresses each page's stream through two buffers of ten megabytes. With glibc's
+// sliding thresholds those come from the top of the heap, and the heap is trimmed back and mapped
+// in again for every page; fixed thresholds above their size keep the memory for the next page.
+void keepPageBuffers()
+{
+#if defined(__GLIBC__)
+    static const bool set = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        return true;
+    }();
+    (void)set;
+#endif
+}
 
 QPageSize pageSizeOf(const Page& page)
 {
@@ -31,6 +50,7 @@ bool writePdf(const PrintDocument& document, const QString& path, const PdfInfo&
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    keepPageBuffers();
     {
         QPdfWriter writer(&file);
         writer.setResolution(int(TwipsPerInch));  // one device unit is one twip

@@ -103,6 +103,10 @@ void PrintSurface::addPage()
     page.width = pageWidth();
     page.height = pageHeight();
     page.origin = QPointF(unprintableEdgeX(), unprintableEdgeY());
+    // A page of a long print holds about as many items as the one before it: room for them at
+    // once, not grown item by item.
+    if (!document_->pages().empty())
+        page.items.reserve(document_->pages().back().items.size());
     document_->pages().push_back(std::move(page));
     currentX = margins.left;
     currentY = margins.top;
