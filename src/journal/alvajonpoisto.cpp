@@ -66,13 +66,18 @@ bool AlvAjonTositePoista(int32_t ajo)
     const QString numero = QString::number(ajo);
     const std::vector<Automaattivienti> viennit = automaattiviennit(ajo);
     Kirjaustapahtuma tapahtuma;
+    // After a failure nothing more may reach the file.
+    const auto aja = [&tapahtuma](const QString& sql) {
+        if (tapahtuma.kunnossa())
+            tapahtuma.tarkista(Tietokanta->execute(sql));
+    };
     if (!viennit.empty()) {
         // A run posted over several vouchers loses every one of their headers.
         std::set<qint64> tositteet;
         for (const Automaattivienti& v : viennit)
             tositteet.insert(v.tosite);
         for (qint64 tosite : tositteet)
-            tapahtuma.tarkista(Tietokanta->execute(QStringLiteral("Delete * from Tosite Where Yksilöinti=") + QString::number(tosite)));
+            aja(QStringLiteral("Delete * from Tosite Where Yksilöinti=") + QString::number(tosite));
         for (const Automaattivienti& v : viennit) {
             if (!tapahtuma.kunnossa())
                 break;
@@ -80,13 +85,13 @@ bool AlvAjonTositePoista(int32_t ajo)
                 ViestiStop2(QStringLiteral("Alv-automaattitiliöinti ei löydä tilinumeroa:") + v.tilinro);
             else if (!v.seuraavanTilikauden)  // next-year entries never raised a balance
                 VuosisaldoLisää(tapahtuma, v.tilinro, -v.mk, -v.euro, true);
-            tapahtuma.tarkista(Tietokanta->execute(QStringLiteral("Delete * from Vienti Where Yksilöinti=") + QString::number(v.yksilöinti)));
+            aja(QStringLiteral("Delete * from Vienti Where Yksilöinti=") + QString::number(v.yksilöinti));
         }
     } else {
         ViestiHuutomerkki(QStringLiteral("Automaattista alv-tositetta ei löydy (ilmeisesti se on poistettu päiväkirjan "
                                          "selaus/korjaus -ohjelmalla). Poistetaan vain alv-merkinnät vienneiltä."));
     }
-    tapahtuma.tarkista(Tietokanta->execute(QStringLiteral("UPDATE Vienti set Alv_käsitelty=NULL where Alv_käsitelty=") + numero));
+    aja(QStringLiteral("UPDATE Vienti set Alv_käsitelty=NULL where Alv_käsitelty=") + numero);
     return tapahtuma.vahvista();
 }
 

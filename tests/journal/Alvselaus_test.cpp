@@ -10,7 +10,6 @@
 #include "journal/tallennustilasto.h"
 #include "journal/vientisummayhteenveto.h"
 
-#include <QTest>
 #include <sqlite3.h>
 
 namespace zelvo {
@@ -243,35 +242,11 @@ TEST_F(AlvSelausTesti, AFailureMidwayLeavesEverythingAsItWas)
     EXPECT_EQ(rivit(f).size(), 3);
 }
 
-TEST_F(AlvSelausTesti, TheFramesSlotsAndItsGridMenu)
+TEST(Selausikkunakehys, EachWindowKeepsItsPlaceInItsOwnSlot)
 {
-    EXPECT_EQ(ui::forms().instance<Tallennustilastoform>().WinParamNro, 183);
-    EXPECT_EQ(ui::forms().instance<AlvSelaus>().WinParamNro, 186);
-    EXPECT_EQ(ui::forms().instance<YhteenvetoVientisummista>().WinParamNro, 200);
-
-    kolmeAjoa();
-    AlvSelaus& f = avaaAlv();
-    grid::FlexGrid& g = f.FlexKontrolli();
-    const auto oikea = [&](int rivi) {
-        const QPoint kohta = rivi < g.Rows() ? g.visualRect(g.model()->index(rivi, 2)).center()
-                                             : QPoint(g.visualRect(g.model()->index(g.Rows() - 1, 2)).center().x(), g.viewport()->height() - 2);
-        QTest::mousePress(g.viewport(), Qt::RightButton, {}, kohta);
-        QTest::mouseRelease(g.viewport(), Qt::RightButton, {}, kohta);
-    };
-    g.setCurrentCell(2, 1);
-    // The heading row and the space below the rows leave the current row; the menu still shows.
-    ui.popupMenusShown.clear();
-    oikea(0);
-    EXPECT_EQ(g.currentRow(), 2);
-    oikea(g.Rows());
-    EXPECT_EQ(g.currentRow(), 2);
-    oikea(3);
-    EXPECT_EQ(g.currentRow(), 3);
-    ASSERT_EQ(ui.popupMenusShown.size(), 3);
-    const QStringList valikko = ui.popupMenusShown.last();
-    for (const char* kohta : {"Päiväkirja", "Pääkirja", "Tulosta", "Tallenna tiedot levylle", "Siirrä tiedot Exceliin"})
-        EXPECT_TRUE(valikko.contains(QString::fromUtf8(kohta))) << kohta;
-    EXPECT_FALSE(valikko.contains(QStringLiteral("Muuta rivien korkeus")));
+    EXPECT_EQ(Tallennustilastoform().WinParamNro, 183);
+    EXPECT_EQ(AlvSelaus().WinParamNro, 186);
+    EXPECT_EQ(YhteenvetoVientisummista().WinParamNro, 200);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Paivakirjatesti.h"
 
 #include "journal/flexformi.h"
+#include "platform/grid/RecordsetModel.h"
 
 namespace zelvo {
 namespace {
@@ -48,8 +49,8 @@ TEST_F(FlexFormiTesti, RowsComeDescendingWithThreeSubtotalPassesOnTheCurrencyCol
     EXPECT_EQ(sarake(g, 1), (QStringList{"6800", "yhteensä", "3000", "yhteensä", "2939", "yhteensä", "1910", "1910", "yhteensä", "",
                                          "Kaikki yhteensä"}));
     EXPECT_EQ(g.TextMatrix(10, 0), QStringLiteral("Yht"));
-    EXPECT_EQ(g.cellValue(7, 3).toDouble(), 124.0);
-    EXPECT_EQ(g.cellValue(8, 3).toDouble(), -50.0);
+    EXPECT_EQ(grid::gridNumber(g.cellValue(7, 3)), 124.0);
+    EXPECT_EQ(grid::gridNumber(g.cellValue(8, 3)), -50.0);
     EXPECT_EQ(summat(g, 3), (QList<double>{50, -100, -24, 74, 0, 0}));
     EXPECT_EQ(g.ColFormat(3), QStringLiteral("#####0.00"));
     struct Ulkoasu {
