@@ -270,6 +270,14 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
     return company;
 }
 
+void markVatRuns(GeneratedCompany& company, int runs)
+{
+    const QByteArray span = QByteArray::number(365.0 / runs, 'f', 6);
+    exec(company.db->handle(), (QByteArray("UPDATE \"Vienti\" SET \"Alv_käsitelty\"=min(") + QByteArray::number(runs)
+                                + ", 1 + CAST((\"Pvm\" - " + QByteArray::number(FirstDay) + ") / " + span + " AS INTEGER))")
+                                   .constData());
+}
+
 void setVatRatesByDate(GeneratedCompany& company)
 {
     sqlite3* h = company.db->handle();

@@ -41,6 +41,9 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount);
 // the company is opened.
 void setVatRatesByDate(GeneratedCompany& company);
 
+// VAT runs 1…runs over the year: every entry marked (Alv_käsitelty) by the run of its date, the
+// runs taking equal spans of the fiscal year. On the raw connection, before the company is opened.
+void markVatRuns(GeneratedCompany& company, int runs);
 // A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
 int benchEntryCount();
 

@@ -136,6 +136,30 @@ void CellStore::reorderRows(int first, const std::vector<int>& order)
     });
 }
 
+int movedColumnIndex(int col, int from, int to)
+{
+    if (col == from)
+        return to;
+    if (from < to && col > from && col <= to)
+        return col - 1;
+    if (to < from && col >= to && col < from)
+        return col + 1;
+    return col;
+}
+
+void CellStore::moveColumn(int from, int to)
+{
+    if (from == to)
+        return;
+    const auto first = columns_.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    for (int c = std::min(from, to); c <= std::max(from, to); ++c)
+        ++columns_[size_t(c)].version;
+}
+
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {

@@ -28,6 +28,9 @@ struct StoredStyle {
     bool operator==(const StoredStyle&) const = default;
 };
 
+// Where column `col` stands after column `from` moved to `to`.
+int movedColumnIndex(int col, int from, int to);
+
 class CellStore {
 public:
     int rows() const { return rows_; }
@@ -48,6 +51,8 @@ public:
     void reorderRows(int first, const std::vector<int>& order);
     // Empties every cell and drops styles and row marks.
     void clearCells();
+    // Column `from` with its cells and styles goes to `to`; those between close up.
+    void moveColumn(int from, int to);
 
     // A cell never set is empty (shown as nothing); one set to Null holds an invalid value.
     bool isEmpty(int row, int col) const;

@@ -330,6 +330,11 @@ bool FlexGrid::isSubtotalRow(int row) const
     return row >= 0 && row < rowCount() && store().rowMark(row) != 0;
 }
 
+int FlexGrid::subtotalGroup(int row) const
+{
+    return isSubtotalRow(row) ? store().rowMark(row) - subtotalMark(0) : -2;
+}
+
 void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption)
 {
     if (totalOn < 0 || totalOn >= columnCount() || groupOn >= columnCount())
@@ -474,6 +479,8 @@ void FlexGrid::rememberMouse(const QPoint& pos)
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     rememberMouse(event->position().toPoint());
+    pressRow_ = mouseRow_;
+    pressCol_ = mouseCol_;
     QTableView::mousePressEvent(event);
 }
 

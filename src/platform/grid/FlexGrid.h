@@ -108,9 +108,27 @@ public:
     bool isSubtotalRow(int row) const override;
     // Removes every subtotal row.
     void clearSubtotals() override;
+    // The grouping column a subtotal row was made for (-1 the grand total); -2 for other rows.
+    int subtotalGroup(int row) const;
 
     // Sorts the data rows by a column's values, ascending.
     void sortByColumn(int col);
+
+    // Grouping (FlexGridGrouping.cpp). A subtotal pass whose rows take their own colours and
+    // weight in every cell; the total shows in `format`.
+    void Subtotal(int groupOn, int totalOn, const QString& format, const QColor& back, const QColor& fore, bool bold,
+                  const QString& caption);
+    // Sorts the data rows descending with the columns firstCol..lastCol as keys in that order:
+    // two numbers, dates or money compare as such, anything else by its text.
+    void sortDescending(int firstCol, int lastCol);
+    // Moves a column with its cells, format, width and merge setting to `position`, the others
+    // closing up. BeforeMoveColumn may change the position, -1 cancelling the move;
+    // AfterMoveColumn hears of a move made. False when nothing moved.
+    bool moveColumn(int col, int position);
+    std::function<void(int col, int& position)> BeforeMoveColumn;
+    std::function<void(int col, int position)> AfterMoveColumn;
+    // While on, a heading cell dragged onto another column moves its column there.
+    void setColumnsMovable(bool movable) { columnsMovable_ = movable; }
 
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
@@ -136,6 +154,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void rememberMouse(const QPoint& pos);
@@ -168,6 +187,10 @@ private:
     QSet<int> mergeCols_;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
+    // The cell under the last press, for a heading dragged to another column.
+    int pressRow_ = -1;
+    int pressCol_ = -1;
+    bool columnsMovable_ = false;
 };
 
 }  // namespace zelvo::grid

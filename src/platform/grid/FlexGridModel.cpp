@@ -118,6 +118,24 @@ void FlexGridModel::keepRows(const std::vector<bool>& keep)
     }
 }
 
+void FlexGridModel::moveColumn(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= cells_.cols() || to >= cells_.cols())
+        return;
+    flushChanges();
+    beginMoveColumns({}, from, from, {}, to > from ? to + 1 : to);
+    cells_.moveColumn(from, to);
+    QMap<int, QString> formats;
+    for (auto f = formats_.cbegin(); f != formats_.cend(); ++f)
+        formats.insert(movedColumnIndex(f.key(), from, to), f.value());
+    formats_ = formats;
+    QSet<int> readOnly;
+    for (int col : std::as_const(readOnlyCols_))
+        readOnly.insert(movedColumnIndex(col, from, to));
+    readOnlyCols_ = readOnly;
+    endMoveColumns();
+}
+
 void FlexGridModel::noteChanged(int firstRow, int lastRow, int firstCol, int lastCol)
 {
     if (firstRow > lastRow || firstCol > lastCol)

@@ -39,6 +39,8 @@ public:
     std::vector<int> insertRowsBefore(const std::vector<int>& before);
     // As CellStore::keepRows, telling the view of each run of rows removed.
     void keepRows(const std::vector<bool>& keep);
+    // As CellStore::moveColumn; the column's format and editability go with it.
+    void moveColumn(int from, int to);
     // Runs `change` on the store and tells the view that the cells in the rows and columns given
     // changed. The change keeps the number of rows and columns.
     template <typename Change>

@@ -1,0 +1,37 @@
+#pragma once
+// "Flex-formi": the journal browser's current selection in a grouping grid. The rows are sorted
+// descending by the columns from left to right, equal neighbours merged, and the first currency
+// column totalled for all rows and per group; dragging a column heading to a new place regroups.
+// It changes no data.
+
+#include "forms/kyselyform_data.h"
+#include "platform/ui/Form.h"
+
+namespace zelvo {
+
+namespace grid {
+class FlexGrid;
+}
+
+inline const QString FlexFormiNimi = QStringLiteral("FlexFormi");
+
+class FlexFormi : public ui::Form {
+public:
+    FlexFormi();
+
+    // Shows the caller's selection (its record source run again); nothing, and no message, when
+    // the caller's rows are none.
+    void Aloitus(Datakontrolli& kutsuja);
+    // Sorts, formats and subtotals the rows again, after every column move.
+    void Ryhmittele();
+
+    grid::FlexGrid& vsFlexGrid1() const;
+    Datakontrolli Data1;
+
+protected:
+    void build() override;
+};
+
+FlexFormi& FlexFormiIkkuna();
+
+}  // namespace zelvo

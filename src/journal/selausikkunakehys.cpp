@@ -1,0 +1,101 @@
+#include "journal/selausikkunakehys.h"
+
+#include "core/ikkunapaikat.h"
+#include "forms/kyselyform.h"
+#include "forms/popupvalikko.h"
+#include "forms/ruudukot_flex.h"
+#include "forms/ruudukot_flexvalikko.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/KehysTila.h"
+#include "platform/ui/UiServices.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int16_t OikeaPainike = 2;
+
+}  // namespace
+
+Selausikkunakehys::Selausikkunakehys(const QString& nimi, const QString& otsikko, int16_t ikkunapaikka)
+    : Form(nimi), ikkunapaikka_(ikkunapaikka), otsikko_(otsikko)
+{
+    WinParamNro = ikkunapaikka;
+}
+
+ui::Control& Selausikkunakehys::c(const QString& nimi, int indeksi) const
+{
+    return *control(nimi, indeksi);
+}
+
+grid::FlexGrid& Selausikkunakehys::FlexKontrolli() const
+{
+    return *c(QStringLiteral("FlexKontrolli")).widgetAs<grid::FlexGrid>();
+}
+
+void Selausikkunakehys::kehysRakenna(int leveys, int korkeus, int ylä)
+{
+    setWidth(leveys);
+    setHeight(korkeus);
+    auto* taulukko = new grid::FlexGrid;
+    ui::Control& ruudukko = addWidgetControl(taulukko, QStringLiteral("FlexKontrolli"));
+    ruudukko.Tag = QStringLiteral("/EiFontMuutos");
+    ruudukko.Move(120, ylä, leveys - 360, korkeus - ylä - 900);
+    addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(120, korkeus - 800, leveys - 360, 300);
+}
+
+void Selausikkunakehys::onLoad()
+{
+    setCaption(otsikko_);
+    Form::onLoad();
+    IkkunanPaikka(*this, IkkunanPaikkaPalauta, ikkunapaikka_);
+    FlexPerusasetukset(FlexKontrolli());
+    Data1.sido(&FlexKontrolli());
+    omatLataukset();
+}
+
+void Selausikkunakehys::onUnload(int16_t&)
+{
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, ikkunapaikka_);
+}
+
+bool Selausikkunakehys::kyselyAja(const QString& sql)
+{
+    ViimeisinSqlKysely = sql;
+    Data1.RecordSource = sql;
+    Data1.Parameters.clear();
+    return Data1.Refresh() && FlexKontrolli().Rows() > 1;
+}
+
+void Selausikkunakehys::taulukkoMuotoile(std::initializer_list<int> yhdistettävät)
+{
+    grid::FlexGrid& taulukko = FlexKontrolli();
+    c(QStringLiteral("FlexKontrolli")).setVisible(true);
+    taulukko.setMergeCells(grid::FlexGrid::MergeFree);
+    for (int sarake : yhdistettävät)
+        taulukko.setMergeCol(sarake, true);
+    taulukko.applyMerge();
+    int16_t muistio = 0;
+    FlexSarakkeetMuotoile(*Data1.Recordset(), taulukko, muistio);
+    for (int sarake = 1; sarake < taulukko.Cols(); ++sarake)
+        taulukko.autoSizeColumn(sarake);
+}
+
+int16_t Selausikkunakehys::onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y)
+{
+    if (control.Name() != QStringLiteral("FlexKontrolli") || (!kaikkiPainikkeet && button != OikeaPainike))
+        return Form::onMouseDown(control, button, shift, x, y);
+    grid::FlexGrid& taulukko = FlexKontrolli();
+    HiirenSarake = taulukko.MouseCol();
+    HiirenRivi = taulukko.MouseRow();
+    // Only a data row becomes current: a click on the headings or below the rows leaves it.
+    if (HiirenRivi > 0)
+        taulukko.setCurrentCell(HiirenRivi, qMax(1, taulukko.currentColumn()));
+    if (kaikkiPainikkeet)
+        ui::uiServices().processEvents();
+    PopupKomentolista = omatKomennot();
+    return FlexPopupValikkoRaportti(*this, button, shift, x, y, Data1.Recordset(), taulukko, HiirenSarake);
+}
+
+}  // namespace zelvo
