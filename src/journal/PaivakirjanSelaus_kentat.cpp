@@ -24,6 +24,7 @@
 #include "forms/ruudukot_flex.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
+#include "journal/flexformi.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
@@ -470,6 +471,8 @@ void PäiväkirjanSelaus::onClick(ui::Control& control)
         saldoreskontratyyppiValittu();
     } else if (onTyyppiä(control, u"TitoTulosta")) {
         TitoIkkuna().KäsitteleTitoTiedosto(4, TitoMemo, TitonTiliöinnit);
+    } else if (onTyyppiä(control, u"Command1")) {
+        FlexFormiIkkuna().Aloitus(Data1());
     } else if (onTyyppiä(control, u"Command2")) {
         grid::FlexGrid& taulukko = vsFlexGrid1();
         taulukko.clearSubtotals();

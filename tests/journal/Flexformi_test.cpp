@@ -3,8 +3,11 @@
 
 #include "Paivakirjatesti.h"
 
+#include "journal/PaivakirjanSelaus.h"
 #include "journal/flexformi.h"
 #include "platform/grid/RecordsetModel.h"
+
+#include <QAbstractButton>
 
 namespace zelvo {
 namespace {
@@ -62,6 +65,22 @@ TEST_F(FlexFormiTesti, RowsComeDescendingWithThreeSubtotalPassesOnTheCurrencyCol
         EXPECT_EQ(g.cellForeColor(u.rivi, 3), QColor(Qt::white)) << u.rivi;
         EXPECT_TRUE(g.cellFontAt(u.rivi, 3).bold()) << u.rivi;
     }
+}
+
+TEST_F(FlexFormiTesti, TheBrowsersButtonShowsItsSelection)
+{
+    kaksiTositetta();
+    PäiväkirjanSelaus& selaus = avaa();
+    ui::Control& painike = c(selaus, "Command1");
+    ASSERT_TRUE(painike.Visible());
+    static_cast<QAbstractButton*>(painike.widget())->click();
+    FlexFormi& f = FlexFormiIkkuna();
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.Data1.RecordSource, selaus.Data1().RecordSource);
+    int tietorivit = 0;
+    for (int r = 1; r < f.vsFlexGrid1().Rows(); ++r)
+        tietorivit += f.vsFlexGrid1().isSubtotalRow(r) ? 0 : 1;
+    EXPECT_EQ(tietorivit, selaus.vsFlexGrid1().Rows() - 1);
 }
 
 TEST_F(FlexFormiTesti, OnlyTheFirstCurrencyFieldIsTotalledAndNoneMeansNoSubtotals)
