@@ -5,11 +5,15 @@
 #include "Tilinpaatostesti.h"
 
 #include "app/sovellustoiminto.h"
+#include "app/analyysivalikot.h"
 #include "app/tilihaut.h"
 #include "core/luvut_perusmuoto.h"
 #include "forms/kyselyform.h"
 #include "reports/raporttirutiinit.h"
+#include "printing/htmltaulukko.h"
 #include "reports/tilinpaatoslaskelma.h"
+
+#include <QFile>
 
 namespace zelvo {
 namespace {
@@ -264,6 +268,41 @@ TEST_F(Tilinpaatos, OwnStatementsAreNotInThisVersion)
 TEST_F(Tilinpaatos, TheMonthlyStatementAndTheChangeColumnsAddUp)
 {
     tarkastaKuukausiJaMuutos();
+}
+
+TEST_F(Tilinpaatos, APositionLeftUnsetIsSkippedAndTheRestFollowTheLastRow)
+{
+    VoitonPaikat[5] = 0;
+    const QStringList rivit = laske(0, pyyntö({"Vuosisaldo_euro"}, {}));
+    EXPECT_TRUE(rivit.filter("SATUNNAISIA").isEmpty()) << rivit.join('\n').toStdString();
+    EXPECT_EQ(rivit.mid(rivit.size() - 3),
+              (QStringList{"-1||VOITTO ENNEN TILINPÄÄTÖSSIIRTOJA JA VEROJA|1309.2", "10|||-2200", "-1||TILIKAUDEN VOITTO|1309.2"}));
+}
+
+// The analysis menu hands its own query over the chart; its column is Summa0.
+TEST_F(Tilinpaatos, TheAnalysisMenusQueryReplacesTheBuiltOne)
+{
+    for (int laji : {0, 1}) {
+        QString p;
+        ToimintopyyntöAseta(p, "Tulostusmääritys", "sql", LaskelmaRivitSql(laji));
+        const QStringList rivit = laske(laji, p);
+        EXPECT_EQ(ViimeisinSqlKysely, LaskelmaRivitSql(laji));
+        EXPECT_TRUE(rivit.contains(laji == 0 ? "T|3000|Myynti|4501.2" : "T||Tilikauden voitto|-1309.2"))
+            << rivit.join('\n').toStdString();
+    }
+}
+
+TEST_F(Tilinpaatos, TheHtmlTableHoldsTheLinesWithMoneyTexts)
+{
+    QFile::remove(HtmlTulostusTiedosto());
+    QString p = pyyntö({"Vuosisaldo_euro"}, {"Vuosisaldo"});
+    TuloslaskelmaTaseTulosta(p, 0, 2);
+    QFile tiedosto(HtmlTulostusTiedosto());
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(tiedosto.readAll());
+    EXPECT_TRUE(html.contains("TILIKAUDEN VOITTO")) << html.left(400).toStdString();
+    EXPECT_TRUE(html.contains("1309,20") || html.contains("1 309,20") || html.contains("1\u00a0309,20"))
+        << html.toStdString();
 }
 
 }  // namespace
