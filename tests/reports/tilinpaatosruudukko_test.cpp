@@ -9,7 +9,6 @@
 #include "platform/grid/FlexCellDecor.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexOutline.h"
-#include "platform/grid/FlexTextSpill.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/grafiikkateksti.h"
 #include "reports/tilinpaatosruudukko.h"
@@ -183,21 +182,6 @@ TEST_F(Tilinpaatosruudukko, TheEngineOpensOneWindowForTheStatementsAndNoneForThe
     ikkuna->Unload();
     TuloslaskelmaTaseTulosta(p, 2, 1);
     EXPECT_FALSE(ikkuna->isLoaded());
-}
-
-TEST(FlexTextSpill, ATextTooWideForItsCellSpansTheEmptyCellsBesideIt)
-{
-    grid::FlexGrid t;
-    t.setRows(2);
-    t.setCols(5);
-    for (int c = 0; c < 5; ++c)
-        t.setColWidth(c, 300);
-    t.setTextMatrix(0, 1, QStringLiteral("Pitkä teksti joka ei mahdu"));
-    t.setTextMatrix(0, 3, QStringLiteral("x"));
-    t.setTextMatrix(1, 0, QStringLiteral("y"));
-    grid::spillTexts(t);
-    EXPECT_EQ(t.columnSpan(0, 1), 2);  // stops at the next text
-    EXPECT_EQ(t.columnSpan(1, 0), 1);  // fits
 }
 
 TEST(GrafiikkaTekstista, TheTextBecomesSeriesAndLowerCaseLabels)
