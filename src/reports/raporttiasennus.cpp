@@ -5,6 +5,8 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/tilinpaatoslaskelma.h"
+#include "reports/tilinpaatosruudukko.h"
 #include "reports/tulostusrajaussuoritus.h"
 
 namespace zelvo {
@@ -27,6 +29,11 @@ void RaportitAsenna()
     });
     ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
     rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
+    // The statements: the kind of statement and the way of handing it over follow the request.
+    PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"), [](QString& pyyntö, const QStringList& argumentit) {
+        TuloslaskelmaTaseTulosta(pyyntö, int16_t(LukuAlusta(argumentit.value(0))), int16_t(LukuAlusta(argumentit.value(1))));
+    });
+    ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
 
 }  // namespace zelvo
