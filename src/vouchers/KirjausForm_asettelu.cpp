@@ -247,7 +247,6 @@ void KirjausForm::asetteleKytkimillä()
     };
     int viimeinenRivi = ok.Top();
     int seuraavaLohko = otsikko(7).Top();
-    const int reunus = Height() - ScaleHeight();
     ui::Control& projekti = kontrolli(u"ProjektiFrame");
 
     if (!k.tositelajit) {
@@ -354,7 +353,14 @@ void KirjausForm::asetteleKytkimillä()
     ui::Control& huomautus = kontrolli(u"Huomautusteksti");
     huomautus.setTop(paikka);
     paikka = huomautus.Top() + huomautus.Height() + 50;
-    setHeight(paikka + reunus);
+    // The inner area ends there. Before the window is on the screen its border and title are not
+    // known, so the height is set on the inner area itself: an outer height would lose the frame
+    // from the bottom once the window is shown.
+    // The outer width asked for stays.
+    const QRect ala = Place();
+    const int32_t leveys = Width();
+    setPlace(QRect(ala.topLeft(), QSize(ala.width(), paikka + ala.height() - ScaleHeight())));
+    setWidth(leveys);
 
     TositteenViennit().setSelectionBehavior(QAbstractItemView::SelectRows);
     PäiväkirjaSelausruutuun();

@@ -5,6 +5,7 @@
 #include "Kirjauskanta.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/ikkunapaikat.h"
 #include "core/paivamaarat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
@@ -30,6 +31,9 @@ class Kirjausruutu : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window places of this test's own folder: a place stored by an earlier test's window
+        // would set the height the layout computes.
+        IkkunapaikatSulje();
         LomakeKehysAsenna();
         SovellusToimintoAsenna();
         TositteetAsenna();
@@ -100,6 +104,10 @@ TEST_F(Kirjausruutu, EverySwitchOffClosesUpToTheDesignedPlaces)
     EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200 + 360);
     EXPECT_PAIKKA(c(f, "Sulje").Top(), 3200 + 360);
     EXPECT_PAIKKA(c(f, "DbVientiselaus").Height(), 3000 + 360);
+    // The window ends 50 twips below the notice line, which follows the sum and balance lines.
+    EXPECT_PAIKKA(c(f, "TilinSaldoCaption").Top(), c(f, "SummaLabel", 0).Top() + c(f, "Label", 14).Height() + 70);
+    EXPECT_PAIKKA(c(f, "Huomautusteksti").Top(), c(f, "TilinSaldoCaption").Top() + c(f, "TilinSaldoCaption").Height() + 50);
+    EXPECT_PAIKKA(f.ScaleHeight(), c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height() + 50);
     // Marks off: the euro field takes the mark field's place; the description follows it.
     EXPECT_PAIKKA(f.TietoKenttä(14).Left(), f.TietoKenttä(3).Left());
     EXPECT_PAIKKA(c(f, "Label", 5).Left(), c(f, "Label", 3).Left());
@@ -128,6 +136,7 @@ TEST_F(Kirjausruutu, EverySwitchOnStacksTheLinesAndFrames)
     EXPECT_PAIKKA(reskontra.Top(), projekti.Top() + projekti.Height());
     EXPECT_PAIKKA(c(f, "SummaLabel", 2).Top(), reskontra.Top() + reskontra.Height() + 50);
     EXPECT_PAIKKA(c(f, "TilinSaldoCaption").Top(), c(f, "SummaLabel", 2).Top() + c(f, "Label", 14).Height() + 70);
+    EXPECT_PAIKKA(f.ScaleHeight(), c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height() + 50);
     EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200);
     EXPECT_PAIKKA(f.TietoKenttä(14).Left(), 4900);
     EXPECT_PAIKKA(f.TietoKenttä(4).Left(), 7000);
