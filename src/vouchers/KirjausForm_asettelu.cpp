@@ -194,8 +194,13 @@ void KirjausForm::rakennaRuudukot()
     rivit->bindArray(taulukko_, Sarakkeita);
     addControl(ui::ControlKind::CommandButton, QStringLiteral("Sulje")).Move(11450, 3200, 1000, 375);
     kontrolli(u"Sulje").setCaption(QStringLiteral("Sulje"));
+    // The designed size. The resize layout rests meanwhile: it would record the controls against
+    // the window's first size and scale them all to this one before the load has placed them.
+    const int16_t esto = KokoMuutosEsto;
+    KokoMuutosEsto = -1;
     setWidth(12800);
     setHeight(10000);
+    KokoMuutosEsto = esto;
 }
 
 void KirjausForm::rivisarakkeetAseta(const Kirjauskytkimet& k)

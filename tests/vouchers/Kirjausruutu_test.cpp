@@ -144,6 +144,25 @@ TEST_F(Kirjausruutu, EverySwitchOnStacksTheLinesAndFrames)
     EXPECT_FALSE(f.TositteenViennit().isColumnHidden(1));
 }
 
+// With the company's resize layout on, the layout starts from the window the load laid out: the
+// grids keep their places above the voucher header when the window opens and when it grows.
+TEST_F(Kirjausruutu, ResizeLayoutStartsFromTheLaidOutWindow)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, ParFormFontSizemuutos=2"));
+    KirjausForm& f = avaa();
+    const ui::Control& lista = c(f, "DbVientiselaus");
+    const ui::Control& rivit = c(f, "TositteenViennit");
+    // The shown window's frame may stretch the places by a percent or so.
+    EXPECT_NEAR(double(lista.Height()), 3000 + 360, 70);
+    EXPECT_NEAR(double(rivit.Top()), 3200 + 360, 70);
+    EXPECT_LT(rivit.Top() + rivit.Height(), f.TietoKenttä(0).Top());
+    f.setHeight(f.Height() + 3000);
+    EXPECT_GT(lista.Height(), 3000 + 360);
+    EXPECT_LT(rivit.Top() + rivit.Height(), f.TietoKenttä(0).Top());
+    EXPECT_LE(c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height(), f.ScaleHeight());
+}
+
 TEST_F(Kirjausruutu, CostObjectsTakeTheCostCentresPlaceAndTheLedgerFrameTheProjects)
 {
     kytkimet(0);
