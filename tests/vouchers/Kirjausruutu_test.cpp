@@ -208,6 +208,29 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
     EXPECT_EQ(listassa.size(), 142);
 }
 
+// After an accepted row the euro field proposes the balancing amount and the mark field follows it:
+// Ok on the next account alone takes the proposal and the voucher balances in both currencies.
+TEST_F(Kirjausruutu, TheProposedBalancingAmountIsTakenAsItStands)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+    KirjausForm& f = avaa();
+    f.TietoKenttä(0).setText(QStringLiteral("5"));
+    f.TietoKenttä(1).setText(QStringLiteral("010311"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("124"));
+    rivi(f, QStringLiteral("3000"), QStringLiteral("-100"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-24,00"));
+    f.TietoKenttä(2).setText(QStringLiteral("2939"));
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    EXPECT_FALSE(kanta.viestit().contains(QStringLiteral("Viennin summa ei saa olla nolla")));
+    const QList<QVariantList> viennit =
+        kanta.rivit(QStringLiteral("select Tilinro, Vienti_euro, Vienti_mk from Vienti where Tositenumero=5 order by Yksilöinti"));
+    ASSERT_EQ(viennit.size(), 3);
+    EXPECT_EQ(viennit[2][0].toString(), QStringLiteral("2939"));
+    EXPECT_DOUBLE_EQ(viennit[2][1].toDouble(), -24);
+    EXPECT_NEAR(viennit[0][2].toDouble() + viennit[1][2].toDouble() + viennit[2][2].toDouble(), 0, 0.005);
+}
+
 TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
 {
     kytkimet(0);
