@@ -187,8 +187,12 @@ void TITO::jakoMäärityskysy()
     KysymysruutuNäytä(1);
     if (KysymysPeruttu != 0)
         return;
-    g.setTextMatrix(rivi, EhdotusJako, KysymysVastaus);
-    g.setRowHeight(rivi, g.RowHeight(0) * static_cast<int>(KysymysVastaus.count(CrLf) + 1));
+    // The box's editor ends its lines with LF; the split's lines end with CR LF, as the rule
+    // reader and the stored text expect.
+    QString määritys = KysymysVastaus;
+    määritys.replace(CrLf, QStringLiteral("\n")).replace(u'\n', CrLf);
+    g.setTextMatrix(rivi, EhdotusJako, määritys);
+    g.setRowHeight(rivi, g.RowHeight(0) * static_cast<int>(määritys.count(CrLf) + 1));
 }
 
 void TITO::TiliöintiehdotuksetTee(int16_t Toiminto)

@@ -1,7 +1,9 @@
 // The right-click menu on the desktop: a Qt menu with the host's fixed positions, shown at the
-// mouse pointer.
+// mouse pointer through the UI services (a scripted UI chooses from it without blocking).
 
 #include "forms/popupvalikko.h"
+
+#include "platform/ui/UiServices.h"
 
 #include <QAction>
 #include <QCursor>
@@ -45,7 +47,7 @@ public:
                 });
             }
         }
-        menu.exec(QCursor::pos());
+        ui::uiServices().runPopupMenu(menu, QCursor::pos());
         return true;
     }
 };

@@ -162,8 +162,13 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
     Tila.korjataan = kontrolli(u"KorjataanTositettaLabel").Visible();
     Vientisyöttö syöttö = rivikentät();
     const Vientitulos tulos = zelvo::VientiriviTalleta(Tila, syöttö, toiminta, vientiyhteys());
-    if (!tulos.tallennettu)
+    if (!tulos.tallennettu) {
         rivikentätAseta(syöttö);
+        // After an accepted row or a recount the euro field proposes the balancing amount; the
+        // mark field follows it as it follows typed euros, so Ok takes the proposal as it stands.
+        if (tulos.tulos != 0 || toiminta == Vientitoiminta::Uudelleenlaske)
+            kenttäänOhjelmasta(Markat, markatEuroista());
+    }
     summatNäytä();
     rivitNäytä();
     if (tulos.tulos != 0)

@@ -132,6 +132,8 @@ private:
     void tositelajiMuuttui();
     void tilinHuomautusNäytä();
     void kenttäänOhjelmasta(int indeksi, const QString& teksti);
+    // The mark amount of the euro field's amount, as the mark field shows it.
+    QString markatEuroista() const;
     void selaa(int indeksi);
     // KirjausForm_rivit.cpp: the rows grid, the description editors.
     void rivitNäytä();

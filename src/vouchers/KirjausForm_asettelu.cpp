@@ -194,8 +194,13 @@ void KirjausForm::rakennaRuudukot()
     rivit->bindArray(taulukko_, Sarakkeita);
     addControl(ui::ControlKind::CommandButton, QStringLiteral("Sulje")).Move(11450, 3200, 1000, 375);
     kontrolli(u"Sulje").setCaption(QStringLiteral("Sulje"));
+    // The designed size. The resize layout rests meanwhile: it would record the controls against
+    // the window's first size and scale them all to this one before the load has placed them.
+    const int16_t esto = KokoMuutosEsto;
+    KokoMuutosEsto = -1;
     setWidth(12800);
     setHeight(10000);
+    KokoMuutosEsto = esto;
 }
 
 void KirjausForm::rivisarakkeetAseta(const Kirjauskytkimet& k)
@@ -247,7 +252,6 @@ void KirjausForm::asetteleKytkimillä()
     };
     int viimeinenRivi = ok.Top();
     int seuraavaLohko = otsikko(7).Top();
-    const int reunus = Height() - ScaleHeight();
     ui::Control& projekti = kontrolli(u"ProjektiFrame");
 
     if (!k.tositelajit) {
@@ -354,7 +358,14 @@ void KirjausForm::asetteleKytkimillä()
     ui::Control& huomautus = kontrolli(u"Huomautusteksti");
     huomautus.setTop(paikka);
     paikka = huomautus.Top() + huomautus.Height() + 50;
-    setHeight(paikka + reunus);
+    // The inner area ends there. Before the window is on the screen its border and title are not
+    // known, so the height is set on the inner area itself: an outer height would lose the frame
+    // from the bottom once the window is shown.
+    // The outer width asked for stays.
+    const QRect ala = Place();
+    const int32_t leveys = Width();
+    setPlace(QRect(ala.topLeft(), QSize(ala.width(), paikka + ala.height() - ScaleHeight())));
+    setWidth(leveys);
 
     TositteenViennit().setSelectionBehavior(QAbstractItemView::SelectRows);
     PäiväkirjaSelausruutuun();

@@ -136,6 +136,11 @@ void KirjausForm::onChange(ui::Control& control)
         kenttäMuuttui(control.Index());
 }
 
+QString KirjausForm::markatEuroista() const
+{
+    return Rahana(EuroistaMarkat(Tila, Raha(TietoKenttä(14).Text())));
+}
+
 void KirjausForm::kenttäMuuttui(int indeksi)
 {
     if (KenttääKäsitellään || muutosKäsittelyssä_)
@@ -156,8 +161,7 @@ void KirjausForm::kenttäMuuttui(int indeksi)
     case 14: {
         while (const std::optional<Currency> osuus = EuroProsentista(Tila, TietoKenttä(14).Text()))
             TietoKenttä(14).setText(Rahana(*osuus));
-        const Currency mk = EuroistaMarkat(Tila, Raha(TietoKenttä(14).Text()));
-        TietoKenttä(3).setText(Rahana(mk));
+        TietoKenttä(3).setText(markatEuroista());
         Saldoreskontrakohdistus(1);
         NäytäKäsiteltävänTilinSaldo();
         MuutetaankoVäriPunaiseksi(14);

@@ -1,5 +1,5 @@
 // The bank statement window offscreen on the fixture company: settings, the read into the grid,
-// the show filters and the file name that forgets a read.
+// the show filters, the file name that forgets a read, and the keys and right clicks of both grids.
 
 #include "ScriptedUiServices.h"
 #include "TitoAineisto.h"
@@ -7,23 +7,30 @@
 
 #include "bank/TITO.h"
 #include "bank/titoasennus.h"
+#include "core/kysymykset.h"
 #include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/kysymysruutu.h"
 #include "forms/popupvalikko.h"
+#include "forms/selausnappaimet.h"
 #include "platform/jet/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeySender.h"
 #include "printing/tulostustyo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -51,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        PikaselausKoukku = nullptr;
         ui::forms().reset();
         yritys.ohjelmaltaSulje();
         QDir::setCurrent(edellinenKansio);
@@ -98,7 +106,35 @@ protected:
                              TitoKertymätTietue(QStringLiteral("1"), 1, 12400, 1, 5000)});
     }
 
+    // The window made active and a cell of a grid clicked with the mouse: the grid takes the focus
+    // and the cell becomes current. `reunalla` clicks just inside the cell's top edge.
+    static void napsauta(TITO& ikkuna, grid::FlexGrid& g, int rivi, int sarake,
+                         Qt::MouseButton painike = Qt::LeftButton, bool reunalla = false)
+    {
+        QApplication::setActiveWindow(ikkuna.window());
+        g.scrollToCell(rivi, sarake);
+        const QRect solu = g.visualRect(g.model()->index(rivi, sarake));
+        QTest::mouseClick(g.viewport(), painike, {}, reunalla ? QPoint(solu.center().x(), solu.top() + 1) : solu.center());
+    }
+    // A key on a cell chosen by the mouse.
+    static void näppäile(TITO& ikkuna, grid::FlexGrid& g, int rivi, int sarake, Qt::Key näppäin)
+    {
+        napsauta(ikkuna, g, rivi, sarake);
+        QTest::keyClick(&g, näppäin);
+    }
+    // The quick lookup records what it was asked and chooses the account.
+    void pikahakuValitsee(const QString& tili)
+    {
+        PikaselausKoukku = [this, tili](const QString& parametrit, ui::Form&, ui::Control& paluu) {
+            pikahaut << parametrit;
+            paluu.setText(tili);
+        };
+    }
+    // The items of the last right-click menu.
+    QStringList viimeisinValikko() const { return ui.popupMenusShown.isEmpty() ? QStringList() : ui.popupMenusShown.back(); }
+
     ScriptedUiServices ui;
+    QStringList pikahaut;
     Yritysaineisto yritys;
     QTemporaryDir kansio;
     QString tiedosto;
@@ -462,6 +498,170 @@ TEST_F(TitoIkkunaTest, SaveWritesTheVouchersRenamesTheFileAndCountsTheRules)
     const QString tallennettu = asetus(QStringLiteral("Ehdotukset"));
     EXPECT_EQ(tallennettu.section(u'\t', 9, 9), QStringLiteral("4"));
     EXPECT_FALSE(tallennettu.section(u'\t', 10, 10).isEmpty());
+}
+
+// The statement grid by mouse and keys: F7 looks an account up from the second data row on, only in
+// the account column of the row's direction, starting at the cell's text as a value; the account
+// chosen lands in the cell. A right click offers a rule from the name, message and account cells.
+TEST_F(TitoIkkunaTest, StatementGridLooksUpAccountsAndMakesRulesByMouseAndKeys)
+{
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    grid::FlexGrid& g = ikkuna.flex();
+    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.TextMatrix(2, TitoSarakeSuunta), QStringLiteral("Otto"));
+    g.setTextMatrix(2, TitoSarakeDebet, QStringLiteral("40'1"));
+    pikahakuValitsee(QStringLiteral("4010"));
+
+    const struct {
+        int rivi;
+        int sarake;
+        bool haetaan;
+    } f7[] = {{1, TitoSarakeKredit, false}, {2, TitoSarakeKredit, false}, {2, TitoSarakeDebet, true}};
+    for (const auto& tapaus : f7) {
+        pikahaut.clear();
+        näppäile(ikkuna, g, tapaus.rivi, tapaus.sarake, Qt::Key_F7);
+        EXPECT_EQ(pikahaut.size(), tapaus.haetaan ? 1 : 0) << tapaus.rivi << ',' << tapaus.sarake;
+    }
+    ASSERT_EQ(pikahaut.size(), 1);
+    EXPECT_TRUE(pikahaut[0].contains(QStringLiteral("Tilinro='40''1'"))) << pikahaut[0].toStdString();
+    EXPECT_TRUE(pikahaut[0].contains(QStringLiteral("Tyyppi=-1")));
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QStringLiteral("4010"));
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeTilinNimi), QStringLiteral("Ostot, veroton osuus"));
+    EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+    // The first data row's account is not replaced by a lookup.
+    EXPECT_EQ(g.TextMatrix(1, TitoSarakeKredit), QStringLiteral("3000"));
+
+    const struct {
+        int rivi;
+        int sarake;
+        bool reunalla;
+        bool tarjotaan;
+    } hiiri[] = {{0, TitoSarakeYritys, false, false},     {2, TitoSarakeYritys, false, true},
+                 {2, TitoSarakeYritys, true, true},       {2, TitoSarakeKirjausselite, false, true},
+                 {2, TitoSarakeSaajanTili, false, true},  {2, TitoSarakeDebet, false, false}};
+    for (const auto& tapaus : hiiri) {
+        napsauta(ikkuna, g, tapaus.rivi, tapaus.sarake, Qt::RightButton, tapaus.reunalla);
+        const QStringList valikko = viimeisinValikko();
+        EXPECT_TRUE(valikko.contains(QStringLiteral("Tulosta"))) << valikko.join(u'|').toStdString();
+        EXPECT_EQ(valikko.contains(QStringLiteral("Lisää tiliöintiehdotus")), tapaus.tarjotaan)
+            << tapaus.rivi << ',' << tapaus.sarake << ' ' << valikko.join(u'|').toStdString();
+    }
+    EXPECT_EQ(ui.popupMenusShown.size(), 6);
+
+    // Chosen on the withdrawal's "Yritys": the empty last rule row takes the name, the cursor waits
+    // in its debit account.
+    grid::FlexGrid& e = ikkuna.TiliöintiehdotuksetFlex();
+    const int viimeinen = e.Rows() - 1;
+    ui.popupChoices = {QStringLiteral("Lisää tiliöintiehdotus")};
+    napsauta(ikkuna, g, 2, TitoSarakeYritys, Qt::RightButton);
+    EXPECT_EQ(e.Rows(), viimeinen + 1);
+    EXPECT_EQ(e.TextMatrix(viimeinen, EhdotusYritys), g.TextMatrix(2, TitoSarakeYritys));
+    EXPECT_EQ(e.TextMatrix(viimeinen, EhdotusSuunta), QStringLiteral("Otto"));
+    EXPECT_EQ(e.TextMatrix(viimeinen, EhdotusDebet), QStringLiteral("<debet tili>"));
+    EXPECT_FALSE(e.TextMatrix(viimeinen, EhdotusLuontipvm).isEmpty());
+    EXPECT_EQ(e.currentRow(), viimeinen);
+    EXPECT_EQ(e.currentColumn(), EhdotusDebet);
+    EXPECT_TRUE(PopupKomento.isEmpty());
+}
+
+// The rule grid by mouse and keys: F8 in "Jako tileille" edits the split in the question box and the
+// row grows to its lines, a cancel keeps both, other keys there change nothing; F7 looks up from the
+// second rule on in the direction's column; the right click offers "Lisää rivi" and, but on the
+// empty last row, "Poista rivi", and runs them where it was clicked.
+TEST_F(TitoIkkunaTest, RuleGridSplitDialogLookupsAndRowCommandsByMouseAndKeys)
+{
+    KysymysruutuAsenna();
+    asetaMuistioon(QStringLiteral("Ehdotukset"),
+                   QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\t\t01.01.2011\t\t\t\t\r\n"
+                                  "\tOST\t\t\t\t\tASIAKAS\t\t\t\t\t\t\t\t\tJAKO:ENNPID|01 3000,a|02 3010,b\r\n"));
+    TITO& ikkuna = avaa();
+    grid::FlexGrid& e = ikkuna.TiliöintiehdotuksetFlex();
+    ASSERT_EQ(e.Rows(), 4);
+    const QString jako = e.TextMatrix(2, EhdotusJako);
+    ASSERT_EQ(jako, QStringLiteral("JAKO:ENNPID\r\n01 3000,a\r\n02 3010,b"));
+
+    // The user types the new split over the old one, a line break by Enter, and accepts it.
+    QString kysymys;
+    QString oletus;
+    ui.modalActions.push_back([&](QWidget& ruutu) {
+        QApplication::setActiveWindow(&ruutu);
+        QApplication::processEvents();
+        ui::Form& f = *ui::forms().instance(KysymysruutuNimi);
+        kysymys = f.Caption() + u'|' + f.control(QStringLiteral("KysymysruutuTeksti"))->Caption();
+        ui::Control& moni = *f.control(QStringLiteral("KysymysRuutuMultiline"));
+        oletus = moni.Text();
+        moni.SetFocus();
+        moni.setSelStart(0);
+        moni.setSelLength(int32_t(oletus.size()));
+        ui::sendKeys(QStringLiteral("JAKO:ENNPID~01 3000,a"));
+        QApplication::processEvents();
+        f.control(QStringLiteral("Ok"))->Click();
+    });
+    näppäile(ikkuna, e, 2, EhdotusJako, Qt::Key_F8);
+    EXPECT_EQ(kysymys, QStringLiteral("TITOn tilijaon määritys|Anna jakomääritys:"));
+    EXPECT_EQ(oletus.remove(u'\r'), QString(jako).remove(u'\r'));
+    const QString uusi = QStringLiteral("JAKO:ENNPID\r\n01 3000,a");
+    EXPECT_EQ(e.TextMatrix(2, EhdotusJako), uusi);
+    EXPECT_EQ(e.RowHeight(2), e.RowHeight(0) * 2);
+
+    ui.modalActions.push_back([](QWidget&) { ui::forms().instance(KysymysruutuNimi)->control(QStringLiteral("Peruutus"))->Click(); });
+    näppäile(ikkuna, e, 2, EhdotusJako, Qt::Key_F8);
+    EXPECT_EQ(e.TextMatrix(2, EhdotusJako), uusi);
+    EXPECT_EQ(e.RowHeight(2), e.RowHeight(0) * 2);
+    const int ruutuja = ui.modalsRun.size();
+    näppäile(ikkuna, e, 2, EhdotusJako, Qt::Key_X);
+    QTest::keyClick(&e, Qt::Key_F2);
+    EXPECT_EQ(ui.modalsRun.size(), ruutuja);
+    EXPECT_EQ(e.TextMatrix(2, EhdotusJako), uusi);
+
+    pikahakuValitsee(QStringLiteral("3010"));
+    const struct {
+        int rivi;
+        int sarake;
+        bool haetaan;
+    } f7[] = {{1, EhdotusDebet, false}, {2, EhdotusDebet, false}, {2, EhdotusKredit, true}};
+    for (const auto& tapaus : f7) {
+        pikahaut.clear();
+        näppäile(ikkuna, e, tapaus.rivi, tapaus.sarake, Qt::Key_F7);
+        EXPECT_EQ(pikahaut.size(), tapaus.haetaan ? 1 : 0) << tapaus.rivi << ',' << tapaus.sarake;
+    }
+    EXPECT_EQ(e.TextMatrix(2, EhdotusKredit), QStringLiteral("3010"));
+    EXPECT_EQ(e.TextMatrix(2, EhdotusTilinNimi), QStringLiteral("Myynti, veroton osuus"));
+    EXPECT_EQ(e.TextMatrix(1, EhdotusDebet), QStringLiteral("4000"));
+
+    const struct {
+        int rivi;
+        bool lisää;
+        bool poista;
+    } hiiri[] = {{0, false, false}, {1, true, true}, {3, true, false}};
+    for (const auto& tapaus : hiiri) {
+        napsauta(ikkuna, e, tapaus.rivi, EhdotusKirjausselite, Qt::RightButton);
+        const QStringList valikko = viimeisinValikko();
+        EXPECT_TRUE(valikko.contains(QStringLiteral("Tulosta"))) << tapaus.rivi;
+        EXPECT_EQ(valikko.contains(QStringLiteral("Lisää rivi")), tapaus.lisää) << tapaus.rivi;
+        EXPECT_EQ(valikko.contains(QStringLiteral("Poista rivi")), tapaus.poista) << tapaus.rivi;
+    }
+
+    // "Poista rivi" on the first rule: the split rule moves up; "Lisää rivi" there pushes it down again.
+    const QString toinen = e.TextMatrix(2, EhdotusJako);
+    ui.popupChoices = {QStringLiteral("Poista rivi")};
+    napsauta(ikkuna, e, 1, EhdotusKirjausselite, Qt::RightButton);
+    ASSERT_EQ(e.Rows(), 3);
+    EXPECT_EQ(e.TextMatrix(1, EhdotusJako), toinen);
+    ui.popupChoices = {QStringLiteral("Lisää rivi")};
+    napsauta(ikkuna, e, 1, EhdotusKirjausselite, Qt::RightButton);
+    ASSERT_EQ(e.Rows(), 4);
+    EXPECT_TRUE(e.TextMatrix(1, EhdotusJako).isEmpty());
+    EXPECT_FALSE(e.TextMatrix(1, EhdotusLuontipvm).isEmpty());
+    EXPECT_EQ(e.TextMatrix(2, EhdotusJako), toinen);
+
+    // The split typed in the dialog is stored with its line breaks as "|".
+    ikkuna.Unload();
+    EXPECT_TRUE(asetus(QStringLiteral("Ehdotukset")).contains(QStringLiteral("\tJAKO:ENNPID|01 3000,a\r\n")))
+        << asetus(QStringLiteral("Ehdotukset")).toStdString();
 }
 
 }  // namespace zelvo::test

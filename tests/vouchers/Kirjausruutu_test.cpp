@@ -5,6 +5,7 @@
 #include "Kirjauskanta.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/ikkunapaikat.h"
 #include "core/paivamaarat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
@@ -30,6 +31,9 @@ class Kirjausruutu : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window places of this test's own folder: a place stored by an earlier test's window
+        // would set the height the layout computes.
+        IkkunapaikatSulje();
         LomakeKehysAsenna();
         SovellusToimintoAsenna();
         TositteetAsenna();
@@ -100,6 +104,10 @@ TEST_F(Kirjausruutu, EverySwitchOffClosesUpToTheDesignedPlaces)
     EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200 + 360);
     EXPECT_PAIKKA(c(f, "Sulje").Top(), 3200 + 360);
     EXPECT_PAIKKA(c(f, "DbVientiselaus").Height(), 3000 + 360);
+    // The window ends 50 twips below the notice line, which follows the sum and balance lines.
+    EXPECT_PAIKKA(c(f, "TilinSaldoCaption").Top(), c(f, "SummaLabel", 0).Top() + c(f, "Label", 14).Height() + 70);
+    EXPECT_PAIKKA(c(f, "Huomautusteksti").Top(), c(f, "TilinSaldoCaption").Top() + c(f, "TilinSaldoCaption").Height() + 50);
+    EXPECT_PAIKKA(f.ScaleHeight(), c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height() + 50);
     // Marks off: the euro field takes the mark field's place; the description follows it.
     EXPECT_PAIKKA(f.TietoKenttä(14).Left(), f.TietoKenttä(3).Left());
     EXPECT_PAIKKA(c(f, "Label", 5).Left(), c(f, "Label", 3).Left());
@@ -128,11 +136,31 @@ TEST_F(Kirjausruutu, EverySwitchOnStacksTheLinesAndFrames)
     EXPECT_PAIKKA(reskontra.Top(), projekti.Top() + projekti.Height());
     EXPECT_PAIKKA(c(f, "SummaLabel", 2).Top(), reskontra.Top() + reskontra.Height() + 50);
     EXPECT_PAIKKA(c(f, "TilinSaldoCaption").Top(), c(f, "SummaLabel", 2).Top() + c(f, "Label", 14).Height() + 70);
+    EXPECT_PAIKKA(f.ScaleHeight(), c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height() + 50);
     EXPECT_PAIKKA(c(f, "TositteenViennit").Top(), 3200);
     EXPECT_PAIKKA(f.TietoKenttä(14).Left(), 4900);
     EXPECT_PAIKKA(f.TietoKenttä(4).Left(), 7000);
     EXPECT_EQ(f.TositteenViennit().columnCaption(6), QStringLiteral("Mk"));
     EXPECT_FALSE(f.TositteenViennit().isColumnHidden(1));
+}
+
+// With the company's resize layout on, the layout starts from the window the load laid out: the
+// grids keep their places above the voucher header when the window opens and when it grows.
+TEST_F(Kirjausruutu, ResizeLayoutStartsFromTheLaidOutWindow)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, ParFormFontSizemuutos=2"));
+    KirjausForm& f = avaa();
+    const ui::Control& lista = c(f, "DbVientiselaus");
+    const ui::Control& rivit = c(f, "TositteenViennit");
+    // The shown window's frame may stretch the places by a percent or so.
+    EXPECT_NEAR(double(lista.Height()), 3000 + 360, 70);
+    EXPECT_NEAR(double(rivit.Top()), 3200 + 360, 70);
+    EXPECT_LT(rivit.Top() + rivit.Height(), f.TietoKenttä(0).Top());
+    f.setHeight(f.Height() + 3000);
+    EXPECT_GT(lista.Height(), 3000 + 360);
+    EXPECT_LT(rivit.Top() + rivit.Height(), f.TietoKenttä(0).Top());
+    EXPECT_LE(c(f, "Huomautusteksti").Top() + c(f, "Huomautusteksti").Height(), f.ScaleHeight());
 }
 
 TEST_F(Kirjausruutu, CostObjectsTakeTheCostCentresPlaceAndTheLedgerFrameTheProjects)
@@ -178,6 +206,29 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
     const QList<qint64> listassa = luettuKokonaan(lista);
     EXPECT_EQ(listassa, päiväkirjanJärjestys(QStringLiteral("v.Tositenumero, v.Yksilöinti")));
     EXPECT_EQ(listassa.size(), 142);
+}
+
+// After an accepted row the euro field proposes the balancing amount and the mark field follows it:
+// Ok on the next account alone takes the proposal and the voucher balances in both currencies.
+TEST_F(Kirjausruutu, TheProposedBalancingAmountIsTakenAsItStands)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+    KirjausForm& f = avaa();
+    f.TietoKenttä(0).setText(QStringLiteral("5"));
+    f.TietoKenttä(1).setText(QStringLiteral("010311"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("124"));
+    rivi(f, QStringLiteral("3000"), QStringLiteral("-100"));
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-24,00"));
+    f.TietoKenttä(2).setText(QStringLiteral("2939"));
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    EXPECT_FALSE(kanta.viestit().contains(QStringLiteral("Viennin summa ei saa olla nolla")));
+    const QList<QVariantList> viennit =
+        kanta.rivit(QStringLiteral("select Tilinro, Vienti_euro, Vienti_mk from Vienti where Tositenumero=5 order by Yksilöinti"));
+    ASSERT_EQ(viennit.size(), 3);
+    EXPECT_EQ(viennit[2][0].toString(), QStringLiteral("2939"));
+    EXPECT_DOUBLE_EQ(viennit[2][1].toDouble(), -24);
+    EXPECT_NEAR(viennit[0][2].toDouble() + viennit[1][2].toDouble() + viennit[2][2].toDouble(), 0, 0.005);
 }
 
 TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
