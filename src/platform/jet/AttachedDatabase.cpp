@@ -43,18 +43,17 @@ bool holdsCatalogue(const QString& path)
 
 // The stored spelling of a name among the attached table's names or its columns, matched without
 // regard to case; empty when there is none.
-QString storedName(sqlite3* db, const QString& sql, const QVariantList& bound, int column, const QString& name)
+QString storedName(SqliteStatement& statement, const QVariantList& bound, const QString& name)
 {
-    SqliteStatement statement;
-    if (statement.prepare(db, sql) != SQLITE_OK)
-        return QString();
     statement.bindAll(bound);
-    while (statement.step() == SQLITE_ROW) {
-        const QString candidate = statement.column(column).toString();
+    QString found;
+    while (found.isEmpty() && statement.step() == SQLITE_ROW) {
+        const QString candidate = statement.column(0).toString();
         if (candidate.compare(name, Qt::CaseInsensitive) == 0 || candidate.toCaseFolded() == name.toCaseFolded())
-            return candidate;
+            found = candidate;
     }
-    return QString();
+    statement.reset();
+    return found;
 }
 
 QVariant storedValue(const QVariant& value)
@@ -133,16 +132,24 @@ bool Database::updateAttachedRows(const QString& alias, const QString& table, co
         return fail(ObjectClosed);
     if (!plainName(alias) || values.isEmpty())
         return fail(ItemNotFound);
-    const QString storedTable = storedName(
-        db_, QStringLiteral("SELECT name FROM ") + quoted(alias) + QStringLiteral(".sqlite_master WHERE type='table'"), {}, 0,
-        table);
+    // A run updates row after row: the look-ups and the update are kept statements.
+    const auto lookUp = [this](const QString& sql, const QVariantList& bound, const QString& name) {
+        SqliteStatement statement;
+        if (prepareEngineStatement(statement, sql) != SQLITE_OK)
+            return QString();
+        const QString stored = storedName(statement, bound, name);
+        recycle(std::move(statement));
+        return stored;
+    };
+    const QString storedTable = lookUp(
+        QStringLiteral("SELECT name FROM ") + quoted(alias) + QStringLiteral(".sqlite_master WHERE type='table'"), {}, table);
     if (storedTable.isEmpty())
         return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(table));
     QStringList assignments;
     QVariantList bound;
     for (const auto& [field, value] : values) {
-        const QString storedField = storedName(
-            db_, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {storedTable, alias}, 0, field);
+        const QString storedField =
+            lookUp(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {storedTable, alias}, field);
         if (storedField.isEmpty())
             return fail(ItemNotFound, QStringLiteral("Kenttää '%1' ei ole.").arg(field));
         assignments << quoted(storedField) + QStringLiteral("=?");
@@ -150,23 +157,29 @@ bool Database::updateAttachedRows(const QString& alias, const QString& table, co
     }
     beforeWrite();
     SqliteStatement statement;
-    const int prepared = statement.prepare(db_, QStringLiteral("UPDATE ") + quoted(alias) + u'.' + quoted(storedTable)
-                                                    + QStringLiteral(" SET ") + assignments.join(u',')
-                                                    + QStringLiteral(" WHERE rowid=?"));
+    const int prepared = prepareEngineStatement(statement, QStringLiteral("UPDATE ") + quoted(alias) + u'.'
+                                                               + quoted(storedTable) + QStringLiteral(" SET ")
+                                                               + assignments.join(u',') + QStringLiteral(" WHERE rowid=?"));
     if (prepared != SQLITE_OK)
         return failFromSqlite(db_, prepared);
+    bool written = true;
     for (qint64 rowid : rowids) {
         statement.bindAll(bound);
         statement.bind(int(bound.size()) + 1, rowid);
         const int rc = statement.step();
-        if (rc != SQLITE_DONE)
-            return failFromSqlite(db_, rc);
+        if (rc != SQLITE_DONE) {
+            written = failFromSqlite(db_, rc);
+            break;
+        }
         afterWrite();
-        if (sqlite3_changes(db_) == 0)
-            return fail(NoCurrentRecord);
+        if (sqlite3_changes(db_) == 0) {
+            written = fail(NoCurrentRecord);
+            break;
+        }
         statement.reset();
     }
-    return true;
+    recycle(std::move(statement));
+    return written;
 }
 
 }  // namespace zelvo::jet
