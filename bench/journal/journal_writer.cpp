@@ -1,7 +1,11 @@
 #include "journal_writer.h"
 
+#include "bench_timing.h"
+
 #include <QDate>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <sqlite3.h>
@@ -70,6 +74,23 @@ bool writeJournal(sqlite3* db, const QString& path)
     sqlite3_finalize(st);
     out.flush();
     return out.status() == QTextStream::Ok;
+}
+
+double ledgerToolSeconds(const QString& program, const QStringList& arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return -1;
+    bool ok = true;
+    const double seconds = bestOf(
+        [&] {
+            QProcess process;
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(path, arguments);
+            return process.waitForFinished(-1) && process.exitCode() == 0;
+        },
+        ok);
+    return ok ? seconds : -1;
 }
 
 }  // namespace zelvo::bench

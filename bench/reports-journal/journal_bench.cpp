@@ -20,8 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -89,24 +87,6 @@ bool suoraan(sqlite3* raw, const char* järjestys, qint64& rivejä)
     return rivejä > 0 && debet + kredit < 0.005 && debet + kredit > -0.005;
 }
 
-// The best time of a command-line ledger over the postings; negative when it is not installed.
-double komento(const QString& ohjelma, const QStringList& argumentit)
-{
-    const QString polku = QStandardPaths::findExecutable(ohjelma);
-    if (polku.isEmpty())
-        return -1;
-    bool ok = true;
-    const double aika = bestOf(
-        [&] {
-            QProcess prosessi;
-            prosessi.setStandardOutputFile(QProcess::nullDevice());
-            prosessi.start(polku, argumentit);
-            return prosessi.waitForFinished(-1) && prosessi.exitCode() == 0;
-        },
-        ok);
-    return ok ? aika : -1;
-}
-
 void vertaa(const char* nimi, double raportti, double ledger, double hledger)
 {
     for (const auto& [työkalu, aika] : {std::pair{"ledger register", ledger}, std::pair{"hledger register", hledger}}) {
@@ -152,8 +132,8 @@ int main(int argc, char** argv)
 
     const QString postings = QDir(company->folder.path()).filePath(QStringLiteral("kirjat.journal"));
     ok = bench::writeJournal(raw, postings) && ok;
-    const double ledger = komento(QStringLiteral("ledger"), {QStringLiteral("-f"), postings, QStringLiteral("register")});
-    const double hledger = komento(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("register")});
+    const double ledger = bench::ledgerToolSeconds(QStringLiteral("ledger"), {QStringLiteral("-f"), postings, QStringLiteral("register")});
+    const double hledger = bench::ledgerToolSeconds(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("register")});
 
     std::printf("entries %d, rows %lld\n", entries, static_cast<long long>(rivejä));
     std::printf("journal: engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 2.00)\n", päiväkirja, päiväkirjaSuoraan,

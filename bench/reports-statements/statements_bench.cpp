@@ -110,23 +110,6 @@ QHash<QString, qint64> ledgerinSaldot(const QString& postings, double& aika)
     return summat;
 }
 
-double komento(const QString& ohjelma, const QStringList& argumentit)
-{
-    const QString polku = QStandardPaths::findExecutable(ohjelma);
-    if (polku.isEmpty())
-        return -1;
-    bool ok = true;
-    const double aika = bestOf(
-        [&] {
-            QProcess prosessi;
-            prosessi.setStandardOutputFile(QProcess::nullDevice());
-            prosessi.start(polku, argumentit);
-            return prosessi.waitForFinished(-1) && prosessi.exitCode() == 0;
-        },
-        ok);
-    return ok ? aika : -1;
-}
-
 void vertaa(const char* nimi, double laskelma, const char* työkalu, double aika)
 {
     if (aika < 0)
@@ -204,7 +187,7 @@ int main(int argc, char** argv)
     const QHash<QString, qint64> vuosisaldot = suoraan(raw, "SELECT Tilinro, Vuosisaldo_euro FROM Tilit");
     if (ledger >= 0)
         ok = samat("ledger balance against Vuosisaldo", ledgeristä, vuosisaldot) && ok;
-    const double hledger = komento(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("balance")});
+    const double hledger = bench::ledgerToolSeconds(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("balance")});
 
     std::printf("entries %d\n", entries);
     const char* nimet[] = {"income statement", "balance sheet", "balance list"};
@@ -243,7 +226,7 @@ int main(int argc, char** argv)
                              "t.Tilinro = v.Tilinro WHERE v.Viennin_tyyppi = 0 AND t.Tilinrolajittelu > 2999 GROUP BY "
                              "v.Tilinro, strftime('%m', v.Pvm)").isEmpty();
     }, ok);
-    const double hledgerKk = komento(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("balance"),
+    const double hledgerKk = bench::ledgerToolSeconds(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("balance"),
                                                                   QStringLiteral("-M")});
     std::printf("monthly income statement: engine %.3f s, raw monthly GROUP BY %.3f s, ratio %.2f (limit 2.00)\n",
                 kuukausittain, kuukausiryhmät, kuukausittain / kuukausiryhmät);
