@@ -49,7 +49,7 @@ QString storedName(SqliteStatement& statement, const QVariantList& bound, const 
     QString found;
     while (found.isEmpty() && statement.step() == SQLITE_ROW) {
         const QString candidate = statement.column(0).toString();
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0 || candidate.toCaseFolded() == name.toCaseFolded())
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
             found = candidate;
     }
     statement.reset();
