@@ -1,6 +1,7 @@
 // The VAT settlement voucher: its listing, and the posting after the print with the voucher, its
 // entries, the year balances, the counter and the stamps, all of it or nothing.
 
+#include "Kirjoitusvirhe.h"
 #include "Alvlaskelmatesti.h"
 
 #include "tax/alvtosite.h"
@@ -220,23 +221,11 @@ TEST_F(Alvtosite, TheListingNamesTheAccountsAndRefusesTheMissingOrZeroOnes)
 TEST_F(Alvtosite, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
 {
     sqlite3* db = Tietokanta->handle();
-    ASSERT_EQ(sqlite3_exec(db, "create temp table kirjoitukset (n integer, raja integer); insert into kirjoitukset values (0, 0);",
-                           nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const char* taulu : {"Tosite", "Vienti", "Tilit", "Parametrit"}) {
-        for (const char* laji : {"insert", "update"}) {
-            const QByteArray sql = QStringLiteral(
-                "create temp trigger kirjoitus_%1_%2 before %2 on %1 begin "
-                "update kirjoitukset set n = n + 1; "
-                "select raise(abort, 'testin keskeytys') where (select n = raja from kirjoitukset); end;")
-                .arg(QString::fromLatin1(taulu), QString::fromLatin1(laji)).toUtf8();
-            ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        }
-    }
+    test::Kirjoitusvirhe virhe(db);
     const QString ennen = taulut();
     int epäonnistuneet = 0;
     for (int raja = 1; raja < 200; ++raja) {
-        ASSERT_EQ(sqlite3_exec(db, QStringLiteral("update kirjoitukset set n = 0, raja = %1").arg(raja).toUtf8().constData(), nullptr,
-                               nullptr, nullptr), SQLITE_OK);
+        virhe.epäonnistuu(raja);
         ui.shown.clear();
         ui.answers.push_back(ui::MessageResult::Yes);
         aja();
@@ -250,7 +239,6 @@ TEST_F(Alvtosite, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
     // The header, 23 entries, 10 balances, the counter and the 22 stamps: each failed once.
     EXPECT_EQ(epäonnistuneet, 1 + 23 + 10 + 1 + 22);
     EXPECT_TRUE(viimeisin.kirjattu);
-    sqlite3_exec(db, "drop table temp.kirjoitukset", nullptr, nullptr, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // balances, invoices and their payments in marks and in euros, the continued voucher, the
 // next-year voucher, the counters, the checks before writing, and a failure at each write.
 
+#include "Kirjoitusvirhe.h"
 #include "Kirjauskanta.h"
 
 #include "app/uudelleenkaynnistys.h"
@@ -321,23 +322,11 @@ TEST_F(Tallennus, FailureAtAnyWriteLeavesTheBooksAndTheWindowAsTheyWere)
 {
     const qint64 lasku = kanta.lasku(QStringLiteral("1700"), QStringLiteral("A1"), 124, 1);
     sqlite3* db = Tietokanta->handle();
-    ASSERT_EQ(sqlite3_exec(db, "create temp table kirjoitukset (n integer, raja integer); insert into kirjoitukset values (0, 0);",
-                           nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const char* taulu : {"Tosite", "Vienti", "Tilit", "Parametrit"}) {
-        for (const char* laji : {"insert", "update"}) {
-            const QByteArray sql = QStringLiteral(
-                "create temp trigger kirjoitus_%1_%2 before %2 on %1 begin "
-                "update kirjoitukset set n = n + 1; "
-                "select raise(abort, 'testin keskeytys') where (select n = raja from kirjoitukset); end;")
-                .arg(QString::fromLatin1(taulu), QString::fromLatin1(laji)).toUtf8();
-            ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        }
-    }
+    test::Kirjoitusvirhe virhe(db);
     const QString ennen = Taulut(kanta);
     int epäonnistuneet = 0;
     for (int raja = 1; raja < 50; ++raja) {
-        ASSERT_EQ(sqlite3_exec(db, QStringLiteral("update kirjoitukset set n = 0, raja = %1").arg(raja).toUtf8().constData(), nullptr,
-                               nullptr, nullptr), SQLITE_OK);
+        virhe.epäonnistuu(raja);
         Tositetila tila = maksu(lasku, "-297.3", "-50");
         tila.rivit << Rivi("6800", "59.46", "10") << Rivi("3000", "-59.46", "-10");
         const QList<Vientirivi> alussa = tila.rivit;
@@ -358,7 +347,6 @@ TEST_F(Tallennus, FailureAtAnyWriteLeavesTheBooksAndTheWindowAsTheyWere)
     // Header, 4 entries, 4 balances, the invoice and the counters: 11 writes, each failed once.
     EXPECT_EQ(epäonnistuneet, 11);
     EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), 5);
-    sqlite3_exec(db, "drop table temp.kirjoitukset", nullptr, nullptr, nullptr);
 }
 
 }  // namespace
