@@ -21,7 +21,7 @@ Desimaaliluku Desimaaliluku::doublesta(double arvo)
     luku.normalisoi();
     // Next to the largest doubles the rounded 15 digits lie beyond the double range (1.79769313486232E+308):
     // the digits just below it are kept instead, so that the value reads back as a double.
-    if (!std::isfinite(luku.arvo())) {
+    if (std::fabs(arvo) > 1e308 && !std::isfinite(luku.arvo())) {
         luku.numerot_.back() = QChar(luku.numerot_.back().unicode() - 1);
         luku.normalisoi();
     }

@@ -36,6 +36,9 @@ QString LukuPerusmuoto(double arvo)
         return QStringLiteral(" NaN");
     if (std::isinf(arvo))
         return etumerkkiEteen(arvo < 0, QStringLiteral("INF"));
+    // A whole number below 10^15 is its own digits: the common case of ids, counts and cents.
+    if (std::fabs(arvo) < 1e15 && arvo == std::trunc(arvo))
+        return etumerkkiEteen(arvo < 0, QString::number(qint64(std::fabs(arvo))));
     const Desimaaliluku luku = Desimaaliluku::doublesta(arvo);
     if (luku.onNolla())
         return QStringLiteral(" 0");

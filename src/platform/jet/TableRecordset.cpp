@@ -281,8 +281,12 @@ bool TableRecordset::setIndex(const QString& indexName)
         if (indexNo < 0)
             return fail(ItemNotFound, QStringLiteral("'%1' ei ole tämän taulun indeksi.").arg(indexName));
     }
-    // The current record stays current; only the order of the walk changes.
-    releaseStatements();
+    // The current record stays current, read from its statement as before; only the walk starts
+    // again in the new order.
+    for (SqliteStatement* walk : {forward_, backward_})
+        if (walk && walk != live_)
+            walk->reset();
+    forward_ = backward_ = nullptr;
     setOrder(indexNo);
     return true;
 }
@@ -348,9 +352,15 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
         known = &statement(sql);
     }
     SqliteStatement& st = *known;
-    letGo(&st);
     if (!st.isPrepared())
         return false;
+    // A seek leaves either the record it finds or none current, so a current record read from
+    // this very statement is dropped rather than copied out.
+    if (live_ == &st) {
+        live_ = nullptr;
+        setUndefined();
+    }
+    letGo(&st);
     st.bindAll(values);
     Row row;
     // After "=" the statement ends with the equal keys, so it cannot go on as the walk's cursor.

@@ -219,6 +219,22 @@ TEST_F(TableRecordsetTest, ChangingTheIndexKeepsTheCurrentRecord)
     EXPECT_EQ(text(*rs, "Selitys"), "m1");
     rs->moveNext();
     EXPECT_EQ(text(*rs, "Selitys"), "m2");
+    // Switching over to look a record up and back, again and again on the same statement: each
+    // lookup shows its own record, and a walk goes on from the last one.
+    for (int id : {5, 2, 5}) {
+        ASSERT_TRUE(rs->setIndex("Yksilöinti"));
+        ASSERT_TRUE(rs->seek("=", {id}));
+        ASSERT_TRUE(rs->setIndex("Tosite"));
+        EXPECT_EQ(text(*rs, "Selitys"), id == 5 ? "a1 toinen" : "a1");
+    }
+    rs->moveNext();
+    EXPECT_EQ(text(*rs, "Selitys"), "m1");
+    // A seek that finds nothing right after one that found a record leaves none current.
+    ASSERT_TRUE(rs->setIndex("Yksilöinti"));
+    ASSERT_TRUE(rs->seek("=", {5}));
+    ASSERT_TRUE(rs->seek("=", {99}));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_FALSE(rs->value("Selitys").has_value());
 }
 
 TEST_F(TableRecordsetTest, StateRulesOfAnEmptyTable)
