@@ -200,7 +200,11 @@ int main(int argc, char** argv)
         ajoNyt.siirtoNumero = runNumber++;
         return SiirtoajoSuorita(Ostoreskontraohjelma(), ajoNyt).viennit == Rows;
     });
+    if (!ok) {
+        std::fprintf(stderr, "a run failed: its times do not count\n");
+        return 1;
+    }
     std::printf("sister transfer run, %d invoice rows on %d entries: raw SQLite %.3f s, transfer run %.3f s, ratio %.2f\n",
                 Rows, company->entries, raw, engine, engine / raw);
-    return ok ? 0 : 1;
+    return 0;
 }

@@ -40,7 +40,8 @@ QString ViikonpäivänNimi(int viikonpäivä, bool lyhyt)
 
 QString PvmKuviolla(const QDate& pvm, const QString& kuvio)
 {
-    return PvmKuviolla(pvm.startOfDay(), kuvio);
+    // A day's own midnight, in no time zone: the pattern reads only the date and the clock.
+    return PvmKuviolla(pvm.startOfDay(Qt::UTC), kuvio);
 }
 
 QString PvmKuviolla(const QDateTime& aika, const QString& kuvio)

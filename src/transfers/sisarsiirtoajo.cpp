@@ -262,7 +262,6 @@ QString yhteenveto(const Sisarohjelma& ohjelma, int viennit, int rivit, int k채�
 SiirtoajonTulos SiirtoajoSuorita(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
 {
     SiirtoajonTulos tulos;
-    const QList<Sisartosite> kaikki = tositteet(ohjelma, ajo);
     OdotusTeksti = ohjelma.odotusteksti;
     OdotaRuutuN채yt채(0);
     int paikka = 100;
@@ -271,6 +270,9 @@ SiirtoajonTulos SiirtoajoSuorita(const Sisarohjelma& ohjelma, const Siirtoajo& a
     } else {
         {
             Kirjaustapahtuma tapahtuma;
+            // The rows are checked against the books inside the run's transaction, which reads
+            // the company under one lock.
+            const QList<Sisartosite> kaikki = tositteet(ohjelma, ajo);
             Kirjoitus kirjoitus{ohjelma, ajo, tapahtuma};
             const qsizetype yhteens채 = std::max<qsizetype>(1, kaikki.size());
             qsizetype k채sitelty = 0;

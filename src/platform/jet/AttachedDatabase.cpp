@@ -8,6 +8,7 @@
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqliteStatement.h"
+#include "platform/jet/StatementCache.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -132,13 +133,20 @@ bool Database::updateAttachedRows(const QString& alias, const QString& table, co
         return fail(ObjectClosed);
     if (!plainName(alias) || values.isEmpty())
         return fail(ItemNotFound);
-    // A run updates row after row: the look-ups and the update are kept statements.
+    // A run updates row after row: the names found stay known until the catalogue changes (an
+    // attach or detach among others), and the update is a kept statement.
     const auto lookUp = [this](const QString& sql, const QVariantList& bound, const QString& name) {
+        const QString key = sql + u'\x1f' + bound.value(0).toString() + u'\x1f' + bound.value(1).toString()
+                            + u'\x1f' + name;
+        if (const QString* known = cache_->storedName(key))
+            return *known;
         SqliteStatement statement;
         if (prepareEngineStatement(statement, sql) != SQLITE_OK)
             return QString();
         const QString stored = storedName(statement, bound, name);
         recycle(std::move(statement));
+        if (!stored.isEmpty())
+            cache_->keepStoredName(key, stored);
         return stored;
     };
     const QString storedTable = lookUp(

@@ -44,10 +44,24 @@ void StatementCache::keep(SqliteStatement statement)
         statements_.pop_front();
 }
 
+const QString* StatementCache::storedName(const QString& key) const
+{
+    const auto found = storedNames_.constFind(key);
+    return found == storedNames_.cend() ? nullptr : &found.value();
+}
+
+void StatementCache::keepStoredName(const QString& key, const QString& stored)
+{
+    if (storedNames_.size() >= MaxTranslations)
+        storedNames_.clear();
+    storedNames_.insert(key, stored);
+}
+
 void StatementCache::clear()
 {
     translations_.clear();
     statements_.clear();
+    storedNames_.clear();
 }
 
 }  // namespace zelvo::jet

@@ -1,7 +1,8 @@
 #pragma once
 // What a connection keeps of the queries that come again: the translation of an SQL text of the
-// engine's dialect, and prepared statements that recordsets have let go, reset and ready to be bound
-// again. The owner drops both whenever the catalogue changes.
+// engine's dialect, prepared statements that recordsets have let go, reset and ready to be bound
+// again, and the stored spelling of names looked up in attached files. The owner drops all of it
+// whenever the catalogue changes.
 
 #include "platform/jet/SqliteStatement.h"
 
@@ -30,10 +31,15 @@ public:
     // when the cache is full.
     void keep(SqliteStatement statement);
 
+    // The stored spelling kept under a key of the caller's, or null.
+    const QString* storedName(const QString& key) const;
+    void keepStoredName(const QString& key, const QString& stored);
+
     void clear();
 
 private:
     QHash<QString, Translated> translations_;
+    QHash<QString, QString> storedNames_;
     std::deque<SqliteStatement> statements_;  // the most recently kept last
 };
 

@@ -104,15 +104,15 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
     }
     row.rowid = st.columnInt64(0);
     row.values.clear();
-    if (live_ && live_ != &st) {
+    if (stepped_ && stepped_ != &st) {
         // The record we move away from needs its statement no longer.
-        if (forward_ == live_)
+        if (forward_ == stepped_)
             forward_ = nullptr;
-        if (backward_ == live_)
+        if (backward_ == stepped_)
             backward_ = nullptr;
-        live_->reset();
+        stepped_->reset();
     }
-    live_ = &st;
+    live_ = stepped_ = &st;
     cursor = &st;
     cursorStamp_ = database()->dataStamp();
     return true;
@@ -120,12 +120,11 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
 
 void TableRecordset::releaseStatements()
 {
-    SqliteStatement* live = live_;
     materializeCurrent();
-    for (SqliteStatement* st : {forward_, backward_, live})
+    for (SqliteStatement* st : {forward_, backward_, stepped_})
         if (st)
             st->reset();
-    forward_ = backward_ = nullptr;
+    forward_ = backward_ = stepped_ = nullptr;
 }
 
 void TableRecordset::finalizeStatements()

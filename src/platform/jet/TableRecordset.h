@@ -62,6 +62,9 @@ private:
     std::map<std::tuple<int, QString, int>, SqliteStatement*> seekStatements_;
     SqliteStatement* forward_ = nullptr;   // stepping forward from the current record
     SqliteStatement* backward_ = nullptr;  // stepping backward from the current record
+    // The statement that gave the current record: it stays busy after an edit copied the record
+    // out of it, until it is reset when the record moves on or a write comes.
+    SqliteStatement* stepped_ = nullptr;
     quint64 cursorStamp_ = 0;
     qint64 countCache_ = -1;
     quint64 countStamp_ = 0;

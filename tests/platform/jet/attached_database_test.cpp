@@ -61,6 +61,27 @@ TEST_F(AttachedDatabaseTest, StampsCommitAndRollBackWithTheCompany)
     EXPECT_EQ(leimat(), QStringLiteral(",8"));
 }
 
+// A run looks accounts up and opens them for editing beside its stamps: after it the file is let go,
+// for the next run and for the program that owns the file.
+TEST_F(AttachedDatabaseTest, ARecordOpenedForEditingHoldsNoFileAfterTheRun)
+{
+    auto tilit = db->openRecordset(QStringLiteral("Tilit"));
+    ASSERT_TRUE(tilit->setIndex(QStringLiteral("Tilinro")));
+    for (int ajo : {1, 2}) {
+        ASSERT_TRUE(db->attachDatabase(path(QStringLiteral("muu.mdb")), QStringLiteral("muu"))) << ajo;
+        ASSERT_TRUE(db->beginTrans());
+        ASSERT_TRUE(db->updateAttachedRows(QStringLiteral("muu"), QStringLiteral("Rivit"), {1}, {{QStringLiteral("Leima"), ajo}}));
+        ASSERT_TRUE(tilit->seek(QStringLiteral("="), {QStringLiteral("1910")}));
+        ASSERT_TRUE(tilit->edit());
+        ASSERT_TRUE(tilit->cancelUpdate());
+        ASSERT_TRUE(db->commitTrans()) << ajo;
+        ASSERT_TRUE(db->detachDatabase(QStringLiteral("muu"))) << ajo;
+        auto omistaja = Database::open(path(QStringLiteral("muu.mdb")));
+        EXPECT_TRUE(omistaja->execute(QStringLiteral("UPDATE Rivit SET Nro=Nro"))) << ajo;
+    }
+    EXPECT_EQ(leimat(), QStringLiteral("2,"));
+}
+
 TEST_F(AttachedDatabaseTest, RefusesForeignFilesAndBadAliases)
 {
     QFile jet(path(QStringLiteral("vanha.mdb")));
