@@ -9,6 +9,7 @@
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/lopetus.h"
+#include "database/paivitys.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -49,7 +50,9 @@ void TietokantaLuo()
     const bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
                                                       [](int valmiit, int kaikki) {
                                                           OdotaRuutuNäytä(std::nearbyint(100.0 * valmiit / kaikki));
-                                                      });
+                                                      })
+        // The version steps come with the structure, so that the first session has every field.
+        && TietokantaJaTaulutAvaa() && UusiRakenneVersioaskelin(QString());
     if (!rakennettu) {
         // The schema text builds without errors; an engine that refuses it leaves no usable file.
         const jet::ErrorRecord virhe = jet::lastError();

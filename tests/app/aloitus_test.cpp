@@ -141,23 +141,18 @@ TEST_F(Aloitus, CancelledPasswordOrCompanyListEndsTheProgram)
     EXPECT_EQ(valintakysymykset.size(), 2);
 }
 
-TEST_F(Aloitus, NoDatabaseIsCreatedInTheStartFolderAndTheRestartedCopyOpensIt)
+TEST_F(Aloitus, NoDatabaseIsCreatedInTheStartFolderAndTheNewOneOpensWithEveryField)
 {
     ui.answers = {ui::MessageResult::Yes};
     Main();
     EXPECT_TRUE(näytetytTekstit().value(0).contains(QStringLiteral("ei löydy, luodaanko tietokanta?")));
     EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Zelvo.mdb"))));
     EXPECT_TRUE(Datahakemisto.isEmpty());
-    if (!päättymiset.isEmpty()) {
-        // The new database's structure was brought up to date: the program restarts itself.
-        ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
-        Komentorivi = päättymiset.last().argumentit.join(u' ');
-        ui::forms().reset();
-        OhjelmaLukkoVapauta();  // the old copy has ended
-        päättymiset.clear();
-        Main();
-    }
+    // The first session has the whole structure: no field waits for an upgrade at the next start.
+    EXPECT_TRUE(päättymiset.isEmpty());
     EXPECT_TRUE(pääikkunaNäkyy());
+    EXPECT_TRUE(OnkoKenttää(QStringLiteral("Parametrit"), QStringLiteral("Tilikartan_tyyppi")));
+    EXPECT_TRUE(OnkoKenttää(QStringLiteral("Parametrit"), QStringLiteral("Tulostusrajaukset")));
 }
 
 TEST_F(Aloitus, SecondCopyIsRefusedAlsoWithTheRestartSwitchInSmallLetters)

@@ -44,7 +44,19 @@ QString Versio()
     return KenttäLue(ParametritNro, QStringLiteral("Versionro")).toString();
 }
 
-TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivitysKerralla)
+// A database of the first structure, as an earlier edition left it, opened once: its parameter
+// record is made at version 1.00.
+void EnsimmäisenRakenteenKantaAvaa()
+{
+    {
+        auto vanha = jet::Database::create(Tietokantatiedosto, jet::FinnishLocale);
+        QString ominaisuudet;
+        ASSERT_TRUE(vanha && TietokantarakenneRakenna(*vanha, TietokantarakenneTeksti(), ominaisuudet));
+    }
+    TietokantaAvaa(0);
+}
+
+TEST(TietokannanElinkaari, LuotuKantaOnHetiUusintaRakennettaJaVanhaPaivitetaanSamaksi)
 {
     Yritystietokanta kanta;
     kanta.ui.answers = {MessageResult::Yes};
@@ -52,11 +64,25 @@ TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivity
     ASSERT_TRUE(QFileInfo::exists(Tietokantatiedosto));
     EXPECT_TRUE(kanta.ui.shown.first().text.contains(QStringLiteral("ei löydy, luodaanko tietokanta?")));
     ASSERT_EQ(TietokantaAuki, -1);
+    // The version steps came with the new structure: no upgrade and no restart are needed.
     EXPECT_TRUE(kanta.päättymiset.isEmpty());
-    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
     EXPECT_TRUE(TallennettuVersio.isEmpty());
+    const QStringList luotu = Rakenne(*Tietokanta);
+    TietokantaObjektiSulje();
+    // A second start finds nothing to do.
+    TietokantaAvaa(0);
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+    EXPECT_EQ(TietokantaAuki, -1);
     TietokantaObjektiSulje();
 
+    // A database of the first structure is upgraded at its next start, to the same structure.
+    Tietokantatiedosto = kanta.polku(QStringLiteral("Vanha.mdb"));
+    EnsimmäisenRakenteenKantaAvaa();
+    ASSERT_EQ(TietokantaAuki, -1);
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    TietokantaObjektiSulje();
     TietokantaAvaa(0);
     ASSERT_EQ(kanta.päättymiset.size(), 1);
     EXPECT_TRUE(kanta.päättymiset[0].uudelleenkäynnistys);
@@ -64,14 +90,7 @@ TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivity
     EXPECT_TRUE(kanta.ui.lastText().contains(QStringLiteral("Ohjelman tietokanta päivitetty versioon 1.16")));
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
-    const QStringList päivitetty = Rakenne(*Tietokanta);
-
-    // A third start finds nothing to do.
-    TietokantaObjektiSulje();
-    kanta.päättymiset.clear();
-    TietokantaAvaa(0);
-    EXPECT_TRUE(kanta.päättymiset.isEmpty());
-    EXPECT_EQ(TietokantaAuki, -1);
+    EXPECT_EQ(Rakenne(*Tietokanta), luotu);
     TietokantaObjektiSulje();
 
     // The same structure built in one go.
@@ -85,7 +104,7 @@ TEST(TietokannanElinkaari, LuontiAvausJaPaivitysAntavatSamanRakenteenKuinPaivity
     QString uusiVersio;
     ASSERT_TRUE(RakennemuutoksetSovella(1, VersioaskeleidenKomennot(QStringLiteral("1.00"), uusiVersio), QString(), QString()));
     EXPECT_EQ(uusiVersio, QStringLiteral("1.16"));
-    EXPECT_EQ(Rakenne(*Tietokanta), päivitetty);
+    EXPECT_EQ(Rakenne(*Tietokanta), luotu);
     EXPECT_EQ(Tietokanta->tableNames().size(), 14);
 }
 
@@ -114,8 +133,7 @@ TEST(TietokannanElinkaari, UudempiVersioTorjutaan)
 TEST(TietokannanElinkaari, EpaonnistunutVaiheJattaaTietokannanEnnalleen)
 {
     Yritystietokanta kanta;
-    kanta.ui.answers = {MessageResult::Yes};
-    TietokantaAvaa(0);
+    EnsimmäisenRakenteenKantaAvaa();
     const QStringList ennen = Rakenne(*Tietokanta);
     TallennettuVersio = QStringLiteral("1.00");
     QString uusiVersio;
@@ -213,7 +231,7 @@ TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)
     ASSERT_TRUE(Tietokanta);
     EXPECT_EQ(Tietokanta->collatingOrder(), jet::SortFinnish);
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
-    EXPECT_EQ(Versio(), QStringLiteral("1.00"));
+    EXPECT_EQ(Versio(), QStringLiteral("1.16"));
     EXPECT_TRUE(kanta.päättymiset.isEmpty());
 }
 
