@@ -41,6 +41,13 @@ bool Datakontrolli::Refresh()
     return true;
 }
 
+void Datakontrolli::Sulje()
+{
+    if (lista_)
+        lista_->bind(nullptr);
+    tietue_.reset();
+}
+
 void Datakontrolli::taulukkoTäytä()
 {
     grid::FlexGrid& t = *taulukko_;

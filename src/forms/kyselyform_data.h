@@ -36,6 +36,10 @@ public:
     bool Refresh();
     // The rows of the last run, standing on the first; nullptr before a run.
     jet::Recordset* Recordset() const { return tietue_.get(); }
+    // Lets the rows of the last run go, as a closing window does: a write after it then has no
+    // open query whose rows it would first have to take. A bound flex grid keeps what it shows, a
+    // bound list lets go of its rows too.
+    void Sulje();
 
 private:
     void taulukkoTäytä();

@@ -264,6 +264,8 @@ void PäiväkirjanSelaus::onQueryUnload(int16_t&, ui::UnloadMode)
 
 void PäiväkirjanSelaus::onUnload(int16_t&)
 {
+    // The listed entries go before the setting is written.
+    data_.Sulje();
     asetusTalleta();
     AsetteluTallennettu = 0;
     if (LaskinKohde && &LaskinKohde->form() == this)
