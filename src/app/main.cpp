@@ -4,6 +4,7 @@
 #include "app/ohjelma.h"
 #include "core/tiedostot.h"
 #include "platform/ui/PlatformChoice.h"
+#include "platform/ui/QtTexts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     zelvo::ui::preferX11WhenOffered();
     QApplication app(argc, argv);
+    zelvo::ui::installQtFinnishTexts();
     QApplication::setFont(zelvo::SovelluksenFontti());
     // The program ends by its own quit, never because its last window closed.
     app.setQuitOnLastWindowClosed(false);

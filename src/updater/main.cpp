@@ -1,5 +1,6 @@
 // Päivitys: installs the program update left in the update folder of the current folder.
 
+#include "platform/ui/QtTexts.h"
 #include "updater/asennus.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zelvo::ui::installQtFinnishTexts();
     QPlainTextEdit tekstiruutu;
     tekstiruutu.setWindowTitle(QStringLiteral("Kopioidaan päivityksen tiedostot (V 1.0b)"));
     tekstiruutu.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
