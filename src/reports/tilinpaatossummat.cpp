@@ -83,7 +83,26 @@ bool vainJaEhtoja(const QString& ehdot)
     return tasapainossa && !ylätaso.contains(muutLiitokset);
 }
 
+bool samat(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 }  // namespace
+
+std::optional<Vientisummat::Avainehto> Vientisummat::avainehto(const QString& ehto)
+{
+    static const QRegularExpression muoto(QStringLiteral("^(format\\s*\\(.*\\))\\s*=\\s*'(\\d+)'$"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QString ilman = ehto.trimmed();
+    while (ilman.startsWith(u'(') && sulkeva(ilman, 0) == ilman.size() - 1)
+        ilman = ilman.mid(1, ilman.size() - 2).trimmed();
+    const QRegularExpressionMatch osat = muoto.match(ilman);
+    if (!osat.hasMatch())
+        return std::nullopt;
+    const QString avain = osat.captured(1);
+    if (sulkeva(avain, avain.indexOf(u'(')) != avain.size() - 1)
+        return std::nullopt;
+    return Avainehto{avain, osat.captured(2)};
+}
 
 std::optional<Vientisarake> VientisarakeTunnista(const QString& lauseke)
 {
@@ -141,15 +160,84 @@ bool Vientisummat::tyhjä() const
 
 void Vientisummat::laske(Raporttiajo& ajo)
 {
+    const auto samaSumma = [this](int a, int b) {
+        const Vientisarake& x = *sarakkeet_[a];
+        const Vientisarake& y = *sarakkeet_[b];
+        return samat(x.taulu, y.taulu) && samat(x.ennen, y.ennen) && samat(x.summattava, y.summattava);
+    };
+    QList<Avainajo> avainajot;
+    QList<int> ehdoin;
+    for (int i = 0; i < sarakkeet_.size(); ++i) {
+        if (!sarakkeet_[i] || sarakkeet_[i]->jälkeen.isEmpty())
+            continue;
+        const std::optional<Avainehto> ehto = avainehto(sarakkeet_[i]->jälkeen);
+        if (!ehto) {
+            ehdoin << i;
+            continue;
+        }
+        auto sama = std::find_if(avainajot.begin(), avainajot.end(), [&](const Avainajo& a) {
+            return samaSumma(a.sarakkeet.first(), i) && samat(a.avain, ehto->avain);
+        });
+        if (sama == avainajot.end()) {
+            avainajot.append({ehto->avain, {i}, {ehto->arvo}, {}});
+        } else {
+            sama->sarakkeet << i;
+            sama->arvot << ehto->arvo;
+        }
+    }
+    for (int i = 0; i < sarakkeet_.size(); ++i) {
+        if (!sarakkeet_[i] || !sarakkeet_[i]->jälkeen.isEmpty())
+            continue;
+        auto sama = std::find_if(avainajot.begin(), avainajot.end(),
+                                 [&](const Avainajo& a) { return samaSumma(a.sarakkeet.first(), i); });
+        if (sama == avainajot.end())
+            ehdoin << i;
+        else
+            sama->kokonaiset << i;
+    }
+    for (const Avainajo& a : avainajot)
+        avaimin(ajo, a);
+    std::sort(ehdoin.begin(), ehdoin.end());
+    ehdoinLaske(ajo, ehdoin);
+}
+
+QList<Currency>& Vientisummat::tilin(const QVariant& tilinro)
+{
+    QList<Currency>& summat = tileittäin_[KenttäArvo(tilinro).toString()];
+    summat.resize(sarakkeet_.size());
+    return summat;
+}
+
+void Vientisummat::avaimin(Raporttiajo& ajo, const Avainajo& a)
+{
+    const Vientisarake& s = *sarakkeet_[a.sarakkeet.first()];
+    QString sql = QStringLiteral("Select ") + s.taulu + QStringLiteral(".tilinro as Tilinro,") + a.avain +
+                  QStringLiteral(" as Avain,Sum(") + s.summattava + QStringLiteral(") as Summa from ") + s.taulu;
+    if (!s.ennen.isEmpty())
+        sql += QStringLiteral(" where (") + s.ennen + u')';
+    sql += QStringLiteral(" group by ") + s.taulu + QStringLiteral(".tilinro,") + a.avain;
+    std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql);
+    for (; !rivit->eof(); rivit->moveNext()) {
+        QList<Currency>& summat = tilin(Raporttiajo::sarake(*rivit, 0));
+        const QString avain = KenttäArvo(Raporttiajo::sarake(*rivit, 1)).toString();
+        const Currency summa = RahaArvo(Raporttiajo::sarake(*rivit, 2));
+        for (qsizetype k = 0; k < a.sarakkeet.size(); ++k) {
+            if (a.arvot[k] == avain)
+                summat[a.sarakkeet[k]] += summa;
+        }
+        for (int kokonainen : a.kokonaiset)
+            summat[kokonainen] += summa;
+    }
+}
+
+void Vientisummat::ehdoinLaske(Raporttiajo& ajo, const QList<int>& sarakkeet)
+{
     // The columns by their table and entry selection, each group one pass.
     QList<QList<int>> ryhmät;
-    for (int i = 0; i < sarakkeet_.size(); ++i) {
-        if (!sarakkeet_[i])
-            continue;
+    for (int i : sarakkeet) {
         auto sama = std::find_if(ryhmät.begin(), ryhmät.end(), [&](const QList<int>& ryhmä) {
             const Vientisarake& ensimmäinen = *sarakkeet_[ryhmä.first()];
-            return ensimmäinen.taulu.compare(sarakkeet_[i]->taulu, Qt::CaseInsensitive) == 0 &&
-                   ensimmäinen.ennen.compare(sarakkeet_[i]->ennen, Qt::CaseInsensitive) == 0;
+            return samat(ensimmäinen.taulu, sarakkeet_[i]->taulu) && samat(ensimmäinen.ennen, sarakkeet_[i]->ennen);
         });
         if (sama == ryhmät.end())
             ryhmät.append(QList<int>{i});
@@ -170,10 +258,9 @@ void Vientisummat::laske(Raporttiajo& ajo)
         if (!yhteinen.ennen.isEmpty())
             sql += QStringLiteral(" where (") + yhteinen.ennen + u')';
         sql += QStringLiteral(" group by ") + yhteinen.taulu + QStringLiteral(".tilinro");
-        std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql);
+    std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql);
         for (; !rivit->eof(); rivit->moveNext()) {
-            QList<Currency>& summat = tileittäin_[KenttäArvo(Raporttiajo::sarake(*rivit, 0)).toString()];
-            summat.resize(sarakkeet_.size());
+            QList<Currency>& summat = tilin(Raporttiajo::sarake(*rivit, 0));
             for (qsizetype k = 0; k < ryhmä.size(); ++k)
                 summat[ryhmä[k]] = RahaArvo(Raporttiajo::sarake(*rivit, int(k + 1)));
         }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -48,6 +49,28 @@ public:
     Currency summa(const QString& tilinro, int sarake) const;
 
 private:
+    // A condition "Format(<expression>,'<mask>')='<digits>'", as a period selection writes a month
+    // or a year: columns of the same sums that differ only in its value take one pass grouped by
+    // the account and the expression, so the expression is worked out once an entry.
+    struct Avainehto {
+        QString avain;
+        QString arvo;
+    };
+    static std::optional<Avainehto> avainehto(const QString& ehto);
+    // One such pass: its columns with their values, and the columns of the same sums without
+    // conditions of their own, which add every value.
+    struct Avainajo {
+        QString avain;
+        QList<int> sarakkeet;
+        QStringList arvot;
+        QList<int> kokonaiset;
+    };
+    void avaimin(Raporttiajo& ajo, const Avainajo& a);
+    // The other columns: a pass per table and entry selection, each column's own conditions inside
+    // its sum.
+    void ehdoinLaske(Raporttiajo& ajo, const QList<int>& sarakkeet);
+    QList<Currency>& tilin(const QVariant& tilinro);
+
     QList<std::optional<Vientisarake>> sarakkeet_;
     QHash<QString, QList<Currency>> tileittäin_;
 };

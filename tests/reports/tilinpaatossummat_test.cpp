@@ -65,7 +65,11 @@ TEST_F(Vientisummalaskelma, GroupedColumnsGiveTheFiguresOfTheirSubQueries)
 {
     // Each column beside the same sub-query behind "0+", which the grouped pass does not take.
     const QString alku = "(select sum(vienti.vienti_euro) from vienti where Viennin_tyyppi=0 and vienti.tilinro=tilit.tilinro";
+    // The months and the year of a period selection, the whole year, conditions of other kinds.
     const QStringList ehdot{
+        " and (Format(Vienti.pvm,'yyyymm')='201103')",
+        " and Format(Vienti.pvm,'yyyymm')='201106'",
+        " and Format(Vienti.pvm,'yyyy')='2011'",
         "",
         " and Vienti.pvm Between #03/01/2011# And #06/30/2011#",
         " and (Vienti.Vienti_euro>0 or Vienti.Tositenumero=2)",
@@ -83,7 +87,7 @@ TEST_F(Vientisummalaskelma, GroupedColumnsGiveTheFiguresOfTheirSubQueries)
     }
     // The SQL window is given the query that computes the columns itself.
     laske(2, pyyntö(lausekkeet, {}));
-    EXPECT_TRUE(ViimeisinSqlKysely.contains(lausekkeet[1] + " as summa1")) << ViimeisinSqlKysely.toStdString();
+    EXPECT_TRUE(ViimeisinSqlKysely.contains(lausekkeet[4] + " as summa4")) << ViimeisinSqlKysely.toStdString();
 }
 
 }  // namespace
