@@ -135,7 +135,7 @@ void Laskenta::aja()
     a_.liikevaihto = QList<Currency>(a_.sarakkeita);
     if (annettuKysely_.isEmpty()) {
         vientisummat_.emplace(lausekkeet_);
-        vientisummat_->laske(ajo_);
+        vientisummat_->laske();
     }
     // The SQL window keeps the query that computes every column itself.
     ViimeisinSqlKysely = kysely(true);

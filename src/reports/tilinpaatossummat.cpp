@@ -4,6 +4,8 @@
 #include "reports/tilinpaatossummat.h"
 
 #include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
@@ -158,7 +160,7 @@ bool Vientisummat::tyhjä() const
     return std::none_of(sarakkeet_.cbegin(), sarakkeet_.cend(), [](const auto& s) { return s.has_value(); });
 }
 
-void Vientisummat::laske(Raporttiajo& ajo)
+void Vientisummat::laske()
 {
     const auto samaSumma = [this](int a, int b) {
         const Vientisarake& x = *sarakkeet_[a];
@@ -196,9 +198,20 @@ void Vientisummat::laske(Raporttiajo& ajo)
             sama->kokonaiset << i;
     }
     for (const Avainajo& a : avainajot)
-        avaimin(ajo, a);
+        avaimin(a);
     std::sort(ehdoin.begin(), ehdoin.end());
-    ehdoinLaske(ajo, ehdoin);
+    ehdoinLaske(ehdoin);
+}
+
+std::unique_ptr<jet::Recordset> Vientisummat::avaa(const QString& sql, const QList<int>& sarakkeet)
+{
+    std::unique_ptr<jet::Recordset> rivit =
+        Tietokanta ? Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset) : nullptr;
+    if (!rivit) {
+        for (int i : sarakkeet)
+            sarakkeet_[i].reset();
+    }
+    return rivit;
 }
 
 QList<Currency>& Vientisummat::tilin(const QVariant& tilinro)
@@ -208,7 +221,7 @@ QList<Currency>& Vientisummat::tilin(const QVariant& tilinro)
     return summat;
 }
 
-void Vientisummat::avaimin(Raporttiajo& ajo, const Avainajo& a)
+void Vientisummat::avaimin(const Avainajo& a)
 {
     const Vientisarake& s = *sarakkeet_[a.sarakkeet.first()];
     QString sql = QStringLiteral("Select ") + s.taulu + QStringLiteral(".tilinro as Tilinro,") + a.avain +
@@ -216,7 +229,9 @@ void Vientisummat::avaimin(Raporttiajo& ajo, const Avainajo& a)
     if (!s.ennen.isEmpty())
         sql += QStringLiteral(" where (") + s.ennen + u')';
     sql += QStringLiteral(" group by ") + s.taulu + QStringLiteral(".tilinro,") + a.avain;
-    std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql);
+    std::unique_ptr<jet::Recordset> rivit = avaa(sql, a.sarakkeet + a.kokonaiset);
+    if (!rivit)
+        return;
     for (; !rivit->eof(); rivit->moveNext()) {
         QList<Currency>& summat = tilin(Raporttiajo::sarake(*rivit, 0));
         const QString avain = KenttäArvo(Raporttiajo::sarake(*rivit, 1)).toString();
@@ -230,7 +245,7 @@ void Vientisummat::avaimin(Raporttiajo& ajo, const Avainajo& a)
     }
 }
 
-void Vientisummat::ehdoinLaske(Raporttiajo& ajo, const QList<int>& sarakkeet)
+void Vientisummat::ehdoinLaske(const QList<int>& sarakkeet)
 {
     // The columns by their table and entry selection, each group one pass.
     QList<QList<int>> ryhmät;
@@ -249,16 +264,18 @@ void Vientisummat::ehdoinLaske(Raporttiajo& ajo, const QList<int>& sarakkeet)
         QString sql = QStringLiteral("Select ") + yhteinen.taulu + QStringLiteral(".tilinro as Tilinro");
         for (int i : ryhmä) {
             const Vientisarake& s = *sarakkeet_[i];
-            const QString summattava = s.jälkeen.isEmpty()
-                                           ? s.summattava
-                                           : QStringLiteral("IIf((") + s.jälkeen + QStringLiteral("),") + s.summattava + QStringLiteral(",Null)");
+            const QString summattava =
+                s.jälkeen.isEmpty() ? s.summattava
+                                    : QStringLiteral("IIf((") + s.jälkeen + QStringLiteral("),") + s.summattava + QStringLiteral(",Null)");
             sql += QStringLiteral(",Sum(") + summattava + QStringLiteral(") as Summa") + QString::number(i);
         }
         sql += QStringLiteral(" from ") + yhteinen.taulu;
         if (!yhteinen.ennen.isEmpty())
             sql += QStringLiteral(" where (") + yhteinen.ennen + u')';
         sql += QStringLiteral(" group by ") + yhteinen.taulu + QStringLiteral(".tilinro");
-    std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql);
+        std::unique_ptr<jet::Recordset> rivit = avaa(sql, ryhmä);
+        if (!rivit)
+            continue;
         for (; !rivit->eof(); rivit->moveNext()) {
             QList<Currency>& summat = tilin(Raporttiajo::sarake(*rivit, 0));
             for (qsizetype k = 0; k < ryhmä.size(); ++k)

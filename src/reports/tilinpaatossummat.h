@@ -13,11 +13,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace zelvo {
 
-class Raporttiajo;
+namespace jet {
+class Recordset;
+}
 
 // A column "(select sum(<summattava>) from <taulu> where <ennen> and <taulu>.tilinro=tilit.tilinro
 // <jälkeen>)" taken apart; the account's term may stand anywhere among the conditions joined by
@@ -43,8 +46,9 @@ public:
 
     bool laskee(int sarake) const { return sarake < sarakkeet_.size() && sarakkeet_[sarake].has_value(); }
     bool tyhjä() const;
-    // Runs the grouped queries through the report's frame.
-    void laske(Raporttiajo& ajo);
+    // Runs the grouped queries. A pass the database refuses (a condition naming a field of the
+    // chart without its table, say) leaves its columns to the chart's query.
+    void laske();
     // The column's sum of the account; an account without entries is 0.
     Currency summa(const QString& tilinro, int sarake) const;
 
@@ -65,10 +69,12 @@ private:
         QStringList arvot;
         QList<int> kokonaiset;
     };
-    void avaimin(Raporttiajo& ajo, const Avainajo& a);
+    void avaimin(const Avainajo& a);
     // The other columns: a pass per table and entry selection, each column's own conditions inside
     // its sum.
-    void ehdoinLaske(Raporttiajo& ajo, const QList<int>& sarakkeet);
+    void ehdoinLaske(const QList<int>& sarakkeet);
+    // The pass's rows, or none after its columns were handed back.
+    std::unique_ptr<jet::Recordset> avaa(const QString& sql, const QList<int>& sarakkeet);
     QList<Currency>& tilin(const QVariant& tilinro);
 
     QList<std::optional<Vientisarake>> sarakkeet_;

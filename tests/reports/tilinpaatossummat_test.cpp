@@ -74,6 +74,9 @@ TEST_F(Vientisummalaskelma, GroupedColumnsGiveTheFiguresOfTheirSubQueries)
         " and Vienti.pvm Between #03/01/2011# And #06/30/2011#",
         " and (Vienti.Vienti_euro>0 or Vienti.Tositenumero=2)",
         " and Vientiselitys like '*)*'",
+        // a field of the chart without its table: the grouped pass is refused, the chart's query
+        // computes the column
+        " and Tilin_nimi like 'M*'",
     };
     QStringList lausekkeet, vertailu;
     for (const QString& ehto : ehdot) {
