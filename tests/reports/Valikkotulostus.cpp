@@ -3,11 +3,11 @@
 #include "app/ohjelma.h"
 #include "app/paavalikot.h"
 #include "app/tilihaut.h"
-#include "forms/selausnappaimet_pyynto.h"
-#include "lists/tktulostus.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
+#include "reports/KpTulRajausForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ void Valikkotulostus::aineisto()
 
 void Valikkotulostus::TearDown()
 {
-    TulostusEsiasetukset.clear();
+    valitsija.stop();
     TulostustiedostoNimi.clear();
     if (ikkuna && ikkuna->isLoaded())
         ikkuna->Unload();
@@ -53,15 +53,37 @@ void Valikkotulostus::TearDown()
     Raporttitesti::TearDown();
 }
 
-std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int kohta, const QString& kriteerit)
+void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int laite, const QString& kausi)
+{
+    valitsija.disconnect();
+    valitsija.setInterval(0);
+    QObject::connect(&valitsija, &QTimer::timeout, [this, laite, kausi] {
+        auto& rajaus = ui::forms().instance<KpTulRajausForm>();
+        if (!rajaus.isLoaded() || !rajaus.Visible())
+            return;
+        valitsija.stop();
+        if (!kausi.isEmpty()) {
+            ui::Control& kaudet = *rajaus.control(QStringLiteral("AikavalintaCombo"), 0);
+            int kohta = 0;
+            while (kohta < kaudet.ListCount() && kaudet.List(kohta) != kausi)
+                ++kohta;
+            ASSERT_LT(kohta, kaudet.ListCount()) << kausi.toStdString();
+            kaudet.setListIndex(kohta);
+        }
+        rajaus.control(QStringLiteral("Tulostusvalinta"), laite)->Click();
+        rajaus.control(QStringLiteral("Ok"))->Click();
+    });
+    valitsija.start();
+    ikkuna->menu(valikko, kohta)->trigger();
+    EXPECT_FALSE(valitsija.isActive()) << "the selection window did not show";
+    valitsija.stop();
+}
+
+std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int kohta, const QString& kausi)
 {
     const QString pdf = QDir(yritys.kansio()).filePath(valikko + QString::number(kohta) + QStringLiteral(".pdf"));
-    TulostusEsiasetukset.clear();
-    ToimintopyyntöAseta(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("TulostuskriteeritAuto"), kriteerit);
-    ToimintopyyntöAseta(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("Tulostusvalinta"), QStringLiteral("2"));
-    ToimintopyyntöAseta(TulostusEsiasetukset, QStringLiteral("Tulostus"), QStringLiteral("EiTulRajausformShow"), QStringLiteral("1"));
-    TulostustiedostoNimi = pdf;
-    ikkuna->menu(valikko, kohta)->trigger();
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    valikostaTulosta(valikko, kohta, 2, kausi);
     EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
     return pdfTeksti(pdf);
 }
@@ -84,6 +106,18 @@ QStringList Valikkotulostus::rivi(const QString& teksti, const QString& alku)
             return r.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")));
     }
     return {};
+}
+
+QStringList Valikkotulostus::summat(const QString& teksti, const QString& alku)
+{
+    static const QRegularExpression merkit(QStringLiteral("\\s*\\*+$"));
+    QStringList summat;
+    for (QString sana : rivi(teksti, alku).mid(1)) {
+        sana.remove(merkit);
+        if (!sana.isEmpty())
+            summat << sana;
+    }
+    return summat;
 }
 
 }  // namespace zelvo::test
