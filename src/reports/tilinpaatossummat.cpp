@@ -155,11 +155,6 @@ Vientisummat::Vientisummat(const QStringList& lausekkeet)
     }
 }
 
-bool Vientisummat::tyhjä() const
-{
-    return std::none_of(sarakkeet_.cbegin(), sarakkeet_.cend(), [](const auto& s) { return s.has_value(); });
-}
-
 void Vientisummat::laske()
 {
     const auto samaSumma = [this](int a, int b) {

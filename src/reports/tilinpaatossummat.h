@@ -45,7 +45,6 @@ public:
     explicit Vientisummat(const QStringList& lausekkeet);
 
     bool laskee(int sarake) const { return sarake < sarakkeet_.size() && sarakkeet_[sarake].has_value(); }
-    bool tyhjä() const;
     // Runs the grouped queries. A pass the database refuses (a condition naming a field of the
     // chart without its table, say) leaves its columns to the chart's query.
     void laske();

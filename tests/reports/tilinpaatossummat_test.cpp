@@ -56,7 +56,7 @@ TEST(Vientisarake, OtherFormsAreLeftToTheChartsQuery)
     const QString summa = "(select sum(vienti_euro) from vienti where vienti.tilinro=tilit.tilinro)";
     EXPECT_TRUE(Vientisummat({summa, "Vuosisaldo_euro"}).laskee(0));
     EXPECT_FALSE(Vientisummat({summa, "Vuosisaldo_euro"}).laskee(1));
-    EXPECT_TRUE(Vientisummat({summa, " iif(Summa0 is null,0,Summa0) "}).tyhjä());
+    EXPECT_FALSE(Vientisummat({summa, " iif(Summa0 is null,0,Summa0) "}).laskee(0));
 }
 
 class Vientisummalaskelma : public Tilinpaatostesti {};
