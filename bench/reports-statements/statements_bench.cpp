@@ -220,11 +220,31 @@ int main(int argc, char** argv)
     ToimintopyyntöAseta(sana, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), QStringLiteral("tuloslaskelma_kk"));
     SovellusToiminto(sana);
     RaportitAsenna();
-    const double kuukausittain = bestOf([&] { QString teksti = kuukaudet; TuloslaskelmaTaseTulosta(teksti, 0, 3); });
+    QString kuukausirivit;
+    const double kuukausittain = bestOf([&] { kuukausirivit = kuukaudet; TuloslaskelmaTaseTulosta(kuukausirivit, 0, 3); });
+    // Each account's months add up to its total column, which is the raw sum of its entries (the
+    // income statement turns the signs).
+    int kuukausieroja = 0, kuukausitilejä = 0;
+    for (const QString& rivi : kuukausirivit.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList kentät = rivi.split(u'\t');
+        if (kentät.value(0) != u"T" || kentät.value(1).isEmpty() || kentät.size() < 6)
+            continue;
+        const QStringList summat = kentät.mid(3, kentät.size() - 5);  // the line ends in two TABs
+        long long kuukausista = 0;
+        for (qsizetype i = 0; i + 1 < summat.size(); ++i)
+            kuukausista += std::llround(summat[i].toDouble() * 100);
+        const long long yhteensä = std::llround(summat.last().toDouble() * 100);
+        kuukausieroja += kuukausista != yhteensä || -yhteensä != raaka.value(kentät[1]) ? 1 : 0;
+        ++kuukausitilejä;
+    }
+    std::printf("monthly income statement: %d accounts, %d differ from their months or raw SQLite\n", kuukausitilejä,
+                kuukausieroja);
+    ok = kuukausieroja == 0 && kuukausitilejä > 0 && ok;
+    // (The dates are day numbers from 30.12.1899: strftime takes Julian days.)
     const double kuukausiryhmät = bestOf([&] {
-        return !suoraan(raw, "SELECT v.Tilinro || strftime('%m', v.Pvm), sum(v.Vienti_euro) FROM Vienti v JOIN Tilit t ON "
-                             "t.Tilinro = v.Tilinro WHERE v.Viennin_tyyppi = 0 AND t.Tilinrolajittelu > 2999 GROUP BY "
-                             "v.Tilinro, strftime('%m', v.Pvm)").isEmpty();
+        return !suoraan(raw, "SELECT v.Tilinro || strftime('%m', v.Pvm + 2415018.5), sum(v.Vienti_euro) FROM Vienti v "
+                             "JOIN Tilit t ON t.Tilinro = v.Tilinro WHERE v.Viennin_tyyppi = 0 AND t.Tilinrolajittelu > 2999 "
+                             "GROUP BY v.Tilinro, strftime('%m', v.Pvm + 2415018.5)").isEmpty();
     }, ok);
     const double hledgerKk = bench::ledgerToolSeconds(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("balance"),
                                                                   QStringLiteral("-M")});

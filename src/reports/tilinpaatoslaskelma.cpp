@@ -10,6 +10,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
+#include "forms/kyselyform.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/selausnappaimet_pyynto.h"
@@ -19,6 +20,7 @@
 #include "reports/raporttikehys.h"
 #include "reports/tilinpaatosasettelu.h"
 #include "reports/tilinpaatosruudukko.h"
+#include "reports/tilinpaatossummat.h"
 
 #include <cmath>
 
@@ -80,7 +82,9 @@ private:
     bool paikatTarkasta();
     void lausekkeet();
     void kaudentulos(int sarake);
-    QString kysely() const;
+    // The chart's query; the columns that the entry sums compute are left out of it unless
+    // `kaikki`.
+    QString kysely(bool kaikki) const;
     bool rivitLue(jet::Recordset& tilit);
     void tulosrivi(double lajittelu);
     void nollaryhmätPoista();
@@ -100,6 +104,7 @@ private:
     QString annettuKysely_;
     QList<Currency> kaudentulos_;
     QList<Tilirivi> rivit_;
+    std::optional<Vientisummat> vientisummat_;
 };
 
 void Laskenta::aja()
@@ -128,7 +133,13 @@ void Laskenta::aja()
             kaudentulos(i);
     }
     a_.liikevaihto = QList<Currency>(a_.sarakkeita);
-    std::unique_ptr<jet::Recordset> tilit = ajo_.kysely(kysely());
+    if (annettuKysely_.isEmpty()) {
+        vientisummat_.emplace(lausekkeet_);
+        vientisummat_->laske();
+    }
+    // The SQL window keeps the query that computes every column itself.
+    ViimeisinSqlKysely = kysely(true);
+    std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(kysely(false));
     if (!eteneminen(12))
         return;
     if (tilit->eof()) {
@@ -234,15 +245,17 @@ void Laskenta::kaudentulos(int i)
     kaudentulos_ << (summa->eof() ? Currency() : rahaksi(Raporttiajo::sarake(*summa, 0)));
 }
 
-QString Laskenta::kysely() const
+QString Laskenta::kysely(bool kaikki) const
 {
     if (!annettuKysely_.isEmpty())
         return annettuKysely_;
     QString sql = QStringLiteral("Select Tilit.Tyyppi,Tilit.Tilinro,Tilit.Tilin_nimi,Tilit.Tilin_nimi_2,"
                                  "Tilit.Tilinrolajittelu,Tilit.Laskennallinen_tili,Tilit.Raporttikoodi1,"
                                  "Viralliseen_tulostukseen");
-    for (int i = 0; i < a_.sarakkeita; ++i)
-        sql += u',' + lausekkeet_[i] + QStringLiteral(" as summa") + QString::number(i);
+    for (int i = 0; i < a_.sarakkeita; ++i) {
+        if (kaikki || !vientisummat_ || !vientisummat_->laskee(i))
+            sql += u',' + lausekkeet_[i] + QStringLiteral(" as summa") + QString::number(i);
+    }
     sql += QStringLiteral(" from tilit ");
     if (a_.laji == 0)
         sql += QStringLiteral(" where Tilinrolajittelu>") + LukuPisteellä(VoitonPaikat[2]);
@@ -281,7 +294,8 @@ bool Laskenta::rivitLue(jet::Recordset& tilit)
     const int laskennallinen = tilit.fieldIndex(QStringLiteral("Laskennallinen_tili"));
     QList<int> summat;
     for (int i = 0; i < a_.sarakkeita; ++i)
-        summat << Raporttiajo::sarakeNro(tilit, QStringLiteral("Summa") + QString::number(i));
+        summat << (vientisummat_ && vientisummat_->laskee(i) ? -1
+                                                              : Raporttiajo::sarakeNro(tilit, QStringLiteral("Summa") + QString::number(i)));
     for (qint64 k = 1; !tilit.eof(); ++k, tilit.moveNext()) {
         const double tilinTyyppi = ArvoLukuna(Raporttiajo::sarake(tilit, tyyppi));
         const double järjestys = ArvoLukuna(Raporttiajo::sarake(tilit, lajittelu));
@@ -295,7 +309,8 @@ bool Laskenta::rivitLue(jet::Recordset& tilit)
                         : KenttäArvo(Raporttiajo::sarake(tilit, nimi)).toString();
         bool nollia = true;
         for (int i = 0; i < a_.sarakkeita; ++i) {
-            Currency summa = rahaksi(Raporttiajo::sarake(tilit, summat[i]));
+            Currency summa = summat[i] < 0 ? vientisummat_->summa(rivi.tilinro, i)
+                                           : rahaksi(Raporttiajo::sarake(tilit, summat[i]));
             if (a_.laji == 0) {
                 summa = -summa;
                 if (järjestys <= VoitonPaikat[3])

@@ -41,7 +41,7 @@ QStringList summat(const QStringList& rivit, const QString& alku)
 
 }  // namespace
 
-QString Tilinpaatostesti::pyyntö(const QStringList& lausekkeet, const QStringList& otsikot)
+QString LaskelmanPyyntö(const QStringList& lausekkeet, const QStringList& otsikot)
 {
     QString teksti;
     ToimintopyyntöAseta(teksti, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintalkm"),
@@ -55,7 +55,7 @@ QString Tilinpaatostesti::pyyntö(const QStringList& lausekkeet, const QStringLi
     return teksti;
 }
 
-QStringList Tilinpaatostesti::laske(int laji, QString pyyntö)
+QStringList LaskelmaLaske(int laji, QString pyyntö)
 {
     TuloslaskelmaTaseTulosta(pyyntö, int16_t(laji), 3);
     QStringList rivit;
@@ -76,9 +76,9 @@ QStringList Tilinpaatostesti::tulostaLaji(int laji, const QString& pyyntö)
     return rivit;
 }
 
-void Tilinpaatostesti::tarkastaTäsmäävyys()
+void LaskelmienTäsmäävyysTarkasta(const Suorakysely& rivit)
 {
-    const QStringList luettelo = laske(2, pyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
+    const QStringList luettelo = LaskelmaLaske(2, LaskelmanPyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
     QHash<QString, qint64> luettelosta;
     for (const QString& rivi : luettelo) {
         const QStringList kentät = rivi.split(u'|');
@@ -86,7 +86,7 @@ void Tilinpaatostesti::tarkastaTäsmäävyys()
             luettelosta.insert(kentät[1], sentit(kentät.value(3)));
     }
     qint64 kaikki = 0;
-    const QList<QVariantList> tilit = yritys.rivit(QStringLiteral(
+    const QList<QVariantList> tilit = rivit(QStringLiteral(
         "SELECT Tilinro, coalesce(Vuosisaldo_euro, 0), coalesce(Alkusaldo_euro, 0) + coalesce((SELECT sum(Vienti_euro) "
         "FROM Vienti v WHERE v.Tilinro = t.Tilinro AND Viennin_tyyppi = 0 AND v.Tositenumero > 0), 0) FROM Tilit t "
         "WHERE Tyyppi = -1"));
@@ -105,16 +105,16 @@ void Tilinpaatostesti::tarkastaTäsmäävyys()
     Currency tulos;
     TilikaudenTulosLaske(lauseke, otsikko, &tulos);
     const qint64 tuloksenSentit = tulos.units() / 100;
-    const QStringList tuloslaskelma = laske(0, pyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
+    const QStringList tuloslaskelma = LaskelmaLaske(0, LaskelmanPyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
     EXPECT_EQ(sentit(summat(tuloslaskelma, QStringLiteral("-1||TILIKAUDEN")).value(0)), -tuloksenSentit);
-    const QStringList tase = laske(1, pyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
+    const QStringList tase = LaskelmaLaske(1, LaskelmanPyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
     EXPECT_EQ(sentit(summat(tase, QStringLiteral("T||Tilikauden")).value(0)), tuloksenSentit);
     EXPECT_EQ(sentit(summat(tase, QStringLiteral("-1||VASTAAVAA yhteensä")).value(0)),
               -sentit(summat(tase, QStringLiteral("-1||VASTATTAVAA YHTEENSÄ")).value(0)));
     EXPECT_TRUE(tase.filter(QStringLiteral("Tase eroittaa")).isEmpty());
 }
 
-QString Tilinpaatostesti::dispatcherinPyyntö(const QString& tulostusnimi)
+QString LaskelmanDispatcherinPyyntö(const QString& tulostusnimi)
 {
     QString saatu;
     PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"),
@@ -128,10 +128,10 @@ QString Tilinpaatostesti::dispatcherinPyyntö(const QString& tulostusnimi)
     return saatu;
 }
 
-void Tilinpaatostesti::tarkastaKuukausiJaMuutos()
+void KuukausiJaMuutosTarkasta()
 {
-    const QStringList vuosi = laske(0, pyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
-    const QStringList kuukaudet = laske(0, dispatcherinPyyntö(QStringLiteral("tuloslaskelma_kk")));
+    const QStringList vuosi = LaskelmaLaske(0, LaskelmanPyyntö({QStringLiteral("Vuosisaldo_euro")}, {}));
+    const QStringList kuukaudet = LaskelmaLaske(0, LaskelmanDispatcherinPyyntö(QStringLiteral("tuloslaskelma_kk")));
     ASSERT_GT(summat(kuukaudet, QStringLiteral("-9")).size(), 2);
     // The fixed totals by their order (their captions follow the signs of the columns), the
     // accounts by their numbers.
@@ -155,7 +155,7 @@ void Tilinpaatostesti::tarkastaKuukausiJaMuutos()
     EXPECT_EQ(summia, vuodenSummat.size());
     EXPECT_GT(tarkastettuja, 5);
 
-    const QStringList muutos = laske(1, dispatcherinPyyntö(QStringLiteral("tase_muutos")));
+    const QStringList muutos = LaskelmaLaske(1, LaskelmanDispatcherinPyyntö(QStringLiteral("tase_muutos")));
     tarkastettuja = 0;
     for (const QString& rivi : muutos) {
         const QStringList kentät = rivi.split(u'|');

@@ -1,0 +1,123 @@
+#include "Valikkotulostus.h"
+
+#include "app/ohjelma.h"
+#include "app/paavalikot.h"
+#include "app/tilihaut.h"
+#include "printing/tulostustyo.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MenuItem.h"
+#include "reports/KpTulRajausForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace zelvo::test {
+
+namespace {
+
+class Valikkoikkuna : public ui::Form {
+public:
+    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
+    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
+
+protected:
+    void build() override { PäävalikotLomakkeelle(*this); }
+};
+
+}  // namespace
+
+void Valikkotulostus::aineisto()
+{
+    yritys.lisääLaskelmatilikartta();
+    yritys.lisääRaporttivuosi();
+    ViimeinenTilitLue();
+    OhjelmaAsenna();
+    const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
+    for (const QString& nimi : listat.entryList({QStringLiteral("*.Lis")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(listat.filePath(nimi), QDir(yritys.kansio()).filePath(nimi)));
+    ikkuna = std::make_unique<Valikkoikkuna>();
+    ikkuna->Load();
+}
+
+void Valikkotulostus::TearDown()
+{
+    valitsija.stop();
+    TulostustiedostoNimi.clear();
+    if (ikkuna && ikkuna->isLoaded())
+        ikkuna->Unload();
+    ikkuna.reset();
+    Raporttitesti::TearDown();
+}
+
+void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int laite, const QString& kausi)
+{
+    valitsija.disconnect();
+    valitsija.setInterval(0);
+    QObject::connect(&valitsija, &QTimer::timeout, [this, laite, kausi] {
+        auto& rajaus = ui::forms().instance<KpTulRajausForm>();
+        if (!rajaus.isLoaded() || !rajaus.Visible())
+            return;
+        valitsija.stop();
+        if (!kausi.isEmpty()) {
+            ui::Control& kaudet = *rajaus.control(QStringLiteral("AikavalintaCombo"), 0);
+            int kohta = 0;
+            while (kohta < kaudet.ListCount() && kaudet.List(kohta) != kausi)
+                ++kohta;
+            ASSERT_LT(kohta, kaudet.ListCount()) << kausi.toStdString();
+            kaudet.setListIndex(kohta);
+        }
+        rajaus.control(QStringLiteral("Tulostusvalinta"), laite)->Click();
+        rajaus.control(QStringLiteral("Ok"))->Click();
+    });
+    valitsija.start();
+    ikkuna->menu(valikko, kohta)->trigger();
+    EXPECT_FALSE(valitsija.isActive()) << "the selection window did not show";
+    valitsija.stop();
+}
+
+std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int kohta, const QString& kausi)
+{
+    const QString pdf = QDir(yritys.kansio()).filePath(valikko + QString::number(kohta) + QStringLiteral(".pdf"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    valikostaTulosta(valikko, kohta, 2, kausi);
+    EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
+    return pdfTeksti(pdf);
+}
+
+std::optional<QString> Valikkotulostus::pdfTeksti(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty() || !QFile::exists(pdf))
+        return std::nullopt;
+    QProcess lukija;
+    lukija.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(lukija.waitForFinished(30000));
+    return QString::fromUtf8(lukija.readAllStandardOutput());
+}
+
+QStringList Valikkotulostus::rivi(const QString& teksti, const QString& alku)
+{
+    for (const QString& r : teksti.split(u'\n')) {
+        if (r.trimmed().startsWith(alku))
+            return r.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")));
+    }
+    return {};
+}
+
+QStringList Valikkotulostus::summat(const QString& teksti, const QString& alku)
+{
+    static const QRegularExpression merkit(QStringLiteral("\\s*\\*+$"));
+    QStringList summat;
+    for (QString sana : rivi(teksti, alku).mid(1)) {
+        sana.remove(merkit);
+        if (!sana.isEmpty())
+            summat << sana;
+    }
+    return summat;
+}
+
+}  // namespace zelvo::test

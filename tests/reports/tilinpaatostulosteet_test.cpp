@@ -1,0 +1,128 @@
+// The income statements, the balance sheets and the balance list of the test company's year from
+// the print menu: into PDF files read back with pdftotext, and into the preview and saved from it.
+
+#include "Tilinpaatostesti.h"
+#include "Valikkotulostus.h"
+
+#include "core/kysymykset.h"
+#include "core/luvut.h"
+#include "core/luvut_perusmuoto.h"
+#include "forms/popupvalikko.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MenuItem.h"
+#include "printing/TulRuutu.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zelvo {
+namespace {
+
+// The computed line's amounts as the print shows them.
+QStringList rahana(const QStringList& rivit, const QString& alku)
+{
+    for (const QString& rivi : rivit) {
+        if (rivi.startsWith(alku)) {
+            QStringList summat;
+            for (const QString& summa : rivi.split(u'|').mid(3))
+                summat << RahaTekstiksi(LukuAlusta(summa));
+            return summat;
+        }
+    }
+    return {};
+}
+
+class Tilinpaatostulosteet : public test::Valikkotulostus {};
+
+TEST_F(Tilinpaatostulosteet, TheIncomeStatementsOfTheYearAndByMonth)
+{
+    const std::optional<QString> vuosi = tulostaPdf("Tuloslaskelmatulostukset", 0, "Vuosisaldo_euro");
+    if (!vuosi)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList laskettu = test::LaskelmaLaske(0, test::LaskelmanPyyntö({"Vuosisaldo_euro"}, {}));
+    EXPECT_TRUE(vuosi->contains("Tuloslaskelma")) << vuosi->toStdString();
+    for (const QString& tili : {QStringLiteral("3000"), QStringLiteral("5010"), QStringLiteral("6820")})
+        EXPECT_EQ(summat(*vuosi, tili), rahana(laskettu, "T|" + tili + "|")) << vuosi->toStdString();
+    EXPECT_EQ(summat(*vuosi, "TILIKAUDEN VOITTO"), rahana(laskettu, "-1||TILIKAUDEN VOITTO"));
+
+    const std::optional<QString> kuukaudet = tulostaPdf("Tuloslaskelmatulostukset", 1);
+    ASSERT_TRUE(kuukaudet);
+    EXPECT_TRUE(kuukaudet->contains("Tuloslaskelma kuukausittain")) << kuukaudet->toStdString();
+    const QStringList kk = test::LaskelmaLaske(0, test::LaskelmanDispatcherinPyyntö("tuloslaskelma_kk"));
+    for (const QString& tili : {QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("6810")}) {
+        const QStringList odotetut = rahana(kk, "T|" + tili + "|");
+        ASSERT_GT(odotetut.size(), 2) << tili.toStdString();
+        EXPECT_EQ(summat(*kuukaudet, tili), odotetut) << kuukaudet->toStdString();
+        EXPECT_EQ(odotetut.last(), rahana(laskettu, "T|" + tili + "|").value(0)) << "the total column is the year's";
+    }
+    EXPECT_EQ(summat(*kuukaudet, "LIIKEVAIHTO"), rahana(kk, "-1||LIIKEVAIHTO"));
+}
+
+TEST_F(Tilinpaatostulosteet, TheBalanceSheetsAndTheBalanceList)
+{
+    const std::optional<QString> tase = tulostaPdf("Tuloslaskelmatulostukset", 21, "Vuosisaldo_euro");
+    if (!tase)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList laskettu = test::LaskelmaLaske(1, test::LaskelmanPyyntö({"Vuosisaldo_euro"}, {}));
+    EXPECT_TRUE(tase->contains("Tase")) << tase->toStdString();
+    EXPECT_EQ(summat(*tase, "VASTAAVAA yhteensä"), rahana(laskettu, "-1||VASTAAVAA yhteensä")) << tase->toStdString();
+    EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), rahana(laskettu, "-1||VASTATTAVAA YHTEENSÄ"));
+    EXPECT_EQ(summat(*tase, "Tilikauden voitto"), rahana(laskettu, "T||Tilikauden voitto"));
+    EXPECT_EQ(summat(*tase, "1910"), rahana(laskettu, "T|1910|"));
+    EXPECT_FALSE(tase->contains("Tase eroittaa"));
+
+    const std::optional<QString> muutos = tulostaPdf("Tuloslaskelmatulostukset", 22);
+    ASSERT_TRUE(muutos);
+    EXPECT_TRUE(muutos->contains("Tase ja muutos tilikaudella")) << muutos->toStdString();
+    const QStringList muutoksin = test::LaskelmaLaske(1, test::LaskelmanDispatcherinPyyntö("tase_muutos"));
+    ASSERT_EQ(rahana(muutoksin, "T|1910|").size(), 3);
+    EXPECT_EQ(summat(*muutos, "1910"), rahana(muutoksin, "T|1910|")) << muutos->toStdString();
+    EXPECT_EQ(summat(*muutos, "VASTAAVAA yhteensä"), rahana(muutoksin, "-1||VASTAAVAA yhteensä"));
+
+    const std::optional<QString> luettelo = tulostaPdf("Tulostukset3", 0, "Vuosisaldo_euro");
+    ASSERT_TRUE(luettelo);
+    EXPECT_TRUE(luettelo->contains("Saldoluettelo")) << luettelo->toStdString();
+    const QStringList saldot = test::LaskelmaLaske(2, test::LaskelmanPyyntö({"Vuosisaldo_euro"}, {}));
+    int tilejä = 0;
+    for (const QString& r : saldot) {
+        const QStringList kentät = r.split(u'|');
+        if (kentät[0] != u"T")
+            continue;
+        EXPECT_EQ(rivi(*luettelo, kentät[1]), QStringList({kentät[1] + u' ' + kentät[2], RahaTekstiksi(LukuAlusta(kentät[3]))}))
+            << luettelo->toStdString();
+        ++tilejä;
+    }
+    EXPECT_GT(tilejä, 5);
+}
+
+// As a user new to the program: each statement from the menu, OK in the selection window as it
+// stands (to the screen), the preview, and the whole print saved there as a PDF file under a
+// typed name.
+TEST_F(Tilinpaatostulosteet, BothStatementsArePreviewedAndSavedFromThePreview)
+{
+    struct Laskelma {
+        int kohta;
+        QString tiedosto;
+        QString viimeinen;
+    };
+    for (const Laskelma& l : {Laskelma{0, "tuloslaskelma", "TILIKAUDEN VOITTO"}, Laskelma{21, "tase", "VASTATTAVAA YHTEENSÄ"}}) {
+        valikostaTulosta("Tuloslaskelmatulostukset", l.kohta, 0);
+        TulRuutu& esikatselu = Esikatseluruutu();
+        ASSERT_TRUE(esikatselu.isLoaded()) << viestit().join(" / ").toStdString();
+        ASSERT_TRUE(esikatselu.VSPrinter().document());
+
+        const QString nimi = QDir(yritys.kansio()).filePath(l.tiedosto);
+        ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+        PopupKomento = "Tallenna koko tulostus PDF-muodossa";
+        esikatselu.PopupToimintoSuorita();
+        ASSERT_TRUE(QFile::exists(nimi + ".pdf")) << viestit().join(" / ").toStdString();
+        const std::optional<QString> teksti = pdfTeksti(nimi + ".pdf");
+        if (!teksti)
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_FALSE(rivi(*teksti, l.viimeinen).isEmpty()) << teksti->toStdString();
+        esikatselu.Unload();
+    }
+}
+
+}  // namespace
+}  // namespace zelvo
