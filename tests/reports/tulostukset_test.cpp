@@ -1,10 +1,8 @@
 // The five lists of the print menu on the test company's year, printed into PDF files through the
 // delivered definitions, the list engine and the dispatcher, read back with pdftotext.
 
-#include "Raporttitesti.h"
+#include "Valikkotulostus.h"
 
-#include "app/ohjelma.h"
-#include "app/paavalikot.h"
 #include "core/luvut.h"
 #include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
@@ -16,46 +14,22 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace zelvo {
 namespace {
 
-class Valikkoikkuna : public ui::Form {
-public:
-    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
-    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
-
+class Tulostukset : public test::Valikkotulostus {
 protected:
-    void build() override { PäävalikotLomakkeelle(*this); }
-};
-
-class Tulostukset : public test::Raporttitesti {
-protected:
-    void aineisto() override
-    {
-        yritys.lisääLaskelmatilikartta();
-        yritys.lisääRaporttivuosi();
-        OhjelmaAsenna();
-        for (const QString& nimi : QDir(ZELVO_LISTAT_KANSIO).entryList({"*.Lis"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(ZELVO_LISTAT_KANSIO).filePath(nimi), QDir(yritys.kansio()).filePath(nimi)));
-        ikkuna.Load();
-    }
     void TearDown() override
     {
         TulostusEsiasetukset.clear();
-        TulostustiedostoNimi.clear();
-        if (ikkuna.isLoaded())
-            ikkuna.Unload();
-        Raporttitesti::TearDown();
+        Valikkotulostus::TearDown();
     }
 
     // Prints the menu item into a PDF file without the selection dialog, with the selection
     // values given as field, from and to; the text of the file by pdftotext, or nothing when the
     // tool is missing.
-    std::optional<QString> tulostaPdf(const QString& valikko, int kohta, const QString& kriteerit)
+    std::optional<QString> tulostaPdfEhdoin(const QString& valikko, int kohta, const QString& kriteerit)
     {
         const QString pdf = QDir(yritys.kansio()).filePath(valikko + QString::number(kohta) + ".pdf");
         TulostusEsiasetukset.clear();
@@ -63,43 +37,27 @@ protected:
         ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "Tulostusvalinta", "2");
         ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "EiTulRajausformShow", "1");
         TulostustiedostoNimi = pdf;
-        ikkuna.menu(valikko, kohta)->trigger();
+        ikkuna->menu(valikko, kohta)->trigger();
         EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        if (pdftotext.isEmpty() || !QFile::exists(pdf))
-            return std::nullopt;
-        QProcess lukija;
-        lukija.start(pdftotext, {"-layout", pdf, "-"});
-        EXPECT_TRUE(lukija.waitForFinished(30000));
-        return QString::fromUtf8(lukija.readAllStandardOutput());
-    }
-    // The text's line that begins (after blanks) with the start, its words split at two or more
-    // blanks.
-    static QStringList rivi(const QString& teksti, const QString& alku)
-    {
-        for (const QString& r : teksti.split('\n'))
-            if (r.trimmed().startsWith(alku))
-                return r.trimmed().split(QRegularExpression(" {2,}"));
-        return {};
+        return pdfTeksti(pdf);
     }
     QString summa(const QString& ehto)
     {
         return RahaTekstiksi(yritys.rivit("SELECT coalesce(sum(Vienti_euro), 0) FROM Vienti WHERE " + ehto).value(0).value(0).toDouble());
     }
 
-    Valikkoikkuna ikkuna;
 };
 
 TEST_F(Tulostukset, TheChartOfAccountsAndTheAccountsWithoutACode)
 {
-    const std::optional<QString> tililuettelo = tulostaPdf("Tulostukset2", 0, "");
+    const std::optional<QString> tililuettelo = tulostaPdfEhdoin("Tulostukset2", 0, "");
     if (!tililuettelo)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(tililuettelo->contains("Tililuettelo"));
     EXPECT_EQ(rivi(*tililuettelo, "3000"), (QStringList{"3000", "Myynti", "20", "24", "2939", "301,302"}));
     EXPECT_FALSE(rivi(*tililuettelo, "1003").isEmpty());
 
-    const std::optional<QString> koodittomat = tulostaPdf("Verolomakkeet", 10, "");
+    const std::optional<QString> koodittomat = tulostaPdfEhdoin("Verolomakkeet", 10, "");
     ASSERT_TRUE(koodittomat);
     EXPECT_EQ(rivi(*koodittomat, "1910"), (QStringList{"1910", "Pankkitili", summa("Tilinro='1910'")}));
     EXPECT_TRUE(rivi(*koodittomat, "3000").isEmpty()) << "an account with a code";
@@ -108,7 +66,7 @@ TEST_F(Tulostukset, TheChartOfAccountsAndTheAccountsWithoutACode)
 
 TEST_F(Tulostukset, TheTaxFormCodesWithinTheTypedRange)
 {
-    const std::optional<QString> teksti = tulostaPdf("Verolomakkeet", 11, "Verolomakekoodit\r\n300\r\n340");
+    const std::optional<QString> teksti = tulostaPdfEhdoin("Verolomakkeet", 11, "Verolomakekoodit\r\n300\r\n340");
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_FALSE(teksti->contains("<tyhjä>")) << "a lower limit leaves out the accounts without a code";
@@ -120,7 +78,7 @@ TEST_F(Tulostukset, TheTaxFormCodesWithinTheTypedRange)
 
 TEST_F(Tulostukset, TheBalanceLedgerByPeriodAddsUpToTheEntries)
 {
-    const std::optional<QString> teksti = tulostaPdf("Tulostukset3", 1, "Vienti.Pvm\r\n010411\r\n300911");
+    const std::optional<QString> teksti = tulostaPdfEhdoin("Tulostukset3", 1, "Vienti.Pvm\r\n010411\r\n300911");
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";
     const QString ledger = "Saldoreskontratyyppi in (1,2,3,4)";
@@ -136,7 +94,7 @@ TEST_F(Tulostukset, TheBalanceLedgerByPeriodAddsUpToTheEntries)
 
 TEST_F(Tulostukset, TheOpenInvoicesAddUpToTheKeptSums)
 {
-    const std::optional<QString> teksti = tulostaPdf("Tulostukset3", 2, "KYSYMYS\r\nK\r\n");
+    const std::optional<QString> teksti = tulostaPdfEhdoin("Tulostukset3", 2, "KYSYMYS\r\nK\r\n");
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_FALSE(teksti->contains("Myyntilasku 1, Lasku 1")) << "a paid invoice";
@@ -155,7 +113,7 @@ TEST_F(Tulostukset, TheJournalAndTheLedgerOfTheYearGoToThePreviewAndBalance)
         TulostusEsiasetukset.clear();
         ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "TulostuskriteeritAuto", "");
         ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "EiTulRajausformShow", "1");
-        ikkuna.menu("Tulostukset1", kohta)->trigger();
+        ikkuna->menu("Tulostukset1", kohta)->trigger();
         QList<QStringList> rivit;
         for (const print::FlowBlock& lohko : TulostusPinta().document()->flow())
             if (const auto* taulukko = std::get_if<print::FlowTable>(&lohko))
