@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zelvo::ui {
 
@@ -571,15 +572,26 @@ void Form::tabOrderChanged()
 {
     if (!window_)
         return;
-    std::vector<Control*> ordered;
+    std::vector<Control*> all;
     for (const auto& control : controls_) {
-        if (control->widget() && control->widget()->focusPolicy() != Qt::NoFocus)
-            ordered.push_back(control.get());
+        if (control->widget())
+            all.push_back(control.get());
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
+    std::stable_sort(all.begin(), all.end(),
                      [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto takesFocus = [](const Control* control) { return control->widget()->focusPolicy() != Qt::NoFocus; };
+    std::vector<Control*> ordered;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(ordered), takesFocus);
     for (size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+    // A label's access key ("&Zoom:") moves the focus to the control after it in the tab order;
+    // the label shows its access key underlined instead of a bare "&".
+    for (auto at = all.begin(); at != all.end(); ++at) {
+        if (auto* label = (*at)->widgetAs<QLabel>()) {
+            const auto next = std::find_if(std::next(at), all.end(), takesFocus);
+            label->setBuddy(next != all.end() ? (*next)->widget() : nullptr);
+        }
+    }
 }
 
 void Form::resized(bool stateChanged)

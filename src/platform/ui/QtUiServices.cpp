@@ -147,7 +147,8 @@ std::optional<FileDialogResult> QtUiServices::chooseFile(const FileDialogRequest
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const bool mustExist = request.mode == FileDialogMode::Open && (request.flags & FileDialogFileMustExist) != 0;
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (request.mode == FileDialogMode::Save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtNameFilters(parseFileDialogFilter(request.filter));

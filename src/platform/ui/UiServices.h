@@ -45,6 +45,8 @@ enum class FileDialogMode { Open, Save };
 
 // Flag bits of a file dialog as the program passes them.
 inline constexpr int FileDialogHideReadOnly = 4;
+// An open dialog takes only a file that exists when this bit is set; without it a new name is taken too.
+inline constexpr int FileDialogFileMustExist = 0x1000;
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;

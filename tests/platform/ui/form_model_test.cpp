@@ -10,6 +10,7 @@
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QKeyEvent>
 #include <QTimer>
@@ -245,6 +246,22 @@ TEST(KeyCodes, QtKeysBecomeTheProgramsCodes)
         EXPECT_EQ(ui::keyAsciiOf(event), c.keyAscii) << c.key;
     }
     EXPECT_EQ(ui::shiftStateOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), 7);
+}
+
+TEST_F(FormModel, LabelAccessKeyLeadsToTheNextControlInTabOrder)
+{
+    LoggingForm& form = ui::forms().instance<LoggingForm>();
+    form.Load();
+    auto* note = form.control("Huomautusteksti")->widgetAs<QLabel>();
+    auto* inFrame = form.control("RaaminTeksti")->widgetAs<QLabel>();
+    ASSERT_TRUE(note && inFrame);
+    // The frame and the label after it take no focus: both lead to the first field after them.
+    EXPECT_EQ(note->buddy(), form.control("Kentta", 0)->widget());
+    EXPECT_EQ(inFrame->buddy(), form.control("Kentta", 0)->widget());
+
+    // A new tab order moves the access key along.
+    form.control("Huomautusteksti")->setTabIndex(-1);
+    EXPECT_EQ(note->buddy(), form.control("Teksti1")->widget());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/ui/PlatformChoice.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -118,4 +120,23 @@ TEST(UiServices, QtCapsLockReadsOffWhereTheWindowSystemHasNone)
     ui::UiServices& qt = ui::uiServices();
     qt.setCapsLock(true);
     EXPECT_FALSE(qt.capsLock());
+}
+
+TEST(UiServices, QtOpenDialogTakesANewNameUnlessTheFileMustExist)
+{
+    // A save made through the open dialog ("Tallenna ... PDF-muodossa") names a file not yet there.
+    for (const auto& [flags, mode] : {std::pair{ui::FileDialogHideReadOnly, QFileDialog::AnyFile},
+                                      std::pair{ui::FileDialogFileMustExist, QFileDialog::ExistingFile}}) {
+        std::optional<QFileDialog::FileMode> seen;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                seen = dialog->fileMode();
+                dialog->reject();
+            }
+        });
+        ui::FileDialogRequest request;
+        request.flags = flags;
+        EXPECT_FALSE(ui::uiServices().chooseFile(request));
+        EXPECT_EQ(seen, mode) << flags;
+    }
 }
