@@ -56,8 +56,15 @@ std::optional<QList<Muutos>> muutaTilit(Raporttiajo& ajo, jet::Recordset& valitu
 void muutoslistaTulosta(Raporttiajo& ajo, const QList<Muutos>& muutokset, const QString& kenttä,
                         const QVariant& uusiArvo)
 {
-    QString otsikko = QStringLiteral("Muutetaan tilien määrityksiä"), alatunniste;
-    VsPrinterAloita(otsikko, alatunniste, 1, 0, 0);
+    // A print still running (the specifications that offered the change) keeps its pages: the
+    // list follows them on a new page instead of replacing the job.
+    const bool omaTyö = !TulostusPinta().documentOpen();
+    if (omaTyö) {
+        QString otsikko = QStringLiteral("Muutetaan tilien määrityksiä"), alatunniste;
+        VsPrinterAloita(otsikko, alatunniste, 1, 0, 0);
+    } else {
+        VsPrinterSivunsiirto();
+    }
     ajo.tulosta(QStringLiteral("500|8000;"),
                 QList<QStringList>{{QStringLiteral("Muutetaan ") + QString::number(muutokset.size())
                                     + QStringLiteral(" tilin kenttään '") + kenttä + QStringLiteral("' uudeksi arvoksi ")
@@ -70,7 +77,8 @@ void muutoslistaTulosta(Raporttiajo& ajo, const QList<Muutos>& muutokset, const 
         rivit.append({muutos.tilinro, muutos.nimi, muutos.vanha, QStringLiteral("<b>") + muutos.uusi});
     ajo.tulosta(QStringLiteral("500|1500|6000|2000|2000;"), rivit, true);
     ajo.eteneminen(95);
-    VsPrinterLoppu();
+    if (omaTyö)
+        VsPrinterLoppu();
     ajo.eteneminen(99);
 }
 

@@ -7,6 +7,7 @@
 #include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"
+#include "printing/tulostustyo.h"
 #include "reports/taseerittelyt.h"
 #include "reports/tilimuutoslista.h"
 #include "reports/tulostamattomatsaldotilit.h"
@@ -166,15 +167,15 @@ TEST_F(Taseerittelytesti, AChartEndingBeforeAPartEndPrintsNoTotalOfThatPart)
     struct Tapaus {
         const char* poistetaan;
         bool vastaavaa;
-        bool vastattavaa;
     };
-    for (const Tapaus& t : {Tapaus{"Tilinro>'1999'", false, false}, Tapaus{"Tilinro>'2999'", true, false}}) {
+    // The second case cuts the chart further.
+    for (const Tapaus& t : {Tapaus{"Tilinro>'2999'", true}, Tapaus{"Tilinro>'1999'", false}}) {
         SCOPED_TRACE(t.poistetaan);
         sql(QStringLiteral("DELETE FROM Tilit WHERE ") + QString::fromLatin1(t.poistetaan));
         ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No};
         const QStringList rivit = tulostaErittelyt(pyyntö(true));
         EXPECT_EQ(rivit.contains(QStringLiteral("*|VASTAAVAA YHTEENSÄ|140,00")), t.vastaavaa);
-        EXPECT_FALSE(rivit.filter(QStringLiteral("VASTATTAVAA YHTEENSÄ")).size() > 0);
+        EXPECT_TRUE(rivit.filter(QStringLiteral("VASTATTAVAA YHTEENSÄ")).isEmpty());
         EXPECT_FALSE(rivit.contains(QStringLiteral("*TULOSLASKELMAERITTELYT")));
         EXPECT_TRUE(sivunro().isEmpty());
         EXPECT_EQ(rivit.count(Allekirjoitus), t.vastaavaa ? 2 : 1);
@@ -204,11 +205,16 @@ TEST_F(Taseerittelytesti, AFullySpecifiedBalanceSheetChecksToTheCentInTheBook)
 TEST_F(Taseerittelytesti, AcceptingTheOfferGivesTheUnprintedAccountsTheBalanceSetting)
 {
     ui.answers = {ui::MessageResult::Ok, ui::MessageResult::Yes};
-    const QStringList muutoslista = tulostaErittelyt(pyyntö(true));
+    const QStringList rivit = tulostaErittelyt(pyyntö(true));
     EXPECT_EQ(tilinKenttä(QStringLiteral("1950"), QStringLiteral("Tase_erittely")).toInt(), 1);
     EXPECT_FALSE(tilinKenttä(QStringLiteral("1950"), QStringLiteral("Muutospvm")).isNull());
-    EXPECT_EQ(muutoslista.first(), QStringLiteral("*Muutetaan 1 tilin kenttään 'Tase_erittely' uudeksi arvoksi 1"));
-    EXPECT_TRUE(muutoslista.contains(QStringLiteral("1950|Kassa|0|1"))) << muutoslista.join(u'\n').toStdString();
+    // The change list follows the specifications in their job.
+    EXPECT_EQ(rivit.first(), QStringLiteral("*VASTAAVAA"));
+    const QStringList muutoslista{QStringLiteral("*Muutetaan 1 tilin kenttään 'Tase_erittely' uudeksi arvoksi 1"),
+                                  QStringLiteral(" "), QStringLiteral("*Tilinro|Tilin nimi|Vanha arvo|Uusi arvo"),
+                                  QStringLiteral("1950|Kassa|0|1")};
+    EXPECT_EQ(rivit.mid(rivit.size() - muutoslista.size()), muutoslista) << rivit.join(u'\n').toStdString();
+    EXPECT_EQ(esikatselut, 2);
 }
 
 class Tilimuutoslistatesti : public Taseerittelytesti {};
@@ -220,7 +226,9 @@ TEST_F(Tilimuutoslistatesti, TheAccountsFoundChangeInChartOrderWithTheirNotices)
         ilmoitukset << pyyntöteksti;
         return int16_t(-1);
     };
+    // Run with no job open: the list is a job of its own.
     const auto muuta = [](QString&) {
+        VsPrinterLoppu();
         TilienMääritysMuuta(QStringLiteral(",,2870,9999,1100,"), QStringLiteral("Tase_erittely"), 1);
     };
     const QStringList rivit = tulostaTekstinä(muuta, QString());
