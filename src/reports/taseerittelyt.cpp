@@ -252,7 +252,7 @@ void Taseerittely::viennit(const QString& tilinro, int erittely)
     if (rivit->eof())
         kertymä = saldo;
     for (; !rivit->eof(); rivit->moveNext()) {
-        const auto kenttä = [&rivit](int nro) { return KenttäArvo(Raporttiajo::sarake(*rivit, nro)).toString(); };
+        const auto kenttä = [&rivit](int nro) { return KenttäArvo(Raporttiajo::sarake(*rivit, nro)).toString().trimmed(); };
         const Currency summa = etumerkillä(RahaArvo(Raporttiajo::sarake(*rivit, 7)));
         kertymä += summa;
         ajo_.tulosta(vientimuoto_,

@@ -25,7 +25,7 @@ struct Muutos {
     QString uusi;
 };
 
-QString tilinKenttä(const QString& kenttä) { return KenttäArvo(KenttäLue(TilitNro, kenttä)).toString(); }
+QString tilinKenttä(const QString& kenttä) { return KenttäArvo(KenttäLue(TilitNro, kenttä)).toString().trimmed(); }
 
 // Changes the accounts of the query in one transaction; the rows of the change list, or nothing
 // when any write failed (the transaction then rolled back).
@@ -68,7 +68,7 @@ void muutoslistaTulosta(Raporttiajo& ajo, const QList<Muutos>& muutokset, const 
     ajo.tulosta(QStringLiteral("500|8000;"),
                 QList<QStringList>{{QStringLiteral("Muutetaan ") + QString::number(muutokset.size())
                                     + QStringLiteral(" tilin kenttään '") + kenttä + QStringLiteral("' uudeksi arvoksi ")
-                                    + KenttäArvo(uusiArvo).toString()},
+                                    + KenttäArvo(uusiArvo).toString().trimmed()},
                                    {QStringLiteral(" ")}},
                 true);
     QList<QStringList> rivit{{QStringLiteral("Tilinro"), QStringLiteral("Tilin nimi"), QStringLiteral("Vanha arvo"),

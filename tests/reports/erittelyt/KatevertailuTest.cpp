@@ -30,6 +30,7 @@ protected:
     {
         yritys.lisääTosite(QStringLiteral("M"), ++tositenumero, pvm, QStringLiteral("Vienti"),
                            {{tilinro, euro}, {QStringLiteral("1910"), -euro}});
+        sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
     }
     // The previous year's entry table with entries on the sales account.
     void edellinenVuosi(const QList<std::pair<QDate, double>>& viennit)

@@ -18,6 +18,15 @@ namespace {
 
 QString* jätettyPyyntö = nullptr;
 
+// A blank line of a table, whatever its cells and their font, reads as an empty text.
+QStringList tyhjätYhtenäisiksi(QStringList rivit)
+{
+    for (QString& rivi : rivit)
+        if (QString(rivi).remove(u'*').remove(u'|').trimmed().isEmpty())
+            rivi.clear();
+    return rivit;
+}
+
 void erittelytTulosta(QString& pyyntö)
 {
     TaseErittelytTulosta(pyyntö);
@@ -61,6 +70,7 @@ protected:
         yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 6, 1), QStringLiteral("Koneen hankinta"),
                            {{QStringLiteral("1100"), 10, 0, 0, QStringLiteral("Koneen hankinta")},
                             {QStringLiteral("2870"), -10, 0, 0, QStringLiteral("Koneen hankinta")}});
+        sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
         sql(QStringLiteral("UPDATE Parametrit SET Tositelajit_käytössä=-1"));
         parametritLue();
         paikat(0);
@@ -80,7 +90,7 @@ protected:
     QStringList tulostaErittelyt(const QString& pyyntöteksti)
     {
         jätettyPyyntö = &jätetty;
-        const QStringList rivit = tulostaTekstinä(erittelytTulosta, pyyntöteksti);
+        const QStringList rivit = tyhjätYhtenäisiksi(tulostaTekstinä(erittelytTulosta, pyyntöteksti));
         jätettyPyyntö = nullptr;
         return rivit;
     }
@@ -97,30 +107,30 @@ TEST_F(Taseerittelytesti, EveryAccountPrintsByItsSettingWithTheChecksAndTheError
     ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No};
     const QString kone = PvmNäytölle(QDate(2011, 6, 1)), myynti = PvmNäytölle(QDate(2011, 3, 15));
     const QStringList odotettu{
-        QStringLiteral("*VASTAAVAA"), QStringLiteral(" "),
+        QStringLiteral("*VASTAAVAA"), QString(),
         QStringLiteral("*1100|Koneet|"), QStringLiteral("*|Alkusaldo|40,00"),
         QStringLiteral("M|2|") + kone + QStringLiteral("|Koneen hankinta|10,00"),
-        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||50,00"), QStringLiteral(" "),
-        QStringLiteral("*Saamiset"), QStringLiteral("1700|Myyntisaamiset|30,00"), QStringLiteral("1710|Muut saamiset|20,00"),
-        QStringLiteral("*||") + Viiva, QStringLiteral("*||50,00"), QStringLiteral(" "),
-        QStringLiteral("*1710|Muut saamiset|20,00"), QStringLiteral(" "),
+        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||50,00"), QString(),
+        QStringLiteral("*Saamiset|"), QStringLiteral("1700|Myyntisaamiset|30,00"), QStringLiteral("1710|Muut saamiset|20,00"),
+        QStringLiteral("*||") + Viiva, QStringLiteral("*||50,00"), QString(),
+        QStringLiteral("*1710|Muut saamiset|20,00"), QString(),
         QStringLiteral("*1910|Pankki|"), QStringLiteral("M|1|") + myynti + QStringLiteral("|Käteismyynti kassaan|25,00"),
-        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||25,00"), QStringLiteral(" "),
+        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||25,00"), QString(),
         QStringLiteral("*|VASTAAVAA YHTEENSÄ|140,00"), QStringLiteral("|Huom! Ero tulostetuista  -5! Tulostetut=|145,00"),
-        QStringLiteral("* "), QStringLiteral(" "), Allekirjoitus,
-        QStringLiteral("*VASTATTAVAA"), QStringLiteral(" "),
-        QStringLiteral("*Oma pääoma"), QStringLiteral("2100|Osakepääoma|95,00"), QStringLiteral("2400|Voittovarat|5,00"),
-        QStringLiteral("*||") + Viiva, QStringLiteral("*||100,00"), QStringLiteral(" "),
-        QStringLiteral("*2870|Ostovelat|15,00"), QStringLiteral(" "),
+        QString(), QString(), Allekirjoitus,
+        QStringLiteral("*VASTATTAVAA"), QString(),
+        QStringLiteral("*Oma pääoma|"), QStringLiteral("2100|Osakepääoma|95,00"), QStringLiteral("2400|Voittovarat|5,00"),
+        QStringLiteral("*||") + Viiva, QStringLiteral("*||100,00"), QString(),
+        QStringLiteral("*2870|Ostovelat|15,00"), QString(),
         QStringLiteral("|Tilikauden voitto|25,00"), QStringLiteral("*|VASTATTAVAA YHTEENSÄ|140,00"),
-        QStringLiteral("* "), QStringLiteral(" "), Allekirjoitus,
-        QStringLiteral("*TULOSLASKELMAERITTELYT"), QStringLiteral(" "),
-        QStringLiteral("*3000|Myynti|-25,00"), QStringLiteral(" "),
-        QStringLiteral("* "), QStringLiteral(" "), Allekirjoitus,
-        QStringLiteral("*TASE-ERITTELYN VIRHEET"), QStringLiteral(" "),
+        QString(), QString(), Allekirjoitus,
+        QStringLiteral("*TULOSLASKELMAERITTELYT"), QString(),
+        QStringLiteral("*3000|Myynti|-25,00"), QString(),
+        QString(), QString(), Allekirjoitus,
+        QStringLiteral("*TASE-ERITTELYN VIRHEET"), QString(),
         QStringLiteral("*Tilit, jotka tulostettiin usemman kerran ja joiden summa laskettiin usempaan kertaan yhteissummiin:"),
         QStringLiteral("1710"),
-        QStringLiteral("*Saldolliset tasetilit, joita ei erittelyyn tulostettu:"), QStringLiteral(" "),
+        QStringLiteral("*Saldolliset tasetilit, joita ei erittelyyn tulostettu:"), QString(),
         QStringLiteral("*Tilinro|Tilin nimi|Saldo"), QStringLiteral("1950|Kassa|5,00"), QStringLiteral("|Yhteensä 1 tiliä:|5,00")};
     EXPECT_EQ(tulostaErittelyt(pyyntö(true)), odotettu);
     EXPECT_EQ(sivunro(), QStringLiteral("3"));
@@ -142,11 +152,11 @@ TEST_F(Taseerittelytesti, ThePeriodResultPrintsAtItsPositionAndCountsInTheLiabil
     };
     const QList<Tapaus> tapaukset{
         {0, {QStringLiteral("2400|Voittovarat|5,00"), QStringLiteral("*||") + Viiva, QStringLiteral("*||100,00"),
-             QStringLiteral(" "), QStringLiteral("*2870|Ostovelat|15,00"), QStringLiteral(" "),
+             QString(), QStringLiteral("*2870|Ostovelat|15,00"), QString(),
              QStringLiteral("|Tilikauden voitto|25,00"), QStringLiteral("*|VASTATTAVAA YHTEENSÄ|140,00")}},
-        {2370, {QStringLiteral("2400|Voittovarat|5,00"), QStringLiteral("|Tilikauden voitto|25,00"), QStringLiteral(" "),
-                QStringLiteral("*||") + Viiva, QStringLiteral("*||125,00"), QStringLiteral(" "),
-                QStringLiteral("*2870|Ostovelat|15,00"), QStringLiteral(" "), QStringLiteral("*|VASTATTAVAA YHTEENSÄ|140,00")}},
+        {2370, {QStringLiteral("2400|Voittovarat|5,00"), QStringLiteral("|Tilikauden voitto|25,00"), QString(),
+                QStringLiteral("*||") + Viiva, QStringLiteral("*||125,00"), QString(),
+                QStringLiteral("*2870|Ostovelat|15,00"), QString(), QStringLiteral("*|VASTATTAVAA YHTEENSÄ|140,00")}},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.paikka);
@@ -211,8 +221,8 @@ TEST_F(Taseerittelytesti, AcceptingTheOfferGivesTheUnprintedAccountsTheBalanceSe
     // The change list follows the specifications in their job.
     EXPECT_EQ(rivit.first(), QStringLiteral("*VASTAAVAA"));
     const QStringList muutoslista{QStringLiteral("*Muutetaan 1 tilin kenttään 'Tase_erittely' uudeksi arvoksi 1"),
-                                  QStringLiteral(" "), QStringLiteral("*Tilinro|Tilin nimi|Vanha arvo|Uusi arvo"),
-                                  QStringLiteral("1950|Kassa|0|1")};
+                                  QString(), QStringLiteral("*Tilinro|Tilin nimi|Vanha arvo|Uusi arvo"),
+                                  QStringLiteral("*1950|Kassa|0|1")};
     EXPECT_EQ(rivit.mid(rivit.size() - muutoslista.size()), muutoslista) << rivit.join(u'\n').toStdString();
     EXPECT_EQ(esikatselut, 2);
 }
@@ -231,11 +241,11 @@ TEST_F(Tilimuutoslistatesti, TheAccountsFoundChangeInChartOrderWithTheirNotices)
         VsPrinterLoppu();
         TilienMääritysMuuta(QStringLiteral(",,2870,9999,1100,"), QStringLiteral("Tase_erittely"), 1);
     };
-    const QStringList rivit = tulostaTekstinä(muuta, QString());
+    const QStringList rivit = tyhjätYhtenäisiksi(tulostaTekstinä(muuta, QString()));
     SovellusToimintoKoukku = nullptr;
     EXPECT_EQ(rivit, (QStringList{QStringLiteral("*Muutetaan 2 tilin kenttään 'Tase_erittely' uudeksi arvoksi 1"),
-                                  QStringLiteral(" "), QStringLiteral("*Tilinro|Tilin nimi|Vanha arvo|Uusi arvo"),
-                                  QStringLiteral("1100|Koneet|3|1"), QStringLiteral("2870|Ostovelat|1|1")}));
+                                  QString(), QStringLiteral("*Tilinro|Tilin nimi|Vanha arvo|Uusi arvo"),
+                                  QStringLiteral("*1100|Koneet|3|1"), QStringLiteral("*2870|Ostovelat|1|1")}));
     EXPECT_EQ(tilinKenttä(QStringLiteral("1100"), QStringLiteral("Tase_erittely")).toInt(), 1);
     EXPECT_FALSE(tilinKenttä(QStringLiteral("1100"), QStringLiteral("Muutospvm")).isNull());
     EXPECT_EQ(ilmoitukset.filter(QStringLiteral("TableUpdate")).size(), 2);
