@@ -1,6 +1,10 @@
 #include "Erittelytesti.h"
 
 #include "app/tilihaut.h"
+#include "core/luvut.h"
+#include "core/parametriteksti.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -49,7 +53,16 @@ void Erittelytesti::tilikartta(const QList<Testitili>& tilit)
 
 void Erittelytesti::paikat(double voitto, double vastaavaa, double vastattavaa, double liikevaihto, double liikevoitto)
 {
-    VoitonPaikat = {voitto, vastaavaa, vastattavaa, liikevaihto, liikevoitto, 8990, 8990, 0};
+    QString muistio = KenttäArvo(KenttäLue(ParametritNro, QStringLiteral("ParametriMemo"))).toString();
+    QString arvo = LukuTekstinä(voitto);
+    ParametriKäsittele(QStringLiteral("Parametrit"), QStringLiteral("VoitonPaikkaTaseessa"), arvo, muistio, QStringLiteral("{Aseta}"));
+    arvo = QStringList{LukuTekstinä(vastaavaa), LukuTekstinä(vastattavaa), LukuTekstinä(liikevaihto), LukuTekstinä(liikevoitto),
+                       QStringLiteral("8990"), QStringLiteral("8990")}
+               .join(u'/');
+    ParametriKäsittele(QStringLiteral("Parametrit"), QStringLiteral("ViimeinenTilit"), arvo, muistio, QStringLiteral("{Aseta}"));
+    sql(QStringLiteral("UPDATE Parametrit SET ParametriMemo='%1'").arg(muistio.replace(u'\'', QStringLiteral("''"))));
+    parametritLue();
+    ViimeinenTilitLue();
 }
 
 QVariant Erittelytesti::tilinKenttä(const QString& tilinro, const QString& kenttä)

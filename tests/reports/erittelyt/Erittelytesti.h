@@ -31,9 +31,9 @@ protected:
 
     // Replaces the company's accounts by these.
     void tilikartta(const QList<Testitili>& tilit);
-    // Positions 0 to 4: the profit in the balance sheet, the last assets, liabilities, turnover and
-    // operating-profit accounts.
-    static void paikat(double voitto, double vastaavaa = 1999, double vastattavaa = 2999, double liikevaihto = 3500,
+    // Positions 0 to 4 in the settings memo, and read from there: the profit in the balance sheet,
+    // the last assets, liabilities, turnover and operating-profit accounts.
+    void paikat(double voitto, double vastaavaa = 1999, double vastattavaa = 2999, double liikevaihto = 3500,
                        double liikevoitto = 6999);
     // A field of an account as the database holds it.
     QVariant tilinKenttä(const QString& tilinro, const QString& kenttä);

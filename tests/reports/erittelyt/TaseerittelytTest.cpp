@@ -1,13 +1,16 @@
 #include "Erittelytesti.h"
 #include "Kirjoitusvirhe.h"
 
+#include "app/sovellustoiminto.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"
 #include "printing/tulostustyo.h"
+#include "reports/raportit.h"
 #include "reports/taseerittelyt.h"
 #include "reports/tilimuutoslista.h"
 #include "reports/tulostamattomatsaldotilit.h"
@@ -32,6 +35,17 @@ void erittelytTulosta(QString& pyyntö)
     TaseErittelytTulosta(pyyntö);
     if (jätettyPyyntö)
         *jätettyPyyntö = pyyntö;
+}
+
+QString tulostusnimi;
+
+// What the list engine sends for a whole-list print of the name.
+void dispatcherinKautta(QString&)
+{
+    QString pyyntö;
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("TULERIKOISKÄSITTELY"));
+    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Tulostusnimi"), tulostusnimi);
+    SovellusToiminto(pyyntö);
 }
 
 const QString Allekirjoitus = QStringLiteral("Paikka, pvm ja allekirjoitus: ") + QString(50, u'_');
@@ -71,7 +85,7 @@ protected:
                            {{QStringLiteral("1100"), 10, 0, 0, QStringLiteral("Koneen hankinta")},
                             {QStringLiteral("2870"), -10, 0, 0, QStringLiteral("Koneen hankinta")}});
         sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
-        sql(QStringLiteral("UPDATE Parametrit SET Tositelajit_käytössä=-1"));
+        sql(QStringLiteral("UPDATE Parametrit SET Tositelajit_käytössä=-1, Käsittelyvaluutta=1"));
         parametritLue();
         paikat(0);
     }
@@ -225,6 +239,25 @@ TEST_F(Taseerittelytesti, AcceptingTheOfferGivesTheUnprintedAccountsTheBalanceSe
                                   QStringLiteral("*1950|Kassa|0|1")};
     EXPECT_EQ(rivit.mid(rivit.size() - muutoslista.size()), muutoslista) << rivit.join(u'\n').toStdString();
     EXPECT_EQ(esikatselut, 2);
+}
+
+// The print names of the two lists and the graphic prints menu's opener reach the reports.
+TEST_F(Taseerittelytesti, TheDispatcherReachesTheReports)
+{
+    RaportitAsenna();
+    for (const auto& [nimi, ensimmäinen] : {std::pair{"taseerittelyt", "*VASTAAVAA"}, std::pair{"tunnusluvut", "*Kannattavuus"}}) {
+        SCOPED_TRACE(nimi);
+        tulostusnimi = QString::fromLatin1(nimi);
+        ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No};
+        const QStringList rivit = tulostaTekstinä(dispatcherinKautta, QString());
+        ASSERT_FALSE(rivit.isEmpty()) << viestit().join(u'\n').toStdString();
+        EXPECT_EQ(rivit.first(), QString::fromUtf8(ensimmäinen));
+    }
+    int kaavioita = 0;
+    IkkunanAvaajaRekisteröi(QStringLiteral("FlipperGraf.Aloitus"), [&kaavioita](const QStringList&) { ++kaavioita; });
+    EXPECT_TRUE(IkkunaAvaa(QStringLiteral("GraafinenKatevertailuTulosta"), {QStringLiteral("0")}));
+    IkkunanAvaajaRekisteröi(QStringLiteral("FlipperGraf.Aloitus"), {});
+    EXPECT_EQ(kaavioita, 1);
 }
 
 class Tilimuutoslistatesti : public Taseerittelytesti {};

@@ -19,7 +19,12 @@ struct Tunnusluvut {
 
 class Tunnuslukutesti : public Erittelytesti {
 protected:
-    void aineisto() override { paikat(0); }
+    void aineisto() override
+    {
+        sql(QStringLiteral("UPDATE Parametrit SET Käsittelyvaluutta=1"));
+        parametritLue();
+        paikat(0);
+    }
 
     Tunnusluvut laske()
     {
