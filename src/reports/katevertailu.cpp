@@ -3,7 +3,6 @@
 #include "app/edvuodentaulu.h"
 #include "app/tilihaut.h"
 #include "core/luvut.h"
-#include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
 #include "core/viestit.h"

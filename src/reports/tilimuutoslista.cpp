@@ -1,8 +1,6 @@
 #include "reports/tilimuutoslista.h"
 
 #include "app/tilihaut.h"
-#include "core/luvut.h"
-#include "core/odotusruutu.h"
 #include "core/tekstit_korvaus.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"

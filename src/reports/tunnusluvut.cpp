@@ -4,7 +4,6 @@
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/tekstit_korvaus.h"
-#include "core/viestit.h"
 #include "platform/jet/Recordset.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostusapu.h"
