@@ -5,9 +5,12 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/katevertailu.h"
+#include "reports/taseerittelyt.h"
 #include "reports/tilinpaatoslaskelma.h"
 #include "reports/tilinpaatosruudukko.h"
 #include "reports/tulostusrajaussuoritus.h"
+#include "reports/tunnusluvut.h"
 
 namespace zelvo {
 
@@ -33,6 +36,11 @@ void RaportitAsenna()
     PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"), [](QString& pyyntö, const QStringList& argumentit) {
         TuloslaskelmaTaseTulosta(pyyntö, int16_t(LukuAlusta(argumentit.value(0))), int16_t(LukuAlusta(argumentit.value(1))));
     });
+    rekisteröi(QStringLiteral("TaseErittelytTulosta"), TaseErittelytTulosta);
+    rekisteröi(QStringLiteral("TunnusluvutTulosta"), TunnusluvutTulosta);
+    // The first entry of the graphic prints menu.
+    IkkunanAvaajaRekisteröi(QStringLiteral("GraafinenKatevertailuTulosta"),
+                            [](const QStringList&) { GraafinenKatevertailuTulosta(); });
     ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
 
