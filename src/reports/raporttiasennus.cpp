@@ -5,6 +5,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/omalaskelma.h"
 #include "reports/tilinpaatoslaskelma.h"
 #include "reports/tilinpaatosruudukko.h"
 #include "reports/tulostusrajaussuoritus.h"
@@ -31,7 +32,13 @@ void RaportitAsenna()
     rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
     // The statements: the kind of statement and the way of handing it over follow the request.
     PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"), [](QString& pyyntö, const QStringList& argumentit) {
-        TuloslaskelmaTaseTulosta(pyyntö, int16_t(LukuAlusta(argumentit.value(0))), int16_t(LukuAlusta(argumentit.value(1))));
+        const auto laji = int16_t(LukuAlusta(argumentit.value(0)));
+        const auto palautustapa = int16_t(LukuAlusta(argumentit.value(1)));
+        // Kind 3 is an own statement definition.
+        if (laji == 3)
+            OmaLaskelmaTulosta(pyyntö, palautustapa);
+        else
+            TuloslaskelmaTaseTulosta(pyyntö, laji, palautustapa);
     });
     ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
