@@ -5,6 +5,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/TulostusmaaritysForm.h"
 #include "reports/omalaskelma.h"
 #include "reports/tilinpaatoslaskelma.h"
 #include "reports/tilinpaatosruudukko.h"
@@ -40,6 +41,10 @@ void RaportitAsenna()
         else
             TuloslaskelmaTaseTulosta(pyyntö, laji, palautustapa);
     });
+    // The editor of the own statement definitions.
+    ui::forms().registerForm(TulostusmääritysFormNimi, [] { return std::make_unique<TulostusmääritysForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TulostusmääritysForm.Aloitus"),
+                            [](const QStringList&) { TulostusmääritysIkkuna().Aloitus(); });
     ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
 
