@@ -5,6 +5,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
+#include "reports/RaporttiSelausForm.h"
 #include "reports/TulostusmaaritysForm.h"
 #include "reports/omalaskelma.h"
 #include "reports/tilinpaatoslaskelma.h"
@@ -45,6 +46,9 @@ void RaportitAsenna()
     ui::forms().registerForm(TulostusmääritysFormNimi, [] { return std::make_unique<TulostusmääritysForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("TulostusmääritysForm.Aloitus"),
                             [](const QStringList&) { TulostusmääritysIkkuna().Aloitus(); });
+    // The user reports kept in the parameter record.
+    ui::forms().registerForm(RaporttiSelausFormNimi, [] { return std::make_unique<RaporttiSelausForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("RaporttiSelausForm.Aloitus"), [](const QStringList&) { RaporttiSelausIkkuna().Aloitus(); });
     ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
 
