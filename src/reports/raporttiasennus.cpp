@@ -8,6 +8,7 @@
 #include "reports/RaporttiSelausForm.h"
 #include "reports/TulostusmaaritysForm.h"
 #include "reports/omalaskelma.h"
+#include "reports/tasekirja.h"
 #include "reports/tilinpaatoslaskelma.h"
 #include "reports/tilinpaatosruudukko.h"
 #include "reports/tulostusrajaussuoritus.h"
@@ -32,6 +33,8 @@ void RaportitAsenna()
     });
     ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
     rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
+    // The financial statements book ends the job the list engine started for it.
+    rekisteröi(QStringLiteral("TasekirjaTulosta"), TasekirjaTulosta);
     // The statements: the kind of statement and the way of handing it over follow the request.
     PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"), [](QString& pyyntö, const QStringList& argumentit) {
         const auto laji = int16_t(LukuAlusta(argumentit.value(0)));
