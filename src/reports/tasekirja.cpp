@@ -401,6 +401,8 @@ void Tasekirja::sisällysSivulle2()
     pinta.font = fontti;
 }
 
+// "Sivu1 (n)" at 175 mm on the cover, the page number at 185 mm on the others, 2 mm from the top
+// of the printable area.
 void Tasekirja::sivunumerotLeimaa()
 {
     print::PrintSurface& pinta = TulostusPinta();
@@ -410,12 +412,10 @@ void Tasekirja::sivunumerotLeimaa()
         pinta.beginOverlay(sivu);
         pinta.font.size = 10;
         pinta.font.bold = false;
-        if (sivu == 1)
-            VsPrinterTeksti(175, 2, 0, 0, QStringLiteral("Sivu") + QString::number(sivu) + QStringLiteral(" (") +
-                                              QString::number(sivuja) + u')',
-                            QString());
-        else
-            VsPrinterTeksti(185, 2, 0, 0, etumerkillä(sivu), QString());
+        pinta.currentX = (sivu == 1 ? 175 : 185) * TwipsMillissä;
+        pinta.currentY = 2 * TwipsMillissä;
+        pinta.printText(sivu == 1 ? QStringLiteral("Sivu") + QString::number(sivu) + QStringLiteral(" (") + QString::number(sivuja) + u')'
+                                  : etumerkillä(sivu));
         pinta.endOverlay();
     }
     pinta.font = fontti;

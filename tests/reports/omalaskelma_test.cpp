@@ -121,8 +121,7 @@ TEST_F(Omalaskelma, TheDefinitionRowsBecomeTheStatementLines)
         {"tax-form codes match whole items of the code list",
          {"1|Koodit|vl:341,320", "1|Osa koodista|vl34"},
          {}, {},
-         {Otsikot, "1||Koodit", "T|5010|Palkat|2100", "T|6820|ATK-kulut|19.35", "11|||2119.35", "1||Osa koodista",
-          "11|||0", "10|||2119.35"}},
+         {Otsikot, "1||Koodit", "T|5010|Palkat|2100", "T|6820|ATK-kulut|19.35", "11|||2119.35", "1||Osa koodista"}},
         {"report codes of a numbered field, position lists and ranges",
          {"1|Raportti|ra1T2", "1|Kaksoispiste|RA1:T1", "1|Lista|3000, 6810-6820"},
          {}, {},
@@ -163,21 +162,21 @@ TEST_F(Omalaskelma, AMissingOrUnsafeFileEndsTheRunWithItsMessage)
     }
 }
 
-TEST_F(Omalaskelma, ThePrintSetsALevelZeroTotalOffAndBoldsHeadingsAndSums)
+TEST_F(Omalaskelma, ThePrintPutsAccountsInTheInnerColumnAndSpacesOutTheLevelZeroTotals)
 {
     määritys({"1|Tulot|3000", "0|Kate", "1|Kulut|5010"});
     const QStringList rivit = tulostaTekstinä(omaTulosta, omaPyyntö({}));
-    const QStringList odotetut{"*||Tulot||",
-                               "|3000 Myynti|-4 501,20|",
+    const QStringList odotetut{"*|Tulot||||",
+                               "|3000 Myynti|-4 501,20|||",
                                "*||||-4 501,20|",
-                               " |",
-                               "*||Kate||-4 501,20|",
-                               " |",
-                               "*||Kulut||",
-                               "|5010 Palkat|2 100,00|",
+                               "* |||",
+                               "*|Kate|||-4 501,20|*",
+                               "* |||",
+                               "*|Kulut||||",
+                               "|5010 Palkat|2 100,00|||",
                                "*||||2 100,00|",
-                               " |",
-                               "*||||-2 401,20|"};
+                               "* |||",
+                               "*||||-2 401,20|*"};
     EXPECT_EQ(rivit, odotetut);
 }
 

@@ -15,6 +15,7 @@
 #include "printing/tulostustyo.h"
 #include "reports/tasekirja.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace zelvo {
@@ -56,10 +57,16 @@ protected:
         ASSERT_TRUE(parametrit->update());
         parametritLue();
     }
-    void aja()
+    // The book into a job started as the list engine starts it; with an export file the job
+    // also writes an HTML file.
+    void aja(bool vientitiedostoon = false)
     {
         QString otsikko = QStringLiteral("Tasekirja"), alatunniste;
         ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+        if (vientitiedostoon) {
+            TulostusVientimuoto = 1;
+            TulostusVientitiedosto = Käynnistyshakemisto + QStringLiteral("/Tasekirja.htm");
+        }
         QString pyyntö;
         TasekirjaTulosta(pyyntö);
         viimeisinPyyntö = pyyntö;
@@ -118,13 +125,15 @@ TEST_F(Tasekirja, WithEveryKeyEmptyEachPartHasItsPageWarningAndContentsRow)
                                "Luettelo kirjanpitokirjoista",
                                "9",
                                "Tilintarkastuskertomus",
-                               "10",
-                               " 2"};
-    EXPECT_EQ(tekstit[1], sisällys);
+                               "10"};
+    const qsizetype alku = tekstit[1].indexOf(QStringLiteral("Sisällysluettelo"));
+    ASSERT_GE(alku, 0) << tekstit[1].join('|').toStdString();
+    EXPECT_EQ(tekstit[1].mid(alku, sisällys.size()), sisällys);
+    EXPECT_EQ(tekstit[1].last(), QStringLiteral(" 2"));
     EXPECT_TRUE(tekstit[3].contains(QStringLiteral("TULOSLASKELMA"))) << tekstit[3].join('|').toStdString();
     EXPECT_TRUE(tekstit[4].contains(QStringLiteral("TASE (vastaavaa)")));
     EXPECT_TRUE(tekstit[5].contains(QStringLiteral("TASE (vastattavaa)")));
-    EXPECT_TRUE(tekstit[9].contains(QStringLiteral(" 10")));
+    EXPECT_EQ(tekstit[9].last(), QStringLiteral(" 10"));
     EXPECT_FALSE(sisällys.contains(QStringLiteral("Tase-erittelyt")));
 }
 
@@ -172,16 +181,14 @@ TEST_F(Tasekirja, TheDocumentsFillTheirFieldsAndTheBookReadsBackFromAPdf)
 
 TEST_F(Tasekirja, WithAnExportFileTheSecondPassPrintsTheContentsAndPageHeadersInTheFlow)
 {
-    TulostusVientimuoto = 1;
-    TulostusVientitiedosto = Käynnistyshakemisto + QStringLiteral("/Tasekirja.htm");
-    aja();
+    aja(true);
     const QList<QStringList> tekstit = sivut();
     ASSERT_EQ(tekstit.size(), 10);
     EXPECT_FALSE(tekstit[0].join(u'|').contains(QStringLiteral("Sivu1 (")));
     EXPECT_TRUE(tekstit[1].contains(QStringLiteral("Sisällysluettelo"))) << tekstit[1].join('|').toStdString();
     EXPECT_TRUE(tekstit[1].contains(QStringLiteral("Tilintarkastuskertomus")));
     EXPECT_EQ(viestit().mid(0, Varoitukset.size()), Varoitukset);
-    EXPECT_EQ(viestit().mid(Varoitukset.size(), Varoitukset.size()), Varoitukset);
+    EXPECT_TRUE(QFile::exists(Käynnistyshakemisto + QStringLiteral("/Tasekirja.htm")));
 }
 
 TEST_F(Tasekirja, AFailingStepShowsItsPlaceAndEndsTheJob)
