@@ -7,6 +7,10 @@
 #include "reports/KpTulRajausForm.h"
 #include "reports/katevertailu.h"
 #include "reports/taseerittelyt.h"
+#include "reports/RaporttiSelausForm.h"
+#include "reports/TulostusmaaritysForm.h"
+#include "reports/omalaskelma.h"
+#include "reports/tasekirja.h"
 #include "reports/tilinpaatoslaskelma.h"
 #include "reports/tilinpaatosruudukko.h"
 #include "reports/tulostusrajaussuoritus.h"
@@ -32,15 +36,30 @@ void RaportitAsenna()
     });
     ui::forms().registerForm(KpTulRajausFormNimi, [] { return std::make_unique<KpTulRajausForm>(); });
     rekisteröi(QStringLiteral("TulostusrajausSuorita"), TulostusrajausSuorita);
+    // The financial statements book ends the job the list engine started for it.
+    rekisteröi(QStringLiteral("TasekirjaTulosta"), TasekirjaTulosta);
     // The statements: the kind of statement and the way of handing it over follow the request.
     PyyntörutiiniRekisteröi(QStringLiteral("TuloslaskelmaTaseTulosta"), [](QString& pyyntö, const QStringList& argumentit) {
-        TuloslaskelmaTaseTulosta(pyyntö, int16_t(LukuAlusta(argumentit.value(0))), int16_t(LukuAlusta(argumentit.value(1))));
+        const auto laji = int16_t(LukuAlusta(argumentit.value(0)));
+        const auto palautustapa = int16_t(LukuAlusta(argumentit.value(1)));
+        // Kind 3 is an own statement definition.
+        if (laji == 3)
+            OmaLaskelmaTulosta(pyyntö, palautustapa);
+        else
+            TuloslaskelmaTaseTulosta(pyyntö, laji, palautustapa);
     });
     rekisteröi(QStringLiteral("TaseErittelytTulosta"), TaseErittelytTulosta);
     rekisteröi(QStringLiteral("TunnusluvutTulosta"), TunnusluvutTulosta);
     // The first entry of the graphic prints menu.
     IkkunanAvaajaRekisteröi(QStringLiteral("GraafinenKatevertailuTulosta"),
                             [](const QStringList&) { GraafinenKatevertailuTulosta(); });
+    // The editor of the own statement definitions.
+    ui::forms().registerForm(TulostusmääritysFormNimi, [] { return std::make_unique<TulostusmääritysForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("TulostusmääritysForm.Aloitus"),
+                            [](const QStringList&) { TulostusmääritysIkkuna().Aloitus(); });
+    // The user reports kept in the parameter record.
+    ui::forms().registerForm(RaporttiSelausFormNimi, [] { return std::make_unique<RaporttiSelausForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("RaporttiSelausForm.Aloitus"), [](const QStringList&) { RaporttiSelausIkkuna().Aloitus(); });
     ui::forms().registerForm(VsFlexTaulukkotulostusNimi, [] { return std::make_unique<VsFlexTaulukkotulostus>(); });
 }
 
