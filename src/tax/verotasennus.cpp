@@ -1,5 +1,7 @@
 #include "tax/verot.h"
 
+#include "tax/kausiveroilmoitus.h"
+
 #include "app/sovellustoiminto.h"
 
 namespace zelvo {
@@ -8,6 +10,8 @@ void VerotAsenna()
 {
     PyyntörutiiniRekisteröi(QStringLiteral("ArvonlisäverolaskelmaTulosta"),
                             [](QString& pyyntö, const QStringList&) { ArvonlisäverolaskelmaTulosta(pyyntö); });
+    PyyntörutiiniRekisteröi(QStringLiteral("KausiveroilmoitusTulosta"),
+                            [](QString& pyyntö, const QStringList&) { KausiveroilmoitusTulosta(pyyntö); });
 }
 
 }  // namespace zelvo
