@@ -1,8 +1,11 @@
 #include "tax/verot.h"
 
+#include "tax/KausiveroilmoitusForm.h"
 #include "tax/kausiveroilmoitus.h"
 
 #include "app/sovellustoiminto.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
 
 namespace zelvo {
 
@@ -12,6 +15,9 @@ void VerotAsenna()
                             [](QString& pyyntö, const QStringList&) { ArvonlisäverolaskelmaTulosta(pyyntö); });
     PyyntörutiiniRekisteröi(QStringLiteral("KausiveroilmoitusTulosta"),
                             [](QString& pyyntö, const QStringList&) { KausiveroilmoitusTulosta(pyyntö); });
+    ui::forms().registerForm(KausiveroilmoitusFormNimi, [] { return std::make_unique<KausiveroilmoitusForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("Kausiveroilmoitus.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<KausiveroilmoitusForm>().Aloitus(); });
 }
 
 }  // namespace zelvo
