@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace zelvo {
 
 namespace {
