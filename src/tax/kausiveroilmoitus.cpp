@@ -126,7 +126,7 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
             const Valvontaluvut luvut = KausivalvontaLaske(kertymät, muoto, kannat);
             // The month or quarter number, or the year of a whole year's return.
             const QString kausinumero = valinta.yksikuukausi.size() > 4
-                                            ? QString::number(int(LukuAlusta(valinta.yksikuukausi.mid(4).remove(u'Q', Qt::CaseInsensitive))))
+                                            ? QString::number(int(LukuAlusta(valinta.yksikuukausi.mid(4).remove(QChar(u'Q'), Qt::CaseInsensitive))))
                                             : valinta.yksikuukausi;
             KausivalvontaTulosta(ajo, luvut, muoto, kannat, jakso, kausinumero);
             lomake.alv = KausiveroilmoituksenAlv{KausiveroilmoituksenKentät(luvut, liikevaihto, vero, huojennus), luvut.muutKannat};

@@ -57,7 +57,7 @@ struct Kausi {
 };
 Kausi kausiKoodista(const QString& koodi)
 {
-    return {koodi.left(4).toInt(), int(LukuAlusta(koodi.mid(4).remove(u'Q', Qt::CaseInsensitive)))};
+    return {koodi.left(4).toInt(), int(LukuAlusta(koodi.mid(4).remove(QChar(u'Q'), Qt::CaseInsensitive)))};
 }
 
 class Lomaketulostus {
