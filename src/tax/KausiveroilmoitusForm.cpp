@@ -55,17 +55,6 @@ QString kantasarjanNimi(const std::array<double, 3>& kannat)
     return QStringLiteral("Alv-prosentit ") + luvut.join(QStringLiteral(", "));
 }
 
-// The last day of the period that a period code names.
-QDate kaudenLoppu(const QString& koodi)
-{
-    const int vuosi = koodi.left(4).toInt();
-    if (koodi.size() == 6 && koodi[4] == u'Q')
-        return QDate(vuosi, koodi.mid(5).toInt() * 3, 1).addMonths(1).addDays(-1);
-    if (koodi.size() == 6)
-        return QDate(vuosi, koodi.mid(4).toInt(), 1).addMonths(1).addDays(-1);
-    return QDate(vuosi, 12, 31);
-}
-
 QString kahdellaDesimaalilla(double arvo, const QString& muoto = QString())
 {
     LukuMuoto = muoto;
@@ -335,7 +324,7 @@ void KausiveroilmoitusForm::kausiValittu(int rivi)
     const std::optional<QString> koodi = KausikoodiTekstistä(c(Kausilista, rivi).Text());
     if (!koodi)
         return;
-    const int sarja = AlvkantasarjaPäivälle(kaudenLoppu(*koodi)).ilmoitussarja;
+    const int sarja = AlvkantasarjaPäivälle(KausikoodinViimeinenPäivä(*koodi)).ilmoitussarja;
     const int paikka = kantasarjat_.indexOf(sarja);
     if (paikka >= 0)
         c(QStringLiteral("KäsiteltäväLomake"), paikka).setValue(1);

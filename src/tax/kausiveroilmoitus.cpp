@@ -11,6 +11,7 @@
 #include "tax/alvtosite.h"
 #include "tax/alvvalvonta.h"
 #include "tax/kausiveroilmoituslomake.h"
+#include "tax/kausiveroilmoitusvalinnat.h"
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
@@ -66,7 +67,9 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
     const QString paikat = YrityksenKenttä(QStringLiteral("Kustannuspaikat_käytössä"));
     valinta.kustannuspaikoittain = paikat.isEmpty() || LukuAlusta(paikat) != 0;
     valinta.valuutta = Raporttiajo::valuutanPääte();
-    const int sarja = int(LukuAlusta(arvo(Valinnat, QStringLiteral("KäsiteltävätAlvProsentit"))));
+    // A request that names no rate set (the reprint) takes the set in force in the period.
+    const QString sarjaTeksti = arvo(Valinnat, QStringLiteral("KäsiteltävätAlvProsentit")).trimmed();
+    const int sarja = sarjaTeksti.isEmpty() ? -1 : int(LukuAlusta(sarjaTeksti));
     const bool eiHuomautusta = LukuAlusta(arvo(QStringLiteral("Lisämääritys"), QStringLiteral("EiHuomautustekstiäRuutuun"))) != 0;
     valinta.yksikuukausi = arvo(Valinnat, QStringLiteral("Yksikuukausi0")).trimmed();
     tulos.eiKirjausta = valinta.yksikuukausi.isEmpty();
@@ -119,9 +122,8 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
             laskenta.osatTulosta();
             if (!kertymät.vastatilitKunnossa || !AlvTilitysTulosta(ajo, kertymät.tilitys, valinta.valuutta, 800))
                 tulos.eiKirjausta = true;
-            const alv::Alvkausi kausi = alv::kausi(valinta.yksikuukausi);
-            const std::array<double, 3> kannat = KausiveroilmoituksenKannat(sarja).value_or(
-                AlvkantasarjaPäivälle(kausi.kelpaa() ? kausi.loppu.addDays(-1) : QDate::currentDate()).kannat);
+            const std::array<double, 3> kannat =
+                KausiveroilmoituksenKannat(sarja).value_or(AlvkantasarjaPäivälle(KausikoodinViimeinenPäivä(valinta.yksikuukausi)).kannat);
             const Valvontamuoto muoto{valinta.valuutta};
             const Valvontaluvut luvut = KausivalvontaLaske(kertymät, muoto, kannat);
             // The month or quarter number, or the year of a whole year's return.

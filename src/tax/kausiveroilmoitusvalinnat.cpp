@@ -142,6 +142,16 @@ std::optional<QString> KausikoodiTekstistä(const QString& kausiteksti)
     return vuosi + kuukausi;
 }
 
+QDate KausikoodinViimeinenPäivä(const QString& koodi)
+{
+    const int vuosi = koodi.left(4).toInt();
+    if (koodi.size() == 6 && koodi[4] == u'Q')
+        return QDate(vuosi, koodi.mid(5).toInt() * 3, 1).addMonths(1).addDays(-1);
+    if (koodi.size() == 6)
+        return QDate(vuosi, koodi.mid(4).toInt(), 1).addMonths(1).addDays(-1);
+    return QDate(vuosi, 12, 31);
+}
+
 QString KausiehtoKoodista(const QString& taulu, const QString& koodi)
 {
     // Made of the table's name and the digits of the period only.

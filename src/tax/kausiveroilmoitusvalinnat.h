@@ -5,6 +5,7 @@
 // made afresh for every print; the checks run in a fixed order and the first failure is shown and
 // ends the print.
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <optional>
@@ -45,6 +46,8 @@ const QStringList& MuidenVerojenTunnukset();
 
 // The period code of a period item: "201103", "2011Q1" or "2011"; none when the item names no year.
 std::optional<QString> KausikoodiTekstistä(const QString& kausiteksti);
+// The last day of the period that a period code names.
+QDate KausikoodinViimeinenPäivä(const QString& koodi);
 // The period condition on the entry table for a period code.
 QString KausiehtoKoodista(const QString& taulu, const QString& koodi);
 

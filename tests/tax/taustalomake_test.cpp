@@ -26,6 +26,7 @@ protected:
         ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
         TaustalomakeTulosta(määritys, dx, dy);
         lihava = TulostusPinta().font.bold;
+        koko = TulostusPinta().font.size;
         VsPrinterLoppu();
         sivu = TulostusPinta().document()->pages().at(0);
     }
@@ -58,6 +59,7 @@ protected:
     test::ScriptedUiServices ui;
     print::Page sivu;
     bool lihava = false;
+    double koko = 0;
 };
 
 TEST_F(Taustalomake, ATextLandsHalfAMillimetreInFromItsPlaceAndTheOffsets)
@@ -81,7 +83,7 @@ TEST_F(Taustalomake, SettingsTakeEffectAndRefusedOnesNameThemselves)
                                       QStringLiteral("Määrityksessä virheellinen FonttiVäri (0..15): 16"),
                                       QStringLiteral("Määrityksessä virheellinen ViivaVäri (0..15): -1"),
                                       QStringLiteral("Taustalomakemäärityksessä on virheellinen rivi: sana=1")}));
-    EXPECT_EQ(TulostusPinta().font.size, 12);
+    EXPECT_EQ(koko, 12);
     EXPECT_TRUE(lihava);
 }
 
