@@ -61,7 +61,9 @@ bool PankkisiirtoTulosta(Currency maksettava, bool uusintatulostus)
     teksti(25, 32, YrityksenKenttä(QStringLiteral("Yrityksen_nimi")));
     teksti(25, 36, YrityksenKenttä(QStringLiteral("Katuosoite")));
     teksti(25, 40, YrityksenKenttä(QStringLiteral("Pnro")));
-    teksti(180, 67, RahaTekstiksi(maksettava.toDouble()));
+    // Ends at the euro box's right edge: from x 180 on, a longer amount would run past the printable
+    // area and lose its last digits.
+    VsPrinterTeksti(200, 67, 0, 0, RahaTekstiksi(maksettava.toDouble()), QStringLiteral("Kohdistus=\">\""));
     teksti(25, 67, IbanRyhmitä(asetus(QStringLiteral("MaksuPankkitili"))));
     teksti(25, 7, IbanRyhmitä(saajanTili));
     teksti(25, 21, asetus(QStringLiteral("PankkisiirronMaksunSaajanNimi")));

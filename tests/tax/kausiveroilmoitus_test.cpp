@@ -7,7 +7,9 @@
 #include "tax/kausiveroilmoitus.h"
 #include "tax/tyviaineisto.h"
 
+#include "core/optiolista.h"
 #include "core/tiedostot.h"
+#include "database/kaava.h"
 #include "platform/print/PdfOutput.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
@@ -39,6 +41,8 @@ protected:
     void aineisto() override
     {
         Alvlaskelmatesti::aineisto();
+        // The option lists of the printed texts are read as the program reads them.
+        OptioKaavatKäyttöön();
         for (const char* tiedosto : {"Kausiveroilmoitus2011_s1.bmp", "Kausiveroilmoitus2011_s2.bmp", "Pankkisiirtolomake.tau"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_LOMAKKEET_KANSIO "/") + QString::fromUtf8(tiedosto),
                                     ohjelma.filePath(QString::fromUtf8(tiedosto))));
@@ -48,6 +52,11 @@ protected:
         asetus(QStringLiteral("TyviAineistonTiedosto"), ohjelma.filePath(QStringLiteral("tyvi.txt")));
         ilmoitus(QStringLiteral("Allekirjoittaja"), QStringLiteral("Maija Meikäläinen"));
         ilmoitus(QStringLiteral("AllekirjoittajanPuh"), QStringLiteral("09 123"));
+    }
+    void TearDown() override
+    {
+        OptioKaavaLaske = nullptr;
+        Alvlaskelmatesti::TearDown();
     }
     void ilmoitus(const QString& avain, QString arvo)
     {
@@ -71,9 +80,8 @@ protected:
         aseta(p, "Tulostus", "Vientitaulu", QStringLiteral("VIENTI"));
         return p;
     }
-    static QString työnantajaPyyntö()
+    static QString työnantajaPyyntö(QString p = QString())
     {
-        QString p;
         aseta(p, "Tulostusvalinnat", "TsIlmoitetaan", QStringLiteral(" 1"));
         aseta(p, "Tulostusvalinnat", "TsIlmoitusjakso", QStringLiteral(" 0"));
         aseta(p, "Tulostusvalinnat", "TsKausiTekstinä", QStringLiteral("2011 Maaliskuu"));
@@ -277,7 +285,7 @@ TEST_F(Kausiveroilmoitustesti, OtherTaxRowsKeepTheirPlacesOnPageTwoAndCountInThe
 TEST_F(Kausiveroilmoitustesti, AllThreePartsFileTheirRecordsInFormOrder)
 {
     ilmoitus(QStringLiteral("ToimitettuEnnakonpidätys"), QStringLiteral("S:10"));
-    aja(muutPyyntö(alvPyyntö() + työnantajaPyyntö()));
+    aja(muutPyyntö(työnantajaPyyntö(alvPyyntö())));
     const QString& t = tulos.tyviaineisto;
     const qsizetype alv = t.indexOf(QStringLiteral("000:VSRALVKV")), ts = t.indexOf(QStringLiteral("000:VSRTASKV")),
                     muut = t.indexOf(QStringLiteral("000:VSRMUUKV"));
@@ -307,7 +315,8 @@ TEST_F(Kausiveroilmoitustesti, TheBankTransferPagePaysTheTotalOverItsBackgroundF
     EXPECT_TRUE(onTeksti(2, QStringLiteral("00100 HELSINKI"), 25, 40));
     EXPECT_TRUE(onTeksti(2, QStringLiteral("13"), 125, 57));
     EXPECT_TRUE(onTeksti(2, QStringLiteral("123456-785"), 25, 67));
-    EXPECT_TRUE(onTeksti(2, RahaTekstiksi(1520.4), 180, 67));
+    // The amount ends in the euro box, clear of the printable area's right edge.
+    EXPECT_TRUE(onTeksti(2, RahaTekstiksi(1520.4), 200, 67, true));
     // The background form's frame starts at (10, 197) of the definition.
     bool kehys = false;
     for (const print::PageItem& item : dokumentti->pages().at(1).items)

@@ -155,7 +155,7 @@ TEST_F(Kausiveroilmoitusikkuna, AnEmptyPeriodListStopsOnlyThePartThatIsReported)
 {
     tyhjennä();
     KausiveroilmoitusForm& ikkuna = avaa();
-    ikkuna.c(QStringLiteral("TiedotIlmoitetaanCheck"), 1).Click();
+    ikkuna.c(QStringLiteral("TiedotIlmoitetaanCheck"), 2).Click();
     EXPECT_TRUE(ikkuna.Valintateksti());
     ikkuna.c(QStringLiteral("TiedotIlmoitetaanCheck"), 0).Click();
     ui.shown.clear();

@@ -24,9 +24,8 @@ protected:
         sql(QStringLiteral("UPDATE Tilit SET Raporttikoodi1='100' WHERE Tilinro='4010'"));
         sql(QStringLiteral("UPDATE Tilit SET Laskennallinen_tili=-1 WHERE Tilinro='4150'"));
         const QDate maaliskuu(2011, 3, 10);
-        // Two half cents: each entry is rounded before it is added.
         yritys.lisääTosite(QStringLiteral("M"), 1, maaliskuu, QStringLiteral("Kulut"),
-                           {{QStringLiteral("6800"), 0.005}, {QStringLiteral("6800"), 0.005}, {QStringLiteral("1910"), -0.01}});
+                           {{QStringLiteral("6800"), 0.01}, {QStringLiteral("6800"), 0.01}, {QStringLiteral("1910"), -0.02}});
         yritys.lisääTosite(QStringLiteral("M"), 2, maaliskuu, QStringLiteral("Myynti"),
                            {{QStringLiteral("3000"), -1000}, {QStringLiteral("3010"), -500}, {QStringLiteral("1910"), 1500}});
         yritys.lisääTosite(QStringLiteral("M"), 3, maaliskuu, QStringLiteral("Ostot"),
@@ -35,6 +34,8 @@ protected:
         yritys.lisääTosite(QStringLiteral("M"), 4, QDate(2011, 4, 1), QStringLiteral("Huhtikuu"),
                            {{QStringLiteral("6800"), 999}, {QStringLiteral("1910"), -999}});
         sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
+        // Two half cents: each entry is rounded before it is added.
+        sql(QStringLiteral("UPDATE Vienti SET Vienti_euro=0.005 WHERE Tilinro='6800' AND Vienti_euro=0.01"));
         yritys.lisääAlvTosite(7, 5, maaliskuu, {{QStringLiteral("6800"), 7}, {QStringLiteral("1910"), -7}}, true);
         // A company that processes marks: the rules still take the euros.
         sql(QStringLiteral("UPDATE Vienti SET Vienti_mk=12345"));
@@ -66,9 +67,9 @@ TEST_F(Laskentasäännöt, EachRuleFormSumsTheMonthsEntriesOfItsAccounts)
         {"T:6000..6999", 0.02},
         {"T:3000..3999", -1500},
         {"T:3000..3999*", 1500},
-        {"T:1910 [kreditviennit]*", 370.01},
+        {"T:1910 [kreditviennit]*", 370.02},
         {"T:1910[DEBETVIENNIT]", 1500},
-        {"T:1910[viennit]", 1129.99},
+        {"T:1910[viennit]", 1129.98},
         // 4150 is a calculated account.
         {"t:4000-4999", 290},
         {"VL:301", -1500},
