@@ -104,7 +104,7 @@ bool sivu1(const QString& polku)
 
     s.teksti(18, 52, 80, 6, QStringLiteral("ARVONLISÄVERO"), 10, true);
     s.teksti(18, 58, 50, 4, QStringLiteral("Ilmoitusjakso"), 7);
-    s.ruutu(18, 66, QStringLiteral("kuukausi"), 8);
+    s.ruutu(18, 66, QStringLiteral("kk"), 8);
     s.ruutu(31, 66, QStringLiteral("neljännes"), 11);
     s.ruutu(48, 66, QStringLiteral("vuosi"), 8);
     s.tekstikenttä(72, 64, 14, QStringLiteral("Kausi"));
@@ -162,7 +162,7 @@ bool sivu1(const QString& polku)
                      {316, 226, "Alarajahuojennukseen oikeuttava vero"},
                      {317, 234, "Alarajahuojennuksen määrä"}};
     for (const auto& k : huojennus)
-        s.summakenttä(189, k.y, QString::number(k.koodi), QString::fromUtf8(k.nimi), 107);
+        s.summakenttä(189, k.y, QString::number(k.koodi), QString::fromUtf8(k.nimi), 118);
     s.teksti(18, 224, 85, 4, QStringLiteral("Ei alv-toimintaa: kohdekausi alku / vuosi / loppu / vuosi (054-057)"), 7);
     for (int i = 0; i < 4; ++i)
         s.tekstikenttä(30 + 22 * i, 234, 18, QStringLiteral("0") + QString::number(54 + i));
