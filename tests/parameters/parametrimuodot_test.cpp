@@ -100,8 +100,8 @@ TEST(Summakenttä, PrefixIsCheckedAndTheSelectorOnlyWarned)
         {"T:1215[ viennit ]", 0, ""},
         {"T:1200-1290*", 0, "Virheellinen määritys: []\r\n"},
         {"RA1:12[muut]", 0, "Virheellinen määritys: [muut]"},
-        {"RA2:100", 0, ""},
-        {"ra4100", 0, ""},
+        {"RA2:100[viennit]", 0, ""},
+        {"ra4100[kreditviennit]", 0, ""},
         {"RA:100", -1, "Summakenttä täytyy olla muotoa S:"},
         {"X:12", -1, "Summakenttä täytyy olla muotoa S:"},
     };
