@@ -7,9 +7,8 @@
 #include "platform/jet/Recordset.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace zelvo {
 
@@ -31,11 +30,11 @@ int16_t SummakenttäTarkasta(const QString& sääntö)
     const QString teksti = sääntö.toUpper();
     if (teksti.isEmpty())
         return 0;
-    const QStringList etuliitteet{QStringLiteral("RA:"), QStringLiteral("VL:"), QStringLiteral("T:"), QStringLiteral("S:")};
-    const bool tunnettu = std::any_of(etuliitteet.begin(), etuliitteet.end(), [&](const QString& e) { return teksti.startsWith(e); });
-    if (!tunnettu) {
+    // The report codes carry their number 1 to 4 ("RA2:100"): without it the rule reads code 1.
+    static const QRegularExpression etuliite(QStringLiteral("^(RA[1-4]:?|VL:|T:|S:)"));
+    if (!etuliite.match(teksti).hasMatch()) {
         ViestiHuutomerkki(QStringLiteral("Summakenttä täytyy olla muotoa S:<summa> tai T:<tilit> tai "
-                                         "VL:<verolomakekoodit> tai RA:<raporttiapukoodit>"));
+                                         "VL:<verolomakekoodit> tai RA1..4:<raporttiapukoodit>"));
         return -1;
     }
     if (teksti.startsWith(QStringLiteral("S:")))

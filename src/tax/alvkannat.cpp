@@ -3,21 +3,31 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
 
+// The data rows of a table delivered with the program, split at ";".
+QList<QStringList> taulukonRivit(const QString& tiedostonimi)
+{
+    QFile tiedosto(QStringLiteral(":/alv/") + tiedostonimi);
+    if (!tiedosto.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("A VAT table is missing from the program");
+    QList<QStringList> rivit;
+    for (const QString& rivi : QString::fromUtf8(tiedosto.readAll()).split(u'\n')) {
+        const QString teksti = rivi.trimmed();
+        if (!teksti.isEmpty() && !teksti.startsWith(u'#'))
+            rivit << teksti.split(u';');
+    }
+    return rivit;
+}
+
 std::vector<Alvkantasarja> lue()
 {
     std::vector<Alvkantasarja> sarjat;
-    QFile tiedosto(QStringLiteral(":/alv/alvkannat.txt"));
-    if (!tiedosto.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("The VAT rate table is missing from the program");
-    for (const QString& rivi : QString::fromUtf8(tiedosto.readAll()).split(u'\n')) {
-        const QString teksti = rivi.trimmed();
-        if (teksti.isEmpty() || teksti.startsWith(u'#'))
-            continue;
-        const QStringList kentät = teksti.split(u';');
+    for (const QStringList& kentät : taulukonRivit(QStringLiteral("alvkannat.txt"))) {
         if (kentät.size() != 5)
             qFatal("A row of the VAT rate table has not five fields");
         Alvkantasarja sarja;
@@ -56,6 +66,50 @@ std::optional<std::array<double, 3>> KausiveroilmoituksenKannat(int sarja)
             return s.kannat;
     }
     return std::nullopt;
+}
+
+namespace {
+
+struct Huojennusvuosi {
+    int vuodesta = 0;  // 0 for the first row: in force before the next one
+    std::optional<Alarajahuojennusrajat> rajat;
+};
+
+std::vector<Huojennusvuosi> huojennusvuodet()
+{
+    std::vector<Huojennusvuosi> vuodet;
+    for (const QStringList& kentät : taulukonRivit(QStringLiteral("alarajahuojennus.txt"))) {
+        if (kentät.size() != 3)
+            qFatal("A row of the relief table has not three fields");
+        Huojennusvuosi vuosi;
+        vuosi.vuodesta = kentät[0] == u"-" ? 0 : kentät[0].toInt();
+        if (kentät[2] != u"-")
+            vuosi.rajat = Alarajahuojennusrajat{kentät[1].toDouble(), kentät[2].toDouble()};
+        vuodet.push_back(vuosi);
+    }
+    return vuodet;
+}
+
+}  // namespace
+
+std::optional<Alarajahuojennusrajat> AlarajahuojennusVuodelle(int vuosi)
+{
+    static const std::vector<Huojennusvuosi> vuodet = huojennusvuodet();
+    std::optional<Alarajahuojennusrajat> rajat;
+    for (const Huojennusvuosi& v : vuodet) {
+        if (v.vuodesta <= vuosi)
+            rajat = v.rajat;
+    }
+    return rajat;
+}
+
+double AlarajahuojennusLaske(double liikevaihto, double vero, int vuosi)
+{
+    const std::optional<Alarajahuojennusrajat> rajat = AlarajahuojennusVuodelle(vuosi);
+    if (!rajat)
+        return 0;
+    const double huojennus = vero - vero * (liikevaihto - rajat->alaraja) / (rajat->yläraja - rajat->alaraja);
+    return std::clamp(huojennus, std::min(0.0, vero), std::max(0.0, vero));
 }
 
 }  // namespace zelvo

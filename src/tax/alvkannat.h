@@ -23,4 +23,16 @@ const Alvkantasarja& AlvkantasarjaPäivälle(const QDate& päivä);
 // The rates of the periodic tax return's set number; none for a number not in the table.
 std::optional<std::array<double, 3>> KausiveroilmoituksenKannat(int sarja);
 
+// The limits of the lower-limit relief of a year (data/alv/alarajahuojennus.txt): the turnover up
+// to which the whole tax is relieved and the one from which nothing is; none from the year the
+// relief ended.
+struct Alarajahuojennusrajat {
+    double alaraja = 0;
+    double yläraja = 0;
+};
+std::optional<Alarajahuojennusrajat> AlarajahuojennusVuodelle(int vuosi);
+// The relief of the year's turnover and tax: the tax less its share by which the turnover exceeds
+// the lower limit, within 0 and the tax; 0 when the year has no relief.
+double AlarajahuojennusLaske(double liikevaihto, double vero, int vuosi);
+
 }  // namespace zelvo

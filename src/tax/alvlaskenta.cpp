@@ -27,7 +27,8 @@ int AlvLaskenta::käsitellytLue()
     // One pass over the period: every section takes its groups from these rows.
     std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(
         QStringLiteral("Select Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka,Sum(Vienti_") + v_.valuutta
-        + QStringLiteral(") as Vientimk,Max(Alv_käsitelty) as Max_Alv_käsitelty from vienti where ") + v_.vienninTyyppi
+        + QStringLiteral(") as Vientimk,Max(Alv_käsitelty) as Max_Alv_käsitelty from ") + v_.vientitaulu
+        + QStringLiteral(" where ") + v_.vienninTyyppi
         + QStringLiteral(" and alv_koodi in ") + (v_.kausiveroilmoitus ? IlmoituksenKoodilista : Koodilista) + u' ' + v_.tulEhto
         + QStringLiteral(" group by Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka order by Tilinro,Alv_prosentti,Kustannuspaikka"));
     const int koodi = Raporttiajo::sarakeNro(*rivit, QStringLiteral("Alv_koodi"));

@@ -23,6 +23,7 @@ struct AlvValinta {
     bool kustannuspaikoittain = true;            // the company's cost-centre switch
     QString vienninTyyppi = QStringLiteral(" viennin_tyyppi=0 ");
     QString tulEhto;                             // the period condition, " and ..." or empty
+    QString vientitaulu = QStringLiteral("vienti");  // the periodic return may read an earlier year's copy
     QString velkatili;                           // the VAT debt account of the settings
     QString saamistili;                          // the VAT receivable account, may be empty
     QString yksikuukausi;                        // "yyyymm", "yyyyQn" or empty: the report's period

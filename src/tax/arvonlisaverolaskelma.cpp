@@ -3,24 +3,18 @@
 
 #include "tax/verot.h"
 
+#include "tax/alvasetukset.h"
 #include "tax/alvlaskenta.h"
 #include "tax/alvsummat.h"
 #include "tax/alvtosite.h"
 #include "tax/alvvalvonta.h"
 #include "tax/tyviaineisto.h"
 
-#include "app/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
-#include "core/tunnukset.h"
 #include "core/viestit.h"
-#include "database/parametrivarasto.h"
-#include "database/taulut.h"
-#include "database/taulut_kentat.h"
-#include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Recordset.h"
-#include "platform/ui/UiServices.h"
 #include "printing/tulostustyo.h"
 #include "reports/raporttikehys.h"
 
@@ -30,43 +24,6 @@ namespace {
 
 const QString Tulostus = QStringLiteral("Tulostus");
 const QString Valinnat = QStringLiteral("Tulostusvalinnat");
-const QString Memo = QStringLiteral("Parametrimemo");
-
-QString alvAsetus(const QString& avain) { return ParametritMemoArvo(Memo, QStringLiteral("Alv"), avain).trimmed(); }
-
-QString kenttäTekstinä(const QString& kenttä) { return KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString().trimmed(); }
-
-// The settings checks before anything is printed; false when the report ends.
-bool asetuksetTarkasta(QString& velkatili, QString& saamistili)
-{
-    saamistili = alvAsetus(QStringLiteral("Alv_saaminen_käsitellään_automaattisesti_tilillä"));
-    if (!saamistili.isEmpty() && TiliOnko(saamistili) != -1) {
-        ViestiStop(QStringLiteral("Parametreissa määriteltyä alv-saamisten automaattisesti olevaa tiliä ") + saamistili
-                   + QStringLiteral(" ei ole. Poista määritys tai anna oikea tili."));
-        return false;
-    }
-    velkatili = alvAsetus(QStringLiteral("Alv_Siirtovelkatili"));
-    if (velkatili.isEmpty()) {
-        ViestiStop(QStringLiteral("Parametreissa täytyy määritellä alv-velkatili"));
-        return false;
-    }
-    if (TiliOnko(velkatili) != -1) {
-        ViestiStop(QStringLiteral("Parametreissa määriteltyä alv-velkatiliä ") + velkatili + QStringLiteral(" ei ole."));
-        return false;
-    }
-    return true;
-}
-
-QString tyviTiedosto()
-{
-    QString tiedosto = ParametritMemoArvo(Memo, QStringLiteral("ALV"), QStringLiteral("TyviAineistonTiedosto")).trimmed();
-    QString syy;
-    if (!tiedosto.isEmpty() && YtunnusTarkasta(kenttäTekstinä(QStringLiteral("Ly_tunnus")), syy) != 0) {
-        ViestiHuutomerkki(QStringLiteral("Yrityksen Y-tunnus on virheellinen, joten alv-aineistosta ei tehdä Tyvi-tiedostoa"));
-        tiedosto.clear();
-    }
-    return tiedosto;
-}
 
 // Row 207: the receivable carried by the calculation when the receivable account is set, else the
 // year balances of every account of VAT code 45, unless the run posts nothing.
@@ -105,7 +62,7 @@ void kuukausivalvonta(Raporttiajo& ajo, const AlvValinta& valinta, const QString
             ViestiHuutomerkki(QStringLiteral("Tyvi-aineisto tehdään vain yhden kalenterikuukauden laskelmasta, joten tiedostoa ei tehty"));
         } else {
             Tyviaineisto aineisto;
-            VsralvkkLisää(aineisto, kenttäTekstinä(QStringLiteral("Ly_tunnus")), kuukausi, tulos.valvonta.kentät);
+            VsralvkkLisää(aineisto, YrityksenKenttä(QStringLiteral("Ly_tunnus")), kuukausi, tulos.valvonta.kentät);
             if (TyviaineistoTallenna(aineisto.teksti(false), tulos.tyviTiedosto))
                 lisärivit = QStringLiteral(" | ; | ; | ;||Tallennettu Tyvi-aineisto tiedostoon: ") + tulos.tyviTiedosto + u';';
         }
@@ -115,34 +72,22 @@ void kuukausivalvonta(Raporttiajo& ajo, const AlvValinta& valinta, const QString
 
 QString aikavalintateksti(const QString& pyyntö) { return ToimintopyyntöArvo(pyyntö, Valinnat, QStringLiteral("Aikavalintateksti0")); }
 
-void tulostusLopeta(const AlvValinta& valinta)
-{
-    OdotaRuutuNäytä(90);
-    VsPrinterLoppu();
-    OdotaRuutuNäytä(95);
-    ui::uiServices().processEvents();
-    OdotaRuutuNäytä(100);
-    OdotaRuutuNäytä(-1);
-    ViimeisinSqlKysely = QStringLiteral("Select * from Vienti where ") + valinta.vienninTyyppi + QStringLiteral(" and alv_koodi in ")
-                         + AlvLaskenta::Koodilista + u' ' + valinta.tulEhto;
-}
-
 }  // namespace
 
 Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
 {
     Alvlaskelma tulos;
     AlvValinta valinta;
-    const QString paikat = kenttäTekstinä(QStringLiteral("Kustannuspaikat_käytössä"));
+    const QString paikat = YrityksenKenttä(QStringLiteral("Kustannuspaikat_käytössä"));
     valinta.kustannuspaikoittain = paikat.isEmpty() || LukuAlusta(paikat) != 0;
     valinta.valuutta = Raporttiajo::valuutanPääte();
     const auto arvo = [&pyyntö](const QString& osio, const QString& avain) { return ToimintopyyntöArvo(pyyntö, osio, avain); };
     const bool eiHuomautusta = LukuAlusta(arvo(QStringLiteral("Lisämääritys"), QStringLiteral("EiHuomautustekstiäRuutuun"))) != 0;
     valinta.yksikuukausi = arvo(Valinnat, QStringLiteral("Yksikuukausi0")).trimmed();
     tulos.eiKirjausta = valinta.yksikuukausi.isEmpty();
-    if (!asetuksetTarkasta(valinta.velkatili, valinta.saamistili))
+    if (!AlvTilitTarkasta(valinta.velkatili, valinta.saamistili))
         return tulos;
-    tulos.tyviTiedosto = tyviTiedosto();
+    tulos.tyviTiedosto = AlvTyvitiedosto();
 
     bool työAuki = false;
     const Raportinkuvaus kuvaus{QStringLiteral("Arvonlisäverolaskelman tulostus"), QStringLiteral("arvonlisäverolaskelman tulostuksessa"),
@@ -187,7 +132,8 @@ Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
     if (!tulos.kertymät.vastatilitKunnossa)
         tulos.eiKirjausta = true;
     if (työAuki)
-        tulostusLopeta(valinta);
+        AlvTulostusLopeta(QStringLiteral("Select * from Vienti where ") + valinta.vienninTyyppi + QStringLiteral(" and alv_koodi in ")
+                          + AlvLaskenta::Koodilista + u' ' + valinta.tulEhto);
     if (tulos.valmis && !tulos.eiKirjausta)
         tulos.kirjattu = AlvAutomaattikirjausTee({&tulos.kertymät.tilitys, valinta.käsitteleeMarkkoja(),
                                                    valinta.vienninTyyppi.contains(u'1'), alv::kausi(valinta.yksikuukausi),

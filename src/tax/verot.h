@@ -32,7 +32,7 @@ Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö);
 // The dispatcher's procedure: the request is only read.
 void ArvonlisäverolaskelmaTulosta(QString& pyyntö);
 
-// Registers the VAT reports with the request dispatcher.
+// Registers the VAT reports with the request dispatcher and the periodic tax return dialog.
 void VerotAsenna();
 
 }  // namespace zelvo

@@ -1,6 +1,11 @@
 #include "tax/verot.h"
 
+#include "tax/KausiveroilmoitusForm.h"
+#include "tax/kausiveroilmoitus.h"
+
 #include "app/sovellustoiminto.h"
+#include "forms/ikkunaavaajat.h"
+#include "platform/ui/FormRegistry.h"
 
 namespace zelvo {
 
@@ -8,6 +13,11 @@ void VerotAsenna()
 {
     PyyntörutiiniRekisteröi(QStringLiteral("ArvonlisäverolaskelmaTulosta"),
                             [](QString& pyyntö, const QStringList&) { ArvonlisäverolaskelmaTulosta(pyyntö); });
+    PyyntörutiiniRekisteröi(QStringLiteral("KausiveroilmoitusTulosta"),
+                            [](QString& pyyntö, const QStringList&) { KausiveroilmoitusTulosta(pyyntö); });
+    ui::forms().registerForm(KausiveroilmoitusFormNimi, [] { return std::make_unique<KausiveroilmoitusForm>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("Kausiveroilmoitus.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<KausiveroilmoitusForm>().Aloitus(); });
 }
 
 }  // namespace zelvo

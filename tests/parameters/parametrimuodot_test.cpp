@@ -99,7 +99,10 @@ TEST(Summakenttä, PrefixIsCheckedAndTheSelectorOnlyWarned)
         {"VL:205-207[KREDITVIENNIT]", 0, ""},
         {"T:1215[ viennit ]", 0, ""},
         {"T:1200-1290*", 0, "Virheellinen määritys: []\r\n"},
-        {"RA:12[muut]", 0, "Virheellinen määritys: [muut]"},
+        {"RA1:12[muut]", 0, "Virheellinen määritys: [muut]"},
+        {"RA2:100[viennit]", 0, ""},
+        {"ra4100[kreditviennit]", 0, ""},
+        {"RA:100", -1, "Summakenttä täytyy olla muotoa S:"},
         {"X:12", -1, "Summakenttä täytyy olla muotoa S:"},
     };
     for (const Tapaus& t : tapaukset) {

@@ -1,0 +1,215 @@
+// Draws the two page images of the periodic tax return: the title, each field's code and label in
+// a box where the return prints its figure, and the boxes of the "X" marks. Positions are the
+// millimetres of the printed page; an image lies on the page from its own corner (page 1 from
+// -4 mm, -10 mm, page 2 from -1 mm, -1 mm) at its own size, as the return draws it.
+//   lomakekuvat_tee <folder>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double PikseliäMillille = 100.0 / 25.4;  // 100 dpi
+
+struct Sivu {
+    QPointF kulma;   // the image's top left corner on the page, mm
+    QSizeF koko;     // mm
+};
+
+class Piirros {
+public:
+    explicit Piirros(const Sivu& sivu)
+        : sivu_(sivu),
+          kuva_(int(sivu.koko.width() * PikseliäMillille), int(sivu.koko.height() * PikseliäMillille), QImage::Format_RGB32)
+    {
+        kuva_.fill(Qt::white);
+        maalari_.begin(&kuva_);
+        maalari_.setPen(QPen(Qt::black, 1));
+    }
+
+    QPointF p(double x, double y) const
+    {
+        return {(x - sivu_.kulma.x()) * PikseliäMillille, (y - sivu_.kulma.y()) * PikseliäMillille};
+    }
+    QRectF laatikko(double x, double y, double leveys, double korkeus) const
+    {
+        return {p(x, y), p(x + leveys, y + korkeus)};
+    }
+    void teksti(double x, double y, double leveys, double korkeus, const QString& teksti, double pistettä,
+                bool lihava = false, int tasaus = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        QFont fontti(QStringLiteral("Arial"));
+        fontti.setPixelSize(qMax(6, int(pistettä * 0.3528 * PikseliäMillille)));
+        fontti.setBold(lihava);
+        maalari_.setFont(fontti);
+        const QRectF alue = laatikko(x, y, leveys, korkeus);
+        maalari_.drawText(alue, tasaus, maalari_.fontMetrics().elidedText(teksti, Qt::ElideRight, int(alue.width())));
+    }
+    void kehys(double x, double y, double leveys, double korkeus) { maalari_.drawRect(laatikko(x, y, leveys, korkeus)); }
+    void viiva(double x1, double y1, double x2, double y2) { maalari_.drawLine(p(x1, y1), p(x2, y2)); }
+
+    // An amount box whose right edge is at x: the cents box after a divider, the code and the
+    // label to its left.
+    void summakenttä(double x, double y, const QString& koodi, const QString& nimi, double nimenAlku)
+    {
+        kehys(x - 34, y - 1, 35, 6);
+        viiva(x - 5.5, y - 1, x - 5.5, y + 5);
+        teksti(x - 42, y - 1, 7, 6, koodi, 8, true);
+        teksti(nimenAlku, y - 1, x - 43 - nimenAlku, 6, nimi, 7);
+    }
+    // A text box with its caption above it.
+    void tekstikenttä(double x, double y, double leveys, const QString& otsikko)
+    {
+        kehys(x - 1, y - 1, leveys, 6);
+        teksti(x - 1, y - 4.5, leveys, 3.5, otsikko, 6);
+    }
+    // The box of an "X" mark with its caption after it.
+    void ruutu(double x, double y, const QString& otsikko, double leveys = 14)
+    {
+        kehys(x - 1, y - 0.5, 5, 5);
+        teksti(x + 5, y - 0.5, leveys, 5, otsikko, 7);
+    }
+
+    bool tallenna(const QString& polku)
+    {
+        maalari_.end();
+        QImage harmaa = kuva_.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        return harmaa.save(polku, "BMP");
+    }
+
+private:
+    Sivu sivu_;
+    QImage kuva_;
+    QPainter maalari_;
+};
+
+void allekirjoitus(Piirros& s, double y)
+{
+    s.tekstikenttä(30, y, 36, QStringLiteral("Päiväys"));
+    s.tekstikenttä(70, y, 86, QStringLiteral("Allekirjoitus ja nimenselvennys"));
+    s.tekstikenttä(160, y, 40, QStringLiteral("Puhelinnumero"));
+}
+
+bool sivu1(const QString& polku)
+{
+    Piirros s({{-4, -10}, {215, 310}});
+    s.teksti(20, 12, 170, 10, QStringLiteral("KAUSIVEROILMOITUS"), 18, true);
+    s.teksti(20, 22, 170, 6, QStringLiteral("Arvonlisävero ja työnantajasuoritukset"), 10);
+    s.tekstikenttä(23, 42, 120, QStringLiteral("Verovelvollisen nimi"));
+    s.tekstikenttä(150, 42, 40, QStringLiteral("Y-tunnus"));
+
+    s.teksti(18, 52, 80, 6, QStringLiteral("ARVONLISÄVERO"), 10, true);
+    s.teksti(18, 58, 50, 4, QStringLiteral("Ilmoitusjakso"), 7);
+    s.ruutu(18, 66, QStringLiteral("kk"), 8);
+    s.ruutu(31, 66, QStringLiteral("neljännes"), 11);
+    s.ruutu(48, 66, QStringLiteral("vuosi"), 8);
+    s.tekstikenttä(72, 64, 14, QStringLiteral("Kausi"));
+    s.tekstikenttä(90, 64, 12, QStringLiteral("Vuosi"));
+    const struct {
+        int koodi;
+        double y;
+        const char* nimi;
+    } alv[] = {{301, 76, "Vero kotimaan myynnistä verokannoittain 23 %"},
+               {302, 84, "Vero kotimaan myynnistä 13 %"},
+               {303, 93, "Vero kotimaan myynnistä 9 %"},
+               {305, 101, "Vero tavaraostoista muista EU-maista"},
+               {306, 110, "Vero palveluostoista muista EU-maista"},
+               {318, 121, "Vero rakentamispalvelujen ostoista"},
+               {307, 129, "Verokauden vähennettävä vero"},
+               {0, 138, "Alarajahuojennuksen määrä"},
+               {308, 150, "Maksettava vero / palautukseen oikeuttava vero (-)"},
+               {309, 159, "0-verokannan alainen liikevaihto"},
+               {311, 167, "Tavaroiden myynnit muihin EU-maihin"},
+               {312, 175, "Palvelujen myynnit muihin EU-maihin"},
+               {313, 184, "Tavaraostot muista EU-maista"},
+               {314, 192, "Palveluostot muista EU-maista"},
+               {319, 201, "Rakentamispalvelujen myynnit"},
+               {320, 212, "Rakentamispalvelujen ostot"}};
+    for (const auto& k : alv)
+        s.summakenttä(99, k.y, k.koodi ? QString::number(k.koodi) : QString(), QString::fromUtf8(k.nimi), 18);
+
+    s.teksti(107, 52, 90, 6, QStringLiteral("TYÖNANTAJASUORITUKSET"), 10, true);
+    s.teksti(107, 58, 50, 4, QStringLiteral("Ilmoitusjakso"), 7);
+    s.ruutu(107, 66, QStringLiteral("kuukausi"), 12);
+    s.ruutu(126, 66, QStringLiteral("neljännes"), 14);
+    s.tekstikenttä(159, 64, 14, QStringLiteral("Kausi"));
+    s.tekstikenttä(177, 64, 12, QStringLiteral("Vuosi"));
+    const struct {
+        int koodi;
+        double y;
+        const char* nimi;
+    } ts[] = {{601, 76, "Ennakonpidätyksen alaiset palkat ja muut suoritukset"},
+              {602, 84, "Toimitettu ennakonpidätys"},
+              {605, 92, "Lähdeveron alaiset palkat ja muut suoritukset"},
+              {606, 100, "Lähdevero palkoista ym."},
+              {609, 109, "Sosiaaliturvamaksun alaiset palkat"},
+              {610, 117, "Maksettava työnantajan sosiaaliturvamaksu"}};
+    for (const auto& k : ts)
+        s.summakenttä(189, k.y, QString::number(k.koodi), QString::fromUtf8(k.nimi), 107);
+    s.teksti(107, 128, 90, 4, QStringLiteral("Ei palkanmaksua: kohdekausi alku / vuosi / loppu / vuosi (054-057)"), 7);
+    for (int i = 0; i < 4; ++i)
+        s.tekstikenttä(117 + 22 * i, 138, 18, QStringLiteral("0") + QString::number(54 + i));
+
+    const struct {
+        int koodi;
+        double y;
+        const char* nimi;
+    } huojennus[] = {{315, 217, "Alarajahuojennukseen oikeuttava liikevaihto"},
+                     {316, 226, "Alarajahuojennukseen oikeuttava vero"},
+                     {317, 234, "Alarajahuojennuksen määrä"}};
+    for (const auto& k : huojennus)
+        s.summakenttä(189, k.y, QString::number(k.koodi), QString::fromUtf8(k.nimi), 118);
+    s.teksti(18, 224, 85, 4, QStringLiteral("Ei alv-toimintaa: kohdekausi alku / vuosi / loppu / vuosi (054-057)"), 7);
+    for (int i = 0; i < 4; ++i)
+        s.tekstikenttä(30 + 22 * i, 234, 18, QStringLiteral("0") + QString::number(54 + i));
+
+    allekirjoitus(s, 256);
+    return s.tallenna(polku);
+}
+
+bool sivu2(const QString& polku)
+{
+    Piirros s({{-1, -1}, {208, 296}});
+    s.teksti(20, 12, 170, 10, QStringLiteral("KAUSIVEROILMOITUS"), 18, true);
+    s.teksti(20, 22, 170, 6, QStringLiteral("Muut oma-aloitteiset verot"), 10);
+    s.tekstikenttä(25, 41, 118, QStringLiteral("Verovelvollisen nimi"));
+    s.tekstikenttä(150, 41, 40, QStringLiteral("Y-tunnus"));
+    const struct {
+        double x;
+        const char* otsikko;
+    } sarakkeet[] = {{30, "060 Veron tunnus"}, {49, "050 Ilmoitusjakso"}, {110, "052 Kohdekausi"},
+                     {130, "053 Vuosi"}, {152, "061 Maksettava vero"}};
+    for (const auto& k : sarakkeet)
+        s.teksti(k.x, 128, 40, 5, QString::fromUtf8(k.otsikko), 7, true);
+    for (int n = 0; n < 5; ++n) {
+        const double y = 138 + 8 * n;
+        s.kehys(29, y - 1, 12, 6);
+        s.ruutu(49, y + 2, QStringLiteral("kuukausi"), 12);
+        s.ruutu(76, y + 2, QStringLiteral("neljännes"), 14);
+        s.kehys(109, y - 1, 12, 6);
+        s.kehys(129, y - 1, 14, 6);
+        s.kehys(152, y - 1, 35, 6);
+        s.viiva(180.5, y - 1, 180.5, y + 5);
+    }
+    allekirjoitus(s, 253);
+    return s.tallenna(polku);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication sovellus(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: lomakekuvat_tee <folder>\n", stderr);
+        return 2;
+    }
+    const QDir kansio(QString::fromLocal8Bit(argv[1]));
+    const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
+                        && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")));
+    return valmis ? 0 : 1;
+}

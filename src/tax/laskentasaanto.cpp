@@ -1,0 +1,194 @@
+#include "tax/laskentasaanto.h"
+
+#include "tax/alvsummat.h"
+
+#include "core/luvut.h"
+#include "core/tekstit_korvaus.h"
+#include "core/viestit.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "reports/valintaehto.h"
+
+#include <QRegularExpression>
+
+namespace zelvo {
+
+namespace {
+
+struct Sanavalinta {
+    const char16_t* sana;
+    Vientisuodin suodin;
+    Summattava summattava;
+};
+
+// The bracketed words of a grammar in the order they are taken out: a later one of the same kind
+// wins ("[kreditviennit]" over "[debetviennit]").
+QList<Sanavalinta> sanat(SääntöKielioppi kielioppi)
+{
+    QList<Sanavalinta> luettelo{{u"[viennit]", Vientisuodin::Kaikki, Summattava::Viennit},
+                                {u"[debetviennit]", Vientisuodin::Debet, Summattava::Viennit},
+                                {u"[kreditviennit]", Vientisuodin::Kredit, Summattava::Viennit}};
+    if (kielioppi == SääntöKielioppi::Verolomakkeet) {
+        luettelo.append({u"[saldo]", Vientisuodin::Kaikki, Summattava::Saldo});
+        luettelo.append({u"[alkusaldo]", Vientisuodin::Kaikki, Summattava::Alkusaldo});
+    }
+    return luettelo;
+}
+
+// Items of single values and ranges ("a..b", "a-b", "a<b", open "a.."): letters, digits, blanks
+// and the range marks only.
+bool arvolistaKelpaa(const QString& lista)
+{
+    static const QRegularExpression kelvollinen(QStringLiteral("^[0-9a-zåäöü .<\\-]+(,[0-9a-zåäöü .<\\-]+)*$"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    return !lista.trimmed().isEmpty() && kelvollinen.match(lista).hasMatch();
+}
+
+QString ilmanKaksoispistettä(const QString& teksti) { return teksti.startsWith(u':') ? teksti.mid(1) : teksti; }
+
+}  // namespace
+
+SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi kielioppi)
+{
+    SäännönLuku luku;
+    QString t = teksti.trimmed();
+    if (t.isEmpty())
+        return luku;
+    Laskentasääntö& s = luku.sääntö;
+    if (t.endsWith(u'*')) {
+        s.käännetään = true;
+        t.chop(1);
+        t = t.trimmed();
+    }
+    t = t.toLower();
+    for (const Sanavalinta& sana : sanat(kielioppi)) {
+        const QString merkintä = QString::fromUtf16(sana.sana);
+        if (!t.contains(merkintä))
+            continue;
+        PoistaKaikki(t, merkintä);
+        if (sana.suodin != Vientisuodin::Kaikki)
+            s.suodin = sana.suodin;
+        if (sana.summattava != Summattava::Viennit)
+            s.summattava = sana.summattava;
+    }
+    t = t.trimmed();
+    luku.luettu = t;
+    luku.kelpaa = false;
+    if (t.contains(u'[') || t.contains(u']'))
+        return luku;
+    QString lista;
+    if (t.startsWith(u's')) {
+        s.laji = SäännönLaji::Summa;
+        s.summa = Currency::fromDouble(LukuTekstistä(ilmanKaksoispistettä(t.mid(1)))).value_or(Currency());
+        luku.kelpaa = true;
+        return luku;
+    }
+    if (t.startsWith(QStringLiteral("vl"))) {
+        s.laji = SäännönLaji::Verolomakekoodit;
+        lista = ilmanKaksoispistettä(t.mid(2));
+    } else if (t.startsWith(QStringLiteral("ra"))) {
+        s.laji = SäännönLaji::Raporttikoodit;
+        const QChar numero = t.size() > 2 ? t[2] : QChar();
+        if (numero >= u'1' && numero <= u'4') {
+            s.raporttikoodi = numero.digitValue();
+        } else {
+            luku.raporttinumeroPuuttuu = true;
+            s.raporttikoodi = 1;
+        }
+        lista = ilmanKaksoispistettä(t.mid(3));
+    } else if (t.startsWith(u't')) {
+        s.laji = SäännönLaji::Tilit;
+        lista = ilmanKaksoispistettä(t.mid(1));
+    } else {
+        return luku;
+    }
+    s.arvolista = lista.trimmed();
+    luku.kelpaa = arvolistaKelpaa(s.arvolista);
+    return luku;
+}
+
+namespace {
+
+// The entry tables a rule may read: this year's and the earlier years' copies.
+bool vientitauluKelpaa(const QString& taulu)
+{
+    static const QRegularExpression nimi(QStringLiteral("^vienti(_\\d{8})?$"), QRegularExpression::CaseInsensitiveOption);
+    return nimi.match(taulu).hasMatch() && Tietokanta && Tietokanta->tableDef(taulu).has_value();
+}
+
+// The condition on Tilit that the rule's value list makes, with its values bound.
+bool tiliehto(const Laskentasääntö& s, QString& ehto, QVariantList& arvot)
+{
+    int16_t lista = 0;
+    QString ennen, jälkeen;
+    QString valinta;
+    switch (s.laji) {
+    case SäännönLaji::Tilit:
+        valinta = QStringLiteral("Tilit.Tilinrolajittelu(") + s.arvolista + u')';
+        break;
+    case SäännönLaji::Raporttikoodit:
+        valinta = QStringLiteral("Tilit.Raporttikoodi") + QString::number(s.raporttikoodi) + u'(' + s.arvolista + u')';
+        break;
+    case SäännönLaji::Verolomakekoodit:
+        // A code matches when it stands among the field's comma-separated codes.
+        valinta = QStringLiteral("Tilit.Verolomakekoodi(") + s.arvolista + u')';
+        lista = 1;
+        ennen = jälkeen = QStringLiteral(",");
+        break;
+    default:
+        return false;
+    }
+    return !ValintaehtoSqlksiSidottuna(valinta, ehto, arvot, lista, ennen, jälkeen).isEmpty();
+}
+
+}  // namespace
+
+Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QString& kuvaus, const Sääntökausi& kausi,
+                                         QString& virheet)
+{
+    const SäännönLuku luku = LaskentasääntöLue(sääntö, SääntöKielioppi::Kausiveroilmoitus);
+    const Laskentasääntö& s = luku.sääntö;
+    const auto virheriviLisää = [&] {
+        virheet += QStringLiteral(": ") + kuvaus + QStringLiteral(". Virheellinen summamääritys: ") + luku.luettu + QStringLiteral("\r\n");
+    };
+    if (s.laji == SäännönLaji::Tyhjä && luku.kelpaa)
+        return Currency();
+    if (!luku.kelpaa) {
+        virheriviLisää();
+        return Currency();
+    }
+    if (luku.raporttinumeroPuuttuu)
+        VIESTI(QStringLiteral("Määrityksestä '") + luku.luettu + QStringLiteral("' puuttuu raporttiapukoodin numero 1..4"));
+    if (s.laji == SäännönLaji::Summa)
+        return s.käännetään ? -s.summa : s.summa;
+
+    QString ehto;
+    QVariantList arvot;
+    if (!vientitauluKelpaa(kausi.vientitaulu) || !kausi.alku.isValid() || !kausi.loppu.isValid() || !tiliehto(s, ehto, arvot)) {
+        virheriviLisää();
+        return Currency();
+    }
+    const QString t = kausi.vientitaulu;
+    QString sql = QStringLiteral("Select Tilit.Tilinro, ") + t + QStringLiteral(".Vienti_euro as YksiSumma from Tilit, ") + t
+                  + QStringLiteral(" where Nz(Tilit.Laskennallinen_tili,0)=0 and") + ehto;
+    if (s.suodin == Vientisuodin::Debet)
+        sql += QStringLiteral(" and ") + t + QStringLiteral(".Vienti_euro>0");
+    else if (s.suodin == Vientisuodin::Kredit)
+        sql += QStringLiteral(" and ") + t + QStringLiteral(".Vienti_euro<0");
+    sql += QStringLiteral(" and ") + t + QStringLiteral(".Viennin_tyyppi=? and ") + t + QStringLiteral(".Tilinro=Tilit.Tilinro and ") + t
+           + QStringLiteral(".Pvm>=? and ") + t + QStringLiteral(".Pvm<?");
+    arvot << kausi.vienninTyyppi << alv::päivänumero(kausi.alku) << alv::päivänumero(kausi.loppu);
+
+    Currency summa;
+    std::unique_ptr<jet::Recordset> rivit = Tietokanta->openRecordset(sql, arvot);
+    if (!rivit) {
+        virheriviLisää();
+        return Currency();
+    }
+    for (; !rivit->eof(); rivit->moveNext())
+        summa += alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
+    return s.käännetään ? -summa : summa;
+}
+
+}  // namespace zelvo
