@@ -24,6 +24,7 @@
 #include "printing/tulostustyo.h"
 #include "reports/omalaskelma.h"
 #include "reports/raporttikehys.h"
+#include "reports/taseerittelyt.h"
 
 #include <QDate>
 
@@ -34,10 +35,6 @@ namespace {
 constexpr double TwipsMillissä = 56.7;
 constexpr int16_t PvmKoodi = 26;
 constexpr int16_t EdellisenKuunLoppuKoodi = 7;
-// The balance-sheet specifications are printed by their own routine once it is wired in here;
-// until then the book prints as if "Tulostetaan_taseErittelyt" were 0.
-constexpr bool ErittelytKytketty = false;
-
 // A number as the print position correction is written: a leading blank unless negative.
 QString etumerkillä(double luku) { return LukuPerusmuoto(luku); }
 
@@ -222,7 +219,7 @@ void Tasekirja::laskelma(const Laskelmaosa& osa)
 // Step 7000: the balance-sheet specifications and the page of the income statement ones.
 void Tasekirja::erittelyt()
 {
-    if (!ErittelytKytketty || LukuAlusta(asetus("Tulostetaan_taseErittelyt")) == 0)
+    if (LukuAlusta(asetus("Tulostetaan_taseErittelyt")) == 0)
         return;
     sivunvaihto();
     perusmarginaalit();
@@ -230,7 +227,7 @@ void Tasekirja::erittelyt()
     laskelmanAvaimet(asetus("Taseen_vastattavan_määritystiedosto"));
     OdotusAlueAlku = float(70 * skaala_ + siirto_);
     OdotusAlueLaajuus = float(10 * skaala_);
-    // TaseErittelytTulosta(pyyntö_) prints the specifications here, into the running job.
+    TaseErittelytTulosta(pyyntö_);
     OdotusAlueAlku = OdotusAlueLaajuus = 0;
     sivut_.tuloserittelyt =
         int(LukuAlusta(ToimintopyyntöArvo(pyyntö_, QStringLiteral("Tase_erittely"), QStringLiteral("TulosErittelyidenSivunro"))));

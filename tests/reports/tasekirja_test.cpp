@@ -137,6 +137,20 @@ TEST_F(Tasekirja, WithEveryKeyEmptyEachPartHasItsPageWarningAndContentsRow)
     EXPECT_FALSE(sisällys.contains(QStringLiteral("Tase-erittelyt")));
 }
 
+TEST_F(Tasekirja, TheSpecificationsArePrintedIntoTheBookWithTheirContentsRow)
+{
+    asetukset({{"Tulostetaan_taseErittelyt", "1"}});
+    aja();
+    const QList<QStringList> tekstit = sivut();
+    ASSERT_GE(tekstit.size(), 2);
+    EXPECT_TRUE(tekstit[1].contains(QStringLiteral("Tase-erittelyt"))) << tekstit[1].join('|').toStdString();
+    bool erittelyt = false;
+    for (const QStringList& sivu : tekstit)
+        for (const QString& teksti : sivu)
+            erittelyt = erittelyt || teksti.contains(QStringLiteral("TASE-ERITTELYT"));
+    EXPECT_TRUE(erittelyt);
+}
+
 TEST_F(Tasekirja, TheStatementsAreHeadedByThePeriodAndThePreviousYearWithoutItsDates)
 {
     määritys(QStringLiteral("Tulos.mää"), {"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Liikevaihto|3000..3999", "10|Tulos"});
