@@ -4,6 +4,7 @@
 #include "forms/kyselyform.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruudukot_flex.h"
+#include "forms/ruudukot_hiiri.h"
 #include "forms/ruudukot_flexvalikko.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Recordset.h"
@@ -15,6 +16,8 @@ namespace zelvo {
 namespace {
 
 constexpr int16_t OikeaPainike = 2;
+// A MouseDown answered so keeps the press from the control.
+constexpr int16_t PainallusKäsitelty = -1;
 
 }  // namespace
 
@@ -84,18 +87,25 @@ void Selausikkunakehys::taulukkoMuotoile(std::initializer_list<int> yhdistettäv
 
 int16_t Selausikkunakehys::onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y)
 {
-    if (control.Name() != QStringLiteral("FlexKontrolli") || (!kaikkiPainikkeet && button != OikeaPainike))
+    if (control.Name() != QStringLiteral("FlexKontrolli"))
         return Form::onMouseDown(control, button, shift, x, y);
     grid::FlexGrid& taulukko = FlexKontrolli();
-    HiirenSarake = taulukko.MouseCol();
-    HiirenRivi = taulukko.MouseRow();
-    // Only a data row becomes current: a click on the headings or below the rows leaves it.
-    if (HiirenRivi > 0)
+    const QPoint solu = FlexSoluHiirenAlla(taulukko, x, y);
+    HiirenSarake = solu.x();
+    HiirenRivi = solu.y();
+    // Only a data row becomes current: a press on the headings, a totals row or below the rows is
+    // kept from the grid, which would otherwise move the current row there.
+    const bool tietorivi = HiirenRivi >= taulukko.FixedRows() && !taulukko.isSubtotalRow(HiirenRivi);
+    const int16_t ruudukolle = tietorivi ? 0 : PainallusKäsitelty;
+    if (!kaikkiPainikkeet && button != OikeaPainike)
+        return Form::onMouseDown(control, button, shift, x, y) == PainallusKäsitelty ? PainallusKäsitelty : ruudukolle;
+    if (tietorivi)
         taulukko.setCurrentCell(HiirenRivi, qMax(1, taulukko.currentColumn()));
     if (kaikkiPainikkeet)
         ui::uiServices().processEvents();
     PopupKomentolista = omatKomennot();
-    return FlexPopupValikkoRaportti(*this, button, shift, x, y, Data1.Recordset(), taulukko, HiirenSarake);
+    FlexPopupValikkoRaportti(*this, button, shift, x, y, Data1.Recordset(), taulukko, HiirenSarake);
+    return ruudukolle;
 }
 
 }  // namespace zelvo

@@ -33,12 +33,18 @@ int FlexOutline::groupEdge(int row, int step) const
 {
     const int level = this->level(row);
     int edge = row;
-    for (int r = row + step; r >= 0 && r < grid_.rowCount(); r += step) {
+    for (int r = row + step; r >= firstGroupedRow() && r < grid_.rowCount(); r += step) {
         if (isNode(r) && this->level(r) <= level)
             break;
         edge = r;
     }
     return edge;
+}
+
+// The heading rows above the data head no group that closes below them.
+int FlexOutline::firstGroupedRow() const
+{
+    return place_ == NodePlace::ClosesGroup ? grid_.FixedRows() : 0;
 }
 
 int FlexOutline::groupStart(int row) const
@@ -78,10 +84,11 @@ void FlexOutline::clear()
 void FlexOutline::applyVisibility()
 {
     const bool downwards = place_ == NodePlace::HeadsGroup;
+    const int first = firstGroupedRow();
     const int rows = grid_.rowCount();
     QList<std::pair<int, bool>> open;  // level, collapsed
-    for (int i = 0; i < rows; ++i) {
-        const int r = downwards ? i : rows - 1 - i;
+    for (int i = first; i < rows; ++i) {
+        const int r = downwards ? i : rows - 1 - (i - first);
         const bool node = isNode(r);
         if (node) {
             while (!open.isEmpty() && open.last().first >= level(r))

@@ -37,6 +37,7 @@ private:
     // The rows of a group other than its node, from the node outwards: down from a heading node,
     // up from a closing one.
     int groupEdge(int row, int step) const;
+    int firstGroupedRow() const;
     void applyVisibility();
 
     FlexGrid& grid_;
