@@ -41,7 +41,8 @@ int FlexOutline::groupEdge(int row, int step) const
     return edge;
 }
 
-// The heading rows above the data head no group that closes below them.
+// A group closed below its rows reaches up to the first data row at most: the heading rows
+// belong to no such group.
 int FlexOutline::firstGroupedRow() const
 {
     return place_ == NodePlace::ClosesGroup ? grid_.FixedRows() : 0;
