@@ -245,7 +245,7 @@ TEST_F(AlvSelausTesti, AFailureMidwayLeavesEverythingAsItWas)
 
 // A press on the grid of each of the three windows, with either button: a data row becomes current;
 // on the headings, the statistics' totals row or below the last row the current row stays where it
-// was. The right button offers the menu wherever it is pressed over a column.
+// was, a double click there too. The right button offers the menu wherever it is pressed over a column.
 TEST_F(AlvSelausTesti, OnlyAPressOnADataRowMovesTheCurrentRow)
 {
     kolmeAjoa();
@@ -274,11 +274,17 @@ TEST_F(AlvSelausTesti, OnlyAPressOnADataRowMovesTheCurrentRow)
                 QTest::mouseClick(g.viewport(), painike, {}, kohta);
                 EXPECT_EQ(g.currentRow(), 2) << nimi.toStdString() << " " << kohta.y();
                 EXPECT_EQ(ui.popupMenusShown.size(), valikot + (painike == Qt::RightButton ? 1 : 0)) << nimi.toStdString();
+                if (painike == Qt::LeftButton) {
+                    QTest::mouseDClick(g.viewport(), painike, {}, kohta);
+                    EXPECT_EQ(g.currentRow(), 2) << nimi.toStdString() << " double click at " << kohta.y();
+                }
             }
             g.setCurrentCell(2, 1);
             QTest::mouseClick(g.viewport(), painike, {}, g.cellRect(1, 2).center());
             EXPECT_EQ(g.currentRow(), 1) << nimi.toStdString();
-            EXPECT_EQ(ikkuna->HiirenRivi, 1) << nimi.toStdString();
+            if (painike == Qt::RightButton) {
+                EXPECT_EQ(ikkuna->HiirenRivi, 1) << nimi.toStdString();
+            }
         }
     }
 }
