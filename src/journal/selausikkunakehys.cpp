@@ -69,7 +69,7 @@ void Selausikkunakehys::kehysRakenna(int leveys, int korkeus, int ylä)
     setWidth(leveys);
     setHeight(korkeus);
     auto* taulukko = new grid::FlexGrid;
-    new VainTietorivitValitaan(*taulukko);
+    new VainTietorivitValitaan(*taulukko);  // before the form watches the grid
     ui::Control& ruudukko = addWidgetControl(taulukko, QStringLiteral("FlexKontrolli"));
     ruudukko.Tag = QStringLiteral("/EiFontMuutos");
     ruudukko.Move(120, ylä, leveys - 360, korkeus - ylä - 900);
