@@ -8,6 +8,7 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruudukot_flex.h"
+#include "forms/ruudukot_hiiri.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Recordset.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/LateBound.h"
-#include "platform/ui/Twips.h"
 
 #include <QDate>
 
@@ -51,15 +51,6 @@ bool onMuistio(const jet::Recordset* tietue, int sarake)
 {
     const int k = sarake - 1;
     return tietue && k >= 0 && k < tietue->fieldCount() && tietue->field(k).def.type == jet::DataType::Memo;
-}
-
-// The cell under the mouse. The grid learns its own MouseRow and MouseCol only after the form
-// has had the MouseDown, so the event's position is used.
-QPoint soluKohdassa(const grid::FlexGrid& taulukko, double x, double y)
-{
-    const QPoint grid(ui::twipsToPixels(x), ui::twipsToPixels(y));
-    const QPoint näkymä = taulukko.viewport()->mapFrom(&taulukko, grid);
-    return QPoint(taulukko.columnAt(näkymä.x()), taulukko.rowAt(näkymä.y()));
 }
 
 void lisää(const QString& kohdat)
@@ -155,7 +146,7 @@ int16_t FlexPopupValikko(ui::Form& form, int16_t painike, int16_t vaihto, double
 {
     if (PopupKomentolista.endsWith(QLatin1Char('/')))
         PopupKomentolista.chop(1);
-    const QPoint solu = soluKohdassa(taulukko, x, y);
+    const QPoint solu = FlexSoluHiirenAlla(taulukko, x, y);
     sarake = solu.x();
     const int rivi = solu.y();
     if (sarake < 1 || rivi < 1 || painike != OikeaPainike) {
@@ -210,7 +201,7 @@ int16_t FlexPopupValikkoRaportti(ui::Form& form, int16_t painike, int16_t vaihto
 {
     if (PopupKomentolista.endsWith(QLatin1Char('/')))
         PopupKomentolista.chop(1);
-    sarake = soluKohdassa(taulukko, x, y).x();
+    sarake = FlexSoluHiirenAlla(taulukko, x, y).x();
     if (sarake < 0 || painike != OikeaPainike) {
         PopupKomentolista.clear();
         return 0;

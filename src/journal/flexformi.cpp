@@ -3,6 +3,7 @@
 #include "forms/ikkunat.h"
 #include "forms/ruudukot_flex.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/FlexOutline.h"
 #include "platform/jet/Recordset.h"
 #include "platform/jet/Schema.h"
 #include "platform/ui/FormRegistry.h"
@@ -57,6 +58,8 @@ void FlexFormi::build()
             paikka = -1;
     };
     taulukko->AfterMoveColumn = [this](int, int) { Ryhmittele(); };
+    // The subtotal rows stand below their groups and fold them.
+    jäsennys_ = new grid::FlexOutline(*taulukko, grid::FlexOutline::NodePlace::ClosesGroup);
     Data1.sido(taulukko);
 }
 
@@ -84,6 +87,7 @@ void FlexFormi::Ryhmittele()
     if (!rivit)
         return;
     taulukko.setRedraw(false);
+    jäsennys_->clear();
     taulukko.sortDescending(0, taulukko.Cols() - 1);
     if (taulukko.Rows() > 1)
         taulukko.setCurrentCell(1, 0);
@@ -103,6 +107,7 @@ void FlexFormi::Ryhmittele()
             taulukko.Subtotal(kierros.ryhmä, summattava, Rahamuoto, kierros.tausta, Qt::white, true,
                               QString::fromUtf8(kierros.otsikko));
     }
+    jäsennys_->setSubtotalNodes();
     for (int sarake = 0; sarake < taulukko.Cols(); ++sarake)
         taulukko.autoSizeColumn(sarake, AutoSizeLisä);
     taulukko.applyMerge();

@@ -1,7 +1,8 @@
 #pragma once
 // "Flex-formi": the journal browser's current selection in a grouping grid. The rows are sorted
 // descending by the columns from left to right, equal neighbours merged, and the first currency
-// column totalled for all rows and per group; dragging a column heading to a new place regroups.
+// column totalled for all rows and per group, each subtotal row an outline node that folds its
+// group (double click); dragging a column heading to a new place regroups.
 // It changes no data.
 
 #include "forms/kyselyform_data.h"
@@ -11,6 +12,7 @@ namespace zelvo {
 
 namespace grid {
 class FlexGrid;
+class FlexOutline;
 }
 
 inline const QString FlexFormiNimi = QStringLiteral("FlexFormi");
@@ -26,10 +28,15 @@ public:
     void Ryhmittele();
 
     grid::FlexGrid& vsFlexGrid1() const;
+    // The outline tree over the subtotal rows: each folds the rows it totals.
+    grid::FlexOutline& jäsennys() const { return *jäsennys_; }
     Datakontrolli Data1;
 
 protected:
     void build() override;
+
+private:
+    grid::FlexOutline* jäsennys_ = nullptr;
 };
 
 FlexFormi& FlexFormiIkkuna();

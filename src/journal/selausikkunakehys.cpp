@@ -5,16 +5,46 @@
 #include "forms/popupvalikko.h"
 #include "forms/ruudukot_flex.h"
 #include "forms/ruudukot_flexvalikko.h"
+#include "forms/ruudukot_hiiri.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/UiServices.h"
+
+#include <QMouseEvent>
 
 namespace zelvo {
 
 namespace {
 
 constexpr int16_t OikeaPainike = 2;
+
+bool onTietorivi(const grid::FlexGrid& taulukko, int rivi)
+{
+    return rivi >= taulukko.FixedRows() && rivi < taulukko.Rows() && !taulukko.isSubtotalRow(rivi);
+}
+
+// Keeps the mouse's presses and double clicks on the headings, a totals row or below the rows from
+// the grid, which would make the row under them current. Watching the viewport before the form
+// does, it sees each of them after the form has had its MouseDown or DblClick.
+class VainTietorivitValitaan : public QObject {
+public:
+    explicit VainTietorivitValitaan(grid::FlexGrid& taulukko) : QObject(&taulukko), taulukko_(taulukko)
+    {
+        taulukko.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        return !onTietorivi(taulukko_, taulukko_.rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()));
+    }
+
+private:
+    grid::FlexGrid& taulukko_;
+};
 
 }  // namespace
 
@@ -39,6 +69,7 @@ void Selausikkunakehys::kehysRakenna(int leveys, int korkeus, int ylä)
     setWidth(leveys);
     setHeight(korkeus);
     auto* taulukko = new grid::FlexGrid;
+    new VainTietorivitValitaan(*taulukko);  // before the form watches the grid
     ui::Control& ruudukko = addWidgetControl(taulukko, QStringLiteral("FlexKontrolli"));
     ruudukko.Tag = QStringLiteral("/EiFontMuutos");
     ruudukko.Move(120, ylä, leveys - 360, korkeus - ylä - 900);
@@ -87,10 +118,11 @@ int16_t Selausikkunakehys::onMouseDown(ui::Control& control, int16_t button, int
     if (control.Name() != QStringLiteral("FlexKontrolli") || (!kaikkiPainikkeet && button != OikeaPainike))
         return Form::onMouseDown(control, button, shift, x, y);
     grid::FlexGrid& taulukko = FlexKontrolli();
-    HiirenSarake = taulukko.MouseCol();
-    HiirenRivi = taulukko.MouseRow();
-    // Only a data row becomes current: a click on the headings or below the rows leaves it.
-    if (HiirenRivi > 0)
+    const QPoint solu = FlexSoluHiirenAlla(taulukko, x, y);
+    HiirenSarake = solu.x();
+    HiirenRivi = solu.y();
+    // Only a data row becomes current; the grid itself never hears of a press elsewhere.
+    if (onTietorivi(taulukko, HiirenRivi))
         taulukko.setCurrentCell(HiirenRivi, qMax(1, taulukko.currentColumn()));
     if (kaikkiPainikkeet)
         ui::uiServices().processEvents();

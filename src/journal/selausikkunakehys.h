@@ -53,6 +53,8 @@ protected:
 
     void onLoad() override;
     void onUnload(int16_t& cancel) override;
+    // A press on the grid makes the row under it current only when it is a data row; on the
+    // headings, a totals row or below the rows the current row stays where it was.
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:

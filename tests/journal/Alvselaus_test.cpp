@@ -10,6 +10,7 @@
 #include "journal/tallennustilasto.h"
 #include "journal/vientisummayhteenveto.h"
 
+#include <QTest>
 #include <sqlite3.h>
 
 namespace zelvo {
@@ -240,6 +241,52 @@ TEST_F(AlvSelausTesti, AFailureMidwayLeavesEverythingAsItWas)
     f.PoistaAlvTosite_Click();
     EXPECT_EQ(kaikki(), ennen);
     EXPECT_EQ(rivit(f).size(), 3);
+}
+
+// A press on the grid of each of the three windows, with either button: a data row becomes current;
+// on the headings, the statistics' totals row or below the last row the current row stays where it
+// was, a double click there too. The right button offers the menu wherever it is pressed over a column.
+TEST_F(AlvSelausTesti, OnlyAPressOnADataRowMovesTheCurrentRow)
+{
+    kolmeAjoa();
+    yritys.lisääAikaseuranta(2, QDateTime(QDate(2011, 4, 5), QTime(9, 0)), QDateTime(QDate(2011, 4, 5), QTime(9, 5)), 1, 4);
+    yritys.lisääAikaseuranta(2, QDateTime(QDate(2011, 4, 6), QTime(8, 0)), QDateTime(QDate(2011, 4, 6), QTime(8, 2)), 1, 2);
+    QList<Selausikkunakehys*> ikkunat{&avaaAlv()};
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("YhteenvetoVientisummista.Aloitus")));
+    ikkunat << &ui::forms().instance<YhteenvetoVientisummista>();
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("Tallennustilastoform.Aloitus")));
+    ikkunat << &ui::forms().instance<Tallennustilastoform>();
+    for (Selausikkunakehys* ikkuna : ikkunat) {
+        grid::FlexGrid& g = ikkuna->FlexKontrolli();
+        const QString nimi = ikkuna->Name();
+        ASSERT_GE(g.Rows(), 4) << nimi.toStdString();
+        const int viimeinen = g.Rows() - 1;
+        const QRect alin = g.cellRect(viimeinen, 1);
+        QList<QPoint> ohiTietojen{g.cellRect(0, 1).center(), QPoint(alin.center().x(), alin.bottom() + 10)};
+        if (g.isSubtotalRow(viimeinen))
+            ohiTietojen << alin.center();
+        EXPECT_EQ(g.isSubtotalRow(viimeinen), nimi == QStringLiteral("Tallennustilastoform"));
+        ASSERT_TRUE(g.viewport()->rect().contains(ohiTietojen[1])) << nimi.toStdString();
+        for (Qt::MouseButton painike : {Qt::LeftButton, Qt::RightButton}) {
+            for (const QPoint& kohta : ohiTietojen) {
+                g.setCurrentCell(2, 1);
+                const qsizetype valikot = ui.popupMenusShown.size();
+                QTest::mouseClick(g.viewport(), painike, {}, kohta);
+                EXPECT_EQ(g.currentRow(), 2) << nimi.toStdString() << " " << kohta.y();
+                EXPECT_EQ(ui.popupMenusShown.size(), valikot + (painike == Qt::RightButton ? 1 : 0)) << nimi.toStdString();
+                if (painike == Qt::LeftButton) {
+                    QTest::mouseDClick(g.viewport(), painike, {}, kohta);
+                    EXPECT_EQ(g.currentRow(), 2) << nimi.toStdString() << " double click at " << kohta.y();
+                }
+            }
+            g.setCurrentCell(2, 1);
+            QTest::mouseClick(g.viewport(), painike, {}, g.cellRect(1, 2).center());
+            EXPECT_EQ(g.currentRow(), 1) << nimi.toStdString();
+            if (painike == Qt::RightButton) {
+                EXPECT_EQ(ikkuna->HiirenRivi, 1) << nimi.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Selausikkunakehys, EachWindowKeepsItsPlaceInItsOwnSlot)

@@ -5,9 +5,11 @@
 
 #include "journal/PaivakirjanSelaus.h"
 #include "journal/flexformi.h"
+#include "platform/grid/FlexOutline.h"
 #include "platform/grid/RecordsetModel.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 namespace zelvo {
 namespace {
@@ -37,6 +39,21 @@ protected:
                 arvot << g.cellValue(r, s).toDouble();
         return arvot;
     }
+    static QList<int> piilossa(const grid::FlexGrid& g)
+    {
+        QList<int> rivit;
+        for (int r = 0; r < g.Rows(); ++r)
+            if (g.isRowHidden(r))
+                rivit << r;
+        return rivit;
+    }
+    // A double click as the window system delivers it: a click, then a press read as the second.
+    static void tuplaklikkaa(grid::FlexGrid& g, int rivi)
+    {
+        const QPoint kohta = g.cellRect(rivi, 3).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, kohta);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, kohta);
+    }
     Datakontrolli valinta;
 };
 
@@ -65,6 +82,47 @@ TEST_F(FlexFormiTesti, RowsComeDescendingWithThreeSubtotalPassesOnTheCurrencyCol
         EXPECT_EQ(g.cellForeColor(u.rivi, 3), QColor(Qt::white)) << u.rivi;
         EXPECT_TRUE(g.cellFontAt(u.rivi, 3).bold()) << u.rivi;
     }
+}
+
+// The subtotal rows close their groups: a double click on one folds the rows it totals (inner
+// subtotal rows with them) and leaves itself and the totals shown; a regrouping opens every group.
+TEST_F(FlexFormiTesti, ADoubleClickedSubtotalRowFoldsTheRowsItTotals)
+{
+    kaksiTositetta();
+    FlexFormi& f = avaaValinta(QStringLiteral("Select Tilinro, Vientiselitys, Vienti_euro from Vienti"));
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    // 1 6800, 2 its subtotal, 3 3000, 4, 5 2939, 6, 7-8 1910, 9 its subtotal, 10 "Yht", 11 "Kaikki yhteensä".
+    ASSERT_EQ(g.Rows(), 12);
+    const grid::FlexOutline& puu = f.jäsennys();
+    EXPECT_EQ((QList<int>{puu.level(2), puu.level(9), puu.level(10), puu.level(11), puu.level(8)}), (QList<int>{2, 2, 1, 0, -1}));
+    const QList<double> summatEnnen = summat(g, 3);
+    struct Askel {
+        int rivi;
+        QList<int> piilossa;
+    };
+    const Askel askeleet[] = {
+        {9, {7, 8}},
+        {10, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        // Opening an outer group keeps the inner ones as they were.
+        {11, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {10, {7, 8}},
+        {3, {7, 8}},  // a data row is no node
+        {2, {1, 7, 8}},
+        {9, {1}},
+    };
+    for (const Askel& a : askeleet) {
+        tuplaklikkaa(g, a.rivi);
+        EXPECT_EQ(piilossa(g), a.piilossa) << a.rivi;
+        EXPECT_EQ(summat(g, 3), summatEnnen) << a.rivi;
+    }
+    EXPECT_EQ((QList<int>{puu.groupStart(9), puu.groupEnd(9), puu.groupStart(10), puu.groupStart(2)}), (QList<int>{7, 9, 1, 1}));
+
+    tuplaklikkaa(g, 10);
+    ASSERT_TRUE(g.moveColumn(2, 1));
+    EXPECT_TRUE(piilossa(g).isEmpty());
+    for (int r = 1; r < g.Rows(); ++r)
+        EXPECT_EQ(puu.isNode(r), g.isSubtotalRow(r)) << r;
 }
 
 TEST_F(FlexFormiTesti, TheBrowsersButtonShowsItsSelection)

@@ -7,7 +7,7 @@
 
 namespace zelvo::grid {
 
-FlexOutline::FlexOutline(FlexGrid& grid) : QObject(&grid), grid_(grid)
+FlexOutline::FlexOutline(FlexGrid& grid, NodePlace place) : QObject(&grid), grid_(grid), place_(place)
 {
     connect(&grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { toggle(index.row()); });
 }
@@ -18,16 +18,44 @@ void FlexOutline::setNode(int row, int level)
     applyVisibility();
 }
 
-int FlexOutline::groupEnd(int row) const
+void FlexOutline::setSubtotalNodes()
+{
+    levels_.clear();
+    collapsed_.clear();
+    for (int r = grid_.FixedRows(); r < grid_.rowCount(); ++r) {
+        if (grid_.isSubtotalRow(r))
+            levels_.insert(r, grid_.subtotalGroup(r) + 1);
+    }
+    applyVisibility();
+}
+
+int FlexOutline::groupEdge(int row, int step) const
 {
     const int level = this->level(row);
-    int end = row;
-    for (int r = row + 1; r < grid_.rowCount(); ++r) {
+    int edge = row;
+    for (int r = row + step; r >= firstGroupedRow() && r < grid_.rowCount(); r += step) {
         if (isNode(r) && this->level(r) <= level)
             break;
-        end = r;
+        edge = r;
     }
-    return end;
+    return edge;
+}
+
+// A group closed below its rows reaches up to the first data row at most: the heading rows
+// belong to no such group.
+int FlexOutline::firstGroupedRow() const
+{
+    return place_ == NodePlace::ClosesGroup ? grid_.FixedRows() : 0;
+}
+
+int FlexOutline::groupStart(int row) const
+{
+    return place_ == NodePlace::ClosesGroup ? groupEdge(row, -1) : row;
+}
+
+int FlexOutline::groupEnd(int row) const
+{
+    return place_ == NodePlace::HeadsGroup ? groupEdge(row, 1) : row;
 }
 
 void FlexOutline::setCollapsed(int row, bool collapsed)
@@ -51,11 +79,17 @@ void FlexOutline::clear()
     applyVisibility();
 }
 
-// A row is hidden when a collapsed node above it still holds it in its group.
+// A row is hidden when a collapsed node still holds it in its group. The rows are walked from the
+// nodes into their groups (downwards for heading nodes, upwards for closing ones), keeping the
+// nodes whose groups are open at the row.
 void FlexOutline::applyVisibility()
 {
+    const bool downwards = place_ == NodePlace::HeadsGroup;
+    const int first = firstGroupedRow();
+    const int rows = grid_.rowCount();
     QList<std::pair<int, bool>> open;  // level, collapsed
-    for (int r = 0; r < grid_.rowCount(); ++r) {
+    for (int i = first; i < rows; ++i) {
+        const int r = downwards ? i : rows - 1 - (i - first);
         const bool node = isNode(r);
         if (node) {
             while (!open.isEmpty() && open.last().first >= level(r))
@@ -64,7 +98,8 @@ void FlexOutline::applyVisibility()
         bool hidden = false;
         for (const auto& [level, collapsed] : open)
             hidden = hidden || collapsed;
-        grid_.setRowHidden(r, hidden);
+        if (grid_.isRowHidden(r) != hidden)
+            grid_.setRowHidden(r, hidden);
         if (node)
             open.append({level(r), isCollapsed(r)});
     }

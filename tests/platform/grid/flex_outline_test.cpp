@@ -38,6 +38,42 @@ TEST(FlexOutline, ANodesGroupReachesTheNextNodeOfTheSameOrAnOuterLevel)
     EXPECT_FALSE(o.isNode(0));
 }
 
+// Subtotal rows as nodes below their groups: a group reaches up to the previous node of the same or
+// an outer level, never into the heading row, and an outer group folds the inner ones as they are.
+TEST(FlexOutline, SubtotalNodesCloseTheRowsAboveThem)
+{
+    FlexGrid t;
+    t.setRows(4);
+    t.setCols(3);
+    for (int r = 1; r < 4; ++r) {
+        t.setTextMatrix(r, 1, r < 3 ? QStringLiteral("A") : QStringLiteral("B"));
+        t.setTextMatrix(r, 2, r);
+    }
+    t.Subtotal(-1, 2, QStringLiteral("0"), QColor(), QStringLiteral("Kaikki"));
+    t.Subtotal(1, 2, QStringLiteral("0"), QColor(), QStringLiteral("%s yht"));
+    // 1 A, 2 A, 3 "A yht", 4 B, 5 "B yht", 6 "Kaikki".
+    ASSERT_EQ(t.Rows(), 7);
+    FlexOutline o(t, FlexOutline::NodePlace::ClosesGroup);
+    o.setSubtotalNodes();
+    EXPECT_EQ((QList<int>{o.level(3), o.level(5), o.level(6), o.level(2)}), (QList<int>{2, 2, 0, -1}));
+    EXPECT_EQ((QList<int>{o.groupStart(3), o.groupEnd(3), o.groupStart(5), o.groupStart(6)}), (QList<int>{1, 3, 4, 1}));
+    auto piilossa = [&t] {
+        QList<int> rivit;
+        for (int r = 0; r < t.Rows(); ++r)
+            if (t.isRowHidden(r))
+                rivit << r;
+        return rivit;
+    };
+    o.toggle(3);
+    EXPECT_EQ(piilossa(), (QList<int>{1, 2}));
+    o.toggle(6);
+    EXPECT_EQ(piilossa(), (QList<int>{1, 2, 3, 4, 5}));
+    o.toggle(6);
+    EXPECT_EQ(piilossa(), (QList<int>{1, 2}));
+    o.setSubtotalNodes();
+    EXPECT_TRUE(piilossa().isEmpty());
+}
+
 TEST(FlexCellDecor, PicturesAndBordersStayWithTheirCells)
 {
     FlexGrid t;
