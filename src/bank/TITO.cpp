@@ -595,6 +595,10 @@ void TITO::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
     } else if (kontrolli.Name() == Tositelaji) {
         KenttäPituus = 4;
         KenttäIsotKirjaimet = 1;
+    } else if (kontrolli.Name() == Ruudukko) {
+        // The statement grid's cells take their keys as typed: the window describes no field for
+        // them, so their keys do not go through the key filter.
+        return;
     } else if (kontrolli.Name() == TitoEhdotusruudukko) {
         switch (TiliöintiehdotuksetFlex().currentColumn()) {
         case EhdotusDebet:

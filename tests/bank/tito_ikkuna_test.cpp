@@ -16,11 +16,13 @@
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "forms/popupvalikko.h"
 #include "forms/selausnappaimet.h"
 #include "platform/jet/Database.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 #include "printing/tulostustyo.h"
@@ -565,6 +567,30 @@ TEST_F(TitoIkkunaTest, StatementGridLooksUpAccountsAndMakesRulesByMouseAndKeys)
     EXPECT_EQ(e.currentRow(), viimeinen);
     EXPECT_EQ(e.currentColumn(), EhdotusDebet);
     EXPECT_TRUE(PopupKomento.isEmpty());
+}
+
+// An account typed into a withdrawal's debit cell and left with Tab is taken as typed: the
+// statement grid's cells have no field description that would limit their keys.
+TEST_F(TitoIkkunaTest, AnAccountIsTypedIntoTheStatementGrid)
+{
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    grid::FlexGrid& g = ikkuna.flex();
+    ASSERT_EQ(g.TextMatrix(2, TitoSarakeSuunta), QStringLiteral("Otto"));
+    // The program's key filter sees the keys, as it does in the program.
+    LomakeKehysAsenna();
+    napsauta(ikkuna, g, 2, TitoSarakeDebet);
+    // Each key to the widget that has the focus: the grid until its cell editor opens.
+    for (const QChar merkki : QStringLiteral("4010"))
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QStringLiteral("4010")) << VirheTeksti.toStdString();
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeTilinNimi), QStringLiteral("Ostot, veroton osuus"));
+    EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+    ui::formEventHooks() = {};
 }
 
 // The rule grid by mouse and keys: F8 in "Jako tileille" edits the split in the question box and the
