@@ -1,4 +1,5 @@
 #include "sovellustoiminto_kanta.h"
+#include "Valikkoikkuna.h"
 
 #include "app/paavalikot.h"
 #include "app/paavalikot_puu.h"
@@ -13,18 +14,11 @@
 namespace zelvo {
 namespace {
 
+using test::Valikkoikkuna;
+
 using test::Yrityskanta;
 
 // A window carrying the main window's menu tree.
-class Valikkoikkuna : public ui::Form {
-public:
-    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
-    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
-
-protected:
-    void build() override { PäävalikotLomakkeelle(*this); }
-};
-
 QString kuvaus(const ui::MenuItem& kohta)
 {
     return kohta.Name() + u'|' + (kohta.Index() == ui::NoIndex ? QString() : QString::number(kohta.Index())) + u'|' +

@@ -1,12 +1,11 @@
 #include "Valikkotulostus.h"
+#include "Valikkoikkuna.h"
 
 #include "app/ohjelma.h"
-#include "app/paavalikot.h"
 #include "app/tilihaut.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
-#include "platform/ui/MenuItem.h"
 #include "reports/KpTulRajausForm.h"
 
 #include <QDir>
@@ -16,19 +15,6 @@
 #include <QStandardPaths>
 
 namespace zelvo::test {
-
-namespace {
-
-class Valikkoikkuna : public ui::Form {
-public:
-    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
-    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
-
-protected:
-    void build() override { PäävalikotLomakkeelle(*this); }
-};
-
-}  // namespace
 
 void Valikkotulostus::aineisto()
 {

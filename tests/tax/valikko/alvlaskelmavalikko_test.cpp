@@ -3,6 +3,7 @@
 // pdftotext and checked against the entries themselves.
 
 #include "Raporttitesti.h"
+#include "Valikkoikkuna.h"
 
 #include "app/ohjelma.h"
 #include "app/paavalikot.h"
@@ -26,14 +27,7 @@
 namespace zelvo {
 namespace {
 
-class Valikkoikkuna : public ui::Form {
-public:
-    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
-    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
-
-protected:
-    void build() override { PäävalikotLomakkeelle(*this); }
-};
+using test::Valikkoikkuna;
 
 // Runs the action once, at the first pass of the event queue at which the condition holds.
 void kun(std::function<bool()> ehto, std::function<void()> toiminta)

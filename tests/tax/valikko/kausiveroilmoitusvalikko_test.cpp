@@ -3,6 +3,7 @@
 // form pages, the bank transfer page and the closing page in the preview job.
 
 #include "Raporttitesti.h"
+#include "Valikkoikkuna.h"
 
 #include "app/ohjelma.h"
 #include "app/paavalikot.h"
@@ -21,14 +22,7 @@
 namespace zelvo {
 namespace {
 
-class Valikkoikkuna : public ui::Form {
-public:
-    Valikkoikkuna() : ui::Form(QStringLiteral("Valikkoikkuna")) {}
-    void onMenuClick(ui::MenuItem& kohta) override { PäävalikonKohtaSuorita(kohta); }
-
-protected:
-    void build() override { PäävalikotLomakkeelle(*this); }
-};
+using test::Valikkoikkuna;
 
 class Kausiveroilmoitusvalikko : public test::Raporttitesti {
 protected:
