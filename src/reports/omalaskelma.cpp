@@ -67,7 +67,7 @@ public:
 private:
     int luku(const QString& osio, const QString& avain) const
     {
-        return int(std::clamp(std::round(ajo_.luku(osio, avain)), -32768.0, 32767.0));
+        return ajo_.kokonaisluku(osio, avain);
     }
     bool valinta(const QString& avain) const { return luku(Tulostusvalinta, avain) != 0; }
     bool eteneminen(double prosentti) const

@@ -19,6 +19,9 @@
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zelvo {
 
 namespace {
@@ -58,6 +61,11 @@ QString Raporttiajo::arvo(const QString& osio, const QString& avain) const
 }
 
 double Raporttiajo::luku(const QString& osio, const QString& avain) const { return LukuAlusta(arvo(osio, avain)); }
+
+int Raporttiajo::kokonaisluku(const QString& osio, const QString& avain) const
+{
+    return int(std::clamp(std::round(luku(osio, avain)), -32768.0, 32767.0));
+}
 
 QString Raporttiajo::vienninTyypit() const
 {

@@ -43,6 +43,8 @@ public:
     QString toiminto(const QString& avain) const { return arvo(QStringLiteral("Toiminto"), avain); }
     // A key read as a number: an empty or missing key is 0.
     double luku(const QString& osio, const QString& avain) const;
+    // The same rounded to a whole number and kept within 16 bits, as switches and counts are read.
+    int kokonaisluku(const QString& osio, const QString& avain) const;
     // Whether the report is a print of its own (Tulostus/Kokonaan non-zero): its column heading
     // then repeats on every page.
     bool kokonaan() const { return luku(QStringLiteral("Tulostus"), QStringLiteral("Kokonaan")) != 0; }

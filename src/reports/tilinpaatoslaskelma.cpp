@@ -70,7 +70,7 @@ private:
     // A key read as a number, rounded to a whole.
     int luku(const QString& osio, const QString& avain) const
     {
-        return int(std::clamp(std::round(ajo_.luku(osio, avain)), -32768.0, 32767.0));
+        return ajo_.kokonaisluku(osio, avain);
     }
     bool valinta(const QString& avain) const { return luku(Tulostusvalinta, avain) != 0; }
     // The gauge at the stage's own percentage; false after a cancel.
