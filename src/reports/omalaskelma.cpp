@@ -8,15 +8,14 @@
 #include "app/tilihaut.h"
 #include "core/kaannokset.h"
 #include "core/luvut.h"
-#include "core/luvut_perusmuoto.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/taulut_kentat.h"
-#include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Recordset.h"
 #include "printing/grafiikkateksti.h"
 #include "printing/htmltaulukko.h"
 #include "reports/omalaskelmatiedosto.h"
+#include "reports/laskelmanajo.h"
 #include "reports/raporttikehys.h"
 #include "reports/tilinpaatosasettelu.h"
 #include "reports/valintaehto.h"
@@ -56,7 +55,8 @@ bool summarivi(int taso) { return taso >= 10 && taso <= 19; }
 
 class Omalaskenta {
 public:
-    Omalaskenta(Raporttiajo& ajo, QString& pyyntö, int16_t palautustapa) : ajo_(ajo), pyyntö_(pyyntö)
+    Omalaskenta(Raporttiajo& ajo, QString& pyyntö, int16_t palautustapa)
+        : ajo_(ajo), pyyntö_(pyyntö), eteneminen_(ajo, palautustapa)
     {
         a_.laji = 3;
         a_.palautustapa = palautustapa;
@@ -70,11 +70,6 @@ private:
         return ajo_.kokonaisluku(osio, avain);
     }
     bool valinta(const QString& avain) const { return luku(Tulostusvalinta, avain) != 0; }
-    bool eteneminen(double prosentti) const
-    {
-        ajo_.eteneminen(alkuarvo_ + prosentti / jakaja_);
-        return !ajo_.keskeytetty();
-    }
     QList<Currency> nollat() const { return QList<Currency>(a_.sarakkeita); }
 
     void asetukset();
@@ -97,8 +92,7 @@ private:
     Raporttiajo& ajo_;
     QString& pyyntö_;
     Laskelmanasetukset a_;
-    double alkuarvo_ = 0;
-    double jakaja_ = 1;
+    Laskelmanetenemä eteneminen_;
     bool summienKääntö_ = false;
     bool nollatilit_ = false;
     bool nollaryhmät_ = false;
@@ -133,7 +127,7 @@ void Omalaskenta::aja()
         if (rivi.taso < 10)
             suurinTaso_ = std::max(suurinTaso_, rivi.taso);
     }
-    if (!eteneminen(44))
+    if (!eteneminen_(44))
         return;
     Laskelmaasettelu asettelu(ajo_, a_);
     asettelu.valmistele();
@@ -141,17 +135,13 @@ void Omalaskenta::aja()
     muodotTee();
     for (QList<Currency>& summat : tasosummat_)
         summat = nollat();
-    if (!rivitTulosta() || !eteneminen(96))
+    if (!rivitTulosta() || !eteneminen_(96))
         return;
     luovuta(asettelu);
 }
 
 void Omalaskenta::asetukset()
 {
-    alkuarvo_ = a_.palautustapa == 3 ? luku(Tulostusmääritys, QStringLiteral("OdotusProsentinAlkuarvo")) : 0;
-    jakaja_ = a_.palautustapa == 0 ? 1 : a_.palautustapa == 3 ? luku(Tulostusmääritys, QStringLiteral("Prosenttijakaja")) : 2;
-    if (jakaja_ == 0)
-        jakaja_ = 1;
     a_.sarakkeita = std::clamp(luku(Tulostusvalinnat, QStringLiteral("Aikavalintalkm")), 1, OmanLaskelmanSarakkeitaEnintään);
     nollaryhmät_ = valinta(QStringLiteral("Nollaryhmät"));
     nollatilit_ = valinta(QStringLiteral("Nollatilit"));
@@ -174,11 +164,11 @@ bool Omalaskenta::määritysLue()
     OhjelmahakemistoonSiirry();
     summienKääntö_ = luku(Tulostusvalinnat, QStringLiteral("SummienKääntö")) != 0;
     const QString nimi = ajo_.arvo(Tulostusvalinta, QStringLiteral("Valintalistavalinta"));
-    if (!eteneminen(12))
+    if (!eteneminen_(12))
         return false;
     const QString polku = OmalaskelmanPolku(nimi);
     const QString teksti = polku.isEmpty() ? QString() : FileLueMerkkijonoksi(polku);
-    if (!eteneminen(14))
+    if (!eteneminen_(14))
         return false;
     if (teksti.isEmpty()) {
         ErrorShow(QStringLiteral("Virhe oman määrityksen tulostuksessa, määritystiedostoa '") + nimi + QStringLiteral("' ei ole"));
@@ -187,13 +177,13 @@ bool Omalaskenta::määritysLue()
     QStringList rivit = teksti.split(u'\n');
     if (teksti.startsWith(u'{'))
         summienKääntö_ = OmalaskelmanSummienKääntö(rivit.takeFirst()) != 0;
-    if (!eteneminen(15))
+    if (!eteneminen_(15))
         return false;
     rivit_ = {Määritysrivi{}};
     qsizetype luettu = 0;
     for (const QString& rivi : std::as_const(rivit)) {
         luettu += rivi.size() + 1;
-        if (!eteneminen(20 + 20.0 * double(luettu) / double(teksti.size())))
+        if (!eteneminen_(20 + 20.0 * double(luettu) / double(teksti.size())))
             return false;
         const std::optional<Omalaskelmarivi> määritys = OmalaskelmariviLue(QString(rivi).remove(u'\r'));
         if (!määritys)
@@ -339,7 +329,7 @@ bool Omalaskenta::rivitTulosta()
     int ryhmä = 0;
     bool viimeinenSuljettu = false;
     for (int v = 1; v <= m; ++v) {
-        if (!eteneminen(45 + 50.0 * double(v) / double(m)))
+        if (!eteneminen_(45 + 50.0 * double(v) / double(m)))
             return false;
         const Määritysrivi& rivi = rivit_[v];
         bool suljettu = false;
@@ -524,21 +514,7 @@ void Omalaskenta::luovuta(const Laskelmaasettelu& asettelu)
 
 void OmaLaskelmaTulosta(QString& pyyntö, int16_t palautustapa)
 {
-    QString odotusteksti;
-    double alku = 10;
-    if (palautustapa == 0) {
-        odotusteksti = Laskelmanimi + QStringLiteral(" tulostus");
-    } else if (palautustapa == 1 || palautustapa == 2) {
-        odotusteksti = Laskelmanimi + QStringLiteral(" laskenta");
-        alku = 5;
-    } else {
-        const double jakaja = LukuAlusta(ToimintopyyntöArvo(pyyntö, Tulostusmääritys, QStringLiteral("Prosenttijakaja")));
-        alku = LukuAlusta(ToimintopyyntöArvo(pyyntö, Tulostusmääritys, QStringLiteral("OdotusProsentinAlkuarvo"))) +
-               10 / (jakaja == 0 ? 1 : jakaja);
-    }
-    const Raportinkuvaus kuvaus{odotusteksti, Laskelmanimi.toLower() + QStringLiteral(" tulostuksessa"),
-                                QStringLiteral("Virhe ") + Laskelmanimi + QStringLiteral(" tulostuksessa")};
-    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo& ajo) { Omalaskenta(ajo, pyyntö, palautustapa).aja(); }, alku);
+    LaskelmaSuorita(pyyntö, Laskelmanimi, palautustapa, [&](Raporttiajo& ajo) { Omalaskenta(ajo, pyyntö, palautustapa).aja(); });
 }
 
 }  // namespace zelvo

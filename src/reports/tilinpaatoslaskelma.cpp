@@ -7,7 +7,6 @@
 #include "app/tilihaut.h"
 #include "core/kaannokset.h"
 #include "core/luvut.h"
-#include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "forms/kyselyform.h"
@@ -17,6 +16,7 @@
 #include "platform/jet/Recordset.h"
 #include "printing/grafiikkateksti.h"
 #include "printing/htmltaulukko.h"
+#include "reports/laskelmanajo.h"
 #include "reports/raporttikehys.h"
 #include "reports/tilinpaatosasettelu.h"
 #include "reports/tilinpaatosruudukko.h"
@@ -58,7 +58,7 @@ bool summaaVientejä(const QString& lauseke)
 class Laskenta {
 public:
     Laskenta(Raporttiajo& ajo, QString& pyyntö, int16_t laji, int16_t palautustapa)
-        : ajo_(ajo), pyyntö_(pyyntö)
+        : ajo_(ajo), pyyntö_(pyyntö), eteneminen_(ajo, palautustapa)
     {
         a_.laji = laji;
         a_.palautustapa = palautustapa;
@@ -73,12 +73,6 @@ private:
         return ajo_.kokonaisluku(osio, avain);
     }
     bool valinta(const QString& avain) const { return luku(Tulostusvalinta, avain) != 0; }
-    // The gauge at the stage's own percentage; false after a cancel.
-    bool eteneminen(double prosentti) const
-    {
-        ajo_.eteneminen(alkuarvo_ + prosentti / jakaja_);
-        return !ajo_.keskeytetty();
-    }
     bool paikatTarkasta();
     void lausekkeet();
     void kaudentulos(int sarake);
@@ -93,8 +87,7 @@ private:
     Raporttiajo& ajo_;
     QString& pyyntö_;
     Laskelmanasetukset a_;
-    double alkuarvo_ = 0;
-    double jakaja_ = 1;
+    Laskelmanetenemä eteneminen_;
     QString pääte_;
     bool nollatilit_ = false;
     bool nollaryhmät_ = false;
@@ -140,13 +133,13 @@ void Laskenta::aja()
     // The SQL window keeps the query that computes every column itself.
     ViimeisinSqlKysely = kysely(true);
     std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(kysely(false));
-    if (!eteneminen(12))
+    if (!eteneminen_(12))
         return;
     if (tilit->eof()) {
         VIESTI(QStringLiteral("Ei tulostettavia tilejä"));
         return;
     }
-    if (!eteneminen(15) || !rivitLue(*tilit))
+    if (!eteneminen_(15) || !rivitLue(*tilit))
         return;
     if (rivit_.size() == 1 && rivit_[0].laji != QStringLiteral("T"))
         rivit_.clear();
@@ -163,21 +156,15 @@ void Laskenta::aja()
     a_.kiinteäPaikka = j;
     Laskelmaasettelu asettelu(ajo_, a_);
     asettelu.valmistele();
-    if (!asettelu.kävele(rivit_, [this](double p) { return eteneminen(p); }))
+    if (!asettelu.kävele(rivit_, [this](double p) { return eteneminen_(p); }))
         return;
-    if (!eteneminen(96))
+    if (!eteneminen_(96))
         return;
     luovuta(asettelu);
 }
 
 bool Laskenta::paikatTarkasta()
 {
-    alkuarvo_ = luku(Tulostusmääritys, QStringLiteral("OdotusProsentinAlkuarvo"));
-    jakaja_ = a_.palautustapa == 0 ? 1 : a_.palautustapa == 3 ? luku(Tulostusmääritys, QStringLiteral("Prosenttijakaja")) : 2;
-    if (jakaja_ == 0)
-        jakaja_ = 1;
-    if (a_.palautustapa != 3)
-        alkuarvo_ = 0;
     if (a_.laji == 0) {
         a_.kiinteäPaikka = 3;
         a_.kiinteäLoppu = 7;
@@ -330,7 +317,7 @@ bool Laskenta::rivitLue(jet::Recordset& tilit)
         }
         if (rivit_.size() > LaskelmanRivejäEnintään)
             Raporttiajo::virhe(9, QStringLiteral("Taulukko ylittyi"));
-        if (!eteneminen(15 + 35.0 * double(k) / double(std::max<qint64>(määrä, 1))))
+        if (!eteneminen_(15 + 35.0 * double(k) / double(std::max<qint64>(määrä, 1))))
             return false;
     }
     return true;
@@ -396,21 +383,7 @@ void TuloslaskelmaTaseTulosta(QString& pyyntö, int16_t laji, int16_t palautusta
         return;
     }
     const QString nimi = laskelmanimi(laji);
-    QString odotusteksti;
-    double alku = 10;
-    if (palautustapa == 0) {
-        odotusteksti = nimi + QStringLiteral(" tulostus");
-    } else if (palautustapa == 1 || palautustapa == 2) {
-        odotusteksti = nimi + QStringLiteral(" laskenta");
-        alku = 5;
-    } else {
-        const double jakaja = LukuAlusta(ToimintopyyntöArvo(pyyntö, Tulostusmääritys, QStringLiteral("Prosenttijakaja")));
-        alku = LukuAlusta(ToimintopyyntöArvo(pyyntö, Tulostusmääritys, QStringLiteral("OdotusProsentinAlkuarvo"))) +
-               10 / (jakaja == 0 ? 1 : jakaja);
-    }
-    const Raportinkuvaus kuvaus{odotusteksti, nimi.toLower() + QStringLiteral(" tulostuksessa"),
-                                QStringLiteral("Virhe ") + nimi + QStringLiteral(" tulostuksessa")};
-    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo& ajo) { Laskenta(ajo, pyyntö, laji, palautustapa).aja(); }, alku);
+    LaskelmaSuorita(pyyntö, nimi, palautustapa, [&](Raporttiajo& ajo) { Laskenta(ajo, pyyntö, laji, palautustapa).aja(); });
 }
 
 }  // namespace zelvo
