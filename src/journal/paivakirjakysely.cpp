@@ -15,8 +15,10 @@ public:
     void lisää(const QString& lauseke, const QString& kenttä = QString(), const QString& otsikko = QString())
     {
         const QString tietokantakenttä = kenttä.isEmpty() ? lauseke : kenttä;
-        QString optiot = QStringLiteral("Otsikko=") + (otsikko.isEmpty() ? KenttänimiSelväkieliseksi(tietokantakenttä) : otsikko)
-                         + QStringLiteral(";Tietokantakenttä=") + tietokantakenttä;
+        // Option values are read as formulas: quoted, a field name stays a name instead of
+        // becoming the value of that field in the table open at the time.
+        QString optiot = QStringLiteral("Otsikko=\"") + (otsikko.isEmpty() ? KenttänimiSelväkieliseksi(tietokantakenttä) : otsikko)
+                         + QStringLiteral("\";Tietokantakenttä=\"") + tietokantakenttä + u'"';
         if (!tietokantakenttä.toLower().contains(QStringLiteral("yksilöinti")))
             optiot += QStringLiteral(";Rajauskenttä=-1");
         kysely_.KenttäJärjestys.append(int16_t(kysely_.KyselynKentät.size()));

@@ -5,6 +5,7 @@
 #include "Paivakirjatesti.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/optiolista.h"
 #include "database/avaus.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
@@ -68,15 +69,15 @@ TEST_F(Päiväkirja, EveryFieldOfTheSwitchesIsDeclaredInOrder)
     PäiväkirjanSelaus& f = avaa();
     QStringList kentät;
     for (const QString& m : f.Kysely.KenttäMääritykset)
-        kentät << m.section(QStringLiteral("Tietokantakenttä="), 1).section(u';', 0, 0);
+        kentät << OptioArvo(QStringLiteral("Tietokantakenttä"), m);
     EXPECT_EQ(kentät.join(u','),
               QStringLiteral("Tosite.Tositelaji,Tosite.Tositenumero,Tosite.Pvm,Vienti.Tilinro,Vienti.Vienti_Mk,Vienti.Vienti_Euro,"
                              "Vienti.Vientiselitys,Vienti.Kustannuspaikka,Vienti.Laskentakohde,Vienti.Määrä,Vienti.Projekti,"
                              "Vienti.Työkohde,Vienti.Työlaji,Vienti.Saldoreskontra_asnro,Vienti.Saldoreskontratyyppi,"
                              "Vienti.Täsmäytetty,Vienti.Tarkastettava,Vienti.Alv_prosentti,Vienti.Alv_koodi,Vienti.Yksilöinti,"
                              "Vienti.Tositteen_yksilöinti"));
-    EXPECT_TRUE(f.Kysely.KenttäMääritykset[1].contains(QStringLiteral("Otsikko=Tositenro;")));
-    EXPECT_TRUE(f.Kysely.KenttäMääritykset[6].contains(QStringLiteral("Otsikko=Vientiselitys;")));
+    EXPECT_EQ(OptioArvo(QStringLiteral("Otsikko"), f.Kysely.KenttäMääritykset[1]), QStringLiteral("Tositenro"));
+    EXPECT_EQ(OptioArvo(QStringLiteral("Otsikko"), f.Kysely.KenttäMääritykset[6]), QStringLiteral("Vientiselitys"));
     EXPECT_FALSE(f.Kysely.KenttäMääritykset.last().contains(QStringLiteral("Rajauskenttä")));
     EXPECT_EQ(c(f, "TekstiLabel", 2).Caption(), QStringLiteral("Tositenro"));
 }

@@ -6,6 +6,8 @@
 #include "Yritysaineisto.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/optiolista.h"
+#include "database/kaava.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
@@ -30,10 +32,13 @@ protected:
         SovellusToimintoAsenna();
         TositteetAsenna();
         PäiväkirjaAsenna();
+        // Option values are read as formulas in the program, against the tables open then.
+        OptioKaavatKäyttöön();
         kytkimet(0);
     }
     void TearDown() override
     {
+        OptioKaavaLaske = nullptr;
         ui::forms().reset();
         yritys.ohjelmaltaSulje();
     }
