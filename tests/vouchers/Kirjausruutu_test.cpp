@@ -17,7 +17,9 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -311,6 +313,24 @@ TEST_F(Kirjausruutu, FieldsWhileTyping)
     esc = 27;
     static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(5), esc);
     EXPECT_FALSE(f.isLoaded());
+}
+
+// A date typed in full, "15.03.2011", lands as typed: the dots are refused, the four-digit year is
+// kept to the end and the field holds the six-digit form of that day.
+TEST_F(Kirjausruutu, ADateTypedWithItsFourDigitYearLandsAsTyped)
+{
+    KirjausForm& f = avaa();
+    QApplication::setActiveWindow(f.window());
+    f.TietoKenttä(1).SetFocus();
+    QApplication::processEvents();
+    f.TietoKenttä(1).setSelStart(0);
+    f.TietoKenttä(1).setSelLength(int32_t(f.TietoKenttä(1).Text().size()));
+    for (const QChar merkki : QStringLiteral("15.03.2011"))
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
+    EXPECT_NE(f.TietoKenttä(1).BackColor(), Punainen) << "the date is in the fiscal year 2011";
 }
 
 TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
