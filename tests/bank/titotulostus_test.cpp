@@ -176,6 +176,20 @@ TEST_F(TitoTulostusTest, BankLayoutPageAsGoldenText)
                                  .join(QString())
                                  .remove(u' ');
     EXPECT_EQ(sivu(*d, 1), odotettu);
+
+    // Each header cell stands in its own column, after the offset column: the bank's contact line
+    // at the left edge, the title 5000 twips and the page number 8000 to 10000 twips to the right.
+    const auto paikka = [&](const QString& alku) {
+        for (const print::PageItem& osa : d->pages().front().items)
+            if (const auto* teksti = std::get_if<print::TextItem>(&osa); teksti && teksti->text.startsWith(alku))
+                return teksti->topLeft.x();
+        ADD_FAILURE() << alku.toStdString();
+        return 0.0;
+    };
+    const double reuna = paikka(QStringLiteral("Pankki Oyj"));
+    EXPECT_NEAR(paikka(QStringLiteral("TILIOTE")) - reuna, 5000, 1);
+    EXPECT_GE(paikka(QStringLiteral("Sivu")) - reuna, 8000);
+    EXPECT_NEAR(paikka(QStringLiteral("Arvopäivä")) - paikka(QStringLiteral("Saajan tilinumero")), 4100, 1);
 }
 
 TEST_F(TitoTulostusTest, ThePdfOfAPrintReadsBack)
