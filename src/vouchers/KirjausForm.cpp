@@ -140,6 +140,9 @@ void KirjausForm::TyhjennäVientirivitaulukko()
     zelvo::TyhjennäVientirivitaulukko(Tila);
     summatNäytä();
     kenttäänOhjelmasta(Markat, QStringLiteral("0,00"));
+    // A new voucher starts from no amount in either currency: the last row's euros of the voucher
+    // before would otherwise stand proposed for the first row.
+    kenttäänOhjelmasta(Eurot, QStringLiteral("0,00"));
     kenttäänOhjelmasta(Tilinumero, QString());
     kenttäänOhjelmasta(Vientiselitys, QString());
     rivitNäytä();

@@ -233,6 +233,23 @@ TEST_F(Kirjausruutu, TheProposedBalancingAmountIsTakenAsItStands)
     EXPECT_NEAR(viennit[0][2].toDouble() + viennit[1][2].toDouble() + viennit[2][2].toDouble(), 0, 0.005);
 }
 
+// A saved voucher leaves no amount behind: the next voucher's first row starts from zero euros and
+// marks, as the window opened.
+TEST_F(Kirjausruutu, AfterASaveTheNewRowHasNoAmount)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, Mk_käytössä=-1"));
+    KirjausForm& f = avaa();
+    f.TietoKenttä(0).setText(QStringLiteral("5"));
+    f.TietoKenttä(1).setText(QStringLiteral("010311"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("10"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-10"));
+    ASSERT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=5")).toInt(), 2);
+    EXPECT_EQ(f.Vientirivitaulukko().size(), 0u);
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("0,00"));
+}
+
 TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
 {
     kytkimet(0);
