@@ -155,6 +155,8 @@ void KirjausForm::VientiriviTyhjennä()
     Vientisyöttö syöttö = rivikentät();
     zelvo::VientiriviTyhjennä(Tila, syöttö);
     rivikentätAseta(syöttö);
+    // The emptied account field names no account: its name goes with it, as its change would clear it.
+    kontrolli(u"TilinNimiLabel").setCaption(QString());
     kontrolli(u"SaldoreskontravastavientiLabel").setCaption(QString());
     kontrolli(u"TilinSaldoCaption").setCaption(QString());
 }

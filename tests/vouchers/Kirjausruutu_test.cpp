@@ -233,9 +233,9 @@ TEST_F(Kirjausruutu, TheProposedBalancingAmountIsTakenAsItStands)
     EXPECT_NEAR(viennit[0][2].toDouble() + viennit[1][2].toDouble() + viennit[2][2].toDouble(), 0, 0.005);
 }
 
-// A saved voucher leaves no amount behind: the next voucher's first row starts from zero euros and
-// marks, as the window opened.
-TEST_F(Kirjausruutu, AfterASaveTheNewRowHasNoAmount)
+// A saved voucher leaves nothing of its last row behind: the next voucher's first row starts from
+// zero euros and marks and no account name, as the window opened.
+TEST_F(Kirjausruutu, AfterASaveTheNewRowHasNoAmountAndNoAccountName)
 {
     kytkimet(0);
     kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, Mk_käytössä=-1"));
@@ -248,6 +248,7 @@ TEST_F(Kirjausruutu, AfterASaveTheNewRowHasNoAmount)
     EXPECT_EQ(f.Vientirivitaulukko().size(), 0u);
     EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("0,00"));
     EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c(f, "TilinNimiLabel").Caption(), QString()) << "no account is typed yet";
 }
 
 TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
