@@ -63,7 +63,8 @@ TitoTulostaja::TitoTulostaja(const QString& teksti, const QVector<TitoTiliöinti
 
 QString TitoTulostaja::taulukko(const QString& muoto, const QList<QStringList>& rivit)
 {
-    // The offset column opens the format with no "|" before it; each row's first, empty cell is its.
+    // The offset column opens the format with no "|" before it; every row begins with "|", the
+    // offset column's empty cell.
     QString taulukko = TitoLukuVälilyönnillä(TulostusVaakasiirto) + muoto;
     for (const QStringList& rivi : rivit)
         taulukko += u'|' + rivi.join(u'|') + u';';

@@ -34,7 +34,8 @@ bool vainNumeroita(const QString& teksti)
 
 QString TitoTulostaja::omaMuoto()
 {
-    return TitoLukuVälilyönnillä(TulostusVaakasiirto) + QStringLiteral("|800|1700|1500|3000|200|1700|2400|300|700|800|700|>400|>1200;");
+    return TitoLukuVälilyönnillä(TulostusVaakasiirto)
+           + QStringLiteral("|800|1700|1500|3000|200|1700|2400|300|700|800|700|>400|>1200;");
 }
 
 void TitoTulostaja::omaOtsake()
