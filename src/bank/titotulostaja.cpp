@@ -63,7 +63,9 @@ TitoTulostaja::TitoTulostaja(const QString& teksti, const QVector<TitoTiliöinti
 
 QString TitoTulostaja::taulukko(const QString& muoto, const QList<QStringList>& rivit)
 {
-    QString taulukko = u'|' + TitoLukuVälilyönnillä(TulostusVaakasiirto) + muoto;
+    // The offset column opens the format with no "|" before it; every row begins with "|", the
+    // offset column's empty cell.
+    QString taulukko = TitoLukuVälilyönnillä(TulostusVaakasiirto) + muoto;
     for (const QStringList& rivi : rivit)
         taulukko += u'|' + rivi.join(u'|') + u';';
     return taulukko;

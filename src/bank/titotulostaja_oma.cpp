@@ -34,7 +34,7 @@ bool vainNumeroita(const QString& teksti)
 
 QString TitoTulostaja::omaMuoto()
 {
-    return u'|' + TitoLukuVälilyönnillä(TulostusVaakasiirto)
+    return TitoLukuVälilyönnillä(TulostusVaakasiirto)
            + QStringLiteral("|800|1700|1500|3000|200|1700|2400|300|700|800|700|>400|>1200;");
 }
 

@@ -204,6 +204,16 @@ QDate PvmKuusinumeroisesta(const QString& teksti, int vuosisadanRaja)
     return QDate(vuosi >= vuosisadanRaja ? 1900 + vuosi : 2000 + vuosi, teksti.mid(2, 2).toInt(), teksti.mid(0, 2).toInt());
 }
 
+QString PvmKuusinumeroiseksi(const QString& teksti)
+{
+    if (teksti.size() != 8 || !VainNumeroita(teksti))
+        return teksti;
+    const int vuosi = teksti.mid(4).toInt();
+    const int lyhyt = vuosi % 100;
+    const bool luetaanSamaksi = lyhyt >= KuusinumeroisenVuosisadanRaja ? vuosi / 100 == 19 : vuosi / 100 == 20;
+    return luetaanSamaksi ? teksti.left(4) + teksti.right(2) : teksti;
+}
+
 QString PvmPaloiksi(const QVariant& arvo)
 {
     const QDate pvm = PvmPaikallisesti(arvo);

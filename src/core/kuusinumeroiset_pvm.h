@@ -44,6 +44,10 @@ QString PvmTekstiksi(const QString& teksti);
 // "dd/mm/yyyy" put together from the digits without any check.
 QString PvmTekstiksiNollin(const QString& teksti);
 
+// "ddmmyy" of a date typed with its four-digit year as "ddmmyyyy", when the two-digit year reads
+// back as that year (1930 to 2029); any other text as it stands.
+QString PvmKuusinumeroiseksi(const QString& teksti);
+
 // The date of a "ddmmyy" text whose two-digit years from vuosisadanRaja on are 19yy and the rest
 // 20yy; invalid when the text is not six digits or no calendar date.
 QDate PvmKuusinumeroisesta(const QString& teksti, int vuosisadanRaja);

@@ -66,7 +66,9 @@ int16_t PvmKenttäGotFocus(ui::Form& form, ui::Control& kontrolli)
 
 int16_t PvmKenttäLostFocus(ui::Form&, ui::Control& kontrolli)
 {
-    QString teksti = kontrolli.Text();
+    QString teksti = PvmKuusinumeroiseksi(kontrolli.Text());
+    if (teksti != kontrolli.Text())
+        kontrolli.setText(teksti);
     if (teksti.size() < 6) {
         teksti = (teksti + KenttäVanhaTeksti.mid(teksti.size())).left(6);
         kontrolli.setText(teksti);

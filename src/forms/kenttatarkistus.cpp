@@ -46,6 +46,12 @@ void päivämääräTarkista()
     d = KenttäTeksti;
     if (d.isEmpty() && NollapvmKielletty == 0)
         d = QStringLiteral("000000");
+    // A four-digit year typed in full takes the field's six-digit form; another year fails as too long.
+    if (const QString lyhyt = PvmKuusinumeroiseksi(d); lyhyt != d) {
+        d = lyhyt;
+        if (ui::Control* kenttä = KenttäKontrolli.get())
+            kenttä->setText(d);
+    }
     if (d.size() < 5) {
         if (d.size() == 1)
             d = QStringLiteral("0") + LukuPerusmuoto(LukuAlusta(d)).trimmed();

@@ -224,7 +224,8 @@ bool Suodatin::aja()
     }
 
     if (KenttäTyyppi == KenttäPvm) {
-        pituus_ = 6;
+        // Room for a four-digit year ("ddmmyyyy"); the field check turns it into "ddmmyy".
+        pituus_ = 8;
         if (t_.size() == 6)
             ViimeisinPvmTeksti = t_;
         if (k == u'+' || k == u'-') {

@@ -41,6 +41,8 @@ public:
     void cmbZoom_click();
     // Selects an orientation button as a click would.
     void TulostustapaValitse(print::Orientation suunta);
+    // Writes the page display: the page shown and the page count.
+    void näytönSivunumero();
 
     void onLoad() override;
     void onResize() override;
@@ -67,7 +69,6 @@ private:
     void etsi();
     void pdfTallenna(bool kokoTulostus);
     void esikatseluKorkeusAseta();
-    void näytönSivunumero();
 
     QPointer<QScrollArea> alue_;
     QPointer<print::PageView> näkymä_;

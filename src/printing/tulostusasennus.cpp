@@ -63,7 +63,7 @@ void esikatseluValmis(std::shared_ptr<const print::PrintDocument> dokumentti)
     ui::Control& vieritys = *ruutu.control(QStringLiteral("SivunroScroll"));
     vieritys.setRange(1, std::max(1, sivuja));
     vieritys.setValue(1);
-    ruutu.control(QStringLiteral("SivunroTeksti"))->setCaption(QStringLiteral("Sivu"));
+    ruutu.näytönSivunumero();
     ruutu.TulostustapaValitse(TulostusPinta().orientation());
     ui::uiServices().processEvents();
     ui::Control& zoom = *ruutu.control(QStringLiteral("cmbZoom"));

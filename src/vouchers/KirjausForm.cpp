@@ -140,6 +140,9 @@ void KirjausForm::TyhjennäVientirivitaulukko()
     zelvo::TyhjennäVientirivitaulukko(Tila);
     summatNäytä();
     kenttäänOhjelmasta(Markat, QStringLiteral("0,00"));
+    // A new voucher starts from no amount in either currency: the last row's euros of the voucher
+    // before would otherwise stand proposed for the first row.
+    kenttäänOhjelmasta(Eurot, QStringLiteral("0,00"));
     kenttäänOhjelmasta(Tilinumero, QString());
     kenttäänOhjelmasta(Vientiselitys, QString());
     rivitNäytä();
@@ -152,6 +155,8 @@ void KirjausForm::VientiriviTyhjennä()
     Vientisyöttö syöttö = rivikentät();
     zelvo::VientiriviTyhjennä(Tila, syöttö);
     rivikentätAseta(syöttö);
+    // The emptied account field names no account: its name goes with it, as its change would clear it.
+    kontrolli(u"TilinNimiLabel").setCaption(QString());
     kontrolli(u"SaldoreskontravastavientiLabel").setCaption(QString());
     kontrolli(u"TilinSaldoCaption").setCaption(QString());
 }

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace zelvo::test {
 
 namespace {
@@ -569,7 +571,7 @@ TEST_F(TitoIkkunaTest, StatementGridLooksUpAccountsAndMakesRulesByMouseAndKeys)
     EXPECT_TRUE(PopupKomento.isEmpty());
 }
 
-// An account typed into a withdrawal's debit cell and left with Tab is taken as typed: the
+// An account typed into a withdrawal's debit cell and left with Tab or Enter is taken as typed: the
 // statement grid's cells have no field description that would limit their keys.
 TEST_F(TitoIkkunaTest, AnAccountIsTypedIntoTheStatementGrid)
 {
@@ -581,15 +583,19 @@ TEST_F(TitoIkkunaTest, AnAccountIsTypedIntoTheStatementGrid)
     ASSERT_EQ(g.TextMatrix(2, TitoSarakeSuunta), QStringLiteral("Otto"));
     // The program's key filter sees the keys, as it does in the program.
     LomakeKehysAsenna();
-    napsauta(ikkuna, g, 2, TitoSarakeDebet);
-    // Each key to the widget that has the focus: the grid until its cell editor opens.
-    for (const QChar merkki : QStringLiteral("4010"))
-        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QStringLiteral("4010")) << VirheTeksti.toStdString();
-    EXPECT_EQ(g.TextMatrix(2, TitoSarakeTilinNimi), QStringLiteral("Ostot, veroton osuus"));
-    EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+    for (const auto& [tili, nimi, lopetus] : {std::tuple{"4010", "Ostot, veroton osuus", Qt::Key_Tab},
+                                              std::tuple{"1910", "Pankkitili", Qt::Key_Return}}) {
+        SCOPED_TRACE(tili);
+        napsauta(ikkuna, g, 2, TitoSarakeDebet);
+        // Each key to the widget that has the focus: the grid until its cell editor opens.
+        for (const QChar merkki : QString::fromLatin1(tili))
+            QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), lopetus);
+        QApplication::processEvents();
+        EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QString::fromLatin1(tili)) << VirheTeksti.toStdString();
+        EXPECT_EQ(g.TextMatrix(2, TitoSarakeTilinNimi), QString::fromUtf8(nimi));
+        EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QString::fromLatin1(tili));
+    }
     ui::formEventHooks() = {};
 }
 

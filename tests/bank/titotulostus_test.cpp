@@ -32,6 +32,15 @@ protected:
     // The page's text without blanks, so that words wrapped in narrow columns still match.
     static QString sivu(const print::PrintDocument& d, int n) { return d.pageTexts(n).join(QString()).remove(u' '); }
     static bool on(const QString& sivu, const QString& teksti) { return sivu.contains(QString(teksti).remove(u' ')); }
+    // Where the first text of page 1 that begins so starts, in twips from the left.
+    static double vasemmalta(const print::PrintDocument& d, const QString& alku)
+    {
+        for (const print::PageItem& osa : d.pages().front().items)
+            if (const auto* teksti = std::get_if<print::TextItem>(&osa); teksti && teksti->text.startsWith(alku))
+                return teksti->topLeft.x();
+        ADD_FAILURE() << alku.toStdString();
+        return 0;
+    }
 
     static QStringList ote(int numero, const QString& alku, int tapahtumia, const QStringList& loppuun = {})
     {
@@ -96,6 +105,9 @@ TEST_F(TitoTulostusTest, OwnLayoutBreaksPagesAtMonths)
     EXPECT_TRUE(on(toka, QStringLiteral("TILIOTE 4"))) << toka.toStdString();
     // The page numbers run on over the whole print.
     EXPECT_TRUE(on(toka, QStringLiteral("Sivu 2")));
+    // The column headings stand in their columns after the offset column: "Kirjausselite" 1700 twips
+    // wide, before "Viestitieto/Viitetieto".
+    EXPECT_NEAR(vasemmalta(*d, QStringLiteral("Viestitieto")) - vasemmalta(*d, QStringLiteral("Kirjausselite")), 1700, 1);
 }
 
 TEST_F(TitoTulostusTest, ZeroStatementHeadingOnlyInTheOwnLayoutWhenAsked)
@@ -176,6 +188,13 @@ TEST_F(TitoTulostusTest, BankLayoutPageAsGoldenText)
                                  .join(QString())
                                  .remove(u' ');
     EXPECT_EQ(sivu(*d, 1), odotettu);
+
+    // Each header cell stands in its own column, after the offset column: the bank's contact line
+    // at the left edge, the title 5000 twips and the page number 8000 to 10000 twips to the right.
+    const double reuna = vasemmalta(*d, QStringLiteral("Pankki Oyj"));
+    EXPECT_NEAR(vasemmalta(*d, QStringLiteral("TILIOTE")) - reuna, 5000, 1);
+    EXPECT_GE(vasemmalta(*d, QStringLiteral("Sivu")) - reuna, 8000);
+    EXPECT_NEAR(vasemmalta(*d, QStringLiteral("Arvopäivä")) - vasemmalta(*d, QStringLiteral("Saajan tilinumero")), 4100, 1);
 }
 
 TEST_F(TitoTulostusTest, ThePdfOfAPrintReadsBack)

@@ -59,6 +59,10 @@ TEST_F(Tarkistus, DatesAreCompletedFromTheEntryTextAndTheLastDate)
         {"tyhjä on nollapäivä", "", "", "", 0, 0, "", ""},
         {"nollapäivä kielletty", "", "", "000000", -1, 1, "000000", "Nollapvm ei sallittu"},
         {"tyhjä täydennetään kun nolla kielletty", "010599", "", "", -1, 0, "010599", ""},
+        {"nelinumeroinen vuosi", "010599", "", "01012026", 0, 0, "010126", ""},
+        {"nelinumeroinen 1900-luku", "", "", "31121999", 0, 0, "311299", ""},
+        {"vuosi jota kaksi numeroa ei kerro", "", "", "01012035", 0, 1, "01012035", "VIRHEELLINEN PÄIVÄMÄÄRÄ"},
+        {"mahdoton nelinumeroisella vuodella", "", "", "30022026", 0, 1, "300226", "VIRHEELLINEN PÄIVÄMÄÄRÄ"},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

@@ -62,6 +62,7 @@ TEST_F(PreviewTest, JobEndLeavesTheScrollerOverThePagesAndTheZoomApplied)
     auto* palkki = c(QStringLiteral("SivunroScroll")).widgetAs<QScrollBar>();
     EXPECT_EQ(palkki->minimum(), 1);
     EXPECT_EQ(palkki->maximum(), 3);
+    EXPECT_EQ(c(QStringLiteral("SivunroTeksti")).Caption(), QStringLiteral("Sivu  1 ( 3)"));
     EXPECT_DOUBLE_EQ(ruutu.VSPrinter().zoom(), 100);
     EXPECT_EQ(c(QStringLiteral("Kirjoitinvalinta")).Text(), QStringLiteral("Laser"));
     EXPECT_EQ(c(QStringLiteral("Tulostustapa"), 0).Value(), -1);

@@ -17,7 +17,9 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -231,6 +233,24 @@ TEST_F(Kirjausruutu, TheProposedBalancingAmountIsTakenAsItStands)
     EXPECT_NEAR(viennit[0][2].toDouble() + viennit[1][2].toDouble() + viennit[2][2].toDouble(), 0, 0.005);
 }
 
+// A saved voucher leaves nothing of its last row behind: the next voucher's first row starts from
+// zero euros and marks and no account name, as the window opened.
+TEST_F(Kirjausruutu, AfterASaveTheNewRowHasNoAmountAndNoAccountName)
+{
+    kytkimet(0);
+    kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1, Mk_käytössä=-1"));
+    KirjausForm& f = avaa();
+    f.TietoKenttä(0).setText(QStringLiteral("5"));
+    f.TietoKenttä(1).setText(QStringLiteral("010311"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("10"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-10"));
+    ASSERT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=5")).toInt(), 2);
+    EXPECT_EQ(f.Vientirivitaulukko().size(), 0u);
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c(f, "TilinNimiLabel").Caption(), QString()) << "no account is typed yet";
+}
+
 TEST_F(Kirjausruutu, JournalListWithVoucherTypesReadsBackOverTheEmptyTypes)
 {
     kytkimet(0);
@@ -311,6 +331,24 @@ TEST_F(Kirjausruutu, FieldsWhileTyping)
     esc = 27;
     static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(5), esc);
     EXPECT_FALSE(f.isLoaded());
+}
+
+// A date typed in full, "15.03.2011", lands as typed: the dots are refused, the four-digit year is
+// kept to the end and the field holds the six-digit form of that day.
+TEST_F(Kirjausruutu, ADateTypedWithItsFourDigitYearLandsAsTyped)
+{
+    KirjausForm& f = avaa();
+    QApplication::setActiveWindow(f.window());
+    f.TietoKenttä(1).SetFocus();
+    QApplication::processEvents();
+    f.TietoKenttä(1).setSelStart(0);
+    f.TietoKenttä(1).setSelLength(int32_t(f.TietoKenttä(1).Text().size()));
+    for (const QChar merkki : QStringLiteral("15.03.2011"))
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
+    EXPECT_NE(f.TietoKenttä(1).BackColor(), Punainen) << "the date is in the fiscal year 2011";
 }
 
 TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
