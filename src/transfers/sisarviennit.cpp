@@ -45,6 +45,8 @@ std::optional<double> sellaisenaan(const QVariant& arvo)
             return std::nullopt;
         x = arvo.value<Currency>().toDouble();
     }
+    if (x == 0)
+        return 0.0;  // a negative zero too, as its text " 0" reads
     if (std::fabs(x) < 1e15 && x == std::trunc(x))
         return x;
     const double osat = std::round(x * 10000);
@@ -65,6 +67,9 @@ double luku(const Sisarrivi& rivi, const QString& kenttä)
 
 Currency raha(double arvo)
 {
+    // An amount already in whole cents rounds to itself.
+    if (std::fabs(arvo) < 1e13 && std::round(arvo * 100) / 100 == arvo)
+        return Currency::fromDouble(arvo).value_or(Currency());
     return Currency::fromDouble(Pyöristä(arvo)).value_or(Currency());
 }
 
