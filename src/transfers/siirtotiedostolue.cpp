@@ -25,6 +25,7 @@
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -47,10 +48,21 @@ struct Siirtotosite {
     QList<Vientirivi> viennit;
 };
 
+// What the reading takes from an account's record.
+struct Tilitiedot {
+    QString tilinro;  // as stored
+    int16_t alvKoodi = 0;
+    QString alvProsentti;
+    bool otsikko = false;
+};
+
 struct Luenta {
     QList<Siirtotosite> tositteet;
     int viennit = 0;
     double suurinNumero = 0;  // the largest voucher number written
+    // The accounts found so far by the numbers the lines give: the chart does not change while
+    // the file is read and checked.
+    QHash<QString, Tilitiedot> tilit;
 };
 
 QString avausparametrit()
@@ -78,22 +90,39 @@ double seuraavaNumero(const QString& tositelaji)
     return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
 }
 
-// The entry of a line whose account exists (the Tilit slot stands on it).
-Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, bool euroina)
+// The account of a line, looked up once a number; nothing when it is missing (told as the look-up
+// tells it, each time).
+const Tilitiedot* tili(Luenta& luenta, const QString& tilinro)
+{
+    const auto tunnettu = luenta.tilit.constFind(tilinro);
+    if (tunnettu != luenta.tilit.cend())
+        return &*tunnettu;
+    if (TiliOnko(tilinro) == 0)
+        return nullptr;
+    Tilitiedot t;
+    t.tilinro = KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString();
+    t.alvKoodi = int16_t(LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_koodi"))).toString()));
+    t.alvProsentti = KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_prosentit"))).toString().section(u',', 0, 0);
+    t.otsikko = LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Tyyppi"))).toString()) != -1;
+    return &*luenta.tilit.insert(tilinro, t);
+}
+
+// The entry of a line on its account.
+Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, const Tilitiedot& tili, bool euroina)
 {
     Vientirivi v;
     v.tositelaji = tosite.tositelaji;
     v.tositenumero = tosite.tositenumero;
     v.pvm = PvmTekstistä(rivi.pvm);
-    v.tilinro = KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString();
+    v.tilinro = tili.tilinro;
     v.mk = euroina ? EurotMarkoiksi(rivi.summa, EuroKurssi) : rivi.summa;
     v.euro = euroina ? rivi.summa : MarkatEuroiksi(rivi.summa, EuroKurssi);
     v.selitys = rivi.selitys;
     v.selitysRtf = rivi.selitys;
     v.dimensiot[0] = rivi.kustannuspaikka;
     v.dimensiot[1] = rivi.laskentakohde;
-    v.alvKoodi = int16_t(LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_koodi"))).toString()));
-    v.alvProsentti = KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Alv_prosentit"))).toString().section(u',', 0, 0);
+    v.alvKoodi = tili.alvKoodi;
+    v.alvProsentti = tili.alvProsentti;
     return v;
 }
 
@@ -120,7 +149,8 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             rivi.tositenumero = seuraavaNumero(rivi.tositelaji);
         else if (rivi.tositenumero == 0 && edellinen)
             rivi.tositenumero = edellinen->tositenumero;
-        if (TiliOnko(rivi.tilinro) == 0) {
+        const Tilitiedot* rivinTili = tili(luenta, rivi.tilinro);
+        if (!rivinTili) {
             ViestiHuutomerkki(QStringLiteral("Tiliä ") + rivi.tilinro + QStringLiteral(" ei löydy, riviä ei tallenneta, rivi=")
                               + rivi.rivi);
             continue;
@@ -129,7 +159,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             luenta.tositteet.append(Siirtotosite{rivi.tositelaji, rivi.tositenumero, false, {}, {}});
         }
         Siirtotosite& tosite = luenta.tositteet.last();
-        tosite.viennit << vienti(rivi, tosite, euroina);
+        tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina);
         tosite.rivit << rivi;
         ++luenta.viennit;
         luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
@@ -145,13 +175,13 @@ QString tositteenNimi(const Siirtotosite& tosite)
 // Every voucher balances, posts to posting accounts and lies in the fiscal year, or wholly in the
 // next one when its entries are allowed. The first voucher that does not is named and the file
 // refused.
-bool tositteetKelpaavat(QList<Siirtotosite>& tositteet)
+bool tositteetKelpaavat(Luenta& luenta)
 {
     const bool seuraavaSallittu = LukuAlusta(ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjaukset"),
                                                                 QStringLiteral("SeuraavanTilikaudenKirjauksetSallittu")))
         != 0;
     const QString alku = QStringLiteral("Välitiedostoa ei lueta, tosite ");
-    for (Siirtotosite& tosite : tositteet) {
+    for (Siirtotosite& tosite : luenta.tositteet) {
         Currency summa;
         for (const Siirtorivi& rivi : tosite.rivit)
             summa += rivi.summa;
@@ -168,8 +198,7 @@ bool tositteetKelpaavat(QList<Siirtotosite>& tositteet)
                            + QStringLiteral(" ei ole tilikauden rajoissa\r\nRivi: ") + rivi.rivi);
                 return false;
             }
-            TiliOnko(rivi.tilinro, 1);
-            if (LukuAlusta(KenttäArvo(KenttäLue(TilitNro, QStringLiteral("Tyyppi"))).toString()) != -1) {
+            if (luenta.tilit.value(rivi.tilinro).otsikko) {
                 ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(": tili ") + rivi.tilinro
                            + QStringLiteral(" on otsikkotili\r\nRivi: ") + rivi.rivi);
                 return false;
@@ -223,7 +252,7 @@ bool lueJaTallenna(const QString& teksti, Luenta& luenta)
     QString käsiteltävä;
     {
         Kirjaustapahtuma tapahtuma;
-        if (!rivitTositteiksi(teksti, luenta) || !tositteetKelpaavat(luenta.tositteet))
+        if (!rivitTositteiksi(teksti, luenta) || !tositteetKelpaavat(luenta))
             return false;
         int tallennettu = 0;
         for (const Siirtotosite& tosite : luenta.tositteet) {

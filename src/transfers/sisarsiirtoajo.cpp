@@ -19,6 +19,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,8 @@ QString tiliKelpaa(const QString& tilinro)
 QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
 {
     QList<Sisartosite> tulos;
+    // The chart does not change while the run checks its rows: each account is looked up once.
+    QHash<QString, QString> tilienVaroitukset;
     for (int vaihe = 0; vaihe < 2; ++vaihe) {
         const Siirtovaihe& v = ajo.vaiheet[vaihe];
         if (!v.mukana)
@@ -83,7 +86,10 @@ QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
                 tosite.kelpaa = false;
             }
             for (const Siirtovienti& vienti : viennit.viennit) {
-                const QString varoitus = tiliKelpaa(vienti.tilinro);
+                auto tunnettu = tilienVaroitukset.constFind(vienti.tilinro);
+                if (tunnettu == tilienVaroitukset.cend())
+                    tunnettu = tilienVaroitukset.insert(vienti.tilinro, tiliKelpaa(vienti.tilinro));
+                const QString& varoitus = *tunnettu;
                 if (!varoitus.isEmpty()) {
                     ViestiHuutomerkki(varoitus);
                     tosite.kelpaa = false;

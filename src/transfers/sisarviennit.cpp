@@ -11,6 +11,7 @@
 #include "database/taulut_kentat.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zelvo {
 
@@ -28,13 +29,47 @@ QString teksti(const Sisarrivi& rivi, const QString& kenttä)
     return KenttäArvo(rivi.kentät.value(kenttä)).toString();
 }
 
+// A stored number reads back from its plain text as itself when it is whole below 10^15 or has at
+// most four decimals below 10^11 (the text then holds every digit): such a value skips the text.
+std::optional<double> sellaisenaan(const QVariant& arvo)
+{
+    double x = 0;
+    switch (arvo.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        x = arvo.toDouble();
+        break;
+    default:
+        if (arvo.metaType() != QMetaType::fromType<Currency>())
+            return std::nullopt;
+        x = arvo.value<Currency>().toDouble();
+    }
+    if (x == 0)
+        return 0.0;  // a negative zero too, as its text " 0" reads
+    if (std::fabs(x) < 1e15 && x == std::trunc(x))
+        return x;
+    const double osat = std::round(x * 10000);
+    if (std::fabs(x) < 1e11 && osat / 10000 == x)
+        return x;
+    return std::nullopt;
+}
+
 double luku(const Sisarrivi& rivi, const QString& kenttä)
 {
+    const auto it = rivi.kentät.constFind(kenttä);
+    if (it != rivi.kentät.cend()) {
+        if (const std::optional<double> x = sellaisenaan(*it))
+            return *x;
+    }
     return LukuAlusta(teksti(rivi, kenttä).trimmed());
 }
 
 Currency raha(double arvo)
 {
+    // An amount already in whole cents rounds to itself.
+    if (std::fabs(arvo) < 1e13 && std::round(arvo * 100) / 100 == arvo)
+        return Currency::fromDouble(arvo).value_or(Currency());
     return Currency::fromDouble(Pyöristä(arvo)).value_or(Currency());
 }
 
@@ -43,9 +78,22 @@ Currency rahaSellaisenaan(double arvo)
     return Currency::fromDouble(arvo).value_or(Currency());
 }
 
+// The rows of a run share few dates: the last stored date read is kept with its day.
 QDate päivä(const Sisarrivi& rivi, const QString& kenttä)
 {
-    return PvmTekstistä(PvmPaloiksi(rivi.kentät.value(kenttä)));
+    thread_local QDateTime edellinen;
+    thread_local QDate edellisenPäivä;
+    const QVariant arvo = rivi.kentät.value(kenttä);
+    if (arvo.typeId() != QMetaType::QDateTime)
+        return PvmTekstistä(PvmPaloiksi(arvo));
+    const QDateTime aika = arvo.toDateTime();
+    if (!aika.isValid())
+        return PvmTekstistä(PvmPaloiksi(arvo));
+    if (aika != edellinen || aika.timeSpec() != edellinen.timeSpec()) {
+        edellisenPäivä = PvmTekstistä(PvmPaloiksi(arvo));
+        edellinen = aika;
+    }
+    return edellisenPäivä;
 }
 
 // The two VAT accounts of reverse charge from the settings of the row's account; empty when the

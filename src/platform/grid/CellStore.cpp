@@ -416,11 +416,21 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
+        if (kind == Others) {
+            // A single shown as its value: one row of each distinct value.
+            const Other& other = column.others[size_t(column.payload[size_t(r)])];
+            if (!other.shown && other.value.typeId() == QMetaType::Float
+                && !seen[Others].insert(std::bit_cast<uint32_t>(other.value.toFloat())).second)
+                continue;
+        }
         if (kind == Text || kind == Others) {
             rows.push_back(r);
             continue;
         }
-        const bool whole = kind == Int || kind == LongLong;
+        // A whole double below 10^15 is written with its digits alone, as a whole number is.
+        const double asDouble = kind == Double ? std::bit_cast<double>(column.payload[size_t(r)]) : 0;
+        const bool whole = kind == Int || kind == LongLong
+            || (kind == Double && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
         const bool evenNumber = even == EvenNumbers::All ? whole || kind == Double || kind == Money
                                                           : even == EvenNumbers::Whole && whole;
         if (evenNumber) {

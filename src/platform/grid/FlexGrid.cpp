@@ -203,12 +203,16 @@ int FlexGrid::widestText(int col) const
     TextWidths widths(metrics);
     const bool evenDigits = widths.digitsEquallyWide();
     int widest = 0;
-    // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once.
+    // Columns repeat their texts (dates, accounts, amounts): each distinct text is measured once,
+    // and where every digit is as wide, texts that differ only in their digits ("1.3.2011",
+    // "4.7.2011"; "Lasku 1021", "Lasku 1022") once between them.
     QSet<QString> measured;
-    auto measure = [&](const QString& text) {
+    auto measure = [&](QString text) {
+        if (evenDigits)
+            std::replace_if(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }, u'0');
         if (!measured.contains(text)) {
-            measured.insert(text);
             widest = std::max(widest, metrics.horizontalAdvance(text));
+            measured.insert(std::move(text));
         }
     };
     for (int r = 0; r < std::min(FixedRows(), rowCount()); ++r)
@@ -228,12 +232,9 @@ int FlexGrid::widestText(int col) const
     }
     std::sort(guesses.begin(), guesses.end(), std::greater<>());
     for (const auto& [guess, row] : guesses) {
-        QString text = TextMatrix(row, col);
+        const QString text = TextMatrix(row, col);
         if (guess + widths.slack(text) < widest)
             break;
-        // Texts that differ only in their digits ("Lasku 1021", "Lasku 1022") are as wide.
-        if (evenDigits)
-            std::replace_if(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }, u'0');
         measure(text);
     }
     MeasuredColumn result = known;

@@ -149,25 +149,36 @@ bool Database::updateAttachedRows(const QString& alias, const QString& table, co
             cache_->keepStoredName(key, stored);
         return stored;
     };
-    const QString storedTable = lookUp(
-        QStringLiteral("SELECT name FROM ") + quoted(alias) + QStringLiteral(".sqlite_master WHERE type='table'"), {}, table);
-    if (storedTable.isEmpty())
-        return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(table));
-    QStringList assignments;
     QVariantList bound;
+    QString updateKey = QStringLiteral("UPDATE\x1f") + alias + u'\x1f' + table;
     for (const auto& [field, value] : values) {
-        const QString storedField =
-            lookUp(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {storedTable, alias}, field);
-        if (storedField.isEmpty())
-            return fail(ItemNotFound, QStringLiteral("Kenttää '%1' ei ole.").arg(field));
-        assignments << quoted(storedField) + QStringLiteral("=?");
+        updateKey += u'\x1f' + field;
         bound << storedValue(value);
+    }
+    // The update's text by the names as given, known as long as the names it was built from.
+    QString updateSql;
+    if (const QString* known = cache_->storedName(updateKey)) {
+        updateSql = *known;
+    } else {
+        const QString storedTable = lookUp(
+            QStringLiteral("SELECT name FROM ") + quoted(alias) + QStringLiteral(".sqlite_master WHERE type='table'"), {}, table);
+        if (storedTable.isEmpty())
+            return fail(ItemNotFound, QStringLiteral("Taulua '%1' ei ole.").arg(table));
+        QStringList assignments;
+        for (const auto& [field, value] : values) {
+            const QString storedField =
+                lookUp(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {storedTable, alias}, field);
+            if (storedField.isEmpty())
+                return fail(ItemNotFound, QStringLiteral("Kenttää '%1' ei ole.").arg(field));
+            assignments << quoted(storedField) + QStringLiteral("=?");
+        }
+        updateSql = QStringLiteral("UPDATE ") + quoted(alias) + u'.' + quoted(storedTable) + QStringLiteral(" SET ")
+                    + assignments.join(u',') + QStringLiteral(" WHERE rowid=?");
+        cache_->keepStoredName(updateKey, updateSql);
     }
     beforeWrite();
     SqliteStatement statement;
-    const int prepared = prepareEngineStatement(statement, QStringLiteral("UPDATE ") + quoted(alias) + u'.'
-                                                               + quoted(storedTable) + QStringLiteral(" SET ")
-                                                               + assignments.join(u',') + QStringLiteral(" WHERE rowid=?"));
+    const int prepared = prepareEngineStatement(statement, updateSql);
     if (prepared != SQLITE_OK)
         return failFromSqlite(db_, prepared);
     bool written = true;

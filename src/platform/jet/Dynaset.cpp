@@ -52,14 +52,32 @@ void Dynaset::describeColumns(const QString& baseTable, const QList<int>& column
     allFromBase_ = base && std::all_of(fields_.cbegin(), fields_.cend(), [](const RecordsetField& f) { return f.baseField >= 0; });
 }
 
+bool Dynaset::restartPastKeptRows()
+{
+    scannedAhead_ = false;
+    sqlite3_reset(statement_.handle());  // keeps the bound values
+    for (qsizetype p = 0; p < rows_.size(); ++p) {
+        const int rc = statement_.step();
+        if (rc != SQLITE_ROW) {
+            done_ = true;
+            sqlite3_reset(statement_.handle());
+            return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
+        }
+    }
+    return true;
+}
+
 bool Dynaset::fetchMore(bool keyOnly)
 {
     if (done_ || !statement_.isPrepared())
         return false;
+    if (scannedAhead_ && (!restartPastKeptRows() || done_))
+        return false;
     const int rc = statement_.step();
     if (rc != SQLITE_ROW) {
         done_ = true;
-        statement_.reset();
+        // The bound values stay: totals and scans run the statement's text with them.
+        sqlite3_reset(statement_.handle());
         if (rc != SQLITE_DONE)
             failFromSqlite(database()->handle(), rc);
         return false;
@@ -247,6 +265,8 @@ bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(cons
         return false;
     if (std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
         return fail(ItemNotFound);
+    if (!done_ && !scannedAhead_ && statement_.isPrepared())
+        return scanOnward(fields, row);
     SqliteStatement scan;
     if (!database()->prepareQuery(scan, expandedText()))
         return false;
@@ -259,6 +279,32 @@ bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(cons
                                           : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
         row(values);
     }
+    return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
+}
+
+bool Dynaset::scanOnward(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+{
+    // Nothing has been written while the statement is not read to its end (a write reads the
+    // rest first): the rows kept are as stored, and the statement goes on with the ones after them.
+    QVariantList values;
+    for (const Row& kept : rows_) {
+        values.clear();
+        for (int f : fields)
+            values << (fields_[f].byValue ? fromStorageByValue(kept.values.value(f)) : fromStorage(fields_[f].def.type, kept.values.value(f)));
+        row(values);
+    }
+    // While the scan steps the statement, the recordset reaches no further rows of its own.
+    SqliteStatement scan = std::move(statement_);
+    int rc = SQLITE_ROW;
+    while ((rc = scan.step()) == SQLITE_ROW) {
+        values.clear();
+        for (int f : fields)
+            values << (fields_[f].byValue ? fromStorageByValue(scan.column(columnOf(f)))
+                                          : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
+        row(values);
+    }
+    statement_ = std::move(scan);
+    scannedAhead_ = true;
     return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
 }
 

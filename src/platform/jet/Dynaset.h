@@ -39,6 +39,11 @@ private:
     // One more row from the statement; false at its end. `keyOnly`: of a row with a rowid only
     // that, its values read from the table when the row is reached.
     bool fetchMore(bool keyOnly = false);
+    // Runs the statement again from its start and passes over the rows kept; false on a failure
+    // or when the statement ends before them.
+    bool restartPastKeptRows();
+    // A scan that goes on where the statement stands, after the rows kept: one run of the query.
+    bool scanOnward(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
@@ -55,6 +60,9 @@ private:
     bool withRowid_ = false;
     bool allFromBase_ = false;  // every column a field of the base table: a row can be read by its rowid
     bool done_ = false;
+    // A scan stepped the statement past the rows kept: the next row is reached by running it
+    // again and passing over those.
+    bool scannedAhead_ = false;
     QList<Row> rows_;
     QList<bool> deleted_;
     QList<quint64> stamps_;  // the data stamp when each row was read

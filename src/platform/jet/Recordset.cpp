@@ -207,6 +207,7 @@ void Recordset::materializeCurrent()
         return;
     if (state_ == State::OnRecord || state_ == State::Deleted) {
         current_.values.clear();
+        current_.values.reserve(fields_.size());
         for (int i = 0; i < fields_.size(); ++i)
             current_.values << live_->column(i + liveFirstColumn_);
     }
@@ -387,6 +388,9 @@ bool Recordset::checkRequiredFields()
     if (!table)
         return fail(ItemNotFound);
     const auto valueOfBaseField = [&](int baseField) -> const QVariant* {
+        // A table's recordset holds its fields in their order.
+        if (baseField >= 0 && baseField < fields_.size() && fields_[baseField].baseField == baseField)
+            return &buffer_[baseField];
         for (int i = 0; i < fields_.size(); ++i)
             if (fields_[i].baseField == baseField)
                 return &buffer_[i];
@@ -476,6 +480,9 @@ bool Recordset::updateBuffer()
     lastModified_ = current_.rowid;
     if (values.isEmpty())
         return true;
+    // A table's record read since the last write holds what is stored: once written, it holds the
+    // edit buffer. Any other record is read again.
+    const bool bufferIsTheRow = type() == RecordsetType::Table && rowStamp_ == db_->dataStamp();
     db_->beforeWrite();
     SqliteStatement& st = writeStatement('U', [&] {
         QStringList assignments;
@@ -497,6 +504,13 @@ bool Recordset::updateBuffer()
         return failFromSqlite(db_->handle(), rc);
     if (sqlite3_changes(db_->handle()) == 0)
         return fail(RecordDeleted);
+    if (bufferIsTheRow) {
+        Row written;
+        written.rowid = current_.rowid;
+        written.values = buffer_;
+        standOn(std::move(written));
+        return true;
+    }
     Row fresh;
     if (fetchByRowid(current_.rowid, fresh))
         standOn(std::move(fresh));

@@ -62,7 +62,18 @@ QList<IndexField> IndexDef::parseFields(const QString& text)
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a == b || (a.size() == b.size() && compareFinnish(a, b) == 0);
+    if (a.size() != b.size())
+        return false;
+    // Names in plain ASCII, the common case, are the same when they differ only in case; any
+    // other character takes the collation.
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return compareFinnish(a, b) == 0;
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z'))
+            return false;
+    }
+    return true;
 }
 
 int TableSchema::fieldIndex(const QString& fieldName) const

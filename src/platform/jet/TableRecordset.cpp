@@ -235,6 +235,7 @@ bool TableRecordset::fetchByRowid(qint64 rowid, Row& row)
     }
     row.rowid = rowid;
     row.values.clear();
+    row.values.reserve(fields_.size());
     for (int i = 0; i < fields_.size(); ++i)
         row.values << st.column(i + 1);
     st.reset();

@@ -279,9 +279,9 @@ TEST(FlexGrid, AutoSizeFindsTheWidestTextWithoutMeasuringEveryCell)
         return f.isEmpty() ? v.toString() : QString::number(gridNumber(v), 'f', 2).replace(u'.', u',');
     });
     FlexGrid grid;
-    grid.setCols(4);
+    grid.setCols(6);
     // Narrow long texts and a wide short one; amounts whose widest is a negative one that rounds
-    // up to a longer text; days that repeat.
+    // up to a longer text; days that repeat; whole numbers held as doubles, and singles.
     const QStringList texts{QStringLiteral("iiiiiiiiiiii"), QStringLiteral("WWWWWWW"), QStringLiteral("lllllllllll"), QString()};
     const QList<double> amounts{12.5, -9.999, 999.99, -3, 0.004, 5, 99.5};
     const int rows = 40;
@@ -290,10 +290,12 @@ TEST(FlexGrid, AutoSizeFindsTheWidestTextWithoutMeasuringEveryCell)
         grid.setTextMatrix(r, 1, texts[r % texts.size()]);
         grid.setTextMatrix(r, 2, QVariant::fromValue(*Currency::fromDouble(amounts[r % amounts.size()])));
         grid.setTextMatrix(r, 3, QDateTime(QDate(2011, 1 + r % 3, 1), QTime(), Qt::UTC));
+        grid.setTextMatrix(r, 4, QList<double>{7, -12, 123456, 99, -3, 0.5, 1e15}[r % 7]);
+        grid.setTextMatrix(r, 5, QList<float>{24, 25.5f, 0.1f, -7.25f, 24}[r % 5]);
     }
     grid.setColFormat(2, QStringLiteral("#####0.00"));
     const QFontMetrics metrics(grid.font());
-    for (int col = 1; col < 4; ++col) {
+    for (int col = 1; col < 6; ++col) {
         int widest = 0;
         for (int r = 0; r <= rows; ++r)
             widest = std::max(widest, metrics.horizontalAdvance(grid.TextMatrix(r, col)));

@@ -220,5 +220,42 @@ TEST_F(DynasetTest, ExecuteReportsTheEngineNumbers)
     EXPECT_EQ(lastError().number, DivisionByZero);
 }
 
+TEST_F(DynasetTest, ScanGoesOnFromTheRowsReadAndTheRecordsetStillReachesEveryRow)
+{
+    addAccount("1000", "Kassa", 5);
+    addAccount("2000", "Velat", -7.5);
+    // A query of one table (rows with their rowids) and a computed one, each with a bound value.
+    const char* queries[] = {"SELECT Tilinro, Saldo FROM Tilit WHERE Saldo > ? ORDER BY Tilinro",
+                             "SELECT Tilinro, Saldo * 1 AS Saldo FROM Tilit WHERE Saldo > ? ORDER BY Tilinro"};
+    for (const char* sql : queries) {
+        SCOPED_TRACE(sql);
+        auto rs = db->openRecordset(QString::fromUtf8(sql), QVariantList{-100});
+        ASSERT_TRUE(rs && rs->moveNext());  // two rows read before the scan
+        QStringList scanned;
+        ASSERT_TRUE(rs->scanFields({0, 1}, [&](const QVariantList& v) {
+            scanned << v[0].toString() + u'=' + v[1].value<Currency>().toText();
+        }));
+        EXPECT_EQ(scanned, QStringList({"1000=5", "1700=0.25", "1910=100.25", "2000=-7.5", "3000=-50.5"}));
+        EXPECT_EQ(text(*rs, "Tilinro"), "1700");  // the scan does not move the recordset
+        ASSERT_TRUE(rs->moveNext());
+        EXPECT_EQ(text(*rs, "Tilinro"), "1910");
+        const auto totals = rs->fieldTotals({1});
+        ASSERT_TRUE(totals);
+        EXPECT_EQ(totals->records, 5);
+        // A write takes the rows not read yet first, as the query saw them.
+        addAccount("4000", "Uusi", 1);
+        ASSERT_TRUE(rs->moveNext());
+        EXPECT_EQ(text(*rs, "Tilinro"), "2000");
+        ASSERT_TRUE(rs->moveLast());
+        EXPECT_EQ(text(*rs, "Tilinro"), "3000");
+        EXPECT_EQ(rs->recordCount(), 5);
+        // A second scan, with the statement read to its end, runs the query again.
+        scanned.clear();
+        ASSERT_TRUE(rs->scanFields({0}, [&](const QVariantList& v) { scanned << v[0].toString(); }));
+        EXPECT_EQ(scanned.size(), 6);
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Tilit WHERE Tilinro='4000'")));
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::jet::test

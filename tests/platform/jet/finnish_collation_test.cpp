@@ -1,4 +1,5 @@
 #include "platform/jet/FinnishCollation.h"
+#include "platform/jet/Schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,21 @@ TEST(FinnishCollation, SortingIsDeterministicAndTotal)
     // The two spellings of aalto are equal; their order among themselves is the sort's.
     EXPECT_EQ(words.mid(2), expected.mid(2));
     EXPECT_EQ(compareFinnish(words[0], words[1]), 0);
+}
+
+TEST(FinnishCollation, NamesAreTheSameWhenOnlyTheirCaseDiffers)
+{
+    struct Case { const char* a; const char* b; bool same; };
+    const Case cases[] = {
+        {"Tilinro", "TILINRO", true}, {"Tili_nro1", "tili_NRO1", true}, {"Tilinro", "Tilinrp", false},
+        {"Tilinro", "Tilinr", false}, {"a@", "a`", false}, {"a[", "a{", false}, {"Yksilöinti", "YKSILÖINTI", true},
+        {"Määrä", "Maara", false}, {"Määrä", "MÄÄRÄ", true}, {"Laji_ä", "laji_Ä", true}, {"", "", true},
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(sameName(a, b), c.same) << c.a << " vs " << c.b;
+        EXPECT_EQ(sameName(b, a), c.same) << c.b << " vs " << c.a;
+    }
 }
 
 }  // namespace
