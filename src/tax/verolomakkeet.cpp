@@ -1,5 +1,9 @@
 #include "tax/verolomakkeet.h"
 
+#include "tax/verolomake6b_s1.h"
+#include "tax/verolomake72.h"
+#include "tax/verolomake73.h"
+#include "tax/verolomake8a.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakelopetus.h"
 #include "tax/verolomaketarkastuslistat.h"
@@ -138,9 +142,10 @@ Verolomakevuosi Verolomakkeet2011()
 {
     return {2011,
             {
-                {QStringLiteral("VSY06B"), 600, 0, {}},
-                {QStringLiteral("VSY073"), 640, 49, {}},
-                {QStringLiteral("VSY08A"), 680, 0, {}},
+                {QStringLiteral("VSY06B"), 600, 0, Verolomake6BSivu1},
+                {QString(), 600, 0, Verolomake72},
+                {QStringLiteral("VSY073"), 640, 49, Verolomake73},
+                {QStringLiteral("VSY08A"), 680, 0, Verolomake8A},
                 {QStringLiteral("VSY062"), 700, 0, {}},
             }};
 }
