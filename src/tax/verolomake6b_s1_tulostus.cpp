@@ -5,6 +5,7 @@
 #include "tax/verolomaketarkistukset.h"
 
 #include "core/loki.h"
+#include "platform/print/PrintSurface.h"
 #include "printing/tulostustekstit.h"
 #include "printing/tulostustyo.h"
 
@@ -33,6 +34,22 @@ private:
     int16_t tiedosto_;
 };
 
+// A form page is printed up to the paper's edge, not the report margin: a field's text is cut only
+// where the page ends.
+class SivunReunaan {
+public:
+    SivunReunaan() : oikeareuna_(TulostusOikeareuna)
+    {
+        TulostusOikeareuna = int16_t(std::lround(TulostusPinta().pageWidth()));
+    }
+    ~SivunReunaan() { TulostusOikeareuna = oikeareuna_; }
+    SivunReunaan(const SivunReunaan&) = delete;
+    SivunReunaan& operator=(const SivunReunaan&) = delete;
+
+private:
+    int16_t oikeareuna_;
+};
+
 }  // namespace
 
 void KenttäTulosta(const Kenttä& kenttä, const QString& teksti, double dy)
@@ -42,6 +59,7 @@ void KenttäTulosta(const Kenttä& kenttä, const QString& teksti, double dy)
         optiot = Oikealle;
     else if (kenttä.laji == Ruutu)
         optiot = Rastina;
+    const SivunReunaan reunaan;
     VsPrinterTeksti(mm(kenttä.x), mm(kenttä.y + dy), 0, 0, teksti, optiot);
 }
 

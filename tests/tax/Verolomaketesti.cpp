@@ -19,6 +19,7 @@ namespace zelvo::test {
 namespace {
 
 constexpr double Twips = 56.7;
+constexpr double SivunOtsikonAlaraja = 15;  // mm
 
 }  // namespace
 
@@ -78,10 +79,12 @@ void Verolomaketesti::aja(const std::function<void(Verolomakeajo&)>& lomake, boo
     VsPrinterLoppu();
     dokumentti = TulostusPinta().document();
     tekstit.clear();
+
     for (size_t s = 0; s < dokumentti->pages().size(); ++s) {
         for (const print::PageItem& item : dokumentti->pages()[s].items) {
             const auto* t = std::get_if<print::TextItem>(&item);
-            if (!t || t->text.isEmpty())
+            // The job's page heading sits above every form field.
+            if (!t || t->text.isEmpty() || t->topLeft.y() < SivunOtsikonAlaraja * Twips)
                 continue;
             TulostusPinta().font = dokumentti->font(t->font);
             const double vasen = t->topLeft.x() / Twips;

@@ -56,7 +56,7 @@ protected:
     bool onRivi(const QString& rivi) const { return rivit.contains(rivi); }
     bool onVirhe(const QString& alku) const;
 
-    // Printed texts.
+    // The texts the forms printed (the job's page heading left out).
     QList<Sivuteksti> tekstit;
     std::shared_ptr<const print::PrintDocument> dokumentti;
     bool onTeksti(int sivu, const QString& teksti, int x, int y, bool oikeaReuna = false) const;
