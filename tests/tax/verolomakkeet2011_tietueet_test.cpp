@@ -139,7 +139,13 @@ TEST_F(Verolomakkeet2011Tietueet, ThePrintRunDrawsEachFormOverItsImageAndWritesT
     ASSERT_TRUE(ohjelmaAjo.waitForFinished(30000));
     const QStringList sivuTekstit = QString::fromUtf8(ohjelmaAjo.readAllStandardOutput()).split(u'\f');
     ASSERT_GE(sivuTekstit.size(), sivut[3]);
-    const auto sivulla = [&](int sivu, const QString& teksti) { return sivuTekstit[sivu - 1].contains(teksti); };
+    // The text's words in order; the blanks between them as the PDF's layout gives them.
+    const auto sivulla = [&](int sivu, const QString& teksti) {
+        QStringList sanat = teksti.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (QString& sana : sanat)
+            sana = QRegularExpression::escape(sana);
+        return sivuTekstit[sivu - 1].contains(QRegularExpression(sanat.join(QStringLiteral("\\s+"))));
+    };
     EXPECT_TRUE(sivulla(sivut[0], QStringLiteral("Osakas 4")));
     EXPECT_FALSE(sivulla(sivut[0], QStringLiteral("Osakas 5")));
     EXPECT_TRUE(sivulla(sivut[0], QStringLiteral("As Oy Koti")));
