@@ -1,4 +1,4 @@
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakelopetus.h"
