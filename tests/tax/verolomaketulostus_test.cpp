@@ -74,10 +74,18 @@ protected:
         return rivit;
     }
 
-    // The 2011 forms with a step of the test's own after form 6B.
+    // The four records of 2011 with no fields: what the run itself writes.
+    static Verolomakevuosi pelkätTietueet()
+    {
+        Verolomakevuosi vuosi{2011, {}};
+        for (const char* tietue : {"VSY06B", "VSY073", "VSY08A", "VSY062"})
+            vuosi.lomakkeet.append({QString::fromUtf8(tietue), 600, 0, {}});
+        return vuosi;
+    }
+    // The same with a step of the test's own after form 6B.
     static Verolomakevuosi lisävaiheella(std::function<void(Verolomakeajo&)> runko)
     {
-        Verolomakevuosi vuosi = Verolomakkeet2011();
+        Verolomakevuosi vuosi = pelkätTietueet();
         vuosi.lomakkeet.insert(1, Verolomakevaihe{QString(), 640, 0, std::move(runko)});
         return vuosi;
     }
@@ -119,7 +127,7 @@ TEST_F(Verolomakeajot, TheRunRefusesWithoutSavedSettingsOrAFilingFileName)
 TEST_F(Verolomakeajot, AFilingRunWithoutErrorsWritesTheFileAndItsSummary)
 {
     ASSERT_EQ(FileTalletaMerkkijonoTiedostoon(QStringLiteral("vanha"), tiedosto), 0);
-    const QStringList rivit = aja(Verolomakkeet2011(), 9);
+    const QStringList rivit = aja(pelkätTietueet(), 9);
     EXPECT_EQ(tiedostonSisältö(tiedosto), QByteArray("000:VSY06B11\r\n999:1\r\n000:VSY07311\r\n999:2\r\n"
                                                      "000:VSY08A11\r\n999:3\r\n000:VSY06211\r\n999:4\r\n"));
     EXPECT_EQ(tiedostonSisältö(kansio.filePath(QStringLiteral("tyvi.Bak"))), QByteArray("vanha\r\n"));
