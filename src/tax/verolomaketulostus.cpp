@@ -1,5 +1,6 @@
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
+#include "tax/tyviaineisto.h"
 #include "tax/verolomake6b_s1.h"
 #include "tax/verolomake72.h"
 #include "tax/verolomake73.h"
@@ -50,7 +51,7 @@ void kiinteätArvotLue(Verolomakeajo& ajo)
 {
     const QVariant alku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"));
     const QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
-    ajo.tehty = QDateTime::currentDateTime();
+    ajo.tehty = TyviaineistonTekohetki();
     ajo.tilikausi = PvmMuotoile(20, alku) + u'-' + PvmMuotoile(20, loppu);
     ajo.tilikaudenLoppuvuosi = PvmMuotoile(30, loppu);
     QString summa = QStringLiteral("Vuosisaldo_euro");
