@@ -8,6 +8,7 @@
 #include "tax/verolomake72.h"
 #include "tax/verolomake73.h"
 #include "tax/verolomake8a.h"
+#include "tax/tyviaineisto.h"
 #include "tax/verolomaketulostus.h"
 
 #include "platform/print/PdfOutput.h"
@@ -100,20 +101,12 @@ TEST_F(Verolomakkeet2011Tietueet, TheFilingFileHoldsTheRecordsLineByLine)
     ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << ui.lastText().toStdString();
     const QString teksti = QString::fromLatin1(tiedosto.readAll());
     ASSERT_TRUE(teksti.endsWith(QStringLiteral("999:3\r\n")));
-    QStringList rivit = teksti.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    // The time of making is the run's own, the same in every record.
-    const QRegularExpression aika(QStringLiteral("^198:\\d{14}$"));
-    QStringList ajat;
-    for (QString& rivi : rivit)
-        if (aika.match(rivi).hasMatch()) {
-            ajat << rivi;
-            rivi = QStringLiteral("198:");
-        }
-    ASSERT_EQ(ajat.size(), 3);
-    EXPECT_EQ(ajat.count(ajat[0]), 3);
+    const QStringList rivit = teksti.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Every record carries the run's time of making from the scripted clock.
+    const QString tehty = QStringLiteral("198:") + TyviaineistonTekohetki().toString(QStringLiteral("ddMMyyyyhhmmss"));
     QStringList odotettu;
     for (const char* rivi : Odotettu)
-        odotettu << QString::fromUtf8(rivi);
+        odotettu << (qstrcmp(rivi, "198:") == 0 ? tehty : QString::fromUtf8(rivi));
     ASSERT_EQ(rivit.size(), odotettu.size()) << rivit.join(u'\n').toStdString();
     for (qsizetype i = 0; i < rivit.size(); ++i)
         EXPECT_EQ(rivit[i], odotettu[i]) << "line " << i + 1;
