@@ -7,6 +7,12 @@
 #include "tax/verolomake6b_s1.h"
 #include "tax/verolomake72.h"
 
+#include "core/loki.h"
+#include "core/tiedostot.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -224,6 +230,27 @@ TEST_F(Verolomake6BSivu1Testi, ShareCapitalFieldsFollowTheirKinds)
     aja(Verolomake6BSivu1);
     EXPECT_TRUE(arvot(QStringLiteral("565")).isEmpty());
     EXPECT_EQ(sivuJollaOn(QStringLiteral("2")), 0);
+}
+
+TEST_F(Verolomake6BSivu1Testi, IdentityCodesArePrintedAndFiledButKeptOutOfTheTraceLog)
+{
+    parametrit.asetaOsakasluettelo({{QStringLiteral("Pekka"), QStringLiteral("131052-308T"), QStringLiteral("50"), {}, {}, {}, {}, {}, {}, {}}});
+    parametrit.asetaHuoneistoluettelo({{QStringLiteral("010101-123N"), QStringLiteral("As Oy Koti"), QStringLiteral("01012011-31122011"), {}}});
+    LokiAloita();
+    aja(Verolomake6BSivu1);
+    const int16_t loki = LokiTiedosto;
+    LokiTiedosto = 0;
+    FileSulje(loki);
+    QFile tiedosto(QDir::current().filePath(QStringLiteral("Loki")));
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    const QString jälki = QString::fromLatin1(tiedosto.readAll());
+    EXPECT_TRUE(jälki.contains(QStringLiteral("As Oy Koti")));
+    EXPECT_FALSE(jälki.contains(QStringLiteral("131052-308T")));
+    EXPECT_FALSE(jälki.contains(QStringLiteral("010101-123N")));
+    EXPECT_TRUE(onTeksti(1, QStringLiteral("131052-308T"), 25, 136));
+    EXPECT_TRUE(onTeksti(1, QStringLiteral("010101-123N"), 25, 200));
+    EXPECT_EQ(arvot(QStringLiteral("703")), QStringList{QStringLiteral("131052-308T")});
+    EXPECT_EQ(arvot(QStringLiteral("722")), QStringList{QStringLiteral("010101-123N")});
 }
 
 TEST_F(Verolomake6BSivu1Testi, AFilingRunPrintsNothingAndFilesTheSame)
