@@ -22,7 +22,8 @@ void TunnusTulosta(const verolomakekentat::Kenttä& kenttä, const QString& tunn
 // An "X" at the box when ticked.
 void RuutuTulosta(const verolomakekentat::Kenttä& kenttä, bool rastitettu);
 
-// The amount (ajo.summa) at the field's place, dy mm lower, by the run's amount print.
+// The amount at the field's place, dy mm lower, by the run's amount print (the euros and cents
+// boxes, the page's column total).
 void SummaKenttäänTulosta(Verolomakeajo& ajo, const verolomakekentat::Kenttä& kenttä, double summa, double dy = 0);
 // A rule field: the rule evaluated, its amount printed at the field, its sign checked under the
 // caption; returns the filing value.
