@@ -62,6 +62,10 @@ SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi ki
         t = t.trimmed();
     }
     t = t.toLower();
+    // Without a word the tax forms take the year-end balance; the opening balance beats it, and any
+    // entry word beats both.
+    bool viennit = kielioppi == SääntöKielioppi::Kausiveroilmoitus;
+    s.summattava = viennit ? Summattava::Viennit : Summattava::Saldo;
     for (const Sanavalinta& sana : sanat(kielioppi)) {
         const QString merkintä = QString::fromUtf16(sana.sana);
         if (!t.contains(merkintä))
@@ -69,9 +73,13 @@ SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi ki
         PoistaKaikki(t, merkintä);
         if (sana.suodin != Vientisuodin::Kaikki)
             s.suodin = sana.suodin;
-        if (sana.summattava != Summattava::Viennit)
-            s.summattava = sana.summattava;
+        if (sana.summattava == Summattava::Viennit)
+            viennit = true;
+        else if (sana.summattava == Summattava::Alkusaldo)
+            s.summattava = Summattava::Alkusaldo;
     }
+    if (viennit)
+        s.summattava = Summattava::Viennit;
     t = t.trimmed();
     luku.luettu = t;
     luku.kelpaa = false;
@@ -117,8 +125,9 @@ bool vientitauluKelpaa(const QString& taulu)
     return nimi.match(taulu).hasMatch() && Tietokanta && Tietokanta->tableDef(taulu).has_value();
 }
 
-// The condition on Tilit that the rule's value list makes, with its values bound.
-bool tiliehto(const Laskentasääntö& s, QString& ehto, QVariantList& arvot)
+}  // namespace
+
+bool LaskentasäännönTiliehto(const Laskentasääntö& s, QString& ehto, QVariantList& arvot)
 {
     int16_t lista = 0;
     QString ennen, jälkeen;
@@ -142,8 +151,6 @@ bool tiliehto(const Laskentasääntö& s, QString& ehto, QVariantList& arvot)
     return !ValintaehtoSqlksiSidottuna(valinta, ehto, arvot, lista, ennen, jälkeen).isEmpty();
 }
 
-}  // namespace
-
 Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QString& kuvaus, const Sääntökausi& kausi,
                                          QString& virheet)
 {
@@ -165,7 +172,7 @@ Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QStr
 
     QString ehto;
     QVariantList arvot;
-    if (!vientitauluKelpaa(kausi.vientitaulu) || !kausi.alku.isValid() || !kausi.loppu.isValid() || !tiliehto(s, ehto, arvot)) {
+    if (!vientitauluKelpaa(kausi.vientitaulu) || !kausi.alku.isValid() || !kausi.loppu.isValid() || !LaskentasäännönTiliehto(s, ehto, arvot)) {
         virheriviLisää();
         return Currency();
     }

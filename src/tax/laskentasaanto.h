@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 namespace zelvo {
 
@@ -65,5 +66,9 @@ struct Sääntökausi {
 // RA rule without its number shows its message and reads report code 1.
 Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QString& kuvaus, const Sääntökausi& kausi,
                                          QString& virheet);
+
+// The condition on Tilit (beginning with a blank) that the value list of a T, RA or VL rule makes,
+// its values bound into arvot; false for another rule or a list that makes no condition.
+bool LaskentasäännönTiliehto(const Laskentasääntö& sääntö, QString& ehto, QVariantList& arvot);
 
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include "tax/KausiveroilmoitusForm.h"
 #include "tax/kausiveroilmoitus.h"
+#include "tax/verolomaketulostus.h"
 
 #include "app/sovellustoiminto.h"
 #include "forms/ikkunaavaajat.h"
@@ -15,6 +16,9 @@ void VerotAsenna()
                             [](QString& pyyntö, const QStringList&) { ArvonlisäverolaskelmaTulosta(pyyntö); });
     PyyntörutiiniRekisteröi(QStringLiteral("KausiveroilmoitusTulosta"),
                             [](QString& pyyntö, const QStringList&) { KausiveroilmoitusTulosta(pyyntö); });
+    PyyntörutiiniRekisteröi(QStringLiteral("Verolomakkeet2011Tulosta"), [](QString& pyyntö, const QStringList& argumentit) {
+        Verolomakkeet2011Tulosta(int16_t(argumentit.value(0).toInt()), pyyntö);
+    });
     ui::forms().registerForm(KausiveroilmoitusFormNimi, [] { return std::make_unique<KausiveroilmoitusForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("Kausiveroilmoitus.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<KausiveroilmoitusForm>().Aloitus(); });

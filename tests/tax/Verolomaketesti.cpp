@@ -1,0 +1,152 @@
+#include "Verolomaketesti.h"
+
+#include "tax/tyviaineisto.h"
+
+#include "core/luvut.h"
+#include "core/optiolista.h"
+#include "core/tiedostot.h"
+#include "database/kaava.h"
+#include "platform/print/PrintDocument.h"
+#include "printing/tulostustyo.h"
+#include "reports/raporttikehys.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace zelvo::test {
+
+namespace {
+
+constexpr double Twips = 56.7;
+constexpr double SivunOtsikonAlaraja = 15;  // mm
+
+}  // namespace
+
+void Verolomaketesti::aineisto()
+{
+    OptioKaavatKäyttöön();
+    for (const char* kuva : {"Verolomake2011_6b_s1.bmp", "Verolomake2011_72.bmp", "Verolomake2011_73.bmp", "Verolomake2011_8A.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_LOMAKKEET_KANSIO "/") + QString::fromUtf8(kuva),
+                                ohjelma.filePath(QString::fromUtf8(kuva))));
+    Käynnistyshakemisto = ohjelma.path();
+    sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus='1234567-1', Katuosoite='Katu 1', Pnro='00100 Helsinki', "
+                       "Yhteyshlö='Maija Meikäläinen'"));
+    parametritLue();
+}
+
+void Verolomaketesti::TearDown()
+{
+    OptioKaavaLaske = nullptr;
+    TulostusOhitetaan = 0;
+    Raporttitesti::TearDown();
+}
+
+void Verolomaketesti::täysiYritys()
+{
+    aseta(QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091"));
+    asetaYleinen(QStringLiteral("ToimialaKoodina"), QStringLiteral("62010"));
+    asetaYleinen(QStringLiteral("ToimialaTekstinä"), QStringLiteral("Ohjelmistot"));
+    asetaYleinen(QStringLiteral("TilinumeroIban"), QStringLiteral("FI2112345600000785"));
+    asetaYleinen(QStringLiteral("BIC"), QStringLiteral("NDEAFIHH"));
+}
+
+void Verolomaketesti::aja(const std::function<void(Verolomakeajo&)>& lomake, bool tyvi)
+{
+    parametrit.leimaa(QStringLiteral("14d"));
+    ASSERT_TRUE(parametrit.talleta());
+    QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+    TulostusVaakasiirto = 0;
+    TulostusPystysiirto = 0;
+    {
+        QString pyyntö;
+        Raporttiajo raportti(pyyntö, {QStringLiteral("Verolomakkeet"), QString(), QStringLiteral("Virhe")}, 2, true);
+        Verolomakeajo ajo(2011, tyvi ? 9 : 2, Verolomakeparametrit::Lue(2011), raportti);
+        ajo.tehty = TyviaineistonTekohetki();
+        ajo.tilikausi = QStringLiteral("01012011-31122011");
+        ajo.tilikaudenLoppuvuosi = QStringLiteral("2011");
+        if (ennen)
+            ennen(ajo);
+        TulostusOhitetaan = tyvi ? -1 : 0;
+        lomake(ajo);
+        TulostusOhitetaan = 0;
+        rivit = ajo.tyvi.teksti(false).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        virheet = ajo.virhelista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        lomakekohtaLopuksi = ajo.lomakekohta;
+        tehty = ajo.tehty.toString(QStringLiteral("ddMMyyyyhhmmss"));
+    }
+    VsPrinterLoppu();
+    dokumentti = TulostusPinta().document();
+    tekstit.clear();
+
+    for (size_t s = 0; s < dokumentti->pages().size(); ++s) {
+        for (const print::PageItem& item : dokumentti->pages()[s].items) {
+            const auto* t = std::get_if<print::TextItem>(&item);
+            // The job's page heading sits above every form field.
+            if (!t || t->text.isEmpty() || t->topLeft.y() < SivunOtsikonAlaraja * Twips)
+                continue;
+            TulostusPinta().font = dokumentti->font(t->font);
+            const double vasen = t->topLeft.x() / Twips;
+            tekstit.append({t->text, int(s) + 1, std::lround(vasen),
+                            std::lround(vasen + TulostusPinta().measureText(t->text).width() / Twips),
+                            std::lround(t->topLeft.y() / Twips)});
+        }
+    }
+}
+
+QStringList Verolomaketesti::arvot(const QString& koodi) const
+{
+    QStringList l;
+    for (const QString& r : rivit)
+        if (r.startsWith(koodi + u':'))
+            l << r.mid(koodi.size() + 1);
+    return l;
+}
+
+bool Verolomaketesti::onVirhe(const QString& alku) const
+{
+    for (const QString& v : virheet)
+        if (v.startsWith(alku))
+            return true;
+    return false;
+}
+
+bool Verolomaketesti::onTeksti(int sivu, const QString& teksti, int x, int y, bool oikeaReuna) const
+{
+    for (const Sivuteksti& t : tekstit)
+        if (t.sivu == sivu && t.teksti == teksti && t.ylä == y && (oikeaReuna ? t.oikea : t.vasen) == x)
+            return true;
+    return false;
+}
+
+int Verolomaketesti::sivuJollaOn(const QString& teksti) const
+{
+    for (const Sivuteksti& t : tekstit)
+        if (t.teksti == teksti)
+            return t.sivu;
+    return 0;
+}
+
+int Verolomaketesti::tekstejäSivulla(int sivu) const
+{
+    return int(std::count_if(tekstit.begin(), tekstit.end(), [sivu](const Sivuteksti& t) { return t.sivu == sivu; }));
+}
+
+int Verolomaketesti::kuvanSivu(double x, double y, double leveys, double korkeus) const
+{
+    const auto lähellä = [](double a, double b) { return std::abs(a - b) < 0.5; };
+    for (size_t s = 0; s < dokumentti->pages().size(); ++s)
+        for (const print::PageItem& item : dokumentti->pages()[s].items)
+            if (const auto* k = std::get_if<print::PictureItem>(&item)) {
+                const QRectF r = k->rect;
+                if (lähellä(r.x() / Twips, x) && lähellä(r.y() / Twips, y) && lähellä(r.width() / Twips, leveys)
+                    && lähellä(r.height() / Twips, korkeus))
+                    return int(s) + 1;
+            }
+    return 0;
+}
+
+QString Verolomaketesti::lomakesumma(double euroa) { return RahaTekstiksi(euroa).replace(u',', QStringLiteral("   ")); }
+
+}  // namespace zelvo::test
