@@ -1,5 +1,6 @@
 #include "tax/verolomakkeet.h"
 
+#include "tax/verolomake62.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakelopetus.h"
 #include "tax/verolomaketarkastuslistat.h"
@@ -141,7 +142,7 @@ Verolomakevuosi Verolomakkeet2011()
                 {QStringLiteral("VSY06B"), 600, 0, {}},
                 {QStringLiteral("VSY073"), 640, 49, {}},
                 {QStringLiteral("VSY08A"), 680, 0, {}},
-                {QStringLiteral("VSY062"), 700, 0, {}},
+                {QStringLiteral("VSY062"), 700, 0, Lomake62Tulosta},
             }};
 }
 

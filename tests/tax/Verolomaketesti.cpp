@@ -1,0 +1,70 @@
+#include "Verolomaketesti.h"
+
+#include "tax/verolomakeajo.h"
+#include "tax/verolomakeparametrit.h"
+#include "tax/verolomakkeet.h"
+
+#include "core/tiedostot.h"
+#include "platform/print/PrintDocument.h"
+#include "printing/tulostustyo.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace zelvo::test {
+
+void Verolomaketesti::aineisto()
+{
+    sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus = '1572860-0'"));
+    asetukset([](Verolomakeparametrit& p) {
+        p.leimaa(QStringLiteral("14d"));
+        p.aseta(TyviOsio, TiedostonNimiAvain, QDir(Käynnistyshakemisto).filePath(QStringLiteral("tyvi.txt")));
+        p.aseta(QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091"));
+    });
+}
+
+void Verolomaketesti::asetukset(const std::function<void(Verolomakeparametrit&)>& muutos)
+{
+    Verolomakeparametrit p = Verolomakeparametrit::Lue();
+    muutos(p);
+    ASSERT_TRUE(p.talleta());
+    parametritLue();
+}
+
+void Verolomaketesti::säännöt(const QString& osio, const QStringList& koodiJaSääntö)
+{
+    asetukset([&](Verolomakeparametrit& p) {
+        for (qsizetype i = 0; i + 1 < koodiJaSääntö.size(); i += 2)
+            p.aseta(osio, koodiJaSääntö[i], koodiJaSääntö[i + 1]);
+    });
+}
+
+void Verolomaketesti::sivukuvat(const QStringList& nimet)
+{
+    QImage kuva(20, 30, QImage::Format_RGB32);
+    kuva.fill(Qt::white);
+    for (const QString& nimi : nimet)
+        ASSERT_TRUE(kuva.save(QDir(Käynnistyshakemisto).filePath(nimi)));
+}
+
+Verolomaketesti::Ajo Verolomaketesti::aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko,
+                                          int16_t tila)
+{
+    Ajo tulos;
+    Verolomakevuosi vuosi{2011,
+                          {{tunniste, 700, 0, runko},
+                           {QString(), 0, 0, [&](Verolomakeajo& ajo) {
+                                tulos.tietue = ajo.tyvi.teksti(true);
+                                tulos.virheet = ajo.virhelista;
+                            }}}};
+    QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
+    EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+    QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");
+    VerolomakkeetTulosta(vuosi, tila, pyyntö);
+    const auto dokumentti = TulostusPinta().document();
+    for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
+        tulos.sivut << dokumentti->pageTexts(sivu);
+    return tulos;
+}
+
+}  // namespace zelvo::test
