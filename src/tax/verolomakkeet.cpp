@@ -1,6 +1,8 @@
 #include "tax/verolomakkeet.h"
 
 #include "tax/verolomake62.h"
+#include "tax/verolomake6b_s2ja3.h"
+#include "tax/verolomake6b_s4.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakelopetus.h"
 #include "tax/verolomaketarkastuslistat.h"
@@ -139,7 +141,7 @@ Verolomakevuosi Verolomakkeet2011()
 {
     return {2011,
             {
-                {QStringLiteral("VSY06B"), 600, 0, {}},
+                {QStringLiteral("VSY06B"), 600, 0, [](Verolomakeajo& ajo) { Lomake6bSivut2ja3(ajo, {}) && Lomake6bSivu4(ajo, {}); }},
                 {QStringLiteral("VSY073"), 640, 49, {}},
                 {QStringLiteral("VSY08A"), 680, 0, {}},
                 {QStringLiteral("VSY062"), 700, 0, Lomake62Tulosta},
