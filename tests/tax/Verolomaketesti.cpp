@@ -56,6 +56,10 @@ Verolomaketesti::Ajo Verolomaketesti::aja(const QString& tunniste, const std::fu
                            {QString(), 0, 0, [&](Verolomakeajo& ajo) {
                                 tulos.tietue = ajo.tyvi.teksti(true);
                                 tulos.virheet = ajo.virhelista;
+                                tulos.käytetytTilit = ajo.käytetytTilit;
+                                for (const Tarkastusviite& v : ajo.tarkastusviitteet)
+                                    tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
+                                                          + QString::number(v.summa.toDouble());
                             }}}};
     QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
     EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);

@@ -32,6 +32,8 @@ protected:
         QString tietue;     // the record's lines, each ended by CR LF
         QString virheet;    // the error list
         QList<QStringList> sivut;  // the texts of each printed page
+        QString käytetytTilit;
+        QStringList viitteet;      // "account|field|kind|amount" of each checking-list reference
     };
     // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
     // (tila 9).
