@@ -1,5 +1,6 @@
 #include "tax/verolomake62.h"
 
+#include "tax/verolomake62_kentat.h"
 #include "tax/verolomake6b_s2summat.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakearvot.h"
@@ -23,39 +24,8 @@ namespace zelvo {
 
 namespace {
 
-struct Paikka {
-    const char* koodi;
-    int x;
-    float y;
-};
-
-// The fixed fields of page 1, with the sign of income and reserve accounts reversed.
-constexpr std::array<Paikka, 7> Varaukset{{{"871", 104, 78}, {"872", 104, 86}, {"873", 104, 94}, {"874", 104, 102},
-                                            {"877", 104, 110}, {"881", 104, 118}, {"865", 104, 126}}};
-constexpr std::array<Paikka, 5> Arvonmuutokset{{{"866", 193, 80}, {"867", 193, 88}, {"868", 193, 96}, {"869", 193, 104},
-                                                 {"846", 193, 126}}};
-
-// The depreciation groups in filing order. "E" marks a group's end field (filed as it is), "N" its
-// first closing field, a trailing "-" a field whose sign is reversed.
-constexpr std::array<Paikka, 65> Poistoryhmät{{
-    {"800", 104, 165}, {"801", 104, 173}, {"802-", 104, 181}, {"803-", 104, 191}, {"804-", 104, 199},
-    {"805-", 104, 207}, {"806", 104, 215}, {"807-", 104, 223}, {"N847", 104, 231}, {"848-", 104, 239},
-    {"E849", 104, 247},
-    {"808", 193, 163}, {"809", 193, 171}, {"810-", 193, 179}, {"811-", 193, 189}, {"812-", 193, 197},
-    {"813-", 193, 205}, {"814", 193, 213}, {"815", 193, 221}, {"N850", 193, 229}, {"851-", 193, 237},
-    {"E852", 193, 245},
-    {"816", 87, 51}, {"817", 87, 60}, {"818-", 87, 69}, {"819-", 87, 79}, {"820-", 87, 88},
-    {"821-", 87, 97}, {"822", 87, 106}, {"823", 87, 115}, {"N853", 87, 123}, {"854-", 87, 131},
-    {"E855", 87, 139},
-    {"824", 87, 155}, {"825", 87, 163}, {"826-", 87, 174}, {"827-", 87, 182}, {"828-", 87, 191},
-    {"829-", 87, 202}, {"830", 87, 210}, {"831", 87, 218}, {"N856", 87, 226}, {"857-", 87, 234},
-    {"E858", 87, 242},
-    {"832", 176, 50}, {"833", 176, 59}, {"834-", 176, 68}, {"835-", 176, 77}, {"836-", 176, 87},
-    {"837-", 176, 96}, {"838", 176, 105}, {"839", 176, 114}, {"N859", 176, 123}, {"860-", 176, 132},
-    {"E861", 176, 140},
-    {"840", 176, 154}, {"841", 176, 162}, {"842-", 176, 170}, {"843-", 176, 178}, {"844", 176, 186},
-    {"845", 176, 194}, {"N862", 176, 202}, {"863-", 176, 210}, {"E864", 176, 218},
-}};
+using namespace verolomakekentat::lomake62;
+using verolomakekentat::Summakohta;
 
 // The group headings, from the group's first field on.
 const std::map<QString, QString> Ryhmäotsikot{
@@ -65,7 +35,6 @@ const std::map<QString, QString> Ryhmäotsikot{
     {QStringLiteral("832"), QStringLiteral("62:sivu 2:II Erittely poistoista:Muut poistot, esim. ATK-ohjelmat ja patentit")},
     {QStringLiteral("840"), QStringLiteral("62:sivu 2:II Erittely poistoista:Pitkävaikutteiset menot (EVL 24 §)")},
 };
-const QString Sivu2AlkaaKoodista = QStringLiteral("816");
 
 // Of each pair of a group's closing fields only one may hold a sum.
 constexpr std::array<std::pair<const char*, const char*>, 6> Poistoryhmäparit{
@@ -85,7 +54,7 @@ std::optional<double> kenttäLaske(Verolomakeajo& ajo, const QString& koodi)
 
 void kiinteätKentät(Verolomakeajo& ajo, const auto& kentät)
 {
-    for (const Paikka& kenttä : kentät) {
+    for (const Summakohta& kenttä : kentät) {
         const QString koodi = QString::fromLatin1(kenttä.koodi);
         ajo.summaKäännetään = true;
         if (const auto summa = kenttäLaske(ajo, koodi))
@@ -161,7 +130,7 @@ void Lomake62Tulosta(Verolomakeajo& ajo)
 
     ajo.lomakekohta = QStringLiteral("62:sivu 1:III Erittely poistoista:Irtain käyttöomaisuus");
     std::map<QString, double> parisummat;
-    for (const Paikka& kenttä : Poistoryhmät) {
+    for (const Summakohta& kenttä : Poistoryhmät) {
         QString koodi = QString::fromLatin1(kenttä.koodi);
         const bool loppukenttä = koodi.startsWith(u'E');
         if (loppukenttä)
@@ -174,7 +143,7 @@ void Lomake62Tulosta(Verolomakeajo& ajo)
 
         if (const auto otsikko = Ryhmäotsikot.find(koodi); otsikko != Ryhmäotsikot.end()) {
             ajo.lomakekohta = otsikko->second;
-            if (koodi == Sivu2AlkaaKoodista)
+            if (koodi == QLatin1String(Sivu2AlkaaKoodista))
                 sivu2Aloita(ajo, ytunnus);
         }
         double summa = 0;

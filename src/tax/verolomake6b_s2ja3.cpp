@@ -1,5 +1,6 @@
 #include "tax/verolomake6b_s2ja3.h"
 
+#include "tax/verolomake6b_s2_kentat.h"
 #include "tax/verolomake6b_s2summat.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakeparametrit.h"
@@ -18,34 +19,8 @@ namespace zelvo {
 
 namespace {
 
-struct Tuloverokenttä {
-    const char* koodi;
-    int x;
-    float y;
-};
-
-constexpr int Sivu2Sisä = 128;
-constexpr int Sivu2Oikea = 174;
-constexpr int Sivu3Sisä = 136;
-constexpr int Sivu3Oikea = 183;
-
-constexpr Tuloverokenttä Tulot1[] = {{"330", 174, 23}, {"331", 174, 29}, {"332", 128, 38}, {"333", 174, 44},
-                                     {"334", 174, 50}, {"335", 174, 56}, {"336", 174, 62}};
-constexpr Tuloverokenttä Tulot2[] = {
-    {"339", 174, 83},  {"340", 174, 89},  {"341", 174, 95},  {"342", 128, 101}, {"343", 174, 108},
-    {"344", 174, 114}, {"345", 174, 120}, {"346", 128, 126}, {"347", 174, 132}, {"348", 128, 137},
-    {"349", 174, 143}, {"350", 128, 149}, {"351", 174, 155}, {"352", 174, 161}, {"353", 174, 167}};
-constexpr Tuloverokenttä Verovapaat[] = {{"357", 128, 196}, {"358", 128, 202}};
-constexpr Tuloverokenttä Menot2[] = {{"359", 174, 214}, {"360", 174, 220}, {"361", 174, 226},
-                                     {"362", 174, 232}, {"363", 174, 238}, {"364", 128, 246},
-                                     {"365", 174, 252}, {"366", 128, 258}, {"367", 174, 264}};
-constexpr Tuloverokenttä Menot3[] = {
-    {"370", 136, 41},  {"371", 183, 47},  {"372", 136, 53},  {"373", 183, 59},  {"374", 183, 65},
-    {"375", 183, 71},  {"376", 183, 77},  {"377", 183, 84},  {"378", 136, 92},  {"379", 136, 98},
-    {"380", 136, 104}, {"381", 136, 110}, {"382", 136, 116}, {"383", 136, 122}, {"384", 136, 128},
-    {"385", 183, 133}, {"386", 183, 139}, {"387", 183, 145}, {"388", 136, 152}, {"389", 136, 158},
-    {"390", 183, 163}, {"391", 183, 169}, {"392", 183, 175}, {"393", 183, 181}, {"394", 136, 187},
-    {"395", 183, 193}, {"396", 183, 199}};
+using namespace verolomakekentat::lomake6b_s2ja3;
+using verolomakekentat::Summakohta;
 
 const QString Sivu2Kuva = QStringLiteral("Verolomake2011_6b_s2.bmp");
 const QString Sivu3Kuva = QStringLiteral("Verolomake2011_6b_s3.bmp");
@@ -62,9 +37,9 @@ struct Summasarake {
     }
 };
 
-void kentätTulosta(Verolomakeajo& ajo, std::span<const Tuloverokenttä> kentät, Summasarake& sarake)
+void kentätTulosta(Verolomakeajo& ajo, std::span<const Summakohta> kentät, Summasarake& sarake)
 {
-    for (const Tuloverokenttä& k : kentät)
+    for (const Summakohta& k : kentät)
         sarake.lisää(k.x, TuloverokenttäTulosta(ajo, QString::fromLatin1(k.koodi), k.x, k.y));
 }
 

@@ -1,6 +1,7 @@
 #include "tax/verolomake6b_s4.h"
 
 #include "tax/verolomake6b_s2summat.h"
+#include "tax/verolomake6b_s4_kentat.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakearvot.h"
 #include "tax/verolomakeparametrit.h"
@@ -20,26 +21,8 @@ namespace zelvo {
 
 namespace {
 
-constexpr int Vastaavaa = 87;
-constexpr int Vastattavaa = 175;
-
-struct Varallisuuskenttä {
-    const char* koodi;
-    float y;
-};
-
-constexpr Varallisuuskenttä Aineettomat[] = {{"400", 22}, {"401", 28}, {"402", 34}, {"403", 42}, {"404", 48}};
-constexpr Varallisuuskenttä Saamiset[] = {{"406", 60}, {"407", 66}, {"408", 73}, {"409", 80}};
-constexpr Varallisuuskenttä Vaihtoomaisuus[] = {{"411", 93},  {"412", 99},  {"413", 105}, {"414", 112},
-                                               {"415", 118}, {"416", 124}, {"417", 130}};
-constexpr Varallisuuskenttä Rahoitus1[] = {{"419", 141}, {"420", 147}, {"421", 153}, {"422", 159}, {"423", 165}};
-constexpr Varallisuuskenttä Rahoitus2[] = {{"425", 178}, {"426", 184}, {"427", 190}, {"428", 196}};
-constexpr Varallisuuskenttä MuutSijoitukset[] = {{"431", 218}, {"432", 224}, {"433", 230}};
-constexpr Varallisuuskenttä Velat[] = {{"450", 22}, {"451", 28}, {"452", 34}, {"453", 41}, {"454", 47},
-                                       {"455", 53}, {"456", 59}, {"457", 67}, {"458", 73}, {"459", 80}};
-constexpr Varallisuuskenttä Velkajako[] = {{"461", 93}, {"462", 99}};
-constexpr Varallisuuskenttä Omapääoma[] = {{"470", 125}, {"495", 131}, {"496", 139}, {"497", 146}};
-constexpr Varallisuuskenttä Erot[] = {{"677", 177}, {"678", 183}, {"679", 189}, {"680", 195}, {"681", 201}};
+using namespace verolomakekentat::lomake6b_s4;
+using verolomakekentat::Summakohta;
 
 // An answer box: its key, and where its mark and line go when the answer is not 0.
 struct Liiteruutu {
@@ -54,10 +37,10 @@ constexpr Liiteruutu Liitteet[] = {{"VapaamuotoisiaLiitteitä", "180", 64, 264},
 
 constexpr int PalanPituus = 70;
 
-void kentätTulosta(Verolomakeajo& ajo, std::span<const Varallisuuskenttä> kentät, int x)
+void kentätTulosta(Verolomakeajo& ajo, std::span<const Summakohta> kentät)
 {
-    for (const Varallisuuskenttä& k : kentät)
-        VarallisuuskenttäTulosta(ajo, QString::fromLatin1(k.koodi), x, k.y);
+    for (const Summakohta& k : kentät)
+        VarallisuuskenttäTulosta(ajo, QString::fromLatin1(k.koodi), k.x, k.y);
 }
 
 void merkki(int x, int y) { VsPrinterTeksti(int16_t(x), int16_t(y), 0, 0, QStringLiteral("X"), QString()); }
@@ -99,19 +82,19 @@ Currency vastaavaa(Verolomakeajo& ajo, const Osakelaskenta& osakkeet)
     ajo.tilitMerkitään = true;
     ajo.kokonaissumma = Currency();
     ajo.välisumma = Currency();
-    kentätTulosta(ajo, Aineettomat, Vastaavaa);
+    kentätTulosta(ajo, Aineettomat);
     const Osakesummat summat = osakkeetLaske(ajo, osakkeet);
     osakearvoTulosta(ajo, "405", summat.käyttöomaisuus, 54);
-    kentätTulosta(ajo, Saamiset, Vastaavaa);
+    kentätTulosta(ajo, Saamiset);
     välisummaTulosta(ajo, "410", 86);
-    kentätTulosta(ajo, Vaihtoomaisuus, Vastaavaa);
+    kentätTulosta(ajo, Vaihtoomaisuus);
     välisummaTulosta(ajo, "418", 136);
-    kentätTulosta(ajo, Rahoitus1, Vastaavaa);
+    kentätTulosta(ajo, Rahoitus1);
     osakearvoTulosta(ajo, "424", summat.rahoitusomaisuus, 172);
-    kentätTulosta(ajo, Rahoitus2, Vastaavaa);
+    kentätTulosta(ajo, Rahoitus2);
     välisummaTulosta(ajo, "429", 204);
     osakearvoTulosta(ajo, "430", summat.muutSijoitukset, 211);
-    kentätTulosta(ajo, MuutSijoitukset, Vastaavaa);
+    kentätTulosta(ajo, MuutSijoitukset);
     välisummaTulosta(ajo, "434", 236);
     ajo.tilitMerkitään = false;
     const Currency yhteensä = ajo.kokonaissumma;
@@ -124,7 +107,7 @@ Currency velat(Verolomakeajo& ajo)
     ajo.tilitMerkitään = true;
     ajo.summaKäännetään = true;
     ajo.kokonaissumma = Currency();
-    kentätTulosta(ajo, Velat, Vastattavaa);
+    kentätTulosta(ajo, Velat);
     ajo.summaKäännetään = false;
     ajo.tilitMerkitään = false;
     const Currency yhteensä = ajo.kokonaissumma;
@@ -136,7 +119,7 @@ void velkajakoTarkasta(Verolomakeajo& ajo, Currency velatYhteensä)
 {
     ajo.kokonaissumma = Currency();
     ajo.summaKäännetään = true;
-    kentätTulosta(ajo, Velkajako, Vastattavaa);
+    kentätTulosta(ajo, Velkajako);
     ajo.summaKäännetään = false;
     if (ajo.kokonaissumma.rounded(2) != velatYhteensä.rounded(2))
         ajo.virheLisää(QStringLiteral(": Velat yhteensä (460) on eri kuin Lyhyt aikaiset velat (461) ja pitkäaikaiset velat "
@@ -160,7 +143,7 @@ void omaPääoma(Verolomakeajo& ajo)
     ajo.tilitMerkitään = true;
     ajo.summaKäännetään = true;
     ajo.kokonaissumma = Currency();
-    kentätTulosta(ajo, Omapääoma, Vastattavaa);
+    kentätTulosta(ajo, Omapääoma);
 
     ajo.merkintäkenttä = QStringLiteral("474");
     ajo.kenttäkuvaus.clear();
@@ -174,9 +157,9 @@ void omaPääoma(Verolomakeajo& ajo)
     ajo.kokonaissumma -= Currency::fromDouble(tulos).value_or(Currency());
     etumerkillä(ajo, -tulos, "476", 164, "477", 170);
 
-    for (const Varallisuuskenttä& k : Erot) {
+    for (const Summakohta& k : Erot) {
         ajo.summaKäännetään = true;
-        VarallisuuskenttäTulosta(ajo, QString::fromLatin1(k.koodi), Vastattavaa, k.y);
+        VarallisuuskenttäTulosta(ajo, QString::fromLatin1(k.koodi), k.x, k.y);
     }
     ajo.summaKäännetään = false;
     LomakesummaSellaisenaan(ajo, QStringLiteral("478"), ajo.kokonaissumma.toDouble(), Vastattavaa, 207);
