@@ -9,7 +9,7 @@
 #include "printing/tulostustyo.h"
 
 #include <QDir>
-#include <QImage>
+#include <QFile>
 
 namespace zelvo::test {
 
@@ -41,10 +41,11 @@ void Verolomaketesti::säännöt(const QString& osio, const QStringList& koodiJa
 
 void Verolomaketesti::sivukuvat(const QStringList& nimet)
 {
-    QImage kuva(20, 30, QImage::Format_RGB32);
-    kuva.fill(Qt::white);
-    for (const QString& nimi : nimet)
-        ASSERT_TRUE(kuva.save(QDir(Käynnistyshakemisto).filePath(nimi)));
+    for (const QString& nimi : nimet) {
+        const QString kohde = QDir(Käynnistyshakemisto).filePath(nimi);
+        QFile::remove(kohde);
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_LOMAKKEET_KANSIO)).filePath(nimi), kohde)) << nimi.toStdString();
+    }
 }
 
 Verolomaketesti::Ajo Verolomaketesti::aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko,

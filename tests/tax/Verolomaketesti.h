@@ -25,7 +25,7 @@ protected:
     void asetukset(const std::function<void(Verolomakeparametrit&)>& muutos);
     // Stores rules of one section: code and rule in turn.
     void säännöt(const QString& osio, const QStringList& koodiJaSääntö);
-    // Blank page images of the given names in the start folder.
+    // The page images drawn by the build, copied into the start folder.
     static void sivukuvat(const QStringList& nimet);
 
     struct Ajo {
