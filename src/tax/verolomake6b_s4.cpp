@@ -15,6 +15,8 @@
 #include "printing/tulostustyo.h"
 #include "reports/raporttikehys.h"
 
+#include <QRegularExpression>
+
 #include <span>
 
 namespace zelvo {
@@ -299,14 +301,12 @@ bool Lomake6bSivu4(Verolomakeajo& ajo, const Osakelaskenta& osakkeet)
 
 QStringList PaperiliiteluetteloPaloina(const QString& luettelo)
 {
-    QString teksti = luettelo;
-    while (teksti.endsWith(QStringLiteral("\r\n")))
-        teksti.chop(2);
-    teksti = teksti.trimmed();
+    // A line end of any kind ends a line, so that no piece carries one into the filing file.
+    const QString teksti = luettelo.trimmed();
     QStringList palat;
     if (teksti.isEmpty())
         return palat;
-    for (const QString& rivi : teksti.split(QStringLiteral("\r\n"))) {
+    for (const QString& rivi : teksti.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
         for (qsizetype alku = 0; alku < rivi.size(); alku += PalanPituus)
             palat << rivi.mid(alku, PalanPituus);
     }

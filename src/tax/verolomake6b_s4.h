@@ -29,8 +29,8 @@ Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int
 // The page and the closing lines of the form's record; false when the user cancelled.
 bool Lomake6bSivu4(Verolomakeajo& ajo, const Osakelaskenta& osakkeet);
 
-// The attachment list of the filing: each line cut into pieces of at most 70 characters from the
-// left, empty lines left out, after the line ends at its end are removed and it is trimmed.
+// The attachment list of the filing, trimmed: each line (ended by CR LF, CR or LF) cut into pieces
+// of at most 70 characters from the left, empty lines left out.
 QStringList PaperiliiteluetteloPaloina(const QString& luettelo);
 
 }  // namespace zelvo

@@ -68,13 +68,13 @@ TEST_F(Lomake62, TheYearOfTheFiscalEndMustBeFrom2004To2015)
     const struct {
         const char* loppu;  // nullptr: no end date
         bool kelpaa;
-    } tapaukset[] = {{"2004-12-31", true}, {"2015-12-31", true}, {"2003-12-31", false}, {"2016-12-31", false}, {nullptr, false}};
+    } tapaukset[] = {{"12/31/2004", true}, {"12/31/2015", true}, {"12/31/2003", false}, {"12/31/2016", false}, {nullptr, false}};
     for (const auto& t : tapaukset) {
         sql(t.loppu ? QStringLiteral("UPDATE Parametrit SET Tilikauden_loppupvm = #%1#").arg(QString::fromLatin1(t.loppu))
                     : QStringLiteral("UPDATE Parametrit SET Tilikauden_loppupvm = NULL"));
         parametritLue();
         const Ajo ajo = aja62();
-        const QString vuosi = t.loppu ? QString::fromLatin1(t.loppu).left(4) : QString();
+        const QString vuosi = t.loppu ? QString::fromLatin1(t.loppu).right(4) : QString();
         EXPECT_EQ(ajo.virheet.contains(QStringLiteral("62:sivu 1:000: Virheellinen vuosi: ") + vuosi + QStringLiteral("\r\n")),
                   !t.kelpaa)
             << (t.loppu ? t.loppu : "(tyhjä)") << ' ' << ajo.virheet.toStdString();

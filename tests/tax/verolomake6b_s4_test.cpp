@@ -132,6 +132,9 @@ TEST_F(Lomake6bSivu4Testi, TheAttachmentListIsFiledInPiecesOnlyWithAttachmentsSa
     EXPECT_EQ(PaperiliiteluetteloPaloina(lista),
               (QStringList{QString(70, u'a'), QString(70, u'b'), QString(10, u'c'), QString(40, u'd')}));
     EXPECT_TRUE(PaperiliiteluetteloPaloina(QStringLiteral("  \r\n")).isEmpty());
+    // A bare line feed or carriage return ends a line too: no piece can start a line of its own.
+    EXPECT_EQ(PaperiliiteluetteloPaloina(QStringLiteral("liite\n999:1\rloppu")),
+              (QStringList{QStringLiteral("liite"), QStringLiteral("999:1"), QStringLiteral("loppu")}));
 
     for (const int paperi : {0, 1}) {
         asetukset([&](Verolomakeparametrit& p) {
