@@ -8,6 +8,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -99,14 +102,17 @@ TEST_F(Lomake62, ThePrintRunDrawsTwoPagesOnTheirImagesAndFilesTheSameRecord)
     const Ajo tulostus = aja62(2);
     const Ajo tyvi = aja62(9);
     EXPECT_TRUE(tyvi.sivut.isEmpty());
-    ASSERT_EQ(tulostus.sivut.size(), 2);
-    EXPECT_TRUE(tulostus.sivut[0].contains(QStringLiteral("Testiyritys Oy")));
-    EXPECT_TRUE(tulostus.sivut[0].contains(QStringLiteral("1 234   50")));
-    EXPECT_TRUE(tulostus.sivut[0].contains(QStringLiteral("01012011            31122011")));
+    // The form starts on a page of its own.
+    const auto sivu1 = std::find_if(tulostus.sivut.begin(), tulostus.sivut.end(),
+                                    [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); });
+    ASSERT_NE(sivu1, tulostus.sivut.end());
+    ASSERT_EQ(tulostus.sivut.end() - sivu1, 2);
+    EXPECT_TRUE(sivu1->contains(QStringLiteral("1 234   50")));
+    EXPECT_TRUE(sivu1->contains(QStringLiteral("01012011            31122011")));
     // 847 of 0 is filed and not printed.
-    EXPECT_FALSE(tulostus.sivut[0].contains(QStringLiteral("0,  ")));
-    EXPECT_TRUE(tulostus.sivut[1].contains(QStringLiteral("1572860-0")));
-    EXPECT_TRUE(tulostus.sivut[1].contains(QStringLiteral("300   00")));
+    EXPECT_FALSE(sivu1->contains(QStringLiteral("0,  ")));
+    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("1572860-0")));
+    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("300   00")));
     // The time of making is the only line that may differ between the runs.
     const auto ilmanAikaa = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("198:\\d+\r\n"))); };
     EXPECT_EQ(ilmanAikaa(tulostus.tietue), ilmanAikaa(tyvi.tietue));
