@@ -2,17 +2,24 @@
 // a box where the return prints its figure, and the boxes of the "X" marks. Positions are the
 // millimetres of the printed page; an image lies on the page from its own corner (page 1 from
 // -4 mm, -10 mm, page 2 from -1 mm, -1 mm) at its own size, as the return draws it.
+// The pages of the 2011 tax forms 6B (page 1), 72, 73 and 8A are drawn the same way from the
+// field tables the forms print by: the form's name and a box with the field's code at every place;
+// so are form 6B's pages 2 to 4 and form 62.
 //   lomakekuvat_tee <folder>
+
+#include "tax/verolomake62_kentat.h"
+#include "tax/verolomake6b_s1_kentat.h"
+#include "tax/verolomake6b_s2_kentat.h"
+#include "tax/verolomake6b_s4_kentat.h"
+#include "tax/verolomake72_kentat.h"
+#include "tax/verolomake73_kentat.h"
+#include "tax/verolomake8a_kentat.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-
-#include "tax/verolomake62_kentat.h"
-#include "tax/verolomake6b_s2_kentat.h"
-#include "tax/verolomake6b_s4_kentat.h"
 
 #include <span>
 
@@ -206,6 +213,114 @@ bool sivu2(const QString& polku)
     return s.tallenna(polku);
 }
 
+namespace vk = zelvo::verolomakekentat;
+
+// The box of a tax-form field at its print position, dy mm lower, named by its code.
+void verolomakekenttä(Piirros& s, const vk::Kenttä& k, double dy = 0)
+{
+    const QString koodi = QString::fromUtf8(k.koodi);
+    const double y = k.y + dy;
+    switch (k.laji) {
+    case vk::Kenttälaji::Summa:
+        s.summakenttä(k.x, y, koodi, QString(), k.x - 42);
+        break;
+    case vk::Kenttälaji::Luku:
+        s.kehys(k.x - 16, y - 1, 17, 6);
+        s.teksti(k.x - 16, y - 4.5, 17, 3.5, koodi, 6);
+        break;
+    case vk::Kenttälaji::Teksti:
+        s.tekstikenttä(k.x, y, 30, koodi);
+        break;
+    case vk::Kenttälaji::Ruutu:
+        s.ruutu(k.x, y, koodi, 8);
+        break;
+    }
+}
+
+template <size_t N>
+void verolomakekentät(Piirros& s, const vk::Kenttä (&kentät)[N], double dy = 0)
+{
+    for (const vk::Kenttä& k : kentät)
+        verolomakekenttä(s, k, dy);
+}
+
+// Where a tax-form page's image lies on the printed page, in mm.
+Sivu verolomakesivu(const vk::Lomakesivu& sivu)
+{
+    return {{sivu.vasen * 10, sivu.ylä * 10}, {sivu.leveys * 10, sivu.korkeus * 10}};
+}
+void verolomakkeenNimi(Piirros& s, const vk::Lomakesivu& sivu)
+{
+    s.teksti(18, 8, 170, 8, QString::fromUtf8(sivu.otsikko), 14, true);
+}
+
+// A row of shareholders: its fields at the row's y.
+void osakasrivi(Piirros& s, double y)
+{
+    namespace s1 = vk::sivu1;
+    for (const vk::Kenttä& k : {s1::OsakkaanNimi, s1::OsakkaanTunnus, s1::Omistusosuus})
+        verolomakekenttä(s, k, y);
+    verolomakekentät(s, s1::OsakkaanSummat, y);
+}
+
+bool verolomake6bSivu1(const QDir& kansio)
+{
+    namespace s1 = vk::sivu1;
+    Piirros s(verolomakesivu(s1::Sivu));
+    verolomakkeenNimi(s, s1::Sivu);
+    verolomakekentät(s, s1::Kiinteät);
+    verolomakekentät(s, s1::Ruudut);
+    for (int r = 0; r < s1::OsakkaitaSivulla; ++r)
+        osakasrivi(s, s1::OsakasriviY(r));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(s1::Sivu.kuva)));
+}
+
+bool verolomake72(const QDir& kansio)
+{
+    namespace l = vk::lomake72;
+    Piirros s(verolomakesivu(l::Sivu));
+    verolomakkeenNimi(s, l::Sivu);
+    verolomakekentät(s, l::Kiinteät);
+    for (int r = 0; r < l::Rivejä; ++r)
+        osakasrivi(s, l::RiviY(r));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+}
+
+bool verolomake73(const QDir& kansio)
+{
+    namespace l = vk::lomake73;
+    Piirros s(verolomakesivu(l::Sivu));
+    verolomakkeenNimi(s, l::Sivu);
+    verolomakekentät(s, l::Kiinteät);
+    const vk::Kenttälaji lajit[l::Sarakkeita] = {vk::Kenttälaji::Luku, vk::Kenttälaji::Ruutu, vk::Kenttälaji::Summa,
+                                                 vk::Kenttälaji::Summa, vk::Kenttälaji::Summa};
+    for (const l::Rivi& rivi : l::Rivit)
+        for (int sarake = 0; sarake < l::Sarakkeita; ++sarake)
+            if (*rivi.koodit[sarake])
+                verolomakekenttä(s, {rivi.koodit[sarake], l::SarakeX[sarake], rivi.y, lajit[sarake]});
+    verolomakekentät(s, l::Summat);
+    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+}
+
+bool verolomake8a(const QDir& kansio)
+{
+    namespace l = vk::lomake8a;
+    Piirros s(verolomakesivu(l::Sivu));
+    verolomakkeenNimi(s, l::Sivu);
+    verolomakekentät(s, l::Kiinteät);
+    for (const l::Taulukko& taulu : l::Taulukot) {
+        for (int solu = 0; solu < l::Soluja; ++solu) {
+            const QByteArray koodi = QByteArray::number(taulu.koodipohja + l::SolunKoodi[solu]);
+            for (int r = 0; r < taulu.rivejä; ++r)
+                verolomakekenttä(s, {koodi.constData(), l::SoluX[solu], taulu.ensimmäinenY + l::Rivinkorkeus * r, l::SolunLaji[solu]});
+            if (*taulu.summakoodit[solu])
+                verolomakekenttä(s, {taulu.summakoodit[solu], l::SoluX[solu], taulu.summaY, l::SolunLaji[solu]});
+        }
+    }
+    verolomakekentät(s, l::Kokonaissummat);
+    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+}
+
 // The tax forms' pages: a title and a box for each amount of the form's own field table.
 using zelvo::verolomakekentat::Summakohta;
 
@@ -218,7 +333,7 @@ void summakentät(Piirros& s, std::span<const Summakohta> kentät)
     }
 }
 
-bool verolomakesivu(const QString& polku, const Sivu& sivu, const QString& otsikko,
+bool summakenttäsivu(const QString& polku, const Sivu& sivu, const QString& otsikko,
                     std::initializer_list<std::span<const Summakohta>> taulukot,
                     std::span<const Summakohta> merkit = {})
 {
@@ -242,19 +357,19 @@ bool verolomakkeet(const QDir& kansio)
     });
     const auto ensin = ryhmät.first(size_t(sivu2Alkaa - ryhmät.begin()));
     const auto sitten = ryhmät.subspan(ensin.size());
-    return verolomakesivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s2.bmp")), {{-6, -2}, {210, 293}},
+    return summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s2.bmp")), {{-6, -2}, {210, 293}},
                           QStringLiteral("6B Tuloverolaskelma, sivu 2"),
                           {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
-           && verolomakesivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s3.bmp")), {{-10, 1}, {209, 292}},
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s3.bmp")), {{-10, 1}, {209, 292}},
                              QStringLiteral("6B Tuloverolaskelma, sivu 3"), {s23::Menot3, s23::Sivu3Lasketut})
-           && verolomakesivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s4.bmp")), {{-5, 1}, {210, 300}},
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s4.bmp")), {{-5, 1}, {210, 300}},
                              QStringLiteral("6B Varallisuuslaskelma, sivu 4"),
                              {s4::Aineettomat, s4::Saamiset, s4::Vaihtoomaisuus, s4::Rahoitus1, s4::Rahoitus2,
                               s4::MuutSijoitukset, s4::Velat, s4::Velkajako, s4::Omapääoma, s4::Erot, s4::Lasketut},
                              s4::Merkit)
-           && verolomakesivu(kansio.filePath(QStringLiteral("Verolomake2011_62_s1.bmp")), {{0, 6}, {210, 290}},
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_62_s1.bmp")), {{0, 6}, {210, 290}},
                              QStringLiteral("62 Poistot ja varaukset, sivu 1"), {l62::Varaukset, l62::Arvonmuutokset, ensin})
-           && verolomakesivu(kansio.filePath(QStringLiteral("Verolomake2010_62_s2.bmp")), {{-5, -3}, {210, 295}},
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2010_62_s2.bmp")), {{-5, -3}, {210, 295}},
                              QStringLiteral("62 Poistot ja varaukset, sivu 2"), {sitten});
 }
 
@@ -270,6 +385,7 @@ int main(int argc, char** argv)
     const QDir kansio(QString::fromLocal8Bit(argv[1]));
     const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
                         && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")))
+                        && verolomake6bSivu1(kansio) && verolomake72(kansio) && verolomake73(kansio) && verolomake8a(kansio)
                         && verolomakkeet(kansio);
     return valmis ? 0 : 1;
 }

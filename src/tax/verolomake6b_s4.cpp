@@ -1,7 +1,10 @@
 #include "tax/verolomake6b_s4.h"
 
+#include "tax/verolomake6b_s2ja3.h"
 #include "tax/verolomake6b_s2summat.h"
 #include "tax/verolomake6b_s4_kentat.h"
+#include "tax/verolomake73.h"
+#include "tax/verolomake8a.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakearvot.h"
 #include "tax/verolomakeparametrit.h"
@@ -252,7 +255,27 @@ void lopetuskentät(Verolomakeajo& ajo)
     tyviliitteet(ajo);
 }
 
+Currency euroiksi(double summa) { return Currency::fromDouble(summa).value_or(Currency()); }
+
+Osinkosummat lomake73Summat(Verolomakeajo& ajo)
+{
+    const Lomake73Summat summat = Lomake73Laske(ajo);
+    return {euroiksi(summat.yhteensä), euroiksi(summat.veronalainen)};
+}
+
+Osakesummat lomake8aSummat(Verolomakeajo& ajo)
+{
+    const Lomake8aArvot arvot = Lomake8aLaske(ajo);
+    return {euroiksi(arvot.taulukot[0]), euroiksi(arvot.taulukot[1]), euroiksi(arvot.taulukot[2])};
+}
+
 }  // namespace
+
+void Lomake6bSivut2ja4(Verolomakeajo& ajo)
+{
+    if (!ajo.keskeytetty() && Lomake6bSivut2ja3(ajo, lomake73Summat))
+        Lomake6bSivu4(ajo, lomake8aSummat);
+}
 
 Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int x, float y)
 {

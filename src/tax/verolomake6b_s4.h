@@ -29,6 +29,10 @@ Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int
 // The page and the closing lines of the form's record; false when the user cancelled.
 bool Lomake6bSivu4(Verolomakeajo& ajo, const Osakelaskenta& osakkeet);
 
+// Pages 2 to 4 after page 1, with the sums of forms 73 and 8A from their bodies run to compute only;
+// stops at a cancel.
+void Lomake6bSivut2ja4(Verolomakeajo& ajo);
+
 // The attachment list of the filing, trimmed: each line (ended by CR LF, CR or LF) cut into pieces
 // of at most 70 characters from the left, empty lines left out.
 QStringList PaperiliiteluetteloPaloina(const QString& luettelo);

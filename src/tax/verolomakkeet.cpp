@@ -1,8 +1,11 @@
 #include "tax/verolomakkeet.h"
 
 #include "tax/verolomake62.h"
-#include "tax/verolomake6b_s2ja3.h"
+#include "tax/verolomake6b_s1.h"
 #include "tax/verolomake6b_s4.h"
+#include "tax/verolomake72.h"
+#include "tax/verolomake73.h"
+#include "tax/verolomake8a.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakelopetus.h"
 #include "tax/verolomaketarkastuslistat.h"
@@ -141,9 +144,13 @@ Verolomakevuosi Verolomakkeet2011()
 {
     return {2011,
             {
-                {QStringLiteral("VSY06B"), 600, 0, [](Verolomakeajo& ajo) { Lomake6bSivut2ja3(ajo, {}) && Lomake6bSivu4(ajo, {}); }},
-                {QStringLiteral("VSY073"), 640, 49, {}},
-                {QStringLiteral("VSY08A"), 680, 0, {}},
+                {QStringLiteral("VSY06B"), 600, 0, [](Verolomakeajo& ajo) {
+                     Verolomake6BSivu1(ajo);
+                     Lomake6bSivut2ja4(ajo);
+                 }},
+                {QString(), 600, 0, Verolomake72},
+                {QStringLiteral("VSY073"), 640, 49, Verolomake73},
+                {QStringLiteral("VSY08A"), 680, 0, Verolomake8A},
                 {QStringLiteral("VSY062"), 700, 0, Lomake62Tulosta},
             }};
 }

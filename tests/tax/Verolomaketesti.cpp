@@ -1,75 +1,149 @@
 #include "Verolomaketesti.h"
 
-#include "tax/verolomakeajo.h"
-#include "tax/verolomakeparametrit.h"
-#include "tax/verolomakkeet.h"
+#include "tax/tyviaineisto.h"
 
+#include "core/luvut.h"
+#include "core/optiolista.h"
 #include "core/tiedostot.h"
+#include "database/kaava.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
+#include "reports/raporttikehys.h"
 
-#include <QDir>
 #include <QFile>
+
+#include <cmath>
 
 namespace zelvo::test {
 
+namespace {
+
+constexpr double Twips = 56.7;
+
+}  // namespace
+
 void Verolomaketesti::aineisto()
 {
-    sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus = '1572860-0'"));
-    asetukset([](Verolomakeparametrit& p) {
-        p.leimaa(QStringLiteral("14d"));
-        p.aseta(TyviOsio, TiedostonNimiAvain, QDir(Käynnistyshakemisto).filePath(QStringLiteral("tyvi.txt")));
-        p.aseta(QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091"));
-    });
-}
-
-void Verolomaketesti::asetukset(const std::function<void(Verolomakeparametrit&)>& muutos)
-{
-    Verolomakeparametrit p = Verolomakeparametrit::Lue();
-    muutos(p);
-    ASSERT_TRUE(p.talleta());
+    OptioKaavatKäyttöön();
+    for (const char* kuva : {"Verolomake2011_6b_s1.bmp", "Verolomake2011_72.bmp", "Verolomake2011_73.bmp", "Verolomake2011_8A.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_LOMAKKEET_KANSIO "/") + QString::fromUtf8(kuva),
+                                ohjelma.filePath(QString::fromUtf8(kuva))));
+    Käynnistyshakemisto = ohjelma.path();
+    sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus='1234567-1', Katuosoite='Katu 1', Pnro='00100 Helsinki', "
+                       "Yhteyshlö='Maija Meikäläinen'"));
     parametritLue();
 }
 
-void Verolomaketesti::säännöt(const QString& osio, const QStringList& koodiJaSääntö)
+void Verolomaketesti::TearDown()
 {
-    asetukset([&](Verolomakeparametrit& p) {
-        for (qsizetype i = 0; i + 1 < koodiJaSääntö.size(); i += 2)
-            p.aseta(osio, koodiJaSääntö[i], koodiJaSääntö[i + 1]);
-    });
+    OptioKaavaLaske = nullptr;
+    TulostusOhitetaan = 0;
+    Raporttitesti::TearDown();
 }
 
-void Verolomaketesti::sivukuvat(const QStringList& nimet)
+void Verolomaketesti::täysiYritys()
 {
-    for (const QString& nimi : nimet) {
-        const QString kohde = QDir(Käynnistyshakemisto).filePath(nimi);
-        QFile::remove(kohde);
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_LOMAKKEET_KANSIO)).filePath(nimi), kohde)) << nimi.toStdString();
+    aseta(QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091"));
+    asetaYleinen(QStringLiteral("ToimialaKoodina"), QStringLiteral("62010"));
+    asetaYleinen(QStringLiteral("ToimialaTekstinä"), QStringLiteral("Ohjelmistot"));
+    asetaYleinen(QStringLiteral("TilinumeroIban"), QStringLiteral("FI2112345600000785"));
+    asetaYleinen(QStringLiteral("BIC"), QStringLiteral("NDEAFIHH"));
+}
+
+void Verolomaketesti::aja(const std::function<void(Verolomakeajo&)>& lomake, bool tyvi)
+{
+    parametrit.leimaa(QStringLiteral("14d"));
+    ASSERT_TRUE(parametrit.talleta());
+    QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
+    TulostusVaakasiirto = 0;
+    TulostusPystysiirto = 0;
+    {
+        QString pyyntö;
+        Raporttiajo raportti(pyyntö, {QStringLiteral("Verolomakkeet"), QString(), QStringLiteral("Virhe")}, 2, true);
+        Verolomakeajo ajo(2011, tyvi ? 9 : 2, Verolomakeparametrit::Lue(2011), raportti);
+        ajo.tehty = TyviaineistonTekohetki();
+        ajo.tilikausi = QStringLiteral("01012011-31122011");
+        ajo.tilikaudenLoppuvuosi = QStringLiteral("2011");
+        if (ennen)
+            ennen(ajo);
+        TulostusOhitetaan = tyvi ? -1 : 0;
+        lomake(ajo);
+        TulostusOhitetaan = 0;
+        rivit = ajo.tyvi.teksti(false).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        virheet = ajo.virhelista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        lomakekohtaLopuksi = ajo.lomakekohta;
+        tehty = ajo.tehty.toString(QStringLiteral("ddMMyyyyhhmmss"));
+    }
+    VsPrinterLoppu();
+    dokumentti = TulostusPinta().document();
+    tekstit.clear();
+    for (size_t s = 0; s < dokumentti->pages().size(); ++s) {
+        for (const print::PageItem& item : dokumentti->pages()[s].items) {
+            const auto* t = std::get_if<print::TextItem>(&item);
+            if (!t || t->text.isEmpty())
+                continue;
+            TulostusPinta().font = dokumentti->font(t->font);
+            const double vasen = t->topLeft.x() / Twips;
+            tekstit.append({t->text, int(s) + 1, std::lround(vasen),
+                            std::lround(vasen + TulostusPinta().measureText(t->text).width() / Twips),
+                            std::lround(t->topLeft.y() / Twips)});
+        }
     }
 }
 
-Verolomaketesti::Ajo Verolomaketesti::aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko,
-                                          int16_t tila)
+QStringList Verolomaketesti::arvot(const QString& koodi) const
 {
-    Ajo tulos;
-    Verolomakevuosi vuosi{2011,
-                          {{tunniste, 700, 0, runko},
-                           {QString(), 0, 0, [&](Verolomakeajo& ajo) {
-                                tulos.tietue = ajo.tyvi.teksti(true);
-                                tulos.virheet = ajo.virhelista;
-                                tulos.käytetytTilit = ajo.käytetytTilit;
-                                for (const Tarkastusviite& v : ajo.tarkastusviitteet)
-                                    tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
-                                                          + QString::number(v.summa.toDouble());
-                            }}}};
-    QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
-    EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
-    QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");
-    VerolomakkeetTulosta(vuosi, tila, pyyntö);
-    const auto dokumentti = TulostusPinta().document();
-    for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
-        tulos.sivut << dokumentti->pageTexts(sivu);
-    return tulos;
+    QStringList l;
+    for (const QString& r : rivit)
+        if (r.startsWith(koodi + u':'))
+            l << r.mid(koodi.size() + 1);
+    return l;
 }
+
+bool Verolomaketesti::onVirhe(const QString& alku) const
+{
+    for (const QString& v : virheet)
+        if (v.startsWith(alku))
+            return true;
+    return false;
+}
+
+bool Verolomaketesti::onTeksti(int sivu, const QString& teksti, int x, int y, bool oikeaReuna) const
+{
+    for (const Sivuteksti& t : tekstit)
+        if (t.sivu == sivu && t.teksti == teksti && t.ylä == y && (oikeaReuna ? t.oikea : t.vasen) == x)
+            return true;
+    return false;
+}
+
+int Verolomaketesti::sivuJollaOn(const QString& teksti) const
+{
+    for (const Sivuteksti& t : tekstit)
+        if (t.teksti == teksti)
+            return t.sivu;
+    return 0;
+}
+
+int Verolomaketesti::tekstejäSivulla(int sivu) const
+{
+    return int(std::count_if(tekstit.begin(), tekstit.end(), [sivu](const Sivuteksti& t) { return t.sivu == sivu; }));
+}
+
+int Verolomaketesti::kuvanSivu(double x, double y, double leveys, double korkeus) const
+{
+    const auto lähellä = [](double a, double b) { return std::abs(a - b) < 0.5; };
+    for (size_t s = 0; s < dokumentti->pages().size(); ++s)
+        for (const print::PageItem& item : dokumentti->pages()[s].items)
+            if (const auto* k = std::get_if<print::PictureItem>(&item)) {
+                const QRectF r = k->rect;
+                if (lähellä(r.x() / Twips, x) && lähellä(r.y() / Twips, y) && lähellä(r.width() / Twips, leveys)
+                    && lähellä(r.height() / Twips, korkeus))
+                    return int(s) + 1;
+            }
+    return 0;
+}
+
+QString Verolomaketesti::lomakesumma(double euroa) { return RahaTekstiksi(euroa).replace(u',', QStringLiteral("   ")); }
 
 }  // namespace zelvo::test

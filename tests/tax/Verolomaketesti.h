@@ -1,43 +1,76 @@
 #pragma once
-// Set-up of the tests of the tax forms' pages: the company with saved tax-form settings, a business
-// ID and a municipality number, and a run of one form's step whose record and error list are
-// taken before the run's closing steps.
+// Set-up of the tax-form tests: the company with its identification, the forms' page images in the
+// start folder, the tax-form settings written through the settings store, and one form (or a run
+// of forms) printed into a preview job with its filing lines, error lines and printed texts read
+// back.
 
 #include "Raporttitesti.h"
 
-#include <QString>
+#include "tax/verolomakeajo.h"
+#include "tax/verolomakeparametrit.h"
+
+#include <QDateTime>
 #include <QStringList>
+#include <QTemporaryDir>
 
-#include <cstdint>
 #include <functional>
+#include <memory>
 
-namespace zelvo {
-struct Verolomakeajo;
-class Verolomakeparametrit;
-}  // namespace zelvo
+namespace zelvo::print {
+class PrintDocument;
+}
 
 namespace zelvo::test {
 
 class Verolomaketesti : public Raporttitesti {
 protected:
-    void aineisto() override;
-    // Changes the stored settings and saves them.
-    void asetukset(const std::function<void(Verolomakeparametrit&)>& muutos);
-    // Stores rules of one section: code and rule in turn.
-    void säännöt(const QString& osio, const QStringList& koodiJaSääntö);
-    // The page images drawn by the build, copied into the start folder.
-    static void sivukuvat(const QStringList& nimet);
-
-    struct Ajo {
-        QString tietue;     // the record's lines, each ended by CR LF
-        QString virheet;    // the error list
-        QList<QStringList> sivut;  // the texts of each printed page
-        QString käytetytTilit;
-        QStringList viitteet;      // "account|field|kind|amount" of each checking-list reference
+    // A printed text: its page, left and right edge and top in whole mm of the page.
+    struct Sivuteksti {
+        QString teksti;
+        int sivu = 0;
+        long vasen = 0;
+        long oikea = 0;
+        long ylä = 0;
     };
-    // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
-    // (tila 9).
-    Ajo aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko, int16_t tila);
+
+    void aineisto() override;
+    void TearDown() override;
+
+    // Settings of the form sections, written through the store when a form runs.
+    void aseta(const QString& osio, const QString& avain, const QString& arvo) { parametrit.aseta(osio, avain, arvo); }
+    void asetaYleinen(const QString& avain, const QString& arvo) { aseta(VerolomakkeetOsio, avain, arvo); }
+    // A company with every page-1 value filled and valid.
+    void täysiYritys();
+
+    // Runs the form body on a run state of its own in a print run (or a filing run): the settings
+    // stored and read back, the fiscal period of 2011, the time of making from the scripted clock.
+    void aja(const std::function<void(Verolomakeajo&)>& lomake, bool tyvi = false);
+    // The form's lines of the run, and the error lines.
+    QStringList rivit;
+    QStringList virheet;
+    QString lomakekohtaLopuksi;
+    QString tehty;  // line 198's value
+
+    // The lines with the code, in order, without the code.
+    QStringList arvot(const QString& koodi) const;
+    bool onRivi(const QString& rivi) const { return rivit.contains(rivi); }
+    bool onVirhe(const QString& alku) const;
+
+    // Printed texts.
+    QList<Sivuteksti> tekstit;
+    std::shared_ptr<const print::PrintDocument> dokumentti;
+    bool onTeksti(int sivu, const QString& teksti, int x, int y, bool oikeaReuna = false) const;
+    int sivuJollaOn(const QString& teksti) const;
+    int tekstejäSivulla(int sivu) const;
+    // The page on which the image is drawn at its place (x, y, width, height in mm); 0 when none.
+    int kuvanSivu(double x, double y, double leveys, double korkeus) const;
+    // An amount as the forms print it: "1 234   50".
+    static QString lomakesumma(double euroa);
+
+    QTemporaryDir ohjelma;
+    Verolomakeparametrit parametrit{QString(), 2011};
+    // The run state a test may set before the body (the fiscal end year, the recording state).
+    std::function<void(Verolomakeajo&)> ennen;
 };
 
 }  // namespace zelvo::test

@@ -1,7 +1,7 @@
 // Form 62: its record with the fixed fields and the depreciation groups, the signs and the checks
 // of its fields, the year check, the pair rule of the closing fields, and its two pages.
 
-#include "Verolomaketesti.h"
+#include "Lomakevaihetesti.h"
 
 #include "tax/verolomake62.h"
 #include "tax/verolomakeparametrit.h"
@@ -17,7 +17,7 @@
 namespace zelvo::test {
 namespace {
 
-class Lomake62 : public Verolomaketesti {
+class Lomake62 : public Lomakevaihetesti {
 protected:
     Ajo aja62(int16_t tila = 9) { return aja(QStringLiteral("VSY062"), Lomake62Tulosta, tila); }
 };

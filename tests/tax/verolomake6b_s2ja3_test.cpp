@@ -2,7 +2,7 @@
 // totals, the half of the entertainment costs with its checking-list references, the dividends
 // pass, and the results of the income sources.
 
-#include "Verolomaketesti.h"
+#include "Lomakevaihetesti.h"
 
 #include "tax/verolomake6b_s2ja3.h"
 #include "tax/verolomakeajo.h"
@@ -16,7 +16,7 @@
 namespace zelvo::test {
 namespace {
 
-class Lomake6bSivut2ja3Testi : public Verolomaketesti {
+class Lomake6bSivut2ja3Testi : public Lomakevaihetesti {
 protected:
     Ajo aja2ja3(int16_t tila = 9, Osinkolaskenta osingot = {})
     {

@@ -2,7 +2,7 @@
 // pass, net assets, the liability check, equity with the earlier years and the year's result, and
 // the closing answers down to the attachment list.
 
-#include "Verolomaketesti.h"
+#include "Lomakevaihetesti.h"
 
 #include "tax/verolomake6b_s4.h"
 #include "tax/verolomakeajo.h"
@@ -17,7 +17,7 @@
 namespace zelvo::test {
 namespace {
 
-class Lomake6bSivu4Testi : public Verolomaketesti {
+class Lomake6bSivu4Testi : public Lomakevaihetesti {
 protected:
     // The year's result r (positive a loss) is the test's own.
     Ajo aja4(double tulos = 0, Osakelaskenta osakkeet = {}, int16_t tila = 9)

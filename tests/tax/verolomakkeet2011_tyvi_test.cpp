@@ -2,7 +2,7 @@
 // closing lines, one line end at the end of the file, and the year's result of the books in the
 // equity of form 6B.
 
-#include "Verolomaketesti.h"
+#include "Lomakevaihetesti.h"
 
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomakkeet.h"
@@ -20,7 +20,7 @@
 namespace zelvo::test {
 namespace {
 
-class Verolomakkeet2011Tyvi : public Verolomaketesti {};
+class Verolomakkeet2011Tyvi : public Lomakevaihetesti {};
 
 TEST_F(Verolomakkeet2011Tyvi, TheFilingFileHoldsTheFourRecordsInOrderWithTheYearsResult)
 {
