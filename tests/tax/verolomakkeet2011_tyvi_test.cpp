@@ -7,7 +7,11 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomakkeet.h"
 
+#include "core/optiolista.h"
 #include "core/tiedostot.h"
+#include "database/kaava.h"
+#include "platform/print/PrintDocument.h"
+#include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
 #include <QDate>
@@ -20,7 +24,28 @@
 namespace zelvo::test {
 namespace {
 
-class Verolomakkeet2011Tyvi : public Lomakevaihetesti {};
+class Verolomakkeet2011Tyvi : public Lomakevaihetesti {
+protected:
+    // Every value of form 6B's page 1 filled and valid.
+    void aineisto() override
+    {
+        Lomakevaihetesti::aineisto();
+        OptioKaavatKäyttöön();
+        sql(QStringLiteral("UPDATE Parametrit SET Katuosoite='Katu 1', Pnro='00100 Helsinki', Yhteyshlö='Maija Meikäläinen'"));
+        parametritLue();
+        asetukset([](Verolomakeparametrit& p) {
+            p.aseta(VerolomakkeetOsio, QStringLiteral("ToimialaKoodina"), QStringLiteral("62010"));
+            p.aseta(VerolomakkeetOsio, QStringLiteral("ToimialaTekstinä"), QStringLiteral("Ohjelmistot"));
+            p.aseta(VerolomakkeetOsio, QStringLiteral("TilinumeroIban"), QStringLiteral("FI2112345600000785"));
+            p.aseta(VerolomakkeetOsio, QStringLiteral("BIC"), QStringLiteral("NDEAFIHH"));
+        });
+    }
+    void TearDown() override
+    {
+        OptioKaavaLaske = nullptr;
+        Lomakevaihetesti::TearDown();
+    }
+};
 
 TEST_F(Verolomakkeet2011Tyvi, TheFilingFileHoldsTheFourRecordsInOrderWithTheYearsResult)
 {
@@ -43,8 +68,15 @@ TEST_F(Verolomakkeet2011Tyvi, TheFilingFileHoldsTheFourRecordsInOrderWithTheYear
     QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");
     Verolomakkeet2011Tulosta(9, pyyntö);
 
+    // The summary says what kept the file from being written.
+    QStringList yhteenveto;
+    for (const print::FlowBlock& lohko : TulostusPinta().document()->flow())
+        if (const auto* taulukko = std::get_if<print::FlowTable>(&lohko))
+            for (const print::FlowRow& rivi : taulukko->rows)
+                for (const auto& solu : rivi.cells)
+                    yhteenveto << solu.text;
     QFile tiedosto(QDir(Käynnistyshakemisto).filePath(QStringLiteral("tyvi.txt")));
-    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << viestit().join(u'\n').toStdString();
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << yhteenveto.join(u'|').toStdString();
     const QString teksti = QString::fromLatin1(tiedosto.readAll());
     EXPECT_TRUE(teksti.endsWith(QStringLiteral("999:4\r\n")) && !teksti.endsWith(QStringLiteral("\r\n\r\n")));
     QStringList kehys;
