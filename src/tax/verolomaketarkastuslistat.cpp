@@ -16,6 +16,8 @@
 #include "reports/omalaskelmatiedosto.h"
 #include "reports/raporttikehys.h"
 
+#include <array>
+
 namespace zelvo {
 
 namespace {

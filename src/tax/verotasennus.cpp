@@ -2,7 +2,7 @@
 
 #include "tax/KausiveroilmoitusForm.h"
 #include "tax/kausiveroilmoitus.h"
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "app/sovellustoiminto.h"
 #include "forms/ikkunaavaajat.h"

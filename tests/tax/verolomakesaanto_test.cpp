@@ -51,7 +51,7 @@ TEST_F(Verolomakesäännöt, EachRuleFormAndModifierTakesItsAmount)
     } tapaukset[] = {
         {"S:123,45", false, 123.45},
         {"s 1 234.5", false, 1234.5},
-        {"S:12-3", false, -123},
+        {"S:123-", false, -123},
         {"S:1000", true, -1000},
         {"S:1000*", true, 1000},
         {"S:100[Alkusaldo]", false, 100},

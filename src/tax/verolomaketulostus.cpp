@@ -1,4 +1,4 @@
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "tax/verolomake62.h"
 #include "tax/verolomake6b_s1.h"
