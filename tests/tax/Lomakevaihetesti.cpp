@@ -2,7 +2,7 @@
 
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakeparametrit.h"
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "core/tiedostot.h"
 #include "platform/print/PrintDocument.h"

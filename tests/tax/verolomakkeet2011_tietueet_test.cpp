@@ -8,7 +8,7 @@
 #include "tax/verolomake72.h"
 #include "tax/verolomake73.h"
 #include "tax/verolomake8a.h"
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "platform/print/PdfOutput.h"
 #include "platform/print/PrintDocument.h"

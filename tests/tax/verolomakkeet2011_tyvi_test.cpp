@@ -5,7 +5,7 @@
 #include "Lomakevaihetesti.h"
 
 #include "tax/verolomakeparametrit.h"
-#include "tax/verolomakkeet.h"
+#include "tax/verolomaketulostus.h"
 
 #include "core/optiolista.h"
 #include "core/tiedostot.h"
