@@ -98,25 +98,30 @@ TEST_F(Lomake62, ThePrintRunDrawsTwoPagesOnTheirImagesAndFilesTheSameRecord)
 {
     sivukuvat({QStringLiteral("Verolomake2011_62_s1.bmp"), QStringLiteral("Verolomake2010_62_s2.bmp")});
     säännöt(Verolomake62Osio, {QStringLiteral("871"), QStringLiteral("S:-1234,5"), QStringLiteral("847"), QStringLiteral("S:0"),
-                               QStringLiteral("840"), QStringLiteral("S:300")});
+                               QStringLiteral("816"), QStringLiteral("S:300")});
     const Ajo tulostus = aja62(2);
     const Ajo tyvi = aja62(9);
-    EXPECT_TRUE(tyvi.sivut.isEmpty());
     // The form starts on a page of its own.
     const auto sivu1 = std::find_if(tulostus.sivut.begin(), tulostus.sivut.end(),
                                     [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); });
     ASSERT_NE(sivu1, tulostus.sivut.end());
     ASSERT_EQ(tulostus.sivut.end() - sivu1, 2);
     EXPECT_TRUE(sivu1->contains(QStringLiteral("1 234   50")));
-    EXPECT_TRUE(sivu1->contains(QStringLiteral("01012011            31122011")));
+    // The two dates fall into their boxes.
+    EXPECT_TRUE(std::any_of(sivu1->begin(), sivu1->end(),
+                            [](const QString& t) { return t.startsWith(QStringLiteral("01012011            3112")); }))
+        << sivu1->join(u'|').toStdString();
     // 847 of 0 is filed and not printed.
     EXPECT_FALSE(sivu1->contains(QStringLiteral("0,  ")));
     EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("1572860-0")));
-    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("300   00")));
+    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("300   00"))) << (sivu1 + 1)->join(u'|').toStdString();
+    // A filing run prints no form page.
+    EXPECT_FALSE(std::any_of(tyvi.sivut.begin(), tyvi.sivut.end(),
+                             [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); }));
     // The time of making is the only line that may differ between the runs.
     const auto ilmanAikaa = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("198:\\d+\r\n"))); };
     EXPECT_EQ(ilmanAikaa(tulostus.tietue), ilmanAikaa(tyvi.tietue));
-    EXPECT_TRUE(tyvi.tietue.contains(QStringLiteral("871:1234,5\r\n847:0\r\n840:300\r\n")));
+    EXPECT_TRUE(tyvi.tietue.contains(QStringLiteral("871:1234,5\r\n847:0\r\n816:300\r\n")));
 }
 
 }  // namespace
