@@ -4,7 +4,9 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomaketulostus.h"
 
+#include "core/optiolista.h"
 #include "core/tiedostot.h"
+#include "database/kaava.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
 
@@ -15,12 +17,20 @@ namespace zelvo::test {
 
 void Lomakevaihetesti::aineisto()
 {
+    // The print options are read as the program reads them.
+    OptioKaavatKäyttöön();
     sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus = '1572860-0'"));
     asetukset([](Verolomakeparametrit& p) {
         p.leimaa(QStringLiteral("14d"));
         p.aseta(TyviOsio, TiedostonNimiAvain, QDir(Käynnistyshakemisto).filePath(QStringLiteral("tyvi.txt")));
         p.aseta(QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091"));
     });
+}
+
+void Lomakevaihetesti::TearDown()
+{
+    OptioKaavaLaske = nullptr;
+    Raporttitesti::TearDown();
 }
 
 void Lomakevaihetesti::asetukset(const std::function<void(Verolomakeparametrit&)>& muutos)

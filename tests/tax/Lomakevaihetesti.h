@@ -21,6 +21,7 @@ namespace zelvo::test {
 class Lomakevaihetesti : public Raporttitesti {
 protected:
     void aineisto() override;
+    void TearDown() override;
     // Changes the stored settings and saves them.
     void asetukset(const std::function<void(Verolomakeparametrit&)>& muutos);
     // Stores rules of one section: code and rule in turn.

@@ -98,7 +98,7 @@ TEST_F(Lomake62, ThePrintRunDrawsTwoPagesOnTheirImagesAndFilesTheSameRecord)
 {
     sivukuvat({QStringLiteral("Verolomake2011_62_s1.bmp"), QStringLiteral("Verolomake2010_62_s2.bmp")});
     säännöt(Verolomake62Osio, {QStringLiteral("871"), QStringLiteral("S:-1234,5"), QStringLiteral("847"), QStringLiteral("S:0"),
-                               QStringLiteral("816"), QStringLiteral("S:300")});
+                               QStringLiteral("816"), QStringLiteral("S:300"), QStringLiteral("840"), QStringLiteral("S:45")});
     const Ajo tulostus = aja62(2);
     const Ajo tyvi = aja62(9);
     // The form starts on a page of its own.
@@ -115,13 +115,14 @@ TEST_F(Lomake62, ThePrintRunDrawsTwoPagesOnTheirImagesAndFilesTheSameRecord)
     EXPECT_FALSE(sivu1->contains(QStringLiteral("0,  ")));
     EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("1572860-0")));
     EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("300   00"))) << (sivu1 + 1)->join(u'|').toStdString();
+    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("45   00"))) << (sivu1 + 1)->join(u'|').toStdString();
     // A filing run prints no form page.
     EXPECT_FALSE(std::any_of(tyvi.sivut.begin(), tyvi.sivut.end(),
                              [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); }));
     // The time of making is the only line that may differ between the runs.
     const auto ilmanAikaa = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("198:\\d+\r\n"))); };
     EXPECT_EQ(ilmanAikaa(tulostus.tietue), ilmanAikaa(tyvi.tietue));
-    EXPECT_TRUE(tyvi.tietue.contains(QStringLiteral("871:1234,5\r\n847:0\r\n816:300\r\n")));
+    EXPECT_TRUE(tyvi.tietue.contains(QStringLiteral("871:1234,5\r\n847:0\r\n816:300\r\n840:45\r\n")));
 }
 
 }  // namespace

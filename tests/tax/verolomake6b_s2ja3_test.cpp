@@ -90,12 +90,13 @@ TEST_F(Lomake6bSivut2ja3Testi, EachIncomeSourceFilesItsSurplusOrItsLoss)
 TEST_F(Lomake6bSivut2ja3Testi, APrintRunPrintsBothPagesOnTheirImagesAndFilesAsTheFilingRun)
 {
     sivukuvat({QStringLiteral("Verolomake2011_6b_s2.bmp"), QStringLiteral("Verolomake2011_6b_s3.bmp")});
-    säännöt(TuloverolaskelmaOsio, {QStringLiteral("332"), QStringLiteral("S:-1000"), QStringLiteral("368"), QStringLiteral("S:301")});
+    säännöt(TuloverolaskelmaOsio, {QStringLiteral("330"), QStringLiteral("S:-1000"), QStringLiteral("368"), QStringLiteral("S:301")});
     const Ajo tulostus = aja2ja3(2);
     ASSERT_GE(tulostus.sivut.size(), 2);
     EXPECT_TRUE(tulostus.sivut[0].contains(QStringLiteral("1572860-0")));
     EXPECT_TRUE(tulostus.sivut[0].contains(QStringLiteral("1 000   00"))) << tulostus.sivut[0].join(u'|').toStdString();
     EXPECT_TRUE(tulostus.sivut[1].contains(QStringLiteral("301   00"))) << tulostus.sivut[1].join(u'|').toStdString();
+    EXPECT_TRUE(tulostus.sivut[1].contains(QStringLiteral("150   50"))) << tulostus.sivut[1].join(u'|').toStdString();
     EXPECT_EQ(tulostus.tietue, aja2ja3(9).tietue);
 }
 

@@ -7,9 +7,7 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomaketulostus.h"
 
-#include "core/optiolista.h"
 #include "core/tiedostot.h"
-#include "database/kaava.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
@@ -30,7 +28,6 @@ protected:
     void aineisto() override
     {
         Lomakevaihetesti::aineisto();
-        OptioKaavatKäyttöön();
         sql(QStringLiteral("UPDATE Parametrit SET Katuosoite='Katu 1', Pnro='00100 Helsinki', Yhteyshlö='Maija Meikäläinen'"));
         parametritLue();
         asetukset([](Verolomakeparametrit& p) {
@@ -39,11 +36,6 @@ protected:
             p.aseta(VerolomakkeetOsio, QStringLiteral("TilinumeroIban"), QStringLiteral("FI2112345600000785"));
             p.aseta(VerolomakkeetOsio, QStringLiteral("BIC"), QStringLiteral("NDEAFIHH"));
         });
-    }
-    void TearDown() override
-    {
-        OptioKaavaLaske = nullptr;
-        Lomakevaihetesti::TearDown();
     }
 };
 
