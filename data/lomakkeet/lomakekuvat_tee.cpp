@@ -3,10 +3,14 @@
 // millimetres of the printed page; an image lies on the page from its own corner (page 1 from
 // -4 mm, -10 mm, page 2 from -1 mm, -1 mm) at its own size, as the return draws it.
 // The pages of the 2011 tax forms 6B (page 1), 72, 73 and 8A are drawn the same way from the
-// field tables the forms print by: the form's name and a box with the field's code at every place.
+// field tables the forms print by: the form's name and a box with the field's code at every place;
+// so are form 6B's pages 2 to 4 and form 62.
 //   lomakekuvat_tee <folder>
 
+#include "tax/verolomake62_kentat.h"
 #include "tax/verolomake6b_s1_kentat.h"
+#include "tax/verolomake6b_s2_kentat.h"
+#include "tax/verolomake6b_s4_kentat.h"
 #include "tax/verolomake72_kentat.h"
 #include "tax/verolomake73_kentat.h"
 #include "tax/verolomake8a_kentat.h"
@@ -15,6 +19,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <span>
 
 #include <cstdio>
 
@@ -314,6 +321,58 @@ bool verolomake8a(const QDir& kansio)
     return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
 }
 
+// The tax forms' pages: a title and a box for each amount of the form's own field table.
+using zelvo::verolomakekentat::Summakohta;
+
+void summakentät(Piirros& s, std::span<const Summakohta> kentät)
+{
+    for (const Summakohta& k : kentät) {
+        QString koodi = QString::fromLatin1(k.koodi);
+        koodi.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        s.summakenttä(k.x, k.y, koodi, QString(), k.x - 43);
+    }
+}
+
+bool summakenttäsivu(const QString& polku, const Sivu& sivu, const QString& otsikko,
+                    std::initializer_list<std::span<const Summakohta>> taulukot,
+                    std::span<const Summakohta> merkit = {})
+{
+    Piirros s(sivu);
+    s.teksti(20, 1, 170, 6, otsikko, 12, true);
+    for (const auto& kentät : taulukot)
+        summakentät(s, kentät);
+    for (const Summakohta& m : merkit)
+        s.ruutu(m.x, m.y, QString::fromLatin1(m.koodi), 8);
+    return s.tallenna(polku);
+}
+
+bool verolomakkeet(const QDir& kansio)
+{
+    namespace s23 = zelvo::verolomakekentat::lomake6b_s2ja3;
+    namespace s4 = zelvo::verolomakekentat::lomake6b_s4;
+    namespace l62 = zelvo::verolomakekentat::lomake62;
+    const std::span<const Summakohta> ryhmät(l62::Poistoryhmät);
+    const auto sivu2Alkaa = std::find_if(ryhmät.begin(), ryhmät.end(), [](const Summakohta& k) {
+        return QLatin1String(k.koodi) == QLatin1String(l62::Sivu2AlkaaKoodista);
+    });
+    const auto ensin = ryhmät.first(size_t(sivu2Alkaa - ryhmät.begin()));
+    const auto sitten = ryhmät.subspan(ensin.size());
+    return summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s2.bmp")), {{-6, -2}, {210, 293}},
+                          QStringLiteral("6B Tuloverolaskelma, sivu 2"),
+                          {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s3.bmp")), {{-10, 1}, {209, 292}},
+                             QStringLiteral("6B Tuloverolaskelma, sivu 3"), {s23::Menot3, s23::Sivu3Lasketut})
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s4.bmp")), {{-5, 1}, {210, 300}},
+                             QStringLiteral("6B Varallisuuslaskelma, sivu 4"),
+                             {s4::Aineettomat, s4::Saamiset, s4::Vaihtoomaisuus, s4::Rahoitus1, s4::Rahoitus2,
+                              s4::MuutSijoitukset, s4::Velat, s4::Velkajako, s4::Omapääoma, s4::Erot, s4::Lasketut},
+                             s4::Merkit)
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_62_s1.bmp")), {{0, 6}, {210, 290}},
+                             QStringLiteral("62 Poistot ja varaukset, sivu 1"), {l62::Varaukset, l62::Arvonmuutokset, ensin})
+           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2010_62_s2.bmp")), {{-5, -3}, {210, 295}},
+                             QStringLiteral("62 Poistot ja varaukset, sivu 2"), {sitten});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -326,6 +385,7 @@ int main(int argc, char** argv)
     const QDir kansio(QString::fromLocal8Bit(argv[1]));
     const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
                         && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")))
-                        && verolomake6bSivu1(kansio) && verolomake72(kansio) && verolomake73(kansio) && verolomake8a(kansio);
+                        && verolomake6bSivu1(kansio) && verolomake72(kansio) && verolomake73(kansio) && verolomake8a(kansio)
+                        && verolomakkeet(kansio);
     return valmis ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #include "tax/verolomaketulostus.h"
 
 #include "tax/tyviaineisto.h"
+#include "tax/verolomake62.h"
 #include "tax/verolomake6b_s1.h"
+#include "tax/verolomake6b_s4.h"
 #include "tax/verolomake72.h"
 #include "tax/verolomake73.h"
 #include "tax/verolomake8a.h"
@@ -143,11 +145,14 @@ Verolomakevuosi Verolomakkeet2011()
 {
     return {2011,
             {
-                {QStringLiteral("VSY06B"), 600, 0, Verolomake6BSivu1},
+                {QStringLiteral("VSY06B"), 600, 0, [](Verolomakeajo& ajo) {
+                     Verolomake6BSivu1(ajo);
+                     Lomake6bSivut2ja4(ajo);
+                 }},
                 {QString(), 600, 0, Verolomake72},
                 {QStringLiteral("VSY073"), 640, 49, Verolomake73},
                 {QStringLiteral("VSY08A"), 680, 0, Verolomake8A},
-                {QStringLiteral("VSY062"), 700, 0, {}},
+                {QStringLiteral("VSY062"), 700, 0, Lomake62Tulosta},
             }};
 }
 
