@@ -230,6 +230,7 @@ grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, 
     g->bindArray(taulukko, sarakkeita);
     g->setAllowUpdate(true);
     g->setAllowAddNew(true);
+    g->setAllowDelete(true);
     for (int s = 0; s < sarakkeita; ++s) {
         const Luettelosarake& sarake = luettelo.sarakkeet[size_t(s)];
         g->setColumnCaption(s, QString::fromUtf16(sarake.otsikko));
@@ -241,6 +242,7 @@ grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, 
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
     });
     QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this](int) { KentänArvoMuutettu(); });
+    QObject::connect(g, &grid::DataGrid::afterDelete, window(), [this](int) { KentänArvoMuutettu(); });
     return *g;
 }
 

@@ -11,6 +11,9 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/Control.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace zelvo::test {
 namespace {
 
@@ -244,6 +247,12 @@ TEST_F(Parametri_ikkuna, TheListsComeFromThePreviousYearUntilTheYearIsSaved)
     EXPECT_TRUE(osakkaat.isColumnHidden(4));
     EXPECT_FALSE(osakkaat.isColumnHidden(5));
     EXPECT_EQ(osakkaat.columnWidthTwips(0), 22 * 130);
+    // A deleted row is an edit.
+    ASSERT_TRUE(osakkaat.setBookmark(0));
+    QKeyEvent poisto(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&osakkaat, &poisto);
+    EXPECT_TRUE(ikkuna.OsakkeenomistajatTaulukko.empty());
+    EXPECT_TRUE(ikkuna.c(QStringLiteral("Ok")).Enabled());
     ikkuna.Unload();
 
     // Saved once with empty lists: the 2011 keys are missing, and the lists stay empty.
