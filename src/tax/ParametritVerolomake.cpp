@@ -2,19 +2,14 @@
 
 #include "tax/parametrit_kentat.h"
 
+#include "app/sovellustoiminto.h"
 #include "core/ikkunapaikat.h"
-#include "core/luvut_perusmuoto.h"
-#include "core/odota.h"
-#include "core/parametriteksti.h"
-#include "forms/ruuduntaytto.h"
 #include "core/viestit.h"
-#include "database/taulut.h"
-#include "database/taulut_kentat.h"
 #include "forms/ikkunat.h"
 #include "forms/kytketytkentat.h"
 #include "forms/listat.h"
+#include "forms/ruuduntaytto.h"
 #include "forms/selausnappaimet_pyynto.h"
-#include "app/sovellustoiminto.h"
 #include "platform/grid/DataGrid.h"
 
 namespace zelvo {
@@ -28,7 +23,8 @@ constexpr std::pair<int, int> Valintaparit[] = {{6, 7}, {8, 9}};
 
 }  // namespace
 
-ParametritVerolomake::ParametritVerolomake(const Parametrivuosi& vuosi) : Form(vuosi.lomake()), vuosi_(vuosi)
+ParametritVerolomake::ParametritVerolomake(const Parametrivuosi& vuosi)
+    : Form(vuosi.lomake()), parametrit(QString(), vuosi.vuosi), vuosi_(vuosi)
 {
     WinParamNro = Ikkunapaikka;
 }
@@ -80,10 +76,9 @@ void ParametritVerolomake::Aloitus()
     FormNäytä(*this);
 
     // The memo read again: the next year's stamp, and whether any form-62 rule was ever stored.
-    const QString memo = KenttäLue(ParametritNro, QStringLiteral("Parametrimemo")).toString();
-    QString versio, kopio = memo;
-    ParametriKäsittele(vuosi_.osio(1), QStringLiteral("ParametriVersio"), versio, kopio, QStringLiteral("{Arvo}"));
-    ParametriVersio2012 = int16_t(qRound(LukuAlusta(versio.trimmed())));
+    const Verolomakeparametrit tallennetut = Verolomakeparametrit::Lue(vuosi_.vuosi);
+    ParametriVersio2012 = int16_t(qRound(tallennetut.luku(vuosi_.osio(1), ParametriVersioAvain)));
+    const QString& memo = tallennetut.memo();
     if (ParametriVersio2012 > 0)
         ViestiHuutomerkki(vuosi_.seuraavaVuosiKäsiteltyViesti());
     if (!memo.contains(QStringLiteral("Verolomake62"), Qt::CaseSensitive)) {

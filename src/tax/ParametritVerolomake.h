@@ -7,6 +7,7 @@
 // defaults it puts in reach the memo only when the user saves.
 
 #include "tax/parametrit_vuosi.h"
+#include "tax/verolomakeparametrit.h"
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
@@ -58,7 +59,7 @@ public:
     grid::GridArray VarallisuuslaskelmaTaulukko;
     std::array<grid::GridArray, 3> Lomake8aTaulukot;
     // The memo as the load read it, with the defaults the load put in.
-    QString memoKopio;
+    Verolomakeparametrit parametrit;
 
 protected:
     void build() override;

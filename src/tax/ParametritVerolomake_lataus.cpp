@@ -8,13 +8,10 @@
 
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
-#include "core/parametriteksti.h"
 #include "core/tunnukset.h"
-#include "forms/ruuduntaytto.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
-#include "database/taulut.h"
-#include "database/taulut_kentat.h"
+#include "forms/ruuduntaytto.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QLabel>
@@ -31,20 +28,15 @@ int16_t Lukuarvo(const QString& teksti) { return int16_t(qRound(LukuAlusta(tekst
 
 }  // namespace
 
-QString ParametritVerolomake::arvo(const QString& osio, const QString& avain) const
-{
-    QString tulos, kopio = memoKopio;
-    ParametriKäsittele(osio, avain, tulos, kopio, QStringLiteral("{Arvo}"));
-    return tulos;
-}
+QString ParametritVerolomake::arvo(const QString& osio, const QString& avain) const { return parametrit.teksti(osio, avain); }
 
 QString ParametritVerolomake::osionNimi(Parametriosio osio) const
 {
     switch (osio) {
-    case Parametriosio::Verolomakkeet: return QStringLiteral("Verolomakkeet");
+    case Parametriosio::Verolomakkeet: return VerolomakkeetOsio;
     case Parametriosio::Vuosi: return vuosi_.osio();
-    case Parametriosio::Tyvi: return QStringLiteral("Tyvi");
-    case Parametriosio::Verolomake6B: return QStringLiteral("Verolomake6B");
+    case Parametriosio::Tyvi: return TyviOsio;
+    case Parametriosio::Verolomake6B: return Verolomake6BOsio;
     }
     return QString();
 }
@@ -73,17 +65,14 @@ void ParametritVerolomake::TiedotRuutuun()
     c(QStringLiteral("Ok")).setEnabled(false);
 
     vaihe(100, [this] {
-        memoKopio = KenttäLue(ParametritNro, QStringLiteral("Parametrimemo")).toString();
-        ParametriVersio2010 = Lukuarvo(arvo(vuosi_.osio(-1), QStringLiteral("ParametriVersio")));
-        ParametriVersio2011 = Lukuarvo(arvo(vuosi_.osio(), QStringLiteral("ParametriVersio")));
+        parametrit = Verolomakeparametrit::Lue(vuosi_.vuosi);
+        ParametriVersio2010 = Lukuarvo(arvo(vuosi_.osio(-1), ParametriVersioAvain));
+        ParametriVersio2011 = Lukuarvo(arvo(vuosi_.osio(), ParametriVersioAvain));
         if (ParametriVersio2011 < 1 && ParametriVersio2010 == 0) {
             const QString oletukset[] = {QStringLiteral("Virallinen tuloslaskelma.mää"), QStringLiteral("Virallinen vastaavaa.mää"),
                                          QStringLiteral("Virallinen vastattavaa.mää")};
-            for (int i = 0; i < 3; ++i) {
-                QString nimi = oletukset[i];
-                ParametriKäsittele(QStringLiteral("Verolomakkeet"), QStringLiteral("Tarkastuslista") + QString::number(i), nimi, memoKopio,
-                                   QStringLiteral("{Aseta}"));
-            }
+            for (int i = 0; i < 3; ++i)
+                parametrit.aseta(VerolomakkeetOsio, TarkastuslistanAvain(i), oletukset[i]);
             c(QStringLiteral("Ok")).setEnabled(true);
         }
     });
@@ -172,14 +161,14 @@ void ParametritVerolomake::ibanTäydennä()
     ui::Control& iban = c(QStringLiteral("Syöttökenttä"), 9);
     if (!iban.Text().isEmpty() || c(QStringLiteral("Syöttökenttä"), 12).Text().isEmpty())
         return;
-    iban.setText(TilinumeroIbaniksi(arvo(QStringLiteral("Verolomakkeet"), QStringLiteral("Tilinumero"))));
+    iban.setText(TilinumeroIbaniksi(arvo(VerolomakkeetOsio, QStringLiteral("Tilinumero"))));
 }
 
 // Until the year is saved once, the lists come from the year before.
 void ParametritVerolomake::luetteloRuutuun(const Luettelo& luettelo, grid::GridArray& taulukko, int16_t& lukumäärä)
 {
-    const QString avain = vuosi_.luetteloavain(luettelo.avain, ParametriVersio2011 >= 1 ? 0 : -1);
-    taulukko = LuetteloTaulukoksi(arvo(QStringLiteral("Verolomakkeet"), avain), int(luettelo.sarakkeet.size()));
+    const QString avain = luettelo.avain(vuosi_.vuosi - (ParametriVersio2011 >= 1 ? 0 : 1));
+    taulukko = LuetteloTaulukoksi(arvo(VerolomakkeetOsio, avain), int(luettelo.sarakkeet.size()));
     lukumäärä = int16_t(taulukko.size());
     ruudukko(QString::fromUtf16(luettelo.ruudukko)).ReBind();
 }
@@ -189,7 +178,7 @@ void ParametritVerolomake::lomake73Ruutuun()
     for (int16_t indeksi : Lomake73Latausjärjestys()) {
         const bool valinta = indeksi < 200;
         ui::Control& ruutu = c(valinta ? QStringLiteral("ValintaCheck") : QStringLiteral("Syöttökenttä"), indeksi);
-        const QString arvoTeksti = arvo(QString::fromUtf16(Lomake73Osio), ruutu.Tag);
+        const QString arvoTeksti = arvo(Verolomake73Osio, ruutu.Tag);
         if (valinta)
             valintaRuutuun(indeksi, arvoTeksti);
         else
@@ -209,7 +198,7 @@ void ParametritVerolomake::lomake8aRuutuun()
     const std::span<const Lomake8aTaulu> taulut = Lomake8aTaulut();
     for (int i = 0; i < int(taulut.size()); ++i) {
         const Lomake8aTaulu& t = taulut[size_t(i)];
-        Lomake8aTaulukot[size_t(i)] = Lomake8aTaulukoksi(arvo(QString::fromUtf16(Lomake8aOsio), QString::fromUtf16(t.avain)), t.rivejä);
+        Lomake8aTaulukot[size_t(i)] = Lomake8aTaulukoksi(arvo(Verolomake8AOsio, t.avain), t.rivejä);
         ruudukko(QStringLiteral("Lomake8aGrid"), i).ReBind();
     }
 }

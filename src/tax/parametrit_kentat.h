@@ -56,7 +56,6 @@ struct Lomake73Rivi {
     Lomake73Ruutu ruudut[5];
 };
 inline constexpr int Lomake73Välilehti = 5;
-inline constexpr const char16_t* Lomake73Osio = u"Verolomake73";
 std::span<const Lomake73Rivi> Lomake73Rivit();
 std::span<const char16_t* const> Lomake73Sarakeotsikot();
 // The form-73 boxes in the order the load fills them.

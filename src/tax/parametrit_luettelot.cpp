@@ -1,5 +1,7 @@
 #include "tax/parametrit_luettelot.h"
 
+#include "tax/verolomakeparametrit.h"
+
 namespace zelvo {
 
 namespace {
@@ -20,27 +22,22 @@ constexpr Luettelosarake HuoneistoSarakkeet[] = {{u"Osakkaan henkilö- tai Y-tun
 
 const Luettelo& Osakasluettelo()
 {
-    static const Luettelo l{u"LuetteloOsakkeenomistajistaGrid", u"LuetteloOsakkeenomistajista", OsakasSarakkeet};
+    static const Luettelo l{u"LuetteloOsakkeenomistajistaGrid", OsakasluettelonAvain, OsakasSarakkeet};
     return l;
 }
 
 const Luettelo& Huoneistoluettelo()
 {
-    static const Luettelo l{u"ErittelyHuoneistoistaGrid", u"ErittelyHuoneistoista", HuoneistoSarakkeet};
+    static const Luettelo l{u"ErittelyHuoneistoistaGrid", HuoneistoluettelonAvain, HuoneistoSarakkeet};
     return l;
 }
 
 grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita)
 {
-    QStringList rivit = arvo.split(u'\r');
-    // What follows the last CR is no row.
-    rivit.removeLast();
+    const QList<QStringList> rivit = LuetteloRiveiksi(arvo);
     grid::GridArray taulukko;
     taulukko.reserve(size_t(rivit.size()));
-    for (const QString& rivi : rivit) {
-        QStringList solut = rivi.split(u'\t');
-        // Only the pieces before a TAB are cells.
-        solut.removeLast();
+    for (const QStringList& solut : rivit) {
         std::vector<QString> rivinSolut(static_cast<size_t>(sarakkeita));
         for (int i = 0; i < sarakkeita && i < solut.size(); ++i)
             rivinSolut[size_t(i)] = solut[i];

@@ -15,19 +15,18 @@ struct Luettelosarake {
     bool oikealle;
 };
 
-// A list grid: its control, its columns, and its keys in section "Verolomakkeet" without the year.
+// A list grid: its control, its columns, and its key in section "Verolomakkeet" for a year.
 struct Luettelo {
     const char16_t* ruudukko;
-    const char16_t* avain;
+    QString (*avain)(int vuosi);
     std::span<const Luettelosarake> sarakkeet;
 };
 
 const Luettelo& Osakasluettelo();
 const Luettelo& Huoneistoluettelo();
 
-// The rows of a stored list: one row per CR, its cells the pieces before each TAB, as they stand.
-// A row short of cells gets empty ones; cells beyond the last column and text after the last CR
-// are dropped.
+// The rows of a stored list as the grid shows them: a row short of cells gets empty ones, cells
+// beyond the last column are dropped.
 grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita);
 
 }  // namespace zelvo

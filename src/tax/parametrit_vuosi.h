@@ -4,6 +4,7 @@
 // boxes it shows.
 
 #include "tax/parametrit_kentat.h"
+#include "tax/verolomakeparametrit.h"
 
 #include <QString>
 
@@ -16,12 +17,7 @@ struct Parametrivuosi {
     QString lomake() const { return QStringLiteral("ParametritVerolomake") + QString::number(vuosi); }
     QString otsikko() const { return QStringLiteral("Verolomakkeiden parametrit ") + QString::number(vuosi); }
     // "Verolomakkeet2011"; the years before and after it with an offset of -1 and 1.
-    QString osio(int siirto = 0) const { return QStringLiteral("Verolomakkeet") + QString::number(vuosi + siirto); }
-    // A list key of the year, or of the year before it.
-    QString luetteloavain(const char16_t* avain, int siirto = 0) const
-    {
-        return QString::fromUtf16(avain) + QString::number(vuosi + siirto);
-    }
+    QString osio(int siirto = 0) const { return VerolomakevuodenOsio(vuosi + siirto); }
     QString lomake73Otsikko() const
     {
         return QStringLiteral("ERITTELY OSINKOTULOISTA JA MUISTA VOITONJAON LUONTEISISTA ERISTÄ ") + QString::number(vuosi);

@@ -1,5 +1,7 @@
 #include "tax/saantoruudukot.h"
 
+#include "tax/verolomakeparametrit.h"
+
 #include <utility>
 
 namespace zelvo {
@@ -247,10 +249,6 @@ constexpr Sääntörivi VarallisuuslaskelmaRivit[] = {
 
 constexpr Ruudukkosarake SääntöSarakkeet[] = {{u"Kentän nimitys", 30}, {u"", 20}, {u"Määritys", 40}};
 
-constexpr Lomake8aTaulu Lomake8aTaulukot[] = {{u"Käyttöomaisuus", u"Käyttöomaisuus:", 8},
-                                              {u"Rahoitusomaisuus", u"Rahoitusomaisuus:", 8},
-                                              // The key is stored cut short: the forms read it so.
-                                              {u"MuutPitkäaikaisetSijoituksest", u"Muut pitkäaikaiset sijoitukset (TVL)", 2}};
 
 constexpr Ruudukkosarake Lomake8aOtsikot[] = {{u"Osakeyhtiön tai osuuskunnan täydellinen nimi", 30},
                                               {u"Tuloverotuksessa poistamaton hankintameno", 15},
@@ -274,19 +272,19 @@ QString alkuKatkaise(QString& teksti, const QString& erotin)
 
 const Sääntöruudukko& Lomake62Sääntöruudukko()
 {
-    static const Sääntöruudukko r{u"Lomake62Grid", u"Verolomake62", u"Verolomakekoodi", Lomake62Rivit};
+    static const Sääntöruudukko r{u"Lomake62Grid", Verolomake62Osio, u"Verolomakekoodi", Lomake62Rivit};
     return r;
 }
 
 const Sääntöruudukko& TuloverolaskelmaSääntöruudukko()
 {
-    static const Sääntöruudukko r{u"TuloverolaskelmaGrid", u"Tuloverolaskelma", u"Verolomakkeen kentän nro", TuloverolaskelmaRivit};
+    static const Sääntöruudukko r{u"TuloverolaskelmaGrid", TuloverolaskelmaOsio, u"Verolomakkeen kentän nro", TuloverolaskelmaRivit};
     return r;
 }
 
 const Sääntöruudukko& VarallisuuslaskelmaSääntöruudukko()
 {
-    static const Sääntöruudukko r{u"VarallisuuslaskelmaGrid", u"Varallisuuslaskelma", u"Verolomakkeen kentän nro",
+    static const Sääntöruudukko r{u"VarallisuuslaskelmaGrid", VarallisuuslaskelmaOsio, u"Verolomakkeen kentän nro",
                                   VarallisuuslaskelmaRivit};
     return r;
 }
@@ -297,7 +295,7 @@ grid::GridArray SääntöruudukkoTaulukoksi(const Sääntöruudukko& ruudukko, c
 {
     grid::GridArray taulukko;
     taulukko.reserve(ruudukko.rivit.size());
-    const QString osio = QString::fromUtf16(ruudukko.osio);
+    const QString& osio = ruudukko.osio;
     for (const Sääntörivi& rivi : ruudukko.rivit) {
         const QString koodi = QString::fromUtf16(rivi.koodi);
         taulukko.push_back({QString::fromUtf16(rivi.otsikko), koodi, koodi.isEmpty() ? QString() : arvo(osio, koodi)});
@@ -305,7 +303,13 @@ grid::GridArray SääntöruudukkoTaulukoksi(const Sääntöruudukko& ruudukko, c
     return taulukko;
 }
 
-std::span<const Lomake8aTaulu> Lomake8aTaulut() { return Lomake8aTaulukot; }
+std::span<const Lomake8aTaulu> Lomake8aTaulut()
+{
+    static const Lomake8aTaulu taulut[] = {{KäyttöomaisuusAvain, u"Käyttöomaisuus:", 8},
+                                           {RahoitusomaisuusAvain, u"Rahoitusomaisuus:", 8},
+                                           {MuutSijoituksetAvain, u"Muut pitkäaikaiset sijoitukset (TVL)", 2}};
+    return taulut;
+}
 std::span<const Ruudukkosarake> Lomake8aSarakkeet() { return Lomake8aOtsikot; }
 
 grid::GridArray Lomake8aTaulukoksi(const QString& teksti, int rivejä)

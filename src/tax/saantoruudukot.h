@@ -21,7 +21,7 @@ struct Sääntörivi {
 // A rule grid: the grid control, the memo section of its rules and the title of its code column.
 struct Sääntöruudukko {
     const char16_t* ruudukko;
-    const char16_t* osio;
+    QString osio;
     const char16_t* koodisarake;
     std::span<const Sääntörivi> rivit;
 };
@@ -55,11 +55,10 @@ grid::GridArray SääntöruudukkoTaulukoksi(const Sääntöruudukko& ruudukko, c
 
 // The three tables of form 8A, their keys in the memo section and their rows.
 struct Lomake8aTaulu {
-    const char16_t* avain;
+    QString avain;
     const char16_t* nimi;
     int rivejä;
 };
-inline constexpr const char16_t* Lomake8aOsio = u"Verolomake8A";
 inline constexpr int Lomake8aSarakkeita = 5;
 std::span<const Lomake8aTaulu> Lomake8aTaulut();
 std::span<const Ruudukkosarake> Lomake8aSarakkeet();

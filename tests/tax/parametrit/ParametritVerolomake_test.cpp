@@ -55,7 +55,7 @@ TEST_F(Parametri_ikkuna, AFirstUseChoosesTheOfficialChecksAndPutsInTheForm62Rule
     // The defaults live in the window's copy only.
     QString tallennettu = Taulupaikat[ParametritNro].tietue()->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
     EXPECT_FALSE(tallennettu.contains(QStringLiteral("Tarkastuslista")));
-    EXPECT_TRUE(ikkuna.memoKopio.contains(QStringLiteral("Tarkastuslista0")));
+    EXPECT_TRUE(ikkuna.parametrit.memo().contains(QStringLiteral("Tarkastuslista0")));
 }
 
 TEST_F(Parametri_ikkuna, TheOpeningRulesFollowTheStampsOfTheYears)
@@ -274,7 +274,7 @@ TEST_F(Parametri_ikkuna, TheRuleGridsShowTheStoredRulesAsTheyStand)
     EXPECT_EQ(sääntö(ikkuna.TuloverolaskelmaTaulukko, QStringLiteral("337")), QStringLiteral("<no row>"));
     EXPECT_EQ(sääntö(ikkuna.Lomake62Taulukko, QStringLiteral("802")), QStringLiteral("T:1209"));
     // A code no row shows stays in the memo.
-    EXPECT_TRUE(ikkuna.memoKopio.contains(QStringLiteral("[337=\"VL:999\"]")));
+    EXPECT_EQ(ikkuna.parametrit.teksti(QStringLiteral("Tuloverolaskelma"), QStringLiteral("337")), QStringLiteral("VL:999"));
 
     grid::DataGrid& lomake62 = ikkuna.ruudukko(QStringLiteral("Lomake62Grid"));
     EXPECT_EQ(lomake62.model()->rowCount(), 90);

@@ -3,6 +3,7 @@
 
 #include "tax/parametrit_luettelot.h"
 #include "tax/saantoruudukot.h"
+#include "tax/verolomakeparametrit.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -20,45 +21,26 @@ QStringList koodit(const Sääntöruudukko& r)
     return tulos;
 }
 
-QStringList väli(int alku, int loppu, std::initializer_list<int> pois)
+TEST(Saantoruudukot, EachGridHasItsRowsAndExactlyTheCodesTheStoreKeeps)
 {
-    QStringList tulos;
-    for (int k = alku; k <= loppu; ++k) {
-        if (std::find(pois.begin(), pois.end(), k) == pois.end())
-            tulos << QString::number(k);
-    }
-    return tulos;
-}
-
-TEST(Saantoruudukot, EachGridHasItsRowsAndExactlyTheCodesTheFormsRead)
-{
-    const QStringList lomake62 = QStringLiteral(
-                                     "871 872 873 874 877 881 865 866 867 868 869 800 801 802 803 804 805 806 807 847 848 849 808 809 810 "
-                                     "811 812 813 814 815 850 851 852 816 817 818 819 820 821 822 823 853 854 855 824 825 826 827 828 829 "
-                                     "830 831 856 857 858 832 833 834 835 836 837 838 839 859 860 861 840 841 842 843 844 845 862 863 864 846")
-                                     .split(u' ');
-    const QStringList varallisuus = QStringLiteral(
-                                        "400 401 402 403 404 406 407 408 409 411 412 413 414 415 416 417 419 420 421 422 423 425 426 427 428 "
-                                        "431 432 433 450 451 452 453 454 455 456 457 458 459 461 462 470 495 496 497 474 677 678 679 680 681")
-                                        .split(u' ');
-    QStringList tulovero = väli(330, 399, {337, 338, 354, 369, 397});
-    QStringList tuloveroGridissä = koodit(TuloverolaskelmaSääntöruudukko());
-    tuloveroGridissä.sort();
-
     EXPECT_EQ(Lomake62Sääntöruudukko().rivit.size(), 90u);
     EXPECT_EQ(TuloverolaskelmaSääntöruudukko().rivit.size(), 81u);
     EXPECT_EQ(VarallisuuslaskelmaSääntöruudukko().rivit.size(), 61u);
-    EXPECT_EQ(koodit(Lomake62Sääntöruudukko()), lomake62);
-    EXPECT_EQ(tuloveroGridissä, tulovero);
-    EXPECT_EQ(koodit(VarallisuuslaskelmaSääntöruudukko()), varallisuus);
+    EXPECT_EQ(koodit(Lomake62Sääntöruudukko()), Verolomake62Koodit());
+    EXPECT_EQ(koodit(TuloverolaskelmaSääntöruudukko()), TuloverolaskelmaKoodit());
+    EXPECT_EQ(koodit(VarallisuuslaskelmaSääntöruudukko()), VarallisuuslaskelmaKoodit());
+    EXPECT_EQ(Verolomake62Koodit().size(), 76);
+    EXPECT_EQ(TuloverolaskelmaKoodit().size(), 65);
+    EXPECT_EQ(VarallisuuslaskelmaKoodit().size(), 50);
 
     // No code twice, within a grid or across them.
     QSet<QString> kaikki;
-    for (const QStringList& k : {lomake62, tulovero, varallisuus})
-        for (const QString& koodi : k) {
+    for (const Sääntöruudukko* r : {&Lomake62Sääntöruudukko(), &TuloverolaskelmaSääntöruudukko(), &VarallisuuslaskelmaSääntöruudukko()}) {
+        for (const QString& koodi : koodit(*r)) {
             EXPECT_FALSE(kaikki.contains(koodi)) << koodi.toStdString();
             kaikki.insert(koodi);
         }
+    }
     EXPECT_EQ(kaikki.size(), 76 + 65 + 50);
 }
 
