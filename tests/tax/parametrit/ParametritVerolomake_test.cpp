@@ -246,7 +246,7 @@ TEST_F(Parametri_ikkuna, TheListsComeFromThePreviousYearUntilTheYearIsSaved)
     EXPECT_TRUE(osakkaat.isColumnHidden(3));
     EXPECT_TRUE(osakkaat.isColumnHidden(4));
     EXPECT_FALSE(osakkaat.isColumnHidden(5));
-    EXPECT_EQ(osakkaat.columnWidthTwips(0), 22 * 130);
+    EXPECT_NEAR(osakkaat.columnWidthTwips(0), 22 * 130, 15);  // whole pixels of 15 twips
     // A deleted row is an edit.
     ASSERT_TRUE(osakkaat.setBookmark(0));
     QKeyEvent poisto(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -279,7 +279,7 @@ TEST_F(Parametri_ikkuna, TheRuleGridsShowTheStoredRulesAsTheyStand)
     grid::DataGrid& lomake62 = ikkuna.ruudukko(QStringLiteral("Lomake62Grid"));
     EXPECT_EQ(lomake62.model()->rowCount(), 90);
     EXPECT_EQ(lomake62.columnCaption(1), QStringLiteral("Verolomakekoodi"));
-    EXPECT_EQ(lomake62.columnWidthTwips(2), 5200);
+    EXPECT_NEAR(lomake62.columnWidthTwips(2), 5200, 15);
     EXPECT_EQ(lomake62.cellText(16, 0), QStringLiteral("  2 Lisäykset"));
     EXPECT_FALSE(lomake62.model()->flags(lomake62.model()->index(16, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(lomake62.model()->flags(lomake62.model()->index(16, 2)) & Qt::ItemIsEditable);
