@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
@@ -60,7 +62,7 @@ void ParametritVerolomake::välilehtiRakenna(int välilehti, ui::Control& sivu)
     switch (välilehti) {
     case 0: kentätRakenna(0, 0, sivu, 120, 200, SivunLeveys - 240, 1, 9500); break;
     case 1: {
-        kentätRakenna(1, 0, sivu, 120, 150, (SivunLeveys - 240) / 2, 2, 3700);
+        kentätRakenna(1, 0, sivu, 120, 150, SivunLeveys - 240, 2, 3700);
         otsikko(QStringLiteral("I Osakkeenomistajat sekä heille ja heidän omaisilleen kirjatut korot, vuokrat, luovutushinnat ym."), 3800);
         luetteloRakenna(Osakasluettelo(), OsakkeenomistajatTaulukko, sivu);
         otsikko(QStringLiteral("II Yhtiön omistamat huoneistot ja kiinteistöt, joita yrittäjäosakas tai hänen perheensä on verovuonna "
@@ -68,7 +70,7 @@ void ParametritVerolomake::välilehtiRakenna(int välilehti, ui::Control& sivu)
                 5600);
         luetteloRakenna(Huoneistoluettelo(), HuoneistotTaulukko, sivu);
         otsikko(QStringLiteral("III Jaettavaksi päätetty osinko ja osakepääoman muutokset tilikauden päättymisen jälkeen"), 7100);
-        kentätRakenna(1, 1, sivu, 120, 7400, (SivunLeveys - 240) / 2, 2, 2400);
+        kentätRakenna(1, 1, sivu, 120, 7400, SivunLeveys - 240, 2, 2400);
         break;
     }
     case 2:
@@ -128,10 +130,15 @@ void ParametritVerolomake::kentätRakenna(int välilehti, int osa, ui::Control& 
         }
     };
     bool ensimmäinen = true;
-    for (const Parametrikenttä& k : vuosi_.kentät) {
+    const std::span<const Parametrikenttä> kentät = vuosi_.kentät;
+    for (size_t n = 0; n < kentät.size(); ++n) {
+        const Parametrikenttä& k = kentät[n];
         if (k.välilehti != välilehti || k.osa != osa)
             continue;
         const QString otsikko = QString::fromUtf16(k.otsikko);
+        // A text box with another beside it leaves it room.
+        const bool vieressäToinen = n + 1 < kentät.size() && kentät[n + 1].sijoitus == Sijoitus::Vieressä
+                                    && kentät[n + 1].laji == Parametrilaji::Teksti;
         int bx = x;
         if (k.sijoitus == Sijoitus::Vieressä && !ensimmäinen) {
             bx = seuraavaX;
@@ -139,6 +146,7 @@ void ParametritVerolomake::kentätRakenna(int välilehti, int osa, ui::Control& 
             if (!ensimmäinen)
                 y += Rivi;
             uusiRivi();
+            bx = x;
             if (k.kysymys) {
                 ui::Control& l = addControl(ControlKind::Label, QStringLiteral("Kysymys"), UBound(QStringLiteral("Kysymys")) + 1, &sivu);
                 l.setCaption(QString::fromUtf16(k.kysymys));
@@ -164,7 +172,10 @@ void ParametritVerolomake::kentätRakenna(int välilehti, int osa, ui::Control& 
                 l.Move(bx, y, otsikkoleveys, Korkeus);
                 bx += otsikkoleveys;
             }
-            bw = monirivinen ? sarakeleveys / 2 : (k.sijoitus == Sijoitus::Vieressä ? sarakeleveys - (bx - x) - 120 : sarakeleveys - otsikkoleveys - 120);
+            if (vieressäToinen)
+                bw = 1000;
+            else
+                bw = std::max(1000, x + sarakeleveys - 120 - bx);
             addControl(monirivinen ? ControlKind::MultiLineTextBox : ControlKind::TextBox, QStringLiteral("Syöttökenttä"), k.indeksi, &sivu)
                 .Move(bx, y, bw, monirivinen ? Rivi * 2 : Korkeus);
             if (monirivinen)
