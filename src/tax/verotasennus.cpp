@@ -1,6 +1,7 @@
 #include "tax/verot.h"
 
 #include "tax/KausiveroilmoitusForm.h"
+#include "tax/ParametritVerolomake.h"
 #include "tax/kausiveroilmoitus.h"
 #include "tax/verolomaketulostus.h"
 
@@ -22,6 +23,10 @@ void VerotAsenna()
     ui::forms().registerForm(KausiveroilmoitusFormNimi, [] { return std::make_unique<KausiveroilmoitusForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("Kausiveroilmoitus.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<KausiveroilmoitusForm>().Aloitus(); });
+    // The tax-form parameter window of 2011.
+    ui::forms().registerForm(ParametritVerolomake2011Nimi, [] { return std::make_unique<ParametritVerolomake2011>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("ParametritVerolomake2011.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<ParametritVerolomake2011>().Aloitus(); });
 }
 
 }  // namespace zelvo

@@ -28,6 +28,15 @@ void ArrayModel::setAllowAddNew(bool on)
     endResetModel();
 }
 
+void ArrayModel::removeArrayRow(int row)
+{
+    if (row < 0 || row >= int(array_.size()))
+        return;
+    beginRemoveRows({}, row, row);
+    array_.erase(array_.begin() + row);
+    endRemoveRows();
+}
+
 int ArrayModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(array_.size()) + (allowAddNew_ ? 1 : 0);

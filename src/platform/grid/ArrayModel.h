@@ -37,6 +37,8 @@ public:
     // An empty row after the last one takes new rows: typing into it appends a row to the array.
     void setAllowAddNew(bool on);
     void setCellStyle(CellStyleFunction style) { style_ = std::move(style); }
+    // Removes a row of the array.
+    void removeArrayRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -34,6 +34,13 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
+    const int rivi = row();
+    if (allowDelete_ && arrayModel_ && event->key() == Qt::Key_Delete && !EditActive() && rivi >= 0
+        && rivi < int(arrayModel_->array().size())) {
+        arrayModel_->removeArrayRow(rivi);
+        emit afterDelete(rivi);
+        return;
+    }
     if (!typeIntoNewEditor(*event))
         QTableView::keyPressEvent(event);
 }

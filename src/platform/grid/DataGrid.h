@@ -56,6 +56,8 @@ public:
     void setColumnLocked(int column, bool locked);
     // Array mode: an empty last row takes new rows.
     void setAllowAddNew(bool on);
+    // Array mode: the Delete key on a row that is not being edited removes that row from the array.
+    void setAllowDelete(bool on) { allowDelete_ = on; }
     // Array mode: the style of each cell, asked whenever a cell is drawn.
     void setCellStyle(CellStyleFunction style);
 
@@ -89,6 +91,8 @@ signals:
     void rowColChange(int lastRow, int lastCol);
     // Array mode: an edit of a cell of the column was written into the array.
     void afterColUpdate(int column);
+    // Array mode: the row was removed from the array.
+    void afterDelete(int row);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -103,6 +107,7 @@ private:
     QStandardItemModel* rowsModel_ = nullptr;
     std::array<GridSplit, 2> splits_;
     bool following_ = false;
+    bool allowDelete_ = false;
 };
 
 }  // namespace zelvo::grid

@@ -4,6 +4,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,39 @@ TEST(ArrayDataGrid, CellStylesComeFromTheCallback)
     EXPECT_EQ(eka.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_TRUE(eka.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(grid.model()->index(0, 1).data(Qt::FontRole).isValid());
+}
+
+TEST(ArrayDataGrid, DeleteRemovesTheCurrentRowOnlyWhereAllowedAndNotWhileEditing)
+{
+    GridArray taulukko{{QStringLiteral("A")}, {QStringLiteral("B")}};
+    DataGrid grid;
+    grid.bindArray(taulukko, 2);
+    grid.setAllowUpdate(true);
+    grid.setAllowAddNew(true);
+    QList<int> poistetut;
+    QObject::connect(&grid, &DataGrid::afterDelete, [&](int rivi) { poistetut << rivi; });
+    const auto poista = [&] {
+        QKeyEvent painallus(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &painallus);
+    };
+    ASSERT_TRUE(grid.setBookmark(0));
+    poista();
+    EXPECT_EQ(taulukko.size(), 2u);  // not allowed
+
+    grid.setAllowDelete(true);
+    grid.openCellEditor();
+    poista();
+    EXPECT_EQ(taulukko.size(), 2u);  // the editor takes the key
+    grid.Update();
+    poista();
+    ASSERT_EQ(taulukko.size(), 1u);
+    EXPECT_EQ(taulukko[0][0], QStringLiteral("B"));
+    EXPECT_EQ(poistetut, QList<int>{0});
+    EXPECT_EQ(grid.model()->rowCount(), 2);  // B and the add-new row
+
+    ASSERT_TRUE(grid.setBookmark(1));  // the add-new row is no row of the array
+    poista();
+    EXPECT_EQ(taulukko.size(), 1u);
 }
 
 }  // namespace

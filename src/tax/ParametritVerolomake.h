@@ -1,0 +1,110 @@
+#pragma once
+// The tax-form parameter window of a tax year: on seven tabs the settings that the year's forms
+// take from the company's settings memo instead of the books (tax office and signatory, the
+// answers and bank account of form 6B, the shareholder and flat lists, dividends and share
+// capital, the form-73 table, the calculation rules of the income-tax and wealth computations and
+// of form 62, and the form-8A tables). The load fills every control from one copy of the memo;
+// defaults it puts in reach the memo only when the user saves.
+
+#include "tax/parametrit_vuosi.h"
+#include "tax/verolomakeparametrit.h"
+
+#include "platform/grid/ArrayModel.h"
+#include "platform/ui/Form.h"
+
+#include <array>
+#include <functional>
+
+namespace zelvo {
+
+namespace grid {
+class DataGrid;
+}
+struct Luettelo;
+struct Sääntöruudukko;
+struct Oletussääntö;
+
+class ParametritVerolomake : public ui::Form {
+public:
+    explicit ParametritVerolomake(const Parametrivuosi& vuosi);
+
+    // The menu's start: loads the stored values, shows the window and applies the opening rules.
+    // On a window already open it only brings the window to the front.
+    void Aloitus();
+    // Fills every control from the stored settings, stage by stage.
+    void TiedotRuutuun();
+    // A control changed: enables Ok unless the controls are being filled by the program.
+    void KentänArvoMuutettu();
+
+    // The default calculation rules into the form-62, income-tax and wealth grids.
+    void LaitaLomake62KenttiinOletuslaskentasäännöt();
+    void LaitaTuloverolaskelmanKenttiinOletuslaskentasäännöt();
+    void LaitaVarallisuuslaskelmanKenttiinOletuslaskentasäännöt();
+
+    const Parametrivuosi& vuosi() const { return vuosi_; }
+    ui::Control& c(const QString& nimi, int indeksi = ui::NoIndex) const;
+    grid::DataGrid& ruudukko(const QString& nimi, int indeksi = ui::NoIndex) const;
+
+    // Values kept while the window is open.
+    int16_t ParametriVersio2010 = 0;  // the year before
+    int16_t ParametriVersio2011 = 0;  // the window's year: 1 or more once saved
+    int16_t ParametriVersio2012 = 0;  // the year after
+    int16_t AloitusKäynnissä = 0;
+    grid::GridArray OsakkeenomistajatTaulukko;
+    int16_t OsakkeenomistajienLukumäärä = 0;
+    grid::GridArray HuoneistotTaulukko;
+    int16_t HuoneistojenLukumäärä = 0;
+    grid::GridArray Lomake62Taulukko;
+    grid::GridArray TuloverolaskelmaTaulukko;
+    grid::GridArray VarallisuuslaskelmaTaulukko;
+    std::array<grid::GridArray, 3> Lomake8aTaulukot;
+    // The memo as the load read it, with the defaults the load put in.
+    Verolomakeparametrit parametrit;
+
+protected:
+    void build() override;
+    void onLoad() override;
+    void onClick(ui::Control& control) override;
+    void onChange(ui::Control& control) override;
+
+private:
+    void välilehtiRakenna(int välilehti, ui::Control& sivu);
+    void kentätRakenna(int välilehti, int osa, ui::Control& sivu, int vasen, int ylä, int leveys, int sarakkeita, int korkeus);
+    void lomake73Rakenna(ui::Control& sivu, int ylä);
+    grid::DataGrid& luetteloRakenna(const Luettelo& luettelo, grid::GridArray& taulukko, ui::Control& sivu);
+    grid::DataGrid& sääntöruudukkoRakenna(const Sääntöruudukko& r, grid::GridArray& taulukko, ui::Control& sivu);
+    void lomake8aRakenna(ui::Control& sivu, int ylä);
+    void tarkastuslistatTäytä();
+
+    // The load's steps.
+    QString arvo(const QString& osio, const QString& avain) const;
+    QString osionNimi(Parametriosio osio) const;
+    void vaihe(int16_t numero, const std::function<void()>& askel);
+    void latausvirheNäytä();
+    void kentätRuutuun(int16_t vaihe);
+    void kenttäRuutuun(const Parametrikenttä& kenttä);
+    void valintaRuutuun(int indeksi, const QString& arvo);
+    void ibanTäydennä();
+    void luetteloRuutuun(const Luettelo& luettelo, grid::GridArray& taulukko, int16_t& lukumäärä);
+    void lomake73Ruutuun();
+    void sääntöruudukkoRuutuun(const Sääntöruudukko& r, grid::GridArray& taulukko);
+    void lomake8aRuutuun();
+
+    void valintaKlikattu(int indeksi);
+    bool oletussäännötLaita(const Sääntöruudukko& r, grid::GridArray& taulukko, std::span<const Oletussääntö> säännöt,
+                            const std::function<void(const QString&, int)>& kohta);
+    void oletussäännötIlmoita(const QString& viesti);
+
+    const Parametrivuosi& vuosi_;
+    int16_t latausvaihe_ = 0;
+};
+
+// The 2011 window, found by its form name.
+class ParametritVerolomake2011 : public ParametritVerolomake {
+public:
+    ParametritVerolomake2011();
+};
+
+inline const QString ParametritVerolomake2011Nimi = QStringLiteral("ParametritVerolomake2011");
+
+}  // namespace zelvo

@@ -1,0 +1,75 @@
+#pragma once
+// The tax-form parameter window's tests: the shared company opened by the program, its settings
+// memo written from the test's keys, the own statement definitions in the program folder, and the
+// window opened as the menu opens it.
+
+#include "Raporttitesti.h"
+
+#include "tax/ParametritVerolomake.h"
+
+#include "app/ohjelma.h"
+#include "core/parametriteksti.h"
+#include "database/taulut.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zelvo::test {
+
+struct Memoavain {
+    QString osio;
+    QString avain;
+    QString arvo;
+};
+
+class ParametriIkkunatesti : public Raporttitesti {
+protected:
+    void aineisto() override
+    {
+        QDir::setCurrent(yritys.kansio());
+        OhjelmaAsenna();
+    }
+    void määritystiedostot()
+    {
+        for (const char* nimi : {"Virallinen tuloslaskelma.mää", "Virallinen vastaavaa.mää", "Virallinen vastattavaa.mää"})
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_OMATLASKELMAT_KANSIO)).filePath(QString::fromUtf8(nimi)),
+                                    QDir(yritys.kansio()).filePath(QString::fromUtf8(nimi))));
+    }
+    // The keys written into the stored memo, its other sections kept.
+    void memo(const QList<Memoavain>& avaimet)
+    {
+        jet::Recordset* p = Taulupaikat[ParametritNro].tietue();
+        p->moveFirst();
+        QString teksti = p->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
+        for (const Memoavain& a : avaimet) {
+            QString arvo = a.arvo;
+            ParametriKäsittele(a.osio, a.avain, arvo, teksti, QStringLiteral("{Aseta}"));
+        }
+        ASSERT_TRUE(p->edit());
+        ASSERT_TRUE(p->setValue(QStringLiteral("ParametriMemo"), teksti));
+        ASSERT_TRUE(p->update());
+        parametritLue();
+    }
+    static Memoavain tallennettu2011() { return {QStringLiteral("Verolomakkeet2011"), QStringLiteral("ParametriVersio"), QStringLiteral(" 1")}; }
+    // A form-62 rule, so that the opening puts no default rules in.
+    static Memoavain lomake62Sääntö() { return {QStringLiteral("Verolomake62"), QStringLiteral("802"), QStringLiteral("T:1209")}; }
+
+    ParametritVerolomake& avaa()
+    {
+        ParametritVerolomake& ikkuna = ui::forms().instance<ParametritVerolomake2011>();
+        ikkuna.Aloitus();
+        return ikkuna;
+    }
+    static QString sääntö(const grid::GridArray& taulukko, const QString& koodi)
+    {
+        for (const std::vector<QString>& rivi : taulukko) {
+            if (rivi.size() > 2 && rivi[1] == koodi)
+                return rivi[2];
+        }
+        return QStringLiteral("<no row>");
+    }
+};
+
+}  // namespace zelvo::test

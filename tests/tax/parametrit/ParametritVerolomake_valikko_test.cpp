@@ -1,0 +1,68 @@
+// The parameter window as a user reaches it: the main menu's item opens it with its tabs and the
+// stored values, and choosing the item again brings the open window forward as it is.
+
+#include "Parametri_ikkunatesti.h"
+#include "Valikkoikkuna.h"
+
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/TabControl.h"
+
+namespace zelvo::test {
+namespace {
+
+class Parametri_valikko : public ParametriIkkunatesti {
+protected:
+    void aineisto() override
+    {
+        ParametriIkkunatesti::aineisto();
+        valikko.Load();
+    }
+    void TearDown() override
+    {
+        if (valikko.isLoaded())
+            valikko.Unload();
+        ParametriIkkunatesti::TearDown();
+    }
+    ui::MenuItem* kohta() const
+    {
+        for (ui::MenuItem* m : valikko.menus()) {
+            if (m->Caption() == QStringLiteral("2011 Verolomakkeiden parametrit"))
+                return m;
+        }
+        return nullptr;
+    }
+    Valikkoikkuna valikko;
+};
+
+TEST_F(Parametri_valikko, TheMenuOpensTheWindowOnItsTabsWithTheStoredValues)
+{
+    memo({tallennettu2011(), lomake62Sääntö(), {QStringLiteral("Verolomakkeet"), QStringLiteral("VerohallinnonYksikönNimi"), QStringLiteral("Verotoimisto")},
+          {QStringLiteral("Varallisuuslaskelma"), QStringLiteral("470"), QStringLiteral("VL:603")}});
+    ui::MenuItem* item = kohta();
+    ASSERT_TRUE(item);
+    item->trigger();
+    auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2011Nimi));
+    ASSERT_TRUE(ikkuna);
+    ASSERT_TRUE(ikkuna->Visible());
+    EXPECT_EQ(ikkuna->Caption(), QStringLiteral("Verolomakkeiden parametrit 2011"));
+    auto* välilehdet = ikkuna->c(QStringLiteral("SSTab1")).widgetAs<ui::TabControl>();
+    ASSERT_TRUE(välilehdet);
+    QStringList nimet;
+    for (int i = 0; i < välilehdet->count(); ++i)
+        nimet << välilehdet->tabText(i);
+    EXPECT_EQ(nimet, (QStringList{"Yleiset", "6B (sivu 1)", "6B (sivu 2 ja 3)", "6B (sivu 4)", "62", "73", "8A"}));
+    EXPECT_EQ(ikkuna->c(QStringLiteral("Syöttökenttä"), 0).Text(), QStringLiteral("Verotoimisto"));
+    välilehdet->setTab(3);
+    EXPECT_TRUE(ikkuna->ruudukko(QStringLiteral("VarallisuuslaskelmaGrid")).isVisible());
+    EXPECT_EQ(ikkuna->ruudukko(QStringLiteral("VarallisuuslaskelmaGrid")).cellText(51, 2), QStringLiteral("VL:603"));
+
+    // Chosen again: the same window, with what the user typed.
+    ikkuna->c(QStringLiteral("Syöttökenttä"), 0).setText(QStringLiteral("Muutettu"));
+    item->trigger();
+    EXPECT_EQ(ikkuna->c(QStringLiteral("Syöttökenttä"), 0).Text(), QStringLiteral("Muutettu"));
+    EXPECT_TRUE(ikkuna->c(QStringLiteral("Ok")).Enabled());
+}
+
+}  // namespace
+}  // namespace zelvo::test
