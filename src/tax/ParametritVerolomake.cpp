@@ -6,6 +6,7 @@
 #include "core/ikkunapaikat.h"
 #include "core/viestit.h"
 #include "forms/ikkunat.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/kytketytkentat.h"
 #include "forms/listat.h"
 #include "forms/ruuduntaytto.h"
@@ -110,6 +111,21 @@ void ParametritVerolomake::onClick(ui::Control& control)
         valintaKlikattu(control.Index());
     else if (control.Name() == QStringLiteral("ValintalistaCombo"))
         KentänArvoMuutettu();
+    else if (control.Name() == QStringLiteral("Ok"))
+        okKlikattu();
+    else if (control.Name() == QStringLiteral("Peruuta")) {
+        KontrolliLostFocus(*this, &control);
+        FormSulje(*this);
+    }
+}
+
+// Every way of closing asks first while Ok is enabled; a closing that goes on keeps the place.
+void ParametritVerolomake::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
+{
+    MuutosHylätäänkö(*this, cancel, int16_t(mode));
+    if (cancel != 0)
+        return;
+    IkkunanPaikka(*this, IkkunanPaikkaTalleta, Ikkunapaikka);
 }
 
 void ParametritVerolomake::valintaKlikattu(int indeksi)

@@ -35,6 +35,9 @@ public:
     void TiedotRuutuun();
     // A control changed: enables Ok unless the controls are being filled by the program.
     void KentänArvoMuutettu();
+    // Stores every setting into the memo in one update and closes the window. False, with the
+    // stored memo unchanged and the window open with its edits and Ok enabled, when a step failed.
+    bool TiedotRuudustaTauluun();
 
     // The default calculation rules into the form-62, income-tax and wealth grids.
     void LaitaLomake62KenttiinOletuslaskentasäännöt();
@@ -66,6 +69,7 @@ protected:
     void onLoad() override;
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
 
 private:
     void välilehtiRakenna(int välilehti, ui::Control& sivu);
@@ -89,6 +93,12 @@ private:
     void lomake73Ruutuun();
     void sääntöruudukkoRuutuun(const Sääntöruudukko& r, grid::GridArray& taulukko);
     void lomake8aRuutuun();
+
+    // The save's steps.
+    void okKlikattu();
+    void kentätTauluun(Verolomakeparametrit& kopio, int16_t vaihe) const;
+    void lomake73Tauluun(Verolomakeparametrit& kopio) const;
+    static void säännötTauluun(Verolomakeparametrit& kopio, const Sääntöruudukko& r, const grid::GridArray& taulukko);
 
     void valintaKlikattu(int indeksi);
     bool oletussäännötLaita(const Sääntöruudukko& r, grid::GridArray& taulukko, std::span<const Oletussääntö> säännöt,

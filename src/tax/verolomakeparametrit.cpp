@@ -270,8 +270,9 @@ QString KorotuslajinArvo(bool maksullinen, bool maksuton)
 QString OsakasluetteloArvo(const QList<QStringList>& rivit)
 {
     QList<QStringList> talletettavat;
+    // A row goes in when any cell holds something: a row of amounts only is kept too.
     for (const QStringList& rivi : rivit) {
-        for (int s = 0; s < 3 && s < rivi.size(); ++s) {
+        for (int s = 0; s < 10 && s < rivi.size(); ++s) {
             if (!rivi[s].trimmed().isEmpty()) {
                 talletettavat << rivi;
                 break;

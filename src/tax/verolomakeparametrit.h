@@ -47,7 +47,7 @@ enum class Arvomuoto {
     Ruutu,            // a yes/no box: "0", "1" or "2", always stored
     Välilyöntiruutu,  // the same with one blank before the digit: " 0", " 1"
     Tarkastuslista,   // the file name of an own statement (".mää"), anything else removes the key
-    Osakasluettelo,   // rows of 10 trimmed cells, each + TAB, each row + CR
+    Osakasluettelo,   // rows of 10 trimmed cells, each + TAB, each row + CR; blank rows left out
     Huoneistoluettelo,// rows of 4 trimmed cells, each + TAB, each row + CR
     Osaketaulukko,    // a fixed number of rows of 5 cells as typed, each + TAB, each row + CR LF
     Leima,            // written by the save only: the version stamps

@@ -119,17 +119,17 @@ TEST(Verolomakeparametrit, ListsAndShareTablesKeepTheirSeparators)
     });
     EXPECT_EQ(p.teksti(VerolomakkeetOsio, OsakasluettelonAvain(2011)),
               QStringLiteral("Matti Meikäläinen\t010170-123F\t60\t\t\t\t\t\t\t\t\r") +
-                  QStringLiteral("\t1234567-1\t\t\t\t\t\t\t\t\t\r"));
-    EXPECT_EQ(p.osakasluettelo().size(), 2);
+                  QStringLiteral("\t\t\t1\t500\t\t\t\t\t\t\r") + QStringLiteral("\t1234567-1\t\t\t\t\t\t\t\t\t\r"));
+    EXPECT_EQ(p.osakasluettelo().size(), 3);
     EXPECT_EQ(p.osakasluettelo()[0].size(), 10);
-    EXPECT_EQ(p.osakasluettelo()[1][1], u"1234567-1");
+    EXPECT_EQ(p.osakasluettelo()[2][1], u"1234567-1");
 
     p.asetaHuoneistoluettelo({{}, {QStringLiteral("010170-123F"), QStringLiteral(" As Oy "), QString(), QStringLiteral("1000")}});
     EXPECT_EQ(p.teksti(VerolomakkeetOsio, HuoneistoluettelonAvain(2011)),
               QStringLiteral("\t\t\t\t\r010170-123F\tAs Oy\t\t1000\t\r"));
     p.asetaHuoneistoluettelo({});
     EXPECT_TRUE(p.teksti(VerolomakkeetOsio, HuoneistoluettelonAvain(2011)).isEmpty());
-    p.asetaOsakasluettelo({{QString(), QString(), QString(), QStringLiteral("9")}});
+    p.asetaOsakasluettelo({{QString(), QString(), QString(), QStringLiteral(" ")}, {}});
     EXPECT_FALSE(p.memo().contains(OsakasluettelonAvain(2011)));
 
     // The share tables are always all their rows, cells untrimmed, rows ended by CR LF.
