@@ -62,6 +62,13 @@ protected:
         ikkuna.Aloitus();
         return ikkuna;
     }
+    // Closes the window, its edits discarded when the closing asks.
+    void sulje(ParametritVerolomake& ikkuna)
+    {
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
     static QString sääntö(const grid::GridArray& taulukko, const QString& koodi)
     {
         for (const std::vector<QString>& rivi : taulukko) {

@@ -96,7 +96,7 @@ TEST_F(Parametri_ikkuna, TheOpeningRulesFollowTheStampsOfTheYears)
             ikkuna.c(Syöttö, 0).setText(QStringLiteral("Uusi"));
             EXPECT_TRUE(ikkuna.c(QStringLiteral("Ok")).Enabled());
         }
-        ikkuna.Unload();
+        sulje(ikkuna);
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(Parametri_ikkuna, OnlyOneOfAPairStaysTickedAndTheIncreaseKindTicksItsBox)
     EXPECT_EQ(ikkuna.c(Valinta, 7).Value(), 0);
     EXPECT_EQ(näytetyt(), QStringList{QStringLiteral("Vain toinen voidaan valita")});
     EXPECT_FALSE(ikkuna.c(QStringLiteral("Ok")).Enabled());
-    ikkuna.Unload();
+    sulje(ikkuna);
 
     const struct {
         const char* arvo;
@@ -184,7 +184,7 @@ TEST_F(Parametri_ikkuna, OnlyOneOfAPairStaysTickedAndTheIncreaseKindTicksItsBox)
         ParametritVerolomake& ikkuna = avaa();
         EXPECT_EQ(ikkuna.c(Valinta, 8).Value(), t.maksullinen) << t.arvo;
         EXPECT_EQ(ikkuna.c(Valinta, 9).Value(), t.maksuton) << t.arvo;
-        ikkuna.Unload();
+        sulje(ikkuna);
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(Parametri_ikkuna, TheIbanIsMadeFromTheAccountNumberOnlyWhenMissing)
         EXPECT_EQ(ikkuna.c(Syöttö, 12).Text(), QString::fromUtf8(t.tilinumero));
         EXPECT_EQ(!ui.shown.isEmpty() && ui.shown[0].icon == ui::MessageIcon::Stop, t.pysäytys);
         EXPECT_FALSE(ikkuna.c(QStringLiteral("Ok")).Enabled());
-        ikkuna.Unload();
+        sulje(ikkuna);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Parametri_ikkuna, TheListsComeFromThePreviousYearUntilTheYearIsSaved)
     QApplication::sendEvent(&osakkaat, &poisto);
     EXPECT_TRUE(ikkuna.OsakkeenomistajatTaulukko.empty());
     EXPECT_TRUE(ikkuna.c(QStringLiteral("Ok")).Enabled());
-    ikkuna.Unload();
+    sulje(ikkuna);
 
     // Saved once with empty lists: the 2011 keys are missing, and the lists stay empty.
     memo({tallennettu2011()});
