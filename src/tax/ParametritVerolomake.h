@@ -93,6 +93,7 @@ private:
     void lomake73Ruutuun();
     void sääntöruudukkoRuutuun(const Sääntöruudukko& r, grid::GridArray& taulukko);
     void lomake8aRuutuun();
+    void edellisestäVuodestaSiirrä();
 
     // The save's steps.
     void okKlikattu();

@@ -96,6 +96,7 @@ void ParametritVerolomake::TiedotRuutuun()
         kentätRuutuun(600);
         lomake8aRuutuun();
     });
+    edellisestäVuodestaSiirrä();
 
     RuutuaTäytetään = 0;
     OdotaPois();

@@ -49,8 +49,13 @@ TEST_F(Parametri_ikkuna, AFirstUseChoosesTheOfficialChecksAndPutsInTheForm62Rule
     EXPECT_TRUE(ikkuna.Visible());
     // Nothing stored a form-62 rule: the defaults come in, with their message in both places.
     EXPECT_EQ(sääntö(ikkuna.Lomake62Taulukko, QStringLiteral("801")), QStringLiteral("T:1201[Debetviennit]"));
+    // Neither year saved: the warning and the default rules of all three grids, then the opening's
+    // own form-62 defaults.
     const QString viesti = QStringLiteral("Kentille laitettu perustilikartan oletusmääritykset lomake 6B:n sivulle 4 ja Lomake 62:lle");
-    EXPECT_EQ(näytetyt(), QStringList{viesti});
+    ASSERT_EQ(näytetyt().size(), 5);
+    EXPECT_TRUE(näytetyt()[0].startsWith(QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden 2011")));
+    EXPECT_EQ(näytetyt().mid(1), (QStringList{viesti, QStringLiteral("Tuloverolaskelman kentille laitettu oletusmääritykset lomake 6B:n sivuille 2 ja 3"),
+                                              QStringLiteral("Varallisuuslaskelman kentille laitettu oletusmääritykset lomake 6B:n sivulle 4"), viesti}));
     EXPECT_EQ(ikkuna.c(QStringLiteral("Huomautusteksti")).Caption(), viesti);
     // The defaults live in the window's copy only.
     QString tallennettu = Taulupaikat[ParametritNro].tietue()->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
@@ -67,13 +72,14 @@ TEST_F(Parametri_ikkuna, TheOpeningRulesFollowTheStampsOfTheYears)
         const char* lista0;
         int ok;  // -1: the carry-over of the previous year decides
         bool varoitus;
+        QString sääntö801;  // the default rules come in while neither year is saved
     } tapaukset[] = {
-        {"first use without the files", {lomake62Sääntö()}, false, "ei", 1, false},
+        {"first use without the files", {lomake62Sääntö()}, false, "ei", 1, false, QStringLiteral("T:1201[Debetviennit]")},
         {"2010 saved, 2011 not", {{QStringLiteral("Verolomakkeet2010"), QStringLiteral("ParametriVersio"), QStringLiteral(" 1")}, lomake62Sääntö()},
-         true, "ei", -1, false},
-        {"2011 saved as \" 1\"", {tallennettu2011(), lomake62Sääntö()}, true, "ei", 0, false},
+         true, "ei", -1, false, {}},
+        {"2011 saved as \" 1\"", {tallennettu2011(), lomake62Sääntö()}, true, "ei", 0, false, {}},
         {"2012 saved", {tallennettu2011(), lomake62Sääntö(), {QStringLiteral("Verolomakkeet2012"), QStringLiteral("ParametriVersio"), QStringLiteral("1")}},
-         true, "ei", 0, true},
+         true, "ei", 0, true, {}},
     };
     bool kopioitu = false;
     for (const auto& t : tapaukset) {
@@ -90,7 +96,7 @@ TEST_F(Parametri_ikkuna, TheOpeningRulesFollowTheStampsOfTheYears)
             EXPECT_EQ(ikkuna.c(QStringLiteral("Ok")).Enabled(), t.ok != 0);
         }
         EXPECT_EQ(näytetty(QStringLiteral("Käsittelet vuoden 2011 verolomakkeiden parametreja, vaikka vuoden 2012")), t.varoitus);
-        EXPECT_EQ(sääntö(ikkuna.Lomake62Taulukko, QStringLiteral("801")), QString());
+        EXPECT_EQ(sääntö(ikkuna.Lomake62Taulukko, QStringLiteral("801")), t.sääntö801);
         if (t.varoitus) {
             // An edit made after the warning may still be saved.
             ikkuna.c(Syöttö, 0).setText(QStringLiteral("Uusi"));
