@@ -11,6 +11,7 @@
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LateBound.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +25,7 @@ struct Luettelo;
 struct Sääntöruudukko;
 struct Oletussääntö;
 
-class ParametritVerolomake : public ui::Form {
+class ParametritVerolomake : public ui::Form, public ui::PopupToiminnot {
 public:
     explicit ParametritVerolomake(const Parametrivuosi& vuosi);
 
@@ -38,6 +39,12 @@ public:
     // Stores every setting into the memo in one update and closes the window. False, with the
     // stored memo unchanged and the window open with its edits and Ok enabled, when a step failed.
     bool TiedotRuudustaTauluun();
+    // The form of a calculation rule: -1 refused (after the warning), 0 accepted.
+    int16_t TarkastaSummakenttä(const QString& teksti);
+    // The check of a text box as the user leaves it (its LostFocus).
+    void KenttäPoistuttu(int indeksi);
+    // Runs the right-click default-rule command chosen (PopupKomento) after its question.
+    void PopupToimintoSuorita() override;
 
     // The default calculation rules into the form-62, income-tax and wealth grids.
     void LaitaLomake62KenttiinOletuslaskentasäännöt();
@@ -70,6 +77,8 @@ protected:
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
+    void onLostFocus(ui::Control& control) override;
+    int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:
     void välilehtiRakenna(int välilehti, ui::Control& sivu);
@@ -101,6 +110,9 @@ private:
     void lomake73Tauluun(Verolomakeparametrit& kopio) const;
     static void säännötTauluun(Verolomakeparametrit& kopio, const Sääntöruudukko& r, const grid::GridArray& taulukko);
 
+    // A finished grid cell; a rule column lies in [ensimmäinen, viimeinen].
+    void soluPäivitetty(grid::DataGrid& ruudukko, int sarake, int ensimmäinen, int viimeinen);
+
     void valintaKlikattu(int indeksi);
     bool oletussäännötLaita(const Sääntöruudukko& r, grid::GridArray& taulukko, std::span<const Oletussääntö> säännöt,
                             const std::function<void(const QString&, int)>& kohta);
@@ -108,6 +120,8 @@ private:
 
     const Parametrivuosi& vuosi_;
     int16_t latausvaihe_ = 0;
+    bool poistumisTarkistuksessa_ = false;
+    bool sääntöTarkistuksessa_ = false;
 };
 
 // The 2011 window, found by its form name.

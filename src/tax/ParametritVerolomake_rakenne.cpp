@@ -252,7 +252,11 @@ grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, 
         if (sarake >= 0 && sarake < int(luettelo.sarakkeet.size()) && luettelo.sarakkeet[size_t(sarake)].oikealle)
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
     });
-    QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this](int) { KentänArvoMuutettu(); });
+    // The shareholders' payment columns hold rules; the flats' columns none.
+    const int sääntöAlku = osakkaat ? 4 : 1;
+    const int sääntöLoppu = osakkaat ? 9 : 0;
+    QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
+                     [this, g, sääntöAlku, sääntöLoppu](int sarake) { soluPäivitetty(*g, sarake, sääntöAlku, sääntöLoppu); });
     QObject::connect(g, &grid::DataGrid::afterDelete, window(), [this](int) { KentänArvoMuutettu(); });
     return *g;
 }
@@ -282,7 +286,8 @@ grid::DataGrid& ParametritVerolomake::sääntöruudukkoRakenna(const Sääntöru
         if (sarake != SääntöSarake || otsikkorivi)
             tyyli.backColor = tausta;
     });
-    QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this](int) { KentänArvoMuutettu(); });
+    QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
+                     [this, g](int sarake) { soluPäivitetty(*g, sarake, SääntöSarake, SääntöSarake); });
     return *g;
 }
 
@@ -307,7 +312,7 @@ void ParametritVerolomake::lomake8aRakenna(ui::Control& sivu, int ylä)
             g->setColumnCaption(s, QString::fromUtf16(sarakkeet[size_t(s)].otsikko));
             g->setColumnWidthTwips(s, sarakkeet[size_t(s)].yksiköitä * Sarakeyksikkö);
         }
-        QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this](int) { KentänArvoMuutettu(); });
+        QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this, g](int sarake) { soluPäivitetty(*g, sarake, 1, 4); });
     }
 }
 
