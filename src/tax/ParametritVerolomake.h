@@ -78,6 +78,8 @@ protected:
     void onChange(ui::Control& control) override;
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onLostFocus(ui::Control& control) override;
+    void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
+    void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:
@@ -112,6 +114,7 @@ private:
 
     // A finished grid cell; a rule column lies in [ensimmäinen, viimeinen].
     void soluPäivitetty(grid::DataGrid& ruudukko, int sarake, int ensimmäinen, int viimeinen);
+    void otsikkoriviOhita(grid::DataGrid& g, const grid::GridArray& taulukko, int edellinen);
 
     void valintaKlikattu(int indeksi);
     bool oletussäännötLaita(const Sääntöruudukko& r, grid::GridArray& taulukko, std::span<const Oletussääntö> säännöt,
@@ -122,6 +125,7 @@ private:
     int16_t latausvaihe_ = 0;
     bool poistumisTarkistuksessa_ = false;
     bool sääntöTarkistuksessa_ = false;
+    bool enterKäsitelty_ = false;  // the form-62 grid's Enter moved the row: drop its key-press
 };
 
 // The 2011 window, found by its form name.

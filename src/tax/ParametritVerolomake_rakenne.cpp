@@ -288,6 +288,9 @@ grid::DataGrid& ParametritVerolomake::sääntöruudukkoRakenna(const Sääntöru
     });
     QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
                      [this, g](int sarake) { soluPäivitetty(*g, sarake, SääntöSarake, SääntöSarake); });
+    if (!varallisuus)
+        QObject::connect(g, &grid::DataGrid::rowColChange, window(),
+                         [this, g, &taulukko](int edellinen, int) { otsikkoriviOhita(*g, taulukko, edellinen); });
     return *g;
 }
 

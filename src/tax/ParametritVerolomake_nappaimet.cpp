@@ -1,0 +1,98 @@
+// The keyboard of the tax-form parameter window: the typing limits of the boxes and grid columns,
+// Enter in the form-62 grid moving down a row, and the rule grids stepping over heading rows.
+
+#include "tax/ParametritVerolomake.h"
+
+#include "tax/parametrit_rajat.h"
+#include "tax/saantoruudukot.h"
+
+#include "core/valitysmuuttujat.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/UiServices.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int16_t Enter = 13;
+
+void RajaAseta(const Syöttöraja& raja)
+{
+    if (raja.pituus == 0 && raja.tyyppi == 0)
+        return;
+    KenttäPituus = raja.pituus;
+    KenttäTyyppi = raja.tyyppi;
+    KenttäSallitutMerkit = raja.sallitut;
+    KenttäIsotKirjaimet = raja.isotKirjaimet ? 1 : 0;
+}
+
+bool Otsikkorivi(const grid::GridArray& taulukko, int rivi)
+{
+    return rivi >= 0 && rivi < int(taulukko.size()) && taulukko[size_t(rivi)].size() > size_t(SääntöKoodisarake)
+           && taulukko[size_t(rivi)][SääntöKoodisarake].isEmpty();
+}
+
+}  // namespace
+
+void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift)
+{
+    if (control.Name() != QStringLiteral("Lomake62Grid")) {
+        Form::onKeyDown(control, keyCode, shift);
+        return;
+    }
+    // Enter moves down a row instead of breaking the line; the key-press after it is dropped.
+    if (keyCode != Enter) {
+        enterKäsitelty_ = false;
+        return;
+    }
+    grid::DataGrid& g = ruudukko(QStringLiteral("Lomake62Grid"));
+    if (g.row() >= 0 && g.row() < int(Lomake62Taulukko.size()) - 1)
+        g.setBookmark(g.row() + 1);
+    keyCode = 0;
+    enterKäsitelty_ = true;
+}
+
+void ParametritVerolomake::onKeyPress(ui::Control& control, int16_t& keyAscii)
+{
+    const QString nimi = control.Name();
+    if (nimi == QStringLiteral("Lomake62Grid")) {
+        if (keyAscii == Enter || enterKäsitelty_) {
+            enterKäsitelty_ = false;
+            keyAscii = 0;
+            return;
+        }
+        const int rivi = ruudukko(nimi).row();
+        if (Otsikkorivi(Lomake62Taulukko, rivi)) {
+            ui::uiServices().beep();
+            keyAscii = 0;
+            return;
+        }
+        KenttäPituus = 100;
+    } else if (nimi == QStringLiteral("Syöttökenttä")) {
+        RajaAseta(TekstikentänRaja(control.Index()));
+    } else if (nimi != QStringLiteral("VarallisuuslaskelmaGrid") && control.widgetAs<grid::DataGrid>()) {
+        RajaAseta(RuudukonRaja(nimi, control.widgetAs<grid::DataGrid>()->col()));
+    }
+    Form::onKeyPress(control, keyAscii);
+}
+
+// A heading row reached moves the cursor on in the direction it came, turning at either end.
+void ParametritVerolomake::otsikkoriviOhita(grid::DataGrid& g, const grid::GridArray& taulukko, int edellinen)
+{
+    if (AloitusKäynnissä == -1)
+        return;
+    const int rivi = g.row();
+    if (!Otsikkorivi(taulukko, rivi))
+        return;
+    const int viimeinen = int(taulukko.size()) - 1;
+    int uusi = edellinen > rivi ? rivi - 1 : rivi + 1;
+    if (edellinen > rivi && rivi <= 1)
+        uusi = rivi + 1;
+    else if (edellinen <= rivi && rivi >= viimeinen)
+        uusi = rivi - 1;
+    if (uusi >= 0 && uusi <= viimeinen)
+        g.setBookmark(uusi);
+}
+
+}  // namespace zelvo
