@@ -147,6 +147,8 @@ bool ParametritVerolomake::TiedotRuudustaTauluun()
     parametrit = kopio;
     ParametriVersio2011 = 1;
     FormSulje(*this);
+    // The flag is shared by every window: the closed window leaves it clear for the others.
+    RuutuaTäytetään = 0;
     OdotaPois();
     return true;
 }

@@ -52,6 +52,7 @@ TEST_F(Parametri_tallennus, AnUnchangedWindowWritesEveryKeyAgainWithTheStampsAnd
 
     EXPECT_FALSE(ikkuna.isLoaded());
     EXPECT_TRUE(ui.shown.isEmpty());
+    EXPECT_EQ(RuutuaTäytetään, 0);  // other windows count their edits again
     const Verolomakeparametrit p = tallennetut();
     EXPECT_EQ(p.teksti(V2011, QStringLiteral("ParametriVersio")), QStringLiteral(" 1"));
     EXPECT_EQ(p.teksti(V2011, QStringLiteral("TalletettuVersiolla")), QStringLiteral("14d"));
