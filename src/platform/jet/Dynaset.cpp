@@ -271,6 +271,13 @@ bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(cons
     if (!database()->prepareQuery(scan, expandedText()))
         return false;
     QVariantList values;
+    const int rc = scanRows(scan, fields, values, row);
+    return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
+}
+
+int Dynaset::scanRows(SqliteStatement& scan, const QList<int>& fields, QVariantList& values,
+                      const std::function<void(const QVariantList&)>& row) const
+{
     int rc = SQLITE_ROW;
     while ((rc = scan.step()) == SQLITE_ROW) {
         values.clear();
@@ -279,7 +286,7 @@ bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(cons
                                           : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
         row(values);
     }
-    return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
+    return rc;
 }
 
 bool Dynaset::scanOnward(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
@@ -295,14 +302,7 @@ bool Dynaset::scanOnward(const QList<int>& fields, const std::function<void(cons
     }
     // While the scan steps the statement, the recordset reaches no further rows of its own.
     SqliteStatement scan = std::move(statement_);
-    int rc = SQLITE_ROW;
-    while ((rc = scan.step()) == SQLITE_ROW) {
-        values.clear();
-        for (int f : fields)
-            values << (fields_[f].byValue ? fromStorageByValue(scan.column(columnOf(f)))
-                                          : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
-        row(values);
-    }
+    const int rc = scanRows(scan, fields, values, row);
     statement_ = std::move(scan);
     scannedAhead_ = true;
     return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);

@@ -44,6 +44,9 @@ private:
     bool restartPastKeptRows();
     // A scan that goes on where the statement stands, after the rows kept: one run of the query.
     bool scanOnward(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
+    // Steps the statement to its end, handing each row's fields to `row`; the last step's code.
+    int scanRows(SqliteStatement& scan, const QList<int>& fields, QVariantList& values,
+                 const std::function<void(const QVariantList& values)>& row) const;
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);
