@@ -77,6 +77,7 @@ protected:
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
+    void onGotFocus(ui::Control& control) override;
     void onLostFocus(ui::Control& control) override;
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;

@@ -229,6 +229,8 @@ void ParametritVerolomake::lomake73Rakenna(ui::Control& sivu, int ylä)
         }
         y += Rivi;
     }
+    // The filing code of the box that has the focus.
+    addControl(ControlKind::Label, QStringLiteral("Label"), 38, &sivu).Move(120, y + Rivi / 2, Otsikkoleveys, Korkeus);
 }
 
 grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, grid::GridArray& taulukko, ui::Control& sivu)

@@ -76,6 +76,14 @@ int16_t ParametritVerolomake::TarkastaSummakenttä(const QString& teksti)
     return 0;
 }
 
+void ParametritVerolomake::onGotFocus(ui::Control& control)
+{
+    Form::onGotFocus(control);
+    // Only the form-73 boxes carry their filing code in the tag.
+    if (control.Name() == QStringLiteral("Syöttökenttä") && !control.Tag.isEmpty())
+        c(QStringLiteral("Label"), 38).setCaption(QStringLiteral("Kentän TYVI-koodinumero on ") + control.Tag);
+}
+
 void ParametritVerolomake::onLostFocus(ui::Control& control)
 {
     if (control.Name() == QStringLiteral("Syöttökenttä"))

@@ -71,5 +71,25 @@ TEST_F(Parametri_näppäimet, ABoxTakesNoMoreThanItsLength)
     sulje(ikkuna);
 }
 
+TEST_F(Parametri_näppäimet, AFormSeventyThreeBoxShowsItsFilingCodeWhenItTakesTheFocus)
+{
+    memo({tallennettu2011(), lomake62Sääntö()});
+    ParametritVerolomake& ikkuna = avaa();
+    ikkuna.c(QStringLiteral("SSTab1")).widgetAs<QTabWidget>()->setCurrentIndex(5);
+    QList<ui::Control*> koodilliset;
+    for (int i = 0; i <= 241; ++i) {
+        ui::Control* k = ikkuna.control(QStringLiteral("Syöttökenttä"), i);
+        if (k && !k->Tag.isEmpty() && k->widget()->isEnabled())
+            koodilliset << k;
+    }
+    ASSERT_GE(koodilliset.size(), 2);
+    ui::Control& tunnus = ikkuna.c(QStringLiteral("Label"), 38);
+    EXPECT_EQ(tunnus.Caption(), QString());
+    koodilliset[1]->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tunnus.Caption(), QStringLiteral("Kentän TYVI-koodinumero on ") + koodilliset[1]->Tag);
+    sulje(ikkuna);
+}
+
 }  // namespace
 }  // namespace zelvo::test
