@@ -1,8 +1,8 @@
 #include "parameters/ParamForm.h"
 
+#include "app/omatlaskelmavalinnat.h"
 #include "app/pikanappaimet.h"
 #include "app/salasana.h"
-#include "app/sovellustoiminto.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
@@ -14,7 +14,6 @@
 #include "forms/ikkunat.h"
 #include "forms/kytketytkentat.h"
 #include "forms/listat.h"
-#include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
@@ -112,13 +111,9 @@ void ParamForm::tilikarttaanSovita()
 
 void ParamForm::määritystiedostotTäytä()
 {
-    QString pyyntö;
-    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"),
-                        QStringLiteral("OmatLaskentamääritykset"));
-    if (SovellusToiminto(pyyntö) != -1)
+    const QString lista = OmatLaskelmatValinnoiksi();
+    if (lista.isEmpty())
         return;
-    const QString lista =
-        QStringLiteral("ei,") + ToimintopyyntöArvo(pyyntö, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"));
     for (int i = 0; i < 3; ++i) {
         int32_t valittu = 0;
         ComboTäytä(c(QStringLiteral("ValintalistaCombo"), i), lista, valittu);

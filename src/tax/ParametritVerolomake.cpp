@@ -2,7 +2,7 @@
 
 #include "tax/parametrit_kentat.h"
 
-#include "app/sovellustoiminto.h"
+#include "app/omatlaskelmavalinnat.h"
 #include "core/ikkunapaikat.h"
 #include "core/viestit.h"
 #include "forms/ikkunat.h"
@@ -10,7 +10,6 @@
 #include "forms/kytketytkentat.h"
 #include "forms/listat.h"
 #include "forms/ruuduntaytto.h"
-#include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/DataGrid.h"
 
 namespace zelvo {
@@ -51,12 +50,9 @@ void ParametritVerolomake::onLoad()
 // The checking-list boxes offer "ei" and the own statement definitions of the program folder.
 void ParametritVerolomake::tarkastuslistatTäytä()
 {
-    QString pyyntö;
-    ToimintopyyntöAseta(pyyntö, QStringLiteral("Toiminto"), QStringLiteral("Perustoiminto"), QStringLiteral("OmatLaskentamääritykset"));
-    if (SovellusToiminto(pyyntö) != -1)
+    const QString lista = OmatLaskelmatValinnoiksi();
+    if (lista.isEmpty())
         return;
-    const QString lista =
-        QStringLiteral("ei,") + ToimintopyyntöArvo(pyyntö, QStringLiteral("Sovelluksesta"), QStringLiteral("TulostuksenPaluuarvo"));
     for (int i = 0; i < 4; ++i) {
         int32_t valittu = 0;
         ComboTäytä(c(QStringLiteral("ValintalistaCombo"), i), lista, valittu);
