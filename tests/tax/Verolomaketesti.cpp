@@ -1,4 +1,5 @@
 #include "Verolomaketesti.h"
+#include "Sivutekstit.h"
 
 #include "tax/tyviaineisto.h"
 
@@ -18,7 +19,6 @@ namespace zelvo::test {
 
 namespace {
 
-constexpr double Twips = 56.7;
 constexpr double SivunOtsikonAlaraja = 15;  // mm
 
 }  // namespace
@@ -80,18 +80,11 @@ void Verolomaketesti::aja(const std::function<void(Verolomakeajo&)>& lomake, boo
     dokumentti = TulostusPinta().document();
     tekstit.clear();
 
-    for (size_t s = 0; s < dokumentti->pages().size(); ++s) {
-        for (const print::PageItem& item : dokumentti->pages()[s].items) {
-            const auto* t = std::get_if<print::TextItem>(&item);
-            // The job's page heading sits above every form field.
-            if (!t || t->text.isEmpty() || t->topLeft.y() < SivunOtsikonAlaraja * Twips)
-                continue;
-            TulostusPinta().font = dokumentti->font(t->font);
-            const double vasen = t->topLeft.x() / Twips;
-            tekstit.append({t->text, int(s) + 1, std::lround(vasen),
-                            std::lround(vasen + TulostusPinta().measureText(t->text).width() / Twips),
-                            std::lround(t->topLeft.y() / Twips)});
-        }
+    for (const test::Sivuteksti& t : SivujenTekstit(*dokumentti)) {
+        // The job's page heading sits above every form field.
+        if (t.teksti.isEmpty() || t.ylä < SivunOtsikonAlaraja)
+            continue;
+        tekstit.append({t.teksti, t.sivu, std::lround(t.vasen), std::lround(t.oikea), std::lround(t.ylä)});
     }
 }
 
@@ -140,8 +133,8 @@ int Verolomaketesti::kuvanSivu(double x, double y, double leveys, double korkeus
         for (const print::PageItem& item : dokumentti->pages()[s].items)
             if (const auto* k = std::get_if<print::PictureItem>(&item)) {
                 const QRectF r = k->rect;
-                if (lähellä(r.x() / Twips, x) && lähellä(r.y() / Twips, y) && lähellä(r.width() / Twips, leveys)
-                    && lähellä(r.height() / Twips, korkeus))
+                if (lähellä(r.x() / TwipsMillissä, x) && lähellä(r.y() / TwipsMillissä, y) && lähellä(r.width() / TwipsMillissä, leveys)
+                    && lähellä(r.height() / TwipsMillissä, korkeus))
                     return int(s) + 1;
             }
     return 0;

@@ -3,6 +3,7 @@
 // transfer page and its checks, the reprint and a return written to PDF.
 
 #include "Alvlaskelmatesti.h"
+#include "Sivutekstit.h"
 
 #include "tax/kausiveroilmoitus.h"
 #include "tax/tyviaineisto.h"
@@ -24,17 +25,6 @@
 
 namespace zelvo::test {
 namespace {
-
-constexpr double Twips = 56.7;
-
-// A text of the page model in whole millimetres of the page: its left edge, right edge and top.
-struct Sivuteksti {
-    QString teksti;
-    int sivu = 0;
-    double vasen = 0;
-    double oikea = 0;
-    double ylä = 0;
-};
 
 class Kausiveroilmoitustesti : public Alvlaskelmatesti {
 protected:
@@ -115,19 +105,8 @@ protected:
     Kausiveroilmoitusajo aja(const QString& pyyntö)
     {
         tulos = KausiveroilmoitusLaske(pyyntö);
-        tekstit.clear();
         dokumentti = TulostusPinta().document();
-        for (size_t s = 0; s < dokumentti->pages().size(); ++s) {
-            for (const print::PageItem& item : dokumentti->pages()[s].items) {
-                const auto* t = std::get_if<print::TextItem>(&item);
-                if (!t)
-                    continue;
-                TulostusPinta().font = dokumentti->font(t->font);
-                const double vasen = (t->topLeft.x() - TulostusVaakasiirto) / Twips;
-                tekstit.append({t->text, int(s) + 1, vasen, vasen + TulostusPinta().measureText(t->text).width() / Twips,
-                                (t->topLeft.y() - TulostusPystysiirto) / Twips});
-            }
-        }
+        tekstit = SivujenTekstit(*dokumentti, TulostusVaakasiirto, TulostusPystysiirto);
         return tulos;
     }
     // The texts printed at the top y (whole millimetres) on the page, left to right.
@@ -321,8 +300,8 @@ TEST_F(Kausiveroilmoitustesti, TheBankTransferPagePaysTheTotalOverItsBackgroundF
     bool kehys = false;
     for (const print::PageItem& item : dokumentti->pages().at(1).items)
         if (const auto* viiva = std::get_if<print::LineItem>(&item))
-            kehys = kehys || (std::lround((viiva->from.x() - TulostusVaakasiirto) / Twips) == 5
-                              && std::lround((viiva->from.y() - TulostusPystysiirto) / Twips) == 0);
+            kehys = kehys || (std::lround((viiva->from.x() - TulostusVaakasiirto) / TwipsMillissä) == 5
+                              && std::lround((viiva->from.y() - TulostusPystysiirto) / TwipsMillissä) == 0);
     EXPECT_TRUE(kehys);
     // Its texts half a millimetre in from their places.
     bool otsikko = false;
