@@ -18,6 +18,11 @@
 
 namespace zelvo::test {
 
+// The section of the shared tax-form settings and the window's control arrays.
+inline const QString V = QStringLiteral("Verolomakkeet");
+inline const QString Syöttö = QStringLiteral("Syöttökenttä");
+inline const QString Valinta = QStringLiteral("ValintaCheck");
+
 struct Memoavain {
     QString osio;
     QString avain;

@@ -9,9 +9,6 @@
 namespace zelvo::test {
 namespace {
 
-const QString V = QStringLiteral("Verolomakkeet");
-const QString Syöttö = QStringLiteral("Syöttökenttä");
-const QString Valinta = QStringLiteral("ValintaCheck");
 const QString Varoitus = QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden 2011 verolomakkeille");
 const QString Kopioitu = QStringLiteral("Verolomakkeiden tiedoiksi kopioitu pohjiksi ed. vuoden vastaavat tiedot");
 

@@ -14,10 +14,7 @@
 namespace zelvo::test {
 namespace {
 
-const QString V = QStringLiteral("Verolomakkeet");
 const QString V2011 = QStringLiteral("Verolomakkeet2011");
-const QString Syöttö = QStringLiteral("Syöttökenttä");
-const QString Valinta = QStringLiteral("ValintaCheck");
 
 class Parametri_tallennus : public ParametriIkkunatesti {
 protected:

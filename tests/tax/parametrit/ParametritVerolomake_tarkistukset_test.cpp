@@ -16,8 +16,6 @@
 namespace zelvo::test {
 namespace {
 
-const QString Syöttö = QStringLiteral("Syöttökenttä");
-const QString Valinta = QStringLiteral("ValintaCheck");
 
 TEST(Sääntömuoto, PrefixesAndTheFirstBracketedWord)
 {

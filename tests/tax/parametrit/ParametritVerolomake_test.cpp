@@ -17,9 +17,6 @@
 namespace zelvo::test {
 namespace {
 
-const QString V = QStringLiteral("Verolomakkeet");
-const QString Syöttö = QStringLiteral("Syöttökenttä");
-const QString Valinta = QStringLiteral("ValintaCheck");
 const QString Lista = QStringLiteral("ValintalistaCombo");
 
 class Parametri_ikkuna : public ParametriIkkunatesti {
