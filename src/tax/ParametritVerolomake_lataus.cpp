@@ -89,10 +89,10 @@ void ParametritVerolomake::TiedotRuutuun()
     });
     vaihe(500, [this] { kentätRuutuun(500); });
     vaihe(600, [this] {
-        sääntöruudukkoRuutuun(Lomake62Sääntöruudukko(), Lomake62Taulukko);
+        sääntöruudukkoRuutuun(Sääntöruudukot(vuosi_.vuosi).lomake62, Lomake62Taulukko);
         c(QStringLiteral("Label"), 82).setCaption(SääntöohjeTeksti());
-        sääntöruudukkoRuutuun(TuloverolaskelmaSääntöruudukko(), TuloverolaskelmaTaulukko);
-        sääntöruudukkoRuutuun(VarallisuuslaskelmaSääntöruudukko(), VarallisuuslaskelmaTaulukko);
+        sääntöruudukkoRuutuun(Sääntöruudukot(vuosi_.vuosi).tuloverolaskelma, TuloverolaskelmaTaulukko);
+        sääntöruudukkoRuutuun(Sääntöruudukot(vuosi_.vuosi).varallisuuslaskelma, VarallisuuslaskelmaTaulukko);
         kentätRuutuun(600);
         lomake8aRuutuun();
     });

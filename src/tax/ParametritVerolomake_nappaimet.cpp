@@ -37,7 +37,8 @@ bool Otsikkorivi(const grid::GridArray& taulukko, int rivi)
 
 void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift)
 {
-    if (control.Name() != QStringLiteral("Lomake62Grid")) {
+    const Sääntöruudukko* r = SääntöruudukkoNimellä(Sääntöruudukot(vuosi_.vuosi), control.Name());
+    if (!r || !r->enterSeuraavalleRiville) {
         Form::onKeyDown(control, keyCode, shift);
         return;
     }
@@ -46,8 +47,8 @@ void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int
         enterKäsitelty_ = false;
         return;
     }
-    grid::DataGrid& g = ruudukko(QStringLiteral("Lomake62Grid"));
-    if (g.row() >= 0 && g.row() < int(Lomake62Taulukko.size()) - 1)
+    grid::DataGrid& g = ruudukko(control.Name());
+    if (g.row() >= 0 && g.row() < int(r->rivit.size()) - 1)
         g.setBookmark(g.row() + 1);
     keyCode = 0;
     enterKäsitelty_ = true;
@@ -56,22 +57,24 @@ void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int
 void ParametritVerolomake::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
     const QString nimi = control.Name();
-    if (nimi == QStringLiteral("Lomake62Grid")) {
-        if (keyAscii == Enter || enterKäsitelty_) {
-            enterKäsitelty_ = false;
-            keyAscii = 0;
-            return;
+    if (const Sääntöruudukko* r = SääntöruudukkoNimellä(Sääntöruudukot(vuosi_.vuosi), nimi)) {
+        if (r->enterSeuraavalleRiville) {
+            if (keyAscii == Enter || enterKäsitelty_) {
+                enterKäsitelty_ = false;
+                keyAscii = 0;
+                return;
+            }
+            if (r->otsikkorivi(ruudukko(nimi).row())) {
+                ui::uiServices().beep();
+                keyAscii = 0;
+                return;
+            }
         }
-        const int rivi = ruudukko(nimi).row();
-        if (Otsikkorivi(Lomake62Taulukko, rivi)) {
-            ui::uiServices().beep();
-            keyAscii = 0;
-            return;
-        }
-        KenttäPituus = 100;
+        if (r->pituus > 0)
+            KenttäPituus = int16_t(r->pituus);
     } else if (nimi == QStringLiteral("Syöttökenttä")) {
         RajaAseta(TekstikentänRaja(control.Index()));
-    } else if (nimi != QStringLiteral("VarallisuuslaskelmaGrid") && control.widgetAs<grid::DataGrid>()) {
+    } else if (control.widgetAs<grid::DataGrid>()) {
         RajaAseta(RuudukonRaja(nimi, control.widgetAs<grid::DataGrid>()->col()));
     }
     Form::onKeyPress(control, keyAscii);

@@ -42,7 +42,7 @@ void ParametritVerolomake::LaitaLomake62KenttiinOletuslaskentasäännöt()
 {
     Odota();
     // A failing step is passed over.
-    oletussäännötLaita(Lomake62Sääntöruudukko(), Lomake62Taulukko, Lomake62Oletussäännöt(), {});
+    oletussäännötLaita(Sääntöruudukot(vuosi_.vuosi).lomake62, Lomake62Taulukko, Lomake62Oletussäännöt(), {});
     oletussäännötIlmoita(QStringLiteral("Kentille laitettu perustilikartan oletusmääritykset lomake 6B:n sivulle 4 ja Lomake 62:lle"));
 }
 
@@ -59,7 +59,7 @@ void ParametritVerolomake::LaitaTuloverolaskelmanKenttiinOletuslaskentasäännö
         koodi = k;
         rivi = r;
     };
-    if (!oletussäännötLaita(TuloverolaskelmaSääntöruudukko(), TuloverolaskelmaTaulukko, TuloverolaskelmaOletussäännöt(), kohta)) {
+    if (!oletussäännötLaita(Sääntöruudukot(vuosi_.vuosi).tuloverolaskelma, TuloverolaskelmaTaulukko, TuloverolaskelmaOletussäännöt(), kohta)) {
         VirheAseta(IndeksiAlueenUlkopuolella, QStringLiteral("Indeksi alueen ulkopuolella"));
         ErrorShow(QStringLiteral("Virhe tuloverolaskelman kenttien oletuslaskentasääntöjen määrityksessä. Virhekohta= %1\r\nVL= %2\r\nRivi= %3\r\n")
                       .arg(Vaihe)
@@ -73,7 +73,7 @@ void ParametritVerolomake::LaitaTuloverolaskelmanKenttiinOletuslaskentasäännö
 void ParametritVerolomake::LaitaVarallisuuslaskelmanKenttiinOletuslaskentasäännöt()
 {
     Odota();
-    oletussäännötLaita(VarallisuuslaskelmaSääntöruudukko(), VarallisuuslaskelmaTaulukko, VarallisuuslaskelmaOletussäännöt(), {});
+    oletussäännötLaita(Sääntöruudukot(vuosi_.vuosi).varallisuuslaskelma, VarallisuuslaskelmaTaulukko, VarallisuuslaskelmaOletussäännöt(), {});
     oletussäännötIlmoita(QStringLiteral("Varallisuuslaskelman kentille laitettu oletusmääritykset lomake 6B:n sivulle 4"));
 }
 

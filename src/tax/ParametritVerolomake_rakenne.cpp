@@ -75,17 +75,17 @@ void ParametritVerolomake::välilehtiRakenna(int välilehti, ui::Control& sivu)
     }
     case 2:
         otsikko(QStringLiteral("IV) Tuloverolaskelman määritykset:"), 150);
-        sääntöruudukkoRakenna(TuloverolaskelmaSääntöruudukko(), TuloverolaskelmaTaulukko, sivu);
+        sääntöruudukkoRakenna(Sääntöruudukot(vuosi_.vuosi).tuloverolaskelma, TuloverolaskelmaTaulukko, sivu);
         kentätRakenna(2, 1, sivu, 120, 9200, SivunLeveys - 240, 1, 600);
         break;
     case 3:
         otsikko(QStringLiteral("V) Varallisuuslaskelman määritykset:"), 150);
-        sääntöruudukkoRakenna(VarallisuuslaskelmaSääntöruudukko(), VarallisuuslaskelmaTaulukko, sivu);
+        sääntöruudukkoRakenna(Sääntöruudukot(vuosi_.vuosi).varallisuuslaskelma, VarallisuuslaskelmaTaulukko, sivu);
         kentätRakenna(3, 1, sivu, 120, 6200, SivunLeveys - 240, 1, 3500);
         break;
     case 4: {
         otsikko(QStringLiteral("Erittely varauksista ja kuluvan vuoden käyttöomaisuuden poistoista"), 150);
-        sääntöruudukkoRakenna(Lomake62Sääntöruudukko(), Lomake62Taulukko, sivu);
+        sääntöruudukkoRakenna(Sääntöruudukot(vuosi_.vuosi).lomake62, Lomake62Taulukko, sivu);
         // The rule help; its text comes with the grid's load.
         ui::Control& ohje = addControl(ControlKind::Label, QStringLiteral("Label"), 82, &sivu);
         ohje.Move(120, 8400, SivunLeveys - 240, 1200);
@@ -266,10 +266,9 @@ grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, 
 grid::DataGrid& ParametritVerolomake::sääntöruudukkoRakenna(const Sääntöruudukko& r, grid::GridArray& taulukko, ui::Control& sivu)
 {
     auto* g = new grid::DataGrid;
-    const bool lomake62 = &r == &Lomake62Sääntöruudukko();
-    const bool varallisuus = &r == &VarallisuuslaskelmaSääntöruudukko();
+    const Vuodensääntöruudukot& ruudukot = Sääntöruudukot(vuosi_.vuosi);
     addWidgetControl(g, QString::fromUtf16(r.ruudukko), ui::NoIndex, &sivu)
-        .Move(120, 500, SivunLeveys - 240, lomake62 ? 7800 : varallisuus ? 5600 : 8600);
+        .Move(120, 500, SivunLeveys - 240, &r == &ruudukot.lomake62 ? 7800 : &r == &ruudukot.varallisuuslaskelma ? 5600 : 8600);
     g->bindArray(taulukko, SääntöSarakkeita);
     g->setAllowUpdate(true);
     const std::span<const Ruudukkosarake> sarakkeet = SääntöruudukonSarakkeet();
@@ -281,16 +280,15 @@ grid::DataGrid& ParametritVerolomake::sääntöruudukkoRakenna(const Sääntöru
     g->setColumnLocked(SääntöOtsikkosarake, true);
     g->setColumnLocked(SääntöKoodisarake, true);
     const QColor tausta = ui::toQColor(BackColor());
-    g->setCellStyle([&taulukko, tausta](int rivi, int sarake, grid::CellStyle& tyyli) {
-        const bool otsikkorivi = rivi >= 0 && rivi < int(taulukko.size()) && taulukko[size_t(rivi)].size() > size_t(SääntöKoodisarake)
-                                 && taulukko[size_t(rivi)][SääntöKoodisarake].isEmpty();
+    g->setCellStyle([&r, tausta](int rivi, int sarake, grid::CellStyle& tyyli) {
+        const bool otsikkorivi = r.otsikkorivi(rivi);
         tyyli.bold = otsikkorivi;
         if (sarake != SääntöSarake || otsikkorivi)
             tyyli.backColor = tausta;
     });
     QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
                      [this, g](int sarake) { soluPäivitetty(*g, sarake, SääntöSarake, SääntöSarake); });
-    if (!varallisuus)
+    if (r.otsikotOhitetaan)
         QObject::connect(g, &grid::DataGrid::rowColChange, window(),
                          [this, g, &taulukko](int edellinen, int) { otsikkoriviOhita(*g, taulukko, edellinen); });
     return *g;

@@ -125,9 +125,9 @@ bool ParametritVerolomake::TiedotRuudustaTauluun()
     vaihe(500, [&] {
         kentätTauluun(kopio, 500);
         kentätTauluun(kopio, 600);
-        säännötTauluun(kopio, Lomake62Sääntöruudukko(), Lomake62Taulukko);
-        säännötTauluun(kopio, TuloverolaskelmaSääntöruudukko(), TuloverolaskelmaTaulukko);
-        säännötTauluun(kopio, VarallisuuslaskelmaSääntöruudukko(), VarallisuuslaskelmaTaulukko);
+        säännötTauluun(kopio, Sääntöruudukot(vuosi_.vuosi).lomake62, Lomake62Taulukko);
+        säännötTauluun(kopio, Sääntöruudukot(vuosi_.vuosi).tuloverolaskelma, TuloverolaskelmaTaulukko);
+        säännötTauluun(kopio, Sääntöruudukot(vuosi_.vuosi).varallisuuslaskelma, VarallisuuslaskelmaTaulukko);
         kopio.leimaa(Ohjelmaversio);
         const std::span<const Lomake8aTaulu> taulut = Lomake8aTaulut();
         for (size_t i = 0; i < taulut.size(); ++i)

@@ -58,7 +58,7 @@ Syöttöraja RuudukonRaja(const QString& ruudukko, int sarake)
         default: return sarake >= 4 && sarake <= 9 ? Syöttöraja{20, 0, {}, false} : Syöttöraja{};
         }
     }
-    if (ruudukko == QStringLiteral("Lomake8aGrid") || ruudukko == QStringLiteral("TuloverolaskelmaGrid"))
+    if (ruudukko == QStringLiteral("Lomake8aGrid"))
         return {50, 0, {}, false};
     return {};
 }

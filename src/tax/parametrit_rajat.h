@@ -16,7 +16,7 @@ struct Syöttöraja {
 
 // The limit of a text box by its index.
 Syöttöraja TekstikentänRaja(int indeksi);
-// The limit of a grid's column by the grid's name (Lomake62Grid is handled by the window).
+// The limit of a list grid's column by the grid's name (the rule grids carry their own).
 Syöttöraja RuudukonRaja(const QString& ruudukko, int sarake);
 
 }  // namespace zelvo

@@ -2,7 +2,9 @@
 
 #include "tax/verolomakeparametrit.h"
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace zelvo {
 
@@ -99,7 +101,19 @@ constexpr Sääntörivi Lomake62Rivit[] = {
     {u"863", u"  10 Poistoeron vähennys"},
     {u"864", u"  11 Poistoero yhteensä"},
     {u"846", u"Kehitysalueiden veronhuojennuspoistoja on tehty yhteensä [kredit]"},
+    // The increased depreciation of productive investments, on the 2010 form only.
+    {u"", u"B Tuotannollisten inverstointien korotetut poistot 2009 ja 2010"},
+    {u"890", u"  890 Kone- ja kalustoinvestoinnit 2009"},
+    {u"891", u"  891 Kone- ja kalustoinvestoinnit 2010"},
+    {u"892", u"  892 Poisto kone- ja kalustoinvestoinneista 2009"},
+    {u"893", u"  893 Poisto kone- ja kalustoinvestoinneista 2010"},
+    {u"894", u"  894 Rakennus- ja rakennelmainvestoinnit 2009"},
+    {u"895", u"  895 Rakennus- ja rakennelmainvestoinnit 2010"},
+    {u"896", u"  896 Poisto rakennus- ja rakennelmainvestoinneista 2009"},
+    {u"897", u"  897 Poisto rakennus- ja rakennelmainvestoinneista 2010"},
 };
+// The form-62 rows up to the closing field 846, without the 2010 block.
+constexpr size_t Lomake62PerusRivejä = 90;
 constexpr Sääntörivi TuloverolaskelmaRivit[] = {
     {u"", u"A Elinkeinotoiminnan tuotot"},
     {u"330", u"* Liikevaihto"},
@@ -247,6 +261,20 @@ constexpr Sääntörivi VarallisuuslaskelmaRivit[] = {
     {u"681", u"* Muut kirjanpidon ja verotuksen tulosten erot"},
 };
 
+// The 2009 wealth rows: the assets and liabilities up to 459, the equity, then the blank row and
+// the two liability totals; the result fields 677 to 681 are not on the 2009 form.
+std::span<const Sääntörivi> Varallisuuslaskelma2009Rivit()
+{
+    static const std::vector<Sääntörivi> rivit = [] {
+        const Sääntörivi* alku = std::begin(VarallisuuslaskelmaRivit);
+        std::vector<Sääntörivi> r(alku, alku + 47);    // "A Varat" to 459
+        r.insert(r.end(), alku + 50, alku + 56);       // "* C Oma pääoma" to 474
+        r.insert(r.end(), alku + 47, alku + 50);       // the blank row, 461 and 462
+        return r;
+    }();
+    return rivit;
+}
+
 constexpr Ruudukkosarake SääntöSarakkeet[] = {{u"Kentän nimitys", 30}, {u"", 20}, {u"Määritys", 40}};
 
 
@@ -268,25 +296,59 @@ QString alkuKatkaise(QString& teksti, const QString& erotin)
     return alku;
 }
 
+// Form 62 takes rules of up to 100 characters and moves down on Enter; the income-tax grid takes
+// 50; the wealth grid has no limit and lets the cursor rest on its headings.
+Sääntöruudukko Lomake62(std::span<const Sääntörivi> rivit)
+{
+    return {u"Lomake62Grid", Verolomake62Osio, u"Verolomakekoodi", rivit, 100, true, true};
+}
+Sääntöruudukko Varallisuuslaskelma(std::span<const Sääntörivi> rivit)
+{
+    return {u"VarallisuuslaskelmaGrid", VarallisuuslaskelmaOsio, u"Verolomakkeen kentän nro", rivit, 0, false, false};
+}
+
 }  // namespace
 
 const Sääntöruudukko& Lomake62Sääntöruudukko()
 {
-    static const Sääntöruudukko r{u"Lomake62Grid", Verolomake62Osio, u"Verolomakekoodi", Lomake62Rivit};
+    static const Sääntöruudukko r = Lomake62(std::span(Lomake62Rivit).first(Lomake62PerusRivejä));
     return r;
 }
 
 const Sääntöruudukko& TuloverolaskelmaSääntöruudukko()
 {
-    static const Sääntöruudukko r{u"TuloverolaskelmaGrid", TuloverolaskelmaOsio, u"Verolomakkeen kentän nro", TuloverolaskelmaRivit};
+    static const Sääntöruudukko r{u"TuloverolaskelmaGrid", TuloverolaskelmaOsio, u"Verolomakkeen kentän nro", TuloverolaskelmaRivit, 50,
+                                  true, false};
     return r;
 }
 
 const Sääntöruudukko& VarallisuuslaskelmaSääntöruudukko()
 {
-    static const Sääntöruudukko r{u"VarallisuuslaskelmaGrid", VarallisuuslaskelmaOsio, u"Verolomakkeen kentän nro",
-                                  VarallisuuslaskelmaRivit};
+    static const Sääntöruudukko r = Varallisuuslaskelma(VarallisuuslaskelmaRivit);
     return r;
+}
+
+const Vuodensääntöruudukot& Sääntöruudukot(int vuosi)
+{
+    static const Sääntöruudukko lomake62_2010 = Lomake62(Lomake62Rivit);
+    static const Sääntöruudukko varallisuus2009 = Varallisuuslaskelma(Varallisuuslaskelma2009Rivit());
+    static const Vuodensääntöruudukot v2009{Lomake62Sääntöruudukko(), TuloverolaskelmaSääntöruudukko(), varallisuus2009};
+    static const Vuodensääntöruudukot v2010{lomake62_2010, TuloverolaskelmaSääntöruudukko(), VarallisuuslaskelmaSääntöruudukko()};
+    static const Vuodensääntöruudukot v2011{Lomake62Sääntöruudukko(), TuloverolaskelmaSääntöruudukko(), VarallisuuslaskelmaSääntöruudukko()};
+    switch (vuosi) {
+    case 2009: return v2009;
+    case 2010: return v2010;
+    default: return v2011;
+    }
+}
+
+const Sääntöruudukko* SääntöruudukkoNimellä(const Vuodensääntöruudukot& ruudukot, const QString& nimi)
+{
+    for (const Sääntöruudukko* r : {&ruudukot.lomake62, &ruudukot.tuloverolaskelma, &ruudukot.varallisuuslaskelma}) {
+        if (nimi == QString::fromUtf16(r->ruudukko))
+            return r;
+    }
+    return nullptr;
 }
 
 std::span<const Ruudukkosarake> SääntöruudukonSarakkeet() { return SääntöSarakkeet; }

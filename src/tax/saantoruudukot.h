@@ -18,17 +18,41 @@ struct Sääntörivi {
     const char16_t* otsikko;
 };
 
-// A rule grid: the grid control, the memo section of its rules and the title of its code column.
+// A rule grid: the grid control, the memo section of its rules, the title of its code column, its
+// rows, and how it takes the keyboard.
 struct Sääntöruudukko {
     const char16_t* ruudukko;
     QString osio;
     const char16_t* koodisarake;
     std::span<const Sääntörivi> rivit;
+    // The longest rule that can be typed into a cell; 0 for no limit.
+    int pituus = 0;
+    // The cursor passes over heading rows in the direction it moves.
+    bool otsikotOhitetaan = false;
+    // Enter moves the cursor to the next row, and a heading row refuses typing with a beep.
+    bool enterSeuraavalleRiville = false;
+
+    // A row without a field code: a heading or a blank row.
+    bool otsikkorivi(int rivi) const { return rivi >= 0 && rivi < int(rivit.size()) && rivit[size_t(rivi)].koodi[0] == u'\0'; }
 };
 
+// The 2011 window's grids.
 const Sääntöruudukko& Lomake62Sääntöruudukko();
 const Sääntöruudukko& TuloverolaskelmaSääntöruudukko();
 const Sääntöruudukko& VarallisuuslaskelmaSääntöruudukko();
+
+// The three rule grids of a tax year's window. The 2010 form-62 grid ends with the increased
+// depreciation of 2009 and 2010 (codes 890 to 897); the 2009 wealth grid has no result fields
+// 677 to 681 and puts the two liability totals after the equity.
+struct Vuodensääntöruudukot {
+    const Sääntöruudukko& lomake62;
+    const Sääntöruudukko& tuloverolaskelma;
+    const Sääntöruudukko& varallisuuslaskelma;
+};
+// The grids of 2009, 2010 or 2011; any other year gets those of 2011.
+const Vuodensääntöruudukot& Sääntöruudukot(int vuosi);
+// The year's rule grid of that control name; none for another control.
+const Sääntöruudukko* SääntöruudukkoNimellä(const Vuodensääntöruudukot& ruudukot, const QString& nimi);
 
 // Columns of a rule grid's array.
 inline constexpr int SääntöOtsikkosarake = 0;
