@@ -30,6 +30,7 @@ ParametritVerolomake::ParametritVerolomake(const Parametrivuosi& vuosi)
 }
 
 ParametritVerolomake2011::ParametritVerolomake2011() : ParametritVerolomake(Parametrivuosi2011()) {}
+ParametritVerolomake2010::ParametritVerolomake2010() : ParametritVerolomake(Parametrivuosi2010()) {}
 
 ui::Control& ParametritVerolomake::c(const QString& nimi, int indeksi) const { return *control(nimi, indeksi); }
 
@@ -74,15 +75,15 @@ void ParametritVerolomake::Aloitus()
 
     // The memo read again: the next year's stamp, and whether any form-62 rule was ever stored.
     const Verolomakeparametrit tallennetut = Verolomakeparametrit::Lue(vuosi_.vuosi);
-    ParametriVersio2012 = int16_t(qRound(tallennetut.luku(vuosi_.osio(1), ParametriVersioAvain)));
+    SeuraavanVuodenVersio = int16_t(qRound(tallennetut.luku(vuosi_.osio(1), ParametriVersioAvain)));
     const QString& memo = tallennetut.memo();
-    if (ParametriVersio2012 > 0)
+    if (SeuraavanVuodenVersio > 0)
         ViestiHuutomerkki(vuosi_.seuraavaVuosiKäsiteltyViesti());
     if (!memo.contains(QStringLiteral("Verolomake62"), Qt::CaseSensitive)) {
         LaitaLomake62KenttiinOletuslaskentasäännöt();
         c(QStringLiteral("Ok")).setEnabled(true);
     }
-    if (ParametriVersio2012 != 0)
+    if (SeuraavanVuodenVersio != 0)
         c(QStringLiteral("Ok")).setEnabled(false);
 }
 

@@ -56,9 +56,9 @@ public:
     grid::DataGrid& ruudukko(const QString& nimi, int indeksi = ui::NoIndex) const;
 
     // Values kept while the window is open.
-    int16_t ParametriVersio2010 = 0;  // the year before
-    int16_t ParametriVersio2011 = 0;  // the window's year: 1 or more once saved
-    int16_t ParametriVersio2012 = 0;  // the year after
+    int16_t EdellisenVuodenVersio = 0;  // the year before
+    int16_t TämänVuodenVersio = 0;  // the window's year: 1 or more once saved
+    int16_t SeuraavanVuodenVersio = 0;  // the year after
     int16_t AloitusKäynnissä = 0;
     grid::GridArray OsakkeenomistajatTaulukko;
     int16_t OsakkeenomistajienLukumäärä = 0;
@@ -101,7 +101,7 @@ private:
     void kenttäRuutuun(const Parametrikenttä& kenttä);
     void valintaRuutuun(int indeksi, const QString& arvo);
     void ibanTäydennä();
-    void luetteloRuutuun(const Luettelo& luettelo, grid::GridArray& taulukko, int16_t& lukumäärä);
+    void luetteloRuutuun(const Luettelo& luettelo, int lähtövuosi, grid::GridArray& taulukko, int16_t& lukumäärä);
     void lomake73Ruutuun();
     void sääntöruudukkoRuutuun(const Sääntöruudukko& r, grid::GridArray& taulukko);
     void lomake8aRuutuun();
@@ -136,5 +136,13 @@ public:
 };
 
 inline const QString ParametritVerolomake2011Nimi = QStringLiteral("ParametritVerolomake2011");
+
+// The 2010 window, found by its form name.
+class ParametritVerolomake2010 : public ParametritVerolomake {
+public:
+    ParametritVerolomake2010();
+};
+
+inline const QString ParametritVerolomake2010Nimi = QStringLiteral("ParametritVerolomake2010");
 
 }  // namespace zelvo

@@ -66,9 +66,9 @@ void ParametritVerolomake::TiedotRuutuun()
 
     vaihe(100, [this] {
         parametrit = Verolomakeparametrit::Lue(vuosi_.vuosi);
-        ParametriVersio2010 = Lukuarvo(arvo(vuosi_.osio(-1), ParametriVersioAvain));
-        ParametriVersio2011 = Lukuarvo(arvo(vuosi_.osio(), ParametriVersioAvain));
-        if (ParametriVersio2011 < 1 && ParametriVersio2010 == 0) {
+        EdellisenVuodenVersio = Lukuarvo(arvo(vuosi_.osio(-1), ParametriVersioAvain));
+        TämänVuodenVersio = Lukuarvo(arvo(vuosi_.osio(), ParametriVersioAvain));
+        if (TämänVuodenVersio < 1 && EdellisenVuodenVersio == 0) {
             const QString oletukset[] = {QStringLiteral("Virallinen tuloslaskelma.mää"), QStringLiteral("Virallinen vastaavaa.mää"),
                                          QStringLiteral("Virallinen vastattavaa.mää")};
             for (int i = 0; i < 3; ++i)
@@ -83,8 +83,8 @@ void ParametritVerolomake::TiedotRuutuun()
     });
     vaihe(400, [this] {
         kentätRuutuun(400);
-        luetteloRuutuun(Osakasluettelo(), OsakkeenomistajatTaulukko, OsakkeenomistajienLukumäärä);
-        luetteloRuutuun(Huoneistoluettelo(), HuoneistotTaulukko, HuoneistojenLukumäärä);
+        luetteloRuutuun(Osakasluettelo(), vuosi_.osakasluettelonLähtövuosi, OsakkeenomistajatTaulukko, OsakkeenomistajienLukumäärä);
+        luetteloRuutuun(Huoneistoluettelo(), vuosi_.huoneistoluettelonLähtövuosi, HuoneistotTaulukko, HuoneistojenLukumäärä);
         lomake73Ruutuun();
     });
     vaihe(500, [this] { kentätRuutuun(500); });
@@ -165,10 +165,10 @@ void ParametritVerolomake::ibanTäydennä()
     iban.setText(TilinumeroIbaniksi(arvo(VerolomakkeetOsio, QStringLiteral("Tilinumero"))));
 }
 
-// Until the year is saved once, the lists come from the year before.
-void ParametritVerolomake::luetteloRuutuun(const Luettelo& luettelo, grid::GridArray& taulukko, int16_t& lukumäärä)
+// Until the year is saved once, the lists come from the year they start from.
+void ParametritVerolomake::luetteloRuutuun(const Luettelo& luettelo, int lähtövuosi, grid::GridArray& taulukko, int16_t& lukumäärä)
 {
-    const QString avain = luettelo.avain(vuosi_.vuosi - (ParametriVersio2011 >= 1 ? 0 : 1));
+    const QString avain = luettelo.avain(TämänVuodenVersio >= 1 ? vuosi_.vuosi : lähtövuosi);
     taulukko = LuetteloTaulukoksi(arvo(VerolomakkeetOsio, avain), int(luettelo.sarakkeet.size()));
     lukumäärä = int16_t(taulukko.size());
     ruudukko(QString::fromUtf16(luettelo.ruudukko)).ReBind();
@@ -176,7 +176,7 @@ void ParametritVerolomake::luetteloRuutuun(const Luettelo& luettelo, grid::GridA
 
 void ParametritVerolomake::lomake73Ruutuun()
 {
-    for (int16_t indeksi : Lomake73Latausjärjestys()) {
+    for (int16_t indeksi : vuosi_.lomake73Järjestys) {
         const bool valinta = indeksi < 200;
         ui::Control& ruutu = c(valinta ? QStringLiteral("ValintaCheck") : QStringLiteral("Syöttökenttä"), indeksi);
         const QString arvoTeksti = arvo(Verolomake73Osio, ruutu.Tag);

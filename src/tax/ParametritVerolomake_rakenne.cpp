@@ -212,7 +212,7 @@ void ParametritVerolomake::lomake73Rakenna(ui::Control& sivu, int ylä)
     }
     int y = ylä + Rivi * 2;
     int rivi = 0;
-    for (const Lomake73Rivi& r : Lomake73Rivit()) {
+    for (const Lomake73Rivi& r : vuosi_.lomake73Rivit) {
         ui::Control& l = addControl(ControlKind::Label, QStringLiteral("Lomake73Rivi"), rivi++, &sivu);
         l.setCaption(QString::fromUtf16(r.otsikko));
         l.Move(120, y, Otsikkoleveys - 60, Korkeus);

@@ -20,7 +20,7 @@ constexpr int16_t VuodenValinnat[] = {31, 8, 9, 0, 6, 7};
 
 void ParametritVerolomake::edellisestäVuodestaSiirrä()
 {
-    if (ParametriVersio2011 >= 1)
+    if (TämänVuodenVersio >= 1)
         return;
     const QString vuosi = QString::number(vuosi_.vuosi);
     const QString edellinen = QString::number(vuosi_.vuosi - 1);
@@ -29,7 +29,7 @@ void ParametritVerolomake::edellisestäVuodestaSiirrä()
                                          "tilinpäätös loppuun ja tulosta vuoden %2 verolomakkeet, sillä osa näistä määrityksistä "
                                          "on yhteisiä ed. vuoden määrityksille.")
                               .arg(vuosi, edellinen));
-        if (ParametriVersio2010 == 0)
+        if (EdellisenVuodenVersio == 0)
             return;
         for (int16_t indeksi : VuodenTekstit)
             c(QStringLiteral("Syöttökenttä"), indeksi).setText(QString());
@@ -38,7 +38,7 @@ void ParametritVerolomake::edellisestäVuodestaSiirrä()
         VIESTI(QStringLiteral("Verolomakkeiden tiedoiksi kopioitu pohjiksi ed. vuoden vastaavat tiedot"));
         c(QStringLiteral("Ok")).setEnabled(true);
     });
-    if (ParametriVersio2010 != 0)
+    if (EdellisenVuodenVersio != 0)
         return;
     vaihe(120, [this] { LaitaLomake62KenttiinOletuslaskentasäännöt(); });
     vaihe(130, [this] { LaitaTuloverolaskelmanKenttiinOletuslaskentasäännöt(); });

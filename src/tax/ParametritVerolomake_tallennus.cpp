@@ -73,7 +73,7 @@ void ParametritVerolomake::kentätTauluun(Verolomakeparametrit& kopio, int16_t v
 
 void ParametritVerolomake::lomake73Tauluun(Verolomakeparametrit& kopio) const
 {
-    for (int16_t indeksi : Lomake73Latausjärjestys()) {
+    for (int16_t indeksi : vuosi_.lomake73Järjestys) {
         if (indeksi < 200) {
             const ui::Control& ruutu = c(QStringLiteral("ValintaCheck"), indeksi);
             kopio.asetaRuutu(Verolomake73Osio, ruutu.Tag, ruutu.Value());
@@ -117,9 +117,9 @@ bool ParametritVerolomake::TiedotRuudustaTauluun()
     vaihe(400, [&] {
         kentätTauluun(kopio, 400);
         OsakkeenomistajienLukumäärä = int16_t(OsakkeenomistajatTaulukko.size());
-        kopio.asetaOsakasluettelo(Rivit(OsakkeenomistajatTaulukko));
+        kopio.asetaOsakasluettelo(LuettelonRivit(OsakkeenomistajatTaulukko, vuosi_.osakasriviNimettävä));
         HuoneistojenLukumäärä = int16_t(HuoneistotTaulukko.size());
-        kopio.asetaHuoneistoluettelo(Rivit(HuoneistotTaulukko));
+        kopio.asetaHuoneistoluettelo(LuettelonRivit(HuoneistotTaulukko, false));
         lomake73Tauluun(kopio);
     });
     vaihe(500, [&] {
@@ -145,7 +145,7 @@ bool ParametritVerolomake::TiedotRuudustaTauluun()
         return false;
     }
     parametrit = kopio;
-    ParametriVersio2011 = 1;
+    TämänVuodenVersio = 1;
     FormSulje(*this);
     // The flag is shared by every window: the closed window leaves it clear for the others.
     RuutuaTäytetään = 0;

@@ -1,5 +1,7 @@
 #include "tax/parametrit_kentat.h"
 
+#include <vector>
+
 namespace zelvo {
 
 namespace {
@@ -11,7 +13,8 @@ using S = Sijoitus;
 constexpr const char16_t* Välilehdet[] = {u"Yleiset", u"6B (sivu 1)", u"6B (sivu 2 ja 3)", u"6B (sivu 4)", u"62", u"73", u"8A"};
 
 // The boxes' numbers stay those the stored layout and the checks know them by.
-constexpr Parametrikenttä Kentät2011[] = {
+// The boxes of the general tab and of form 6B pages 1 to 3, the same in every year.
+constexpr Parametrikenttä YhteisetKentät[] = {
     {0, 0, 200, L::Teksti, 0, u"Verohallinnan yksikön nimi:", O::Verolomakkeet, u"VerohallinnonYksikönNimi"},
     {0, 0, 200, L::Teksti, 20, u"Osasto:", O::Verolomakkeet, u"VerohallinnonYksikönOsasto"},
     {0, 0, 200, L::Teksti, 1, u"Katuosoite:", O::Verolomakkeet, u"VerohallinnonYksikönKatuosoite"},
@@ -69,6 +72,10 @@ constexpr Parametrikenttä Kentät2011[] = {
     {1, 1, 500, L::Valinta, 0, u"586: Yhtiö on lunastanut/hankkinut/luovuttanut omia osakkeitaan", O::Verolomakkeet, u"YhtiöOnLunastanutHankkinutLuovuttanutOmiaOsakkeitaan"},
     {1, 1, 300, L::Teksti, 16, u"571: Yhtiön hallussa olevat omat osakkeet:", O::Verolomakkeet, u"YhtiönHallussaOlevatOmatOsakkeet"},
     {2, 1, 600, L::Teksti, 22, u"* 504: Erät, joita ei oteta huomioon tappiota vahvistettaessa:", O::Verolomake6B, u"ErätJoitaEiOtetaHuomioonTappiotaVahvistettaessa"},
+};
+
+// Form 6B page 4: the audit answers, the change of owners and the attachments of the year.
+constexpr Parametrikenttä Sivu4Kentät2011[] = {
     {3, 1, 600, L::Teksti, 4, u"177: Tilintarkastus suoritettu (1=kyllä, 2=ei, suoritetaan myöhemmin, 3=ei):", O::Vuosi, u"TilintarkastusSuoritettu"},
     {3, 1, 600, L::Valinta, 5, u"178: Sisältääkö tilintarkastuskertomus tilintarkastuslain 15 §:ssä tarkoitettuja kielteisiä lausuntoja, huomautuksia tai lisätietoja.", O::Vuosi, u"TilintarkastuskertomusEiSisälläKielteisiäLausuntoja"},
     {3, 1, 600, L::Valinta, 10, u"179: Onko yhteisön osakkeista tai osuuksista vaihtanut yli puolet omistajaa", O::Verolomakkeet, u"OsakepääomanMuutos_OnkoYliPuoletVaihtanutOmistajaa"},
@@ -79,8 +86,34 @@ constexpr Parametrikenttä Kentät2011[] = {
     {3, 1, 600, L::Valinta, 33, u"107: Konsernitilinpäätös", O::Vuosi, u"Liitteet107"},
     {3, 1, 600, L::Valinta, 34, u"108: Yhtiökokouksen pöytäkirjannote", O::Vuosi, u"Liitteet108"},
     {3, 1, 600, L::Valinta, 16, u"180 Muita liitteitä", O::Vuosi, u"VapaamuotoisiaLiitteitä"},
+};
+
+constexpr Parametrikenttä Sivu4Kentät2010[] = {
+    {3, 1, 600, L::Teksti, 4, u"177: Tilintarkastus suoritettu (1=kyllä, 2=ei, suoritetaan myöhemmin, 3=ei):", O::Vuosi, u"TilintarkastusSuoritettu"},
+    {3, 1, 600, L::Valinta, 5, u"178: Sisältääkö tilintarkastuskertomus tilintarkastuslain 15 §:ssä tarkoitettuja kielteisiä lausuntoja, huomautuksia tai lisätietoja.", O::Vuosi, u"TilintarkastuskertomusEiSisälläKielteisiäLausuntoja"},
+    {3, 1, 600, L::Valinta, 10, u"179: Onko yhteisön osakkeista tai osuuksista vaihtanut yli puolet omistajaa", O::Verolomakkeet, u"OsakepääomanMuutos_OnkoYliPuoletVaihtanutOmistajaa"},
+    {3, 1, 600, L::Teksti, 62, u"531: Verovuosi jolloin vaihto on tapahtunut:", O::Verolomakkeet, u"OsakepääomanMuutos_VuosiJolloinVaihtoTapahtunut"},
+    {3, 1, 600, L::Valinta, 16, u"180 Muita liitteitä", O::Vuosi, u"VapaamuotoisiaLiitteitä"},
+    {3, 1, 600, L::Valinta, 18, u"101: Verohallinnon lomakkeita", O::Vuosi, u"Liitteet101", S::Rivi, u"Liitteet:"},
+    {3, 1, 600, L::Valinta, 19, u"102: Tuloslaskelma ja tase", O::Vuosi, u"Liitteet102"},
+    {3, 1, 600, L::Valinta, 20, u"103: Tilintarkastuskertomus", O::Vuosi, u"Liitteet103"},
+    {3, 1, 600, L::Valinta, 21, u"104: Toimintakertomus", O::Vuosi, u"Liitteet104"},
+    {3, 1, 600, L::Valinta, 22, u"105: Yhtiökokouksen pöytäkirja", O::Vuosi, u"Liitteet105"},
+};
+
+// The listed-company box above the form-73 table.
+constexpr Parametrikenttä Lomake73Kentät[] = {
     {5, 0, 400, L::Valinta, 1, u"Verovelvollinen on julkisesti noteerattu yhtiö", O::Verolomakkeet, u"VerovelvollinenOnJulkisestiNoteerattuYhtiö"},
 };
+
+// A year's boxes: the shared ones, its page 4 and the form-73 box, in the order of the tabs.
+std::vector<Parametrikenttä> Yhdistä(std::span<const Parametrikenttä> sivu4)
+{
+    std::vector<Parametrikenttä> kentät(std::begin(YhteisetKentät), std::end(YhteisetKentät));
+    kentät.insert(kentät.end(), sivu4.begin(), sivu4.end());
+    kentät.insert(kentät.end(), std::begin(Lomake73Kentät), std::end(Lomake73Kentät));
+    return kentät;
+}
 
 constexpr Lomake73Rivi Lomake73Taulu[] = {
     {u"1 VEROVAPAAT", {}},
@@ -112,10 +145,24 @@ constexpr int16_t Lomake73Järjestys[] = {201, 202, 203, 204, 205, 206, 40,  41,
 
 }  // namespace
 
-std::span<const Parametrikenttä> Parametrikentät2011() { return Kentät2011; }
+std::span<const Parametrikenttä> Parametrikentät2011()
+{
+    static const std::vector<Parametrikenttä> kentät = Yhdistä(Sivu4Kentät2011);
+    return kentät;
+}
+
+std::span<const Parametrikenttä> Parametrikentät2010()
+{
+    static const std::vector<Parametrikenttä> kentät = Yhdistä(Sivu4Kentät2010);
+    return kentät;
+}
 std::span<const char16_t* const> Parametrivälilehdet() { return Välilehdet; }
-std::span<const Lomake73Rivi> Lomake73Rivit() { return Lomake73Taulu; }
+std::span<const Lomake73Rivi> Lomake73Rivit2011() { return Lomake73Taulu; }
+// 2010 has no row of the REIT companies, the table's last.
+std::span<const Lomake73Rivi> Lomake73Rivit2010() { return std::span(Lomake73Taulu).first(std::size(Lomake73Taulu) - 1); }
 std::span<const char16_t* const> Lomake73Sarakeotsikot() { return Lomake73Otsikot; }
-std::span<const int16_t> Lomake73Latausjärjestys() { return Lomake73Järjestys; }
+std::span<const int16_t> Lomake73Latausjärjestys2011() { return Lomake73Järjestys; }
+// Without the REIT row's three boxes, the last of the order.
+std::span<const int16_t> Lomake73Latausjärjestys2010() { return std::span(Lomake73Järjestys).first(std::size(Lomake73Järjestys) - 3); }
 
 }  // namespace zelvo

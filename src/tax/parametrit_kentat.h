@@ -39,8 +39,9 @@ struct Parametrikenttä {
     const char16_t* kysymys = nullptr;
 };
 
-// The boxes of the 2011 window in their order on the tabs.
+// The boxes of a year's window in their order on the tabs.
 std::span<const Parametrikenttä> Parametrikentät2011();
+std::span<const Parametrikenttä> Parametrikentät2010();
 
 // The tabs in their order.
 std::span<const char16_t* const> Parametrivälilehdet();
@@ -56,9 +57,11 @@ struct Lomake73Rivi {
     Lomake73Ruutu ruudut[5];
 };
 inline constexpr int Lomake73Välilehti = 5;
-std::span<const Lomake73Rivi> Lomake73Rivit();
+std::span<const Lomake73Rivi> Lomake73Rivit2011();
+std::span<const Lomake73Rivi> Lomake73Rivit2010();
 std::span<const char16_t* const> Lomake73Sarakeotsikot();
 // The form-73 boxes in the order the load fills them.
-std::span<const int16_t> Lomake73Latausjärjestys();
+std::span<const int16_t> Lomake73Latausjärjestys2011();
+std::span<const int16_t> Lomake73Latausjärjestys2010();
 
 }  // namespace zelvo

@@ -2,6 +2,8 @@
 
 #include "tax/verolomakeparametrit.h"
 
+#include <QRegularExpression>
+
 namespace zelvo {
 
 namespace {
@@ -34,7 +36,7 @@ const Luettelo& Huoneistoluettelo()
 
 grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita)
 {
-    const QList<QStringList> rivit = LuetteloRiveiksi(arvo);
+    const QList<QStringList> rivit = LuetteloRiveiksi(arvo.isEmpty() || arvo.endsWith(u'\r') ? arvo : arvo + u'\r');
     grid::GridArray taulukko;
     taulukko.reserve(size_t(rivit.size()));
     for (const QStringList& solut : rivit) {
@@ -44,6 +46,24 @@ grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita)
         taulukko.push_back(std::move(rivinSolut));
     }
     return taulukko;
+}
+
+QList<QStringList> LuettelonRivit(const grid::GridArray& taulukko, bool nimettävä)
+{
+    static const QRegularExpression Erottimet(QStringLiteral("[\t\r\n]"));
+    constexpr int Tunnistesoluja = 3;
+    QList<QStringList> rivit;
+    for (const std::vector<QString>& rivi : taulukko) {
+        QStringList solut;
+        bool nimetty = false;
+        for (const QString& solu : rivi) {
+            solut << QString(solu).remove(Erottimet);
+            nimetty = nimetty || (solut.size() <= Tunnistesoluja && !solut.last().trimmed().isEmpty());
+        }
+        if (!nimettävä || nimetty)
+            rivit << solut;
+    }
+    return rivit;
 }
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #pragma once
 // The form check of a calculation rule typed into the tax-form parameter window: the prefix it
-// must start with, and the first bracketed word, which must be one the tax forms sum by.
+// must start with, read as the tax-form run reads it, and the first bracketed word, which must be
+// one the tax forms sum by.
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace zelvo {
 
 enum class Sääntömuoto {
     Kelpaa,
-    VääräAlku,        // none of S:, T:, VL:, RA: or RA1: to RA4: (RA1 to RA4 also without the colon)
+    VääräAlku,        // none of S, T, VL, RA: or RA1 to RA4, each with or without its colon
     TuntematonSana,   // accepted, but the bracketed word is none the forms know
 };
 

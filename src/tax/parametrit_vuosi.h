@@ -1,18 +1,33 @@
 #pragma once
 // What makes the tax-form parameter window one tax year's: its form name and caption, the
-// sections of its year and of the years before and after it, the year in the list keys, and the
-// boxes it shows.
+// sections of its year and of the years before and after it, the year in the list keys and the
+// years whose lists it starts from, the boxes it shows, its form-73 table, and the few rules in
+// which the years differ.
 
 #include "tax/parametrit_kentat.h"
 #include "tax/verolomakeparametrit.h"
 
 #include <QString>
+#include <span>
 
 namespace zelvo {
 
 struct Parametrivuosi {
     int vuosi;
+    // The boxes in their order on the tabs, and the form-73 table with the order of its load.
     std::span<const Parametrikenttä> kentät;
+    std::span<const Lomake73Rivi> lomake73Rivit;
+    std::span<const int16_t> lomake73Järjestys;
+    // Until the year is saved once, the shareholder and flat lists are read under these years.
+    int osakasluettelonLähtövuosi;
+    int huoneistoluettelonLähtövuosi;
+    // The opening's warning when the next year was saved: %1 the year, %2 the next year.
+    const char16_t* seuraavaVuosiKäsiteltyPohja;
+    // A rule refused by its form is emptied from its box as the box is left (else it stays).
+    bool hylättySääntöTyhjennetään;
+    // A shareholder row is stored only when it names the shareholder (name, identity code or
+    // share count); else any row that holds something.
+    bool osakasriviNimettävä;
 
     QString lomake() const { return QStringLiteral("ParametritVerolomake") + QString::number(vuosi); }
     QString otsikko() const { return QStringLiteral("Verolomakkeiden parametrit ") + QString::number(vuosi); }
@@ -26,5 +41,6 @@ struct Parametrivuosi {
 };
 
 const Parametrivuosi& Parametrivuosi2011();
+const Parametrivuosi& Parametrivuosi2010();
 
 }  // namespace zelvo

@@ -27,6 +27,10 @@ void VerotAsenna()
     ui::forms().registerForm(ParametritVerolomake2011Nimi, [] { return std::make_unique<ParametritVerolomake2011>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ParametritVerolomake2011.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<ParametritVerolomake2011>().Aloitus(); });
+    // The tax-form parameter window of 2010.
+    ui::forms().registerForm(ParametritVerolomake2010Nimi, [] { return std::make_unique<ParametritVerolomake2010>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("ParametritVerolomake2010.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<ParametritVerolomake2010>().Aloitus(); });
 }
 
 }  // namespace zelvo

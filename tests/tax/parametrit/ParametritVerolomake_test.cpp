@@ -131,7 +131,7 @@ TEST_F(Parametri_ikkuna, EachBoxShowsItsKeysValue)
         else if (k.laji == Parametrilaji::Valinta && k.indeksi != 7)
             avaimet << Memoavain{osio(k.osio), QString::fromUtf16(k.avain), k.indeksi % 2 ? QStringLiteral(" 1") : QStringLiteral("2")};
     }
-    for (const Lomake73Rivi& r : Lomake73Rivit()) {
+    for (const Lomake73Rivi& r : Lomake73Rivit2011()) {
         for (const Lomake73Ruutu& ruutu : r.ruudut) {
             if (ruutu.indeksi != 0)
                 avaimet << Memoavain{QStringLiteral("Verolomake73"), QString::fromUtf16(ruutu.koodi),
@@ -148,7 +148,7 @@ TEST_F(Parametri_ikkuna, EachBoxShowsItsKeysValue)
             EXPECT_EQ(ikkuna.c(Valinta, k.indeksi).Value(), k.indeksi % 2 ? 1 : 2);
         }
     }
-    for (const Lomake73Rivi& r : Lomake73Rivit()) {
+    for (const Lomake73Rivi& r : Lomake73Rivit2011()) {
         for (const Lomake73Ruutu& ruutu : r.ruudut) {
             if (ruutu.indeksi == 0)
                 continue;

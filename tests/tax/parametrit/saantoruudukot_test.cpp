@@ -134,7 +134,7 @@ TEST(Parametriluettelot, AStoredListIsReadRowByCrAndCellByTab)
         std::vector<std::vector<QString>> rivit;
     } tapaukset[] = {
         {"missing", QString(), 10, {}},
-        {"last row without its CR", QStringLiteral("A\t\r\nB\t"), 4, {{"A", "", "", ""}}},
+        {"last row without its CR kept", QStringLiteral("A\t\rB\t"), 4, {{"A", "", "", ""}, {"B", "", "", ""}}},
         {"two cells", QStringLiteral("A\tB\t\r"), 10, {{"A", "B", "", "", "", "", "", "", "", ""}}},
         {"extra cells dropped, blanks kept", QStringLiteral(" x \t2\t3\t4\t5\t\r"), 4, {{" x ", "2", "3", "4"}}},
         {"text after the last tab is no cell", QStringLiteral("A\tB\r"), 4, {{"A", "", "", ""}}},
