@@ -31,6 +31,7 @@ ParametritVerolomake::ParametritVerolomake(const Parametrivuosi& vuosi)
 
 ParametritVerolomake2011::ParametritVerolomake2011() : ParametritVerolomake(Parametrivuosi2011()) {}
 ParametritVerolomake2010::ParametritVerolomake2010() : ParametritVerolomake(Parametrivuosi2010()) {}
+ParametritVerolomake2009::ParametritVerolomake2009() : ParametritVerolomake(Parametrivuosi2009()) {}
 
 ui::Control& ParametritVerolomake::c(const QString& nimi, int indeksi) const { return *control(nimi, indeksi); }
 

@@ -145,4 +145,12 @@ public:
 
 inline const QString ParametritVerolomake2010Nimi = QStringLiteral("ParametritVerolomake2010");
 
+// The 2009 window, found by its form name; no menu entry opens it.
+class ParametritVerolomake2009 : public ParametritVerolomake {
+public:
+    ParametritVerolomake2009();
+};
+
+inline const QString ParametritVerolomake2009Nimi = QStringLiteral("ParametritVerolomake2009");
+
 }  // namespace zelvo

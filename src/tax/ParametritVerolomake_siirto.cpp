@@ -36,7 +36,8 @@ void ParametritVerolomake::edellisestäVuodestaSiirrä()
         for (int16_t indeksi : VuodenValinnat)
             c(QStringLiteral("ValintaCheck"), indeksi).setValue(0);
         VIESTI(QStringLiteral("Verolomakkeiden tiedoiksi kopioitu pohjiksi ed. vuoden vastaavat tiedot"));
-        c(QStringLiteral("Ok")).setEnabled(true);
+        if (vuosi_.siirtoMuuttaa)
+            c(QStringLiteral("Ok")).setEnabled(true);
     });
     if (EdellisenVuodenVersio != 0)
         return;

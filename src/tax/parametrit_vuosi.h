@@ -28,6 +28,8 @@ struct Parametrivuosi {
     // A shareholder row is stored only when it names the shareholder (name, identity code or
     // share count); else any row that holds something.
     bool osakasriviNimettävä;
+    // The previous year's values taken over at a first use count as a change that enables Ok.
+    bool siirtoMuuttaa = true;
 
     QString lomake() const { return QStringLiteral("ParametritVerolomake") + QString::number(vuosi); }
     QString otsikko() const { return QStringLiteral("Verolomakkeiden parametrit ") + QString::number(vuosi); }
@@ -42,5 +44,6 @@ struct Parametrivuosi {
 
 const Parametrivuosi& Parametrivuosi2011();
 const Parametrivuosi& Parametrivuosi2010();
+const Parametrivuosi& Parametrivuosi2009();
 
 }  // namespace zelvo

@@ -31,6 +31,10 @@ void VerotAsenna()
     ui::forms().registerForm(ParametritVerolomake2010Nimi, [] { return std::make_unique<ParametritVerolomake2010>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("ParametritVerolomake2010.Aloitus"),
                             [](const QStringList&) { ui::forms().instance<ParametritVerolomake2010>().Aloitus(); });
+    // The tax-form parameter window of 2009, opened by its name only.
+    ui::forms().registerForm(ParametritVerolomake2009Nimi, [] { return std::make_unique<ParametritVerolomake2009>(); });
+    IkkunanAvaajaRekisteröi(QStringLiteral("ParametritVerolomake2009.Aloitus"),
+                            [](const QStringList&) { ui::forms().instance<ParametritVerolomake2009>().Aloitus(); });
 }
 
 }  // namespace zelvo
