@@ -81,7 +81,10 @@ void ParametritVerolomake::Aloitus()
     if (SeuraavanVuodenVersio > 0)
         ViestiHuutomerkki(vuosi_.seuraavaVuosiKäsiteltyViesti());
     if (!memo.contains(QStringLiteral("Verolomake62"), Qt::CaseSensitive)) {
-        LaitaLomake62KenttiinOletuslaskentasäännöt();
+        // On a first use of both years the load has put every default in already.
+        const bool latausLaittoiOletukset = TämänVuodenVersio < 1 && EdellisenVuodenVersio == 0;
+        if (!latausLaittoiOletukset)
+            LaitaLomake62KenttiinOletuslaskentasäännöt();
         c(QStringLiteral("Ok")).setEnabled(true);
     }
     if (SeuraavanVuodenVersio != 0)

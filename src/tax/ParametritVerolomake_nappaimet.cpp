@@ -70,8 +70,10 @@ void ParametritVerolomake::onKeyPress(ui::Control& control, int16_t& keyAscii)
                 return;
             }
         }
-        if (r->pituus > 0)
-            KenttäPituus = int16_t(r->pituus);
+        // A grid without a limit passes its keys to no filter.
+        if (r->pituus == 0)
+            return;
+        KenttäPituus = int16_t(r->pituus);
     } else if (nimi == QStringLiteral("Syöttökenttä")) {
         RajaAseta(TekstikentänRaja(control.Index()));
     } else if (control.widgetAs<grid::DataGrid>()) {

@@ -25,7 +25,7 @@ struct Sääntöruudukko {
     QString osio;
     const char16_t* koodisarake;
     std::span<const Sääntörivi> rivit;
-    // The longest rule that can be typed into a cell; 0 for no limit.
+    // The longest rule that can be typed into a cell; 0 for no limit, the keys then passing no filter.
     int pituus = 0;
     // The cursor passes over heading rows in the direction it moves.
     bool otsikotOhitetaan = false;

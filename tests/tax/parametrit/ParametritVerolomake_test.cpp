@@ -46,14 +46,14 @@ TEST_F(Parametri_ikkuna, AFirstUseChoosesTheOfficialChecksAndPutsInTheForm62Rule
     EXPECT_TRUE(ikkuna.Visible());
     // Nothing stored a form-62 rule: the defaults come in, with their message in both places.
     EXPECT_EQ(sääntö(ikkuna.Lomake62Taulukko, QStringLiteral("801")), QStringLiteral("T:1201[Debetviennit]"));
-    // Neither year saved: the warning and the default rules of all three grids, then the opening's
-    // own form-62 defaults.
+    // Neither year saved: the warning and the default rules of all three grids, put in once.
     const QString viesti = QStringLiteral("Kentille laitettu perustilikartan oletusmääritykset lomake 6B:n sivulle 4 ja Lomake 62:lle");
-    ASSERT_EQ(näytetyt().size(), 5);
+    const QString varallisuus = QStringLiteral("Varallisuuslaskelman kentille laitettu oletusmääritykset lomake 6B:n sivulle 4");
+    ASSERT_EQ(näytetyt().size(), 4);
     EXPECT_TRUE(näytetyt()[0].startsWith(QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden 2011")));
     EXPECT_EQ(näytetyt().mid(1), (QStringList{viesti, QStringLiteral("Tuloverolaskelman kentille laitettu oletusmääritykset lomake 6B:n sivuille 2 ja 3"),
-                                              QStringLiteral("Varallisuuslaskelman kentille laitettu oletusmääritykset lomake 6B:n sivulle 4"), viesti}));
-    EXPECT_EQ(ikkuna.c(QStringLiteral("Huomautusteksti")).Caption(), viesti);
+                                              varallisuus}));
+    EXPECT_EQ(ikkuna.c(QStringLiteral("Huomautusteksti")).Caption(), varallisuus);
     // The defaults live in the window's copy only.
     QString tallennettu = Taulupaikat[ParametritNro].tietue()->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
     EXPECT_FALSE(tallennettu.contains(QStringLiteral("Tarkastuslista")));
