@@ -8,6 +8,7 @@
 #include "tax/parametrit_tarkistukset.h"
 
 #include "platform/ui/Control.h"
+#include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
 
 #include <QApplication>
@@ -297,6 +298,9 @@ TEST_F(Parametri2010_valikko, TheOldYearsMenuItemOpensThe2010WindowAndThenBrings
     ASSERT_TRUE(ikkuna);
     EXPECT_TRUE(ikkuna->Visible());
     EXPECT_EQ(ikkuna->vuosi().vuosi, 2010);
+    ikkuna->window()->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(LaskinKohde.get(), &ikkuna->c(QStringLiteral("Ok")));  // Ctrl+Enter presses Ok
     EXPECT_EQ(ikkuna->c(Syöttö, 0).Text(), QStringLiteral("Verotoimisto"));
     EXPECT_EQ(ui.shown.size(), 0);
 
