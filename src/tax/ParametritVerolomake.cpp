@@ -11,6 +11,7 @@
 #include "forms/listat.h"
 #include "forms/ruuduntaytto.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/KehysTila.h"
 
 namespace zelvo {
 
@@ -59,6 +60,13 @@ void ParametritVerolomake::tarkastuslistatTäytä()
         int32_t valittu = 0;
         ComboTäytä(c(QStringLiteral("ValintalistaCombo"), i), lista, valittu);
     }
+}
+
+// Ctrl+Enter presses Ok while the window is active.
+void ParametritVerolomake::onActivate()
+{
+    LaskinKohde = control(QStringLiteral("Ok"));
+    Form::onActivate();
 }
 
 void ParametritVerolomake::Aloitus()

@@ -74,6 +74,7 @@ public:
 protected:
     void build() override;
     void onLoad() override;
+    void onActivate() override;
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;

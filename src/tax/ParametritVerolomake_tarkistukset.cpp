@@ -144,7 +144,8 @@ int16_t ParametritVerolomake::onMouseDown(ui::Control& control, int16_t button, 
 {
     if (button == OikeaPainike) {
         const QString nimi = control.Name();
-        if (nimi == QStringLiteral("Syöttökenttä") || nimi == QStringLiteral("SSTab1"))
+        // The tab strip and its pages offer the command of every rule grid.
+        if (nimi == QStringLiteral("Syöttökenttä") || nimi == QStringLiteral("SSTab1") || nimi == QStringLiteral("SSTab1Sivu"))
             PopupKomentolista = u'/' + KaikkiKomento;
         else if (nimi == QStringLiteral("Lomake62Grid"))
             PopupKomentolista = u'/' + Lomake62Komento;

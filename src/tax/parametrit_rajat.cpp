@@ -23,7 +23,8 @@ constexpr Kenttäraja Pituudet[] = {
 Syöttöraja TekstikentänRaja(int indeksi)
 {
     switch (indeksi) {
-    case 35: return {60, 0, TiedostonimiMerkit, false};
+    // The filing file's name may be a path of this system.
+    case 35: return {60, 0, TiedostonimiMerkit + u'/', false};
     case 75: return {0, 3, {}, false};
     case 57: return {20, 0, Numerot, false};
     case 4: return {1, 0, QStringLiteral("123"), false};

@@ -67,6 +67,22 @@ protected:
         ikkuna.Aloitus();
         return ikkuna;
     }
+    ParametritVerolomake& avaa2010()
+    {
+        ParametritVerolomake& ikkuna = ui::forms().instance<ParametritVerolomake2010>();
+        ikkuna.Aloitus();
+        return ikkuna;
+    }
+    // The stamp of a year saved once.
+    static Memoavain tallennettu(int vuosi)
+    {
+        return {QStringLiteral("Verolomakkeet") + QString::number(vuosi), QStringLiteral("ParametriVersio"), QStringLiteral(" 1")};
+    }
+    // The memo as the company's record holds it.
+    static QString tallennettuMuistio()
+    {
+        return Taulupaikat[ParametritNro].tietue()->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
+    }
     // Closes the window, its edits discarded when the closing asks.
     void sulje(ParametritVerolomake& ikkuna)
     {
