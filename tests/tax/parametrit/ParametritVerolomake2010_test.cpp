@@ -61,7 +61,8 @@ TEST_F(Parametri2010, TheOpeningFollowsTheStampsOfTheYearsAround)
         const char* lista0;
         bool oletussäännöt;
     } tapaukset[] = {
-        {"no tax sections", {}, {Ensikäyttö, Lomake62Oletukset, TuloveroOletukset, VarallisuusOletukset, Lomake62Oletukset}, true,
+        // The defaults are put in once, by the load.
+        {"no tax sections", {}, {Ensikäyttö, Lomake62Oletukset, TuloveroOletukset, VarallisuusOletukset}, true,
          "Virallinen tuloslaskelma.mää", true},
         {"2009 saved", {tallennettu(2009), lomake62Sääntö(), {V, QStringLiteral("Osingonjako_Osinko"), QStringLiteral("T:1")},
                          {V, QStringLiteral("TilinpäätösOnVahvistettuYhtiökokouksessa"), QStringLiteral("1")},
