@@ -153,12 +153,12 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
 
 TEST_F(Parametri2010, TheFirstUseTakesThe2009ListsAndTheSaveWritesThemUnder2010)
 {
-    const QString osakkaat2009 = QStringLiteral("Matti\t010101-123N\t10\t\r") + QStringLiteral("Liisa\t");
+    const QString osakkaat2009 = QStringLiteral("Matti\t010101-123N\t10\t\r") + QStringLiteral("Liisa");
     const QString huoneistot2009 = QStringLiteral("010101-123N\tAs Oy\t\t\t\r");
     memo({tallennettu(2009), lomake62Sääntö(), {V, QStringLiteral("LuetteloOsakkeenomistajista2009"), osakkaat2009},
           {V, QStringLiteral("ErittelyHuoneistoista2009"), huoneistot2009}});
     ParametritVerolomake& ikkuna = avaa2010();
-    // The last row without its CR is shown too.
+    // The last row without its TAB and CR is shown too.
     ASSERT_EQ(ikkuna.OsakkeenomistajienLukumäärä, 2);
     EXPECT_EQ(ikkuna.OsakkeenomistajatTaulukko[1][0], QStringLiteral("Liisa"));
     EXPECT_EQ(ikkuna.HuoneistojenLukumäärä, 1);
