@@ -115,7 +115,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     EXPECT_EQ(ikkuna.control(Valinta, 32), nullptr);
 
     // Another window stores its own key meanwhile.
-    memo({{QStringLiteral("Muu"), QStringLiteral("Avain"), QStringLiteral("uusi")}});
+    memo({{QStringLiteral("Muu"), QStringLiteral("Avain"), QStringLiteral("uusi [#{}]")}});
+    ikkuna.c(Syöttö, 68).setText(QStringLiteral("Valtakirja [2010] #1 {a}"));
     ikkuna.c(Valinta, 9).setValue(1);
     ikkuna.c(Valinta, 6).setValue(1);
     ikkuna.c(Valinta, 43).setValue(1);
@@ -129,7 +130,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     ASSERT_TRUE(ikkuna.TiedotRuudustaTauluun());
 
     const Verolomakeparametrit p = tallennetut();
-    EXPECT_EQ(p.teksti(QStringLiteral("Muu"), QStringLiteral("Avain")), QStringLiteral("uusi"));
+    EXPECT_EQ(p.teksti(QStringLiteral("Muu"), QStringLiteral("Avain")), QStringLiteral("uusi [#{}]"));
+    EXPECT_EQ(p.teksti(V, QStringLiteral("VeroilmoituksenAllekirjoittajanValtuutustieto")), QStringLiteral("Valtakirja [2010] #1 {a}"));
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("ParametriVersio")), QStringLiteral(" 1"));
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("TalletettuVersiolla")), QStringLiteral("14d"));
     EXPECT_EQ(p.teksti(V, QStringLiteral("TilinumeroIban")), QStringLiteral("FI2112345600000785"));
