@@ -169,7 +169,7 @@ void ParametritVerolomake::ibanTäydennä()
 void ParametritVerolomake::luetteloRuutuun(const Luettelo& luettelo, int lähtövuosi, grid::GridArray& taulukko, int16_t& lukumäärä)
 {
     const QString avain = luettelo.avain(TämänVuodenVersio >= 1 ? vuosi_.vuosi : lähtövuosi);
-    taulukko = LuetteloTaulukoksi(arvo(VerolomakkeetOsio, avain), int(luettelo.sarakkeet.size()));
+    taulukko = LuetteloTaulukoksi(arvo(VerolomakkeetOsio, avain), int(luettelo.sarakkeet.size()), vuosi_.rivinLoppuSoluksi);
     lukumäärä = int16_t(taulukko.size());
     ruudukko(QString::fromUtf16(luettelo.ruudukko)).ReBind();
 }

@@ -34,12 +34,17 @@ const Luettelo& Huoneistoluettelo()
     return l;
 }
 
-grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita)
+grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita, bool loppuSoluksi)
 {
-    const QList<QStringList> rivit = LuetteloRiveiksi(arvo.isEmpty() || arvo.endsWith(u'\r') ? arvo : arvo + u'\r');
+    QStringList rivit = arvo.split(u'\r');
+    if (rivit.last().isEmpty())
+        rivit.removeLast();
     grid::GridArray taulukko;
     taulukko.reserve(size_t(rivit.size()));
-    for (const QStringList& solut : rivit) {
+    for (const QString& rivi : rivit) {
+        QStringList solut = rivi.split(u'\t');
+        if (!loppuSoluksi || solut.last().isEmpty())
+            solut.removeLast();
         std::vector<QString> rivinSolut(static_cast<size_t>(sarakkeita));
         for (int i = 0; i < sarakkeita && i < solut.size(); ++i)
             rivinSolut[size_t(i)] = solut[i];

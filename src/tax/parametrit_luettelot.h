@@ -26,8 +26,9 @@ const Luettelo& Osakasluettelo();
 const Luettelo& Huoneistoluettelo();
 
 // The rows of a stored list as the grid shows them: a row short of cells gets empty ones, cells
-// beyond the last column are dropped, and a last row without its CR is kept.
-grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita);
+// beyond the last column are dropped, and a last row without its CR is kept. Text after a row's
+// last TAB is its next cell with loppuSoluksi, else dropped.
+grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita, bool loppuSoluksi = false);
 // The grid's rows to store: TABs and line ends typed or pasted into a cell are removed, so that
 // they cannot break the list apart; with nimettävä a row whose first three cells (name, identity
 // code, share count) are blank is left out.

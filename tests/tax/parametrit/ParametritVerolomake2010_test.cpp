@@ -116,7 +116,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     EXPECT_EQ(ikkuna.control(Valinta, 32), nullptr);
 
     // Another window stores its own key meanwhile.
-    memo({{QStringLiteral("Muu"), QStringLiteral("Avain"), QStringLiteral("uusi")}});
+    memo({{QStringLiteral("Muu"), QStringLiteral("Avain"), QStringLiteral("uusi [#{}]")}});
+    ikkuna.c(Syöttö, 68).setText(QStringLiteral("Valtakirja [2010] #1 {a}"));
     ikkuna.c(Valinta, 9).setValue(1);
     ikkuna.c(Valinta, 6).setValue(1);
     ikkuna.c(Valinta, 43).setValue(1);
@@ -130,7 +131,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     ASSERT_TRUE(ikkuna.TiedotRuudustaTauluun());
 
     const Verolomakeparametrit p = tallennetut();
-    EXPECT_EQ(p.teksti(QStringLiteral("Muu"), QStringLiteral("Avain")), QStringLiteral("uusi"));
+    EXPECT_EQ(p.teksti(QStringLiteral("Muu"), QStringLiteral("Avain")), QStringLiteral("uusi [#{}]"));
+    EXPECT_EQ(p.teksti(V, QStringLiteral("VeroilmoituksenAllekirjoittajanValtuutustieto")), QStringLiteral("Valtakirja [2010] #1 {a}"));
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("ParametriVersio")), QStringLiteral(" 1"));
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("TalletettuVersiolla")), QStringLiteral("14d"));
     EXPECT_EQ(p.teksti(V, QStringLiteral("TilinumeroIban")), QStringLiteral("FI2112345600000785"));
@@ -154,12 +156,12 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
 
 TEST_F(Parametri2010, TheFirstUseTakesThe2009ListsAndTheSaveWritesThemUnder2010)
 {
-    const QString osakkaat2009 = QStringLiteral("Matti\t010101-123N\t10\t\r") + QStringLiteral("Liisa\t");
+    const QString osakkaat2009 = QStringLiteral("Matti\t010101-123N\t10\t\r") + QStringLiteral("Liisa");
     const QString huoneistot2009 = QStringLiteral("010101-123N\tAs Oy\t\t\t\r");
     memo({tallennettu(2009), lomake62Sääntö(), {V, QStringLiteral("LuetteloOsakkeenomistajista2009"), osakkaat2009},
           {V, QStringLiteral("ErittelyHuoneistoista2009"), huoneistot2009}});
     ParametritVerolomake& ikkuna = avaa2010();
-    // The last row without its CR is shown too.
+    // The last row without its TAB and CR is shown too.
     ASSERT_EQ(ikkuna.OsakkeenomistajienLukumäärä, 2);
     EXPECT_EQ(ikkuna.OsakkeenomistajatTaulukko[1][0], QStringLiteral("Liisa"));
     EXPECT_EQ(ikkuna.HuoneistojenLukumäärä, 1);

@@ -144,5 +144,12 @@ TEST(Parametriluettelot, AStoredListIsReadRowByCrAndCellByTab)
         EXPECT_EQ(LuetteloTaulukoksi(t.arvo, t.sarakkeita), grid::GridArray(t.rivit.begin(), t.rivit.end())) << t.nimi;
 }
 
+TEST(Parametriluettelot, TextAfterARowsLastTabIsItsNextCellWhenTheYearSaysSo)
+{
+    EXPECT_EQ(LuetteloTaulukoksi(QStringLiteral("A\tB\r") + QStringLiteral("C"), 4, true),
+              (grid::GridArray{{"A", "B", "", ""}, {"C", "", "", ""}}));
+    EXPECT_EQ(LuetteloTaulukoksi(QStringLiteral("1\t2\t3\t4\t5\r"), 4, true), (grid::GridArray{{"1", "2", "3", "4"}}));
+}
+
 }  // namespace
 }  // namespace zelvo
