@@ -41,22 +41,19 @@ std::span<const Parametrikenttä> Parametrikentät2009()
 
 }  // namespace
 
+// Everything not named here is as in 2010.
 const Parametrivuosi& Parametrivuosi2009()
 {
-    const Parametrivuosi& v2010 = Parametrivuosi2010();
-    static const Parametrivuosi v{
-        .vuosi = 2009,
-        .kentät = Parametrikentät2009(),
-        .lomake73Rivit = v2010.lomake73Rivit,
-        .lomake73Järjestys = v2010.lomake73Järjestys,
+    static const Parametrivuosi v = [] {
+        Parametrivuosi vuosi = Parametrivuosi2010();
+        vuosi.vuosi = 2009;
+        vuosi.kentät = Parametrikentät2009();
         // The shareholder list has no 2008 key: a first use starts from 2007's.
-        .osakasluettelonLähtövuosi = 2007,
-        .huoneistoluettelonLähtövuosi = 2008,
-        .seuraavaVuosiKäsiteltyPohja = v2010.seuraavaVuosiKäsiteltyPohja,
-        .hylättySääntöTyhjennetään = v2010.hylättySääntöTyhjennetään,
-        .osakasriviNimettävä = v2010.osakasriviNimettävä,
-        .siirtoMuuttaa = false,
-    };
+        vuosi.osakasluettelonLähtövuosi = 2007;
+        vuosi.huoneistoluettelonLähtövuosi = 2008;
+        vuosi.siirtoMuuttaa = false;
+        return vuosi;
+    }();
     return v;
 }
 
