@@ -20,6 +20,9 @@ namespace zelvo::test {
 
 class Lomakevaihetesti : public Raporttitesti {
 protected:
+    // The tax year whose settings store and run the tests use.
+    int vuosi = 2011;
+
     void aineisto() override;
     void TearDown() override;
     // Changes the stored settings and saves them.
