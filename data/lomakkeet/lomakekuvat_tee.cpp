@@ -4,7 +4,8 @@
 // -4 mm, -10 mm, page 2 from -1 mm, -1 mm) at its own size, as the return draws it.
 // The pages of the 2011 tax forms 6B (page 1), 72, 73 and 8A are drawn the same way from the
 // field tables the forms print by: the form's name and a box with the field's code at every place;
-// so are form 6B's pages 2 to 4 and form 62.
+// so are form 6B's pages 2 to 4 and form 62. The 2010 pages are drawn from the 2011 tables with
+// the 2010 differences.
 //   lomakekuvat_tee <folder>
 
 #include "tax/verolomake62_kentat.h"
@@ -14,6 +15,7 @@
 #include "tax/verolomake72_kentat.h"
 #include "tax/verolomake73_kentat.h"
 #include "tax/verolomake8a_kentat.h"
+#include "tax/verolomakkeet2010_kentat.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -275,15 +277,34 @@ bool verolomake6bSivu1(const QDir& kansio)
     return s.tallenna(kansio.filePath(QString::fromUtf8(s1::Sivu.kuva)));
 }
 
-bool verolomake72(const QDir& kansio)
+bool verolomake2010Sivu1(const QDir& kansio)
+{
+    namespace s1 = vk::sivu1;
+    namespace v = vk::vuosi2010;
+    Piirros s(verolomakesivu(v::Sivu1));
+    verolomakkeenNimi(s, v::Sivu1);
+    // The dates of the dividend decision stand elsewhere in 2010.
+    for (const vk::Kenttä& k : s1::Kiinteät)
+        if (QByteArray(k.koodi) != "537" && QByteArray(k.koodi) != "538")
+            verolomakekenttä(s, k);
+    for (const vk::Kenttä& k : {v::Vahvistettu, v::PäätösPvm, v::NostettavissaPvm})
+        verolomakekenttä(s, k);
+    verolomakekentät(s, v::Verotoimisto);
+    verolomakekentät(s, s1::Ruudut);
+    for (int r = 0; r < s1::OsakkaitaSivulla; ++r)
+        osakasrivi(s, s1::OsakasriviY(r));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(v::Sivu1.kuva)));
+}
+
+bool verolomake72(const QDir& kansio, const vk::Lomakesivu& sivu)
 {
     namespace l = vk::lomake72;
-    Piirros s(verolomakesivu(l::Sivu));
-    verolomakkeenNimi(s, l::Sivu);
+    Piirros s(verolomakesivu(sivu));
+    verolomakkeenNimi(s, sivu);
     verolomakekentät(s, l::Kiinteät);
     for (int r = 0; r < l::Rivejä; ++r)
         osakasrivi(s, l::RiviY(r));
-    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(sivu.kuva)));
 }
 
 bool verolomake73(const QDir& kansio)
@@ -367,6 +388,11 @@ bool verolomakkeet(const QDir& kansio)
                              {s4::Aineettomat, s4::Saamiset, s4::Vaihtoomaisuus, s4::Rahoitus1, s4::Rahoitus2,
                               s4::MuutSijoitukset, s4::Velat, s4::Velkajako, s4::Omapääoma, s4::Erot, s4::Lasketut},
                              s4::Merkit)
+           && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu2.kuva)), verolomakesivu(vk::vuosi2010::Sivu2),
+                             QString::fromUtf8(vk::vuosi2010::Sivu2.otsikko),
+                             {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
+           && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu3.kuva)), verolomakesivu(vk::vuosi2010::Sivu3),
+                             QString::fromUtf8(vk::vuosi2010::Sivu3.otsikko), {s23::Menot3, s23::Sivu3Lasketut})
            && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_62_s1.bmp")), {{0, 6}, {210, 290}},
                              QStringLiteral("62 Poistot ja varaukset, sivu 1"), {l62::Varaukset, l62::Arvonmuutokset, ensin})
            && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2010_62_s2.bmp")), {{-5, -3}, {210, 295}},
@@ -385,7 +411,8 @@ int main(int argc, char** argv)
     const QDir kansio(QString::fromLocal8Bit(argv[1]));
     const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
                         && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")))
-                        && verolomake6bSivu1(kansio) && verolomake72(kansio) && verolomake73(kansio) && verolomake8a(kansio)
+                        && verolomake6bSivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::lomake72::Sivu)
+                        && verolomake2010Sivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::vuosi2010::Lomake72) && verolomake73(kansio) && verolomake8a(kansio)
                         && verolomakkeet(kansio);
     return valmis ? 0 : 1;
 }

@@ -10,9 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zelvo {
 struct Verolomakeajo;
+namespace print {
+class PrintDocument;
+}
 class Verolomakeparametrit;
 }  // namespace zelvo
 
@@ -20,6 +24,9 @@ namespace zelvo::test {
 
 class Lomakevaihetesti : public Raporttitesti {
 protected:
+    // The tax year whose settings store and run the tests use.
+    int vuosi = 2011;
+
     void aineisto() override;
     void TearDown() override;
     // Changes the stored settings and saves them.
@@ -35,6 +42,8 @@ protected:
         QList<QStringList> sivut;  // the texts of each printed page
         QString käytetytTilit;
         QStringList viitteet;      // "account|field|kind|amount" of each checking-list reference
+        QString moninkertaisetTilit;
+        std::shared_ptr<const print::PrintDocument> dokumentti;
     };
     // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
     // (tila 9).
