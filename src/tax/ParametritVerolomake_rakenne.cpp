@@ -49,6 +49,7 @@ void ParametritVerolomake::build()
     c(QStringLiteral("Ok")).setEnabled(false);
     addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(3000, 10600, 12000, Korkeus);
     addControl(ControlKind::TextBox, QStringLiteral("AutoTilinro")).setVisible(false);
+    pinnanKomennotKytke();
 }
 
 void ParametritVerolomake::välilehtiRakenna(int välilehti, ui::Control& sivu)
@@ -229,8 +230,10 @@ void ParametritVerolomake::lomake73Rakenna(ui::Control& sivu, int ylä)
         }
         y += Rivi;
     }
-    // The filing code of the box that has the focus.
-    addControl(ControlKind::Label, QStringLiteral("Label"), 38, &sivu).Move(120, y + Rivi / 2, Otsikkoleveys, Korkeus);
+    // The filing code of the box that has the focus; "..." until a box has had it.
+    ui::Control& koodi = addControl(ControlKind::Label, QStringLiteral("Label"), 38, &sivu);
+    koodi.setCaption(QStringLiteral("..."));
+    koodi.Move(120, y + Rivi / 2, Otsikkoleveys, Korkeus);
 }
 
 grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, grid::GridArray& taulukko, ui::Control& sivu)

@@ -84,7 +84,7 @@ TEST_F(Parametri_näppäimet, AFormSeventyThreeBoxShowsItsFilingCodeWhenItTakesT
     }
     ASSERT_GE(koodilliset.size(), 2);
     ui::Control& tunnus = ikkuna.c(QStringLiteral("Label"), 38);
-    EXPECT_EQ(tunnus.Caption(), QString());
+    EXPECT_EQ(tunnus.Caption(), QStringLiteral("..."));
     koodilliset[1]->SetFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(tunnus.Caption(), QStringLiteral("Kentän TYVI-koodinumero on ") + koodilliset[1]->Tag);
