@@ -7,9 +7,9 @@
 #include "core/valitysmuuttujat.h"
 #include "forms/asettelu.h"
 #include "forms/formikoukut.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kenttatarkistus.h"
-#include "forms/kontrollikoukut.h"
 #include "forms/kontrollitaulukko.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruutunappain.h"
@@ -174,13 +174,7 @@ void TulRajausform::build()
         QStringLiteral("/ALAREUNA/EIKORKEUSMUUTOSTA");
 
     // A right click on the window's own surface offers the commands of the list definition.
-    window()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(window(), &QWidget::customContextMenuRequested, window(), [this](const QPoint& kohta) {
-        if (window()->childAt(kohta) == nullptr) {
-            PopupKomentolista = QStringLiteral("Näytä listamääritys/Muuta listamääritystä");
-            KontrolliMouseDown(*this, nullptr, 2, 0);
-        }
-    });
+    IkkunanPinnanKomennot(*this, [] { return QStringLiteral("Näytä listamääritys/Muuta listamääritystä"); });
 }
 
 void TulRajausform::onLoad()

@@ -11,7 +11,7 @@
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
-#include "forms/kontrollikoukut.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/print/PdfOutput.h"
@@ -144,15 +144,9 @@ void TulRuutu::build()
     huomautus.Move(120, 5280, 8175, 375);
     huomautus.Tag = QStringLiteral("/ALAREUNA/EIKORKEUSMUUTOSTA");
 
-    // A right click on the window's own surface offers the window's commands.
-    window()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(window(), &QWidget::customContextMenuRequested, window(), [this](const QPoint& kohta) {
-        if (window()->childAt(kohta) != nullptr) {
-            return;  // the controls' own clicks go to the shared hook without these commands
-        }
-        PopupKomentolista = u'/' + Etsi + u'/' + KokoPdf + u'/' + SivuPdf;
-        KontrolliMouseDown(*this, nullptr, 2, 0);
-    });
+    // A right click on the window's own surface offers the window's commands; the controls' own
+    // clicks go to the shared hook without them.
+    IkkunanPinnanKomennot(*this, [] { return u'/' + Etsi + u'/' + KokoPdf + u'/' + SivuPdf; });
 }
 
 void TulRuutu::onLoad()

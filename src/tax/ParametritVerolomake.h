@@ -91,6 +91,8 @@ private:
     grid::DataGrid& luetteloRakenna(const Luettelo& luettelo, grid::GridArray& taulukko, ui::Control& sivu);
     grid::DataGrid& sääntöruudukkoRakenna(const Sääntöruudukko& r, grid::GridArray& taulukko, ui::Control& sivu);
     void lomake8aRakenna(ui::Control& sivu, int ylä);
+    // A right click on the window's own surface offers the default rules of every grid.
+    void pinnanKomennotKytke();
     void tarkastuslistatTäytä();
 
     // The load's steps.

@@ -13,6 +13,7 @@
 #include "core/odota.h"
 #include "core/tunnukset.h"
 #include "core/viestit.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
@@ -155,6 +156,11 @@ int16_t ParametritVerolomake::onMouseDown(ui::Control& control, int16_t button, 
             PopupKomentolista = u'/' + VarallisuusKomento;
     }
     return Form::onMouseDown(control, button, shift, x, y);
+}
+
+void ParametritVerolomake::pinnanKomennotKytke()
+{
+    IkkunanPinnanKomennot(*this, [] { return u'/' + KaikkiKomentoIkkuna; });
 }
 
 void ParametritVerolomake::PopupToimintoSuorita()

@@ -4,6 +4,7 @@
 
 #include "core/huomautus.h"
 #include "core/valitysmuuttujat.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/LateBound.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 using namespace zelvo;
 
@@ -259,6 +261,27 @@ TEST_F(Popup, MouseDownHookRunsTheFormsCommand)
     EXPECT_EQ(KontrolliMouseDown(lomake, teksti, 2, 0, QVariant(QStringLiteral("-1"))), -1);
     EXPECT_EQ(lomake.ajetut.size(), 2);
     EXPECT_EQ(KontrolliMouseDown(form(), &c("Teksti"), 2, 0), -1) << "a form without commands is no error";
+}
+
+TEST_F(Popup, TheWindowsSurfaceOffersItsCommandsAndItsControlsDoNot)
+{
+    auto& lomake = ui::forms().create<KomentoForm>();
+    lomake.Load();
+    IkkunanPinnanKomennot(lomake, [] { return QStringLiteral("/Poista"); });
+    yritysAvaa();
+    host.valitaan = 4;
+    QWidget* ikkuna = lomake.window();
+    const QPoint pinta(ikkuna->width() - 2, ikkuna->height() - 2);
+    ASSERT_EQ(ikkuna->childAt(pinta), nullptr);
+
+    const QPoint teksti = lomake.control("Teksti")->widget()->geometry().center();
+    emit ikkuna->customContextMenuRequested(teksti);
+    EXPECT_EQ(host.kertoja, 0);
+    EXPECT_TRUE(lomake.ajetut.isEmpty());
+
+    emit ikkuna->customContextMenuRequested(pinta);
+    EXPECT_EQ(host.kertoja, 1);
+    EXPECT_EQ(lomake.ajetut, QStringList({"Poista"}));
 }
 
 }  // namespace
