@@ -1,0 +1,148 @@
+// The 2011 tax-form parameters set up as a new user does it, on a company made from the delivered
+// standard chart with a year of entries: the window opened from the main menu, the default rules
+// taken from the right-click command, the company's facts typed in, the window saved, and form 6B
+// printed to the preview from the print menu.
+
+#include "Parametri_ikkunatesti.h"
+#include "Valikkoikkuna.h"
+
+#include "app/tilihaut.h"
+#include "forms/popupvalikko.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/MenuItem.h"
+#include "printing/tulostustyo.h"
+#include "printing/TulRajausform.h"
+#include "printing/tulostusrajaus.h"
+
+#include <QTimer>
+
+namespace zelvo::test {
+namespace {
+
+class Parametri_käyttö : public ParametriIkkunatesti {
+protected:
+    Parametri_käyttö() { yritys.perustilikartastaTee(QStringLiteral(ZELVO_PERUSTILIKARTTA)); }
+
+    void aineisto() override
+    {
+        ParametriIkkunatesti::aineisto();
+        ViimeinenTilitLue();
+        yritys.lisääPerustilikartanVuosi();
+        määritystiedostot();
+        const QDir kuvat(QStringLiteral(ZELVO_LOMAKKEET_KANSIO));
+        for (const QString& nimi : kuvat.entryList({QStringLiteral("Verolomake201*.bmp")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(kuvat.filePath(nimi), QDir(yritys.kansio()).filePath(nimi)));
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_LISTAT_KANSIO)).filePath(QStringLiteral("Verolomake6b2011.Lis")),
+                                QDir(yritys.kansio()).filePath(QStringLiteral("Verolomake6b2011.Lis"))));
+        // The facts of the company parameters window: business ID, address and municipality.
+        sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus='1572860-0', Katuosoite='Katu 1', Pnro='00100 Helsinki', "
+                           "Yhteyshlö='Maija Meikäläinen'"));
+        memo({{QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091")}});
+        valikko.Load();
+    }
+    void TearDown() override
+    {
+        if (valikko.isLoaded())
+            valikko.Unload();
+        ParametriIkkunatesti::TearDown();
+    }
+    ui::MenuItem* kohta(const QString& otsikko) const
+    {
+        for (ui::MenuItem* m : valikko.menus()) {
+            if (m->Caption() == otsikko)
+                return m;
+        }
+        ADD_FAILURE() << "no menu item " << otsikko.toStdString();
+        return nullptr;
+    }
+    // Types into the box and leaves it, as the keyboard does.
+    static void kirjoita(ParametritVerolomake& ikkuna, int indeksi, const QString& teksti)
+    {
+        ikkuna.c(Syöttö, indeksi).setText(teksti);
+        ikkuna.KenttäPoistuttu(indeksi);
+    }
+    // The boxes shown, without the offer to create the field-help database that an installation
+    // brings along.
+    QStringList näytetyt() const
+    {
+        QStringList tekstit;
+        for (const ui::MessageRequest& r : ui.shown) {
+            if (!r.text.startsWith(QStringLiteral("Opaste-ohjelmien tietokantaa")))
+                tekstit << r.text;
+        }
+        return tekstit;
+    }
+
+    Valikkoikkuna valikko;
+};
+
+TEST_F(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
+{
+    ui::MenuItem* parametrit = kohta(QStringLiteral("2011 Verolomakkeiden parametrit"));
+    ASSERT_TRUE(parametrit);
+    parametrit->trigger();
+    auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2011Nimi));
+    ASSERT_TRUE(ikkuna && ikkuna->Visible());
+    // A first opening: the warning, the default rules and the official checking lists.
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_TRUE(ui.shown.first().text.startsWith(QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden 2011")));
+
+    ui.shown.clear();
+    PopupKomento = QStringLiteral("Laita kenttiin oletuslaskentamääritykset");
+    ui.answers.push_back(ui::MessageResult::Yes);
+    ikkuna->PopupToimintoSuorita();
+    EXPECT_EQ(sääntö(ikkuna->TuloverolaskelmaTaulukko, QStringLiteral("330")), QStringLiteral("VL:101"));
+    EXPECT_EQ(sääntö(ikkuna->VarallisuuslaskelmaTaulukko, QStringLiteral("474")), QStringLiteral("T:2251"));
+    EXPECT_EQ(sääntö(ikkuna->Lomake62Taulukko, QStringLiteral("806")), QStringLiteral("T:1201"));
+
+    ui.shown.clear();
+    kirjoita(*ikkuna, 67, QStringLiteral("Maija Meikäläinen"));
+    kirjoita(*ikkuna, 69, QStringLiteral("toimitusjohtaja"));
+    kirjoita(*ikkuna, 5, QStringLiteral("62010"));
+    kirjoita(*ikkuna, 6, QStringLiteral("Ohjelmistot"));
+    kirjoita(*ikkuna, 9, QStringLiteral("FI2112345600000785"));
+    kirjoita(*ikkuna, 10, QStringLiteral("NDEAFIHH"));
+    kirjoita(*ikkuna, 4, QStringLiteral("3"));
+    kirjoita(*ikkuna, 35, QStringLiteral("tyvi.txt"));
+    EXPECT_EQ(näytetyt(), QStringList());
+    ASSERT_TRUE(ikkuna->c(QStringLiteral("Ok")).Enabled());
+    ikkuna->c(QStringLiteral("Ok")).Click();
+    ASSERT_FALSE(ikkuna->isLoaded()) << näytetyt().join(u'\n').toStdString();
+    const Verolomakeparametrit tallennetut = Verolomakeparametrit::Lue(2011);
+    EXPECT_TRUE(tallennetut.onTallennettu());
+    EXPECT_EQ(tallennetut.teksti(TuloverolaskelmaOsio, QStringLiteral("330")), QStringLiteral("VL:101"));
+    EXPECT_EQ(tallennetut.teksti(VerolomakkeetOsio, TarkastuslistanAvain(0)), QStringLiteral("Virallinen tuloslaskelma.mää"));
+
+    // The print menu's form 6B: the list's selection window answered with OK, the preview its
+    // device.
+    ui.shown.clear();
+    QTimer valitsija;
+    valitsija.setInterval(0);
+    QObject::connect(&valitsija, &QTimer::timeout, [&] {
+        ui::Form* rajaus = ui::forms().peek(TulRajausformNimi);
+        if (RajausruudunTila != 1 || !rajaus || !rajaus->isLoaded() || !rajaus->window()->isVisible())
+            return;
+        valitsija.stop();
+        rajaus->control(QStringLiteral("Ok"))->Click();
+    });
+    valitsija.start();
+    ui::MenuItem* lomake = kohta(QStringLiteral("2011 Verolomake 6B, 62, 72, 73 ja 8A"));
+    ASSERT_TRUE(lomake);
+    lomake->trigger();
+    EXPECT_FALSE(valitsija.isActive()) << "the selection window did not show";
+    valitsija.stop();
+    EXPECT_EQ(näytetyt(), QStringList());
+
+    const auto dokumentti = TulostusPinta().document();
+    ASSERT_GE(dokumentti->pageCount(), 4);
+    // Form 6B over its four page images, with the company's figures; no error page.
+    const QStringList sivu1 = dokumentti->pageTexts(1);
+    EXPECT_TRUE(sivu1.contains(QStringLiteral("Testiyritys Oy"))) << sivu1.join(u'|').toStdString();
+    EXPECT_TRUE(dokumentti->pageTexts(2).contains(QStringLiteral("15 000   00"))) << dokumentti->pageTexts(2).join(u'|').toStdString();
+    for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
+        EXPECT_FALSE(dokumentti->pageTexts(sivu).join(u'|').contains(QStringLiteral("havaitut virheet"))) << sivu;
+}
+
+}  // namespace
+}  // namespace zelvo::test
