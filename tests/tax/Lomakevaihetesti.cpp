@@ -35,7 +35,7 @@ void Lomakevaihetesti::TearDown()
 
 void Lomakevaihetesti::asetukset(const std::function<void(Verolomakeparametrit&)>& muutos)
 {
-    Verolomakeparametrit p = Verolomakeparametrit::Lue();
+    Verolomakeparametrit p = Verolomakeparametrit::Lue(vuosi);
     muutos(p);
     ASSERT_TRUE(p.talleta());
     parametritLue();
@@ -62,20 +62,20 @@ Lomakevaihetesti::Ajo Lomakevaihetesti::aja(const QString& tunniste, const std::
                                           int16_t tila)
 {
     Ajo tulos;
-    Verolomakevuosi vuosi{2011,
-                          {{tunniste, 700, 0, runko},
-                           {QString(), 0, 0, [&](Verolomakeajo& ajo) {
-                                tulos.tietue = ajo.tyvi.teksti(true);
-                                tulos.virheet = ajo.virhelista;
-                                tulos.käytetytTilit = ajo.käytetytTilit;
-                                for (const Tarkastusviite& v : ajo.tarkastusviitteet)
-                                    tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
-                                                          + QString::number(v.summa.toDouble());
-                            }}}};
+    Verolomakevuosi lomakkeet{vuosi,
+                              {{tunniste, 700, 0, runko},
+                               {QString(), 0, 0, [&](Verolomakeajo& ajo) {
+                                    tulos.tietue = ajo.tyvi.teksti(true);
+                                    tulos.virheet = ajo.virhelista;
+                                    tulos.käytetytTilit = ajo.käytetytTilit;
+                                    for (const Tarkastusviite& v : ajo.tarkastusviitteet)
+                                        tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
+                                                              + QString::number(v.summa.toDouble());
+                                }}}};
     QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
     EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
     QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");
-    VerolomakkeetTulosta(vuosi, tila, pyyntö);
+    VerolomakkeetTulosta(lomakkeet, tila, pyyntö);
     const auto dokumentti = TulostusPinta().document();
     for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
         tulos.sivut << dokumentti->pageTexts(sivu);

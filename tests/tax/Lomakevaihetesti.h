@@ -39,6 +39,10 @@ protected:
     // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
     // (tila 9).
     Ajo aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko, int16_t tila);
+
+    // The tax year of the settings and the run; a test class of another year sets it in its
+    // constructor.
+    int vuosi = 2011;
 };
 
 }  // namespace zelvo::test
