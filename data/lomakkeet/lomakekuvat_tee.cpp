@@ -4,7 +4,8 @@
 // -4 mm, -10 mm, page 2 from -1 mm, -1 mm) at its own size, as the return draws it.
 // The pages of the 2011 tax forms 6B (page 1), 72, 73 and 8A are drawn the same way from the
 // field tables the forms print by: the form's name and a box with the field's code at every place;
-// so are form 6B's pages 2 to 4 and form 62, and the 2010 forms 6B page 4, 73, 8A and 62.
+// so are form 6B's pages 2 to 4 and form 62. The 2010 pages are drawn from the 2011 tables with
+// the 2010 differences, and from the 2010 layouts of form 6B page 4, 73, 8A and 62.
 //   lomakekuvat_tee <folder>
 
 #include "tax/verolomake62_kentat.h"
@@ -14,6 +15,7 @@
 #include "tax/verolomake72_kentat.h"
 #include "tax/verolomake73_kentat.h"
 #include "tax/verolomake8a_kentat.h"
+#include "tax/verolomakkeet2010_kentat.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -275,15 +277,34 @@ bool verolomake6bSivu1(const QDir& kansio)
     return s.tallenna(kansio.filePath(QString::fromUtf8(s1::Sivu.kuva)));
 }
 
-bool verolomake72(const QDir& kansio)
+bool verolomake2010Sivu1(const QDir& kansio)
+{
+    namespace s1 = vk::sivu1;
+    namespace v = vk::vuosi2010;
+    Piirros s(verolomakesivu(v::Sivu1));
+    verolomakkeenNimi(s, v::Sivu1);
+    // The dates of the dividend decision stand elsewhere in 2010.
+    for (const vk::Kenttä& k : s1::Kiinteät)
+        if (QByteArray(k.koodi) != "537" && QByteArray(k.koodi) != "538")
+            verolomakekenttä(s, k);
+    for (const vk::Kenttä& k : {v::Vahvistettu, v::PäätösPvm, v::NostettavissaPvm})
+        verolomakekenttä(s, k);
+    verolomakekentät(s, v::Verotoimisto);
+    verolomakekentät(s, s1::Ruudut);
+    for (int r = 0; r < s1::OsakkaitaSivulla; ++r)
+        osakasrivi(s, s1::OsakasriviY(r));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(v::Sivu1.kuva)));
+}
+
+bool verolomake72(const QDir& kansio, const vk::Lomakesivu& sivu)
 {
     namespace l = vk::lomake72;
-    Piirros s(verolomakesivu(l::Sivu));
-    verolomakkeenNimi(s, l::Sivu);
+    Piirros s(verolomakesivu(sivu));
+    verolomakkeenNimi(s, sivu);
     verolomakekentät(s, l::Kiinteät);
     for (int r = 0; r < l::Rivejä; ++r)
         osakasrivi(s, l::RiviY(r));
-    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+    return s.tallenna(kansio.filePath(QString::fromUtf8(sivu.kuva)));
 }
 
 bool verolomake73(const QDir& kansio, const vk::lomake73::Asettelu& asettelu)
@@ -383,6 +404,11 @@ bool verolomakkeet(const QDir& kansio)
                              QStringLiteral("6B Tuloverolaskelma, sivu 3"), {s23::Menot3, s23::Sivu3Lasketut})
            && verolomake6bSivu4(kansio, s4::Vuosi2011, QStringLiteral("6B Varallisuuslaskelma, sivu 4"))
            && verolomake6bSivu4(kansio, s4::Vuosi2010, QStringLiteral("6B Varallisuuslaskelma, sivu 4 (2010)"))
+           && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu2.kuva)), verolomakesivu(vk::vuosi2010::Sivu2),
+                             QString::fromUtf8(vk::vuosi2010::Sivu2.otsikko),
+                             {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
+           && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu3.kuva)), verolomakesivu(vk::vuosi2010::Sivu3),
+                             QString::fromUtf8(vk::vuosi2010::Sivu3.otsikko), {s23::Menot3, s23::Sivu3Lasketut})
            && verolomake62Sivu1(kansio, l62::Vuosi2011, QStringLiteral("62 Poistot ja varaukset, sivu 1"))
            && verolomake62Sivu1(kansio, l62::Vuosi2010, QStringLiteral("62 Poistot ja varaukset, sivu 1 (2010)"))
            && summakenttäsivu(kansio.filePath(QString::fromLatin1(l62::Sivu2Kuva)), {{-5, -3}, {210, 295}},
@@ -401,7 +427,8 @@ int main(int argc, char** argv)
     const QDir kansio(QString::fromLocal8Bit(argv[1]));
     const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
                         && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")))
-                        && verolomake6bSivu1(kansio) && verolomake72(kansio)
+                        && verolomake6bSivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::lomake72::Sivu)
+                        && verolomake2010Sivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::vuosi2010::Lomake72)
                         && verolomake73(kansio, vk::lomake73::Vuosi2011) && verolomake8a(kansio, vk::lomake8a::Vuosi2011)
                         && verolomakkeet(kansio);
     // The 2010 forms 73 and 8A.

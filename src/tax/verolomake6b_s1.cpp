@@ -4,6 +4,7 @@
 #include "tax/verolomake6b_s1_osakkaat.h"
 #include "tax/verolomake6b_s1_tulostus.h"
 #include "tax/verolomakeajo.h"
+#include "tax/verolomakkeet2010_kentat.h"
 #include "tax/verolomaketarkistukset.h"
 
 #include "core/luvut_perusmuoto.h"
@@ -15,11 +16,32 @@
 #include "printing/tulostustyo.h"
 #include "reports/raporttikehys.h"
 
+#include <span>
+
 namespace zelvo {
 
 using namespace verolomakekentat;
 
 namespace {
+
+// What the page of a tax year has beyond the fields every year shares.
+struct Sivu1Vuosi {
+    const Lomakesivu& sivu;
+    std::span<const Kenttä> verotoimisto;  // printed only
+    const Kenttä* vahvistettu;             // the financial statements confirmed, 183
+    const Kenttä& päätösPvm;
+    const Kenttä& nostettavissaPvm;
+    QString yritysvirheenAlku;             // before the company block's own error lines
+    bool yliNeljäTallennetaan;             // "700:1" when there are more shareholders than the page holds
+};
+
+const Sivu1Vuosi& sivu1Vuodelle(int vuosi)
+{
+    static const Sivu1Vuosi v2011{sivu1::Sivu, {}, nullptr, sivu1::PäätösPvm, sivu1::NostettavissaPvm, QString(), false};
+    static const Sivu1Vuosi v2010{vuosi2010::Sivu1, vuosi2010::Verotoimisto, &vuosi2010::Vahvistettu,
+                                  vuosi2010::PäätösPvm, vuosi2010::NostettavissaPvm, QStringLiteral(":"), true};
+    return vuosi == 2010 ? v2010 : v2011;
+}
 
 QString yritykseltä(const char* kenttä) { return KenttäLue(ParametritNro, QString::fromUtf8(kenttä)).toString(); }
 
@@ -67,7 +89,14 @@ const QString YleisetRuudut[] = {
 };
 static_assert(std::size(YleisetRuudut) == std::size(sivu1::Ruudut));
 
-void tunnistetiedot(Verolomakeajo& ajo)
+const QString VerotoimistonAvaimet[] = {
+    QStringLiteral("VerohallinnonYksikönNimi"),
+    QStringLiteral("VerohallinnonYksikönOsasto"),
+    QStringLiteral("VerohallinnonYksikönKatuosoite"),
+    QStringLiteral("VerohallinnonYksikönPnro"),
+};
+
+void tunnistetiedot(Verolomakeajo& ajo, const Sivu1Vuosi& vuosi)
 {
     ajo.rivi(QStringLiteral("045"), QStringLiteral("x"));
     ajo.rivi(QStringLiteral("046"), Ohjelmaversio);
@@ -76,27 +105,31 @@ void tunnistetiedot(Verolomakeajo& ajo)
     if (!lykkäys.isEmpty())
         ajo.rivi(QStringLiteral("196"), PvmMuotoile(20, lykkäys));
 
+    for (size_t i = 0; i < vuosi.verotoimisto.size() && i < std::size(VerotoimistonAvaimet); ++i)
+        KenttäTulosta(vuosi.verotoimisto[i], asetus(ajo, VerotoimistonAvaimet[i]));
+
+    const QString& v = vuosi.yritysvirheenAlku;
     const QString nimi = yritykseltä("Yrityksen_nimi");
     KenttäTulosta(sivu1::Nimi, nimi);
     ajo.rivi(QStringLiteral("020"), nimi);
     if (nimi.trimmed().isEmpty())
-        ajo.virheLisää(QStringLiteral("020: Parametreissa ei ole määritelty yrityksen nimeä"));
+        ajo.virheLisää(v + QStringLiteral("020: Parametreissa ei ole määritelty yrityksen nimeä"));
     tekstikenttä(ajo, sivu1::Yhteyshenkilö, yritykseltä("Yhteyshlö"));
     const QString katu = yritykseltä("Katuosoite");
     KenttäTulosta(sivu1::Katuosoite, katu);
     ajo.rivi(QStringLiteral("031"), katu);
     if (katu.trimmed().isEmpty())
-        ajo.virheLisää(QStringLiteral("031: Parametreissa ei ole määritelty yrityksen katuosoitetta"));
+        ajo.virheLisää(v + QStringLiteral("031: Parametreissa ei ole määritelty yrityksen katuosoitetta"));
     const QString pnro = yritykseltä("Pnro");
     KenttäTulosta(sivu1::Postinumero, pnro);
     const QString numero = pnro.left(5);
     const QString toimipaikka = pnro.mid(5).trimmed();
     ajo.rivi(QStringLiteral("032"), numero);
     if (numero.isEmpty())
-        ajo.virheLisää(QStringLiteral("032: Parametreissa ei ole määritelty yrityksen postinumeroa"));
+        ajo.virheLisää(v + QStringLiteral("032: Parametreissa ei ole määritelty yrityksen postinumeroa"));
     ajo.rivi(QStringLiteral("033"), toimipaikka);
     if (toimipaikka.isEmpty())
-        ajo.virheLisää(QStringLiteral("033: Parametreissa ei ole määritelty yrityksen postitoimipaikkaa"));
+        ajo.virheLisää(v + QStringLiteral("033: Parametreissa ei ole määritelty yrityksen postitoimipaikkaa"));
 
     const QString ytunnus = yritykseltä("Ly_tunnus");
     KenttäTulosta(sivu1::Ytunnus, ytunnus);
@@ -143,13 +176,16 @@ void toimialaJaPankki(Verolomakeajo& ajo)
     tekstikenttä(ajo, sivu1::LisätiedotPuhelin, asetus(ajo, QStringLiteral("VeroilmoitustaTäydentäviäTietojaAntaaPuhelin")));
 }
 
-void osakkaat(Verolomakeajo& ajo)
+void osakkaat(Verolomakeajo& ajo, const Sivu1Vuosi& vuosi)
 {
     ajo.lomakekohta = QStringLiteral("6B:Sivu 1, I Osakkeenomistajat sekä heille kirjatut korot, vuokrat, luovutushinnat");
     const QList<QStringList> rivit = ajo.parametrit.osakasluettelo();
     if (rivit.isEmpty())
         return;
-    RuutuTulosta(sivu1::YliNeljäOsakasta, rastitettu(ajo, QStringLiteral("OsakkeenomistajiaYli10")));
+    const bool yliNeljä = rastitettu(ajo, QStringLiteral("OsakkeenomistajiaYli10"));
+    RuutuTulosta(sivu1::YliNeljäOsakasta, yliNeljä);
+    if (yliNeljä && vuosi.yliNeljäTallennetaan)
+        ajo.rivi(QStringLiteral("700"), QStringLiteral("1"));
     ruutu(ajo, sivu1::KaikkiAlle10, QStringLiteral("KaikkienOsakkaidenOmistusosuusAlle10"));
     ajo.rivi(QStringLiteral("001"), QString::number(rivit.size()));
     OsakasrivitTulosta(ajo, rivit, false);
@@ -208,10 +244,12 @@ QString lukuTekstinAlusta(const QString& teksti)
     return QString::number(LukuAlusta(teksti), 'g', 15).replace(u'.', u',');
 }
 
-void osinkoJaOsakepääoma(Verolomakeajo& ajo)
+void osinkoJaOsakepääoma(Verolomakeajo& ajo, const Sivu1Vuosi& vuosi)
 {
     ajo.raportti.eteneminen(15);
     ajo.lomakekohta = QStringLiteral("6B:Sivu 1, III Jaettavaksi päätetty osinko");
+    if (vuosi.vahvistettu)
+        ruutu(ajo, *vuosi.vahvistettu, QStringLiteral("TilinpäätösOnVahvistettuYhtiökokouksessa"));
     const bool osinko = sääntökenttä(ajo, sivu1::Osinko, QStringLiteral("Osingonjako_Osinko"),
                                      QStringLiteral("522: Osinko ja sijaisosinko"));
     sääntökenttä(ajo, sivu1::Korotettiin, QStringLiteral("OsakepääomanMuutos_Korotettiin"), QStringLiteral("591: Korotuksen määrä"));
@@ -223,9 +261,9 @@ void osinkoJaOsakepääoma(Verolomakeajo& ajo)
     }
     sääntökenttä(ajo, sivu1::NimellisarvoMuutoksenJälkeen, QStringLiteral("OsakepääomanMuutos_NimArvoMuutoksenJälkeen"),
                  QStringLiteral("582: Osakkeen nimellisarvo muutoksen jälkeen"));
-    const bool päätetty = osingonPvm(ajo, sivu1::PäätösPvm, QStringLiteral("Osingonjako_PäätösTehtyPvm"),
+    const bool päätetty = osingonPvm(ajo, vuosi.päätösPvm, QStringLiteral("Osingonjako_PäätösTehtyPvm"),
                                      QStringLiteral("537: Osingonjaon päätöspvm"));
-    const bool nostettavissa = osingonPvm(ajo, sivu1::NostettavissaPvm, QStringLiteral("Osingonjako_OsinkoNostettavissaPvm"),
+    const bool nostettavissa = osingonPvm(ajo, vuosi.nostettavissaPvm, QStringLiteral("Osingonjako_OsinkoNostettavissaPvm"),
                                           QStringLiteral("538: Osinko nostettavissapvm"));
     sääntökenttä(ajo, sivu1::RahastostaJaettava, QStringLiteral("VapaanOPnRahastostaJaettavaksi"),
                  QStringLiteral("293: Vapaan oman pääoman rahastosta jaettava"));
@@ -261,14 +299,15 @@ void Verolomake6BSivu1(Verolomakeajo& ajo)
     ajo.lomakekohta = QStringLiteral("6B:Sivu 1");
     ajo.summaKäännetään = false;
     ajo.tilitMerkitään = false;
-    LomakesivuAloita(ajo, sivu1::Sivu, false);
+    const Sivu1Vuosi& vuosi = sivu1Vuodelle(ajo.vuosi);
+    LomakesivuAloita(ajo, vuosi.sivu, false);
     ajo.raportti.eteneminen(10);
-    tunnistetiedot(ajo);
+    tunnistetiedot(ajo, vuosi);
     ajo.virhekohta = 610;
     toimialaJaPankki(ajo);
-    osakkaat(ajo);
+    osakkaat(ajo, vuosi);
     huoneistot(ajo);
-    osinkoJaOsakepääoma(ajo);
+    osinkoJaOsakepääoma(ajo, vuosi);
     ajo.raportti.eteneminen(20);
     VsPrinterSivunsiirto();
 }

@@ -22,8 +22,8 @@ namespace {
 using namespace verolomakekentat::lomake6b_s2ja3;
 using verolomakekentat::Summakohta;
 
-const QString Sivu2Kuva = QStringLiteral("Verolomake2011_6b_s2.bmp");
-const QString Sivu3Kuva = QStringLiteral("Verolomake2011_6b_s3.bmp");
+// The pages' images are the year's; they lie on the page alike every year.
+QString sivunKuva(const Verolomakeajo& ajo, int sivu) { return QStringLiteral("Verolomake%1_6b_s%2.bmp").arg(ajo.vuosi).arg(sivu); }
 const QString TappionEräAvain = QStringLiteral("ErätJoitaEiOtetaHuomioonTappiotaVahvistettaessa");
 
 // The page's total column: what the fields printed there add up to, to the cent.
@@ -104,7 +104,7 @@ bool sivu2(Verolomakeajo& ajo, const Osinkolaskenta& osingot, Sivujen2ja3Arvot& 
     ajo.lomakekohta = QStringLiteral("6B:Sivu 2");
     ajo.virhekohta = 620;
     ajo.summaKäännetään = false;
-    sivuAloita(ajo, Sivu2Kuva, -0.6, -0.2, 21, 29.3, 45, 7);
+    sivuAloita(ajo, sivunKuva(ajo, 2), -0.6, -0.2, 21, 29.3, 45, 7);
     ajo.raportti.eteneminen(25);
 
     ajo.tilitMerkitään = true;
@@ -140,7 +140,7 @@ bool sivu3(Verolomakeajo& ajo, Sivujen2ja3Arvot& arvot)
     ajo.lomakekohta = QStringLiteral("6B:Sivu 3");
     ajo.virhekohta = 630;
     ajo.summaKäännetään = false;
-    sivuAloita(ajo, Sivu3Kuva, -1.0, 0.1, 20.9, 29.2, 50, 10);
+    sivuAloita(ajo, sivunKuva(ajo, 3), -1.0, 0.1, 20.9, 29.2, 50, 10);
     ajo.raportti.eteneminen(35);
 
     ajo.summasarake = Sivu3Oikea;

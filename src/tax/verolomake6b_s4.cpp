@@ -253,24 +253,24 @@ void lopetuskentät(Verolomakeajo& ajo)
 
 Currency euroiksi(double summa) { return Currency::fromDouble(summa).value_or(Currency()); }
 
-Osinkosummat lomake73Summat(Verolomakeajo& ajo)
+}  // namespace
+
+Osinkosummat Lomake73Osinkosummat(Verolomakeajo& ajo)
 {
     const Lomake73Summat summat = Lomake73Laske(ajo);
     return {euroiksi(summat.yhteensä), euroiksi(summat.veronalainen)};
 }
 
-Osakesummat lomake8aSummat(Verolomakeajo& ajo)
+Osakesummat Lomake8aOsakesummat(Verolomakeajo& ajo)
 {
     const Lomake8aArvot arvot = Lomake8aLaske(ajo);
     return {euroiksi(arvot.taulukot[0]), euroiksi(arvot.taulukot[1]), euroiksi(arvot.taulukot[2])};
 }
 
-}  // namespace
-
 void Lomake6bSivut2ja4(Verolomakeajo& ajo)
 {
-    if (!ajo.keskeytetty() && Lomake6bSivut2ja3(ajo, lomake73Summat))
-        Lomake6bSivu4(ajo, lomake8aSummat);
+    if (!ajo.keskeytetty() && Lomake6bSivut2ja3(ajo, Lomake73Osinkosummat))
+        Lomake6bSivu4(ajo, Lomake8aOsakesummat);
 }
 
 Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int x, float y)

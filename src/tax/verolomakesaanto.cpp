@@ -109,6 +109,7 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
         if (!rivit)
             Raporttiajo::virhe(jet::lastError().number, jet::lastError().description);
         const QString laji = lajisana(s);
+        const QString aiemmin = ajo.käytetytTilit + u',';
         bool löytyi = false;
         for (; !rivit->eof(); rivit->moveNext()) {
             if (koodeittain && !koodit.valitsee(rivit->value(QStringLiteral("Verolomakekoodi")).value_or(QVariant()).toString()))
@@ -117,8 +118,12 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
             const Currency summa = alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
             tulos += summa;
             const QString tilinro = rivit->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
-            if (!(ajo.käytetytTilit + u',').contains(u',' + tilinro + u','))
+            // An account of many entries is still used by one rule.
+            const QString merkintä = u',' + tilinro + u',';
+            if (!(ajo.käytetytTilit + u',').contains(merkintä))
                 ajo.käytetytTilit += u',' + tilinro;
+            else if (aiemmin.contains(merkintä) && !(ajo.moninkertaisetTilit + u',').contains(merkintä))
+                ajo.moninkertaisetTilit += u',' + tilinro;
             if (ajo.tilitMerkitään && summa != Currency())
                 merkitse(ajo, tilinro, laji, summa);
         }

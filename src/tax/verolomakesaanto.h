@@ -38,8 +38,10 @@ struct Sääntöajo {
     QString lomakekohta;
     QString kenttäkuvaus;
 
-    // "," and each account number any rule selected, once, in order of first use.
+    // "," and each account number any rule selected, once, in order of first use; and those that
+    // more than one rule selected, once, in order of their second use.
     QString käytetytTilit;
+    QString moninkertaisetTilit;
     QList<Tarkastusviite> tarkastusviitteet;
 
     // Appends lomakekohta + teksti + CR LF to the error list.

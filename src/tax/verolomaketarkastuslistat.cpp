@@ -150,9 +150,6 @@ QString TarkastuslistanOtsikko(const QString& tiedostonimi)
 
 void TarkastuslistatTulosta(Verolomakeajo& ajo)
 {
-    // Up to tax year 2010 the filing run ends with its summary.
-    if (ajo.tyviajo() && ajo.vuosi <= 2010)
-        return;
     for (int n = 0; n < TarkastuslistojenMäärä; ++n) {
         if (ajo.keskeytetty())
             return;

@@ -10,8 +10,7 @@ namespace zelvo {
 struct Verolomakeajo;
 
 // The lists named by the settings Tarkastuslista0 to Tarkastuslista3, each on landscape pages of
-// its own; a missing definition file is said in a stop box and skipped. The filing run of tax year
-// 2010 and before prints none.
+// its own; a missing definition file is said in a stop box and skipped.
 void TarkastuslistatTulosta(Verolomakeajo& ajo);
 // The list's title from the definition's file name: without ".mää", "virallinen" and "oy" (and in
 // an income statement "kiinteistön" and "yhdistyksen"), trimmed, the first letter in capitals.

@@ -8,6 +8,8 @@
 #include "core/pvmkentat.h"
 #include "core/tunnukset.h"
 
+#include <cmath>
+
 namespace zelvo {
 
 namespace {
@@ -37,6 +39,12 @@ QString NumeroTyviarvoksi(Sääntöajo& ajo, double luku)
     if (teksti.size() > 6)
         ajo.virheLisää(QStringLiteral(": ") + ajo.kenttäkuvaus + QStringLiteral(". Numerossa saa olla max. 6 merkkiä: ") + teksti);
     return teksti;
+}
+
+void KokonaislukuTarkasta(Sääntöajo& ajo, double luku)
+{
+    if (luku != std::trunc(luku))
+        ajo.virheLisää(u':' + ajo.kenttäkuvaus + QStringLiteral(". Numeron pitää olla kokonaisluku: ") + QString::number(luku, 'g', 15));
 }
 
 void TunnusTarkasta(Sääntöajo& ajo, const QString& tunnus, const QString& kuvaus)

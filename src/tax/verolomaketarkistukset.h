@@ -14,6 +14,9 @@ QString SummaTyviarvoksi(Sääntöajo& ajo, double summa);
 // The filing value of a count or percentage; over 6 characters adds ". Numerossa saa olla max. 6
 // merkkiä: ".
 QString NumeroTyviarvoksi(Sääntöajo& ajo, double luku);
+// A count that must be whole: an amount with decimals adds ". Numeron pitää olla kokonaisluku: "
+// and the amount with a decimal point.
+void KokonaislukuTarkasta(Sääntöajo& ajo, double luku);
 // A business ID (9 characters) or personal identity code (11 characters).
 void TunnusTarkasta(Sääntöajo& ajo, const QString& tunnus, const QString& kuvaus);
 // A date range "ppkkvvvv-ppkkvvvv" whose start is not after its end; the two years are compared

@@ -100,6 +100,8 @@ void ajoSuorita(Verolomakeajo& ajo, const Verolomakevuosi& vuosi, const QString&
         TyviaineistoTalletaJaYhteenveto(ajo, tiedosto);
     }
     ajo.raportti.eteneminen(79);
+    if (ajo.keskeytetty() || (ajo.tyviajo() && !vuosi.tyviajonTarkastuslistat))
+        return;
     TarkastuslistatTulosta(ajo);
 }
 

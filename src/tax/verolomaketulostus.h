@@ -29,6 +29,8 @@ struct Verolomakevaihe {
 struct Verolomakevuosi {
     int vuosi = 0;
     QList<Verolomakevaihe> lomakkeet;
+    // Whether the filing run also prints the checking lists after its summary.
+    bool tyviajonTarkastuslistat = true;
 };
 
 // Runs the year's forms into the print job that the caller started, and ends the job. tila 9 is

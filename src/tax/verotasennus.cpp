@@ -3,6 +3,7 @@
 #include "tax/KausiveroilmoitusForm.h"
 #include "tax/ParametritVerolomake.h"
 #include "tax/kausiveroilmoitus.h"
+#include "tax/verolomakkeet2010.h"
 #include "tax/verolomaketulostus.h"
 
 #include "app/sovellustoiminto.h"
@@ -19,6 +20,9 @@ void VerotAsenna()
                             [](QString& pyyntö, const QStringList&) { KausiveroilmoitusTulosta(pyyntö); });
     PyyntörutiiniRekisteröi(QStringLiteral("Verolomakkeet2011Tulosta"), [](QString& pyyntö, const QStringList& argumentit) {
         Verolomakkeet2011Tulosta(int16_t(argumentit.value(0).toInt()), pyyntö);
+    });
+    PyyntörutiiniRekisteröi(QStringLiteral("Verolomakkeet2010Tulosta"), [](QString& pyyntö, const QStringList& argumentit) {
+        Verolomakkeet2010Tulosta(int16_t(argumentit.value(0).toInt()), pyyntö);
     });
     ui::forms().registerForm(KausiveroilmoitusFormNimi, [] { return std::make_unique<KausiveroilmoitusForm>(); });
     IkkunanAvaajaRekisteröi(QStringLiteral("Kausiveroilmoitus.Aloitus"),

@@ -63,15 +63,15 @@ Lomakevaihetesti::Ajo Lomakevaihetesti::aja(const QString& tunniste, const std::
 {
     Ajo tulos;
     Verolomakevuosi lomakkeet{vuosi,
-                              {{tunniste, 700, 0, runko},
-                               {QString(), 0, 0, [&](Verolomakeajo& ajo) {
-                                    tulos.tietue = ajo.tyvi.teksti(true);
-                                    tulos.virheet = ajo.virhelista;
-                                    tulos.käytetytTilit = ajo.käytetytTilit;
-                                    for (const Tarkastusviite& v : ajo.tarkastusviitteet)
-                                        tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
-                                                              + QString::number(v.summa.toDouble());
-                                }}}};
+                          {{tunniste, 700, 0, runko},
+                           {QString(), 0, 0, [&](Verolomakeajo& ajo) {
+                                tulos.tietue = ajo.tyvi.teksti(true);
+                                tulos.virheet = ajo.virhelista;
+                                tulos.käytetytTilit = ajo.käytetytTilit;
+                                for (const Tarkastusviite& v : ajo.tarkastusviitteet)
+                                    tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
+                                                          + QString::number(v.summa.toDouble());
+                            }}}};
     QString otsikko = QStringLiteral("Verolomakkeet"), alatunniste;
     EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
     QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");

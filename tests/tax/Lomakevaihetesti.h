@@ -20,6 +20,9 @@ namespace zelvo::test {
 
 class Lomakevaihetesti : public Raporttitesti {
 protected:
+    // The tax year whose settings store and run the tests use.
+    int vuosi = 2011;
+
     void aineisto() override;
     void TearDown() override;
     // Changes the stored settings and saves them.
@@ -39,10 +42,6 @@ protected:
     // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
     // (tila 9).
     Ajo aja(const QString& tunniste, const std::function<void(Verolomakeajo&)>& runko, int16_t tila);
-
-    // The tax year of the settings and the run; a test class of another year sets it in its
-    // constructor.
-    int vuosi = 2011;
 };
 
 }  // namespace zelvo::test
