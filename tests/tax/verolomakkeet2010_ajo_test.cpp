@@ -142,6 +142,9 @@ QByteArray odotettuAineisto()
 
 TEST_F(Verolomakkeet2010Ajo, TheFilingFileMatchesItsGoldenFileAndTheSummaryClosesTheRun)
 {
+    // The list of balances no rule took reads the accounts stored as not calculated (0); the
+    // statement chart leaves the field empty.
+    sql(QStringLiteral("UPDATE Tilit SET Laskennallinen_tili=0 WHERE Laskennallinen_tili IS NULL"));
     ajaVuosi(9);
     QFile tiedosto(tyvitiedosto());
     ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly)) << taulukkorivit().join(u'\n').toStdString();
@@ -161,6 +164,9 @@ TEST_F(Verolomakkeet2010Ajo, TheFilingFileMatchesItsGoldenFileAndTheSummaryClose
     EXPECT_TRUE(rivit.contains(QStringLiteral("|Tiedosto: ") + tyvitiedosto() + u'|')) << rivit.join(u'\n').toStdString();
     EXPECT_TRUE(rivit.contains(QStringLiteral("|Tilikausi:|01012010-31122010")));
     EXPECT_TRUE(rivit.contains(QStringLiteral("|Tilikauden voitto:|3 900,00"))) << rivit.join(u'\n').toStdString();
+    // The other sales account has a balance that no rule took.
+    EXPECT_TRUE(rivit.contains(QStringLiteral("Saldolliset tilit, joita ei erittelyyn tulostettu:"))) << rivit.join(u'\n').toStdString();
+    EXPECT_TRUE(rivit.contains(QStringLiteral("3010|Myynti, veroton osuus|-100,00"))) << rivit.join(u'\n').toStdString();
     // The filing run of this year prints no checking list.
     for (const QString& r : rivit)
         EXPECT_FALSE(r.contains(QStringLiteral("Verolomake 6B:n kenttäkoodi"))) << r.toStdString();
