@@ -32,7 +32,7 @@ struct Sivu1Vuosi {
     const Kenttä& päätösPvm;
     const Kenttä& nostettavissaPvm;
     QString yritysvirheenAlku;             // before the company block's own error lines
-    bool yliNeljäTallennetaan;             // "700:1" when there are more shareholders than the page holds
+    bool yliNeljäTallennetaan;             // the box of more than ten shareholders also filed, "700:1"
 };
 
 const Sivu1Vuosi& sivu1Vuodelle(int vuosi)

@@ -68,6 +68,7 @@ Lomakevaihetesti::Ajo Lomakevaihetesti::aja(const QString& tunniste, const std::
                                 tulos.tietue = ajo.tyvi.teksti(true);
                                 tulos.virheet = ajo.virhelista;
                                 tulos.käytetytTilit = ajo.käytetytTilit;
+                                tulos.moninkertaisetTilit = ajo.moninkertaisetTilit;
                                 for (const Tarkastusviite& v : ajo.tarkastusviitteet)
                                     tulos.viitteet << v.tilinro + u'|' + v.kenttä + u'|' + v.laji + u'|'
                                                           + QString::number(v.summa.toDouble());
@@ -76,9 +77,9 @@ Lomakevaihetesti::Ajo Lomakevaihetesti::aja(const QString& tunniste, const std::
     EXPECT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 0, 0), 0);
     QString pyyntö = QStringLiteral("{Tulostus=[Kokonaan=\"-1\"]}");
     VerolomakkeetTulosta(lomakkeet, tila, pyyntö);
-    const auto dokumentti = TulostusPinta().document();
-    for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
-        tulos.sivut << dokumentti->pageTexts(sivu);
+    tulos.dokumentti = TulostusPinta().document();
+    for (int sivu = 1; sivu <= tulos.dokumentti->pageCount(); ++sivu)
+        tulos.sivut << tulos.dokumentti->pageTexts(sivu);
     return tulos;
 }
 

@@ -10,9 +10,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zelvo {
 struct Verolomakeajo;
+namespace print {
+class PrintDocument;
+}
 class Verolomakeparametrit;
 }  // namespace zelvo
 
@@ -38,6 +42,8 @@ protected:
         QList<QStringList> sivut;  // the texts of each printed page
         QString käytetytTilit;
         QStringList viitteet;      // "account|field|kind|amount" of each checking-list reference
+        QString moninkertaisetTilit;
+        std::shared_ptr<const print::PrintDocument> dokumentti;
     };
     // Runs the form step (its record framed by the run) in the print run (tila 2) or the filing run
     // (tila 9).
