@@ -30,9 +30,9 @@ namespace {
 // The red of the cells marked "<p>".
 constexpr print::RgbColour Punainen = 128;
 
-class Verolomakkeet2010Ajo : public Lomakevaihetesti {
+class Verolomakkeet2010Kokoajo : public Lomakevaihetesti {
 protected:
-    Verolomakkeet2010Ajo() { vuosi = 2010; }
+    Verolomakkeet2010Kokoajo() { vuosi = 2010; }
 
     // The company of fiscal year 2010 with the statement chart, a year's sales, costs and bank
     // balance, and every setting the run checks filled and valid.
@@ -130,7 +130,7 @@ protected:
 // date and the program version.
 QByteArray odotettuAineisto()
 {
-    QFile tiedosto(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../tax/data/Verolomakkeet2010.tyvi"));
+    QFile tiedosto(QStringLiteral(ZELVO_TAX_AINEISTO "/Verolomakkeet2010.tyvi"));
     if (!tiedosto.open(QIODevice::ReadOnly))
         return QByteArray();
     QString teksti = QString::fromLatin1(tiedosto.readAll());
@@ -140,7 +140,7 @@ QByteArray odotettuAineisto()
     return teksti.toLatin1();
 }
 
-TEST_F(Verolomakkeet2010Ajo, TheFilingFileMatchesItsGoldenFileAndTheSummaryClosesTheRun)
+TEST_F(Verolomakkeet2010Kokoajo, TheFilingFileMatchesItsGoldenFileAndTheSummaryClosesTheRun)
 {
     // The list of balances no rule took reads the accounts stored as not calculated (0); the
     // statement chart leaves the field empty.
@@ -172,7 +172,7 @@ TEST_F(Verolomakkeet2010Ajo, TheFilingFileMatchesItsGoldenFileAndTheSummaryClose
         EXPECT_FALSE(r.contains(QStringLiteral("Verolomake 6B:n kenttäkoodi"))) << r.toStdString();
 }
 
-TEST_F(Verolomakkeet2010Ajo, ThePrintRunEndsWithTheProblemPageAndTheCheckingLists)
+TEST_F(Verolomakkeet2010Kokoajo, ThePrintRunEndsWithTheProblemPageAndTheCheckingLists)
 {
     asetukset([](Verolomakeparametrit& p) {
         p.aseta(VerolomakkeetOsio, QStringLiteral("VeroilmoituksenAllekirjoittajanNimi"), QString());
