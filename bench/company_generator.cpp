@@ -336,3 +336,116 @@ bool openInEngine(GeneratedCompany& company)
 }
 
 }  // namespace zelvo::bench
+
+namespace zelvo::bench {
+
+namespace {
+
+// The accounts the default tax-form rules name by number, the six assets first, with their opening
+// balances in cents (the fixed assets against the earlier profits and the reserves).
+struct NamedAccount {
+    const char* number;
+    const char* name;
+    qint64 openingCents;
+};
+constexpr NamedAccount TaxFormAccounts[] = {
+    {"1081", "Atk-ohjelmat ja patentit", 10'000'00},
+    {"1089", "Muut pitkävaikutteiset menot", 5'000'00},
+    {"1121", "Rakennukset, myymälät ja tehtaat", 200'000'00},
+    {"1125", "Rakennukset, toimistot ja asunnot", 150'000'00},
+    {"1131", "Rakennelmat, säiliöt", 30'000'00},
+    {"1201", "Koneet ja kalusto", 80'000'00},
+    {"2251", "Edellisten tilikausien voitto (tappio)", -300'000'00},
+    {"2451", "Jälleenhankintavaraus, rakennukset", -50'000'00},
+    {"2453", "Jälleenhankintavaraus, muut hyödykkeet", -20'000'00},
+    {"2461", "Luottotappiovaraus", -10'000'00},
+    {"2471", "Takuuvaraus", -15'000'00},
+    {"2481", "Toimintavaraus", -60'000'00},
+    {"2493", "Asuintalovaraus", -20'000'00},
+};
+// The codes of the expense accounts in turn, and of the balance-sheet accounts without a part of
+// their own.
+constexpr const char* ExpenseCodes[] = {"130", "141", "151", "156", "161", "177", "584",
+                                        "581", "178", "273", "300", "302", "383", "114"};
+constexpr const char* BalanceCodes[] = {"414", "417", "422", "423", "428", "432", "434", "436", "451", "452", "454",
+                                        "456", "457", "482", "483", "484", "495", "555", "711", "712", "715", "720",
+                                        "722", "723", "727", "735", "751", "752", "755", "762", "763", "775"};
+
+const char* taxFormCode(int account)
+{
+    switch (account) {
+    case SalesLedger: return "481";
+    case VatReceivable: return "487";
+    case Bank: return "551";
+    case Equity: return "603";
+    case PurchaseLedger: return "760";
+    case VatPayable: return "767";
+    default: break;
+    }
+    if (account >= FirstExpense)
+        return ExpenseCodes[(account - FirstExpense) % std::size(ExpenseCodes)];
+    if (account >= FirstPurchase)
+        return "110";
+    if (account >= FirstSales)
+        return "101";
+    return BalanceCodes[account % std::size(BalanceCodes)];
+}
+
+}  // namespace
+
+void addTaxFormAccounts()
+{
+    sqlite3* h = Tietokanta->handle();
+    exec(h, "BEGIN");
+    sqlite3_stmt* add = prepare(h, "INSERT INTO \"Tilit\" (\"Tilinro\",\"Tilin_nimi\",\"Tilin_nimi_rtf\",\"Tyyppi\",\"Alv_koodi\","
+                                   "\"Saldoreskontratili\",\"Tilinrolajittelu\",\"Alkusaldo_mk\",\"Vuosisaldo_mk\",\"Alkusaldo_euro\","
+                                   "\"Vuosisaldo_euro\",\"Edellinen_vuosi_alkusaldo_mk\",\"Edellinen_vuosi_mk\","
+                                   "\"Edellinen_vuosi_alkusaldo_euro\",\"Edellinen_vuosi_euro\",\"Laskennallinen_tili\") "
+                                   "VALUES (?1,?2,?2,-1,0,0,?3,0,0,?4,?4,0,0,0,0,0)");
+    QByteArray assetsTo = "CASE (rowid / 20) % 6", liabilitiesTo = "CASE (rowid / 20) % 7";
+    int n = 0;
+    for (const NamedAccount& a : TaxFormAccounts) {
+        sqlite3_bind_text(add, 1, a.number, -1, SQLITE_STATIC);
+        sqlite3_bind_text(add, 2, a.name, -1, SQLITE_STATIC);
+        sqlite3_bind_double(add, 3, QByteArray(a.number).toDouble());
+        sqlite3_bind_double(add, 4, double(a.openingCents) / 100);
+        run(add);
+        QByteArray& to = a.openingCents > 0 ? assetsTo : liabilitiesTo;
+        to += " WHEN " + QByteArray::number(a.openingCents > 0 ? n : n - 6) + " THEN '" + a.number + "'";
+        ++n;
+    }
+    sqlite3_finalize(add);
+    const QByteArray firstExpense = accountNumber(FirstExpense).toUtf8(), bank = accountNumber(Bank).toUtf8();
+    exec(h, ("UPDATE \"Vienti\" SET \"Tilinro\"=" + assetsTo + " END WHERE rowid % 20 = 0 AND \"Tilinro\">='" + firstExpense
+             + "' AND \"Saldoreskontratyyppi\" IS NULL")
+                .constData());
+    exec(h, ("UPDATE \"Vienti\" SET \"Tilinro\"=" + liabilitiesTo + " END WHERE rowid % 20 = 0 AND \"Tilinro\"='" + bank
+             + "' AND \"Vientiselitys\" LIKE 'Kulut %'")
+                .constData());
+    sqlite3_stmt* code = prepare(h, "UPDATE \"Tilit\" SET \"Verolomakekoodi\"=?1 WHERE \"Tilinro\"=?2");
+    for (int i = 0; i < AccountCount; ++i) {
+        const QByteArray number = accountNumber(i).toUtf8();
+        sqlite3_bind_text(code, 1, taxFormCode(i), -1, SQLITE_STATIC);
+        sqlite3_bind_text(code, 2, number.constData(), -1, SQLITE_TRANSIENT);
+        run(code);
+    }
+    sqlite3_finalize(code);
+    // The bank ends the year with money in it: what the year took out above its opening balance
+    // comes in twice at the opening, against the equity.
+    sqlite3_stmt* lack = prepare(h, "SELECT max(0, -(\"Alkusaldo_euro\"+coalesce((SELECT sum(\"Vienti_euro\") FROM \"Vienti\" "
+                                    "WHERE \"Tilinro\"=?1),0))) FROM \"Tilit\" WHERE \"Tilinro\"=?1");
+    sqlite3_bind_text(lack, 1, bank.constData(), -1, SQLITE_TRANSIENT);
+    const double raise = sqlite3_step(lack) == SQLITE_ROW ? 2 * sqlite3_column_double(lack, 0) : 0;
+    sqlite3_finalize(lack);
+    const QByteArray cents = QByteArray::number(raise, 'f', 2);
+    exec(h, ("UPDATE \"Tilit\" SET \"Alkusaldo_euro\"=round(\"Alkusaldo_euro\"+" + cents + ",2) WHERE \"Tilinro\"='" + bank + "'")
+                .constData());
+    exec(h, ("UPDATE \"Tilit\" SET \"Alkusaldo_euro\"=round(\"Alkusaldo_euro\"-" + cents + ",2) WHERE \"Tilinro\"='"
+             + accountNumber(Equity).toUtf8() + "'")
+                .constData());
+    exec(h, "UPDATE \"Tilit\" SET \"Vuosisaldo_euro\"=round(\"Alkusaldo_euro\"+coalesce((SELECT sum(\"Vienti_euro\") FROM \"Vienti\" "
+            "WHERE \"Vienti\".\"Tilinro\"=\"Tilit\".\"Tilinro\"),0),2)");
+    exec(h, "COMMIT");
+}
+
+}  // namespace zelvo::bench

@@ -44,6 +44,16 @@ void setVatRatesByDate(GeneratedCompany& company);
 // VAT runs 1…runs over the year: every entry marked (Alv_käsitelty) by the run of its date, the
 // runs taking equal spans of the fiscal year. On the raw connection, before the company is opened.
 void markVatRuns(GeneratedCompany& company, int runs);
+// The accounts and codes that the default tax-form rules name: the thirteen accounts of the
+// delivered chart that the rules name by number (fixed assets, earlier profits, reserves) added
+// with opening balances, every twentieth expense entry moved onto one of the assets among them
+// and every twentieth bank entry of an expense voucher onto one of the others, in turn, the
+// generated accounts given the tax-form codes of their kind (sales, purchases, expenses by
+// range, receivables, bank, equity, payables), the bank's opening balance raised against the
+// equity so that the bank ends the year in funds, and every year balance summed again from the
+// opening balance and the entries. On the program's connection, after openAsProgram: the codes'
+// field comes with the later structure.
+void addTaxFormAccounts();
 // A million entries; ZELVO_BENCH_ENTRIES sets fewer, for runs under callgrind.
 int benchEntryCount();
 
