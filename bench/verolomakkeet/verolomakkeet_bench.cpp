@@ -17,6 +17,7 @@
 #include "tax/laskentasaanto.h"
 #include "tax/oletussaannot.h"
 #include "tax/verolomakeparametrit.h"
+#include "tax/verolomakkeet2010.h"
 #include "tax/verolomaketulostus.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ struct TaxYear {
 };
 const TaxYear TaxYears[] = {
     {2011, Verolomakkeet2011Tulosta},
+    {2010, Verolomakkeet2010Tulosta},
 };
 
 // The rule sections and their default rules; form 6B's box 504 keeps its own key.

@@ -5,7 +5,7 @@
 // The pages of the 2011 tax forms 6B (page 1), 72, 73 and 8A are drawn the same way from the
 // field tables the forms print by: the form's name and a box with the field's code at every place;
 // so are form 6B's pages 2 to 4 and form 62. The 2010 pages are drawn from the 2011 tables with
-// the 2010 differences.
+// the 2010 differences, and from the 2010 layouts of form 6B page 4, 73, 8A and 62.
 //   lomakekuvat_tee <folder>
 
 #include "tax/verolomake62_kentat.h"
@@ -307,39 +307,40 @@ bool verolomake72(const QDir& kansio, const vk::Lomakesivu& sivu)
     return s.tallenna(kansio.filePath(QString::fromUtf8(sivu.kuva)));
 }
 
-bool verolomake73(const QDir& kansio)
+bool verolomake73(const QDir& kansio, const vk::lomake73::Asettelu& asettelu)
 {
     namespace l = vk::lomake73;
-    Piirros s(verolomakesivu(l::Sivu));
-    verolomakkeenNimi(s, l::Sivu);
+    Piirros s(verolomakesivu(asettelu.sivu));
+    verolomakkeenNimi(s, asettelu.sivu);
     verolomakekentät(s, l::Kiinteät);
     const vk::Kenttälaji lajit[l::Sarakkeita] = {vk::Kenttälaji::Luku, vk::Kenttälaji::Ruutu, vk::Kenttälaji::Summa,
                                                  vk::Kenttälaji::Summa, vk::Kenttälaji::Summa};
-    for (const l::Rivi& rivi : l::Rivit)
+    for (const l::Rivi& rivi : asettelu.rivit)
         for (int sarake = 0; sarake < l::Sarakkeita; ++sarake)
             if (*rivi.koodit[sarake])
                 verolomakekenttä(s, {rivi.koodit[sarake], l::SarakeX[sarake], rivi.y, lajit[sarake]});
-    verolomakekentät(s, l::Summat);
-    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+    verolomakekentät(s, asettelu.summat);
+    return s.tallenna(kansio.filePath(QString::fromUtf8(asettelu.sivu.kuva)));
 }
 
-bool verolomake8a(const QDir& kansio)
+bool verolomake8a(const QDir& kansio, const vk::lomake8a::Asettelu& asettelu)
 {
     namespace l = vk::lomake8a;
-    Piirros s(verolomakesivu(l::Sivu));
-    verolomakkeenNimi(s, l::Sivu);
+    Piirros s(verolomakesivu(asettelu.sivu));
+    verolomakkeenNimi(s, asettelu.sivu);
     verolomakekentät(s, l::Kiinteät);
     for (const l::Taulukko& taulu : l::Taulukot) {
         for (int solu = 0; solu < l::Soluja; ++solu) {
             const QByteArray koodi = QByteArray::number(taulu.koodipohja + l::SolunKoodi[solu]);
+            const double x = asettelu.soluX[solu];
             for (int r = 0; r < taulu.rivejä; ++r)
-                verolomakekenttä(s, {koodi.constData(), l::SoluX[solu], taulu.ensimmäinenY + l::Rivinkorkeus * r, l::SolunLaji[solu]});
+                verolomakekenttä(s, {koodi.constData(), x, taulu.ensimmäinenY + l::Rivinkorkeus * r, l::SolunLaji[solu]});
             if (*taulu.summakoodit[solu])
-                verolomakekenttä(s, {taulu.summakoodit[solu], l::SoluX[solu], taulu.summaY, l::SolunLaji[solu]});
+                verolomakekenttä(s, {taulu.summakoodit[solu], x, taulu.summaY, l::SolunLaji[solu]});
         }
     }
-    verolomakekentät(s, l::Kokonaissummat);
-    return s.tallenna(kansio.filePath(QString::fromUtf8(l::Sivu.kuva)));
+    verolomakekentät(s, asettelu.kokonaissummat);
+    return s.tallenna(kansio.filePath(QString::fromUtf8(asettelu.sivu.kuva)));
 }
 
 // The tax forms' pages: a title and a box for each amount of the form's own field table.
@@ -356,7 +357,8 @@ void summakentät(Piirros& s, std::span<const Summakohta> kentät)
 
 bool summakenttäsivu(const QString& polku, const Sivu& sivu, const QString& otsikko,
                     std::initializer_list<std::span<const Summakohta>> taulukot,
-                    std::span<const Summakohta> merkit = {})
+                    std::span<const Summakohta> merkit = {},
+                    std::span<const zelvo::verolomakekentat::lomake6b_s4::Liiteruutu> liitteet = {})
 {
     Piirros s(sivu);
     s.teksti(20, 1, 170, 6, otsikko, 12, true);
@@ -364,7 +366,30 @@ bool summakenttäsivu(const QString& polku, const Sivu& sivu, const QString& ots
         summakentät(s, kentät);
     for (const Summakohta& m : merkit)
         s.ruutu(m.x, m.y, QString::fromLatin1(m.koodi), 8);
+    for (const auto& l : liitteet)
+        s.ruutu(l.x, l.y, QString::fromLatin1(l.koodi), 8);
     return s.tallenna(polku);
+}
+
+// Page 4 of form 6B in the year's layout.
+bool verolomake6bSivu4(const QDir& kansio, const zelvo::verolomakekentat::lomake6b_s4::Asettelu& asettelu, const QString& otsikko)
+{
+    namespace s4 = zelvo::verolomakekentat::lomake6b_s4;
+    return summakenttäsivu(kansio.filePath(QString::fromLatin1(asettelu.kuva)), {{-5, 1}, {210, 300}}, otsikko,
+                          {s4::Aineettomat, s4::Saamiset, s4::Vaihtoomaisuus, s4::Rahoitus1, s4::Rahoitus2,
+                           asettelu.muutSijoitukset, s4::Velat, s4::Velkajako, s4::Omapääoma, s4::Erot, asettelu.lasketut},
+                          s4::Merkit, asettelu.liitteet);
+}
+
+// Page 1 of form 62 in the year's layout.
+bool verolomake62Sivu1(const QDir& kansio, const zelvo::verolomakekentat::lomake62::Asettelu& asettelu, const QString& otsikko)
+{
+    Piirros s({{0, 6}, {210, 290}});
+    s.teksti(20, 1, 170, 6, otsikko, 12, true);
+    for (const auto& lohko : asettelu.lohkot)
+        summakentät(s, lohko.kentät);
+    summakentät(s, asettelu.sivu1Poistot);
+    return s.tallenna(kansio.filePath(QString::fromLatin1(asettelu.sivu1Kuva)));
 }
 
 bool verolomakkeet(const QDir& kansio)
@@ -372,31 +397,22 @@ bool verolomakkeet(const QDir& kansio)
     namespace s23 = zelvo::verolomakekentat::lomake6b_s2ja3;
     namespace s4 = zelvo::verolomakekentat::lomake6b_s4;
     namespace l62 = zelvo::verolomakekentat::lomake62;
-    const std::span<const Summakohta> ryhmät(l62::Poistoryhmät);
-    const auto sivu2Alkaa = std::find_if(ryhmät.begin(), ryhmät.end(), [](const Summakohta& k) {
-        return QLatin1String(k.koodi) == QLatin1String(l62::Sivu2AlkaaKoodista);
-    });
-    const auto ensin = ryhmät.first(size_t(sivu2Alkaa - ryhmät.begin()));
-    const auto sitten = ryhmät.subspan(ensin.size());
     return summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s2.bmp")), {{-6, -2}, {210, 293}},
                           QStringLiteral("6B Tuloverolaskelma, sivu 2"),
                           {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
            && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s3.bmp")), {{-10, 1}, {209, 292}},
                              QStringLiteral("6B Tuloverolaskelma, sivu 3"), {s23::Menot3, s23::Sivu3Lasketut})
-           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_6b_s4.bmp")), {{-5, 1}, {210, 300}},
-                             QStringLiteral("6B Varallisuuslaskelma, sivu 4"),
-                             {s4::Aineettomat, s4::Saamiset, s4::Vaihtoomaisuus, s4::Rahoitus1, s4::Rahoitus2,
-                              s4::MuutSijoitukset, s4::Velat, s4::Velkajako, s4::Omapääoma, s4::Erot, s4::Lasketut},
-                             s4::Merkit)
+           && verolomake6bSivu4(kansio, s4::Vuosi2011, QStringLiteral("6B Varallisuuslaskelma, sivu 4"))
+           && verolomake6bSivu4(kansio, s4::Vuosi2010, QStringLiteral("6B Varallisuuslaskelma, sivu 4 (2010)"))
            && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu2.kuva)), verolomakesivu(vk::vuosi2010::Sivu2),
                              QString::fromUtf8(vk::vuosi2010::Sivu2.otsikko),
                              {s23::Tulot1, s23::Tulot2, s23::Verovapaat, s23::Menot2, s23::Sivu2Lasketut})
            && summakenttäsivu(kansio.filePath(QString::fromUtf8(vk::vuosi2010::Sivu3.kuva)), verolomakesivu(vk::vuosi2010::Sivu3),
                              QString::fromUtf8(vk::vuosi2010::Sivu3.otsikko), {s23::Menot3, s23::Sivu3Lasketut})
-           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2011_62_s1.bmp")), {{0, 6}, {210, 290}},
-                             QStringLiteral("62 Poistot ja varaukset, sivu 1"), {l62::Varaukset, l62::Arvonmuutokset, ensin})
-           && summakenttäsivu(kansio.filePath(QStringLiteral("Verolomake2010_62_s2.bmp")), {{-5, -3}, {210, 295}},
-                             QStringLiteral("62 Poistot ja varaukset, sivu 2"), {sitten});
+           && verolomake62Sivu1(kansio, l62::Vuosi2011, QStringLiteral("62 Poistot ja varaukset, sivu 1"))
+           && verolomake62Sivu1(kansio, l62::Vuosi2010, QStringLiteral("62 Poistot ja varaukset, sivu 1 (2010)"))
+           && summakenttäsivu(kansio.filePath(QString::fromLatin1(l62::Sivu2Kuva)), {{-5, -3}, {210, 295}},
+                             QStringLiteral("62 Poistot ja varaukset, sivu 2"), {l62::Sivu2Poistot});
 }
 
 }  // namespace
@@ -412,7 +428,10 @@ int main(int argc, char** argv)
     const bool valmis = sivu1(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s1.bmp")))
                         && sivu2(kansio.filePath(QStringLiteral("Kausiveroilmoitus2011_s2.bmp")))
                         && verolomake6bSivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::lomake72::Sivu)
-                        && verolomake2010Sivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::vuosi2010::Lomake72) && verolomake73(kansio) && verolomake8a(kansio)
+                        && verolomake2010Sivu1(kansio) && verolomake72(kansio, zelvo::verolomakekentat::vuosi2010::Lomake72)
+                        && verolomake73(kansio, vk::lomake73::Vuosi2011) && verolomake8a(kansio, vk::lomake8a::Vuosi2011)
                         && verolomakkeet(kansio);
-    return valmis ? 0 : 1;
+    // The 2010 forms 73 and 8A.
+    const bool vuosi2010 = valmis && verolomake73(kansio, vk::lomake73::Vuosi2010) && verolomake8a(kansio, vk::lomake8a::Vuosi2010);
+    return vuosi2010 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zelvo {
 
@@ -52,9 +53,10 @@ std::optional<double> kenttäLaske(Verolomakeajo& ajo, const QString& koodi)
     return LaskentasääntöLaske(sääntö, ajo).toDouble();
 }
 
-void kiinteätKentät(Verolomakeajo& ajo, const auto& kentät)
+void kiinteätKentät(Verolomakeajo& ajo, const Lohko& lohko)
 {
-    for (const Summakohta& kenttä : kentät) {
+    ajo.lomakekohta = QString::fromUtf8(lohko.lomakekohta);
+    for (const Summakohta& kenttä : lohko.kentät) {
         const QString koodi = QString::fromLatin1(kenttä.koodi);
         ajo.summaKäännetään = true;
         if (const auto summa = kenttäLaske(ajo, koodi))
@@ -99,7 +101,7 @@ void sivu2Aloita(Verolomakeajo& ajo, const QString& ytunnus)
     if (ajo.tyviajo())
         return;
     VsPrinterUusiSivu();
-    ajo.sivukuva(QStringLiteral("Verolomake2010_62_s2.bmp"), -0.5, -0.3, 21, 29.5);
+    ajo.sivukuva(QString::fromLatin1(Sivu2Kuva), -0.5, -0.3, 21, 29.5);
     VsPrinterTeksti(60, 14, 0, 0, ytunnus, QString());
 }
 
@@ -113,8 +115,9 @@ void Lomake62Tulosta(Verolomakeajo& ajo)
     ajo.summasarake = 0;
     ajo.tulostusmuoto.clear();
     vuosiTarkasta(ajo);
+    const Asettelu& asettelu = VuodenAsettelu(ajo.vuosi);
     if (!ajo.tyviajo())
-        ajo.sivukuva(QStringLiteral("Verolomake2011_62_s1.bmp"), 0, 0.6, 21, 29);
+        ajo.sivukuva(QString::fromLatin1(asettelu.sivu1Kuva), 0, 0.6, 21, 29);
     ajo.raportti.eteneminen(65);
     if (ajo.keskeytetty())
         return;
@@ -123,14 +126,14 @@ void Lomake62Tulosta(Verolomakeajo& ajo)
     const QString ytunnus = KenttäLue(ParametritNro, QStringLiteral("Ly_tunnus")).toString();
     sivu1Otsikko(ajo, nimi, ytunnus);
 
-    ajo.lomakekohta = QStringLiteral("62:sivu 1:I varaukset:");
-    kiinteätKentät(ajo, Varaukset);
-    ajo.lomakekohta = QStringLiteral("62:sivu 1:II Erittely arvonmuutoksista:");
-    kiinteätKentät(ajo, Arvonmuutokset);
+    for (const Lohko& lohko : asettelu.lohkot)
+        kiinteätKentät(ajo, lohko);
 
     ajo.lomakekohta = QStringLiteral("62:sivu 1:III Erittely poistoista:Irtain käyttöomaisuus");
     std::map<QString, double> parisummat;
-    for (const Summakohta& kenttä : Poistoryhmät) {
+    std::vector<Summakohta> poistot(asettelu.sivu1Poistot.begin(), asettelu.sivu1Poistot.end());
+    poistot.insert(poistot.end(), std::begin(Sivu2Poistot), std::end(Sivu2Poistot));
+    for (const Summakohta& kenttä : poistot) {
         QString koodi = QString::fromLatin1(kenttä.koodi);
         const bool loppukenttä = koodi.startsWith(u'E');
         if (loppukenttä)
@@ -143,7 +146,7 @@ void Lomake62Tulosta(Verolomakeajo& ajo)
 
         if (const auto otsikko = Ryhmäotsikot.find(koodi); otsikko != Ryhmäotsikot.end()) {
             ajo.lomakekohta = otsikko->second;
-            if (koodi == QLatin1String(Sivu2AlkaaKoodista))
+            if (koodi == QLatin1String(Sivu2Poistot[0].koodi))
                 sivu2Aloita(ajo, ytunnus);
         }
         double summa = 0;

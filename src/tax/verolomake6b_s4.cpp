@@ -29,17 +29,6 @@ namespace {
 using namespace verolomakekentat::lomake6b_s4;
 using verolomakekentat::Summakohta;
 
-// An answer box: its key, and where its mark and line go when the answer is not 0.
-struct Liiteruutu {
-    const char* avain;
-    const char* koodi;
-    int x;
-    int y;
-};
-constexpr Liiteruutu Liitteet[] = {{"VapaamuotoisiaLiitteitä", "180", 64, 264}, {"Liitteet101", "101", 5, 255},
-                                   {"Liitteet106", "106", 37, 255},             {"Liitteet103", "103", 64, 255},
-                                   {"Liitteet107", "107", 5, 264},              {"Liitteet108", "108", 37, 264}};
-
 constexpr int PalanPituus = 70;
 
 void kentätTulosta(Verolomakeajo& ajo, std::span<const Summakohta> kentät)
@@ -99,8 +88,15 @@ Currency vastaavaa(Verolomakeajo& ajo, const Osakelaskenta& osakkeet)
     kentätTulosta(ajo, Rahoitus2);
     välisummaTulosta(ajo, "429", 204);
     osakearvoTulosta(ajo, "430", summat.muutSijoitukset, 211);
-    kentätTulosta(ajo, MuutSijoitukset);
-    välisummaTulosta(ajo, "434", 236);
+    const Asettelu& asettelu = VuodenAsettelu(ajo.vuosi);
+    kentätTulosta(ajo, asettelu.muutSijoitukset);
+    // Where 434 is a rule field its line is filed once: by its rule, else with 0.
+    if (asettelu.sääntö434) {
+        if (ajo.asetus(VarallisuuslaskelmaOsio, QStringLiteral("434")).isEmpty())
+            ajo.rivi(QStringLiteral("434"), QStringLiteral("0"));
+    } else {
+        välisummaTulosta(ajo, "434", 236);
+    }
     ajo.tilitMerkitään = false;
     const Currency yhteensä = ajo.kokonaissumma;
     LomakesummaSellaisenaan(ajo, QStringLiteral("435"), yhteensä.toDouble(), Vastaavaa, 245);
@@ -172,7 +168,7 @@ void omaPääoma(Verolomakeajo& ajo)
 
 void tilintarkastus(Verolomakeajo& ajo)
 {
-    const QString osio = VerolomakevuodenOsio(2011);
+    const QString osio = VerolomakevuodenOsio(ajo.vuosi);
     const double suoritettu = ajo.parametrit.luku(osio, QStringLiteral("TilintarkastusSuoritettu"));
     const int merkinX[] = {95, 110, 135};
     if (suoritettu == 1 || suoritettu == 2 || suoritettu == 3) {
@@ -182,7 +178,7 @@ void tilintarkastus(Verolomakeajo& ajo)
     } else {
         ajo.virheLisää(QStringLiteral("177: Tilintarkastuksen suoritustilaa ei ole määritelty parametreissa."));
     }
-    if (int(suoritettu) != 1)
+    if (int(suoritettu) != 1 && !VuodenAsettelu(ajo.vuosi).kertomusAina)
         return;
     if (ajo.parametrit.luku(osio, QStringLiteral("TilintarkastuskertomusEiSisälläKielteisiäLausuntoja")) != 0) {
         merkki(114, 235);
@@ -244,8 +240,8 @@ void lopetuskentät(Verolomakeajo& ajo)
 {
     tilintarkastus(ajo);
     omistajanvaihdos(ajo);
-    const QString osio = VerolomakevuodenOsio(2011);
-    for (const Liiteruutu& r : Liitteet) {
+    const QString osio = VerolomakevuodenOsio(ajo.vuosi);
+    for (const Liiteruutu& r : VuodenAsettelu(ajo.vuosi).liitteet) {
         if (ajo.parametrit.luku(osio, QString::fromUtf8(r.avain)) != 0) {
             merkki(r.x, r.y);
             ajo.rivi(QString::fromLatin1(r.koodi), QStringLiteral("1"));
@@ -257,24 +253,24 @@ void lopetuskentät(Verolomakeajo& ajo)
 
 Currency euroiksi(double summa) { return Currency::fromDouble(summa).value_or(Currency()); }
 
-Osinkosummat lomake73Summat(Verolomakeajo& ajo)
+}  // namespace
+
+Osinkosummat Lomake73Osinkosummat(Verolomakeajo& ajo)
 {
     const Lomake73Summat summat = Lomake73Laske(ajo);
     return {euroiksi(summat.yhteensä), euroiksi(summat.veronalainen)};
 }
 
-Osakesummat lomake8aSummat(Verolomakeajo& ajo)
+Osakesummat Lomake8aOsakesummat(Verolomakeajo& ajo)
 {
     const Lomake8aArvot arvot = Lomake8aLaske(ajo);
     return {euroiksi(arvot.taulukot[0]), euroiksi(arvot.taulukot[1]), euroiksi(arvot.taulukot[2])};
 }
 
-}  // namespace
-
 void Lomake6bSivut2ja4(Verolomakeajo& ajo)
 {
-    if (!ajo.keskeytetty() && Lomake6bSivut2ja3(ajo, lomake73Summat))
-        Lomake6bSivu4(ajo, lomake8aSummat);
+    if (!ajo.keskeytetty() && Lomake6bSivut2ja3(ajo, Lomake73Osinkosummat))
+        Lomake6bSivu4(ajo, Lomake8aOsakesummat);
 }
 
 Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int x, float y)
@@ -299,7 +295,7 @@ bool Lomake6bSivu4(Verolomakeajo& ajo, const Osakelaskenta& osakkeet)
     ajo.summaKäännetään = false;
     ajo.summasarake = 0;
     if (!ajo.tyviajo()) {
-        ajo.sivukuva(QStringLiteral("Verolomake2011_6b_s4.bmp"), -0.5, 0.1, 21, 30);
+        ajo.sivukuva(QString::fromLatin1(VuodenAsettelu(ajo.vuosi).kuva), -0.5, 0.1, 21, 30);
         VsPrinterTeksti(50, 9, 0, 0, KenttäLue(ParametritNro, QStringLiteral("Ly_tunnus")).toString(), QString());
     }
     ajo.raportti.eteneminen(45);

@@ -13,6 +13,7 @@
 namespace zelvo {
 
 struct Verolomakeajo;
+struct Osinkosummat;
 
 // The comparison values of the three tables of the shares form, from its body run to compute only.
 struct Osakesummat {
@@ -28,6 +29,11 @@ Currency VarallisuuskenttäTulosta(Verolomakeajo& ajo, const QString& koodi, int
 
 // The page and the closing lines of the form's record; false when the user cancelled.
 bool Lomake6bSivu4(Verolomakeajo& ajo, const Osakelaskenta& osakkeet);
+
+// The sums of form 73's dividend section (total and taxable part) and of form 8A's tables, from
+// their bodies run to compute only.
+Osinkosummat Lomake73Osinkosummat(Verolomakeajo& ajo);
+Osakesummat Lomake8aOsakesummat(Verolomakeajo& ajo);
 
 // Pages 2 to 4 after page 1, with the sums of forms 73 and 8A from their bodies run to compute only;
 // stops at a cancel.

@@ -29,16 +29,26 @@ QString sarakkeenMerkintäkenttä(int sarake)
     return QString();
 }
 
+// A field's caption in the error lines.
+QString kenttäkuvaus(const Asettelu& asettelu, const QString& koodi)
+{
+    const QString teksti = QStringLiteral(":Tyvi-kenttä ");
+    return asettelu.koodiEnsin ? koodi + teksti : teksti + koodi;
+}
+
 class Erittely {
 public:
-    Erittely(Verolomakeajo& ajo, bool vainSummat) : ajo_(ajo), vainSummat_(vainSummat) {}
+    Erittely(Verolomakeajo& ajo, bool vainSummat)
+        : ajo_(ajo), asettelu_(VuodenAsettelu(ajo.vuosi)), vainSummat_(vainSummat)
+    {
+    }
 
     Lomake73Summat kentät()
     {
         Lomake73Summat summat;
         const bool merkitään = ajo_.tilitMerkitään;
         const QString merkintäkenttä = ajo_.merkintäkenttä;
-        for (const Rivi& rivi : Rivit) {
+        for (const Rivi& rivi : asettelu_.rivit) {
             for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
                 const QString koodi = QString::fromUtf8(rivi.koodit[sarake]);
                 if (koodi.isEmpty())
@@ -87,7 +97,7 @@ private:
         if (prosentti)
             ajo_.tulostusmuoto = QStringLiteral("###");
         ajo_.summaKäännetään = !prosentti;
-        ajo_.kenttäkuvaus = koodi + QStringLiteral(":Tyvi-kenttä ");
+        ajo_.kenttäkuvaus = kenttäkuvaus(asettelu_, koodi);
         const double summa = LaskentasääntöLaske(sääntö, ajo_).toDouble();
         ajo_.summaKäännetään = false;
         if (vainSummat_) {
@@ -103,13 +113,14 @@ private:
     }
 
     Verolomakeajo& ajo_;
+    const Asettelu& asettelu_;
     bool vainSummat_;
 };
 
 void yhteissumma(Verolomakeajo& ajo, const Kenttä& kenttä, double summa)
 {
     SummaKenttäänTulosta(ajo, kenttä, summa);
-    ajo.kenttäkuvaus = QString::fromUtf8(kenttä.koodi) + QStringLiteral(":Tyvi-kenttä ");
+    ajo.kenttäkuvaus = kenttäkuvaus(VuodenAsettelu(ajo.vuosi), QString::fromUtf8(kenttä.koodi));
     ajo.rivi(QString::fromUtf8(kenttä.koodi), SummaTyviarvoksi(ajo, summa));
 }
 
@@ -122,7 +133,8 @@ void Verolomake73(Verolomakeajo& ajo)
     ajo.rivi(QStringLiteral("045"), QStringLiteral("x"));
     ajo.rivi(QStringLiteral("046"), Ohjelmaversio);
     ajo.rivi(QStringLiteral("198"), ajo.tehty.toString(QStringLiteral("ddMMyyyyhhmmss")));
-    LomakesivuAloita(ajo, Sivu, true);
+    const Asettelu& asettelu = VuodenAsettelu(ajo.vuosi);
+    LomakesivuAloita(ajo, asettelu.sivu, true);
     ajo.lomakekohta = QStringLiteral("73:Erittely osinkotuloista:");
 
     const QString nimi = KenttäLue(ParametritNro, QStringLiteral("Yrityksen_nimi")).toString();
@@ -141,9 +153,9 @@ void Verolomake73(Verolomakeajo& ajo)
 
     ajo.tilitMerkitään = false;
     const Lomake73Summat summat = Erittely(ajo, false).kentät();
-    yhteissumma(ajo, Summat[0], summat.yhteensä);
-    yhteissumma(ajo, Summat[1], summat.verovapaa);
-    yhteissumma(ajo, Summat[2], summat.veronalainen);
+    yhteissumma(ajo, asettelu.summat[0], summat.yhteensä);
+    yhteissumma(ajo, asettelu.summat[1], summat.verovapaa);
+    yhteissumma(ajo, asettelu.summat[2], summat.veronalainen);
     ajo.raportti.eteneminen(50);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Form 73, the itemisation of dividend income: the listing status, the ownership percentages, the
 // boxes of listed distributing companies and the dividends in three columns (total, tax-free and
-// taxable part), with the column totals 338, 329 and 327.
+// taxable part), with the column totals 338, 329 and 327. The run's tax year chooses the form's
+// layout.
 
 namespace zelvo {
 

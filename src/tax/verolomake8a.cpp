@@ -46,16 +46,19 @@ QString solunArvo(Verolomakeajo& ajo, int solu, double summa)
     return solu == Kappaleet ? kokonaislukuTyviarvoksi(ajo, summa) : SummaTyviarvoksi(ajo, summa);
 }
 
-void solunSummaTulosta(Verolomakeajo& ajo, int solu, double summa, double y)
+void solunSummaTulosta(Verolomakeajo& ajo, const Asettelu& asettelu, int solu, double summa, double y)
 {
     if (solu == Kappaleet)
         ajo.tulostusmuoto = KappaleMuoto;
-    SummaKenttäänTulosta(ajo, {"", SoluX[solu], y, SolunLaji[solu]}, summa);
+    SummaKenttäänTulosta(ajo, {"", asettelu.soluX[solu], y, SolunLaji[solu]}, summa);
 }
 
 class Osaketaulukot {
 public:
-    Osaketaulukot(Verolomakeajo& ajo, bool vainSummat) : ajo_(ajo), vainSummat_(vainSummat) {}
+    Osaketaulukot(Verolomakeajo& ajo, bool vainSummat)
+        : ajo_(ajo), asettelu_(VuodenAsettelu(ajo.vuosi)), vainSummat_(vainSummat)
+    {
+    }
 
     Lomake8aArvot laske()
     {
@@ -74,8 +77,8 @@ public:
         }
         ajo_.merkintäkenttä = merkintäkenttä;
         if (!vainSummat_) {
-            yhteissumma(Kokonaissummat[0], kustannukset);
-            yhteissumma(Kokonaissummat[1], vertailuarvot);
+            yhteissumma(asettelu_.kokonaissummat[0], kustannukset);
+            yhteissumma(asettelu_.kokonaissummat[1], vertailuarvot);
             ajo_.kenttäkuvaus = QString::fromUtf8(KappalemääräKoodi) + u':';
             ajo_.rivi(QString::fromUtf8(KappalemääräKoodi), kokonaislukuTyviarvoksi(ajo_, kappaleet));
         }
@@ -85,7 +88,8 @@ public:
     }
 
 private:
-    // One table's rows up to its first empty row, and its sum lines; returns the cell sums.
+    // One table's rows up to its first empty row, and its sum lines (of a table without rows only
+    // where the year's form files them); returns the cell sums.
     std::array<double, Soluja> taulukko(int t)
     {
         const Taulukko& taulu = Taulukot[t];
@@ -103,7 +107,7 @@ private:
             if (solut[0].isEmpty() && solut[1].isEmpty() && solut[2].isEmpty())
                 break;
             if (!vainSummat_) {
-                KenttäTulosta({"", SoluX[0], y, Teksti}, solut[0]);
+                KenttäTulosta({"", asettelu_.soluX[0], y, Teksti}, solut[0]);
                 rivit.rivi(koodi(taulu, 0), solut[0]);
             }
             for (int solu = 1; solu < Soluja; ++solu) {
@@ -113,7 +117,7 @@ private:
                 summat[size_t(solu)] += summa;
                 if (vainSummat_)
                     continue;
-                solunSummaTulosta(ajo_, solu, summa, y);
+                solunSummaTulosta(ajo_, asettelu_, solu, summa, y);
                 ajo_.kenttäkuvaus = koodi(taulu, solu);
                 rivit.rivi(koodi(taulu, solu), solunArvo(ajo_, solu, summa));
             }
@@ -121,15 +125,17 @@ private:
             y += Rivinkorkeus;
             rivit.rivi(QStringLiteral("009"), QString::number(r + 1));
         }
-        if (rivejä == 0 || vainSummat_)
+        if (vainSummat_ || (rivejä == 0 && !asettelu_.tyhjänSummat))
             return summat;
-        ajo_.rivi(QStringLiteral("001"), QString::number(rivejä));
-        ajo_.tyvi.liitä(rivit);
+        if (rivejä > 0) {
+            ajo_.rivi(QStringLiteral("001"), QString::number(rivejä));
+            ajo_.tyvi.liitä(rivit);
+        }
         for (int solu = 1; solu < Soluja; ++solu) {
             const QString summakoodi = QString::fromUtf8(taulu.summakoodit[solu]);
             if (summakoodi.isEmpty())
                 continue;
-            solunSummaTulosta(ajo_, solu, summat[size_t(solu)], taulu.summaY);
+            solunSummaTulosta(ajo_, asettelu_, solu, summat[size_t(solu)], taulu.summaY);
             ajo_.kenttäkuvaus = summakoodi;
             ajo_.rivi(summakoodi, solunArvo(ajo_, solu, summat[size_t(solu)]));
         }
@@ -146,6 +152,7 @@ private:
     }
 
     Verolomakeajo& ajo_;
+    const Asettelu& asettelu_;
     bool vainSummat_;
 };
 
@@ -168,7 +175,7 @@ void Verolomake8A(Verolomakeajo& ajo)
     ajo.tilitMerkitään = false;
     ajo.lomakekohta = QStringLiteral("8A:");
     vuosiTarkasta(ajo);
-    LomakesivuAloita(ajo, Sivu, true);
+    LomakesivuAloita(ajo, VuodenAsettelu(ajo.vuosi).sivu, true);
     ajo.raportti.eteneminen(55);
 
     const QString nimi = KenttäLue(ParametritNro, QStringLiteral("Yrityksen_nimi")).toString();

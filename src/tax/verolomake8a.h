@@ -1,7 +1,7 @@
 #pragma once
 // Form 8A, the company's shares: three tables (fixed assets, financial assets and other long-term
 // investments) of name, undepreciated cost, value per share, total comparison value and count,
-// each summed, and the totals over all three.
+// each summed, and the totals over all three. The run's tax year chooses the form's layout.
 
 #include <array>
 

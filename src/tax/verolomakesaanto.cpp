@@ -111,6 +111,7 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
         const QString laji = lajisana(s);
         const QString aiemmin = ajo.käytetytTilit + u',';
         bool löytyi = false;
+        QString edellinenTili;
         for (; !rivit->eof(); rivit->moveNext()) {
             if (koodeittain && !koodit.valitsee(rivit->value(QStringLiteral("Verolomakekoodi")).value_or(QVariant()).toString()))
                 continue;
@@ -118,12 +119,15 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
             const Currency summa = alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
             tulos += summa;
             const QString tilinro = rivit->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
-            // An account of many entries is still used by one rule.
-            const QString merkintä = u',' + tilinro + u',';
-            if (!(ajo.käytetytTilit + u',').contains(merkintä))
-                ajo.käytetytTilit += u',' + tilinro;
-            else if (aiemmin.contains(merkintä) && !(ajo.moninkertaisetTilit + u',').contains(merkintä))
-                ajo.moninkertaisetTilit += u',' + tilinro;
+            // An account of many entries is still used by one rule; its rows come together.
+            if (tilinro != edellinenTili) {
+                const QString merkintä = u',' + tilinro + u',';
+                if (!(ajo.käytetytTilit + u',').contains(merkintä))
+                    ajo.käytetytTilit += u',' + tilinro;
+                else if (aiemmin.contains(merkintä) && !(ajo.moninkertaisetTilit + u',').contains(merkintä))
+                    ajo.moninkertaisetTilit += u',' + tilinro;
+                edellinenTili = tilinro;
+            }
             if (ajo.tilitMerkitään && summa != Currency())
                 merkitse(ajo, tilinro, laji, summa);
         }

@@ -1,8 +1,12 @@
 #include "tax/verolomakkeet2010.h"
 
 #include "tax/verolomake6b_s1.h"
+#include "tax/verolomake62.h"
 #include "tax/verolomake6b_s2ja3.h"
+#include "tax/verolomake6b_s4.h"
 #include "tax/verolomake72.h"
+#include "tax/verolomake73.h"
+#include "tax/verolomake8a.h"
 #include "tax/verolomakeajo.h"
 
 namespace zelvo {
@@ -10,10 +14,10 @@ namespace zelvo {
 namespace {
 
 // Form 73's dividend totals for page 2 of form 6B, from its dividend section run to compute only.
-Osinkosummat lomake73Osingot(Verolomakeajo&) { return {}; }
+Osinkosummat lomake73Osingot(Verolomakeajo& ajo) { return Lomake73Osinkosummat(ajo); }
 
 // Page 4 of form 6B, which ends the form's record.
-void lomake6bSivu4(Verolomakeajo&) {}
+void lomake6bSivu4(Verolomakeajo& ajo) { Lomake6bSivu4(ajo, Lomake8aOsakesummat); }
 
 void lomake6b(Verolomakeajo& ajo)
 {
@@ -30,9 +34,9 @@ Verolomakevuosi Verolomakkeet2010()
                           {
                               {QStringLiteral("VSY06B"), 600, 0, lomake6b},
                               {QString(), 600, 0, Verolomake72},
-                              {QStringLiteral("VSY073"), 640, 49, {}},
-                              {QStringLiteral("VSY08A"), 680, 0, {}},
-                              {QStringLiteral("VSY062"), 700, 0, {}},
+                              {QStringLiteral("VSY073"), 640, 49, Verolomake73},
+                              {QStringLiteral("VSY08A"), 680, 0, Verolomake8A},
+                              {QStringLiteral("VSY062"), 700, 0, Lomake62Tulosta},
                           }};
     vuosi.tyviajonTarkastuslistat = false;
     return vuosi;

@@ -25,8 +25,10 @@ constexpr double SivunOtsikonAlaraja = 15;  // mm
 
 void Verolomaketesti::aineisto()
 {
+    parametrit = Verolomakeparametrit(QString(), vuosi);
     OptioKaavatKäyttöön();
-    for (const char* kuva : {"Verolomake2011_6b_s1.bmp", "Verolomake2011_72.bmp", "Verolomake2011_73.bmp", "Verolomake2011_8A.bmp"})
+    for (const char* kuva : {"Verolomake2011_6b_s1.bmp", "Verolomake2011_72.bmp", "Verolomake2011_73.bmp", "Verolomake2011_8A.bmp",
+                             "Verolomake2010_73.bmp", "Verolomake2010_8A.bmp"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_LOMAKKEET_KANSIO "/") + QString::fromUtf8(kuva),
                                 ohjelma.filePath(QString::fromUtf8(kuva))));
     Käynnistyshakemisto = ohjelma.path();
@@ -62,10 +64,10 @@ void Verolomaketesti::aja(const std::function<void(Verolomakeajo&)>& lomake, boo
     {
         QString pyyntö;
         Raporttiajo raportti(pyyntö, {QStringLiteral("Verolomakkeet"), QString(), QStringLiteral("Virhe")}, 2, true);
-        Verolomakeajo ajo(2011, tyvi ? 9 : 2, Verolomakeparametrit::Lue(2011), raportti);
+        Verolomakeajo ajo(vuosi, tyvi ? 9 : 2, Verolomakeparametrit::Lue(vuosi), raportti);
         ajo.tehty = TyviaineistonTekohetki();
-        ajo.tilikausi = QStringLiteral("01012011-31122011");
-        ajo.tilikaudenLoppuvuosi = QStringLiteral("2011");
+        ajo.tilikausi = QStringLiteral("0101%1-3112%1").arg(vuosi);
+        ajo.tilikaudenLoppuvuosi = QString::number(vuosi);
         if (ennen)
             ennen(ajo);
         TulostusOhitetaan = tyvi ? -1 : 0;

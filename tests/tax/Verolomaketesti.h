@@ -43,7 +43,8 @@ protected:
     void täysiYritys();
 
     // Runs the form body on a run state of its own in a print run (or a filing run): the settings
-    // stored and read back, the fiscal period of 2011, the time of making from the scripted clock.
+    // stored and read back, the fiscal period of the tax year, the time of making from the
+    // scripted clock.
     void aja(const std::function<void(Verolomakeajo&)>& lomake, bool tyvi = false);
     // The form's lines of the run, and the error lines.
     QStringList rivit;
@@ -68,6 +69,8 @@ protected:
     static QString lomakesumma(double euroa);
 
     QTemporaryDir ohjelma;
+    // The tax year of the forms run; a test class of another year sets it in its constructor.
+    int vuosi = 2011;
     Verolomakeparametrit parametrit{QString(), 2011};
     // The run state a test may set before the body (the fiscal end year, the recording state).
     std::function<void(Verolomakeajo&)> ennen;

@@ -68,9 +68,16 @@ protected:
             p.aseta(v, QStringLiteral("OsakepääomanMuutos_POnKorotus"), QStringLiteral("2"));
             p.aseta(TuloverolaskelmaOsio, QStringLiteral("330"), QStringLiteral("T:3000"));
             p.aseta(TuloverolaskelmaOsio, QStringLiteral("368"), QStringLiteral("T:6800"));
+            // Page 4's answers.
+            p.aseta(VerolomakevuodenOsio(2010), QStringLiteral("TilintarkastusSuoritettu"), QStringLiteral("1"));
+            p.aseta(v, QStringLiteral("VeroilmoituksenAllekirjoittajanNimi"), QStringLiteral("Maija Meikäläinen"));
+            p.aseta(v, QStringLiteral("VeroilmoituksenAllekirjoittajanAsema"), QStringLiteral("toimitusjohtaja"));
         });
         sivukuvat({QStringLiteral("Verolomake2010_6b_s1.bmp"), QStringLiteral("Verolomake2010_72.bmp"),
                    QStringLiteral("Verolomake2010_6b_s2.bmp"), QStringLiteral("Verolomake2010_6b_s3.bmp")});
+        sivukuvat({QStringLiteral("Verolomake2010_6b_s4.bmp"), QStringLiteral("Verolomake2010_73.bmp"),
+                   QStringLiteral("Verolomake2010_8A.bmp"), QStringLiteral("Verolomake2010_62_s1.bmp"),
+                   QStringLiteral("Verolomake2010_62_s2.bmp")});
         tiedosto = QDir(Käynnistyshakemisto).filePath(QStringLiteral("tyvi.txt"));
         ui.clock = 3600 * 13 + 60 * 5 + 9;
     }
