@@ -131,6 +131,9 @@ bool OpasteForm::tiedostoAvaa()
         Odota();
         OpasteTiedosto = QDir(Käynnistyshakemisto).filePath(OpasteTiedostonNimi);
         LokiKirjoita(QStringLiteral("Avataan opasteen tietokanta"));
+        // A database still open from before closes first: its closing would clear this opening's error.
+        OpasteTaulu.reset();
+        OpasteTietokanta.reset();
         OpasteTietokanta = jet::Database::open(OpasteTiedosto);
         if (OpasteTietokanta) {
             OpasteTaulu = OpasteTietokanta->openRecordset(QStringLiteral("Opaste"), jet::RecordsetType::Table);
