@@ -1,7 +1,7 @@
-// The 2011 tax-form parameters set up as a new user does it, on a company made from the delivered
-// standard chart with a year of entries: the window opened from the main menu, the default rules
-// taken from the right-click command, the company's facts typed in, the window saved, and form 6B
-// printed to the preview from the print menu.
+// A tax year's tax-form parameters set up as a new user does it, on a company made from the
+// delivered standard chart with a year of entries: the window opened from the main menu, the
+// default rules taken from the right-click command, the company's facts typed in, the window saved,
+// and form 6B printed to the preview from the print menu. For 2011 and for the year before.
 
 #include "Parametri_ikkunatesti.h"
 #include "Valikkoikkuna.h"
@@ -20,21 +20,36 @@
 namespace zelvo::test {
 namespace {
 
-class Parametri_käyttö : public ParametriIkkunatesti {
+// What a tax year's set-up differs by: its menu items, its window and its print menu's list.
+struct Käyttövuosi {
+    int vuosi;
+    const char* parametrit;
+    const char* lomakkeet;
+    const char* lista;
+};
+
+constexpr Käyttövuosi Käyttövuodet[] = {
+    {2011, "2011 Verolomakkeiden parametrit", "2011 Verolomake 6B, 62, 72, 73 ja 8A", "Verolomake6b2011.Lis"},
+    {2010, "VANHA: 2010 Verolomakkeiden parametrit", "VANHA: 2010 Verolomake 6B, 62, 72, 73 ja 8A", "Verolomake6b2010.Lis"},
+};
+
+class Parametri_käyttö : public ParametriIkkunatesti, public ::testing::WithParamInterface<Käyttövuosi> {
 protected:
     Parametri_käyttö() { yritys.perustilikartastaTee(QStringLiteral(ZELVO_PERUSTILIKARTTA)); }
 
     void aineisto() override
     {
         ParametriIkkunatesti::aineisto();
+        const int vuosi = GetParam().vuosi;
+        sql(QStringLiteral("UPDATE Parametrit SET Tilikauden_alkupvm=#01/01/%1#, Tilikauden_loppupvm=#12/31/%1#").arg(vuosi));
         ViimeinenTilitLue();
-        yritys.lisääPerustilikartanVuosi();
+        yritys.lisääPerustilikartanVuosi(vuosi);
         määritystiedostot();
         const QDir kuvat(QStringLiteral(ZELVO_LOMAKKEET_KANSIO));
         for (const QString& nimi : kuvat.entryList({QStringLiteral("Verolomake201*.bmp")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(kuvat.filePath(nimi), QDir(yritys.kansio()).filePath(nimi)));
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_LISTAT_KANSIO)).filePath(QStringLiteral("Verolomake6b2011.Lis")),
-                                QDir(yritys.kansio()).filePath(QStringLiteral("Verolomake6b2011.Lis"))));
+        const QString lista = QString::fromUtf8(GetParam().lista);
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(ZELVO_LISTAT_KANSIO)).filePath(lista), QDir(yritys.kansio()).filePath(lista)));
         // The facts of the company parameters window: business ID, address and municipality.
         sql(QStringLiteral("UPDATE Parametrit SET Ly_tunnus='1572860-0', Katuosoite='Katu 1', Pnro='00100 Helsinki', "
                            "Yhteyshlö='Maija Meikäläinen'"));
@@ -77,16 +92,18 @@ protected:
     Valikkoikkuna valikko;
 };
 
-TEST_F(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
+TEST_P(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
 {
-    ui::MenuItem* parametrit = kohta(QStringLiteral("2011 Verolomakkeiden parametrit"));
+    const int vuosi = GetParam().vuosi;
+    ui::MenuItem* parametrit = kohta(QString::fromUtf8(GetParam().parametrit));
     ASSERT_TRUE(parametrit);
     parametrit->trigger();
-    auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2011Nimi));
+    auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(QStringLiteral("ParametritVerolomake%1").arg(vuosi)));
     ASSERT_TRUE(ikkuna && ikkuna->Visible());
     // A first opening: the warning, the default rules and the official checking lists.
     ASSERT_FALSE(ui.shown.isEmpty());
-    EXPECT_TRUE(ui.shown.first().text.startsWith(QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden 2011")));
+    EXPECT_TRUE(ui.shown.first().text.startsWith(QStringLiteral("Ennen kuin tallennat verolomakemäärityksiä vuoden %1").arg(vuosi)))
+        << ui.shown.first().text.toStdString();
 
     ui.shown.clear();
     PopupKomento = QStringLiteral("Laita kenttiin oletuslaskentamääritykset");
@@ -109,7 +126,7 @@ TEST_F(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
     ASSERT_TRUE(ikkuna->c(QStringLiteral("Ok")).Enabled());
     ikkuna->c(QStringLiteral("Ok")).Click();
     ASSERT_FALSE(ikkuna->isLoaded()) << näytetyt().join(u'\n').toStdString();
-    const Verolomakeparametrit tallennetut = Verolomakeparametrit::Lue(2011);
+    const Verolomakeparametrit tallennetut = Verolomakeparametrit::Lue(vuosi);
     EXPECT_TRUE(tallennetut.onTallennettu());
     EXPECT_EQ(tallennetut.teksti(TuloverolaskelmaOsio, QStringLiteral("330")), QStringLiteral("VL:101"));
     EXPECT_EQ(tallennetut.teksti(VerolomakkeetOsio, TarkastuslistanAvain(0)), QStringLiteral("Virallinen tuloslaskelma.mää"));
@@ -127,7 +144,7 @@ TEST_F(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
         rajaus->control(QStringLiteral("Ok"))->Click();
     });
     valitsija.start();
-    ui::MenuItem* lomake = kohta(QStringLiteral("2011 Verolomake 6B, 62, 72, 73 ja 8A"));
+    ui::MenuItem* lomake = kohta(QString::fromUtf8(GetParam().lomakkeet));
     ASSERT_TRUE(lomake);
     lomake->trigger();
     EXPECT_FALSE(valitsija.isActive()) << "the selection window did not show";
@@ -143,6 +160,9 @@ TEST_F(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)
     for (int sivu = 1; sivu <= dokumentti->pageCount(); ++sivu)
         EXPECT_FALSE(dokumentti->pageTexts(sivu).join(u'|').contains(QStringLiteral("havaitut virheet"))) << sivu;
 }
+
+INSTANTIATE_TEST_SUITE_P(Vuodet, Parametri_käyttö, ::testing::ValuesIn(Käyttövuodet),
+                         [](const ::testing::TestParamInfo<Käyttövuosi>& tieto) { return std::to_string(tieto.param.vuosi); });
 
 }  // namespace
 }  // namespace zelvo::test
