@@ -1,6 +1,7 @@
 // The statement prints as page text: the bank's layout with its repeated headers, the own
 // layout's month and page rules, a zero statement and a reprint of a stored statement.
 
+#include "Pdfteksti.h"
 #include "TitoAineisto.h"
 #include "TulostusTesti.h"
 
@@ -12,8 +13,6 @@
 #include "platform/print/PdfOutput.h"
 
 #include <QDate>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace zelvo::test {
 
@@ -199,16 +198,13 @@ TEST_F(TitoTulostusTest, BankLayoutPageAsGoldenText)
 
 TEST_F(TitoTulostusTest, ThePdfOfAPrintReadsBack)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     const auto d = tulosta(TitoTiedosto(ote(7, QStringLiteral("110301"), 2)), false);
     const QString pdf = kansio.filePath(QStringLiteral("Tiliote.pdf"));
     ASSERT_TRUE(print::writePdf(*d, pdf, print::PdfInfo{}));
-    QProcess ohjelma;
-    ohjelma.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(ohjelma.waitForFinished(30000));
-    const QString teksti = QString::fromUtf8(ohjelma.readAllStandardOutput());
+    const std::optional<QString> luettu = PdfTeksti(pdf);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString& teksti = *luettu;
     EXPECT_TRUE(teksti.contains(QStringLiteral("(kausi 01.03.11)"))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QStringLiteral("1.000,00+"))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QStringLiteral("Sivu 1"))) << teksti.toStdString();

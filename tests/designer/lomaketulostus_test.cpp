@@ -1,5 +1,6 @@
 // Printing through a print form on the fixture company, the pages saved as PDF.
 
+#include "Pdfteksti.h"
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 #include "core/odotusruutu.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,13 +50,9 @@ protected:
     // The text of the PDF printed, pages separated by form feeds; empty when there is none.
     static QString pdfTeksti()
     {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty() || !QFile::exists(TulostustiedostoNimi))
+        if (!QFile::exists(TulostustiedostoNimi))
             return QString();
-        QProcess ohjelma;
-        ohjelma.start(pdftotext, {TulostustiedostoNimi, QStringLiteral("-")});
-        ohjelma.waitForFinished(30000);
-        return QString::fromUtf8(ohjelma.readAllStandardOutput());
+        return PdfTeksti(TulostustiedostoNimi).value_or(QString());
     }
     // What the user does in the selection dialog once it shows, then Ok.
     void dialogissa(std::function<void(TulRajausform&)> toimi)

@@ -1,6 +1,7 @@
 // Printing pages in copies and ranges, the two-page preview, and the menus' captions, checks and
 // zoom.
 
+#include "Pdfteksti.h"
 #include "EditoriTesti.h"
 
 #include "editor/asiakirjaikkunat.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -48,11 +48,10 @@ void sivut(TekstiOhjain& ohjain, int sivuja)
 // The text of each page of a PDF.
 QStringList pdfSivut(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000))
+    const std::optional<QString> teksti = test::PdfTeksti(pdf);
+    if (!teksti)
         return {};
-    QStringList sivut = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    QStringList sivut = teksti->split(u'\f');
     if (!sivut.isEmpty() && sivut.last().trimmed().isEmpty())
         sivut.removeLast();
     for (QString& sivu : sivut)

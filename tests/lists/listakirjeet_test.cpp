@@ -1,6 +1,7 @@
 // Form letters of a list: formulas of the form file replaced by the record's values from the
 // tables put on its keys, one letter per record on pages of its own, on the preview and in a PDF.
 
+#include "Pdfteksti.h"
 #include "ListanRivitTesti.h"
 
 #include "lists/listakirjeet.h"
@@ -9,7 +10,6 @@
 #include "platform/jet/Database.h"
 #include "printing/tulostustyo.h"
 
-#include <QProcess>
 
 namespace zelvo::test {
 
@@ -90,10 +90,10 @@ TEST_F(ListakirjeetTesti, EveryRecordIsALetterOnItsOwnPageFromTheTablesPutOnItsK
     TulostustiedostoNimi = pdf;
     kirjeet({QStringLiteral("TULOSTUSLAITE=2")});
     EXPECT_EQ(aja(QStringLiteral("Kirjeet.Lis")), 0);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString teksti = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const std::optional<QString> luettu = PdfTeksti(pdf);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString& teksti = *luettu;
     EXPECT_EQ(teksti.count(QStringLiteral("Hyvä Asiakas Oy")), 2) << teksti.toStdString();
     EXPECT_EQ(teksti.count(QStringLiteral("Hyvä <Tilit.Tilinro>")), 1);
     EXPECT_EQ(teksti.count(QStringLiteral("Kiitos 2")), 3);

@@ -10,9 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace zelvo::test {
 
@@ -71,18 +69,7 @@ std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int k
     ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
     valikostaTulosta(valikko, kohta, 2, kausi);
     EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
-    return pdfTeksti(pdf);
-}
-
-std::optional<QString> Valikkotulostus::pdfTeksti(const QString& pdf)
-{
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty() || !QFile::exists(pdf))
-        return std::nullopt;
-    QProcess lukija;
-    lukija.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(lukija.waitForFinished(30000));
-    return QString::fromUtf8(lukija.readAllStandardOutput());
+    return PdfTeksti(pdf);
 }
 
 QStringList Valikkotulostus::rivi(const QString& teksti, const QString& alku)

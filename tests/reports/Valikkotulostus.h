@@ -4,6 +4,7 @@
 // company folder and a window with the main menus; the selection window answered by choosing the
 // device and pressing OK, a file printed to read back with pdftotext.
 
+#include "Pdfteksti.h"
 #include "Raporttitesti.h"
 
 #include <QStringList>
@@ -32,8 +33,6 @@ protected:
     std::optional<QString> tulostaPdf(const QString& valikko, int kohta, const QString& kausi = QString());
     // The amounts of the text's line that begins with the start, without the markers of the sums.
     static QStringList summat(const QString& teksti, const QString& alku);
-    // The PDF file's text by pdftotext, or nothing when the tool is missing.
-    static std::optional<QString> pdfTeksti(const QString& pdf);
     // The text's line that begins (after blanks) with the start, its words split at two or more
     // blanks; empty when there is none.
     static QStringList rivi(const QString& teksti, const QString& alku);

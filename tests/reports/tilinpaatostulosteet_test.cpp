@@ -116,7 +116,7 @@ TEST_F(Tilinpaatostulosteet, BothStatementsArePreviewedAndSavedFromThePreview)
         PopupKomento = "Tallenna koko tulostus PDF-muodossa";
         esikatselu.PopupToimintoSuorita();
         ASSERT_TRUE(QFile::exists(nimi + ".pdf")) << viestit().join(" / ").toStdString();
-        const std::optional<QString> teksti = pdfTeksti(nimi + ".pdf");
+        const std::optional<QString> teksti = test::PdfTeksti(nimi + ".pdf");
         if (!teksti)
             GTEST_SKIP() << "pdftotext is not installed";
         EXPECT_FALSE(rivi(*teksti, l.viimeinen).isEmpty()) << teksti->toStdString();

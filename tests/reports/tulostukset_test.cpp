@@ -39,7 +39,7 @@ protected:
         TulostustiedostoNimi = pdf;
         ikkuna->menu(valikko, kohta)->trigger();
         EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
-        return pdfTeksti(pdf);
+        return test::PdfTeksti(pdf);
     }
     QString summa(const QString& ehto)
     {

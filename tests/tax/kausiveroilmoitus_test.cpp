@@ -2,6 +2,7 @@
 // (figures, marks and rows at their places), the filing records, the closing page, the bank
 // transfer page and its checks, the reprint and a return written to PDF.
 
+#include "Pdfteksti.h"
 #include "Alvlaskelmatesti.h"
 #include "Sivutekstit.h"
 
@@ -17,8 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -351,16 +350,13 @@ TEST_F(Kausiveroilmoitustesti, AMissingPageImageEndsTheRunWithTheErrorBox)
 
 TEST_F(Kausiveroilmoitustesti, AReturnWrittenToPdfReadsBack)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     aja(muutPyyntö(alvPyyntö()));
     const QString pdf = ohjelma.filePath(QStringLiteral("Kausiveroilmoitus.pdf"));
     ASSERT_TRUE(print::writePdf(*dokumentti, pdf));
-    QProcess ohjelmaAjo;
-    ohjelmaAjo.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(ohjelmaAjo.waitForFinished(30000));
-    const QString teksti = QString::fromUtf8(ohjelmaAjo.readAllStandardOutput());
+    const std::optional<QString> luettu = PdfTeksti(pdf);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString& teksti = *luettu;
     EXPECT_TRUE(teksti.contains(QStringLiteral("Testiyritys Oy"))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QStringLiteral("2 345"))) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains(QStringLiteral("Käsitelty alv-kausi: 2011 Maaliskuu"))) << teksti.toStdString();

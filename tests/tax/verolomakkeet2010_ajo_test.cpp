@@ -3,6 +3,7 @@
 // checking lists, as page-model text and as the PDF of the whole run.
 
 #include "Lomakevaihetesti.h"
+#include "Pdfteksti.h"
 
 #include "tax/tyviaineisto.h"
 #include "tax/verolomakeparametrit.h"
@@ -18,9 +19,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -204,15 +203,12 @@ TEST_F(Verolomakkeet2010Kokoajo, ThePrintRunEndsWithTheProblemPageAndTheChecking
     for (const char* otsikko : {"Tuloslaskelma", "Vastaavaa", "Tarkastuslaskelma, jossa viitteet verolomake 6B:n kenttiin"})
         EXPECT_TRUE(sivutekstit.contains(QString::fromUtf8(otsikko))) << otsikko;
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     const QString pdf = QDir(Käynnistyshakemisto).filePath(QStringLiteral("Verolomakkeet2010.pdf"));
     ASSERT_TRUE(print::writePdf(*dokumentti, pdf));
-    QProcess ohjelma;
-    ohjelma.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(ohjelma.waitForFinished(30000));
-    const QString teksti = QString::fromUtf8(ohjelma.readAllStandardOutput()).simplified();
+    const std::optional<QString> luettu = PdfTeksti(pdf);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString teksti = luettu->simplified();
     for (const char* odotettu : {"Maija Meikäläinen", "Alfa Oy", "Verolomakkeen 6B tulostuksessa havaitut virheet",
                                  "6B:755: Veroilmoituksen allekirjoittaja puuttuu", "Tiliä ei tulostettu verolomake 6B:ssä"})
         EXPECT_TRUE(teksti.contains(QString::fromUtf8(odotettu))) << odotettu;

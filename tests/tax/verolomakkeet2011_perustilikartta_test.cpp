@@ -4,6 +4,7 @@
 // official statements' figures for the same accounts, the checking lists' totals against their
 // own statements, and the print run over the drawn page images written to PDF.
 
+#include "Pdfteksti.h"
 #include "Lomakevaihetesti.h"
 #include "Verolomaketesti.h"
 
@@ -23,9 +24,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -259,15 +258,12 @@ TEST_F(Perustilikartan2011Ajo, ThePrintRunDrawsTheFormsOverTheirImagesAndWritesT
                                   [](const print::PageItem& i) { return std::holds_alternative<print::PictureItem>(i); });
     EXPECT_EQ(kuvallisia, 8);
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     const QString pdf = QDir(Käynnistyshakemisto).filePath(QStringLiteral("Verolomakkeet.pdf"));
     ASSERT_TRUE(print::writePdf(*dokumentti, pdf));
-    QProcess lukija;
-    lukija.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(lukija.waitForFinished(30000));
-    const QStringList sivut = QString::fromUtf8(lukija.readAllStandardOutput()).split(u'\f');
+    const std::optional<QString> teksti = PdfTeksti(pdf);
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList sivut = teksti->split(u'\f');
     ASSERT_GE(sivut.size(), 8);
     // An amount as the forms print it, the cents in their own box.
     const auto summa = [](const QString& teksti) {

@@ -2,6 +2,7 @@
 // for a company with five shareholders, one flat, two dividends and three share rows; and the
 // same company's print run: each form's page over its image and the pages written to PDF.
 
+#include "Pdfteksti.h"
 #include "Verolomaketesti.h"
 
 #include "tax/verolomake6b_s1.h"
@@ -16,9 +17,7 @@
 #include "printing/tulostustyo.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -122,15 +121,12 @@ TEST_F(Verolomakkeet2011Tietueet, ThePrintRunDrawsEachFormOverItsImageAndWritesT
     for (int i = 1; i < sivut.size(); ++i)
         EXPECT_GT(sivut[i], sivut[i - 1]);
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     const QString pdf = ohjelma.filePath(QStringLiteral("Verolomakkeet.pdf"));
     ASSERT_TRUE(print::writePdf(*dokumentti, pdf));
-    QProcess ohjelmaAjo;
-    ohjelmaAjo.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(ohjelmaAjo.waitForFinished(30000));
-    const QStringList sivuTekstit = QString::fromUtf8(ohjelmaAjo.readAllStandardOutput()).split(u'\f');
+    const std::optional<QString> teksti = PdfTeksti(pdf);
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList sivuTekstit = teksti->split(u'\f');
     ASSERT_GE(sivuTekstit.size(), sivut[3]);
     // The text's words in order; the blanks between them as the PDF's layout gives them.
     const auto sivulla = [&](int sivu, const QString& teksti) {

@@ -1,15 +1,16 @@
 // The chart layer: round scales, where bars, stacks, lines and slices go, which series lies under a
 // position, and every chart type drawn into an image and onto a PDF page with its legend.
 
+#include "Pdfteksti.h"
 #include "platform/chart/ChartLayout.h"
 #include "platform/chart/ChartPainter.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zelvo::chart {
 
@@ -169,10 +170,10 @@ TEST(ChartPainter, EveryTypeDrawsIntoAnImageAndOntoAPdfPage)
         paintChart(page, QRectF(0, 0, writer.width(), writer.height() / 2), chart);
     }
     page.end();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString written = QString::fromUtf8(text.readAllStandardOutput());
+    const std::optional<QString> text = zelvo::test::PdfTeksti(pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString& written = *text;
     EXPECT_EQ(written.count(QStringLiteral("Liikevaihto")), 9) << "each page has its legend";
     EXPECT_EQ(written.count(QStringLiteral("Myynti")), 9);
     EXPECT_TRUE(written.contains(QStringLiteral("250"))) << "number labels";

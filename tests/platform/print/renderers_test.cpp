@@ -1,3 +1,4 @@
+#include "Pdfteksti.h"
 #include "platform/print/PagePainter.h"
 #include "platform/print/PageView.h"
 #include "platform/print/PdfOutput.h"
@@ -38,19 +39,6 @@ std::shared_ptr<const PrintDocument> threePages()
     return surface.document();
 }
 
-// The text of a PDF file by pdftotext, pages separated by form feeds; nothing without the tool.
-std::optional<QString> pdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 }  // namespace
 
 TEST(PdfOutput, WritesEveryPageReadableByPdftotext)
@@ -59,7 +47,7 @@ TEST(PdfOutput, WritesEveryPageReadableByPdftotext)
     const QString path = dir.filePath(QStringLiteral("Tulostus.pdf"));
     ASSERT_TRUE(writePdf(*threePages(), path, PdfInfo{QStringLiteral("Zelvo-ohjelman tekemä PDF-tiedosto"),
                                                       QStringLiteral("Zelvo")}));
-    const std::optional<QString> text = pdfText(path);
+    const std::optional<QString> text = zelvo::test::PdfTeksti(path);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     const QStringList pages = text->split(u'\f', Qt::SkipEmptyParts);
@@ -93,7 +81,7 @@ TEST(PdfOutput, ARowOfHundredTwentyLinesReachesThePdfWhole)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pitka.pdf"));
     ASSERT_TRUE(writePdf(*surface.document(), path));
-    const auto text = pdfText(path);
+    const auto text = zelvo::test::PdfTeksti(path);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_GE(surface.document()->pageCount(), 3);
@@ -111,7 +99,7 @@ TEST(PdfOutput, WritesAPageRangeAndRefusesAnEmptyOne)
     EXPECT_FALSE(writePdf(*document, path, {}, 1, 4));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_TRUE(writePdf(*document, path, {}, 2, 2));
-    const std::optional<QString> text = pdfText(path);
+    const std::optional<QString> text = zelvo::test::PdfTeksti(path);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(text->split(u'\f', Qt::SkipEmptyParts).size(), 1);
@@ -129,7 +117,7 @@ TEST(PrinterOutput, PrintsThroughAQPrinter)
     const PageGeometry geometry = pageGeometryOf(printer);
     EXPECT_GT(geometry.paperWidth, geometry.printableWidth - 1);
     ASSERT_TRUE(printPages(*threePages(), printer));
-    const std::optional<QString> text = pdfText(path);
+    const std::optional<QString> text = zelvo::test::PdfTeksti(path);
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     const QStringList pages = text->split(u'\f', Qt::SkipEmptyParts);

@@ -2,6 +2,7 @@
 // list definition, the report selection window and the dispatcher into a PDF file, read back with
 // pdftotext and checked against the entries themselves.
 
+#include "Pdfteksti.h"
 #include "Raporttitesti.h"
 #include "Valikkoikkuna.h"
 
@@ -17,9 +18,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -111,13 +110,10 @@ TEST_F(Alvlaskelmavalikko, MarchFromTheMenuToPdfAgreesWithTheEntries)
         });
     ikkuna.menu("Tulostukset3", 3)->trigger();
     ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    const std::optional<QString> luettu = test::PdfTeksti(pdf);
+    if (!luettu)
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess lukija;
-    lukija.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(lukija.waitForFinished(30000));
-    const QString teksti = QString::fromUtf8(lukija.readAllStandardOutput());
+    const QString& teksti = *luettu;
 
     EXPECT_TRUE(teksti.contains("Arvonlisäverolaskelma")) << teksti.toStdString();
     EXPECT_TRUE(teksti.contains("Viennit yht euro"));
