@@ -13,7 +13,8 @@
 
 namespace zelvo::grid {
 
-enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Money, UtcTime, Text, Others };
+// A single keeps its 32 bits in the payload.
+enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Single, Money, UtcTime, Text, Others };
 
 namespace {
 
@@ -28,6 +29,11 @@ int ordering(QPartialOrdering order)
     if (order == QPartialOrdering::Less)
         return -1;
     return order == QPartialOrdering::Greater ? 1 : 0;
+}
+
+float singleOf(int64_t bits)
+{
+    return std::bit_cast<float>(uint32_t(bits));
 }
 
 template <typename T>
@@ -230,6 +236,8 @@ QVariant CellStore::value(int row, int col) const
         return QVariant(qlonglong(bits));
     case Double:
         return QVariant(std::bit_cast<double>(bits));
+    case Single:
+        return QVariant(singleOf(bits));
     case Money:
         return QVariant::fromValue(Currency::fromUnits(bits));
     case UtcTime:
@@ -263,6 +271,8 @@ void CellStore::setValue(int row, int col, const QVariant& value)
         put(column, row, LongLong, value.toLongLong());
     } else if (type == QMetaType::Double) {
         put(column, row, Double, std::bit_cast<int64_t>(value.toDouble()));
+    } else if (type == QMetaType::Float) {
+        put(column, row, Single, std::bit_cast<uint32_t>(value.toFloat()));
     } else if (type == QMetaType::Bool) {
         put(column, row, Bool, value.toBool() ? 1 : 0);
     } else if (type == qMetaTypeId<Currency>()) {
@@ -368,6 +378,8 @@ double CellStore::number(int row, int col) const
         return double(bits);
     case Double:
         return std::bit_cast<double>(bits);
+    case Single:
+        return double(singleOf(bits));
     case Money:
         return Currency::fromUnits(bits).toDouble();
     default:
@@ -391,6 +403,8 @@ int CellStore::compare(int rowA, int rowB, int col) const
             return threeWay(a, b);
         case Double:
             return threeWay(std::bit_cast<double>(a), std::bit_cast<double>(b));
+        case Single:
+            return threeWay(singleOf(a), singleOf(b));
         case Text:
             return threeWay(column.texts[size_t(a)], column.texts[size_t(b)]);
         default:
@@ -416,13 +430,6 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
-        if (kind == Others) {
-            // A single shown as its value: one row of each distinct value.
-            const Other& other = column.others[size_t(column.payload[size_t(r)])];
-            if (!other.shown && other.value.typeId() == QMetaType::Float
-                && !seen[Others].insert(std::bit_cast<uint32_t>(other.value.toFloat())).second)
-                continue;
-        }
         if (kind == Text || kind == Others) {
             rows.push_back(r);
             continue;
@@ -431,8 +438,9 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const double asDouble = kind == Double ? std::bit_cast<double>(column.payload[size_t(r)]) : 0;
         const bool whole = kind == Int || kind == LongLong
             || (kind == Double && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
-        const bool evenNumber = even == EvenNumbers::All ? whole || kind == Double || kind == Money
-                                                          : even == EvenNumbers::Whole && whole;
+        // Singles are written to their own precision: one row of each distinct value.
+        const bool evenNumber = kind != Single
+            && (even == EvenNumbers::All ? whole || kind == Double || kind == Money : even == EvenNumbers::Whole && whole);
         if (evenNumber) {
             const double value = this->number(r, col);
             const double magnitude = std::fabs(value);
