@@ -90,7 +90,14 @@ void CellStore::removeRows(int at, int count)
 
 void CellStore::appendRow(int firstCol, const QVariantList& values)
 {
-    forEachRowVector([](auto& cells) { cells.emplace_back(); });
+    forEachRowVector([](auto& cells) {
+        // A fill of many rows grows the columns fourfold at a time: each growth copies the cells
+        // into memory the system must first hand over page by page, while room not yet used
+        // takes no memory until rows come into it.
+        if (cells.size() == cells.capacity())
+            cells.reserve(std::max<size_t>(64, cells.capacity() * 4));
+        cells.emplace_back();
+    });
     ++rows_;
     const int last = std::min(cols(), firstCol + int(values.size()));
     for (int col = std::max(firstCol, 0); col < last; ++col)
@@ -99,7 +106,13 @@ void CellStore::appendRow(int firstCol, const QVariantList& values)
 
 std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
 {
-    forEachRowVector([&before](auto& cells) {
+    // Rows added after the last (a grand total) leave the rows where they are.
+    const bool atEnd = std::all_of(before.begin(), before.end(), [this](int row) { return row >= rows_; });
+    forEachRowVector([&before, atEnd](auto& cells) {
+        if (atEnd) {
+            cells.resize(cells.size() + before.size());
+            return;
+        }
         std::decay_t<decltype(cells)> spread;
         spread.reserve(cells.size() + before.size());
         size_t next = 0;
@@ -169,11 +182,15 @@ void CellStore::moveColumn(int from, int to)
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        const quint64 version = column.version + 1;
-        column = Column();
-        column.version = version;
-        column.kinds.resize(size_t(rows_));
-        column.payload.resize(size_t(rows_));
+        // The cells' memory is emptied where it is: a grid of a million rows cleared before a
+        // new fill would otherwise take all of it anew.
+        Column cleared;
+        cleared.version = column.version + 1;
+        cleared.kinds = std::move(column.kinds);
+        cleared.payload = std::move(column.payload);
+        cleared.kinds.assign(size_t(rows_), Empty);
+        cleared.payload.assign(size_t(rows_), 0);
+        column = std::move(cleared);
     }
     marks_.clear();
     styleTable_.clear();
