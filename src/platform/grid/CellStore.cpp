@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <map>
 #include <unordered_set>
 
 namespace zelvo::grid {
@@ -441,8 +440,30 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
     const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
-    // By sign and whole digits: the row of the largest magnitude.
-    std::map<std::pair<bool, int>, std::pair<double, int>> largest;
+    // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
+    // magnitudes seen in it, so that a number inside it needs no logarithm to place.
+    struct Group {
+        bool negative;
+        int digits;
+        double low, high;
+        double largest;
+        int row;
+    };
+    std::vector<Group> groups;
+    const auto groupOf = [&groups](bool negative, double magnitude) -> Group& {
+        for (Group& g : groups)
+            if (g.negative == negative && g.low <= magnitude && magnitude <= g.high)
+                return g;
+        const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+        for (Group& g : groups) {
+            if (g.negative == negative && g.digits == digits) {
+                g.low = std::min(g.low, magnitude);
+                g.high = std::max(g.high, magnitude);
+                return g;
+            }
+        }
+        return groups.emplace_back(Group{negative, digits, magnitude, magnitude, -1, -1});
+    };
     for (int r = std::max(firstRow, 0); r < rows_; ++r) {
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
@@ -461,16 +482,19 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         if (evenNumber) {
             const double value = this->number(r, col);
             const double magnitude = std::fabs(value);
-            const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
-            auto [at, added] = largest.try_emplace({std::signbit(value), digits}, magnitude, r);
-            if (!added && magnitude > at->second.first)
-                at->second = {magnitude, r};
+            Group& group = groupOf(std::signbit(value), magnitude);
+            if (group.row < 0 || magnitude > group.largest) {
+                group.largest = magnitude;
+                group.row = r;
+            }
         } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
             rows.push_back(r);
         }
     }
-    for (const auto& entry : largest)
-        rows.push_back(entry.second.second);
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& a, const Group& b) { return std::pair(a.negative, a.digits) < std::pair(b.negative, b.digits); });
+    for (const Group& group : groups)
+        rows.push_back(group.row);
     return rows;
 }
 
