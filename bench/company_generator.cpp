@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -196,7 +197,8 @@ std::unique_ptr<GeneratedCompany> generateCompany(int entryCount)
     qint64 paidSaleCents = 0;
     qint64 paidPurchaseCents = 0;
     for (int kind = 0; writer.entries() < entryCount; kind = (kind + 1) % 10) {
-        const double date = FirstDay + std::min(Days - 1, double(writer.vouchers()) * Days / expectedVouchers);
+        // Vouchers spread evenly over the year, dated by whole days as a journal holds them.
+        const double date = FirstDay + std::min(Days - 1, std::floor(double(writer.vouchers()) * Days / expectedVouchers));
         if (kind == 0 && entryCount - writer.entries() < 33) {
             // Fewer entries left than a cycle of the kinds takes: expense vouchers against the bank
             // of four entries at most, never leaving one entry over.

@@ -9,6 +9,7 @@
 
 #include "app/sovellustoiminto.h"
 #include "database/avaus.h"
+#include "database/kaava.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
@@ -125,7 +126,10 @@ int main(int argc, char** argv)
         return 1;
     QString red = QStringLiteral("-1");
     ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjausruutu"), QStringLiteral("KreditSummatPunaisella"), red);
+    // The program's services the browser reaches: the form hooks, option values read as
+    // formulas, the request dispatcher.
     LomakeKehysAsenna();
+    OptioKaavatKäyttöön();
     SovellusToimintoAsenna();
     TositteetAsenna();
     PäiväkirjaAsenna();

@@ -22,6 +22,7 @@ QString nollaTyhjäksi(const QString& kenttä)
 Siirtorivi SiirtoriviJaa(const QString& rivi)
 {
     QStringList kentät;
+    kentät.reserve(KenttiäRivillä);
     QString loput = rivi;
     while (kentät.size() < KenttiäRivillä)
         kentät << PalautaAlkuosaSulkeidenUlkopuolelta(loput, QStringLiteral(","), QString()).trimmed();

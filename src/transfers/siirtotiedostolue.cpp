@@ -63,6 +63,23 @@ struct Luenta {
     // The accounts found so far by the numbers the lines give: the chart does not change while
     // the file is read and checked.
     QHash<QString, Tilitiedot> tilit;
+    // The dates read and checked so far by their texts: a file repeats its dates, and the
+    // fiscal year's limits stay while it is read.
+    QHash<QString, QDate> päivät;
+    QHash<QString, bool> rajoissa[2];  // by whether the voucher is of the next fiscal year
+
+    QDate päivä(const QString& teksti)
+    {
+        const auto tunnettu = päivät.constFind(teksti);
+        return tunnettu != päivät.cend() ? *tunnettu : *päivät.insert(teksti, PvmTekstistä(teksti));
+    }
+    bool tilikaudella(const QString& teksti, bool seuraavanTilikauden)
+    {
+        QHash<QString, bool>& tunnetut = rajoissa[seuraavanTilikauden ? 1 : 0];
+        const auto tunnettu = tunnetut.constFind(teksti);
+        return tunnettu != tunnetut.cend() ? *tunnettu
+                                           : *tunnetut.insert(teksti, KirjausPvmTarkasta(teksti, seuraavanTilikauden).rajoissa);
+    }
 };
 
 QString avausparametrit()
@@ -108,12 +125,12 @@ const Tilitiedot* tili(Luenta& luenta, const QString& tilinro)
 }
 
 // The entry of a line on its account.
-Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, const Tilitiedot& tili, bool euroina)
+Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, const Tilitiedot& tili, bool euroina, QDate pvm)
 {
     Vientirivi v;
     v.tositelaji = tosite.tositelaji;
     v.tositenumero = tosite.tositenumero;
-    v.pvm = PvmTekstistä(rivi.pvm);
+    v.pvm = pvm;
     v.tilinro = tili.tilinro;
     v.mk = euroina ? EurotMarkoiksi(rivi.summa, EuroKurssi) : rivi.summa;
     v.euro = euroina ? rivi.summa : MarkatEuroiksi(rivi.summa, EuroKurssi);
@@ -156,13 +173,18 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             continue;
         }
         if (!edellinen || edellinen->tositelaji != rivi.tositelaji || edellinen->tositenumero != rivi.tositenumero) {
-            luenta.tositteet.append(Siirtotosite{rivi.tositelaji, rivi.tositenumero, false, {}, {}});
+            Siirtotosite uusi{rivi.tositelaji, rivi.tositenumero, false, {}, {}};
+            // The vouchers of a file are mostly alike in size: room for as many lines as the last.
+            const qsizetype rivejä = edellinen ? edellinen->rivit.size() : 4;
+            uusi.rivit.reserve(rivejä);
+            uusi.viennit.reserve(rivejä);
+            luenta.tositteet.append(std::move(uusi));
         }
         Siirtotosite& tosite = luenta.tositteet.last();
-        tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina);
-        tosite.rivit << rivi;
+        tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina, luenta.päivä(rivi.pvm));
         ++luenta.viennit;
         luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
+        tosite.rivit << std::move(rivi);
     }
     return true;
 }
@@ -190,10 +212,10 @@ bool tositteetKelpaavat(Luenta& luenta)
                        + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
             return false;
         }
-        tosite.seuraavanTilikauden = !KirjausPvmTarkasta(tosite.rivit.first().pvm, false).rajoissa && seuraavaSallittu
-            && KirjausPvmTarkasta(tosite.rivit.first().pvm, true).rajoissa;
+        tosite.seuraavanTilikauden = !luenta.tilikaudella(tosite.rivit.first().pvm, false) && seuraavaSallittu
+            && luenta.tilikaudella(tosite.rivit.first().pvm, true);
         for (const Siirtorivi& rivi : tosite.rivit) {
-            if (!KirjausPvmTarkasta(rivi.pvm, tosite.seuraavanTilikauden).rajoissa) {
+            if (!luenta.tilikaudella(rivi.pvm, tosite.seuraavanTilikauden)) {
                 ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(": päivämäärä ") + rivi.pvm
                            + QStringLiteral(" ei ole tilikauden rajoissa\r\nRivi: ") + rivi.rivi);
                 return false;
@@ -248,7 +270,9 @@ bool lueJaTallenna(const QString& teksti, Luenta& luenta)
     QVariantList ennen;
     for (const char* kenttä : {"Viimeinen_tositenro", "Suurin_tositenro", "Viimeinen_kirjauspvm", "Suurin_pvm"})
         ennen << KenttäLue(ParametritNro, QLatin1String(kenttä));
-    const Tallennusyhteys yhteys{nullptr, nullptr, [](Tositetila&) {}};
+    // The reading found every account and the checks refused heading accounts, all inside the
+    // transaction the save joins.
+    const Tallennusyhteys yhteys{nullptr, nullptr, [](Tositetila&) {}, true};
     QString käsiteltävä;
     {
         Kirjaustapahtuma tapahtuma;

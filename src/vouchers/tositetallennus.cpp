@@ -72,14 +72,11 @@ int64_t Kokonaislukuna(double luku)
     return truncatedTo<int64_t>(luku).value_or(0);
 }
 
-// Everything the save needs must exist before anything is written: the rows' accounts as posting
-// accounts, a continued voucher's header and every invoice a payment pays.
-bool TallennusKelpaa(const Tositetila& tila)
+// The rows' accounts exist and are posting accounts; the first that is not is told.
+bool TilitKelpaavat(const QList<Vientirivi>& rivit)
 {
-    if (tila.rivit.isEmpty())
-        return false;
     QSet<QString> tarkastetut;
-    for (const Vientirivi& rivi : tila.rivit) {
+    for (const Vientirivi& rivi : rivit) {
         if (tarkastetut.contains(rivi.tilinro))
             continue;
         if (TiliOnko(rivi.tilinro) == 0) {
@@ -92,6 +89,16 @@ bool TallennusKelpaa(const Tositetila& tila)
         }
         tarkastetut << rivi.tilinro;
     }
+    return true;
+}
+
+// Everything the save needs must exist before anything is written: the rows' accounts as posting
+// accounts (unless the caller has checked them), a continued voucher's header and every invoice
+// a payment pays.
+bool TallennusKelpaa(const Tositetila& tila, bool tilitTarkastettu)
+{
+    if (tila.rivit.isEmpty() || (!tilitTarkastettu && !TilitKelpaavat(tila.rivit)))
+        return false;
     if (tila.Jatkotosite
         && TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.EdellisenTositteenYksilöinti) != 0) {
         ViestiStop(QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten"));
@@ -291,7 +298,7 @@ bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys)
     Odotus odotus;
     if (yhteys.huomautus)
         yhteys.huomautus(QStringLiteral("Tallennetaan tosite"));
-    if (!TallennusKelpaa(tila))
+    if (!TallennusKelpaa(tila, yhteys.tilitTarkastettu))
         return false;
     const Tallennettavat summat = TallennettavatSummat(tila.rivit);
     QStringList tilit;

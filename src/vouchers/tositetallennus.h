@@ -23,6 +23,9 @@ struct Tallennusyhteys {
     std::function<void()> päiväkirjaSelausruutuun;
     // Starts the next voucher; by default the state starts it on its own (UusiTositeTila).
     std::function<void(Tositetila&)> uusiTosite;
+    // The caller has found every row's account as a posting account within the same
+    // transaction (an import that checked its whole file): the save does not look them up again.
+    bool tilitTarkastettu = false;
 };
 
 // Saves the voucher. True when it is in the books; false, with nothing written, after a refusal

@@ -307,6 +307,23 @@ TEST_F(Tallennus, MissingAccountHeaderOrInvoiceRefusesBeforeAnyWrite)
     }
 }
 
+// A caller that has checked the accounts itself skips the look-ups before writing; an account
+// gone missing all the same still fails the save at its year balance, with nothing written.
+TEST_F(Tallennus, AccountsCheckedByTheCallerStillFailAtTheBalance)
+{
+    yhteys.tilitTarkastettu = true;
+    Tositetila tila = tosite(QStringLiteral("5"), {Rivi("1910", "1", "1"), Rivi("9999", "-1", "-1")});
+    kanta.viestit();
+    EXPECT_FALSE(TallennaTosite(tila, yhteys));
+    EXPECT_EQ(kanta.viestit(), (QStringList{"Tiliä 9999 ei ole", "Tositteen tallennus epäonnistui ==> tositetta ei tallennettu"}));
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select (select count(*) from Vienti) + (select count(*) from Tosite)")), 0);
+    EXPECT_EQ(saldo("1910"), QStringLiteral("0.00 0.00"));
+
+    tila.rivit[1].tilinro = QStringLiteral("3000");
+    ASSERT_TRUE(TallennaTosite(tila, yhteys));
+    EXPECT_EQ(saldo("3000"), QStringLiteral("-1.00 -1.00"));
+}
+
 // The tables as text, to compare before and after a failed save.
 QString Taulut(Kirjauskanta& kanta)
 {

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <map>
 #include <unordered_set>
 
 namespace zelvo::grid {
 
-enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Money, UtcTime, Text, Others };
+// A single keeps its 32 bits in the payload.
+enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Single, Money, UtcTime, Text, Others };
 
 namespace {
 
@@ -28,6 +28,11 @@ int ordering(QPartialOrdering order)
     if (order == QPartialOrdering::Less)
         return -1;
     return order == QPartialOrdering::Greater ? 1 : 0;
+}
+
+float singleOf(int64_t bits)
+{
+    return std::bit_cast<float>(uint32_t(bits));
 }
 
 template <typename T>
@@ -84,7 +89,14 @@ void CellStore::removeRows(int at, int count)
 
 void CellStore::appendRow(int firstCol, const QVariantList& values)
 {
-    forEachRowVector([](auto& cells) { cells.emplace_back(); });
+    forEachRowVector([](auto& cells) {
+        // A fill of many rows grows the columns fourfold at a time: each growth copies the cells
+        // into memory the system must first hand over page by page, while room not yet used
+        // takes no memory until rows come into it.
+        if (cells.size() == cells.capacity())
+            cells.reserve(std::max<size_t>(64, cells.capacity() * 4));
+        cells.emplace_back();
+    });
     ++rows_;
     const int last = std::min(cols(), firstCol + int(values.size()));
     for (int col = std::max(firstCol, 0); col < last; ++col)
@@ -93,7 +105,13 @@ void CellStore::appendRow(int firstCol, const QVariantList& values)
 
 std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
 {
-    forEachRowVector([&before](auto& cells) {
+    // Rows added after the last (a grand total) leave the rows where they are.
+    const bool atEnd = std::all_of(before.begin(), before.end(), [this](int row) { return row >= rows_; });
+    forEachRowVector([&before, atEnd](auto& cells) {
+        if (atEnd) {
+            cells.resize(cells.size() + before.size());
+            return;
+        }
         std::decay_t<decltype(cells)> spread;
         spread.reserve(cells.size() + before.size());
         size_t next = 0;
@@ -163,11 +181,15 @@ void CellStore::moveColumn(int from, int to)
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        const quint64 version = column.version + 1;
-        column = Column();
-        column.version = version;
-        column.kinds.resize(size_t(rows_));
-        column.payload.resize(size_t(rows_));
+        // The cells' memory is emptied where it is: a grid of a million rows cleared before a
+        // new fill would otherwise take all of it anew.
+        Column cleared;
+        cleared.version = column.version + 1;
+        cleared.kinds = std::move(column.kinds);
+        cleared.payload = std::move(column.payload);
+        cleared.kinds.assign(size_t(rows_), Empty);
+        cleared.payload.assign(size_t(rows_), 0);
+        column = std::move(cleared);
     }
     marks_.clear();
     styleTable_.clear();
@@ -230,6 +252,8 @@ QVariant CellStore::value(int row, int col) const
         return QVariant(qlonglong(bits));
     case Double:
         return QVariant(std::bit_cast<double>(bits));
+    case Single:
+        return QVariant(singleOf(bits));
     case Money:
         return QVariant::fromValue(Currency::fromUnits(bits));
     case UtcTime:
@@ -263,6 +287,8 @@ void CellStore::setValue(int row, int col, const QVariant& value)
         put(column, row, LongLong, value.toLongLong());
     } else if (type == QMetaType::Double) {
         put(column, row, Double, std::bit_cast<int64_t>(value.toDouble()));
+    } else if (type == QMetaType::Float) {
+        put(column, row, Single, std::bit_cast<uint32_t>(value.toFloat()));
     } else if (type == QMetaType::Bool) {
         put(column, row, Bool, value.toBool() ? 1 : 0);
     } else if (type == qMetaTypeId<Currency>()) {
@@ -368,6 +394,8 @@ double CellStore::number(int row, int col) const
         return double(bits);
     case Double:
         return std::bit_cast<double>(bits);
+    case Single:
+        return double(singleOf(bits));
     case Money:
         return Currency::fromUnits(bits).toDouble();
     default:
@@ -391,6 +419,8 @@ int CellStore::compare(int rowA, int rowB, int col) const
             return threeWay(a, b);
         case Double:
             return threeWay(std::bit_cast<double>(a), std::bit_cast<double>(b));
+        case Single:
+            return threeWay(singleOf(a), singleOf(b));
         case Text:
             return threeWay(column.texts[size_t(a)], column.texts[size_t(b)]);
         default:
@@ -410,19 +440,34 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
     const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
-    // By sign and whole digits: the row of the largest magnitude.
-    std::map<std::pair<bool, int>, std::pair<double, int>> largest;
+    // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
+    // magnitudes seen in it, so that a number inside it needs no logarithm to place.
+    struct Group {
+        bool negative;
+        int digits;
+        double low, high;
+        double largest;
+        int row;
+    };
+    std::vector<Group> groups;
+    const auto groupOf = [&groups](bool negative, double magnitude) -> Group& {
+        for (Group& g : groups)
+            if (g.negative == negative && g.low <= magnitude && magnitude <= g.high)
+                return g;
+        const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
+        for (Group& g : groups) {
+            if (g.negative == negative && g.digits == digits) {
+                g.low = std::min(g.low, magnitude);
+                g.high = std::max(g.high, magnitude);
+                return g;
+            }
+        }
+        return groups.emplace_back(Group{negative, digits, magnitude, magnitude, -1, -1});
+    };
     for (int r = std::max(firstRow, 0); r < rows_; ++r) {
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
-        if (kind == Others) {
-            // A single shown as its value: one row of each distinct value.
-            const Other& other = column.others[size_t(column.payload[size_t(r)])];
-            if (!other.shown && other.value.typeId() == QMetaType::Float
-                && !seen[Others].insert(std::bit_cast<uint32_t>(other.value.toFloat())).second)
-                continue;
-        }
         if (kind == Text || kind == Others) {
             rows.push_back(r);
             continue;
@@ -431,21 +476,25 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const double asDouble = kind == Double ? std::bit_cast<double>(column.payload[size_t(r)]) : 0;
         const bool whole = kind == Int || kind == LongLong
             || (kind == Double && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
-        const bool evenNumber = even == EvenNumbers::All ? whole || kind == Double || kind == Money
-                                                          : even == EvenNumbers::Whole && whole;
+        // Singles are written to their own precision: one row of each distinct value.
+        const bool evenNumber = kind != Single
+            && (even == EvenNumbers::All ? whole || kind == Double || kind == Money : even == EvenNumbers::Whole && whole);
         if (evenNumber) {
             const double value = this->number(r, col);
             const double magnitude = std::fabs(value);
-            const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
-            auto [at, added] = largest.try_emplace({std::signbit(value), digits}, magnitude, r);
-            if (!added && magnitude > at->second.first)
-                at->second = {magnitude, r};
+            Group& group = groupOf(std::signbit(value), magnitude);
+            if (group.row < 0 || magnitude > group.largest) {
+                group.largest = magnitude;
+                group.row = r;
+            }
         } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
             rows.push_back(r);
         }
     }
-    for (const auto& entry : largest)
-        rows.push_back(entry.second.second);
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& a, const Group& b) { return std::pair(a.negative, a.digits) < std::pair(b.negative, b.digits); });
+    for (const Group& group : groups)
+        rows.push_back(group.row);
     return rows;
 }
 

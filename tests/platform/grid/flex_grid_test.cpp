@@ -115,6 +115,22 @@ TEST(FlexGrid, MergesEqualCellsAndSortsByColumn)
     EXPECT_EQ(grid.rowSpan(2, 1), 1);
 }
 
+// Singles (the journal's VAT percentages) sort and add up by their own values.
+TEST(FlexGrid, SinglesSortAndAddUpAsNumbers)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(5);
+    const QList<float> singles{25.5f, -7.25f, 0.1f, 24};
+    for (int r = 1; r <= 4; ++r)
+        grid.setTextMatrix(r, 2, singles[r - 1]);
+    grid.sortByColumn(2);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(grid.cellValue(r, 2), QVariant(QList<float>{-7.25f, 0.1f, 24, 25.5f}[r - 1])) << r;
+    grid.Subtotal(-1, 2, {}, Qt::magenta, QStringLiteral("Kaikki yhteensä"));
+    EXPECT_DOUBLE_EQ(grid.cellValue(5, 2).toDouble(), double(25.5f) + double(-7.25f) + double(0.1f) + 24);
+}
+
 TEST(FlexGrid, WidthsAndHeightsInTwipsWithTheirMaximums)
 {
     FlexGrid grid;
@@ -170,6 +186,7 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
                                  QVariant(7),
                                  QVariant(qlonglong(1) << 40),
                                  QVariant(-2.5),
+                                 QVariant(-0.1f),
                                  QVariant::fromValue(Currency::fromUnits(-123456789)),
                                  QVariant(utc),
                                  QVariant(local),
