@@ -2,14 +2,12 @@
 // of its own boxes and lists, the rules refused and emptied as a box is left, the typing limits,
 // the checking lists of the company folder, and the menu item that opens it.
 
-#include "Parametri_ikkunatesti.h"
-#include "Valikkoikkuna.h"
+#include "Parametri_valikkotesti.h"
 
 #include "tax/parametrit_tarkistukset.h"
 
 #include "platform/ui/Control.h"
 #include "platform/ui/KehysTila.h"
-#include "platform/ui/MenuItem.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -271,30 +269,19 @@ TEST(Sääntömuoto2010, ThePrefixesTheTaxFormRunReads)
         EXPECT_EQ(SääntömuotoTarkista(QString::fromUtf8(t.teksti)).muoto, t.muoto) << t.teksti;
 }
 
-class Parametri2010_valikko : public ParametriIkkunatesti {
+class Parametri2010_valikko : public ParametriValikkotesti {
 protected:
     void aineisto() override
     {
         ParametriIkkunatesti::aineisto();
         valikko.Load();
     }
-    void TearDown() override
-    {
-        if (valikko.isLoaded())
-            valikko.Unload();
-        ParametriIkkunatesti::TearDown();
-    }
-    Valikkoikkuna valikko;
 };
 
 TEST_F(Parametri2010_valikko, TheOldYearsMenuItemOpensThe2010WindowAndThenBringsItForward)
 {
     memo({tallennettu(2010), lomake62Sääntö(), {V, QStringLiteral("VerohallinnonYksikönNimi"), QStringLiteral("Verotoimisto")}});
-    ui::MenuItem* kohta = nullptr;
-    for (ui::MenuItem* m : valikko.menus()) {
-        if (m->Caption() == QStringLiteral("VANHA: 2010 Verolomakkeiden parametrit"))
-            kohta = m;
-    }
+    ui::MenuItem* kohta = ParametriValikkotesti::kohta(QStringLiteral("VANHA: 2010 Verolomakkeiden parametrit"));
     ASSERT_TRUE(kohta);
     kohta->trigger();
     auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2010Nimi));

@@ -3,14 +3,12 @@
 // default rules taken from the right-click command, the company's facts typed in, the window saved,
 // and form 6B printed to the preview from the print menu. For 2011 and for the year before.
 
-#include "Parametri_ikkunatesti.h"
-#include "Valikkoikkuna.h"
+#include "Parametri_valikkotesti.h"
 
 #include "app/tilihaut.h"
 #include "forms/popupvalikko.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/MenuItem.h"
 #include "printing/tulostustyo.h"
 #include "printing/TulRajausform.h"
 #include "printing/tulostusrajaus.h"
@@ -33,7 +31,7 @@ constexpr Käyttövuosi Käyttövuodet[] = {
     {2010, "VANHA: 2010 Verolomakkeiden parametrit", "VANHA: 2010 Verolomake 6B, 62, 72, 73 ja 8A", "Verolomake6b2010.Lis"},
 };
 
-class Parametri_käyttö : public ParametriIkkunatesti, public ::testing::WithParamInterface<Käyttövuosi> {
+class Parametri_käyttö : public ParametriValikkotesti, public ::testing::WithParamInterface<Käyttövuosi> {
 protected:
     Parametri_käyttö() { yritys.perustilikartastaTee(QStringLiteral(ZELVO_PERUSTILIKARTTA)); }
 
@@ -56,21 +54,6 @@ protected:
         memo({{QStringLiteral("YrityksenTiedot"), QStringLiteral("Kuntanumero"), QStringLiteral("091")}});
         valikko.Load();
     }
-    void TearDown() override
-    {
-        if (valikko.isLoaded())
-            valikko.Unload();
-        ParametriIkkunatesti::TearDown();
-    }
-    ui::MenuItem* kohta(const QString& otsikko) const
-    {
-        for (ui::MenuItem* m : valikko.menus()) {
-            if (m->Caption() == otsikko)
-                return m;
-        }
-        ADD_FAILURE() << "no menu item " << otsikko.toStdString();
-        return nullptr;
-    }
     // Types into the box and leaves it, as the keyboard does.
     static void kirjoita(ParametritVerolomake& ikkuna, int indeksi, const QString& teksti)
     {
@@ -88,8 +71,6 @@ protected:
         }
         return tekstit;
     }
-
-    Valikkoikkuna valikko;
 };
 
 TEST_P(Parametri_käyttö, ANewUserSetsUpTheYearAndPrintsFormSixBToThePreview)

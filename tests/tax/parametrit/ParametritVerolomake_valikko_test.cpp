@@ -1,38 +1,22 @@
 // The parameter window as a user reaches it: the main menu's item opens it with its tabs and the
 // stored values, and choosing the item again brings the open window forward as it is.
 
-#include "Parametri_ikkunatesti.h"
-#include "Valikkoikkuna.h"
+#include "Parametri_valikkotesti.h"
 
 #include "platform/grid/DataGrid.h"
-#include "platform/ui/MenuItem.h"
 #include "platform/ui/TabControl.h"
 
 namespace zelvo::test {
 namespace {
 
-class Parametri_valikko : public ParametriIkkunatesti {
+class Parametri_valikko : public ParametriValikkotesti {
 protected:
     void aineisto() override
     {
         ParametriIkkunatesti::aineisto();
         valikko.Load();
     }
-    void TearDown() override
-    {
-        if (valikko.isLoaded())
-            valikko.Unload();
-        ParametriIkkunatesti::TearDown();
-    }
-    ui::MenuItem* kohta() const
-    {
-        for (ui::MenuItem* m : valikko.menus()) {
-            if (m->Caption() == QStringLiteral("2011 Verolomakkeiden parametrit"))
-                return m;
-        }
-        return nullptr;
-    }
-    Valikkoikkuna valikko;
+    ui::MenuItem* kohta() const { return ParametriValikkotesti::kohta(QStringLiteral("2011 Verolomakkeiden parametrit")); }
 };
 
 TEST_F(Parametri_valikko, TheMenuOpensTheWindowOnItsTabsWithTheStoredValues)
