@@ -46,4 +46,13 @@ inline int rowsOf(sqlite3* h, const char* sql)
     return rows;
 }
 
+// The first column of a statement's first row; `otherwise` when it gives no row.
+inline double valueOf(sqlite3* h, const char* sql, double otherwise = 0)
+{
+    sqlite3_stmt* statement = prepare(h, sql);
+    const double value = statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : otherwise;
+    sqlite3_finalize(statement);
+    return value;
+}
+
 }  // namespace zelvo::bench

@@ -5,6 +5,7 @@
 // both times and their ratio, measured in this run.
 
 #include "app/tilihaut.h"
+#include "bench_sqlite.h"
 #include "company_generator.h"
 #include "rawcopy.h"
 #include "database/kirjaustapahtuma.h"
@@ -66,12 +67,9 @@ QString rowCounts(sqlite3* h)
 {
     QString counts;
     for (const char* table : {"Tilit", "Tosite", "Vienti", "Tosite_20111231", "Vienti_20111231"}) {
-        sqlite3_stmt* count = nullptr;
         const QByteArray sql = QByteArray("SELECT count(*) FROM \"") + table + "\"";
-        sqlite3_prepare_v2(h, sql.constData(), -1, &count, nullptr);
-        const qint64 rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        const qint64 rows = qint64(zelvo::bench::valueOf(h, sql.constData(), -1));
         counts += QStringLiteral("%1 %2, ").arg(QLatin1String(table)).arg(rows);
-        sqlite3_finalize(count);
     }
     return counts;
 }

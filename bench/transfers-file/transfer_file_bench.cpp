@@ -27,6 +27,7 @@ using bench::bestOf;
 using bench::exec;
 using bench::prepare;
 using bench::run;
+using bench::valueOf;
 
 constexpr int Vouchers = 25000;
 constexpr int LinesPerVoucher = 4;
@@ -133,14 +134,6 @@ void rawImport(sqlite3* h, const std::vector<Line>& lines)
         sqlite3_finalize(statement);
 }
 
-int rowCount(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* statement = prepare(h, sql);
-    const int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return n;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -168,10 +161,10 @@ int main(int argc, char** argv)
     size_t next = 0;
     bool ok = true;
     const double importSeconds = bestOf([&] {
-        const int before = rowCount(raw, "SELECT count(*) FROM \"Vienti\"");
+        const int before = int(valueOf(raw, "SELECT count(*) FROM \"Vienti\"", -1));
         services.fileAnswers.push_back({files[next++], 1});
         SiirtotiedostoLue();
-        return rowCount(raw, "SELECT count(*) FROM \"Vienti\"") == before + Vouchers * LinesPerVoucher;
+        return int(valueOf(raw, "SELECT count(*) FROM \"Vienti\"", -1)) == before + Vouchers * LinesPerVoucher;
     }, ok);
     next = 0;
     const double rawSeconds = bestOf([&] { rawImport(raw, rawLines[next++]); });

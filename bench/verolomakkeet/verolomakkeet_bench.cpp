@@ -122,16 +122,6 @@ QList<QByteArray> rawRules()
     return sqls;
 }
 
-double sumOf(sqlite3* h, const QByteArray& sql)
-{
-    sqlite3_stmt* statement = bench::prepare(h, sql.constData());
-    double sum = 0;
-    if (statement && sqlite3_step(statement) == SQLITE_ROW)
-        sum = sqlite3_column_double(statement, 0);
-    sqlite3_finalize(statement);
-    return sum;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -185,7 +175,7 @@ int main(int argc, char** argv)
         const double baseline = bestOf([&] {
             total = 0;
             for (const QByteArray& sql : baselineRules)
-                total += sumOf(raw, sql);
+                total += bench::valueOf(raw, sql.constData());
         });
         std::printf("filing run %d: %.4f s (%lld bytes filed), raw SQLite of its %lld rules: %.4f s (sum %.2f), ratio %.2f\n",
                     year.year, ours, qlonglong(QFileInfo(file).size()), qlonglong(baselineRules.size()), baseline, total,
