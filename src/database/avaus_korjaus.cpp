@@ -50,7 +50,7 @@ bool TietokannanIndeksitKorjaa(jet::Database& tietokanta)
             tietokanta.rollback();
         return jet::fail(virhe.number, virhe.description);
     }
-    return VientienHakuindeksitLuo(tietokanta);
+    return HakuindeksitLuo(tietokanta);
 }
 
 }  // namespace zelvo

@@ -1,4 +1,4 @@
-// The sort-key index of the chart of accounts and the lookup indexes of the entry tables.
+// The sort-key index of the chart of accounts and the lookup indexes of the entry and voucher tables.
 
 #include "database/rakenne.h"
 
@@ -8,19 +8,36 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace zelvo {
 
 namespace {
 
-// The entry fields that sums, "has entries" checks and the ledger look rows up by.
-const QStringList Hakukentät{QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"),
-                             QStringLiteral("Saldoreskontratos_yksilöinti")};
+struct Hakuperhe {
+    QRegularExpression taulut;  // the table and its earlier years' copies ("Vienti_20101231")
+    QStringList kentät;
+};
 
-bool Vientitaulu(const QString& taulu)
+// The entry fields that sums, "has entries" checks and the ledger look rows up by, and the voucher
+// date that date ranges select by.
+const std::vector<Hakuperhe>& Hakuperheet()
 {
-    static const QRegularExpression nimi(QStringLiteral("^Vienti(_\\d{8})?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return nimi.match(taulu).hasMatch();
+    static const std::vector<Hakuperhe> perheet{
+        {QRegularExpression(QStringLiteral("^Vienti(_\\d{8})?$"), QRegularExpression::CaseInsensitiveOption),
+         {QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"), QStringLiteral("Saldoreskontratos_yksilöinti")}},
+        {QRegularExpression(QStringLiteral("^Tosite(_\\d{8})?$"), QRegularExpression::CaseInsensitiveOption),
+         {QStringLiteral("Pvm")}},
+    };
+    return perheet;
+}
+
+QStringList Hakukentät(const QString& taulu)
+{
+    for (const Hakuperhe& perhe : Hakuperheet())
+        if (perhe.taulut.match(taulu).hasMatch())
+            return perhe.kentät;
+    return {};
 }
 
 QString Lainattu(const QString& nimi)
@@ -38,13 +55,11 @@ jet::IndexDef TilienJärjestysindeksi()
     return indeksi;
 }
 
-bool VientienHakuindeksitLuo(jet::Database& tietokanta)
+bool HakuindeksitLuo(jet::Database& tietokanta)
 {
     for (const QString& taulu : tietokanta.tableNames()) {
-        if (!Vientitaulu(taulu))
-            continue;
         const jet::TableSchema* rakenne = tietokanta.table(taulu);
-        for (const QString& kenttä : Hakukentät) {
+        for (const QString& kenttä : Hakukentät(taulu)) {
             if (!rakenne || !rakenne->field(kenttä))
                 continue;  // an old year's table without the field has nothing to look up by it
             // "zelvohaku_" never begins a catalogue index's physical name ("Taulu__Indeksi").

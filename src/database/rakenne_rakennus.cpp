@@ -205,7 +205,7 @@ bool TietokantarakenneRakenna(jet::Database& tietokanta, const QString& rakenne,
         if (edistyminen)
             edistyminen(valmiit, kaikki);
     }
-    return VientienHakuindeksitLuo(tietokanta);
+    return HakuindeksitLuo(tietokanta);
 }
 
 }  // namespace zelvo

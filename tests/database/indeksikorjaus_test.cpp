@@ -20,8 +20,15 @@ namespace {
 
 using test::Yritysaineisto;
 
-const QStringList Hakuindeksit{QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"),
-                               QStringLiteral("Saldoreskontratos_yksilöinti")};
+const QStringList Vientiindeksit{QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"),
+                                 QStringLiteral("Saldoreskontratos_yksilöinti")};
+const QStringList Tositeindeksit{QStringLiteral("Pvm")};
+
+// The lookup indexes of a table, by its family (an earlier year's copy has its table's).
+QStringList Hakuindeksit(const QString& taulu)
+{
+    return taulu.startsWith(QStringLiteral("Vienti")) ? Vientiindeksit : Tositeindeksit;
+}
 
 // The columns of the SQLite indexes of a table that the catalogue does not list, in name order.
 QStringList MoottorinOmatIndeksit(Yritysaineisto& yritys, const QString& taulu)
@@ -62,9 +69,11 @@ TEST(Tilijarjestys, NewFileTakesTwoAccountsOfOneSortKeyAndHidesTheLookupIndexes)
     EXPECT_EQ(järjestys.fieldsText(), QStringLiteral("+Tilinrolajittelu;+Tilinro"));
     EXPECT_TRUE(LisääTili(yritys.kanta(), QStringLiteral("19100"), 1910));
 
-    EXPECT_EQ(MoottorinOmatIndeksit(yritys, QStringLiteral("Vienti")), Järjestetty(Hakuindeksit));
-    for (const jet::IndexDef& indeksi : yritys.kanta().table(QStringLiteral("Vienti"))->indexes)
-        EXPECT_FALSE(Hakuindeksit.contains(indeksi.name)) << indeksi.name.toStdString();
+    for (const QString& taulu : {QStringLiteral("Vienti"), QStringLiteral("Tosite")}) {
+        EXPECT_EQ(MoottorinOmatIndeksit(yritys, taulu), Järjestetty(Hakuindeksit(taulu))) << taulu.toStdString();
+        for (const jet::IndexDef& indeksi : yritys.kanta().table(taulu)->indexes)
+            EXPECT_FALSE(indeksi.name.startsWith(QStringLiteral("zelvohaku"))) << indeksi.name.toStdString();
+    }
     const jet::IndexDef& tilinro = tilit->indexes[tilit->indexIndex(QStringLiteral("Tilinro"))];
     EXPECT_EQ(tilinro.fieldsText(), QStringLiteral("+Tilinro"));  // the catalogue's own index of Tilit stays as it was
 }
@@ -84,9 +93,11 @@ TEST(Tilijarjestys, EarlierFileWithTheUniqueKeyOpensTakesBothAccountsAndKeepsEve
     ASSERT_TRUE(kanta.deleteIndex(QStringLiteral("Tilit"), vanha.name));
     ASSERT_TRUE(kanta.appendIndex(QStringLiteral("Tilit"), vanha));
     ASSERT_TRUE(kanta.execute(QStringLiteral("SELECT * INTO Vienti_20101231 FROM Vienti")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("SELECT * INTO Tosite_20101231 FROM Tosite")));
     for (const QVariantList& rivi : yritys.rivit(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE 'zelvohaku%'")))
         yritys.rivit(QStringLiteral("DROP INDEX \"%1\"").arg(rivi[0].toString()));
     ASSERT_TRUE(MoottorinOmatIndeksit(yritys, QStringLiteral("Vienti")).isEmpty());
+    ASSERT_TRUE(MoottorinOmatIndeksit(yritys, QStringLiteral("Tosite")).isEmpty());
     EXPECT_FALSE(LisääTili(kanta, QStringLiteral("19100"), 1910));
     EXPECT_EQ(jet::lastError().number, jet::DuplicateKey);
     const auto ennen = yritys.rivit(QStringLiteral("SELECT Tilinro, Tilinrolajittelu, Yksilöinti FROM Tilit ORDER BY Yksilöinti"));
@@ -118,8 +129,9 @@ TEST(Tilijarjestys, EarlierFileWithTheUniqueKeyOpensTakesBothAccountsAndKeepsEve
     EXPECT_EQ(jälkeen.mid(0, ennen.size()), ennen);  // stored keys stay
     EXPECT_EQ(jälkeen.last()[0].toString(), QStringLiteral("19100"));
     EXPECT_EQ(yritys.rivit(QStringLiteral("SELECT count(*) FROM Vienti_20101231"))[0][0].toInt(), 3);
-    for (const QString& taulu : {QStringLiteral("Vienti"), QStringLiteral("Vienti_20101231")}) {
-        EXPECT_EQ(MoottorinOmatIndeksit(yritys, taulu), Järjestetty(Hakuindeksit)) << taulu.toStdString();
+    for (const QString& taulu : {QStringLiteral("Vienti"), QStringLiteral("Vienti_20101231"), QStringLiteral("Tosite"),
+                                 QStringLiteral("Tosite_20101231")}) {
+        EXPECT_EQ(MoottorinOmatIndeksit(yritys, taulu), Järjestetty(Hakuindeksit(taulu))) << taulu.toStdString();
         for (const jet::IndexDef& indeksi : yritys.kanta().table(taulu)->indexes)
             EXPECT_FALSE(indeksi.name.startsWith(QStringLiteral("zelvohaku"))) << indeksi.name.toStdString();
     }
