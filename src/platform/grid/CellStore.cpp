@@ -435,11 +435,18 @@ bool CellStore::isText(int row, int col) const
     return kindAt(row, col) == Text;
 }
 
+const QString& CellStore::text(int row, int col) const
+{
+    return columns_[size_t(col)].texts[size_t(columns_[size_t(col)].payload[size_t(row)])];
+}
+
 std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
 {
     const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
+    // Cells of one kept text (a repeated short text) show it alike.
+    std::vector<bool> textSeen(column.texts.size());
     // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
     // magnitudes seen in it, so that a number inside it needs no logarithm to place.
     struct Group {
@@ -468,7 +475,14 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
-        if (kind == Text || kind == Others) {
+        if (kind == Text) {
+            if (!textSeen[size_t(column.payload[size_t(r)])]) {
+                textSeen[size_t(column.payload[size_t(r)])] = true;
+                rows.push_back(r);
+            }
+            continue;
+        }
+        if (kind == Others) {
             rows.push_back(r);
             continue;
         }

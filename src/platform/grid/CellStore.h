@@ -76,10 +76,12 @@ public:
     int compare(int rowA, int rowB, int col) const;
 
     bool isText(int row, int col) const;
+    // The text of a cell that holds one (isText).
+    const QString& text(int row, int col) const;
     // Which numbers are written as long as any other of their sign and number of whole digits.
     enum class EvenNumbers { None, Whole, All };
-    // The rows from `firstRow` on whose texts may be the widest of the column: every text and
-    // every value of no kind of its own, one row of each distinct day and other value, and of
+    // The rows from `firstRow` on whose texts may be the widest of the column: one row of each
+    // text kept, every value of no kind of its own, one row of each distinct day and other value, and of
     // the numbers one row of each distinct value, or for those `even` names the largest of each
     // sign and number of whole digits.
     std::vector<int> widthCandidates(int col, int firstRow, EvenNumbers even) const;

@@ -222,21 +222,29 @@ int FlexGrid::widestText(int col) const
     if (evenDigits)
         even = format.isEmpty() ? CellStore::EvenNumbers::Whole
                                 : isFixedDecimalsFormat(format) ? CellStore::EvenNumbers::All : even;
-    // Texts shown as they are: measured from the widest guess down, while a guess can still win.
-    std::vector<std::pair<int, int>> guesses;
+    // Texts shown as they are: the one guessed widest is measured first, then those whose guess
+    // with its slack can still win.
+    std::vector<std::pair<int, int>> reaches;  // a text's guess with its slack, and its row
+    int widestGuess = -1;
+    int widestGuessRow = -1;
     for (int r : store().widthCandidates(col, FixedRows(), even)) {
-        if (format.isEmpty() && store().isText(r, col))
-            guesses.emplace_back(widths.guess(TextMatrix(r, col)), r);
-        else
+        if (!format.isEmpty() || !store().isText(r, col)) {
             measure(TextMatrix(r, col));
+            continue;
+        }
+        const QString& text = store().text(r, col);
+        const int guess = widths.guess(text);
+        reaches.emplace_back(guess + TextWidths::slack(text), r);
+        if (guess > widestGuess) {
+            widestGuess = guess;
+            widestGuessRow = r;
+        }
     }
-    std::sort(guesses.begin(), guesses.end(), std::greater<>());
-    for (const auto& [guess, row] : guesses) {
-        const QString text = TextMatrix(row, col);
-        if (guess + widths.slack(text) < widest)
-            break;
-        measure(text);
-    }
+    if (widestGuessRow >= 0)
+        measure(store().text(widestGuessRow, col));
+    for (const auto& [reach, row] : reaches)
+        if (reach >= widest)
+            measure(store().text(row, col));
     MeasuredColumn result = known;
     result.widest = widest;
     measuredColumns_.insert(col, result);
