@@ -178,12 +178,9 @@ void PäiväkirjanSelaus::punaisetRivit()
     const int sarake = FlexSarakeNimellä(taulukko, QStringLiteral("Vienti_euro"));
     if (KreditSummatPunaisella != -1 || sarake < 0)
         return;
-    for (int r = 0; r < taulukko.Rows(); ++r) {
-        if (grid::gridNumber(taulukko.cellValue(r, sarake)) >= 0)
-            continue;
-        for (int s = 0; s < taulukko.Cols(); ++s)
-            taulukko.setCellForeColor(r, s, Kirkkaanpunainen);
-    }
+    for (int r = 0; r < taulukko.Rows(); ++r)
+        if (grid::gridNumber(taulukko.cellValue(r, sarake)) < 0)
+            taulukko.setRowForeColor(r, Kirkkaanpunainen);
 }
 
 void PäiväkirjanSelaus::riviVaihtui(int rivi, int edellinen)

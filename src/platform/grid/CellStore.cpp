@@ -4,6 +4,7 @@
 #include "platform/jet/FieldValue.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <bit>
@@ -293,9 +294,9 @@ void CellStore::setValue(int row, int col, const QVariant& value)
         put(column, row, Bool, value.toBool() ? 1 : 0);
     } else if (type == qMetaTypeId<Currency>()) {
         put(column, row, Money, value.value<Currency>().units());
-    } else if (type == QMetaType::QDateTime && value.toDateTime().isValid()
-               && value.toDateTime().timeSpec() == Qt::UTC) {
-        put(column, row, UtcTime, value.toDateTime().toMSecsSinceEpoch());
+    } else if (const auto* time = type == QMetaType::QDateTime ? static_cast<const QDateTime*>(value.constData()) : nullptr;
+               time && time->isValid() && time->timeSpec() == Qt::UTC) {
+        put(column, row, UtcTime, time->toMSecsSinceEpoch());
     } else {
         putOther(row, col, Other{value, std::nullopt});
     }
@@ -546,6 +547,26 @@ void CellStore::restyle(int row, int col, Change change)
 void CellStore::setForeColor(int row, int col, const QColor& colour)
 {
     restyle(row, col, [&](StoredStyle& style) { style.fore = colour; });
+}
+
+void CellStore::setRowForeColor(int row, const QColor& colour)
+{
+    // The cells of a row share a few styles: each is recoloured once, the other cells of its
+    // style take the result.
+    QVarLengthArray<std::pair<uint16_t, uint16_t>, 4> recoloured;
+    for (int col = 0; col < cols(); ++col) {
+        Column& column = columns_[size_t(col)];
+        const uint16_t from = column.styles.empty() ? 0 : column.styles[size_t(row)];
+        const auto known = std::find_if(recoloured.begin(), recoloured.end(), [from](const auto& r) { return r.first == from; });
+        if (known == recoloured.end()) {
+            setForeColor(row, col, colour);
+            recoloured.append({from, column.styles[size_t(row)]});
+            continue;
+        }
+        if (column.styles.empty())
+            column.styles.assign(size_t(rows_), 0);
+        column.styles[size_t(row)] = known->second;
+    }
 }
 
 void CellStore::setBackColor(int row, int col, const QColor& colour)

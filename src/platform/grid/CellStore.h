@@ -90,6 +90,8 @@ public:
 
     const StoredStyle& style(int row, int col) const;
     void setForeColor(int row, int col, const QColor& colour);
+    // Every cell of a row.
+    void setRowForeColor(int row, const QColor& colour);
     void setBackColor(int row, int col, const QColor& colour);
     void setFont(int row, int col, const QFont& font);
     void setAlignment(int row, int col, Qt::Alignment alignment);

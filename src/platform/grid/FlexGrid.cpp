@@ -300,6 +300,12 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& colour)
     changeCell(row, col, [&](CellStore& cells) { cells.setForeColor(row, col, colour); });
 }
 
+void FlexGrid::setRowForeColor(int row, const QColor& colour)
+{
+    if (isCell(row, 0))
+        model_->changeCells(row, row, 0, columnCount() - 1, [&](CellStore& cells) { cells.setRowForeColor(row, colour); });
+}
+
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
     return isCell(row, col) ? store().style(row, col).fore : QColor();

@@ -91,6 +91,7 @@ public:
     void setCellBackColor(int row, int col, const QColor& colour);
     QColor cellBackColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& colour);
+    void setRowForeColor(int row, const QColor& colour);
     QColor cellForeColor(int row, int col) const;
     void setCellFont(int row, int col, const QFont& font);
     void setCellBold(int row, int col, bool bold);

@@ -350,6 +350,10 @@ std::optional<QVariant> fromStatement(const SqliteStatement& statement, int colu
         if (storage == SQLITE_INTEGER)
             return Value(std::in_place, int(sqlite3_value_int64(v)));
         break;
+    case DataType::Single:
+        if (numeric)
+            return Value(std::in_place, float(sqlite3_value_double(v)));
+        break;
     case DataType::Double:
         if (numeric)
             return Value(std::in_place, sqlite3_value_double(v));

@@ -229,6 +229,25 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
     EXPECT_FALSE(grid.cellValue(1, 1).isValid());
 }
 
+TEST(FlexGrid, ARowsColourKeepsEachCellsOtherStyles)
+{
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setCellBackColor(1, 1, Qt::yellow);
+    grid.setCellBold(1, 2, true);
+    grid.setCellBackColor(1, 3, Qt::yellow);
+    grid.setRowForeColor(1, Qt::red);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(grid.cellForeColor(1, col), QColor(Qt::red)) << col;
+    EXPECT_EQ(grid.cellBackColor(1, 1), QColor(Qt::yellow));
+    EXPECT_EQ(grid.cellBackColor(1, 3), QColor(Qt::yellow));
+    EXPECT_EQ(grid.cellBackColor(1, 0), QColor());
+    EXPECT_TRUE(grid.cellFontAt(1, 2).bold());
+    EXPECT_FALSE(grid.cellFontAt(1, 3).bold());
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
+}
+
 TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
 {
     FlexGrid::setFormatter([](const QVariant& v, const QString& f) { return f + QLatin1Char(':') + v.toString(); });
