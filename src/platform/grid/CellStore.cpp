@@ -182,14 +182,16 @@ void CellStore::moveColumn(int from, int to)
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        // The cells' memory is emptied where it is: a grid of a million rows cleared before a
-        // new fill would otherwise take all of it anew.
+        // The cells' memory, and the room for their texts, is emptied where it is: a grid of a
+        // million rows cleared before a new fill would otherwise take all of it anew.
         Column cleared;
         cleared.version = column.version + 1;
         cleared.kinds = std::move(column.kinds);
         cleared.payload = std::move(column.payload);
+        cleared.texts = std::move(column.texts);
         cleared.kinds.assign(size_t(rows_), Empty);
         cleared.payload.assign(size_t(rows_), 0);
+        cleared.texts.clear();
         column = std::move(cleared);
     }
     marks_.clear();
