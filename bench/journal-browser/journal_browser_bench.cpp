@@ -2,8 +2,9 @@
 // totals and the red pass of negative amounts, a selection of one month, and a re-sort by a double
 // click on the account column. Each is timed beside raw SQLite stepping the statement the browser's
 // query was translated to and reading every column of it; the first query also reports how much
-// the process grew.
+// the process grew. The month and the re-sort are the fastest of a few runs on either side.
 
+#include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
 
@@ -102,6 +103,17 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
     return clock.nsecsElapsed() / 1e9;
 }
 
+// How SQLite runs a statement.
+void printPlan(sqlite3* h, const std::string& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        std::printf("  plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+}
+
 void report(const char* what, double browser, double raw, long long rows, double limit, double screenTarget)
 {
     const double ratio = raw > 0 ? browser / raw : 0;
@@ -162,38 +174,50 @@ int main(int argc, char** argv)
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, traced, nullptr);
-    clock.restart();
-    window.SuoritaValinta_Click();
-    grid.viewport()->repaint();
-    const double month = clock.nsecsElapsed() / 1e9;
+    const double month = bench::bestOf([&] {
+        window.SuoritaValinta_Click();
+        grid.viewport()->repaint();
+    });
     const std::string monthSql = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
-    const double monthRaw = rawSeconds(h, monthSql, rows);
+    const double monthRaw = bench::bestOf([&] { rawSeconds(h, monthSql, rows); });
     report("one month", month, monthRaw, rows, 1.5, 0.5);
+    printPlan(h, monthSql);
 
     // The same month re-sorted by a double click on the account column. The click moves the
-    // account first, so the month's range is typed where the date's field will then stand.
+    // account first, so the month's range is typed where the date's field will then stand; a
+    // double click on the first column then runs the same query again.
     const int account = [&] {
         for (int s = 0; s < grid.Cols(); ++s)
             if (grid.TextMatrix(0, s) == QStringLiteral("Tilinro"))
                 return s;
         return 1;
     }();
-    const QPointF cell = grid.cellRect(1, account).center();
-    QMouseEvent press(QEvent::MouseButtonPress, cell, cell, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &press);
+    const auto pressOn = [&grid](int col) {
+        const QPointF cell = grid.cellRect(1, col).center();
+        QMouseEvent press(QEvent::MouseButtonPress, cell, cell, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+    };
+    pressOn(account);
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QString());
     window.control(QStringLiteral("TietoKenttä"), 3)->setText(QStringLiteral("1.3.2011..31.3.2011"));
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, traced, nullptr);
-    clock.restart();
-    static_cast<ui::Form&>(window).onDblClick(*ui::Control::of(&grid));
-    grid.viewport()->repaint();
-    const double sorted = clock.nsecsElapsed() / 1e9;
-    const std::string sortedSql = lastJournalStatement;
+    std::string sortedSql;
+    bool sameQuery = true;
+    const double sorted = bench::bestOf([&] {
+        static_cast<ui::Form&>(window).onDblClick(*ui::Control::of(&grid));
+        grid.viewport()->repaint();
+        sameQuery = sameQuery && (sortedSql.empty() || sortedSql == lastJournalStatement);
+        sortedSql = lastJournalStatement;
+        pressOn(0);
+    });
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
-    const double sortedRaw = rawSeconds(h, sortedSql, rows);
+    if (!sameQuery)
+        std::fprintf(stderr, "the re-sort ran another query when repeated\n");
+    const double sortedRaw = bench::bestOf([&] { rawSeconds(h, sortedSql, rows); });
     report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
+    printPlan(h, sortedSql);
 
     ui::forms().reset();
     TietokantaObjektiSulje();

@@ -6,9 +6,9 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/RowSink.h"
 
 #include <QList>
-#include <QVariantList>
 #include <numeric>
 #include <utility>
 
@@ -65,18 +65,17 @@ void Datakontrolli::taulukkoTäytä()
         t.setTextMatrix(0, k + 1, rs.field(k).def.name);
     // A query's rows go into the grid in one pass over its statement, without the recordset
     // keeping them; a table's are read by moving through it.
-    t.fillRows(1, [&rs](const grid::FlexGrid::AddRow& lisää) {
+    t.fillRows(1, [&rs](jet::RowSink& rivit) {
         if (rs.type() == jet::RecordsetType::Dynaset) {
             QList<int> kentät(rs.fieldCount());
             std::iota(kentät.begin(), kentät.end(), 0);
-            return rs.scanFields(kentät, lisää);
+            return rs.scanFields(kentät, rivit);
         }
-        QVariantList arvot;
         for (bool on = rs.moveFirst(); on && rs.hasCurrentRecord(); on = rs.moveNext()) {
-            arvot.clear();
+            rivit.startRow();
             for (int k = 0; k < rs.fieldCount(); ++k)
-                arvot.append(rs.value(k).value_or(QVariant()));
-            lisää(arvot);
+                rivit.putValue(rs.value(k).value_or(QVariant()));
+            rivit.endRow();
         }
         return true;
     });

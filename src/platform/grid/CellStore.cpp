@@ -88,7 +88,7 @@ void CellStore::removeRows(int at, int count)
         compactPools(column);
 }
 
-void CellStore::appendRow(int firstCol, const QVariantList& values)
+void CellStore::appendRow()
 {
     forEachRowVector([](auto& cells) {
         // A fill of many rows grows the columns fourfold at a time: each growth copies the cells
@@ -99,9 +99,6 @@ void CellStore::appendRow(int firstCol, const QVariantList& values)
         cells.emplace_back();
     });
     ++rows_;
-    const int last = std::min(cols(), firstCol + int(values.size()));
-    for (int col = std::max(firstCol, 0); col < last; ++col)
-        setValue(rows_ - 1, col, values[col - firstCol]);
 }
 
 std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
@@ -278,30 +275,65 @@ void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
 
 void CellStore::setValue(int row, int col, const QVariant& value)
 {
-    Column& column = columns_[size_t(col)];
     const int type = value.typeId();
     if (!value.isValid()) {
-        put(column, row, Null, 0);
+        setNull(row, col);
     } else if (type == QMetaType::QString) {
-        put(column, row, Text, textIndex(column, value.toString()));
+        setText(row, col, value.toString());
     } else if (type == QMetaType::Int) {
-        put(column, row, Int, value.toInt());
+        setInt(row, col, value.toInt());
     } else if (type == QMetaType::LongLong) {
-        put(column, row, LongLong, value.toLongLong());
+        put(columns_[size_t(col)], row, LongLong, value.toLongLong());
     } else if (type == QMetaType::Double) {
-        put(column, row, Double, std::bit_cast<int64_t>(value.toDouble()));
+        setDouble(row, col, value.toDouble());
     } else if (type == QMetaType::Float) {
-        put(column, row, Single, std::bit_cast<uint32_t>(value.toFloat()));
+        setSingle(row, col, value.toFloat());
     } else if (type == QMetaType::Bool) {
-        put(column, row, Bool, value.toBool() ? 1 : 0);
+        setBool(row, col, value.toBool());
     } else if (type == qMetaTypeId<Currency>()) {
-        put(column, row, Money, value.value<Currency>().units());
+        setMoney(row, col, value.value<Currency>());
     } else if (const auto* time = type == QMetaType::QDateTime ? static_cast<const QDateTime*>(value.constData()) : nullptr;
                time && time->isValid() && time->timeSpec() == Qt::UTC) {
-        put(column, row, UtcTime, time->toMSecsSinceEpoch());
+        put(columns_[size_t(col)], row, UtcTime, time->toMSecsSinceEpoch());
     } else {
         putOther(row, col, Other{value, std::nullopt});
     }
+}
+
+void CellStore::setNull(int row, int col)
+{
+    put(columns_[size_t(col)], row, Null, 0);
+}
+
+void CellStore::setBool(int row, int col, bool value)
+{
+    put(columns_[size_t(col)], row, Bool, value ? 1 : 0);
+}
+
+void CellStore::setInt(int row, int col, int value)
+{
+    put(columns_[size_t(col)], row, Int, value);
+}
+
+void CellStore::setSingle(int row, int col, float value)
+{
+    put(columns_[size_t(col)], row, Single, std::bit_cast<uint32_t>(value));
+}
+
+void CellStore::setDouble(int row, int col, double value)
+{
+    put(columns_[size_t(col)], row, Double, std::bit_cast<int64_t>(value));
+}
+
+void CellStore::setMoney(int row, int col, Currency value)
+{
+    put(columns_[size_t(col)], row, Money, value.units());
+}
+
+void CellStore::setText(int row, int col, const QString& text)
+{
+    Column& column = columns_[size_t(col)];
+    put(column, row, Text, textIndex(column, text));
 }
 
 int64_t CellStore::textIndex(Column& column, const QString& text)

@@ -39,9 +39,8 @@ public:
     void resize(int rows, int cols);
     void insertRows(int at, int count);
     void removeRows(int at, int count);
-    // Adds a row at the end holding `values` from column `firstCol` on (those past the last
-    // column are left out).
-    void appendRow(int firstCol, const QVariantList& values);
+    // Adds an empty row at the end.
+    void appendRow();
     // Inserts one empty row before each of the old rows listed (ascending; rows() adds one at the
     // end); returns the new positions of the rows inserted.
     std::vector<int> insertRowsBefore(const std::vector<int>& before);
@@ -58,6 +57,14 @@ public:
     bool isEmpty(int row, int col) const;
     QVariant value(int row, int col) const;
     void setValue(int row, int col, const QVariant& value);
+    // The same for values of the types kept apart, without a QVariant.
+    void setNull(int row, int col);
+    void setBool(int row, int col, bool value);
+    void setInt(int row, int col, int value);
+    void setSingle(int row, int col, float value);
+    void setDouble(int row, int col, double value);
+    void setMoney(int row, int col, Currency value);
+    void setText(int row, int col, const QString& text);
     // A value shown by a text of its own instead of its column's format, until the column's
     // format is set again (a subtotal row's cells).
     void setShownValue(int row, int col, const QVariant& value, const QString& text);

@@ -149,7 +149,7 @@ void FlexGrid::setRowValues(int firstRow, int firstCol, const QList<QVariantList
     });
 }
 
-bool FlexGrid::fillRows(int firstCol, const std::function<bool(const AddRow& add)>& source)
+bool FlexGrid::fillRows(int firstCol, const std::function<bool(jet::RowSink& rows)>& source)
 {
     return model_->replaceRows(FixedRows(), firstCol, source);
 }

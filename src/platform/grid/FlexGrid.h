@@ -12,6 +12,10 @@
 #include <QTableView>
 #include <functional>
 
+namespace zelvo::jet {
+class RowSink;
+}
+
 namespace zelvo::grid {
 
 class CellStore;
@@ -58,11 +62,10 @@ public:
     // must exist. Made for filling a large grid: each cell is built before the grid takes it, and
     // the view repaints once instead of hearing of every cell.
     void setRowValues(int firstRow, int firstCol, const QList<QVariantList>& rows);
-    // Replaces the rows below the fixed ones by those `source` hands to `add` one by one (each
+    // Replaces the rows below the fixed ones by those `source` hands to the sink one by one (each
     // from column `firstCol` on), in one pass; the view hears of them once. Returns what the
     // source returns.
-    using AddRow = std::function<void(const QVariantList& values)>;
-    bool fillRows(int firstCol, const std::function<bool(const AddRow& add)>& source);
+    bool fillRows(int firstCol, const std::function<bool(jet::RowSink& rows)>& source);
 
     QString ColFormat(int col) const override;
     void setColFormat(int col, const QString& format) override;

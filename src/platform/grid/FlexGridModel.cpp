@@ -1,6 +1,7 @@
 #include "platform/grid/FlexGridModel.h"
 
 #include "platform/grid/CellFormat.h"
+#include "platform/jet/RowSink.h"
 
 #include <QBrush>
 
@@ -171,14 +172,52 @@ void FlexGridModel::flushChanges()
         emit dataChanged(index(range.firstRow, range.firstCol), index(lastRow, lastCol));
 }
 
-bool FlexGridModel::replaceRows(int firstRow, int firstCol,
-                                const std::function<bool(const std::function<void(const QVariantList&)>&)>& source)
+namespace {
+
+// Adds the rows handed over to the end of a store, each from column `firstCol` on (values past
+// the last column are left out).
+class RowAppender final : public jet::RowSink {
+public:
+    RowAppender(CellStore& cells, int firstCol) : cells_(cells), firstCol_(firstCol) {}
+
+    void startRow() override
+    {
+        cells_.appendRow();
+        col_ = firstCol_;
+    }
+    void putNull() override { put([this](int r, int c) { cells_.setNull(r, c); }); }
+    void putBool(bool v) override { put([&](int r, int c) { cells_.setBool(r, c, v); }); }
+    void putInt(int v) override { put([&](int r, int c) { cells_.setInt(r, c, v); }); }
+    void putSingle(float v) override { put([&](int r, int c) { cells_.setSingle(r, c, v); }); }
+    void putDouble(double v) override { put([&](int r, int c) { cells_.setDouble(r, c, v); }); }
+    void putMoney(Currency v) override { put([&](int r, int c) { cells_.setMoney(r, c, v); }); }
+    void putText(QString&& v) override { put([&](int r, int c) { cells_.setText(r, c, v); }); }
+    void putValue(QVariant&& v) override { put([&](int r, int c) { cells_.setValue(r, c, v); }); }
+
+private:
+    template <typename Set>
+    void put(Set set)
+    {
+        if (col_ >= 0 && col_ < cells_.cols())
+            set(cells_.rows() - 1, col_);
+        ++col_;
+    }
+
+    CellStore& cells_;
+    const int firstCol_;
+    int col_ = 0;
+};
+
+}  // namespace
+
+bool FlexGridModel::replaceRows(int firstRow, int firstCol, const std::function<bool(jet::RowSink&)>& source)
 {
     if (shownRows_ > firstRow)
         removeRowsAt(firstRow, shownRows_ - firstRow);
     // The rows are added to the store before the view hears of them all at once.
     const int before = cells_.rows();
-    const bool done = source([this, firstCol](const QVariantList& values) { cells_.appendRow(firstCol, values); });
+    RowAppender appender(cells_, firstCol);
+    const bool done = source(appender);
     if (cells_.rows() > before) {
         beginInsertRows({}, before, cells_.rows() - 1);
         shownRows_ = cells_.rows();

@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace zelvo::jet {
+class RowSink;
+}
+
 namespace zelvo::grid {
 
 class FlexGridModel final : public QAbstractTableModel {
@@ -50,7 +54,7 @@ public:
         noteChanged(firstRow, lastRow, firstCol, lastCol);
     }
     // Replaces the rows from `firstRow` on by those a source adds (see FlexGrid::fillRows).
-    bool replaceRows(int firstRow, int firstCol, const std::function<bool(const std::function<void(const QVariantList&)>&)>& source);
+    bool replaceRows(int firstRow, int firstCol, const std::function<bool(jet::RowSink&)>& source);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

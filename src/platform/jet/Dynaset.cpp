@@ -4,6 +4,7 @@
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/QueryColumns.h"
+#include "platform/jet/RowSink.h"
 
 #include <algorithm>
 
@@ -259,50 +260,50 @@ std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
     return std::nullopt;
 }
 
-bool Dynaset::scanFields(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+bool Dynaset::scanFields(const QList<int>& fields, RowSink& sink)
 {
     if (!checkOpen())
         return false;
     if (std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
         return fail(ItemNotFound);
     if (!done_ && !scannedAhead_ && statement_.isPrepared())
-        return scanOnward(fields, row);
+        return scanOnward(fields, sink);
     SqliteStatement scan;
     if (!database()->prepareQuery(scan, expandedText()))
         return false;
-    QVariantList values;
-    const int rc = scanRows(scan, fields, values, row);
+    const int rc = scanRows(scan, fields, sink);
     return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);
 }
 
-int Dynaset::scanRows(SqliteStatement& scan, const QList<int>& fields, QVariantList& values,
-                      const std::function<void(const QVariantList&)>& row) const
+int Dynaset::scanRows(SqliteStatement& scan, const QList<int>& fields, RowSink& sink) const
 {
     int rc = SQLITE_ROW;
     while ((rc = scan.step()) == SQLITE_ROW) {
-        values.clear();
-        for (int f : fields)
-            values << (fields_[f].byValue ? fromStorageByValue(scan.column(columnOf(f)))
-                                          : fromStatement(scan, columnOf(f), fields_[f].def.type).value_or(QVariant()));
-        row(values);
+        sink.startRow();
+        for (int f : fields) {
+            if (fields_[f].byValue)
+                sink.putValue(fromStorageByValue(scan.column(columnOf(f))));
+            else
+                putStatementValue(scan, columnOf(f), fields_[f].def.type, sink);
+        }
+        sink.endRow();
     }
     return rc;
 }
 
-bool Dynaset::scanOnward(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+bool Dynaset::scanOnward(const QList<int>& fields, RowSink& sink)
 {
     // Nothing has been written while the statement is not read to its end (a write reads the
     // rest first): the rows kept are as stored, and the statement goes on with the ones after them.
-    QVariantList values;
     for (const Row& kept : rows_) {
-        values.clear();
+        sink.startRow();
         for (int f : fields)
-            values << (fields_[f].byValue ? fromStorageByValue(kept.values.value(f)) : fromStorage(fields_[f].def.type, kept.values.value(f)));
-        row(values);
+            sink.putValue(fields_[f].byValue ? fromStorageByValue(kept.values.value(f)) : fromStorage(fields_[f].def.type, kept.values.value(f)));
+        sink.endRow();
     }
     // While the scan steps the statement, the recordset reaches no further rows of its own.
     SqliteStatement scan = std::move(statement_);
-    const int rc = scanRows(scan, fields, values, row);
+    const int rc = scanRows(scan, fields, sink);
     statement_ = std::move(scan);
     scannedAhead_ = true;
     return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);

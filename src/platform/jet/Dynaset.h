@@ -22,7 +22,8 @@ public:
     qint64 recordCount() override;
     qint64 fullRecordCount() override;
     std::optional<FieldTotals> fieldTotals(const QList<int>& fields) override;
-    bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row) override;
+    using Recordset::scanFields;
+    bool scanFields(const QList<int>& fields, RowSink& sink) override;
 
 private:
     bool fetchFirst(Row& row) override;
@@ -43,10 +44,9 @@ private:
     // or when the statement ends before them.
     bool restartPastKeptRows();
     // A scan that goes on where the statement stands, after the rows kept: one run of the query.
-    bool scanOnward(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
-    // Steps the statement to its end, handing each row's fields to `row`; the last step's code.
-    int scanRows(SqliteStatement& scan, const QList<int>& fields, QVariantList& values,
-                 const std::function<void(const QVariantList& values)>& row) const;
+    bool scanOnward(const QList<int>& fields, RowSink& sink);
+    // Steps the statement to its end, handing each row's fields to the sink; the last step's code.
+    int scanRows(SqliteStatement& scan, const QList<int>& fields, RowSink& sink) const;
     // Whether the row is still there, read again when its table has been written since.
     bool usable(qsizetype position);
     bool takeRow(qsizetype position, Row& row);

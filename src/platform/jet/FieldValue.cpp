@@ -1,6 +1,7 @@
 #include "platform/jet/FieldValue.h"
 
 #include "platform/jet/JetError.h"
+#include "platform/jet/RowSink.h"
 #include "platform/jet/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -325,53 +326,75 @@ QVariant fromStorageByValue(const QVariant& stored)
     return stored;
 }
 
+namespace {
+
+// Keeps the one value it is handed, built in place.
+class ValueKeeper final : public RowSink {
+public:
+    std::optional<QVariant> value;
+
+    void putNull() override { value.emplace(); }
+    void putBool(bool v) override { value.emplace(v); }
+    void putInt(int v) override { value.emplace(v); }
+    void putSingle(float v) override { value.emplace(v); }
+    void putDouble(double v) override { value.emplace(v); }
+    void putMoney(Currency v) override { value.emplace(QMetaType::fromType<Currency>(), &v); }
+    void putText(QString&& v) override { value.emplace(std::move(v)); }
+    void putValue(QVariant&& v) override { value.emplace(std::move(v)); }
+};
+
+}  // namespace
+
 std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
-    // Each value is built inside the returned optional, so that the caller's copy is the only one.
-    using Value = std::optional<QVariant>;
+    ValueKeeper keeper;
+    putStatementValue(statement, column, type, keeper);
+    return std::move(keeper.value);
+}
+
+void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink)
+{
     sqlite3_value* v = sqlite3_column_value(statement.handle(), column);  // one lookup, then plain reads
     const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL)
-        return Value(std::in_place);
+        return sink.putNull();
     const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (type) {
     case DataType::Text:
     case DataType::Memo:
         if (storage == SQLITE_TEXT)
-            return Value(std::in_place, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+            return sink.putText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
         break;
     case DataType::Boolean:
         if (numeric)
-            return Value(std::in_place, sqlite3_value_double(v) != 0);
+            return sink.putBool(sqlite3_value_double(v) != 0);
         break;
     case DataType::Byte:
     case DataType::Integer:
     case DataType::Long:
         if (storage == SQLITE_INTEGER)
-            return Value(std::in_place, int(sqlite3_value_int64(v)));
+            return sink.putInt(int(sqlite3_value_int64(v)));
         break;
     case DataType::Single:
         if (numeric)
-            return Value(std::in_place, float(sqlite3_value_double(v)));
+            return sink.putSingle(float(sqlite3_value_double(v)));
         break;
     case DataType::Double:
         if (numeric)
-            return Value(std::in_place, sqlite3_value_double(v));
+            return sink.putDouble(sqlite3_value_double(v));
         break;
     case DataType::Currency:
-        if (numeric) {
-            const Currency amount = currencyOfStored(sqlite3_value_double(v));
-            return Value(std::in_place, QMetaType::fromType<Currency>(), &amount);
-        }
+        if (numeric)
+            return sink.putMoney(currencyOfStored(sqlite3_value_double(v)));
         break;
     case DataType::Date:
         if (numeric)
-            return Value(std::in_place, dateTimeOfDayNumber(sqlite3_value_double(v)));
+            return sink.putValue(QVariant(dateTimeOfDayNumber(sqlite3_value_double(v))));
         break;
     default:
         break;
     }
-    return fromStorage(type, statement.column(column));
+    sink.putValue(fromStorage(type, statement.column(column)));
 }
 
 }  // namespace zelvo::jet

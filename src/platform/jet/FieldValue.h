@@ -37,10 +37,13 @@ QVariant fromStorage(DataType type, const QVariant& stored);
 // its range), a real as a Double, a text, bytes.
 QVariant fromStorageByValue(const QVariant& stored);
 
+class RowSink;
 class SqliteStatement;
 // A column of a stepped statement as the program sees it, read without an intermediate value and
 // built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
 std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type);
+// The same value handed to a sink by its type.
+void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink);
 
 // A Currency from a stored 4-decimal double, without going through text.
 Currency currencyOfStored(double stored);

@@ -3,6 +3,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
+#include "platform/jet/RowSink.h"
 #include "platform/jet/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -377,9 +378,40 @@ bool Recordset::seek(const QString&, const QVariantList&) { return fail(Operatio
 
 std::optional<FieldTotals> Recordset::fieldTotals(const QList<int>&) { return std::nullopt; }
 
-bool Recordset::scanFields(const QList<int>&, const std::function<void(const QVariantList&)>&)
+bool Recordset::scanFields(const QList<int>&, RowSink&)
 {
     return fail(OperationNotSupported);
+}
+
+namespace {
+
+// Gathers each record's values into a list and hands it over.
+class ValueLists final : public RowSink {
+public:
+    explicit ValueLists(const std::function<void(const QVariantList&)>& row) : row_(row) {}
+
+    void startRow() override { values_.clear(); }
+    void endRow() override { row_(values_); }
+    void putNull() override { values_.emplaceBack(); }
+    void putBool(bool v) override { values_.emplaceBack(v); }
+    void putInt(int v) override { values_.emplaceBack(v); }
+    void putSingle(float v) override { values_.emplaceBack(v); }
+    void putDouble(double v) override { values_.emplaceBack(v); }
+    void putMoney(Currency v) override { values_.append(QVariant::fromValue(v)); }
+    void putText(QString&& v) override { values_.emplaceBack(std::move(v)); }
+    void putValue(QVariant&& v) override { values_.append(std::move(v)); }
+
+private:
+    const std::function<void(const QVariantList&)>& row_;
+    QVariantList values_;
+};
+
+}  // namespace
+
+bool Recordset::scanFields(const QList<int>& fields, const std::function<void(const QVariantList&)>& row)
+{
+    ValueLists lists(row);
+    return scanFields(fields, lists);
 }
 
 bool Recordset::checkRequiredFields()

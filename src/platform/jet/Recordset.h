@@ -21,6 +21,7 @@
 namespace zelvo::jet {
 
 class Database;
+class RowSink;
 class SqliteStatement;
 enum class RecordsetType;
 
@@ -73,7 +74,9 @@ public:
     virtual std::optional<FieldTotals> fieldTotals(const QList<int>& fields);
     // Reads the given fields of every record of the query, in the recordset's order, by a
     // statement of its own (the recordset does not move); false when it cannot (error recorded).
-    virtual bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
+    virtual bool scanFields(const QList<int>& fields, RowSink& sink);
+    // The same with each record's values handed over as a list.
+    bool scanFields(const QList<int>& fields, const std::function<void(const QVariantList& values)>& row);
 
     int fieldCount() const { return int(fields_.size()); }
     const RecordsetField& field(int i) const { return fields_[i]; }

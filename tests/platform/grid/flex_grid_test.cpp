@@ -3,6 +3,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Currency.h"
+#include "platform/jet/RowSink.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemDelegate>
@@ -282,9 +283,13 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
     QList<int> currentRows;
     QObject::connect(&grid, &FlexGrid::currentCellChanged, [&](int r, int, int, int) { currentRows << r; });
 
-    const bool filled = grid.fillRows(1, [](const FlexGrid::AddRow& add) {
-        for (int i = 0; i < 3; ++i)
-            add({QStringLiteral("uusi %1").arg(i), i, QStringLiteral("ohi")});  // the third is past the grid
+    const bool filled = grid.fillRows(1, [](jet::RowSink& rows) {
+        for (int i = 0; i < 3; ++i) {
+            rows.startRow();
+            rows.putText(QStringLiteral("uusi %1").arg(i));
+            rows.putInt(i);
+            rows.putText(QStringLiteral("ohi"));  // past the grid
+        }
         return true;
     });
     EXPECT_TRUE(filled);
