@@ -230,6 +230,48 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
     EXPECT_FALSE(grid.cellValue(1, 1).isValid());
 }
 
+TEST(FlexGrid, TypedFillKeepsEachValueAsASetCellWould)
+{
+    const QDateTime utc(QDate(2011, 3, 31), QTime(12, 30), Qt::UTC);
+    const QList<QVariant> values{QVariant(), QVariant(true), QVariant(-7), QVariant(0.1f), QVariant(-2.5),
+                                 QVariant::fromValue(Currency::fromUnits(-123456789)), QVariant(QStringLiteral("Åke")),
+                                 QVariant(utc), QVariant(QByteArray("\x01", 1))};
+    FlexGrid grid;
+    grid.setCols(1 + int(values.size()));
+    grid.setRows(1);
+    ASSERT_TRUE(grid.fillRows(1, [&values](jet::RowSink& rows) {
+        rows.startRow();
+        for (const QVariant& v : values) {
+            switch (v.typeId()) {
+            case QMetaType::UnknownType: rows.putNull(); break;
+            case QMetaType::Bool: rows.putBool(v.toBool()); break;
+            case QMetaType::Int: rows.putInt(v.toInt()); break;
+            case QMetaType::Float: rows.putSingle(v.toFloat()); break;
+            case QMetaType::Double: rows.putDouble(v.toDouble()); break;
+            case QMetaType::QString: rows.putText(v.toString()); break;
+            default:
+                if (v.typeId() == qMetaTypeId<Currency>())
+                    rows.putMoney(v.value<Currency>());
+                else
+                    rows.putValue(QVariant(v));
+            }
+        }
+        rows.endRow();
+        return true;
+    }));
+    FlexGrid set;
+    set.setCols(grid.Cols());
+    set.setRows(2);
+    for (int i = 0; i < values.size(); ++i)
+        set.setTextMatrix(1, i + 1, values[i]);
+    ASSERT_EQ(grid.Rows(), 2);
+    for (int col = 1; col < grid.Cols(); ++col) {
+        EXPECT_EQ(grid.cellValue(1, col).typeId(), set.cellValue(1, col).typeId()) << col;
+        EXPECT_EQ(grid.cellValue(1, col), set.cellValue(1, col)) << col;
+        EXPECT_EQ(grid.TextMatrix(1, col), set.TextMatrix(1, col)) << col;
+    }
+}
+
 TEST(FlexGrid, ARowsColourKeepsEachCellsOtherStyles)
 {
     FlexGrid grid;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <numeric>
+
 namespace zelvo::jet::test {
 namespace {
 
@@ -218,6 +220,41 @@ TEST_F(DynasetTest, ExecuteReportsTheEngineNumbers)
     ASSERT_TRUE(rs) << lastError().description.toStdString();
     EXPECT_FALSE(rs->moveNext());
     EXPECT_EQ(lastError().number, DivisionByZero);
+}
+
+TEST_F(DynasetTest, ScannedValuesAreTheRecordsetsOwnOfEveryType)
+{
+    TableDef t(QStringLiteral("Tyypit"));
+    const QList<std::pair<const char*, DataType>> kinds{
+        {"Teksti", DataType::Text},   {"Kyllä", DataType::Boolean},   {"Tavu", DataType::Byte},
+        {"Lyhyt", DataType::Integer}, {"Pitkä", DataType::Long},      {"Yksi", DataType::Single},
+        {"Kaksi", DataType::Double},  {"Raha", DataType::Currency},   {"Pvm", DataType::Date},
+        {"Muistio", DataType::Memo},  {"Tavut", DataType::Binary}};
+    for (const auto& [name, type] : kinds)
+        t.appendField({QString::fromUtf8(name), type, type == DataType::Text ? 20 : 0});
+    ASSERT_TRUE(db->appendTableDef(t)) << lastError().description.toStdString();
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Tyypit VALUES ('Åke', -1, 7, -300, 123456, 0.1, -2.5, "
+                                           "12.3456, 40543.5, 'pitkä teksti', NULL)")));
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO Tyypit (Teksti) VALUES (NULL)")));
+    // A plain read of the table, and a computed one whose values come as the statement gives them.
+    for (const char* sql : {"SELECT * FROM Tyypit ORDER BY Teksti DESC", "SELECT Tyypit.*, Pitkä * 2 AS Tulo FROM Tyypit ORDER BY Teksti DESC"}) {
+        SCOPED_TRACE(sql);
+        auto rs = db->openRecordset(QString::fromUtf8(sql));
+        ASSERT_TRUE(rs);
+        QList<int> fields(rs->fieldCount());
+        std::iota(fields.begin(), fields.end(), 0);
+        QList<QVariantList> scanned;
+        ASSERT_TRUE(rs->scanFields(fields, [&](const QVariantList& v) { scanned << v; }));
+        ASSERT_EQ(scanned.size(), 2);
+        int row = 0;
+        for (bool on = rs->moveFirst(); on && rs->hasCurrentRecord(); on = rs->moveNext(), ++row) {
+            for (int f : fields) {
+                const QVariant own = rs->value(f).value_or(QVariant(QStringLiteral("<error>")));
+                EXPECT_EQ(scanned[row][f].typeId(), own.typeId()) << row << ' ' << f;
+                EXPECT_EQ(scanned[row][f], own) << row << ' ' << f;
+            }
+        }
+    }
 }
 
 TEST_F(DynasetTest, ScanGoesOnFromTheRowsReadAndTheRecordsetStillReachesEveryRow)
