@@ -1,7 +1,6 @@
 #include "platform/jet/FieldValue.h"
 
 #include "platform/jet/JetError.h"
-#include "platform/jet/RowSink.h"
 #include "platform/jet/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -328,19 +327,13 @@ QVariant fromStorageByValue(const QVariant& stored)
 
 namespace {
 
-// Keeps the one value it is handed, built in place.
-class ValueKeeper final : public RowSink {
+// Keeps the one value it is handed.
+class ValueKeeper final : public VariantSink {
 public:
     std::optional<QVariant> value;
 
-    void putNull() override { value.emplace(); }
-    void putBool(bool v) override { value.emplace(v); }
-    void putInt(int v) override { value.emplace(v); }
-    void putSingle(float v) override { value.emplace(v); }
-    void putDouble(double v) override { value.emplace(v); }
-    void putMoney(Currency v) override { value.emplace(QMetaType::fromType<Currency>(), &v); }
-    void putText(QString&& v) override { value.emplace(std::move(v)); }
-    void putValue(QVariant&& v) override { value.emplace(std::move(v)); }
+protected:
+    void take(QVariant&& v) override { value.emplace(std::move(v)); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 // fraction); binary BLOB.
 
 #include "platform/jet/Currency.h"
+#include "platform/jet/RowSink.h"
 #include "platform/jet/Schema.h"
 
 #include <QDateTime>
@@ -37,13 +38,28 @@ QVariant fromStorage(DataType type, const QVariant& stored);
 // its range), a real as a Double, a text, bytes.
 QVariant fromStorageByValue(const QVariant& stored);
 
-class RowSink;
 class SqliteStatement;
 // A column of a stepped statement as the program sees it, read without an intermediate value and
 // built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
 std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type);
 // The same value handed to a sink by its type.
 void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink);
+
+// A sink that takes each value as a QVariant, in the form above.
+class VariantSink : public RowSink {
+public:
+    void putNull() final { take(QVariant()); }
+    void putBool(bool value) final { take(QVariant(value)); }
+    void putInt(int value) final { take(QVariant(value)); }
+    void putSingle(float value) final { take(QVariant(value)); }
+    void putDouble(double value) final { take(QVariant(value)); }
+    void putMoney(Currency value) final { take(QVariant::fromValue(value)); }
+    void putText(QString&& value) final { take(QVariant(std::move(value))); }
+    void putValue(QVariant&& value) final { take(std::move(value)); }
+
+protected:
+    virtual void take(QVariant&& value) = 0;
+};
 
 // A Currency from a stored 4-decimal double, without going through text.
 Currency currencyOfStored(double stored);

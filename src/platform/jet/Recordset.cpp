@@ -3,7 +3,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
-#include "platform/jet/RowSink.h"
 #include "platform/jet/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -386,20 +385,15 @@ bool Recordset::scanFields(const QList<int>&, RowSink&)
 namespace {
 
 // Gathers each record's values into a list and hands it over.
-class ValueLists final : public RowSink {
+class ValueLists final : public VariantSink {
 public:
     explicit ValueLists(const std::function<void(const QVariantList&)>& row) : row_(row) {}
 
     void startRow() override { values_.clear(); }
     void endRow() override { row_(values_); }
-    void putNull() override { values_.emplaceBack(); }
-    void putBool(bool v) override { values_.emplaceBack(v); }
-    void putInt(int v) override { values_.emplaceBack(v); }
-    void putSingle(float v) override { values_.emplaceBack(v); }
-    void putDouble(double v) override { values_.emplaceBack(v); }
-    void putMoney(Currency v) override { values_.append(QVariant::fromValue(v)); }
-    void putText(QString&& v) override { values_.emplaceBack(std::move(v)); }
-    void putValue(QVariant&& v) override { values_.append(std::move(v)); }
+
+protected:
+    void take(QVariant&& v) override { values_.append(std::move(v)); }
 
 private:
     const std::function<void(const QVariantList&)>& row_;
