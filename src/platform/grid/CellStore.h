@@ -88,9 +88,9 @@ public:
     // Which numbers are written as long as any other of their sign and number of whole digits.
     enum class EvenNumbers { None, Whole, All };
     // The rows from `firstRow` on whose texts may be the widest of the column: one row of each
-    // text kept, every value of no kind of its own, one row of each distinct day and other value, and of
-    // the numbers one row of each distinct value, or for those `even` names the largest of each
-    // sign and number of whole digits.
+    // text kept, every value of no kind of its own, one row of each distinct day and other value,
+    // and of the numbers one row of each distinct value, or for those `even` names the largest of
+    // each sign and number of whole digits.
     std::vector<int> widthCandidates(int col, int firstRow, EvenNumbers even) const;
     // Counts the changes to a column's cells (rows added, removed or moved change every column).
     quint64 version(int col) const { return columns_[size_t(col)].version; }
