@@ -1,6 +1,7 @@
 #include "tax/laskentasaanto.h"
 
 #include "tax/alvsummat.h"
+#include "tax/verolomakekoodivalinta.h"
 
 #include "core/luvut.h"
 #include "core/tekstit_korvaus.h"
@@ -139,12 +140,6 @@ bool LaskentasäännönTiliehto(const Laskentasääntö& s, QString& ehto, QVari
     case SäännönLaji::Raporttikoodit:
         valinta = QStringLiteral("Tilit.Raporttikoodi") + QString::number(s.raporttikoodi) + u'(' + s.arvolista + u')';
         break;
-    case SäännönLaji::Verolomakekoodit:
-        // A code matches when it stands among the field's comma-separated codes.
-        valinta = QStringLiteral("Tilit.Verolomakekoodi(") + s.arvolista + u')';
-        lista = 1;
-        ennen = jälkeen = QStringLiteral(",");
-        break;
     default:
         return false;
     }
@@ -172,13 +167,16 @@ Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QStr
 
     QString ehto;
     QVariantList arvot;
-    if (!vientitauluKelpaa(kausi.vientitaulu) || !kausi.alku.isValid() || !kausi.loppu.isValid() || !LaskentasäännönTiliehto(s, ehto, arvot)) {
+    const bool koodeittain = s.laji == SäännönLaji::Verolomakekoodit;
+    const Koodivalinta koodit(s.arvolista);
+    if (!vientitauluKelpaa(kausi.vientitaulu) || !kausi.alku.isValid() || !kausi.loppu.isValid()
+        || !(koodeittain ? koodit.kelpaa() : LaskentasäännönTiliehto(s, ehto, arvot))) {
         virheriviLisää();
         return Currency();
     }
     const QString t = kausi.vientitaulu;
-    QString sql = QStringLiteral("Select Tilit.Tilinro, ") + t + QStringLiteral(".Vienti_euro as YksiSumma from Tilit, ") + t
-                  + QStringLiteral(" where Nz(Tilit.Laskennallinen_tili,0)=0 and") + ehto;
+    QString sql = QStringLiteral("Select Tilit.Tilinro, Tilit.Verolomakekoodi, ") + t + QStringLiteral(".Vienti_euro as YksiSumma from Tilit, ") + t
+                  + QStringLiteral(" where Nz(Tilit.Laskennallinen_tili,0)=0") + (ehto.isEmpty() ? QString() : QStringLiteral(" and") + ehto);
     if (s.suodin == Vientisuodin::Debet)
         sql += QStringLiteral(" and ") + t + QStringLiteral(".Vienti_euro>0");
     else if (s.suodin == Vientisuodin::Kredit)
@@ -193,8 +191,11 @@ Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QStr
         virheriviLisää();
         return Currency();
     }
-    for (; !rivit->eof(); rivit->moveNext())
+    for (; !rivit->eof(); rivit->moveNext()) {
+        if (koodeittain && !koodit.valitsee(rivit->value(QStringLiteral("Verolomakekoodi")).value_or(QVariant()).toString()))
+            continue;
         summa += alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
+    }
     return s.käännetään ? -summa : summa;
 }
 

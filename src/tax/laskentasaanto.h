@@ -67,8 +67,9 @@ struct Sääntökausi {
 Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QString& kuvaus, const Sääntökausi& kausi,
                                          QString& virheet);
 
-// The condition on Tilit (beginning with a blank) that the value list of a T, RA or VL rule makes,
-// its values bound into arvot; false for another rule or a list that makes no condition.
+// The condition on Tilit (beginning with a blank) that the value list of a T or RA rule makes, its
+// values bound into arvot; false for another rule (VL rules compare the codes one by one with
+// Koodivalinta) or a list that makes no condition.
 bool LaskentasäännönTiliehto(const Laskentasääntö& sääntö, QString& ehto, QVariantList& arvot);
 
 }  // namespace zelvo

@@ -74,6 +74,11 @@ TEST_F(Laskentasäännöt, EachRuleFormSumsTheMonthsEntriesOfItsAccounts)
         {"t:4000-4999", 290},
         {"VL:301", -1500},
         {"vl:3010", 250},
+        // Ranges compare each of an account's codes: 3010 has "410,301", 4000 has "3010".
+        {"VL:300-302", -1500},
+        {"VL:300..302", -1500},
+        {"VL:409-411", -500},
+        {"VL:409..411,3010", -250},
         {"RA2:100", 0.02},
     };
     for (const auto& t : tapaukset)
