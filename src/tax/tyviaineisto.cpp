@@ -47,7 +47,6 @@ QDateTime TyviaineistonTekohetki()
 }
 
 const QString Tyviaineisto::Ohjelma = QStringLiteral("ZelvoKp");
-const QString Tyviaineisto::Tunnistepääte = QStringLiteral("ZK");
 
 QString TyviSentteinä(Currency summa) { return QString::number(sentit(summa)); }
 
@@ -65,7 +64,6 @@ void Tyviaineisto::tietueAloita(const QString& tunniste, const QString& ytunnus,
     if (tehty.isValid()) {
         rivi(QStringLiteral("198"), tehty.toString(QStringLiteral("ddMMyyyyHHmmss")));
         rivi(QStringLiteral("048"), Ohjelma);
-        rivi(QStringLiteral("014"), ytunnus + u'_' + Tunnistepääte);
     }
     rivi(QStringLiteral("010"), ytunnus);
 }

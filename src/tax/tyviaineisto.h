@@ -3,7 +3,7 @@
 // record framed by "000:" + its identifier and "999:" + its ordinal in the file. The monthly VAT
 // record of the VAT calculation (VSRALVKK) carries whole cents; the periodic return's records
 // (VSRALVKV, VSRTASKV, VSRMUUKV) carry euros with a decimal comma and two decimals and, after
-// their first line, the time of making, the program's name and its identifier.
+// their first line, the time of making and the program's name.
 
 #include "platform/jet/Currency.h"
 
@@ -26,15 +26,14 @@ QDateTime TyviaineistonTekohetki();
 // The filing text of one run, built by appending lines.
 class Tyviaineisto {
 public:
-    // The program's name (048) and the two characters after the business ID in its identifier
-    // (014).
+    // The program's name (048). The software identifier (014) is left out: it is the business ID
+    // of the software's maker, which the customer's business ID must not stand in for.
     static const QString Ohjelma;
-    static const QString Tunnistepääte;
 
     void rivi(const QString& koodi, const QString& arvo) { rivit_ << koodi + u':' + arvo; }
     // Appends the lines of a text gathered apart.
     void liitä(const Tyviaineisto& muu) { rivit_ << muu.rivit_; }
-    // "000:" + the identifier; with a time of making, then the lines 198, 048 and 014.
+    // "000:" + the identifier; with a time of making, then the lines 198 and 048.
     void tietueAloita(const QString& tunniste, const QString& ytunnus, const QDateTime& tehty = QDateTime());
     // "999:" + the record's ordinal in the file.
     void tietueLopeta() { rivi(QStringLiteral("999"), QString::number(++tietueita_)); }

@@ -16,7 +16,7 @@ namespace {
 const QString Ytunnus = QStringLiteral("1234567-1");
 const QDateTime Tehty(QDate(2011, 5, 12), QTime(14, 3, 9));
 // The lines that follow "000:" in the periodic return's records.
-const QString Tekijä = QStringLiteral("198:12052011140309\r\n048:ZelvoKp\r\n014:1234567-1_ZK\r\n010:1234567-1\r\n");
+const QString Tekijä = QStringLiteral("198:12052011140309\r\n048:ZelvoKp\r\n010:1234567-1\r\n");
 
 Currency e(const char* euroa) { return *Currency::fromText(QString::fromLatin1(euroa)); }
 
