@@ -68,6 +68,8 @@ constexpr Oletussääntö TuloverolaskelmaOletukset[] = {
     {u"389", u"VL:296"},
     {u"390", u"VL:296"},
     {u"394", u"VL:383"},
+    // The deductible part of the increase: the whole of it, as with 371 and 390.
+    {u"395", u"VL:383"},
 };
 constexpr Oletussääntö VarallisuuslaskelmaOletukset[] = {
     {u"400", u"VL:414"},

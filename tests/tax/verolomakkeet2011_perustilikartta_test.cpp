@@ -272,7 +272,9 @@ TEST_F(Perustilikartan2011Ajo, ThePrintRunDrawsTheFormsOverTheirImagesAndWritesT
     };
     EXPECT_TRUE(sivut[1].contains(summa(QStringLiteral("15 000,00")))) << sivut[1].toStdString();
     EXPECT_TRUE(sivut[1].contains(summa(QStringLiteral("15 035,55"))));
-    EXPECT_TRUE(sivut[2].contains(summa(QStringLiteral("1 573,21"))));
+    // The business income is the book profit: the operating reserve's increase is deducted (395).
+    EXPECT_TRUE(sivut[2].contains(summa(QStringLiteral("573,21"))));
+    EXPECT_FALSE(sivut[2].contains(summa(QStringLiteral("1 573,21"))));
     EXPECT_TRUE(sivut[3].contains(summa(QStringLiteral("50 573,21"))));
     const QString kaikki = sivut.join(u'\f');
     EXPECT_TRUE(kaikki.contains(QStringLiteral("Tarkastuslaskelma, jossa viitteet verolomake 6B:n kenttiin")));

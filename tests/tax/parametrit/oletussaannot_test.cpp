@@ -46,6 +46,7 @@ TEST(Oletussaannot, ReplaceTheRulesTheyKnowAndKeepTheOthers)
     ASSERT_TRUE(OletussäännötAseta(tulovero, TuloverolaskelmaOletussäännöt()));
     EXPECT_EQ(sääntö(tulovero, QStringLiteral("359")), QStringLiteral("VL:110,122,128"));
     EXPECT_EQ(sääntö(tulovero, QStringLiteral("394")), QStringLiteral("VL:383"));
+    EXPECT_EQ(sääntö(tulovero, QStringLiteral("395")), QStringLiteral("VL:383"));
 
     grid::GridArray varallisuus = tyhjä(VarallisuuslaskelmaSääntöruudukko());
     ASSERT_TRUE(OletussäännötAseta(varallisuus, VarallisuuslaskelmaOletussäännöt()));
@@ -67,7 +68,7 @@ TEST(Oletussaannot, EveryDefaultStandsOnARowOfItsGrid)
             EXPECT_NE(sääntö(taulukko, QString::fromUtf16(s.koodi)), QStringLiteral("<no row>")) << QString::fromUtf16(s.koodi).toStdString();
         määrä += säännöt.size();
     }
-    EXPECT_EQ(määrä, 29u + 28u + 33u);
+    EXPECT_EQ(määrä, 29u + 29u + 33u);
 }
 
 TEST(Oletussaannot, AGridNeverLoadedIsLeftAloneAndTheWalkSaysWhere)

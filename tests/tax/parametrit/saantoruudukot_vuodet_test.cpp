@@ -177,7 +177,7 @@ TEST(Saantoruudukot_vuodet, TheDefaultRulesAreTheFormsTablesLineByLine)
             {"363", "VL:156"}, {"364", "VL:161"}, {"365", "VL:161"}, {"366", "VL:177"}, {"367", "VL:177"},
             {"370", "VL:584"}, {"371", "VL:584"}, {"372", "VL:581"}, {"373", "VL:581"}, {"376", "VL:178"},
             {"377", "VL:273"}, {"382", "VL:574"}, {"385", "VL:300"}, {"387", "VL:302"}, {"388", "VL:583"},
-            {"389", "VL:296"}, {"390", "VL:296"}, {"394", "VL:383"}},
+            {"389", "VL:296"}, {"390", "VL:296"}, {"394", "VL:383"}, {"395", "VL:383"}},
            "income tax");
     EXPECT_EQ(QString::fromUtf16(ErätJoitaEiOtetaHuomioonOletus), QStringLiteral("VL:584"));
     vertaa(VarallisuuslaskelmaOletussäännöt(),
