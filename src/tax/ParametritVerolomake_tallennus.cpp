@@ -117,9 +117,9 @@ bool ParametritVerolomake::TiedotRuudustaTauluun()
     vaihe(400, [&] {
         kentätTauluun(kopio, 400);
         OsakkeenomistajienLukumäärä = int16_t(OsakkeenomistajatTaulukko.size());
-        kopio.asetaOsakasluettelo(LuettelonRivit(OsakkeenomistajatTaulukko, vuosi_.osakasriviNimettävä));
+        kopio.asetaOsakasluettelo(LuettelonRivit(OsakkeenomistajatTaulukko));
         HuoneistojenLukumäärä = int16_t(HuoneistotTaulukko.size());
-        kopio.asetaHuoneistoluettelo(LuettelonRivit(HuoneistotTaulukko, false));
+        kopio.asetaHuoneistoluettelo(LuettelonRivit(HuoneistotTaulukko));
         lomake73Tauluun(kopio);
     });
     vaihe(500, [&] {

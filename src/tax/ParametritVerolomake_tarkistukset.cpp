@@ -123,10 +123,8 @@ void ParametritVerolomake::KenttäPoistuttu(int indeksi)
             kenttä.setText(QString());
         }
     } else if (OnSääntökenttä(indeksi)) {
-        // A refused rule is emptied, or stays in the box with the warning for the user to mend, as
-        // the year has it.
-        if (TarkastaSummakenttä(teksti.trimmed().toUpper()) == -1 && vuosi_.hylättySääntöTyhjennetään)
-            kenttä.setText(QString());
+        // A refused rule stays in the box with the warning, for the user to mend.
+        TarkastaSummakenttä(teksti.trimmed().toUpper());
     }
     KontrolliLostFocus(*this, &kenttä);
 }

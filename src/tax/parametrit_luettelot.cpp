@@ -53,20 +53,15 @@ grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita, bool lop
     return taulukko;
 }
 
-QList<QStringList> LuettelonRivit(const grid::GridArray& taulukko, bool nimettävä)
+QList<QStringList> LuettelonRivit(const grid::GridArray& taulukko)
 {
     static const QRegularExpression Erottimet(QStringLiteral("[\t\r\n]"));
-    constexpr int Tunnistesoluja = 3;
     QList<QStringList> rivit;
     for (const std::vector<QString>& rivi : taulukko) {
         QStringList solut;
-        bool nimetty = false;
-        for (const QString& solu : rivi) {
+        for (const QString& solu : rivi)
             solut << QString(solu).remove(Erottimet);
-            nimetty = nimetty || (solut.size() <= Tunnistesoluja && !solut.last().trimmed().isEmpty());
-        }
-        if (!nimettävä || nimetty)
-            rivit << solut;
+        rivit << solut;
     }
     return rivit;
 }

@@ -29,9 +29,8 @@ const Luettelo& Huoneistoluettelo();
 // beyond the last column are dropped, and a last row without its CR is kept. Text after a row's
 // last TAB is its next cell with loppuSoluksi, else dropped.
 grid::GridArray LuetteloTaulukoksi(const QString& arvo, int sarakkeita, bool loppuSoluksi = false);
-// The grid's rows to store: TABs and line ends typed or pasted into a cell are removed, so that
-// they cannot break the list apart; with nimettävä a row whose first three cells (name, identity
-// code, share count) are blank is left out.
-QList<QStringList> LuettelonRivit(const grid::GridArray& taulukko, bool nimettävä);
+// The grid's rows to store, every one (a shareholder row that holds only amount rules too): TABs
+// and line ends typed or pasted into a cell are removed, so that they cannot break the list apart.
+QList<QStringList> LuettelonRivit(const grid::GridArray& taulukko);
 
 }  // namespace zelvo

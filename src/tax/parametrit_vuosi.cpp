@@ -20,9 +20,7 @@ const Parametrivuosi& Parametrivuosi2011()
             u"Käsittelet vuoden %1 verolomakkeiden parametreja, vaikka vuoden %2 verolomakkeiden parametrit on jo käsitelty.\r\n\r\n"
             u"Osa verolomakkeiden parametreista on yhteisiä vuoden %2 parametrien kanssa, joten nyt tehtävät muutokset voivat "
             u"vaikuttaa myös vuoden %2 tietoihin, ja vuoden %2 parametreihin tehdyt muutokset vuoden %1 tietoihin.",
-        .hylättySääntöTyhjennetään = false,
         .rivinLoppuSoluksi = false,
-        .osakasriviNimettävä = false,
     };
     return v;
 }
@@ -40,9 +38,7 @@ const Parametrivuosi& Parametrivuosi2010()
             u"HUOM! Käsittelet nyt vuoden %1 verolomakeparametreja, vaikka olet jo käsitellyt myös vuoden %2 tietoja. Osa "
             u"verolomakeparametreista käyttää samoja tietoja kuin vuoden %1 parametrit, joten jos nyt teet muutoksia, niin ne "
             u"saattavat vaikuttaa myös vuoden %2 tietoihin (ja myös toisinpäin).",
-        .hylättySääntöTyhjennetään = true,
         .rivinLoppuSoluksi = true,
-        .osakasriviNimettävä = true,
     };
     return v;
 }

@@ -23,13 +23,8 @@ struct Parametrivuosi {
     int huoneistoluettelonLähtövuosi;
     // The opening's warning when the next year was saved: %1 the year, %2 the next year.
     const char16_t* seuraavaVuosiKäsiteltyPohja;
-    // A rule refused by its form is emptied from its box as the box is left (else it stays).
-    bool hylättySääntöTyhjennetään;
     // In a stored list, the text after a row's last TAB is its next cell (else it is dropped).
     bool rivinLoppuSoluksi;
-    // A shareholder row is stored only when it names the shareholder (name, identity code or
-    // share count); else any row that holds something.
-    bool osakasriviNimettävä;
     // The previous year's values taken over at a first use count as a change that enables Ok.
     bool siirtoMuuttaa = true;
 

@@ -1,5 +1,5 @@
 // The 2010 tax-form parameter window: the opening by the stamps of 2009, 2010 and 2011, the save
-// of its own boxes and lists, the rules refused and emptied as a box is left, the typing limits,
+// of its own boxes and lists, the rules refused as a box is left (kept for the user to mend), the typing limits,
 // the checking lists of the company folder, and the menu item that opens it.
 
 #include "Parametri_valikkotesti.h"
@@ -120,8 +120,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     ikkuna.c(Valinta, 6).setValue(1);
     ikkuna.c(Valinta, 43).setValue(1);
     ikkuna.c(Syöttö, 201).setText(QStringLiteral("S:10"));
-    // Rules without a name, identity code or share count are left out; a TAB pasted into a cell
-    // goes, and every flat row stays.
+    // A row of amount rules only is kept (its rules are data too); a TAB pasted into a cell goes,
+    // and every flat row stays.
     ikkuna.OsakkeenomistajatTaulukko = {{QStringLiteral(" Matti ")},
                                         {QString(), QString(), QString(), QString(), QString(), QStringLiteral("T:1")},
                                         {QStringLiteral("Liisa\tX"), QStringLiteral("0101\r"), QStringLiteral("5")}};
@@ -147,7 +147,8 @@ TEST_F(Parametri2010, TheSaveWritesTheYearsBoxesAndListsAndKeepsWhatAnotherWindo
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("Liitteet104")), QStringLiteral("1"));
     EXPECT_EQ(p.teksti(V2010, QStringLiteral("Liitteet102")), QStringLiteral("0"));
     EXPECT_EQ(p.teksti(V, QStringLiteral("LuetteloOsakkeenomistajista2010")),
-              QStringLiteral("Matti") + Sarkaimet(10) + u'\r' + QStringLiteral("LiisaX\t0101\t5") + Sarkaimet(8) + u'\r');
+              QStringLiteral("Matti") + Sarkaimet(10) + u'\r' + Sarkaimet(5) + QStringLiteral("T:1") + Sarkaimet(5) + u'\r'
+                  + QStringLiteral("LiisaX\t0101\t5") + Sarkaimet(8) + u'\r');
     EXPECT_EQ(p.teksti(V, QStringLiteral("ErittelyHuoneistoista2010")), Sarkaimet(4) + u'\r');
     EXPECT_EQ(p.teksti(V, QStringLiteral("LuetteloOsakkeenomistajista2011")), QStringLiteral("Muu vuosi\t\r"));
 }
@@ -172,7 +173,7 @@ TEST_F(Parametri2010, TheFirstUseTakesThe2009ListsAndTheSaveWritesThemUnder2010)
     EXPECT_EQ(p.teksti(V, QStringLiteral("LuetteloOsakkeenomistajista2009")), osakkaat2009);
 }
 
-TEST_F(Parametri2010, ARuleOfTheWrongFormIsEmptiedAsItsBoxIsLeft)
+TEST_F(Parametri2010, ARuleOfTheWrongFormStaysInItsBoxWithTheWarning)
 {
     memo({tallennettu(2010), lomake62Sääntö()});
     ParametritVerolomake& ikkuna = avaa2010();
@@ -185,8 +186,8 @@ TEST_F(Parametri2010, ARuleOfTheWrongFormIsEmptiedAsItsBoxIsLeft)
         {47, "vl:101", "vl:101", {}},
         {3, "RA2:100..199", "RA2:100..199", {}},
         {233, "s:1000", "s:1000", {}},
-        {54, "X:1", "", SääntömuotoVaroitus},
-        {201, "30", "", SääntömuotoVaroitus},
+        {54, "X:1", "X:1", SääntömuotoVaroitus},
+        {201, "30", "30", SääntömuotoVaroitus},
         {210, "T:1[foo]", "T:1[foo]", QStringLiteral("Virheellinen määritys: [foo]")},
     };
     for (const auto& t : tapaukset) {
