@@ -1,7 +1,11 @@
 #include "tax/alvasetukset.h"
 
+#include "tax/alvkannat.h"
+#include "tax/alvsummat.h"
+
 #include "app/tilihaut.h"
 #include "core/odotusruutu.h"
+#include "core/paivamaarat.h"
 #include "core/tunnukset.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
@@ -22,6 +26,13 @@ QString alvAsetus(const QString& avain) { return ParametritMemoArvo(Memo, QStrin
 }  // namespace
 
 QString YrityksenKenttä(const QString& kenttä) { return KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString().trimmed(); }
+
+std::array<double, 3> KaudenAlvkannat(const QString& yksikuukausi)
+{
+    const alv::Alvkausi kausi = alv::kausi(yksikuukausi);
+    const QDate päivä = kausi.kelpaa() ? kausi.loppu.addDays(-1) : PvmTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm")));
+    return AlvkantasarjaPäivälle(päivä.isValid() ? päivä : QDate::currentDate()).kannat;
+}
 
 bool AlvTilitTarkasta(QString& velkatili, QString& saamistili)
 {

@@ -4,6 +4,7 @@
 // end of their print job.
 
 #include <QString>
+#include <array>
 
 namespace zelvo {
 
@@ -14,6 +15,9 @@ bool AlvTilitTarkasta(QString& velkatili, QString& saamistili);
 QString AlvTyvitiedosto();
 // A field of the company's Parametrit record as trimmed text.
 QString YrityksenKenttä(const QString& kenttä);
+// The three rates of the returns' lines in force on the last day of the report's period ("yyyymm",
+// "yyyyQn" or "yyyy"); of the fiscal year's last day when the selection is no such period.
+std::array<double, 3> KaudenAlvkannat(const QString& yksikuukausi);
 // Ends the report's print job and leaves the entry selection for the SQL window.
 void AlvTulostusLopeta(const QString& viimeisinKysely);
 

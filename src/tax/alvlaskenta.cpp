@@ -17,6 +17,13 @@ const QString AlvLaskenta::Koodilista = QStringLiteral("(10,11,20,21,30,31,32,43
 const QString AlvLaskenta::IlmoituksenKoodilista =
     QStringLiteral("(10,11,12,13,20,21,30,31,32,33,43,44,46,47,50,60,70,72,73,74)");
 
+const QString& AlvValinta::koodilista() const
+{
+    return kausiveroilmoitus ? AlvLaskenta::IlmoituksenKoodilista : AlvLaskenta::Koodilista;
+}
+
+QString AlvValinta::vientiehto() const { return vienninTyyppi + QStringLiteral(" and alv_koodi in ") + koodilista() + u' ' + tulEhto; }
+
 AlvLaskenta::AlvLaskenta(Raporttiajo& ajo, AlvValinta valinta, AlvKertymät& kertymät)
     : ajo_(ajo), v_(std::move(valinta)), k_(kertymät)
 {
@@ -28,8 +35,7 @@ int AlvLaskenta::käsitellytLue()
     std::unique_ptr<jet::Recordset> rivit = ajo_.kysely(
         QStringLiteral("Select Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka,Sum(Vienti_") + v_.valuutta
         + QStringLiteral(") as Vientimk,Max(Alv_käsitelty) as Max_Alv_käsitelty from ") + v_.vientitaulu
-        + QStringLiteral(" where ") + v_.vienninTyyppi
-        + QStringLiteral(" and alv_koodi in ") + (v_.kausiveroilmoitus ? IlmoituksenKoodilista : Koodilista) + u' ' + v_.tulEhto
+        + QStringLiteral(" where ") + v_.vientiehto()
         + QStringLiteral(" group by Alv_koodi,Tilinro,Alv_prosentti,Kustannuspaikka order by Tilinro,Alv_prosentti,Kustannuspaikka"));
     const int koodi = Raporttiajo::sarakeNro(*rivit, QStringLiteral("Alv_koodi"));
     const int tili = Raporttiajo::sarakeNro(*rivit, QStringLiteral("Tilinro"));
@@ -93,14 +99,21 @@ void AlvLaskenta::tulosta(const QString& rivit) const { ajo_.tulosta(muoto_ + ri
 void AlvLaskenta::osatTulosta()
 {
     verotonOsa();
-    muoto_ = ajo_.muoto(QStringLiteral("|3600|>1600|>600|>1600|>1600|>1600;"));
-    QString otsikko = QStringLiteral("|Tili|Viennit yht mk|Alv %|Veron peruste|Vero mk|Brutto mk;| ;");
-    if (v_.valuutta == u"euro")
-        otsikko = KorvaaKaikki(otsikko, QStringLiteral("mk"), QStringLiteral("euro"));
-    tulosta(otsikko);
+    if (v_.kausiveroilmoitus) {
+        muoto_ = ajo_.muoto(QStringLiteral("|3600|>1400|>800|>1600|>1400|>1400;"));
+        tulosta(QStringLiteral("|VEROLLISET MYYNNIT|Viennit yht|Alv%|Veron peruste|Vero|Brutto;| ;"));
+    } else {
+        muoto_ = ajo_.muoto(QStringLiteral("|3600|>1600|>600|>1600|>1600|>1600;"));
+        QString otsikko = QStringLiteral("|Tili|Viennit yht mk|Alv %|Veron peruste|Vero mk|Brutto mk;| ;");
+        if (v_.valuutta == u"euro")
+            otsikko = KorvaaKaikki(otsikko, QStringLiteral("mk"), QStringLiteral("euro"));
+        tulosta(otsikko);
+    }
     nettoOsa(21, QStringLiteral("Nettokirjatut myynnit"));
     nettoAlvOsa(50, QStringLiteral("Nettokirjatut myyntien alv-velat"));
     bruttoOsa(20);
+    if (v_.kausiveroilmoitus)
+        tulosta(QStringLiteral("|VEROLLISET OSTOT|Viennit yht|Alv%|Veron peruste|Vero|Brutto;| ;"));
     nettoOsa(31, QStringLiteral("Nettokirjatut vähennyskelpoiset hankinnat"));
     nettoAlvOsa(60, QStringLiteral("Nettokirjatut ostojen alv-saatavat"));
     bruttoOsa(30);

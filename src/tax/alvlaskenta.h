@@ -31,6 +31,11 @@ struct AlvValinta {
     // no receivable carry) in place of the VAT calculation's four.
     bool kausiveroilmoitus = false;
     bool käsitteleeMarkkoja() const { return valuutta == u"mk"; }
+    // The codes the run reads: the VAT calculation's or the periodic tax return's list.
+    const QString& koodilista() const;
+    // The entries the run adds up, as the condition after "where": the entry kind, the codes
+    // and the period condition.
+    QString vientiehto() const;
 };
 
 // One group of entries: its code, account, rate and cost centre and the sum of its amounts.
@@ -85,6 +90,7 @@ private:
     void tulosta(const QString& rivit) const;
 
     void verotonOsa();
+    void verotonOsio(int16_t koodi, const QString& otsikko, const QString& loppu);
     void nettoOsa(int16_t koodi, const QString& otsikko);
     void nettoAlvOsa(int16_t koodi, const QString& otsikko);
     void bruttoOsa(int16_t koodi);

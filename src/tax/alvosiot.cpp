@@ -39,17 +39,39 @@ QString vastatili(const QString& prosentit, const QString& vastatilit, double pr
 
 void AlvLaskenta::verotonOsa()
 {
-    const std::vector<std::pair<QString, Currency>> tilit = tileittäin(10);
+    if (!v_.kausiveroilmoitus) {
+        verotonOsio(10, QStringLiteral("Veroton myynti"), QStringLiteral(" ; | ; |"));
+        return;
+    }
+    // The return heads its untaxed sales once, above the first of them that has entries.
+    const QString osat[][2] = {
+        {QStringLiteral("0-verokannan alainen liikevaihto"), QStringLiteral(" ; |")},
+        {QStringLiteral("Muu arvonlisäveroton liikevaihto HUOM! TÄMÄ ON POISTUNUT 1.4.2011 LÄHTIEN"), QStringLiteral(" ; |")},
+        {QStringLiteral("Rakentamispalvelun myynnit 1.4.2011 alkaen (käännetty verovelvollisuus)"), QStringLiteral(" ; | ")}};
+    const int16_t koodit[] = {10, 13, 70};
+    bool otsikoitu = false;
+    for (size_t i = 0; i < std::size(koodit); ++i) {
+        if (!otsikoitu && !tileittäin(koodit[i]).empty()) {
+            ajo_.tulosta(ajo_.muoto(QStringLiteral("|5000|>1700;")) + QStringLiteral("|VEROTTOMAT MYYNNIT:;"), true);
+            otsikoitu = true;
+        }
+        verotonOsio(koodit[i], osat[i][0], osat[i][1]);
+    }
+}
+
+void AlvLaskenta::verotonOsio(int16_t koodi, const QString& otsikko, const QString& loppu)
+{
+    const std::vector<std::pair<QString, Currency>> tilit = tileittäin(koodi);
     if (tilit.empty())
         return;
-    QString rivit = QStringLiteral("|Veroton myynti;");
+    QString rivit = u'|' + otsikko + u';';
     Currency yhteensä;
     for (const auto& [tilinro, summa] : tilit) {
         rivit += rivi({tilisolu(tilinro), raha(summa)});
         yhteensä += summa;
     }
-    k_.koodisummat[10] += yhteensä;
-    rivit += QStringLiteral("||") + Viiva + u';' + QStringLiteral("||") + raha(yhteensä) + QStringLiteral("; ; | ; |");
+    k_.koodisummat[koodi] += yhteensä;
+    rivit += QStringLiteral("||") + Viiva + u';' + QStringLiteral("||") + raha(yhteensä) + u';' + loppu;
     ajo_.tulosta(ajo_.muoto(QStringLiteral("|5000|>1700;")) + rivit, true);
 }
 

@@ -57,10 +57,16 @@ double päivänumero(const QDate& päivä) { return jet::dayNumberOf(QDateTime(p
 
 Alvkausi kausi(const QString& yksikuukausi)
 {
-    if (yksikuukausi.size() != 6)
-        return {};
     bool vuosiOk = false, kausiOk = false;
     const int vuosi = yksikuukausi.left(4).toInt(&vuosiOk);
+    if (yksikuukausi.size() == 4) {
+        if (!vuosiOk || vuosi < 1)
+            return {};
+        const QDate alku(vuosi, 1, 1);
+        return {alku, alku.addYears(1)};
+    }
+    if (yksikuukausi.size() != 6)
+        return {};
     if (yksikuukausi[4].toUpper() == u'Q') {
         const int neljännes = yksikuukausi.mid(5).toInt(&kausiOk);
         if (!vuosiOk || !kausiOk || neljännes < 1 || neljännes > 4)

@@ -37,8 +37,8 @@ struct Alvkausi {
     QDate loppu;
     bool kelpaa() const { return alku.isValid() && loppu.isValid(); }
 };
-// The period that "yyyymm" (a month) or "yyyyQn" (a calendar quarter) names; not valid for any
-// other text.
+// The period that "yyyymm" (a month), "yyyyQn" (a calendar quarter) or "yyyy" (a calendar year)
+// names; not valid for any other text.
 Alvkausi kausi(const QString& yksikuukausi);
 // An amount column of a query as an exact amount (Null is 0).
 Currency rahana(const QVariant& arvo);

@@ -105,23 +105,30 @@ public:
             && t_.tarkista(TauluTalleta(ParametritNro));
     }
 
-    // The settled entries of the period get the run number; the run number, entry kind and
-    // period are bound, the code list is the report's own.
-    void leimaa(int ajo, int tyyppi, const alv::Alvkausi& kausi, const QString& koodit)
+    // The entries the run added up get the run number. The run's condition only selects them,
+    // read-only; the update names them one by one.
+    void leimaa(int ajo, const QString& vientiehto)
     {
         if (!t_.kunnossa())
             return;
+        std::unique_ptr<jet::Recordset> valitut =
+            Tietokanta->openRecordset(QStringLiteral("Select Yksilöinti from Vienti where ") + vientiehto, QVariantList());
+        if (!t_.tarkista(valitut != nullptr))
+            return;
+        QVariantList yksilöinnit;
+        for (; !valitut->eof(); valitut->moveNext())
+            yksilöinnit << valitut->value(0).value_or(QVariant());
+        valitut.reset();
         sqlite3* kanta = Tietokanta->handle();
         jet::SqliteStatement lause;
-        const QString sql = QStringLiteral("UPDATE ") + jet::quoteName(Tietokanta->storedTableName(QStringLiteral("Vienti")))
-                            + QStringLiteral(" SET \"Alv_käsitelty\" = ? WHERE \"Viennin_tyyppi\" = ? AND \"Alv_koodi\" IN ") + koodit
-                            + QStringLiteral(" AND \"Pvm\" >= ? AND \"Pvm\" < ?");
-        int tulos = lause.prepare(kanta, sql);
-        if (tulos == SQLITE_OK) {
-            lause.bindAll({ajo, tyyppi, alv::päivänumero(kausi.alku), alv::päivänumero(kausi.loppu)});
-            tulos = lause.step();
+        int tulos = lause.prepare(kanta, QStringLiteral("UPDATE ") + jet::quoteName(Tietokanta->storedTableName(QStringLiteral("Vienti")))
+                                             + QStringLiteral(" SET \"Alv_käsitelty\" = ? WHERE \"Yksilöinti\" = ?"));
+        for (qsizetype i = 0; tulos == SQLITE_OK && i < yksilöinnit.size(); ++i) {
+            lause.reset();
+            lause.bindAll({ajo, yksilöinnit[i]});
+            tulos = lause.step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(kanta);
         }
-        t_.tarkista(tulos == SQLITE_DONE || jet::failFromSqlite(kanta, tulos));
+        t_.tarkista(tulos == SQLITE_OK || jet::failFromSqlite(kanta, tulos));
     }
 
 private:
@@ -247,7 +254,7 @@ bool AlvAutomaattikirjausTee(const Alvkirjaus& k)
             VuosisaldoLisää(tapahtuma, tilinro, saldo.first, saldo.second);
     }
     kirjoitus.laskuri(numero);
-    kirjoitus.leimaa(ajo, tyyppi, k.kausi, k.leimattavatKoodit);
+    kirjoitus.leimaa(ajo, k.vientiehto);
     const bool kirjattu = tapahtuma.vahvista();
     OdotaPois();
     if (!kirjattu)

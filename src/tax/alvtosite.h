@@ -25,7 +25,9 @@ struct Alvkirjaus {
     bool seuraavaTilikausi = false;  // the run read the next fiscal year's entries
     alv::Alvkausi kausi;                  // the period settled
     QString aikavalinta;             // the period's text, for the voucher text
-    QString leimattavatKoodit;       // the VAT codes whose entries the run settles, "(10,11,...)"
+    // The entries the run added up, which it settles: the condition after "where" on the entry
+    // table (AlvValinta::vientiehto).
+    QString vientiehto;
 };
 
 // After the question "Tehdäänkö alv-automaattikirjaus?" (No the default), posts the settlement.

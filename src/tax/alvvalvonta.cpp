@@ -6,6 +6,8 @@
 #include "printing/tulostusapu.h"
 #include "reports/raporttikehys.h"
 
+#include <QStringList>
+
 namespace zelvo {
 
 namespace {
@@ -15,9 +17,9 @@ const QString Runkomuoto = QStringLiteral("|700|6000|>2000;");
 const QString Tyhjä = QStringLiteral(" | ;");
 
 // Takes the sales tax of the three line rates out of the table into the lines, and the rates left
-// into rows of their own; both count in S.
+// into rows of their own. The lines count in S; the rates left only when muutMaksettavaan.
 void verokannatJaa(AlvKertymät& k, const Valvontamuoto& muoto, const std::array<int, 3>& kentät,
-                   const std::array<double, 3>& kannat, Valvontaluvut& luvut)
+                   const std::array<double, 3>& kannat, bool muutMaksettavaan, Valvontaluvut& luvut)
 {
     for (size_t i = 0; i < 3; ++i) {
         const Currency t = alv::katkaistu(k.verokannat.ota(kannat[i]), muoto.markat());
@@ -26,7 +28,8 @@ void verokannatJaa(AlvKertymät& k, const Valvontamuoto& muoto, const std::array
     }
     for (const AlvVerokanta& kanta : k.verokannat.kannat()) {
         luvut.muutKannat.push_back(kanta);
-        luvut.myynninVero += alv::katkaistu(kanta.vero, muoto.markat());
+        if (muutMaksettavaan)
+            luvut.myynninVero += alv::katkaistu(kanta.vero, muoto.markat());
     }
 }
 
@@ -60,9 +63,39 @@ QString maksettavaRivit(const Valvontaluvut& luvut, const Valvontamuoto& muoto, 
     return rivi(koodi, QStringLiteral("MAKSETTAVA VERO (+) /"), maksettava) + rivi(QString(), siirtoteksti, siirto);
 }
 
+// The three lines of the rates, from the first line's number on: the third rate's digits stand a
+// blank further in.
+QString kantarivit(const Valvontaluvut& l, const Valvontamuoto& muoto, int ensimmäinen)
+{
+    QString rivit;
+    for (size_t i = 0; i < 3; ++i) {
+        const QString kanta = LukuTekstinä(l.kannat[i]);
+        const QString sisennys = i == 2 ? QStringLiteral("    ") : QStringLiteral("   ");
+        const int kenttä = ensimmäinen + int(i);
+        rivit += rivi(QString::number(kenttä) + u'.', sisennys + kanta + QStringLiteral("%:n vero"), summa(muoto, l.kenttä(kenttä)));
+    }
+    return rivit;
+}
+
 void otsikkoTulosta(Raporttiajo& ajo) { ajo.tulosta(ajo.muoto(Otsikkomuoto) + QStringLiteral("|2. VALVONTAILMOITUS;"), true); }
 
 }  // namespace
+
+QString KantaIlmanRiviäTeksti(double prosentti)
+{
+    return LukuTekstinä(prosentti)
+           + QStringLiteral("%:n vero. Kausiveroilmoituksella ei ole tämän verokannan riviä: summa EI ole ilmoituksen "
+                            "kohdissa 301, 302, 303 eikä Maksettavassa verossa.");
+}
+
+QString KannatIlmanRiviäViesti(const std::vector<AlvVerokanta>& kannat, const Valvontamuoto& muoto)
+{
+    QStringList nimetyt;
+    for (const AlvVerokanta& kanta : kannat)
+        nimetyt << LukuTekstinä(kanta.prosentti) + QStringLiteral(" % (vero ") + summa(muoto, -kanta.vero) + u')';
+    return QStringLiteral("Kausiveroilmoituksella ei ole riviä verokannalle ") + nimetyt.join(QStringLiteral(", "))
+           + QStringLiteral(". Sen vero jätettiin ilmoituksesta pois, eikä alv-automaattikirjausta voi tehdä. Korjaa vientien alv-prosentit.");
+}
 
 Currency Valvontaluvut::kenttä(int koodi) const
 {
@@ -70,11 +103,13 @@ Currency Valvontaluvut::kenttä(int koodi) const
     return arvo == kentät.end() ? Currency() : arvo->second;
 }
 
-Valvontaluvut KuukausivalvontaLaske(AlvKertymät& k, const Valvontamuoto& muoto, Currency edellinenKuu)
+Valvontaluvut KuukausivalvontaLaske(AlvKertymät& k, const Valvontamuoto& muoto, const std::array<double, 3>& kannat,
+                                    Currency edellinenKuu)
 {
     const auto koodi = [&](int16_t c) { return alv::katkaistu(k.koodisumma(c), muoto.markat()); };
     Valvontaluvut l;
-    verokannatJaa(k, muoto, {201, 202, 203}, {22, 17, 8}, l);
+    l.kannat = kannat;
+    verokannatJaa(k, muoto, {201, 202, 203}, kannat, true, l);
     l.kentät[205] = -koodi(43);
     const Currency d = vähennettävä(k, muoto);
     l.kentät[206] = d + koodi(44);
@@ -93,7 +128,9 @@ Valvontaluvut KausivalvontaLaske(AlvKertymät& k, const Valvontamuoto& muoto, co
 {
     const auto koodi = [&](int16_t c) { return alv::katkaistu(k.koodisumma(c), muoto.markat()); };
     Valvontaluvut l;
-    verokannatJaa(k, muoto, {301, 302, 303}, kannat, l);
+    l.kannat = kannat;
+    // A rate without a line of its own is left out of the return: 308 stays the sum of its lines.
+    verokannatJaa(k, muoto, {301, 302, 303}, kannat, false, l);
     l.kentät[305] = -koodi(43);
     l.kentät[306] = -koodi(46);
     l.kentät[318] = -koodi(73);
@@ -134,9 +171,7 @@ void KuukausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& l, const Val
     const auto s = [&](int koodi) { return summa(muoto, l.kenttä(koodi)); };
     QString rivit = QStringLiteral("|200.|Kohdekuukausi ") + aikavalinta + u';' + Tyhjä;
     rivit += QStringLiteral("||Vero kotimaan myynnistä verokannoittain;");
-    rivit += rivi(QStringLiteral("201."), QStringLiteral("   22%:n vero"), s(201));
-    rivit += rivi(QStringLiteral("202."), QStringLiteral("   17%:n vero"), s(202));
-    rivit += rivi(QStringLiteral("203."), QStringLiteral("    8%:n vero"), s(203));
+    rivit += kantarivit(l, muoto, 201);
     for (const AlvVerokanta& kanta : l.muutKannat)
         rivit += rivi(QString(), QStringLiteral("   ") + LukuTekstinä(kanta.prosentti) + QStringLiteral("%:n vero"), summa(muoto, -kanta.vero));
     rivit += Tyhjä;
@@ -150,8 +185,7 @@ void KuukausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& l, const Val
     ajo.tulosta(ajo.muoto(Runkomuoto) + rivit + lisärivit);
 }
 
-void KausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& l, const Valvontamuoto& muoto, const std::array<double, 3>& kannat,
-                          int jakso, const QString& kausi)
+void KausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& l, const Valvontamuoto& muoto, int jakso, const QString& kausi)
 {
     VsPrinterTilaaSivulla(22);
     otsikkoTulosta(ajo);
@@ -159,16 +193,9 @@ void KausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& l, const Valvon
     const QString jaksoteksti = jakso == 1 ? QStringLiteral(" (vuosineljännes)") : jakso == 2 ? QStringLiteral(" (vuosi)") : QString();
     QString rivit = QStringLiteral("|052.|Kohdekausi ") + kausi + jaksoteksti + u';' + Tyhjä;
     rivit += QStringLiteral("||Vero kotimaan myynnistä verokannoittain;");
-    for (size_t i = 0; i < 3; ++i) {
-        const QString sisennys = i == 2 ? QStringLiteral("    ") : QStringLiteral("   ");
-        rivit += rivi(QString::number(301 + int(i)) + u'.', sisennys + LukuTekstinä(kannat[i]) + QStringLiteral("%:n vero"), s(301 + int(i)));
-    }
+    rivit += kantarivit(l, muoto, 301);
     for (const AlvVerokanta& kanta : l.muutKannat)
-        rivit += rivi(QString(),
-                      QStringLiteral("HUOM!? ") + LukuTekstinä(kanta.prosentti)
-                          + QStringLiteral("%:n vero. Summa huomioidaan kausiveroilmoituksen Maksettavassa verossa, mutta EI huomoioida "
-                                           "kohdissa 301,302 tai 303."),
-                      summa(muoto, -kanta.vero));
+        rivit += rivi(QString(), QStringLiteral("HUOM!? ") + KantaIlmanRiviäTeksti(kanta.prosentti), summa(muoto, -kanta.vero));
     rivit += Tyhjä;
     rivit += rivi(QStringLiteral("305."), QStringLiteral("Vero EU-tavaraostoista"), s(305));
     rivit += rivi(QStringLiteral("306."), QStringLiteral("Vero EU-palveluostoista"), s(306));

@@ -28,31 +28,41 @@ struct Valvontaluvut {
     std::map<int, Currency> kentät;
     Currency myynninVero;  // S: the sales tax and deductible VAT summed, as booked
     Currency maksettava;   // N
-    // The tax of the rates that have no line of their own, as booked, in the order met.
+    // The rates of the three lines, and the tax of the rates that have no line of their own, as
+    // booked, in the order met.
+    std::array<double, 3> kannat{};
     std::vector<AlvVerokanta> muutKannat;
     Currency kenttä(int koodi) const;
 };
 
-// The VAT calculation's rows 201 to 211. edellinenKuu is row 207's value P (the caller chooses
-// its source); the rates of rows 201 to 203 are 22, 17 and 8. The rate-tax step takes the rates it
-// reads out of the sections' table, and the deductible-VAT total is left cut.
-Valvontaluvut KuukausivalvontaLaske(AlvKertymät& kertymät, const Valvontamuoto& muoto, Currency edellinenKuu);
+// The VAT calculation's rows 201 to 211. kannat are the rates of rows 201 to 203 (those in force
+// in the month); edellinenKuu is row 207's value P (the caller chooses its source). The rate-tax
+// step takes the rates it reads out of the sections' table, and the deductible-VAT total is left
+// cut. The tax of a rate without a row counts in the payable tax.
+Valvontaluvut KuukausivalvontaLaske(AlvKertymät& kertymät, const Valvontamuoto& muoto, const std::array<double, 3>& kannat,
+                                    Currency edellinenKuu);
 
 // The periodic tax return's lines for a rate set (three rates, lines 301 to 303, in order): as
 // the control section shows them (308 before the relief, 310 shown, 307 as summed). Lines 305 to
-// 320 take the per-code totals of the sections.
+// 320 take the per-code totals of the sections. The tax of a rate without a line is left out of
+// the return (muutKannat lists it), so that 308 is the sum of the lines.
 Valvontaluvut KausivalvontaLaske(AlvKertymät& kertymät, const Valvontamuoto& muoto, const std::array<double, 3>& kannat);
 // The same figures as the form and the filing record carry them: 307 rounded to cents, 308 less
 // the relief, 310 left out, 315 to 317 the request's relief figures.
 std::map<int, Currency> KausiveroilmoituksenKentät(const Valvontaluvut& luvut, Currency liikevaihto, Currency vero,
                                                    Currency huojennus);
 
+// The control section's note of a rate that has no line in the periodic tax return.
+QString KantaIlmanRiviäTeksti(double prosentti);
+// The warning of a periodic tax return whose sales have rates without a line: names each rate
+// with its tax.
+QString KannatIlmanRiviäViesti(const std::vector<AlvVerokanta>& kannat, const Valvontamuoto& muoto);
+
 // Prints the VAT calculation's control section: the title table, then the body with the month's
 // rows; lisärivit (the filing file's confirmation) end the body.
 void KuukausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& luvut, const Valvontamuoto& muoto,
                              const QString& aikavalinta, const QString& lisärivit);
 // Prints the periodic tax return's control section. jakso: 0 month, 1 quarter, 2 year.
-void KausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& luvut, const Valvontamuoto& muoto,
-                          const std::array<double, 3>& kannat, int jakso, const QString& kausi);
+void KausivalvontaTulosta(Raporttiajo& ajo, const Valvontaluvut& luvut, const Valvontamuoto& muoto, int jakso, const QString& kausi);
 
 }  // namespace zelvo

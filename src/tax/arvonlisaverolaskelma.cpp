@@ -54,7 +54,8 @@ QString tyvikuukausi(const QString& tulEhto)
 void kuukausivalvonta(Raporttiajo& ajo, const AlvValinta& valinta, const QString& aikavalinta, Alvlaskelma& tulos)
 {
     const Valvontamuoto muoto{valinta.valuutta};
-    tulos.valvonta = KuukausivalvontaLaske(tulos.kertymät, muoto, edellisenKuunVero(valinta, tulos, ajo));
+    tulos.valvonta =
+        KuukausivalvontaLaske(tulos.kertymät, muoto, KaudenAlvkannat(valinta.yksikuukausi), edellisenKuunVero(valinta, tulos, ajo));
     QString lisärivit;
     if (!tulos.tyviTiedosto.isEmpty()) {
         const QString kuukausi = tyvikuukausi(valinta.tulEhto);
@@ -132,12 +133,11 @@ Alvlaskelma ArvonlisäverolaskelmaLaske(const QString& pyyntö)
     if (!tulos.kertymät.vastatilitKunnossa)
         tulos.eiKirjausta = true;
     if (työAuki)
-        AlvTulostusLopeta(QStringLiteral("Select * from Vienti where ") + valinta.vienninTyyppi + QStringLiteral(" and alv_koodi in ")
-                          + AlvLaskenta::Koodilista + u' ' + valinta.tulEhto);
+        AlvTulostusLopeta(QStringLiteral("Select * from Vienti where ") + valinta.vientiehto());
     if (tulos.valmis && !tulos.eiKirjausta)
         tulos.kirjattu = AlvAutomaattikirjausTee({&tulos.kertymät.tilitys, valinta.käsitteleeMarkkoja(),
                                                    valinta.vienninTyyppi.contains(u'1'), alv::kausi(valinta.yksikuukausi),
-                                                   aikavalintateksti(pyyntö), AlvLaskenta::Koodilista});
+                                                   aikavalintateksti(pyyntö), valinta.vientiehto()});
     return tulos;
 }
 

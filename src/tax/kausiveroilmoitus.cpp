@@ -122,15 +122,22 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
             laskenta.osatTulosta();
             if (!kertymät.vastatilitKunnossa || !AlvTilitysTulosta(ajo, kertymät.tilitys, valinta.valuutta, 800))
                 tulos.eiKirjausta = true;
-            const std::array<double, 3> kannat =
-                KausiveroilmoituksenKannat(sarja).value_or(AlvkantasarjaPäivälle(KausikoodinViimeinenPäivä(valinta.yksikuukausi)).kannat);
+            // The lines follow the rates in force in the period; the request's set serves a
+            // selection that is no single period.
+            const std::array<double, 3> kannat = alv::kausi(valinta.yksikuukausi).kelpaa()
+                                                     ? KaudenAlvkannat(valinta.yksikuukausi)
+                                                     : KausiveroilmoituksenKannat(sarja).value_or(KaudenAlvkannat(QString()));
             const Valvontamuoto muoto{valinta.valuutta};
             const Valvontaluvut luvut = KausivalvontaLaske(kertymät, muoto, kannat);
-            // The month or quarter number, or the year of a whole year's return.
+            // The month or quarter number; a whole year's return has none.
             const QString kausinumero = valinta.yksikuukausi.size() > 4
                                             ? QString::number(int(LukuAlusta(valinta.yksikuukausi.mid(4).remove(QChar(u'Q'), Qt::CaseInsensitive))))
-                                            : valinta.yksikuukausi;
-            KausivalvontaTulosta(ajo, luvut, muoto, kannat, jakso, kausinumero);
+                                            : QString();
+            KausivalvontaTulosta(ajo, luvut, muoto, jakso, kausinumero);
+            if (!luvut.muutKannat.empty()) {
+                ViestiHuutomerkki(KannatIlmanRiviäViesti(luvut.muutKannat, muoto));
+                tulos.eiKirjausta = true;
+            }
             lomake.alv = KausiveroilmoituksenAlv{KausiveroilmoituksenKentät(luvut, liikevaihto, vero, huojennus), luvut.muutKannat};
             tulos.alvKentät = lomake.alv->kentät;
         }
@@ -138,14 +145,13 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
         tulos.valmis = true;
     }, 3);
     if (lomake.työAuki)
-        AlvTulostusLopeta(QStringLiteral("Select * from ") + valinta.vientitaulu + QStringLiteral(" where ") + valinta.vienninTyyppi
-                          + QStringLiteral(" and alv_koodi in ") + AlvLaskenta::IlmoituksenKoodilista + u' ' + valinta.tulEhto);
+        AlvTulostusLopeta(QStringLiteral("Select * from ") + valinta.vientitaulu + QStringLiteral(" where ") + valinta.vientiehto());
     tulos.maksettava = lomake.maksettava;
     tulos.tyviaineisto = lomake.tyviaineisto;
     const alv::Alvkausi kausi = alv::kausi(valinta.yksikuukausi);
     if (alvIlmoitetaan && tulos.valmis && !tulos.eiKirjausta && kertymät.vastatilitKunnossa && kausi.kelpaa())
         tulos.kirjattu = AlvAutomaattikirjausTee({&kertymät.tilitys, valinta.käsitteleeMarkkoja(), valinta.vienninTyyppi.contains(u'1'), kausi,
-                                                  arvo(Valinnat, QStringLiteral("Aikavalintateksti0")), AlvLaskenta::IlmoituksenKoodilista});
+                                                  arvo(Valinnat, QStringLiteral("Aikavalintateksti0")), valinta.vientiehto()});
     return tulos;
 }
 

@@ -284,7 +284,7 @@ private:
                 if (ensimmäinen)
                     rivit << QStringList{QStringLiteral(
                         "HUOM! Alv-laskelmassa oli seuraavia myyntien alv-prosentteja, joita ei tulostettu kausiveroilmoituslomakkeelle "
-                        "eriteltynä myyntien alv-kohtiin (summat on kuitenkin huomioitu maksettavan alv:n kohdassa):")};
+                        "eriteltynä myyntien alv-kohtiin (summia EI ole huomioitu maksettavan alv:n kohdassa):")};
                 ensimmäinen = false;
                 rivit << QStringList{QStringLiteral("Alv-prosentti") + LukuPerusmuoto(kanta.prosentti) + QStringLiteral(", verokannan vero: ")
                                      + RahaTekstiksi(kanta.vero.toDouble())};

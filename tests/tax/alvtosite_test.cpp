@@ -16,6 +16,14 @@ namespace {
 
 using namespace test;
 
+// The entries of March 2011 that a VAT calculation of the month adds up.
+QString maaliskuunViennit()
+{
+    AlvValinta valinta;
+    valinta.tulEhto = Maaliskuu;
+    return valinta.vientiehto();
+}
+
 Currency e(const char* summa) { return *Currency::fromText(QString::fromLatin1(summa)); }
 
 // The rows that the listing and the posting below work on, outside a report run.
@@ -115,6 +123,29 @@ TEST_F(Alvtosite, MarchIsPostedAsOneVoucherWithItsBalancesCounterAndStamps)
     EXPECT_EQ(arvo("SELECT count(*) FROM Tosite WHERE Tositeselitys LIKE 'Alv-automaattikirjaus%'"), "1");
 }
 
+TEST_F(Alvtosite, ASelectionOfOneCostCentreStampsOnlyTheEntriesItAddedUp)
+{
+    // March's K1 entries: gross sales of -1220,00 at 22 %, -1255,00 at 25,5 % and -620,00 at 24 %,
+    // and gross purchases of 124,00 at 24 %.
+    ui.answers.push_back(ui::MessageResult::Yes);
+    aja(pyyntö(Maaliskuu + QStringLiteral(" and Vienti.Kustannuspaikka='K1'"), QStringLiteral("1"), QStringLiteral("201103"),
+               QStringLiteral("kustannuspaikka K1; Maaliskuu 2011")));
+    ASSERT_TRUE(viimeisin.kirjattu);
+    // Tax: 1220 - 1220/1,22 = 220,00; 1255 - 1255/1,255 = 255,00; 620 - 620/1,24 = 120,00; 124 - 124/1,24 = 24,00.
+    EXPECT_EQ(arvo("SELECT printf('%.2f', sum(Vienti_euro)) FROM Vienti WHERE Alv_koodi = 83"), "-571.00");
+    EXPECT_EQ(arvo("SELECT group_concat(Tilinro || ' ' || Kustannuspaikka || ' ' || printf('%.2f', Vienti_euro), '; ') FROM "
+                   "(SELECT * FROM Vienti WHERE Alv_koodi < 80 AND Alv_käsitelty = 1 ORDER BY Tilinro, Vienti_euro)"),
+              "3200 K1 -1255.00; 3200 K1 -1220.00; 3200 K1 -620.00; 4200 K1 124.00");
+    EXPECT_EQ(arvo("SELECT count(*) FROM Vienti WHERE Alv_koodi < 80 AND coalesce(Alv_käsitelty, 0) <> 0 AND coalesce(Kustannuspaikka, '') <> 'K1'"), "0");
+    // The other cost centres of March can still be settled.
+    ui.shown.clear();
+    ui.answers.push_back(ui::MessageResult::Yes);
+    aja(pyyntö(Maaliskuu + QStringLiteral(" and Vienti.Kustannuspaikka='K2'"), QStringLiteral("1"), QStringLiteral("201103"),
+               QStringLiteral("kustannuspaikka K2; Maaliskuu 2011")));
+    EXPECT_TRUE(viimeisin.kirjattu);
+    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
+}
+
 TEST_F(Alvtosite, MarksAmountsVoucherTypesAndTheNextFiscalYear)
 {
     tyhjennä();
@@ -162,7 +193,7 @@ TEST_F(Alvtosite, TheLastConvertedAmountMakesTheColumnBalance)
         omatRivit.lisää({QString::fromLatin1(tili), QString(), e(mk), QStringLiteral("Rivi"), 85, 0});
     ui.answers.push_back(ui::MessageResult::Yes);
     ASSERT_TRUE(AlvAutomaattikirjausTee({&omatRivit, true, false, alv::kausi(QStringLiteral("201103")), QStringLiteral("Maaliskuu"),
-                                         AlvLaskenta::Koodilista}));
+                                         maaliskuunViennit()}));
     EXPECT_EQ(viennit("printf('%.2f=%.2f', Vienti_mk, Vienti_euro)"), (QStringList{"3.00=0.50", "-1.00=-0.17", "-1.00=-0.17", "-1.00=-0.16"}));
 }
 
@@ -170,7 +201,7 @@ TEST_F(Alvtosite, NoQuestionWithoutTwoRowsOrWithAMissingAccount)
 {
     const auto tee = [] {
         return AlvAutomaattikirjausTee({&omatRivit, false, false, alv::kausi(QStringLiteral("201103")), QStringLiteral("Maaliskuu"),
-                                        AlvLaskenta::Koodilista});
+                                        maaliskuunViennit()});
     };
     omatRivit.lisää({QStringLiteral("2939"), QString(), e("5"), QStringLiteral("Rivi"), 85, 0});
     EXPECT_FALSE(tee());
