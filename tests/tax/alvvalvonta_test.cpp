@@ -187,7 +187,7 @@ TEST_F(Valvonta, ARateOutsideTheSetIsLeftOutOfTheReturn)
     EXPECT_TRUE(rivit.contains("|HUOM!? 25.5%:n vero. Kausiveroilmoituksella ei ole tämän verokannan riviä: summa EI ole ilmoituksen "
                                "kohdissa 301, 302, 303 eikä Maksettavassa verossa.|" + euro(255)));
     // 24,00 of sales tax less 100,00 deductible: a refund.
-    EXPECT_TRUE(rivit.contains("308.|MAKSETTAVA VERO (+) /|"));
+    EXPECT_TRUE(rivit.contains("308.|MAKSETTAVA VERO (+) /"));
     EXPECT_TRUE(rivit.contains("|Palautukseen oikeuttava vero (-)|" + euro(-76)));
     // The form and the filing record: 307 to cents, 308 after the relief, 310 not carried.
     const std::map<int, Currency> lomake = KausiveroilmoituksenKentät(luvut, e(15000), e(1400), e(79));

@@ -117,9 +117,10 @@ TEST_F(Alvlaskelmatesti, MarchGathersTheSettlementRowsAndTheTaxByRate)
     QStringList kannat;
     for (const AlvVerokanta& k : viimeisin.kertymät.verokannat.kannat())
         kannat << LukuTekstinä(k.prosentti) + u'=' + LukuTekstinä(k.vero);
-    // 22 % has gone to its row of the control section; the rates without a row are left.
-    EXPECT_EQ(kannat, (QStringList{"24=-600", "25.5=-510", "23=-230"}));
-    EXPECT_EQ(LukuTekstinä(viimeisin.valvonta.kenttä(201)), "220");
+    // 23 % (the general rate of March 2011) has gone to its row of the control section; the rates
+    // without a row are left.
+    EXPECT_EQ(kannat, (QStringList{"24=-600", "25.5=-510", "22=-220"}));
+    EXPECT_EQ(LukuTekstinä(viimeisin.valvonta.kenttä(201)), "230");
     EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.vähennettäväAlv), "233.53");
     EXPECT_EQ(LukuTekstinä(viimeisin.kertymät.koodisumma(10)), "-300");
 }

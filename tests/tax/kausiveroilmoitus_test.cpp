@@ -73,9 +73,12 @@ TEST_F(Kausiveroilmoitustesti, TheReliefLowersTheFormAndFilingButNotTheControlSe
     EXPECT_TRUE(onTeksti(lomake, lomakesumma(300), 189, 234, true));
     EXPECT_TRUE(tulos.tyviaineisto.contains(QStringLiteral("308:") + TyviEuroina(huojennettu) + QStringLiteral("\r\n")));
     EXPECT_TRUE(tulos.tyviaineisto.contains(QStringLiteral("317:300,00\r\n")));
+    // The control section shows the payable before the relief, in 308 or, as a refund, below it.
     bool valvonnassa = false;
     for (const QString& rivi : taulukkorivit())
-        valvonnassa = valvonnassa || (rivi.contains(QStringLiteral("308.")) && rivi.contains(RahaTekstiksi(maksettava.toDouble())));
+        valvonnassa = valvonnassa
+                      || ((rivi.contains(QStringLiteral("308.")) || rivi.contains(QStringLiteral("Palautukseen oikeuttava vero")))
+                          && rivi.contains(RahaTekstiksi(maksettava.toDouble())));
     EXPECT_TRUE(valvonnassa);
 }
 
