@@ -2,6 +2,7 @@
 
 #include "accounts/siirtomaaritys.h"
 #include "accounts/tilikartanmuunnos.h"
+#include "app/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
@@ -153,6 +154,13 @@ void TilikartanVaihto::onClick(ui::Control& kontrolli)
         TeeSiirto_Click();
 }
 
+void TilikartanVaihto::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    if (kontrolli.Name() == Ruudukko && ruudukko().currentColumn() == Kohde)
+        TilinroNäppäilyAseta(QStringLiteral("KeyPress"));
+    Form::onKeyPress(kontrolli, merkki);
+}
+
 int16_t TilikartanVaihto::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
 {
     if (kontrolli.Name() != Ruudukko)
@@ -195,8 +203,9 @@ void TilikartanVaihto::Aloitus()
     ikkuna.ruudukko().setAllowUpdate(true);
     ikkuna.TeeSqlKyselyUusiTk();
     if (ikkuna.TilitTaulukkoonVanhaTk()) {
-        ViestiHuutomerkki(QStringLiteral(
-            "Yhdelläkään tilillä ei ole summia, kopioi tyhjä uusi tilikartta suoraan vanhan tilalle"));
+        if (!ikkuna.vanhaTkVirhe_)
+            ViestiHuutomerkki(QStringLiteral(
+                "Yhdelläkään tilillä ei ole summia, kopioi tyhjä uusi tilikartta suoraan vanhan tilalle"));
         FormSulje(ikkuna);
         return;
     }
@@ -254,8 +263,12 @@ bool TilikartanVaihto::TilitTaulukkoonVanhaTk()
         + kentät + QStringLiteral(" from Tilit inner join Vienti on Tilit.Tilinro=Vienti.Tilinro union Select ") + kentät
         + QStringLiteral(" from Tilit inner join Vertailusummat on Tilit.Tilinro=Vertailusummat.Tilinro order by 5");
     auto tilit = Tietokanta->openRecordset(ViimeisinSqlKysely, jet::RecordsetType::Dynaset);
+    vanhaTkVirhe_ = !tilit;
     if (!tilit || !tilit->hasCurrentRecord()) {
         OdotaRuutuNäytä(-1);
+        // A chart that cannot be read is no chart without sums.
+        if (vanhaTkVirhe_)
+            ErrorShow(QStringLiteral("Virhe tietojen siirto-ohjelmassa, virhekohta=1040"));
         return true;
     }
     QList<QStringList> rivit;
@@ -372,6 +385,8 @@ void TilikartanVaihto::TeeSiirto_Click()
     uudetTilit_.reset();
     FormSulje(*this);
     ui::uiServices().processEvents();
+    // The closing message comes once the window is gone.
+    VIESTI(TilikartanVaihtoValmis);
 }
 
 }  // namespace zelvo

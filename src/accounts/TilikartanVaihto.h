@@ -37,13 +37,16 @@ public:
 
     void onLoad() override;
     void onClick(ui::Control& kontrolli) override;
+    // A key typed into the target column takes the account-number key filter.
+    void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     // A right click on the mapping grid opens the shared report-grid menu.
     int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
     // The template's posting accounts in the current order; a heading click toggles it.
     void TeeSqlKyselyUusiTk();
     void UusiTkOtsikkoClick(int sarake);
-    // True when no old account has anything to move; otherwise the grid is filled.
+    // True when no old account has anything to move, or when the old chart cannot be read (after
+    // the numbered error box); otherwise the grid is filled.
     bool TilitTaulukkoonVanhaTk();
     // The target cell of a row against the template: colour, notice, a heading refused.
     void KohdeTarkista(int rivi);
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<jet::Recordset> uudetTilit_;
     QString järjestys_;
     bool ohitaMuutokset_ = false;
+    bool vanhaTkVirhe_ = false;  // the old chart could not be read: the error box was shown
     int hiirenSarake_ = 0;  // while the code itself writes the grid
 };
 

@@ -264,8 +264,6 @@ bool TilikarttaMuunna(const QList<Tilisiirto>& siirrot, jet::Database& malli, co
         return false;
     }
     ParametritMuistiin();
-    VIESTI(QStringLiteral("Siirretty tilien summat. Tulosta siirtolista kirjoittimelle ja sen jälkeen käynnistä "
-                          "ohjelma uudestaan."));
     return true;
 }
 

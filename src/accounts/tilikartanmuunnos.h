@@ -21,7 +21,10 @@ struct Tilisiirto {
 
 // Refuses (with a message, nothing changed) a row without a target of at least 1 and a KopioTilit
 // left by an earlier run; saves the mapping file; makes the automatic backup; then converts in one
-// transaction. A failure rolls back and names the backup. True when converted.
+// transaction. A failure rolls back and names the backup. True when converted; the caller then
+// closes its window and shows TilikartanVaihtoValmis.
+inline const QString TilikartanVaihtoValmis = QStringLiteral(
+    "Siirretty tilien summat. Tulosta siirtolista kirjoittimelle ja sen jälkeen käynnistä ohjelma uudestaan.");
 bool TilikarttaMuunna(const QList<Tilisiirto>& siirrot, jet::Database& malli, const QString& määritystiedosto);
 
 }  // namespace zelvo

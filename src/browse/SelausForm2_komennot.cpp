@@ -155,14 +155,8 @@ void SelausForm2::sarakkeenKomento(const QString& komento)
     } else if (PopupValittu == 3) {
         NäppäimetLähetä(QStringLiteral("{F7}"), -1);
     } else if (komento == NäytäMemo) {
-        QString teksti = tulos_ && tulos_->hasCurrentRecord() ? VarTekstiksi(tulos_->value(HiirenSarake).value_or(QVariant())) : QString();
-        QString parametrit;
-        for (const auto& [osio, avain, arvo] : {std::tuple{"Apukomento", "Toiminto", "Näkymä"}, std::tuple{"Apukomento", "Nimitys", "Ok"},
-                                                std::tuple{"Teksti", "EiRtfMuodossa", "-1"}}) {
-            QString a = QString::fromUtf8(arvo);
-            ParametriKäsittele(QString::fromUtf8(osio), QString::fromUtf8(avain), a, parametrit, QStringLiteral("{Aseta}"));
-        }
-        ui::forms().instance<RtfEdit>().FormAloitus(parametrit, teksti);
+        MemoKentänArvoNäytä(tulos_ && tulos_->hasCurrentRecord() ? VarTekstiksi(tulos_->value(HiirenSarake).value_or(QVariant()))
+                                                                 : QString());
     } else if (komento == PoistaSarake) {
         PoistetutSarakkeet += QLatin1Char(',') + kenttä;
         ruudukko()->piilota(0, HiirenSarake, true);

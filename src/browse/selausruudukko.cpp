@@ -1,6 +1,6 @@
 #include "browse/selausruudukko.h"
 
-#include "core/luvut.h"
+#include "forms/sarakemuoto.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -39,10 +39,8 @@ protected:
         QStyledItemDelegate::initStyleOption(valinnat, solu);
         const QString kuvio = ruudukko_.sarakemuoto(solu.column());
         if (!kuvio.isEmpty()) {
-            QString teksti;
-            const QVariant arvo = solu.data(Qt::EditRole);
-            if (!arvo.isNull() && ArvoMuotoile(teksti, arvo, kuvio) == 0)
-                valinnat->text = teksti.trimmed();
+            if (const std::optional<QString> teksti = SoluMuodossa(solu, kuvio))
+                valinnat->text = *teksti;
         }
         if (ruudukko_.oikealle(solu.column()))
             valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;

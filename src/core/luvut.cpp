@@ -165,6 +165,9 @@ QString SummaEtumerkillä(double arvo)
 
 int16_t ArvoMuotoile(QString& tulos, const QVariant& arvo, QString kuvio)
 {
+    // The grids' named format "Currency" is the money format: digit groups and two decimals.
+    if (kuvio.compare(QLatin1StringView("Currency"), Qt::CaseInsensitive) == 0)
+        kuvio = RahaMuoto;
     if (tulostusViePerusmuodossa() && kuvio.contains(u'#'))
         kuvio.remove(u',');
     switch (arvo.typeId()) {

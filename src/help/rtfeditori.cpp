@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <tuple>
+
 namespace zelvo {
 
 namespace {
@@ -42,6 +44,17 @@ QString arvo(const QString& parametrit, const QString& osio, const QString& avai
 }
 
 }  // namespace
+
+void MemoKentänArvoNäytä(QString teksti)
+{
+    QString parametrit;
+    for (const auto& [osio, avain, arvo] : {std::tuple{"Apukomento", "Toiminto", "Näkymä"}, std::tuple{"Apukomento", "Nimitys", "Ok"},
+                                            std::tuple{"Teksti", "EiRtfMuodossa", "-1"}}) {
+        QString a = QString::fromUtf8(arvo);
+        ParametriKäsittele(QString::fromUtf8(osio), QString::fromUtf8(avain), a, parametrit, QStringLiteral("{Aseta}"));
+    }
+    ui::forms().instance<RtfEdit>().FormAloitus(parametrit, teksti);
+}
 
 RtfEdit::RtfEdit() : Form(RtfEditNimi)
 {

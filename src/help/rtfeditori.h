@@ -23,6 +23,9 @@ inline const QString RtfFonttiOletukseksiKomento = QStringLiteral("Tallenna font
 inline const QString RtfTiedostosuodatin = QStringLiteral(
     "RTF-tiedostot (*.rtf)|*.rtf|Tekstitiedostot (*.txt)|*.txt|Kaikki tiedostot (*.*)|*.*");
 
+// Shows a memo field's value as plain text in the editor's modal viewer with its "Ok" button.
+void MemoKentänArvoNäytä(QString teksti);
+
 class RtfEdit : public ui::Form, public ui::PopupToiminnot {
 public:
     // The menu actions of RtfToiminnot.

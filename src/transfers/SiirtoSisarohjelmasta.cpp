@@ -9,6 +9,7 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
+#include "core/tekstit_arvot.h"
 #include "core/tiedostot.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
@@ -19,13 +20,17 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/kenttatarkistus.h"
 #include "forms/popupvalikko.h"
+#include "forms/sarakemuoto.h"
+#include "help/rtfeditori.h"
 #include "platform/grid/DataGrid.h"
 #include "printing/excelvienti.h"
+#include "printing/rtfkirjeet.h"
 #include "printing/ruudukkovienti.h"
 #include "printing/wordvienti.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "vouchers/rajausarvolista.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/Twips.h"
@@ -48,6 +53,8 @@ const QString ScrollausBar = QStringLiteral("ScrollausBar");
 const QString Ruudukko = QStringLiteral("TDBGrid");
 const QString SiirräTiedot = QStringLiteral("SiirräTiedot");
 constexpr int16_t Enter = 13;
+const QString ArvotSarakkeesta = QStringLiteral("Tallenna arvot sarakkeesta");
+const QString RtfTulostus = QStringLiteral("Muu tulostus (rtf-teksti)");
 
 bool on(const ui::Control& kontrolli, const QString& nimi)
 {
@@ -142,6 +149,7 @@ void SiirtoSisarohjelmasta::build()
         auto* ruudukko = new grid::DataGrid;
         ruudukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
         addWidgetControl(ruudukko, Ruudukko, osa + 1).Move(120, y + 1200, 13000, 3100);
+        euroMuoto_[osa] = new MuotoiltuSarake(QStringLiteral("Currency"), ruudukko);
     }
     if (ostot) {
         ui::Control& otsikko = addControl(ui::ControlKind::Label, QStringLiteral("Label2"), 0);
@@ -335,11 +343,17 @@ bool SiirtoSisarohjelmasta::gridKysely(int tyyppi)
         data_[tyyppi]->moveLast();
     ui::uiServices().processEvents();
     ruudukko.bind(data_[tyyppi].get());
+    // The purchase-ledger window sizes the columns as formatted, the invoicing window before.
+    if (ohjelma_.laji == Sisarlaji::Laskutus)
+        ruudukko.resizeColumnsToContents();
     for (int s = 0; s < data_[tyyppi]->fieldCount(); ++s) {
         const QString nimi = data_[tyyppi]->field(s).def.name;
         ruudukko.setColumnHidden(s, ohjelma_.piilotetut[tyyppi].contains(nimi, Qt::CaseInsensitive));
+        const bool euro = nimi.compare(ohjelma_.euroSarake[tyyppi], Qt::CaseInsensitive) == 0;
+        ruudukko.setItemDelegateForColumn(s, euro ? euroMuoto_[tyyppi].get() : nullptr);
     }
-    ruudukko.resizeColumnsToContents();
+    if (ohjelma_.laji == Sisarlaji::Ostoreskontra)
+        ruudukko.resizeColumnsToContents();
     return true;
 }
 
@@ -417,12 +431,13 @@ void SiirtoSisarohjelmasta::ruudukkoPainettu(int i, int sarake, int rivi)
     if (rivi >= 0 && rivi != ruudukko.row())
         ruudukko.setCurrentIndex(ruudukko.model()->index(rivi, sarake));
     const QString kenttä = tulos->field(sarake).def.name;
+    popupSarake_ = sarake;
     if (!tulos->hasCurrentRecord() && !tulos->moveFirst())
         return;
-    PopupKomentolista = QStringLiteral("/Tallenna arvot sarakkeesta '") + kenttä + QStringLiteral("'/Tallenna csv-muodossa");
+    PopupKomentolista = u'/' + ArvotSarakkeesta + QStringLiteral(" '") + kenttä + QStringLiteral("'/Tallenna csv-muodossa");
     if (tulos->field(sarake).def.type == jet::DataType::Memo)
         PopupKomentolista += QStringLiteral("/Näytä memo-kentän arvo");
-    PopupKomentolista += QStringLiteral("/Siirrä tiedot Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa");
+    PopupKomentolista += QStringLiteral("/Siirrä tiedot Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa/") + RtfTulostus;
     if (kenttä.toLower() == QLatin1StringView("tilinro"))
         PopupKomentolista += QStringLiteral("/Pääkirjaselaus tilistä ") + ruudukko.cellText(ruudukko.row(), sarake);
 }
@@ -452,6 +467,12 @@ void SiirtoSisarohjelmasta::PopupToimintoSuorita()
         TallennaHtml(ruudukko, QString());
     else if (PopupKomento == QLatin1StringView("Tallenna csv-muodossa"))
         TallennaCsv(ruudukko, QString());
+    else if (PopupKomento.startsWith(ArvotSarakkeesta) && tulos)
+        RajausarvolistaTallenna(*tulos, popupSarake_, Käynnistyshakemisto, this);
+    else if (PopupKomento == QLatin1StringView("Näytä memo-kentän arvo") && tulos)
+        MemoKentänArvoNäytä(tulos->hasCurrentRecord() ? VarTekstiksi(tulos->value(popupSarake_).value_or(QVariant())) : QString());
+    else if (PopupKomento == RtfTulostus && tulos)
+        RtfKirjeetTulosta(*tulos, QString());
     else
         IkkunaAvaa(QStringLiteral("PääkirjaselausTilistä"), {PopupKomento});
     PopupValittu = 0;

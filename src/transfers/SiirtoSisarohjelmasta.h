@@ -9,6 +9,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/LateBound.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace zelvo {
@@ -17,6 +19,8 @@ namespace jet {
 class Database;
 class Recordset;
 }  // namespace jet
+class MuotoiltuSarake;
+
 namespace grid {
 class DataGrid;
 }
@@ -73,6 +77,9 @@ private:
     qint32 siirtoNumero_ = 1;
     bool rullaus_ = false;
     int popupTaulukko_ = 1;
+    int popupSarake_ = 0;  // the column of the last press
+    // Draws each grid's euro column in the number format "Currency".
+    QPointer<MuotoiltuSarake> euroMuoto_[2];
 };
 
 class SiirtoOstoreskontrasta : public SiirtoSisarohjelmasta {

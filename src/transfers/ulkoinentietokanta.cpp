@@ -5,6 +5,7 @@
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/paradox/ParadoxTable.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,11 @@ QString moottorinVirhe(int numero, const QString& kuvaus)
 QString moottorinVirhe()
 {
     return moottorinVirhe(jet::lastError().number, jet::lastError().description);
+}
+
+QString tekstinTyyppi(int pituus)
+{
+    return pituus > 255 ? QStringLiteral("MEMO") : QStringLiteral("TEXT(%1)").arg(std::max(1, pituus));
 }
 
 QString kantanimi(const QString& tiedosto)
@@ -52,32 +58,49 @@ QString dbfTyyppi(const dbf::DbfField& kenttä)
     case 'D': return QStringLiteral("DATETIME");
     case 'L': return QStringLiteral("BIT");
     case 'M': return QStringLiteral("MEMO");
-    default:
-        return kenttä.length > 255 ? QStringLiteral("MEMO") : QStringLiteral("TEXT(%1)").arg(std::max(1, kenttä.length));
+    default: return tekstinTyyppi(kenttä.length);
     }
 }
 
-// The table file read into a scratch database of the engine, under its base name.
-bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
+QString paradoxTyyppi(const paradox::ParadoxField& kenttä)
 {
-    const std::optional<dbf::DbfTable> taulu = dbf::DbfTable::read(tiedosto, &virhe);
-    if (!taulu) {
-        virhe = AvausVirhe + virhe;
-        return false;
+    using paradox::ParadoxType;
+    switch (kenttä.type) {
+    case ParadoxType::Alpha: return tekstinTyyppi(kenttä.length);
+    case ParadoxType::Short: return QStringLiteral("SHORT");
+    case ParadoxType::Long:
+    case ParadoxType::AutoIncrement: return QStringLiteral("LONG");
+    case ParadoxType::Money: return QStringLiteral("CURRENCY");
+    case ParadoxType::Number:
+    case ParadoxType::Bcd: return QStringLiteral("DOUBLE");
+    case ParadoxType::Logical: return QStringLiteral("BIT");
+    case ParadoxType::Date:
+    case ParadoxType::Time:
+    case ParadoxType::Timestamp: return QStringLiteral("DATETIME");
+    case ParadoxType::Memo:
+    case ParadoxType::FormattedMemo: return QStringLiteral("MEMO");
+    default: return QStringLiteral("LONGBINARY");
     }
+}
+
+// A table file read whole into a scratch database of the engine, under its base name, so that
+// the window's queries run on it as on any database. `tyyppi` gives each field's column type.
+template <class Taulu, class Tyyppi>
+bool välikantaan(const Taulu& taulu, Tyyppi tyyppi, UlkoinenTietokanta& tulos, QString& virhe)
+{
     tulos.työkansio = std::make_unique<QTemporaryDir>();
-    tulos.kanta = jet::Database::create(tulos.työkansio->filePath(QStringLiteral("dbf.mdb")));
+    tulos.kanta = jet::Database::create(tulos.työkansio->filePath(QStringLiteral("taulu.mdb")));
     if (!tulos.kanta) {
         virhe = moottorinVirhe();
         return false;
     }
     QStringList sarakkeet;
-    for (const dbf::DbfField& kenttä : taulu->fields()) {
+    for (const auto& kenttä : taulu.fields()) {
         if (HakasulkuNimi(kenttä.name).isEmpty()) {
             virhe = moottorinVirhe(jet::ItemNotFound, QStringLiteral("Kentän nimi '%1' ei kelpaa.").arg(kenttä.name));
             return false;
         }
-        sarakkeet << HakasulkuNimi(kenttä.name) + u' ' + dbfTyyppi(kenttä);
+        sarakkeet << HakasulkuNimi(kenttä.name) + u' ' + tyyppi(kenttä);
     }
     jet::Database& kanta = *tulos.kanta;
     bool kunnossa = kanta.execute(QStringLiteral("CREATE TABLE ") + HakasulkuNimi(tulos.taulu) + QStringLiteral(" (")
@@ -85,10 +108,10 @@ bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
         && kanta.beginTrans();
     auto rivit = kunnossa ? kanta.openRecordset(tulos.taulu, jet::RecordsetType::Table) : nullptr;
     kunnossa = kunnossa && rivit;
-    for (qsizetype r = 0; kunnossa && r < taulu->rowCount(); ++r) {
+    for (qsizetype r = 0; kunnossa && r < taulu.rowCount(); ++r) {
         kunnossa = rivit->addNew();
-        for (qsizetype k = 0; kunnossa && k < taulu->fields().size(); ++k)
-            kunnossa = rivit->setValue(int(k), taulu->row(r)[k]);
+        for (qsizetype k = 0; kunnossa && k < taulu.fields().size(); ++k)
+            kunnossa = rivit->setValue(int(k), taulu.row(r)[k]);
         kunnossa = kunnossa && rivit->update();
     }
     rivit.reset();
@@ -97,6 +120,17 @@ bool dbfLue(const QString& tiedosto, UlkoinenTietokanta& tulos, QString& virhe)
         return false;
     }
     return true;
+}
+
+template <class Taulu, class Tyyppi>
+bool tiedostoLue(const QString& tiedosto, Tyyppi tyyppi, UlkoinenTietokanta& tulos, QString& virhe)
+{
+    const std::optional<Taulu> taulu = Taulu::read(tiedosto, &virhe);
+    if (!taulu) {
+        virhe = AvausVirhe + virhe;
+        return false;
+    }
+    return välikantaan(*taulu, tyyppi, tulos, virhe);
 }
 
 }  // namespace
@@ -115,7 +149,7 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
     tulos.työkansio.reset();
     tulos.taulu.clear();
     const QString pääte = tiedosto.right(3).toUpper();
-    // A ".db" file of SQLite is read through the engine; Paradox tables have no driver here.
+    // A ".db" file of SQLite is read through the engine, any other one as a Paradox table.
     const bool sqlite = jet::detectFileFormat(tiedosto) == jet::FileFormat::Sqlite;
     if (pääte == QLatin1StringView("MDB") || (pääte == QLatin1StringView(".DB") && sqlite)) {
         tulos.kanta = jet::Database::open(tiedosto);
@@ -131,9 +165,15 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
                                                                            QStringLiteral("FoxPro 2.0"), QStringLiteral("FoxPro 2.5")});
         if (muoto.isEmpty())
             return UlkoinenAvaus::Peruttu;
-        return dbfLue(tiedosto, tulos, virhe) ? UlkoinenAvaus::Avattu : UlkoinenAvaus::Virhe;
+        return tiedostoLue<dbf::DbfTable>(tiedosto, dbfTyyppi, tulos, virhe) ? UlkoinenAvaus::Avattu : UlkoinenAvaus::Virhe;
     }
-    if (pääte == QLatin1StringView(".DB") || pääte == QLatin1StringView("DDF")) {
+    if (pääte == QLatin1StringView(".DB")) {
+        tulos.taulu = kantanimi(tiedosto);
+        return tiedostoLue<paradox::ParadoxTable>(tiedosto, paradoxTyyppi, tulos, virhe) ? UlkoinenAvaus::Avattu
+                                                                                        : UlkoinenAvaus::Virhe;
+    }
+    if (pääte == QLatin1StringView("DDF")) {
+        // Btrieve has no reader here.
         virhe = QStringLiteral("Ei löydy asennettua ISAM-määritystä");
         return UlkoinenAvaus::Virhe;
     }

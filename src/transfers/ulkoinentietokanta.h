@@ -1,8 +1,8 @@
 #pragma once
 // The outside database of "Tietojen siirto muista ohjelmista", opened read only: a database of
-// this program's format or another SQLite file through the engine, or a dBASE or FoxPro table,
-// which is read into a scratch database of the engine so that the window's queries run on it
-// alike. Paradox and Btrieve have no reader here and fail as a missing driver.
+// this program's format or another SQLite file through the engine, or a dBASE, FoxPro or Paradox
+// table, which is read into a scratch database of the engine so that the window's queries run on
+// it alike. Btrieve has no reader here and fails as a missing driver.
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ class Database;
 }
 
 struct UlkoinenTietokanta {
-    std::unique_ptr<QTemporaryDir> työkansio;  // the scratch database of a dBASE/FoxPro table
+    std::unique_ptr<QTemporaryDir> työkansio;  // the scratch database of a table file
     std::unique_ptr<jet::Database> kanta;
     QString taulu;  // the table read (LähdeTaulu)
 };

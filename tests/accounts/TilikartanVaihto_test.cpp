@@ -5,10 +5,12 @@
 
 #include "accounts/TilikartanVaihto.h"
 #include "accounts/siirtomaaritys.h"
+#include "accounts/tilikartanmuunnos.h"
 #include "database/avaus_palvelut.h"
 #include "database/tietokanta.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QCoreApplication>
@@ -97,6 +99,15 @@ TEST_F(TilikartanVaihtoIlmanSummiaTest, NothingWithSumsWarnsAndAMarkOpeningBalan
     EXPECT_TRUE(kanta.viestit().join(u'\n').contains(QStringLiteral("Yhdelläkään tilillä ei ole summia")));
 }
 
+TEST_F(TilikartanVaihtoTest, AnOldChartThatCannotBeReadShowsItsNumberedErrorBox)
+{
+    kanta.sql(QStringLiteral("Drop table Vertailusummat"));
+    EXPECT_EQ(aloita(), nullptr);
+    const QString viestit = kanta.viestit().join(u'\n');
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Virhe tietojen siirto-ohjelmassa, virhekohta=1040"))) << viestit.toStdString();
+    EXPECT_FALSE(viestit.contains(QStringLiteral("Yhdelläkään tilillä ei ole summia")));
+}
+
 TEST_F(TilikartanVaihtoTest, ListsTheAccountsWithSumsAndChecksTheTargetsOfTheMappingFile)
 {
     kanta.sql(QStringLiteral("Update Tilit set Alkusaldo_mk=500 where Tilinro='2870'"));
@@ -131,6 +142,14 @@ TEST_F(TilikartanVaihtoTest, ListsTheAccountsWithSumsAndChecksTheTargetsOfTheMap
     EXPECT_EQ(solu(*ikkuna, kulut, TilikartanVaihto::Kohde), QString());
     kirjoitaKohde(*ikkuna, kulut, QStringLiteral("6800"));
     EXPECT_FALSE(väri(kulut).isValid());
+
+    // A key typed into the target column's editor takes the account-number filter (capitals).
+    ui::Control& taulukko = *ikkuna->control(QStringLiteral("flex"));
+    ikkuna->ruudukko().setCurrentCell(kulut, TilikartanVaihto::Kohde);
+    ASSERT_TRUE(ikkuna->ruudukko().openCellEditor());
+    int16_t merkki = 'x';
+    static_cast<ui::Form&>(*ikkuna).onKeyPress(taulukko, merkki);
+    EXPECT_EQ(merkki, int16_t('X'));
 }
 
 TEST_F(TilikartanVaihtoTest, ATemplateAccountDroppedOnTheListBecomesTheTargetAndTheSwitchRuns)
@@ -165,6 +184,9 @@ TEST_F(TilikartanVaihtoTest, ATemplateAccountDroppedOnTheListBecomesTheTargetAnd
     kirjoitaKohde(*ikkuna, rivi(*ikkuna, QStringLiteral("1910")), QStringLiteral("1910"));
     ikkuna->TeeSiirto_Click();
     EXPECT_EQ(ui::forms().loadedForm(TilikartanVaihtoNimi), nullptr);
+    const QStringList viestit = kanta.viestit();
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_EQ(viestit.last(), TilikartanVaihtoValmis);
     EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")).toDouble(), -100);
     EXPECT_TRUE(QFile::exists(QDir::current().filePath(SiirtomääritysNimi)));
 }

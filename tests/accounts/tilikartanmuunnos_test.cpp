@@ -131,7 +131,8 @@ TEST_F(TilikartanMuunnosTest, BalancesGoToTheTargetsAndEveryMovedEntryKeepsItsOl
     for (const QString& osa : {QStringLiteral("Mille tilille"), QStringLiteral("1910 Pankkitili"),
                                QStringLiteral("numerolle 30001"), QStringLiteral("3010 Myynti, veroton osuus")})
         EXPECT_TRUE(lista.contains(osa)) << lista.toStdString();
-    EXPECT_TRUE(kanta.viestit().join(u'\n').contains(QStringLiteral("Siirretty tilien summat")));
+    // The closing message is the window's, after it has closed.
+    EXPECT_FALSE(kanta.viestit().join(u'\n').contains(QStringLiteral("Siirretty tilien summat")));
 }
 
 TEST_F(TilikartanMuunnosTest, AChainOfTargetsMovesEveryEntryOnce)

@@ -322,6 +322,9 @@ TEST_F(LuvutTest, ValuesByAPattern)
     EXPECT_EQ(tulos, "-1,23");
     EXPECT_EQ(ArvoMuotoile(tulos, QDate(2011, 2, 1), QStringLiteral("dd.mm.yyyy")), 0);
     EXPECT_EQ(tulos, "01.02.2011");
+    // The grids' named money format.
+    EXPECT_EQ(ArvoMuotoile(tulos, -1234.5, QStringLiteral("Currency")), 0);
+    EXPECT_EQ(tulos.trimmed(), "-1 234,50");
     TulostusKohde = 3;
     EXPECT_EQ(ArvoMuotoile(tulos, 1234.5, QStringLiteral("#,##0.00")), 0);
     EXPECT_EQ(tulos, "1234,50");

@@ -1,9 +1,11 @@
 // The transfer from an outside database: opening by the file's ending, the mapping made by drops
-// and its query, a dBASE table with a memo, the transfer, and its undo when a row fails.
+// and its query, a dBASE table with a memo, a Paradox table, the transfer, and its undo when a row
+// fails.
 
 #include "transfers/DbTietojenSiirto.h"
 
 #include "DbfTiedosto.h"
+#include "ParadoxTiedosto.h"
 #include "ScriptedUiServices.h"
 #include "Sisarkanta.h"
 #include "Yritysaineisto.h"
@@ -115,7 +117,8 @@ TEST_F(DbTietojenSiirtoTest, OpeningByTheFilesEnding)
         QString viesti;
     } tapaukset[] = {
         {kansio + QStringLiteral("/muistio.txt"), QStringLiteral("Virhe tiedoston avauksessa: Käsiteltävää tietokantaa ei tunnisteta")},
-        {kansio + QStringLiteral("/taulu.db"), QStringLiteral("Ei löydy asennettua ISAM-määritystä")},
+        {kansio + QStringLiteral("/taulu.db"), QStringLiteral("Virhe tiedoston avauksessa: Paradox-taulua '%1/taulu.db' ei voi "
+                                                              "lukea.").arg(kansio)},
         {kansio + QStringLiteral("/FILE.DDF"), QStringLiteral("Ei löydy asennettua ISAM-määritystä")},
         {kansio + QStringLiteral("/vanha.mdb"), QStringLiteral("Virhe tiedoston avauksessa:  3343 : Tiedosto '%1/vanha.mdb' on vanhan "
                                                               "Jet-tietokantamoottorin tiedosto (mahdollisesti salasanalla "
@@ -127,7 +130,7 @@ TEST_F(DbTietojenSiirtoTest, OpeningByTheFilesEnding)
         EXPECT_EQ(ikkuna().TietokantaAvattu(), 0);
         EXPECT_FALSE(ikkuna().TDBGrid(1).isVisible());
         ASSERT_EQ(ui.shown.size(), 1) << t.tiedosto.toStdString();
-        EXPECT_EQ(ui.shown[0].text, t.viesti);
+        EXPECT_TRUE(ui.shown[0].text.startsWith(t.viesti)) << ui.shown[0].text.toStdString();
     }
     // A cancelled table list shows nothing.
     EnsimmäinenValinta::vastaus = 0;
@@ -187,6 +190,27 @@ TEST_F(DbTietojenSiirtoTest, AFailingRowUndoesTheTransfer)
     ASSERT_FALSE(viestit.isEmpty());
     EXPECT_EQ(viestit.last(), QStringLiteral("Tietojen siirto lopetetaan kesken"));
     EXPECT_TRUE(kustannuspaikat().isEmpty()) << viestit.join(u'|').toStdString();
+}
+
+TEST_F(DbTietojenSiirtoTest, ParadoxTableIsReadUnderItsBaseNameAndTransferred)
+{
+    test::ParadoxTiedosto px;
+    px.sarakkeet = {{"Koodi", 'A', 4}, {"Nimi", 'A', 20}, {"Luku", 'I'}};
+    px.rivit = {{QStringLiteral("K1"), QStringLiteral("Hämeenlinna"), 3}, {QStringLiteral("K2"), QStringLiteral("Öljy"), QVariant()}};
+    ASSERT_TRUE(px.kirjoita(yritys.kansio() + QStringLiteral("/KPAIKAT.DB")));
+    ikkuna().Show();
+    ASSERT_TRUE(ikkuna().OpenFile(yritys.kansio() + QStringLiteral("/KPAIKAT.DB")));
+    EXPECT_TRUE(EnsimmäinenValinta::kysymykset.isEmpty());
+    EXPECT_EQ(ikkuna().LähdeTaulu(), QStringLiteral("KPAIKAT"));
+    EXPECT_TRUE(ikkuna().TDBGrid(1).isVisible());
+    ASSERT_TRUE(ikkuna().Data(1));
+    EXPECT_EQ(ikkuna().Data(1)->recordCount(), 2);
+
+    ikkuna().TauluValitse(QStringLiteral("Kustannuspaikka"));
+    yhdistä(QStringLiteral("Koodi"), QStringLiteral("Kustannuspaikka"));
+    yhdistä(QStringLiteral("Nimi"), QStringLiteral("Kustannuspaikan_nimi"));
+    ikkuna().SiirräTiedot_Click();
+    EXPECT_EQ(kustannuspaikat(), (QList<QVariantList>{{"K1", "Hämeenlinna"}, {"K2", "Öljy"}}));
 }
 
 TEST_F(DbTietojenSiirtoTest, DbaseTableWithAMemoSortsAndShowsTheMemo)

@@ -9,17 +9,23 @@
 #include "Sisarkanta.h"
 #include "Yritysaineisto.h"
 #include "core/parametriteksti.h"
+#include "core/tiedostot.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "forms/popupvalikko.h"
+#include "forms/sarakemuoto.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -258,7 +264,22 @@ TEST_F(SisarsiirtoTest, OnlyOneKindWaiting)
     // The grid's own commands; the account column also offers its ledger.
     w.ruudukkoPainettu(2, 3, 0);
     EXPECT_EQ(PopupKomentolista, QStringLiteral("/Tallenna arvot sarakkeesta 'Tilinro'/Tallenna csv-muodossa/Siirrä tiedot "
-                                                "Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa/Pääkirjaselaus tilistä 1910"));
+                                                "Exceliin/Siirrä tiedot Wordiin/Tallenna HTML-muodossa/Muu tulostus (rtf-teksti)"
+                                                "/Pääkirjaselaus tilistä 1910"));
+    // The column's values go into its value list in the program folder.
+    Käynnistyshakemisto = yritys.kansio();
+    PopupKomento = QStringLiteral("Tallenna arvot sarakkeesta 'Tilinro'");
+    w.PopupToimintoSuorita();
+    QFile arvot(yritys.kansio() + QStringLiteral("/Tilinro.Arv"));
+    ASSERT_TRUE(arvot.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arvot.readAll(), QByteArray("1910\r\n"));
+    // The euro column is drawn in the money format, the others as they are.
+    grid::DataGrid& ruudukko = w.TDBGrid(2);
+    const int euro = 8;
+    ASSERT_EQ(w.Data(2)->field(euro).def.name, QStringLiteral("Vienti_euro"));
+    EXPECT_TRUE(dynamic_cast<MuotoiltuSarake*>(ruudukko.itemDelegateForColumn(euro)));
+    EXPECT_FALSE(ruudukko.itemDelegateForColumn(0));
+    EXPECT_EQ(SoluMuodossa(ruudukko.model()->index(0, euro), QStringLiteral("Currency")), QStringLiteral("10,00"));
     w.ruudukkoPainettu(2, 0, 0);
     EXPECT_FALSE(PopupKomentolista.contains(QStringLiteral("Pääkirjaselaus")));
     // An empty value-date field stops the query at that field and leaves the grid as it was.

@@ -81,6 +81,8 @@ struct Select {
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
     std::vector<OrderItem> orderBy;
+    // A union member's own ORDER BY: it orders nothing, but picks the member's TOP n rows.
+    std::vector<OrderItem> topOrder;
     // Further members of a UNION; their own ORDER BY is dropped, the last one's orders the whole.
     struct Member {
         bool all = false;

@@ -243,13 +243,17 @@ EmittedSelect SqlEmitter::compound(const Select& s, const Scope* outer, Place pl
     memberOptions.targets = targets;
     memberOptions.extraItems = hidden;
     memberOptions.numberedColumns = !hidden.empty();
-    QString sql = hidden.empty() ? first.sql : select(s, outer, memberOptions).sql;
+    // A member with its own TOP keeps its LIMIT or rank inside a SELECT of its own.
+    const auto member = [](const Select& m, const QString& sql) {
+        return m.top >= 0 ? QStringLiteral("SELECT * FROM (%1)").arg(sql) : sql;
+    };
+    QString sql = member(s, hidden.empty() ? first.sql : select(s, outer, memberOptions).sql);
     for (const Select::Member& m : s.unions) {
         Options options;
         options.targets = targets;
         options.extraItems = hidden;
         sql += m.all ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
-        sql += select(*m.select, outer, options).sql;
+        sql += member(*m.select, select(*m.select, outer, options).sql);
     }
     if (!hidden.empty()) {
         QStringList outerItems;
@@ -468,11 +472,15 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
 
     // Two forms need hidden columns and an outer SELECT that drops them: DISTINCTROW over several
     // tables (each combination of the selected tables' rows once, told apart by their rowids) and
-    // TOP n with an order (the rows tied with the n-th come too, told by their rank).
+    // TOP n with an order (the rows tied with the n-th come too, told by their rank). A union
+    // member's TOP takes its own ORDER BY; the union's orders only the whole.
+    static const std::vector<OrderItem> noOrder;
+    const std::vector<OrderItem>& rankOrder = !s.topOrder.empty() ? s.topOrder : s.unions.empty() ? s.orderBy : noOrder;
     const bool plainMember = options.extraItems.empty() && !options.numberedColumns && !options.keepStar;
     const bool rowsOfTables = s.distinctRow && !s.distinct && scope.sources.size() > 1 && plainMember;
-    const bool withTies = s.top > 0 && !s.orderBy.empty() && s.unions.empty() && !s.distinct && !rowsOfTables
-                          && plainMember;
+    const bool withTies = s.top > 0 && !rankOrder.empty() && !rowsOfTables && !options.keepStar;
+    // DISTINCT comes before the rank: the ranked rows are the distinct ones.
+    const bool rankAfterDistinct = withTies && s.distinct;
     Options itemOptions = options;
     itemOptions.numberedColumns = options.numberedColumns || rowsOfTables || withTies;
 
@@ -486,9 +494,21 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
         for (const Scope::Source& source : scope.sources)
             if (source.derivedSql.isEmpty() && scope.selectedSources.contains(source.visible))
                 hidden.append(quote(source.sqlName) + QStringLiteral(".rowid AS \"jet_r%1\"").arg(hidden.size() + 1));
-    const QString order = s.orderBy.empty() || !s.unions.empty() ? QString() : orderBy(s.orderBy, scope);
-    if (withTies)
-        hidden.append(QStringLiteral("rank() OVER (ORDER BY %1) AS \"jet_rank\"").arg(order));
+    const QString order = withTies || s.orderBy.empty() || !s.unions.empty() ? QString() : orderBy(s.orderBy, scope);
+    QString rank;
+    if (rankAfterDistinct) {
+        QStringList terms;
+        for (const OrderItem& item : rankOrder) {
+            const Value v = expr(*item.expr, scope);
+            const QString name = QStringLiteral("\"jet_o%1\"").arg(hidden.size() + 1);
+            hidden.append(v.sql + QStringLiteral(" AS ") + name);
+            terms.append(name + (v.type == ValueType::Text ? QStringLiteral(" COLLATE FI") : QString())
+                         + (item.descending ? QStringLiteral(" DESC") : QString()));
+        }
+        rank = QStringLiteral("rank() OVER (ORDER BY %1) AS \"jet_rank\"").arg(terms.join(QStringLiteral(", ")));
+    } else if (withTies) {
+        hidden.append(QStringLiteral("rank() OVER (ORDER BY %1) AS \"jet_rank\"").arg(orderBy(rankOrder, scope)));
+    }
 
     QString sql = s.distinct || rowsOfTables ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT ");
     sql += (items + hidden).join(QStringLiteral(", "));
@@ -503,7 +523,7 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
         sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     if (s.having)
         sql += QStringLiteral(" HAVING ") + expr(*s.having, scope).sql;
-    if (!order.isEmpty() && !withTies) {
+    if (!order.isEmpty()) {
         sql += QStringLiteral(" ORDER BY ") + order;
     } else if (options.topLevel && s.unions.empty() && !withTies) {
         // Jet gives DISTINCT and GROUP BY rows in key order.
@@ -518,13 +538,26 @@ EmittedSelect SqlEmitter::select(const Select& s, const Scope* outer, const Opti
     }
     if (s.top >= 0 && !withTies)
         sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
+    if (rankAfterDistinct)
+        sql = QStringLiteral("SELECT *, %1 FROM (%2)").arg(rank, sql);
     if (!hidden.isEmpty()) {
+        // The outer SELECT names the columns as the caller asked: numbered, or by their names.
         QStringList shown;
-        for (int i = 0; i < out.columns.size(); ++i)
-            shown.append(QStringLiteral("\"c%1\" AS %2").arg(i + 1).arg(quote(out.columns[i].name)));
+        if (options.numberedColumns)
+            for (int i = 0; i < items.size(); ++i)
+                shown.append(QStringLiteral("\"c%1\"").arg(i + 1));
+        else
+            for (int i = 0; i < out.columns.size(); ++i)
+                shown.append(QStringLiteral("\"c%1\" AS %2").arg(i + 1).arg(quote(out.columns[i].name)));
         sql = QStringLiteral("SELECT %1 FROM (%2)").arg(shown.join(QStringLiteral(", ")), sql);
-        if (withTies)
-            sql += QStringLiteral(" WHERE \"jet_rank\" <= %1 ORDER BY \"jet_rank\"").arg(s.top);
+        if (withTies) {
+            // Tied distinct rows come in key order, as Jet gives DISTINCT rows.
+            QString tieOrder;
+            if (s.distinct)
+                for (int i = 1; i <= out.columns.size(); ++i)
+                    tieOrder += QStringLiteral(", ") + QString::number(i);
+            sql += QStringLiteral(" WHERE \"jet_rank\" <= %1 ORDER BY \"jet_rank\"%2").arg(s.top).arg(tieOrder);
+        }
     }
     out.sql = sql;
     return out;

@@ -166,7 +166,10 @@ private:
         while (acceptWord("UNION")) {
             const bool all = acceptWord("ALL");
             auto member = simpleSelect();
-            last->orderBy.clear();  // only the last member's ORDER BY orders the union
+            // Only the last member's ORDER BY orders the union; a member's own one still picks its TOP rows.
+            if (last->top > 0)
+                last->topOrder = std::move(last->orderBy);
+            last->orderBy.clear();
             first->unions.push_back({all, member});
             last = member;
         }

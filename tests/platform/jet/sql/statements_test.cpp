@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         // TOP n brings the rows tied with the n-th; DISTINCTROW gives each row of the selected tables once.
         QueryCase{"select top 2 Vuosisaldo_euro from Tilit order by Vuosisaldo_euro", "-300.05;0;0"},
         QueryCase{"select top 1 Tilinro from Tilit order by Tilinro desc", "5000"},
+        // With DISTINCT the ranked rows are the distinct ones; tied rows in key order.
+        QueryCase{"select distinct top 3 Vuosisaldo_euro from Tilit order by Vuosisaldo_euro", "-300.05;0;0.2"},
+        QueryCase{"select distinct top 1 Tyyppi, Alkusaldo_euro from Tilit order by Tyyppi", "-1|0;-1|100"},
+        // A union member's TOP takes the member's own ORDER BY (ties too); the last ORDER BY orders the union.
+        QueryCase{"select top 1 Tilinro from Tilit order by Vuosisaldo_euro desc union select top 1 Tilinro from Tilit "
+                  "order by Vuosisaldo_euro union select Tilinro from Tilit where Tilinro='100' order by Tilinro",
+                  "100;1910;3000"},
+        QueryCase{"select top 2 Vuosisaldo_euro from Tilit order by Vuosisaldo_euro union all select Vuosisaldo_euro "
+                  "from Tilit where Tilinro='4000' order by 1", "-300.05;0;0;250"},
+        QueryCase{"select top 1 Tilinro from Tilit order by Vuosisaldo_euro union select Tilinro from Tilit where "
+                  "Tilinro='100' order by Vuosisaldo_euro", "3000;100"},
+        QueryCase{"select top 1 Tilinro from Tilit union all select top 1 Tilinro from Tilit where Tilinro='100'",
+                  "1910;100"},
         QueryCase{"select distinctrow Tilit.Tilinro from Tilit inner join Vienti on Tilit.Tilinro = Vienti.Tilinro "
                    "order by Tilit.Tilinro", "1910;1920;3000;4000"},
         QueryCase{"select distinctrow Tilit.Tilinro from Tilit, Vienti where Tilit.Tilinro = Vienti.Tilinro and "

@@ -1,0 +1,24 @@
+#pragma once
+// Grid cells drawn by a number format ("Currency", "#,##0.00"): the text of a cell's value in the
+// format, and a delegate that draws one column so, right-aligned.
+
+#include <QStyledItemDelegate>
+#include <optional>
+
+namespace zelvo {
+
+// The cell's value in the format; nothing when the value is null or the format does not take it.
+std::optional<QString> SoluMuodossa(const QModelIndex& solu, const QString& kuvio);
+
+class MuotoiltuSarake : public QStyledItemDelegate {
+public:
+    MuotoiltuSarake(QString kuvio, QObject* parent) : QStyledItemDelegate(parent), kuvio_(std::move(kuvio)) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* valinnat, const QModelIndex& solu) const override;
+
+private:
+    QString kuvio_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,224 @@
+#include "platform/paradox/ParadoxTable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+// The library's header declares C functions without saying so.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace zelvo::paradox {
+
+namespace {
+
+// Day numbers of the file count from 1.1.0001; this is that day's Julian day number, less one.
+constexpr long JulianDayOfDayZero = 1721425;
+constexpr double MillisecondsADay = 86400000.0;
+
+void bootOnce()
+{
+    static const bool booted = [] {
+        PX_boot();
+        return true;
+    }();
+    (void)booted;
+}
+
+// The library's messages are kept for the caller instead of going to the standard error.
+void keepMessage(pxdoc_t*, int, const char* message, void* data)
+{
+    QString& kept = *static_cast<QString*>(data);
+    if (kept.isEmpty())
+        kept = QString::fromLocal8Bit(message);
+}
+
+struct DocumentCloser {
+    void operator()(pxdoc_t* doc) const
+    {
+        PX_close(doc);
+        PX_delete(doc);
+    }
+};
+using Document = std::unique_ptr<pxdoc_t, DocumentCloser>;
+
+// A value the library allocated, given back to it when done.
+struct LibraryText {
+    pxdoc_t* doc;
+    char* text = nullptr;
+    ~LibraryText()
+    {
+        if (text)
+            doc->free(doc, text);
+    }
+};
+
+const char* codePage(int dosCodePage)
+{
+    switch (dosCodePage) {
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    default: return "windows-1252";
+    }
+}
+
+QString memoFileBeside(const QString& table)
+{
+    const QFileInfo info(table);
+    const QStringList found =
+        info.dir().entryList({info.completeBaseName() + QStringLiteral(".mb")}, QDir::Files);  // case ignored
+    return found.isEmpty() ? QString() : info.dir().filePath(found.first());
+}
+
+QDate dayFromNumber(long day)
+{
+    int year = 0, month = 0, dayOfMonth = 0;
+    PX_SdnToGregorian(day + JulianDayOfDayZero, &year, &month, &dayOfMonth);
+    return QDate(year, month, dayOfMonth);
+}
+
+// Numbers are stored big-endian with the sign bit turned over, so that their bytes sort as the
+// numbers do; all bytes zero is an empty value.
+bool emptyValue(const char* raw, int length)
+{
+    return std::all_of(raw, raw + length, [](char c) { return c == 0; });
+}
+
+quint64 bigEndian(const char* raw, int length)
+{
+    quint64 value = 0;
+    for (int i = 0; i < length; ++i)
+        value = value << 8 | quint8(raw[i]);
+    return value;
+}
+
+qint64 integer(const char* raw, int length)
+{
+    const int bits = 8 * length;
+    const quint64 value = bigEndian(raw, length) ^ (quint64(1) << (bits - 1));
+    return qint64(value << (64 - bits)) >> (64 - bits);
+}
+
+double number(const char* raw)
+{
+    quint64 bits = bigEndian(raw, 8);
+    bits = bits & (quint64(1) << 63) ? bits & ~(quint64(1) << 63) : ~bits;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+QVariant fieldValue(pxdoc_t* doc, const ParadoxField& field, char* raw, QStringDecoder& decode)
+{
+    const int length = field.length;
+    switch (field.type) {
+    case ParadoxType::Alpha: {
+        LibraryText value{doc};
+        if (PX_get_data_alpha(doc, raw, length, &value.text) <= 0)
+            return QVariant();
+        return QString(decode(QByteArrayView(value.text)));
+    }
+    case ParadoxType::Bcd: {
+        LibraryText value{doc};
+        if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(raw), length, &value.text) <= 0)
+            return QVariant();
+        return QString::fromLatin1(value.text).toDouble();
+    }
+    case ParadoxType::Bytes:
+        return emptyValue(raw, length) ? QVariant() : QVariant(QByteArray(raw, length));
+    case ParadoxType::Memo:
+    case ParadoxType::FormattedMemo:
+    case ParadoxType::Blob:
+    case ParadoxType::Ole:
+    case ParadoxType::Graphic: {
+        LibraryText value{doc};
+        int modification = 0, size = 0;
+        if (!doc->px_blob || PX_get_data_blob(doc, raw, length, &modification, &size, &value.text) <= 0 || !value.text)
+            return QVariant();
+        const QByteArray bytes(value.text, size);
+        if (field.type == ParadoxType::Memo || field.type == ParadoxType::FormattedMemo)
+            return QString(decode(bytes));
+        return bytes;
+    }
+    default:
+        break;
+    }
+    if (emptyValue(raw, length))
+        return QVariant();
+    switch (field.type) {
+    case ParadoxType::Date: return dayFromNumber(long(integer(raw, 4)));
+    case ParadoxType::Short:
+    case ParadoxType::Long:
+    case ParadoxType::AutoIncrement: return int(integer(raw, length));
+    case ParadoxType::Money:
+    case ParadoxType::Number: return number(raw);
+    case ParadoxType::Logical: return quint8(raw[0]) != 0x80;
+    case ParadoxType::Time:
+        return QDateTime(QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(integer(raw, 4))));
+    case ParadoxType::Timestamp: {
+        const double milliseconds = number(raw);
+        const long day = long(milliseconds / MillisecondsADay);
+        return QDateTime(dayFromNumber(day), QTime::fromMSecsSinceStartOfDay(int(milliseconds - day * MillisecondsADay)));
+    }
+    default: return QVariant();
+    }
+}
+
+bool failed(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+}  // namespace
+
+std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* error)
+{
+    bootOnce();
+    QString message;
+    Document doc(PX_new3(keepMessage, nullptr, nullptr, nullptr, &message));
+    if (!doc || PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0) {
+        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, message).trimmed());
+        return std::nullopt;
+    }
+    const QString memo = memoFileBeside(path);
+    if (!memo.isEmpty())
+        PX_set_blob_file(doc.get(), QFile::encodeName(memo).constData());
+    QStringDecoder decode(codePage(doc->px_head->px_doscodepage));
+    if (!decode.isValid())
+        decode = QStringDecoder(QStringDecoder::Latin1);
+
+    ParadoxTable table;
+    const int fieldCount = PX_get_num_fields(doc.get());
+    for (int f = 0; f < fieldCount; ++f) {
+        const pxfield_t* field = PX_get_field(doc.get(), f);
+        table.fields_.append({QString(decode(QByteArrayView(field->px_fname))), ParadoxType(quint8(field->px_ftype)),
+                              field->px_flen});
+    }
+    QByteArray record(PX_get_recordsize(doc.get()), '\0');
+    const int recordCount = PX_get_num_records(doc.get());
+    for (int r = 0; r < recordCount; ++r) {
+        if (!PX_get_record(doc.get(), r, record.data())) {
+            failed(error, QStringLiteral("Paradox-taulun '%1' riviä %2 ei voi lukea. %3").arg(path).arg(r + 1).arg(message).trimmed());
+            return std::nullopt;
+        }
+        QVariantList row;
+        int at = 0;
+        for (const ParadoxField& field : table.fields_) {
+            row << fieldValue(doc.get(), field, record.data() + at, decode);
+            at += field.length;
+        }
+        table.rows_.append(row);
+    }
+    return table;
+}
+
+}  // namespace zelvo::paradox
