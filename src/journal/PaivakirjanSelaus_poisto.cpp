@@ -15,6 +15,7 @@
 #include "database/tietokanta.h"
 #include "forms/ruudukot_flex.h"
 #include "journal/kaynnissa.h"
+#include "journal/tositteentasmays.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
@@ -61,8 +62,11 @@ void PäiväkirjanSelaus::PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVi
     }
     const std::optional<Poistettavavienti> vienti =
         PoistettavaVientiHae(PoistettavanVienninYksilöinti, QStringLiteral("Ei voi poistaa vientiä"));
-    if (!vienti)
+    if (!vienti) {
+        // A voucher being deleted goes whole or not at all: an entry that cannot go fails it.
+        KirjoitusEpäonnistui();
         return;
+    }
     TositteenYksilöinti = vienti->tositteenYksilöinti;
     if (kysytään
         && KysymysKylläEi(QStringLiteral("Poistetaanko käsiteltävä vienti tositteesta ") + vienti->tositenumero
@@ -90,6 +94,8 @@ void PäiväkirjanSelaus::PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVi
     SelausIkkunatPäivitä(QStringLiteral("Tilit"));
     HuomautusNäytä(this, QStringLiteral("Poistettu vienti tositteesta ") + vienti->tositenumero + QStringLiteral(", tililtä ")
                              + vienti->tilinro);
+    if (!tositePoistettu)
+        TositteenErotusKerro(nullptr, vienti->tositteenYksilöinti, vienti->tositenumero);
 }
 
 void PäiväkirjanSelaus::PoistaTosite(qint64 PoistettavanVienninYksilöinti)

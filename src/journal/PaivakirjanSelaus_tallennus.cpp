@@ -6,7 +6,6 @@
 
 #include "app/tilihaut.h"
 #include "core/fokus.h"
-#include "core/huomautus.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"
 #include "core/odota.h"
@@ -22,6 +21,7 @@
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
+#include "journal/tositteentasmays.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
@@ -96,19 +96,6 @@ QVariant Raha(Currency arvo)
     return QVariant::fromValue(arvo);
 }
 
-// The euro and mark sums of the voucher's entries; a voucher in balance has both 0.
-std::pair<Currency, Currency> TositteenSummat(qint64 tosite)
-{
-    auto rivi = Tietokanta->openRecordset(
-        QStringLiteral("Select sum(Vienti_mk), sum(Vienti_euro) from Vienti where Tositteen_yksilöinti=?"), QVariantList{tosite});
-    if (!rivi || !rivi->hasCurrentRecord())
-        return {};
-    const auto raha = [&](int i) {
-        return Currency::fromText(KenttäArvo(*rivi, i).toString().trimmed()).value_or(Currency());
-    };
-    return {raha(0), raha(1)};
-}
-
 }  // namespace
 
 void PäiväkirjanSelaus::TallennusSallitaanko()
@@ -163,6 +150,8 @@ bool PäiväkirjanSelaus::KorjausTalleta()
     const int16_t edTyyppi = int16_t(Luku(VientiNro, u"Saldoreskontratyyppi"));
     const int16_t uusiTyyppi = int16_t(kontrolli(u"SaldoreskontratyyppiCombo").ListIndex());
     const QString uusiAsnro = Syöttökenttä(12).Text().trimmed();
+    const QVariant edAlvKoodi = KenttäLue(VientiNro, QStringLiteral("Alv_koodi"));
+    const double edAlvProsentti = Luku(VientiNro, u"Alv_prosentti");
 
     const auto varoita = [this](const QString& viesti, int kenttä) {
         ViestiHuutomerkki(viesti);
@@ -211,9 +200,18 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         edEuro = Currency();
     }
     TiliHae(tilinro);
-    const QVariant alvKoodi = KenttäLue(TilitNro, QStringLiteral("Alv_koodi"));
+    // The stored VAT code and rate stand unless the entry moves to another account or the user
+    // chooses another rate: a VAT return already filed must not change through an unrelated edit.
     ui::Control& alv = kontrolli(u"AlvProsenttiCombo");
-    const double alvProsentti = alv.ListIndex() >= 0 ? LukuTekstistä(alv.List(alv.ListIndex())) : 0;
+    const double valittuProsentti = alv.ListIndex() >= 0 ? LukuTekstistä(alv.List(alv.ListIndex())) : 0;
+    QVariant alvKoodi = edAlvKoodi;
+    double alvProsentti = edAlvProsentti;
+    if (tiliMuuttui) {
+        alvKoodi = KenttäLue(TilitNro, QStringLiteral("Alv_koodi"));
+        alvProsentti = valittuProsentti;
+    } else if (alv.Enabled() && alv.ListIndex() >= 0) {
+        alvProsentti = valittuProsentti;
+    }
 
     if (TekstimuotoilutKäytössä != 0) {
         const auto [rikas, teksti] = Kuvaus(kontrolli(u"TXTextControl", 4));
@@ -338,11 +336,7 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         return false;
     }
     // Vouchers are corrected an entry at a time: an unbalanced one is told, not refused.
-    const auto [mk, euro] = TositteenSummat(TositteenYksilöinti);
-    if (mk != Currency() || euro != Currency())
-        HuomautusNäytä(this, QStringLiteral("Tosite ") + LukuTekstinä(numero) + QStringLiteral(" ei täsmää: erotus ")
-                                 + SummaTekstiksi(euro.toDouble()).trimmed() + QStringLiteral(" euroa, ")
-                                 + SummaTekstiksi(mk.toDouble()).trimmed() + QStringLiteral(" mk"));
+    TositteenErotusKerro(this, TositteenYksilöinti, LukuTekstinä(numero));
     return true;
 }
 

@@ -39,13 +39,13 @@ Currency rahana(const std::optional<QVariant>& kenttä)
     return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
 }
 
-std::vector<Automaattivienti> automaattiviennit(int32_t ajo)
+std::vector<Automaattivienti> viennitHae(const QString& ehto, const QVariantList& arvot)
 {
     std::vector<Automaattivienti> viennit;
     auto rivit = Tietokanta->openRecordset(
         QStringLiteral("Select Yksilöinti, Tositteen_yksilöinti, Tilinro, Viennin_tyyppi, Vienti_mk, Vienti_euro "
-                       "from Vienti where Alv_koodi>=80 and Alv_käsitelty=? order by Yksilöinti"),
-        QVariantList{ajo});
+                       "from Vienti where ") + ehto + QStringLiteral(" order by Yksilöinti"),
+        arvot);
     for (; rivit && rivit->hasCurrentRecord(); rivit->moveNext()) {
         Automaattivienti v;
         v.yksilöinti = rivit->value(0).value_or(QVariant()).toLongLong();
@@ -59,12 +59,34 @@ std::vector<Automaattivienti> automaattiviennit(int32_t ajo)
     return viennit;
 }
 
+// The run's automatic entries, then every other entry of the vouchers they stand in: a voucher
+// goes whole, so that no entry is left without its header. An automatic entry without a voucher
+// (id 0, as a carried-over entry has) takes only itself along.
+std::vector<Automaattivienti> tositteidenViennit(int32_t ajo, std::set<qint64>& tositteet)
+{
+    std::vector<Automaattivienti> viennit = viennitHae(QStringLiteral("Alv_koodi>=80 and Alv_käsitelty=?"), {ajo});
+    std::set<qint64> mukana;
+    for (const Automaattivienti& v : viennit) {
+        mukana.insert(v.yksilöinti);
+        if (v.tosite != 0)
+            tositteet.insert(v.tosite);
+    }
+    for (qint64 tosite : tositteet) {
+        for (const Automaattivienti& v : viennitHae(QStringLiteral("Tositteen_yksilöinti=?"), {tosite})) {
+            if (mukana.insert(v.yksilöinti).second)
+                viennit.push_back(v);
+        }
+    }
+    return viennit;
+}
+
 }  // namespace
 
 bool AlvAjonTositePoista(int32_t ajo)
 {
     const QString numero = QString::number(ajo);
-    const std::vector<Automaattivienti> viennit = automaattiviennit(ajo);
+    std::set<qint64> tositteet;
+    const std::vector<Automaattivienti> viennit = tositteidenViennit(ajo, tositteet);
     Kirjaustapahtuma tapahtuma;
     // After a failure nothing more may reach the file.
     const auto aja = [&tapahtuma](const QString& sql) {
@@ -73,9 +95,6 @@ bool AlvAjonTositePoista(int32_t ajo)
     };
     if (!viennit.empty()) {
         // A run posted over several vouchers loses every one of their headers.
-        std::set<qint64> tositteet;
-        for (const Automaattivienti& v : viennit)
-            tositteet.insert(v.tosite);
         for (qint64 tosite : tositteet)
             aja(QStringLiteral("Delete * from Tosite Where Yksilöinti=") + QString::number(tosite));
         for (const Automaattivienti& v : viennit) {

@@ -1,8 +1,8 @@
 #pragma once
-// Deleting the automatic VAT voucher of a VAT run: its entries (VAT codes 80 and above with the
-// run's mark) and every voucher header they point to go, the current year's account balances
-// lose their amounts, and the remaining entries of the run lose the run's mark so that the run
-// can be made again. All in one transaction; no backup, and the voucher counters stay.
+// Deleting the automatic VAT voucher of a VAT run: the vouchers that its entries (VAT codes 80 and
+// above with the run's mark) stand in go whole, headers and every entry, the current year's
+// account balances lose the entries' amounts, and the remaining entries of the run lose the run's
+// mark so that the run can be made again. All in one transaction; no backup, and the voucher counters stay.
 
 #include <cstdint>
 

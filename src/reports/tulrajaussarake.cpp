@@ -101,7 +101,7 @@ private:
     void vertailukaudet(const QString& osa);
     bool ulottuvuus(const QString& osa, const QString& taulu, const QString& ehtotaulu);
     void kaava(const QString& osa);
-    void jakso(const QString& osa, const QString& riviteksti);
+    bool jakso(const QString& osa, const QString& riviteksti);
     // The entry-kind condition with its field named by the table.
     QString tyypit(const QString& taulu) const
     {
@@ -159,7 +159,7 @@ bool Sarake::rakenna(const QString& riviteksti, QString& virheellinen)
             kaava(osa);
             break;
         case Laji::Jakso:
-            jakso(osa, riviteksti);
+            kelpaa = jakso(osa, riviteksti);
             break;
         }
         if (!kelpaa) {
@@ -325,7 +325,9 @@ void Sarake::kaava(const QString& osa)
     omaLauseke_ = true;
 }
 
-void Sarake::jakso(const QString& osa, const QString& riviteksti)
+// False when the dates cannot be read (the reading told the user): a column without its period
+// would sum the whole year under the period's title.
+bool Sarake::jakso(const QString& osa, const QString& riviteksti)
 {
     QString jakso = osa;
     if (jakso.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
@@ -336,14 +338,15 @@ void Sarake::jakso(const QString& osa, const QString& riviteksti)
             kirjoita(Valinnat, QStringLiteral("Yksikuukausi"), vuosi + kuukausi);
     }
     QString kenttä = QStringLiteral("Vienti.pvm");
-    RajausehtoSqlksi(juokseva_, kenttä, jakso, QString());
+    if (!RajausehtoSqlksi(juokseva_, kenttä, jakso, QString()))
+        return false;
     if (!etumerkki_.isEmpty())
         juokseva_ += QStringLiteral(" and Vienti_euro") + etumerkki_;
     taulu_ = QStringLiteral("Vienti");
     kirjoita(Valinnat, QStringLiteral("Aikavalintateksti"), riviteksti.trimmed() + u' ');
     if (!p_.kumulatiivinen) {
         kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), QString());
-        return;
+        return true;
     }
     QString sana, loput;
     int paikka = -1;
@@ -355,10 +358,13 @@ void Sarake::jakso(const QString& osa, const QString& riviteksti)
     RajausehtoSqlksi(pienemmät, k1, u'<' + alaraja.trimmed(), QString());
     RajausehtoSqlksi(yläehto, k2, QStringLiteral("<=") + jakso, QString());
     kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
+    // An account without entries up to the end has the sum Null, which would carry through
+    // format and val and lose the opening balance: a missing sum is 0.
     kirjoita(Valinnat, QStringLiteral("KumulatiivinenSaldo"),
-             QStringLiteral("Alkusaldo_") + p_.valuutta + QStringLiteral("+val(format(100*(select sum(vienti.vienti_") + p_.valuutta
-                 + QStringLiteral(") from vienti where ") + p_.vienninTyypit + QStringLiteral(" and vienti.tilinro=tilit.tilinro ")
-                 + yläehto + QStringLiteral("),'########0.00'))/100"));
+             QStringLiteral("Alkusaldo_") + p_.valuutta + QStringLiteral("+val(format(100*nz((select sum(vienti.vienti_")
+                 + p_.valuutta + QStringLiteral(") from vienti where ") + p_.vienninTyypit
+                 + QStringLiteral(" and vienti.tilinro=tilit.tilinro ") + yläehto + QStringLiteral("),0),'########0.00'))/100"));
+    return true;
 }
 
 }  // namespace

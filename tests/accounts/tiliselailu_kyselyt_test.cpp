@@ -87,7 +87,7 @@ protected:
 TEST_F(TiliselailuTest, ViewsListTheAccountsEntriesMonthsAndOpenItems)
 {
     EXPECT_EQ(rivit(NäkymäViennit, "1700"),
-              (QStringList{"1|15.1.2011|737.27|124|Myyntilasku||0|0|A1|2", "2|15.2.2011|0|62|Myyntilasku||0|0|A1|2"}));
+              (QStringList{"1|15.1.2011|737.27|124|Myyntilasku||0|0|A1|1", "2|15.2.2011|0|62|Myyntilasku||0|0|A1|1"}));
     EXPECT_EQ(otsikot.first(), QStringLiteral("Tositenumero"));
     // Every account: the number comes first.
     EXPECT_EQ(rivit(NäkymäViennit, "").size(), 9);

@@ -55,8 +55,10 @@ TEST(Yritysaineisto, VouchersBalanceAndKeepTheYearBalances)
         "SELECT Tilinro, Saldoreskontratyyppi, Saldoreskontratos_yksilöinti, Vienti_euro FROM Vienti "
         "WHERE Saldoreskontratila = 1 ORDER BY Tilinro"));
     ASSERT_EQ(avoimet.size(), 2);
-    EXPECT_EQ(avoimet[0], (QVariantList{QStringLiteral("1700"), 2, qlonglong(myynti), 124.12}));
-    EXPECT_EQ(avoimet[1], (QVariantList{QStringLiteral("2870"), 1, qlonglong(osto), -68.88}));
+    // A sales invoice (kind 1) on the sales ledger account, a purchase invoice (kind 2) on the
+    // purchase ledger's.
+    EXPECT_EQ(avoimet[0], (QVariantList{QStringLiteral("1700"), 1, qlonglong(myynti), 124.12}));
+    EXPECT_EQ(avoimet[1], (QVariantList{QStringLiteral("2870"), 2, qlonglong(osto), -68.88}));
 }
 
 }  // namespace

@@ -166,6 +166,32 @@ TEST_F(AlvSelausTesti, DeletingARunRemovesEveryVoucherOfItsPostingAndReversesThe
     EXPECT_EQ(rivit(f).size(), 2);
 }
 
+TEST_F(AlvSelausTesti, DeletingARunTakesItsVouchersWholeAlsoTheEntriesCodedBelow80)
+{
+    // A sale of 100,00 + 24,00 VAT processed by run 1, and the run's settlement voucher: the VAT
+    // debt 24,00 off 2939 (code 81) paid from the bank, whose entry has no VAT code.
+    yritys.alvKäsitelty(yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 1, 10), QStringLiteral("Myynti"),
+                                           {{QStringLiteral("1910"), 124}, {QStringLiteral("3000"), -100, 20, 24},
+                                            {QStringLiteral("2939"), -24}}),
+                        1);
+    yritys.lisääAlvTosite(1, 101, QDate(2011, 2, 12),
+                          {{QStringLiteral("2939"), 24, 81, 0, QStringLiteral("Alv-velka")},
+                           {QStringLiteral("1910"), -24, 0, 0, QStringLiteral("Maksettu alv")}});
+    ASSERT_DOUBLE_EQ(saldo("1910", "euro"), 100);
+    ASSERT_DOUBLE_EQ(saldo("2939", "euro"), 0);
+    AlvSelaus& f = avaaAlv();
+    ui.answers = {MessageResult::Yes};
+    f.PoistaAlvTosite_Click();
+    // Only the sale is left, with the balances it gave.
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Tosite")), 1);
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Vienti")), 3);
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Vienti where Tositteen_yksilöinti not in (select Yksilöinti from Tosite)")), 0);
+    EXPECT_DOUBLE_EQ(saldo("1910", "euro"), 124);
+    EXPECT_DOUBLE_EQ(saldo("2939", "euro"), -24);
+    EXPECT_DOUBLE_EQ(saldo("3000", "euro"), -100);
+    EXPECT_EQ(luku(QStringLiteral("select count(*) from Vienti where Alv_käsitelty is not null")), 0);
+}
+
 TEST_F(AlvSelausTesti, DeletingTheOnlyRunClosesTheWindowAndNextYearRunsChangeNoBalance)
 {
     yritys.alvKäsitelty(yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 12, 10), QStringLiteral("Myynti"),

@@ -167,6 +167,77 @@ TEST_F(Korjaus, AmountAndAccountMoveTheYearBalancesExceptForANextYearEntry)
     }
 }
 
+TEST_F(Korjaus, ACorrectionKeepsTheStoredVatCodeAndRateUnlessTheUserChangesThem)
+{
+    // A sale at 24 % on an account that now offers 25,5 % only, and a VAT settlement entry (code
+    // 85) on the VAT debt account, whose own code is 0.
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 1, 15), QStringLiteral("Myynti"),
+                       {{QStringLiteral("1910"), 124}, {QStringLiteral("3000"), -100, 20, 24}, {QStringLiteral("2939"), -24}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 2, 12), QStringLiteral("Alv-tilitys"),
+                       {{QStringLiteral("2939"), 24, 85, 0}, {QStringLiteral("1910"), -24}});
+    sql(QStringLiteral("Update Tilit set Alv_prosentit='25.5' where Tilinro='3000'"));
+    PäiväkirjanSelaus& f = avaa();
+    const auto alv = [&](qint64 v) {
+        return yritys.rivit(QStringLiteral("select Alv_koodi, Alv_prosentti from Vienti where Yksilöinti=%1").arg(v)).value(0);
+    };
+    const struct {
+        double tosite;
+        const char* tili;
+        const char* prosentit;  // the account's rates at the correction
+        int valinta;            // the rate the user chooses, -1 none
+        QVariantList odotettu;
+    } tapaukset[] = {
+        {1, "3000", "25.5", -1, {20, 24.0}},
+        {2, "2939", "", -1, {85, 0.0}},
+        {1, "3000", "24,25.5", -1, {20, 24.0}},
+        {1, "3000", "24,25.5", 1, {20, 25.5}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::to_string(t.tosite) + " " + t.prosentit);
+        sql(QStringLiteral("Update Tilit set Alv_prosentit='%1' where Tilinro='%2'")
+                .arg(QString::fromUtf8(t.prosentit), QString::fromUtf8(t.tili)));
+        const qint64 v = vienti(t.tosite, t.tili);
+        näytä(f, v);
+        f.Syöttökenttä(4).setText(QStringLiteral("Korjattu selite"));
+        if (t.valinta >= 0)
+            c(f, "AlvProsenttiCombo").setListIndex(t.valinta);
+        f.TalletaVientiRuudusta();
+        EXPECT_EQ(arvo(QStringLiteral("select Vientiselitys from Vienti where Yksilöinti=%1").arg(v)).toString(),
+                  QStringLiteral("Korjattu selite"));
+        EXPECT_EQ(alv(v), t.odotettu);
+    }
+}
+
+TEST_F(Korjaus, AnUnbalancedCorrectionOrEntryDeletionIsToldInAMessage)
+{
+    kaksiTositetta();
+    // The marks beside the euros, as the panel converts them: 50,00 euros are 297,29 marks.
+    sql(QStringLiteral("Update Vienti set Vienti_mk=297.29 where Tositenumero=2 and Tilinro='6800'"));
+    sql(QStringLiteral("Update Vienti set Vienti_mk=-297.29 where Tositenumero=2 and Tilinro='1910'"));
+    PäiväkirjanSelaus& f = avaa();
+    näytä(f, vienti(2, "6800"));
+    f.Syöttökenttä(14).setText(QStringLiteral("60,25"));
+    viestit();
+    f.TalletaVientiRuudusta();
+    QStringList näytetyt = viestit();
+    ASSERT_EQ(näytetyt.size(), 1);
+    // 60,25 euros are 358,23 marks: 60,94 more than the bank's 297,29.
+    EXPECT_EQ(näytetyt[0], QStringLiteral("Tosite 2 ei täsmää: erotus 10,25 euroa, 60,94 mk"));
+    EXPECT_EQ(huomautus(f), näytetyt[0]);
+
+    // A balanced correction says nothing.
+    näytä(f, vienti(2, "6800"));
+    f.Syöttökenttä(14).setText(QStringLiteral("50"));
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(viestit(), QStringList());
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    komento(f, QStringLiteral("Poista vienti"), vienti(1, "2939"));
+    näytetyt = viestit();
+    ASSERT_EQ(näytetyt.size(), 2);
+    EXPECT_TRUE(näytetyt[1].startsWith(QStringLiteral("Tosite 1 ei täsmää: erotus 24,00 euroa"))) << näytetyt[1].toStdString();
+}
+
 TEST_F(Korjaus, NumberDateAndTypeReachTheHeaderAndEveryEntryInsideTheYear)
 {
     kytkin("Tositelajit_käytössä", -1);
@@ -265,8 +336,10 @@ TEST_F(Korjaus, InvoiceAmountSetsItsStateAndRemovingItsKindUnlinksThePayments)
     c(f, "SaldoreskontratyyppiCombo").setListIndex(0);
     viestit();
     f.TalletaVientiRuudusta();
-    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Koska viennin saldoreskontratiedot (lasku) poistettiin, poistettiin myös "
-                                                    "tähän vientiin saldoreskontrakohdistukset tositteilta 15, 22")});
+    // The invoice of 100,00 (594,57 marks) no longer matches its sale of 100,00 and VAT 24,00.
+    EXPECT_EQ(viestit(), (QStringList{QStringLiteral("Koska viennin saldoreskontratiedot (lasku) poistettiin, poistettiin myös "
+                                                     "tähän vientiin saldoreskontrakohdistukset tositteilta 15, 22"),
+                                      QStringLiteral("Tosite 1 ei täsmää: erotus -24,00 euroa, 594,57 mk")}));
     const QVariantList lasku = yritys.rivit(QStringLiteral("select Saldoreskontratyyppi, Saldoreskontratila, Saldoreskontratos_yksilöinti, "
                                                            "Saldoreskontra_suoritettu_mk, Saldoreskontra_suoritettu_euro, "
                                                            "coalesce(Saldoreskontra_asnro, ''), Parametrit from Vienti where Yksilöinti=%1")
@@ -511,6 +584,23 @@ TEST_F(Korjaus, VoucherDeletionAsksShowsItsProgressAndFailsWhole)
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=12")).toInt(), 0);
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Tosite where Tositenumero=12")).toInt(), 0);
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti")).toInt(), 5);
+}
+
+TEST_F(Korjaus, AVoucherWithAnEntryThatCannotGoIsNotDeletedAtAll)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 12, QDate(2011, 3, 1), QStringLiteral("Kolme"),
+                       {{QStringLiteral("6800"), 100}, {QStringLiteral("4000"), 24}, {QStringLiteral("1910"), -124}});
+    // The last entry's account is no longer in the chart.
+    sql(QStringLiteral("Update Vienti set Tilinro='9999' where Tositenumero=12 and Tilinro='1910'"));
+    PäiväkirjanSelaus& f = avaa();
+    const QString ennen = taulut();
+    ui.answers.push_back(ui::MessageResult::Yes);
+    viestit();
+    komento(f, QStringLiteral("Poista tosite"), vienti(12, "4000"));
+    EXPECT_EQ(viestit().mid(1), (QStringList{QStringLiteral("Ei löydy poistettavan viennin tiliä 9999"),
+                                             QStringLiteral("Tositteen poisto epäonnistui ==> tositetta ei poistettu")}));
+    EXPECT_EQ(taulut(), ennen);
+    EXPECT_FALSE(huomautus(f).startsWith(QStringLiteral("Poistettu")));
 }
 
 TEST_F(Korjaus, CopyIsAZeroEntryOfTheSameVoucherAndComesIntoView)

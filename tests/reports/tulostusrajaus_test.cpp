@@ -80,7 +80,7 @@ TEST_F(Tulostusrajaus, TheDefaultsGiveTheEntryKindsAndTheCorrelatedSumOfTheRange
     EXPECT_EQ(summat(pyyntö, 0), (QStringList{"1910=150.00", "3000=-150.00"}));
     // The single period makes the cumulative balance: the entries up to the period's end.
     EXPECT_FALSE(arvo(pyyntö, Valinnat, "AikavalintaaPienemmät0").isEmpty());
-    EXPECT_TRUE(arvo(pyyntö, Valinnat, "KumulatiivinenSaldo0").startsWith("Alkusaldo_euro+val(format(100*(select sum("));
+    EXPECT_TRUE(arvo(pyyntö, Valinnat, "KumulatiivinenSaldo0").startsWith("Alkusaldo_euro+val(format(100*nz((select sum("));
     EXPECT_EQ(arvo(pyyntö, "Tulostusvalinta", "MkVaiEuro"), "1");
     EXPECT_EQ(arvo(pyyntö, "Tulostusvalinta", "EiLaskennallisetTilit"), "0");
 
@@ -222,6 +222,21 @@ TEST_F(Tulostusrajaus, EarlierYearsNameOnlyTheirOwnTables)
         QString pyyntö = tila.RajausParametrit, virheellinen;
         EXPECT_FALSE(TulostusrajausTulosKirjoita(pyyntö, tila, virheellinen)) << rivi.toStdString();
         EXPECT_EQ(pyyntö, tila.RajausParametrit);
+    }
+}
+
+TEST_F(Tulostusrajaus, AnImpossibleDateStopsTheRunInsteadOfSummingTheWholeYear)
+{
+    for (const QString rivi : {"Pvm 010211..300211", "2011 Kesäkuu;Pvm 310611"}) {
+        SCOPED_TRACE(rivi.toStdString());
+        KpTulRajausTila tila = avaa();
+        tila.aikavalintaArvotAseta(0, rivi);
+        QString pyyntö = tila.RajausParametrit, virheellinen;
+        ui.shown.clear();
+        EXPECT_FALSE(TulostusrajausTulosKirjoita(pyyntö, tila, virheellinen));
+        EXPECT_EQ(virheellinen, rivi.split(u';').last());
+        EXPECT_EQ(pyyntö, tila.RajausParametrit);
+        EXPECT_EQ(viestit().filter(QStringLiteral("Virheellinen pvm-ehto")).size(), 1);
     }
 }
 

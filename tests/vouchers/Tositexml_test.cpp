@@ -122,7 +122,7 @@ TEST_F(Xml, ExportedVouchersReadBackInEveryFieldTheReaderTakes)
     const Vientirivi& lasku = t.rivit[0];
     EXPECT_EQ(lasku.tilinro, QStringLiteral("1700"));
     EXPECT_EQ(lasku.euro, Currency::fromInteger(124));
-    EXPECT_EQ(lasku.saldoreskontratyyppi, 2);
+    EXPECT_EQ(lasku.saldoreskontratyyppi, 1);  // a sales invoice
     EXPECT_EQ(lasku.saldoreskontraAsnro, QStringLiteral("A1"));
     EXPECT_EQ(lasku.selitys, QStringLiteral("Lasku"));
     const Vientirivi& myynti = t.rivit[1];
