@@ -13,6 +13,7 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "app/tilihaut.h"
+#include "platform/jet/Euromuunnos.h"
 #include "vouchers/vuosisaldo.h"
 
 #include <QVariant>
@@ -31,18 +32,6 @@ public:
     void tiliote(const TitoTiliote& tiliote) override { tiliotteet << tiliote; }
     QVector<TitoTiliote> tiliotteet;
 };
-
-__extension__ using Laaja = __int128;
-
-// Euros × EuroKurssi rounded to cents, halves away from zero, on the exact 1/10000 units.
-Currency markoiksi(Currency euro)
-{
-    const auto kurssi = static_cast<Laaja>(std::llround(EuroKurssi * 100000));
-    const Laaja yksiköt = static_cast<Laaja>(euro.units()) * kurssi;
-    constexpr Laaja Sentti = static_cast<Laaja>(100) * 100000;
-    const Laaja sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
-    return Currency::fromUnits(static_cast<int64_t>(sentit * 100));
-}
 
 // Field writes of one slot's pending record, each reported to the transaction.
 struct Kentät {
@@ -224,7 +213,7 @@ QVector<Currency> TitoVientienMarkat(const QVector<TitoVienti>& viennit)
     Currency yhteensä;
     qsizetype tasaaja = viennit.size() - 1;
     for (qsizetype i = 0; i < viennit.size(); ++i) {
-        markat << markoiksi(viennit[i].euro);
+        markat << EurotMarkoiksi(viennit[i].euro, EuroKurssi);
         yhteensä += markat.last();
         if (viennit[i].pankki)
             tasaaja = i;
