@@ -292,6 +292,7 @@ TEST_F(Autovarmistus, AStartUpArchiveAfterAKilledTransactionHoldsTheBooksAsCommi
         EXPECT_TRUE(eheä(kopio));
         sqlite3* kanta = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(kopio).constData(), &kanta, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        jet::registerFinnishCollation(kanta);
         sqlite3_stmt* lause = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(kanta,
                                      "select (select count(*) from Vienti where Vientiselitys='KESKEN') + "

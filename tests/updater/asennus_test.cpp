@@ -298,8 +298,9 @@ TEST(AsennuksenKeskeytys, AProgramStartedAfterAKilledInstallRunsOnTheOldFilesOrT
         KeskeytettäväKansio(kansio.path(), avain.pari.salainen);
         AsennusLapsenaAja(kansio.path(), avain.pari.julkinen, hetki, kierros == 0);
         const bool kesken = QFile::exists(kansio.filePath(KeskeneräinenAsennus));
-        if (kierros == 0)
+        if (kierros == 0) {
             ASSERT_TRUE(kesken);
+        }
         ui.shown.clear();
         // The program's start: it runs only on a whole set of files.
         EXPECT_EQ(KeskeneräinenPäivitysKäsittele(kansio.path()), !kesken);
