@@ -8,9 +8,9 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "database/saldoreskontrasuoritus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Euromuunnos.h"
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 #include "vouchers/vientirivitarkastus.h"

@@ -90,6 +90,11 @@ void Main()
         OhjelmaLopetaHeti(1);
         return;
     }
+    // Under the lock, so that an install the updater is running is never taken for a cut-off one.
+    if (!KeskeneräinenPäivitysKäsittele(Käynnistyshakemisto)) {
+        OhjelmaLopetaHeti(1);
+        return;
+    }
 
     Odota();
     RuutuAvautumassa = -1;

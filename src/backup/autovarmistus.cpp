@@ -8,6 +8,7 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/jet/FileFormat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,10 +36,14 @@ bool kansioVarmista(const QString& kansio)
     return false;
 }
 
-// Packs one file into the archive under its bare name, read back before it takes the name.
+// Packs one file into the archive under its bare name, read back before it takes the name; a
+// database as the engine sees it, with a crashed transaction rolled back and its check passed.
 int pakkaa(const QString& tiedosto, const QString& arkisto)
 {
-    return TiedostoPakkaaTarkistaen(PolkuLevyllä(tiedosto), PolkuLevyllä(arkisto));
+    const QString lähde = PolkuLevyllä(tiedosto);
+    if (jet::detectFileFormat(lähde) == jet::FileFormat::Sqlite)
+        return TietokantaPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto));
+    return TiedostoPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto));
 }
 
 // The names of the folder's files, as they lie on disk.
@@ -162,6 +167,9 @@ void VarmuuskopiointiTee(const QString& parametrit)
     const AutovarAsetukset asetukset = AutovarAsetuksetLue();
     Ajo ajo;
     ajo.kansio = KäynnistysarkistojenHakemisto(AutovarHakemisto(asetukset));
+    // What a killed backup or restore left half-written.
+    for (const QString& kansio : {ajo.kansio, AutomaattisetVarmistuksetHakemisto(), Datahakemisto})
+        KeskeneräisetPoista(PolkuLevyllä(kansio));
     const QDate tänään = Nyt().date();
     ajo.päivä = päiväyksenä(tänään);
 
@@ -187,8 +195,10 @@ void VarmuuskopiointiTee(const QString& parametrit)
     if (jaksot.vuosittain)
         arkistoi(ajo, ajo.päivä + QStringLiteral("_Vuosi_") + vuosi + u'_', false);
     if (jaksot.viimeiset > 0) {
+        // Only a start-day archive made and checked now counts among the kept ones.
+        const qsizetype ennen = ajo.tehdyt.size();
         arkistoi(ajo, ajo.päivä + Aloituspäivät, true);
-        if (!ajo.tehdyt.isEmpty())
+        if (ajo.tehdyt.size() > ennen)
             aloituspäivätKarsi(ajo.kansio, jaksot.viimeiset);
     }
     OdotaPois();

@@ -1,14 +1,18 @@
 #include "backup/turvallinenkopio.h"
 
+#include "platform/jet/FinnishCollation.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace zelvo {
@@ -53,6 +57,26 @@ int kopioiLevylle(const QString& lähde, const QString& kohde)
         return KopioKirjoitusVirhe;
     return 0;
 }
+
+struct KannanSulkija {
+    void operator()(sqlite3* kanta) const { sqlite3_close_v2(kanta); }
+};
+
+bool suorita(sqlite3* kanta, const char* lause) { return sqlite3_exec(kanta, lause, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// True when the database's check answers "ok".
+bool tarkistusKunnossa(sqlite3* kanta)
+{
+    sqlite3_stmt* lause = nullptr;
+    bool kunnossa = false;
+    if (sqlite3_prepare_v2(kanta, "PRAGMA quick_check", -1, &lause, nullptr) == SQLITE_OK && sqlite3_step(lause) == SQLITE_ROW)
+        kunnossa = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0))) == "ok";
+    sqlite3_finalize(lause);
+    return kunnossa;
+}
+
+// How long the packing waits for a writer of this or another process to finish.
+constexpr int KirjoittajanOdotusMs = 5000;
 
 }  // namespace
 
@@ -127,6 +151,37 @@ int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
     if (koodi != 0)
         QFile::remove(väliaikainen);
     return koodi;
+}
+
+int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto)
+{
+    if (!QFileInfo(tietokanta).isFile())
+        return KopioLähdeEiLuettavissa;
+    sqlite3* avattu = nullptr;
+    // Read-write, so that the hot journal of a killed transaction is rolled back on the first read.
+    const int avaus = sqlite3_open_v2(QFile::encodeName(tietokanta).constData(), &avattu, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, KannanSulkija> kanta(avattu);
+    if (avaus != SQLITE_OK)
+        return KopioLähdeEiLuettavissa;
+    jet::registerFinnishCollation(kanta.get());
+    sqlite3_busy_timeout(kanta.get(), KirjoittajanOdotusMs);
+    // The write lock keeps every other writer out while the file is read; nothing is written.
+    if (!suorita(kanta.get(), "BEGIN IMMEDIATE"))
+        return KopioLähdeEiLuettavissa;
+    const int koodi = tarkistusKunnossa(kanta.get()) ? TiedostoPakkaaTarkistaen(tietokanta, arkisto) : KopioTarkistusVirhe;
+    suorita(kanta.get(), "ROLLBACK");
+    return koodi;
+}
+
+void KeskeneräisetPoista(const QString& kansio)
+{
+    static const QRegularExpression jäänne(QStringLiteral("^\\..+\\.[0-9a-f]{32}\\.(kesken|tmp)(\\.[A-Za-z0-9]{6})?$"));
+    const QDir hakemisto(kansio);
+    if (!hakemisto.exists())
+        return;
+    for (const QString& nimi : hakemisto.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (jäänne.match(nimi).hasMatch())
+            QFile::remove(hakemisto.filePath(nimi));
 }
 
 }  // namespace zelvo

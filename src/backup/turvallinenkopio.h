@@ -34,4 +34,15 @@ int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde);
 // failure leaves an earlier archive of that name as it was. 0 or a code.
 int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto);
 
+// Packs an SQLite database the same way, from a consistent state: a transaction that a crash
+// left half-done is rolled back first (as the engine does at its next opening), no other
+// connection writes while the file is packed, and the database must pass its check first.
+// 0 or a code; KopioTarkistusVirhe for a database that fails its check.
+int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto);
+
+// Removes the temporary files that a killed copy, archive or restore left in the folder: the
+// hidden ".name.<id>.kesken" files of these routines and the ".name.<id>.tmp" files of the zip
+// layer (with the suffix of a zip write cut short). Nothing else is touched.
+void KeskeneräisetPoista(const QString& kansio);
+
 }  // namespace zelvo

@@ -66,14 +66,6 @@ QString muistioLue()
     return KenttäLue(ParametritNro, Muistio).toString();
 }
 
-QString muistionArvo(const QString& muistio, const QString& avain)
-{
-    QString arvo;
-    QString varasto = muistio;
-    ParametriKäsittele(TitoAsetusosio, avain, arvo, varasto, QStringLiteral("{Arvo}"));
-    return arvo;
-}
-
 }  // namespace
 
 TITO::TITO() : Form(TitoIkkunanNimi)
@@ -382,8 +374,8 @@ void TITO::luettuNäytä()
     c(Saldo, 2).setCaption(TitoOtotOtsikko(s));
     TiliöintiehdotuksetTee(0);
     const QString muistio = muistioLue();
-    c(KpTilinro).setText(muistionArvo(muistio, TitoPankkitilinKpTilinroAvain(PankkitilinNumero)));
-    c(Tositelaji).setText(muistionArvo(muistio, TitoPankkitilinTositelajiAvain(PankkitilinNumero)));
+    c(KpTilinro).setText(TitoAsetusArvo(muistio, TitoPankkitilinKpTilinroAvain(PankkitilinNumero)));
+    c(Tositelaji).setText(TitoAsetusArvo(muistio, TitoPankkitilinTositelajiAvain(PankkitilinNumero)));
     c(PankkitilinLabel).setCaption(QStringLiteral("Pankin tilinumero: ") + PankkitilinNumero
                                    + QStringLiteral(", kirjanpidon tilinro:"));
     c(Tulosta).setEnabled(!TallennusEstetty);

@@ -3,6 +3,7 @@
 #include "bank/TITO.h"
 
 #include "app/tilihaut.h"
+#include "bank/titoasetukset.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "bank/titokentat.h"
 #include "bank/titotallennus.h"
@@ -18,6 +19,7 @@
 #include "database/taulut_kentat.h"
 #include "forms/ikkunat.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/UiServices.h"
 
 #include <QApplication>
 
@@ -28,6 +30,34 @@ namespace {
 QDate tilikaudenLoppu()
 {
     return PvmTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm")));
+}
+
+// The ledger account of every bank account of the statements: the window's for the account it
+// shows, the remembered one for each other, asked for when none is remembered. False after the
+// message of a bank account left without one.
+bool pankkitilitSelvitä(const QVector<TitoTiliote>& tiliotteet, const QString& näytetty, const QString& kirjanpidonTili,
+                        QHash<QString, QString>& tilit)
+{
+    tilit.insert(näytetty, kirjanpidonTili);
+    const QString muistio = KenttäLue(ParametritNro, QStringLiteral("Parametrimemo")).toString();
+    for (const TitoTiliote& tiliote : tiliotteet) {
+        if (tiliote.numero == 0 || tilit.contains(tiliote.tilinumero))
+            continue;
+        QString tili = TitoAsetusArvo(muistio, TitoPankkitilinKpTilinroAvain(tiliote.tilinumero)).trimmed();
+        if (tili.isEmpty())
+            tili = ui::uiServices()
+                       .inputText({QStringLiteral("Tiliotteiden tallennus"),
+                                   QStringLiteral("Pankkitilin ") + tiliote.tilinumero + QStringLiteral(" kirjanpidon tilinumero:"),
+                                   QString()})
+                       .value_or(QString());
+        const std::optional<QString> numero = TitoKirjanpidonTilinumero(tili);
+        if (!numero) {
+            ViestiHuutomerkki(TitoPankkitiliPuuttuu(tiliote.tilinumero));
+            return false;
+        }
+        tilit.insert(tiliote.tilinumero, *numero);
+    }
+    return true;
 }
 
 }  // namespace
@@ -90,6 +120,11 @@ void TITO::tallenna()
         return;
     }
     c(TitoKpTilinnimi).setCaption(KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString());
+    QHash<QString, QString> pankkitilit;
+    if (!pankkitilitSelvitä(luku_.tiliotteet, PankkitilinNumero, pankkitili, pankkitilit)) {
+        tallennus.setEnabled(true);
+        return;
+    }
     TitoTiliöinnitFlexRuutuun();
     if (ruudukko_.tiliöimättömiä != 0) {
         ViestiHuutomerkki(QStringLiteral("Kaikkia tositteita ei ole tiliöity (merkitty violetilla) tai niissä on "
@@ -102,7 +137,7 @@ void TITO::tallenna()
     tallennettavat.teksti = TitoTiedostonTeksti;
     tallennettavat.rivit = luku_.rivit;
     tallennettavat.tositelaji = tositelaji;
-    tallennettavat.pankkitili = pankkitili;
+    tallennettavat.pankkitilit = pankkitilit;
     tallennettavat.tilikaudenLoppu = tilikaudenLoppu();
     const TitoTallennustulos tulos = TitoTositteetTallenna(tallennettavat);
     OdotaRuutuNäytä(99);

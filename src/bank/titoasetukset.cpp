@@ -74,6 +74,14 @@ void TitoAsetuksetAseta(QString& muistio, const TitoAsetukset& a)
     aseta(muistio, Tiliöidyt, kytkin(a.näytäTiliöidyt));
 }
 
+QString TitoAsetusArvo(const QString& muistio, const QString& avain)
+{
+    QString arvo;
+    QString varasto = muistio;
+    ParametriKäsittele(TitoAsetusosio, avain, arvo, varasto, QStringLiteral("{Arvo}"));
+    return arvo;
+}
+
 QString TitoPankkitilinKpTilinroAvain(const QString& pankkitili)
 {
     return QStringLiteral("PankkitilinKpTilinro:") + pankkitili;

@@ -23,6 +23,8 @@ TitoAsetukset TitoAsetuksetLue(const QString& muistio);
 // The settings set into the memo text, in the window's order; other keys stay. An empty file name
 // removes its key.
 void TitoAsetuksetAseta(QString& muistio, const TitoAsetukset& asetukset);
+// The value of a key of section "TITO" in the memo text; empty when it is missing.
+QString TitoAsetusArvo(const QString& muistio, const QString& avain);
 // The memo keys of the bookkeeping account and voucher type of a bank account.
 QString TitoPankkitilinKpTilinroAvain(const QString& pankkitili);
 QString TitoPankkitilinTositelajiAvain(const QString& pankkitili);

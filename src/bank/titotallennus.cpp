@@ -1,5 +1,6 @@
 #include "bank/titotallennus.h"
 
+#include "app/tilihaut.h"
 #include "bank/titoehdotukset.h"
 #include "bank/titokavely.h"
 #include "bank/titokentat.h"
@@ -12,9 +13,11 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
-#include "app/tilihaut.h"
+#include "platform/jet/Euromuunnos.h"
+#include "vouchers/kirjauspvm.h"
 #include "vouchers/vuosisaldo.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <cmath>
 
@@ -24,25 +27,30 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Tito = QStringLiteral("TITO");
+// What the entry's text field holds.
+constexpr qsizetype VientiselitysEnintään = 100;
 
-// The statements of the text in file order, with how the walk ended.
+// The statements of the text in file order, and where each one's transactions begin among the
+// rows of the transaction table (one row a transaction, in file order): statements of two bank
+// accounts may carry the same number.
 class Tiliotekeräjä : public TitoKuuntelija {
 public:
-    void tiliote(const TitoTiliote& tiliote) override { tiliotteet << tiliote; }
+    void tiliote(const TitoTiliote& tiliote) override
+    {
+        tiliotteet << tiliote;
+        alut << tapahtumia;
+    }
+    void tapahtuma(const TitoTapahtuma&) override { ++tapahtumia; }
+    // The rows of the statement at the index.
+    QVector<TitoTiliöintirivi> rivit(const QVector<TitoTiliöintirivi>& kaikki, qsizetype indeksi) const
+    {
+        const qsizetype loppu = indeksi + 1 < alut.size() ? alut[indeksi + 1] : tapahtumia;
+        return kaikki.mid(alut[indeksi], loppu - alut[indeksi]);
+    }
     QVector<TitoTiliote> tiliotteet;
+    QVector<qsizetype> alut;
+    qsizetype tapahtumia = 0;
 };
-
-__extension__ using Laaja = __int128;
-
-// Euros × EuroKurssi rounded to cents, halves away from zero, on the exact 1/10000 units.
-Currency markoiksi(Currency euro)
-{
-    const auto kurssi = static_cast<Laaja>(std::llround(EuroKurssi * 100000));
-    const Laaja yksiköt = static_cast<Laaja>(euro.units()) * kurssi;
-    constexpr Laaja Sentti = static_cast<Laaja>(100) * 100000;
-    const Laaja sentit = (yksiköt + (yksiköt >= 0 ? Sentti / 2 : -Sentti / 2)) / Sentti;
-    return Currency::fromUnits(static_cast<int64_t>(sentit * 100));
-}
 
 // Field writes of one slot's pending record, each reported to the transaction.
 struct Kentät {
@@ -60,14 +68,22 @@ public:
     Tositekirjoittaja(Kirjaustapahtuma& tapahtuma, const TitoTallennettavat& t) : t_(tapahtuma), tiedot_(t) {}
 
     // The voucher of one numbered statement; false after a failure, with the message set.
-    bool tosite(const TitoTiliote& tiliote, QDate& pvm)
+    bool tosite(const TitoTiliote& tiliote, const QVector<TitoTiliöintirivi>& rivit, QDate& pvm)
     {
         pvm = TitoPvm(tiliote.loppupvm);
         const bool seuraavanKauden = tiedot_.tilikaudenLoppu.isValid() && pvm > tiedot_.tilikaudenLoppu;
-        QVector<TitoTiliöintirivi> rivit;
-        for (const TitoTiliöintirivi& rivi : tiedot_.rivit)
-            if (rivi.tiliotenro == tiliote.numero)
-                rivit << rivi;
+        // As in voucher entry: a date outside the fiscal year would raise this year's balances
+        // with another year's money.
+        if (const KirjauspvmTulos rajat = KirjausPvmTarkasta(pvm.toString(QStringLiteral("d.M.yyyy")), seuraavanKauden);
+            !rajat.rajoissa) {
+            virhe = rajat.viesti + QStringLiteral(": ") + pvm.toString(QStringLiteral("d.M.yyyy"));
+            return false;
+        }
+        const QString pankkitili = tiedot_.pankkitilit.value(tiliote.tilinumero);
+        if (pankkitili.isEmpty()) {
+            virhe = TitoPankkitiliPuuttuu(tiliote.tilinumero);
+            return false;
+        }
         if (!t_.tarkista(TauluLisää(TositeNro)))
             return false;
         const Kentät kenttä{t_, TositeNro};
@@ -85,7 +101,7 @@ public:
         kenttä(QStringLiteral("Parametrit"), parametrit);
         if (!t_.tarkista(TauluTalletaJaPäivitä(TositeNro)))
             return false;
-        const QVector<TitoVienti> viennit = TitoTiliotteenViennit(rivit, tiedot_.pankkitili, tiedot_.tilinumero);
+        const QVector<TitoVienti> viennit = TitoTiliotteenViennit(rivit, pankkitili, tiedot_.tilinumero);
         const QVector<Currency> markat = TitoVientienMarkat(viennit);
         for (qsizetype i = 0; i < viennit.size() && t_.kunnossa(); ++i) {
             vienti(viennit[i], markat[i], pvm, tiliote.numero, yksilöinti, seuraavanKauden);
@@ -170,6 +186,23 @@ std::optional<QString> TitoKirjanpidonTilinumero(const QString& tiliteksti)
     return tilinro;
 }
 
+QString TitoPankkitiliPuuttuu(const QString& pankkitili)
+{
+    return QStringLiteral("Pankkitilin ") + pankkitili + QStringLiteral(" kirjanpidon tilinumero puuttuu");
+}
+
+QString TitoRivinSelitys(const TitoTiliöintirivi& rivi)
+{
+    if (!rivi.vientiselitys.isEmpty())
+        return rivi.vientiselitys;
+    QStringList osat{!rivi.yritys.trimmed().isEmpty() ? rivi.yritys.trimmed()
+                                                      : (rivi.kirjausselite + rivi.vientiselityksenLiite).trimmed()};
+    for (const QString& viestinRivi : rivi.selitys.split(CrLf))
+        osat << viestinRivi.trimmed();
+    osat.removeAll(QString());
+    return osat.join(QStringLiteral(", ")).left(VientiselitysEnintään);
+}
+
 QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& rivit, const QString& pankkitili,
                                           const TitoTilinumerohaku& tilinumero)
 {
@@ -184,7 +217,7 @@ QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& riv
         ++lukumäärä;
         summa += rivi.summa;
         (rivi.summa > Currency() ? panot : otot) += rivi.summa;
-        viimeinenSelitys = rivi.vientiselitys;
+        viimeinenSelitys = TitoRivinSelitys(rivi);
     }
     auto pankinSelitys = [&](const QString& koonti) { return lukumäärä == 1 ? viimeinenSelitys : koonti; };
     auto tilinro = [&](const QString& teksti) { return tilinumero(teksti.trimmed()).value_or(teksti.trimmed()); };
@@ -200,7 +233,7 @@ QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& riv
             continue;
         if (rivi.jakosummat.isEmpty()) {
             viennit << TitoVienti{tilinro(rivi.onPano() ? rivi.kreditTili : rivi.debetTili), -rivi.summa,
-                                  rivi.vientiselitys, rivi.alvKoodi, rivi.alvProsentti};
+                                  TitoRivinSelitys(rivi), rivi.alvKoodi, rivi.alvProsentti};
             continue;
         }
         QString tilit = rivi.debetTili + rivi.kreditTili;
@@ -224,7 +257,7 @@ QVector<Currency> TitoVientienMarkat(const QVector<TitoVienti>& viennit)
     Currency yhteensä;
     qsizetype tasaaja = viennit.size() - 1;
     for (qsizetype i = 0; i < viennit.size(); ++i) {
-        markat << markoiksi(viennit[i].euro);
+        markat << EurotMarkoiksi(viennit[i].euro, EuroKurssi);
         yhteensä += markat.last();
         if (viennit[i].pankki)
             tasaaja = i;
@@ -283,14 +316,20 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
                                                          : tiliotteenNimi(keräjä.tiliotteet.last()));
         return tulos;
     }
+    if (keräjä.tapahtumia != tallennettavat.rivit.size()) {
+        tulos.virhe = keskeytysviesti(QStringLiteral("Tiliotteiden tapahtumat eivät vastaa luettua tiedostoa."),
+                                      QStringLiteral("tiedoston alun"));
+        return tulos;
+    }
     Kirjaustapahtuma tapahtuma;
     Tositekirjoittaja kirjoittaja(tapahtuma, tallennettavat);
     QDate viimeinen;
-    for (const TitoTiliote& tiliote : keräjä.tiliotteet) {
+    for (qsizetype i = 0; i < keräjä.tiliotteet.size(); ++i) {
+        const TitoTiliote& tiliote = keräjä.tiliotteet[i];
         if (tiliote.numero == 0)
             continue;
         QDate pvm;
-        if (!kirjoittaja.tosite(tiliote, pvm)) {
+        if (!kirjoittaja.tosite(tiliote, keräjä.rivit(tallennettavat.rivit, i), pvm)) {
             tapahtuma.peru();
             tulos.tositteita = 0;
             tulos.virhe = keskeytysviesti(kirjoittaja.virhe, tiliotteenNimi(tiliote));

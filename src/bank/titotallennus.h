@@ -7,6 +7,7 @@
 #include "bank/titoluku.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -30,9 +31,13 @@ using TitoTilinumerohaku = std::function<std::optional<QString>(const QString& t
 std::optional<QString> TitoKirjanpidonTilinumero(const QString& tiliteksti);
 
 // The entries of one statement's rows, in the order they are written: the bank entries first
-// when the total is 0 or more, last when it is below. Collective rows give none.
+// when the total is 0 or more, last when it is below. Collective rows give none. A row without
+// an entry text of its own takes its payee's name and message (TitoRivinSelitys).
 QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& rivit, const QString& pankkitili,
                                           const TitoTilinumerohaku& tilinumero);
+// The entry text of a row: its own, else the payee's or payer's name (or the booking text and
+// its suffix) followed by the message, cut to what an entry's text holds.
+QString TitoRivinSelitys(const TitoTiliöintirivi& rivi);
 // The marks of the entries: each euros × EuroKurssi rounded to cents, the entry written last
 // taking the difference so that the marks net to zero.
 QVector<Currency> TitoVientienMarkat(const QVector<TitoVienti>& viennit);
@@ -41,11 +46,16 @@ QString TitoTiliotteenTiliöinnit(const QVector<TitoTiliöintirivi>& rivit);
 // A message naming the first split row whose part amounts do not add up to its amount, or empty.
 QString TitoJakovirhe(const QVector<TitoTiliöintirivi>& rivit);
 
+// The refusal of a statement whose bank account has no ledger account.
+QString TitoPankkitiliPuuttuu(const QString& pankkitili);
+
 struct TitoTallennettavat {
     QString teksti;                          // the converted text of the file
     QVector<TitoTiliöintirivi> rivit;        // the transaction table as posted
     QString tositelaji;
-    QString pankkitili;                      // the bank's account number
+    // The ledger account of every bank account of the file (short form): each statement is
+    // booked on its own account's.
+    QHash<QString, QString> pankkitilit;
     TitoTilinumerohaku tilinumero = TitoKirjanpidonTilinumero;
     QDate tilikaudenLoppu;
 };
@@ -57,6 +67,8 @@ struct TitoTallennustulos {
 };
 
 // Writes the vouchers; the change notices go out after the commit. On any failure nothing stays.
+// A statement whose bank account has no ledger account, or whose date lies outside the fiscal
+// year (or, for a statement after it, outside the next year's limits), is refused.
 TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettavat);
 
 }  // namespace zelvo

@@ -62,6 +62,26 @@ bool asetusTietueLue(int16_t numero, int16_t tietue, int askel)
 
 }  // namespace
 
+bool KeskeneräinenPäivitysKäsittele(const QString& ohjelmahakemisto)
+{
+    if (!KeskeneräinenPäivitysPalautaKoukku)
+        return true;
+    switch (KeskeneräinenPäivitysPalautaKoukku(ohjelmahakemisto)) {
+    case KeskeneräinenPäivitys::Ei:
+        return true;
+    case KeskeneräinenPäivitys::Palautettu:
+        ViestiStop(QStringLiteral("Ohjelman päivitys oli jäänyt kesken, joten ohjelman vanhat tiedostot palautettiin. "
+                                  "Käynnistä ohjelma uudelleen ja tee päivitys sen jälkeen uudestaan."));
+        return false;
+    case KeskeneräinenPäivitys::EiPalautettu:
+        ViestiStop(QStringLiteral("Ohjelman päivitys on jäänyt kesken, eikä ohjelman vanhoja tiedostoja saatu palautettua. "
+                                  "Käynnistä ensin päivitysohjelma ") + Päivitysohjelma
+                   + QStringLiteral(" ohjelmahakemistosta ja vasta sen jälkeen ohjelma."));
+        return false;
+    }
+    return true;
+}
+
 void OhjelmaLopetaHeti(int paluukoodi)
 {
     TiedostotSuljeKaikki();

@@ -16,6 +16,15 @@ inline const QString UusiPäivitysohjelma = QStringLiteral("UusiPäivitys");
 // the program update. Without it, or on a no, the new updater is not installed.
 inline std::function<bool(const QString& polku)> UusiPäivitysohjelmaTarkistettu;
 
+// What the program update found of an install cut off midway in the program folder.
+enum class KeskeneräinenPäivitys { Ei, Palautettu, EiPalautettu };
+// Puts back an install cut off midway; installed by the program update.
+inline std::function<KeskeneräinenPäivitys(const QString& ohjelmahakemisto)> KeskeneräinenPäivitysPalautaKoukku;
+// True when the program may start: no install was cut off midway in the folder. Otherwise the old
+// files are put back first (new and old files must never run side by side) and the user is told
+// to start the program again, or, when they could not be put back, to run the updater first.
+bool KeskeneräinenPäivitysKäsittele(const QString& ohjelmahakemisto);
+
 // Ends the program at once, without closing its windows: the open files are closed and the process
 // exits. Tests install an ending of their own, after which the caller returns.
 inline std::function<void(int paluukoodi)> OhjelmanLopetusKoukku;

@@ -33,11 +33,4 @@ Saldoreskontrasuoritus SaldoreskontraLoppuunsuoritettu(Currency vientiMk, Curren
 Saldoreskontrasuoritus SaldoreskontraSuoritus(Currency vientiMk, Currency vientiEuro, Currency suoritettu, bool euroina,
                                               double kurssi);
 
-// Marks to euros and euros to marks at `kurssi` marks per euro, exactly, rounded to cents with
-// halves upwards.
-Currency MarkatEuroiksi(Currency markat, double kurssi);
-Currency EurotMarkoiksi(Currency eurot, double kurssi);
-// arvo × osoittaja / nimittäjä, exactly, rounded to cents with halves upwards (0 for nimittäjä 0).
-Currency SuhdeSenteiksi(Currency arvo, int64_t osoittaja, int64_t nimittäjä);
-
 }  // namespace zelvo

@@ -121,7 +121,7 @@ bool TyhjäReskontratila(Tarkastuskierros& k)
 bool VäärinJätetytViennit(Tarkastuskierros& k)
 {
     OdotaRuutuNäytä(34);
-    return k.luettelo(QStringLiteral("select * from vienti where (Saldoreskontratila is null or Saldoreskontratila=0) and Tositenumero<0"),
+    return k.luettelo(QStringLiteral("select * from vienti where (Saldoreskontratila is null or Saldoreskontratila=0) and Tositenumero<0 and Viennin_tyyppi=8"),
                       QStringLiteral("poistettu ne ed. vuoden viennit, jotka vuodenvaihdeajo oli virheellisesti jättänyt"),
                       [](jet::Recordset& r, QString& lista) {
                           lista += TositeJaTili(r);

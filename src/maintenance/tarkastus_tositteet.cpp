@@ -16,6 +16,7 @@
 #include "maintenance/tarkastuskierros.h"
 #include "maintenance/tarkastusvaiheet.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/jet/Recordset.h"
 
 #include <QDateTime>
@@ -147,7 +148,7 @@ bool NollaEurot(Tarkastuskierros& k)
     const auto n = k.käy(QStringLiteral("select * from vienti Where vienti_mk <> 0 And vienti_euro = 0 and abs(vienti_mk)>0.05"), 302,
                          [&](jet::Recordset& r) {
                              const Currency markat = Raha(r, QStringLiteral("Vienti_mk"));
-                             const Currency eurot = KurssillaJaettu(markat, EuroKurssi);
+                             const Currency eurot = MarkatEuroiksi(markat, EuroKurssi);
                              lista += QStringLiteral(": Tos ") + Numerona(Luku(r, QStringLiteral("Tositenumero")))
                                  + QStringLiteral(" nyt ") + RahaTekstiksi(markat.toDouble()) + QStringLiteral(" mk, korjattu euro ")
                                  + RahaTekstiksi(eurot.toDouble()) + QStringLiteral(" euro");

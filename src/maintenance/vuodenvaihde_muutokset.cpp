@@ -11,6 +11,7 @@
 #include "database/tietokanta.h"
 #include "maintenance/rahamuunnos.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
@@ -128,8 +129,8 @@ private:
             ViestiStop(QStringLiteral("Voiton kirjaustiliä ei löydy vuodenvaihdeajossa"));
             return true;
         }
-        const Currency mk = t_.euroina ? KurssillaKerrottu(t_.tulos, EuroKurssi) : t_.tulos;
-        const Currency euro = t_.euroina ? SenteiksiPyöristä(t_.tulos) : KurssillaJaettu(t_.tulos, EuroKurssi);
+        const Currency mk = t_.euroina ? EurotMarkoiksi(t_.tulos, EuroKurssi) : t_.tulos;
+        const Currency euro = t_.euroina ? SenteiksiPyöristä(t_.tulos) : MarkatEuroiksi(t_.tulos, EuroKurssi);
         jet::Recordset* tilit = TaulupaikanTietue(TilitNro);
         if (!tilit || !tilit->edit())
             return false;

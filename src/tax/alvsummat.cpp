@@ -1,7 +1,7 @@
 #include "tax/alvsummat.h"
 
 #include "core/luvut.h"
-#include "database/saldoreskontrasuoritus.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/jet/FieldValue.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 #include "core/tekstit_korvaus.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace zelvo {
 
@@ -15,6 +16,18 @@ constexpr int KenttiäRivillä = 11;
 QString nollaTyhjäksi(const QString& kenttä)
 {
     return kenttä == QLatin1String("0") ? QString() : kenttä;
+}
+
+// Field 3 as an exact decimal; nothing when it is not a number or beyond the Currency range.
+std::optional<Currency> summa(const QString& kenttä)
+{
+    QString luku = kenttä;
+    if (luku.size() >= 2 && (luku.front() == u'"' || luku.front() == u'\'') && luku.back() == luku.front())
+        luku = luku.mid(1, luku.size() - 2);
+    luku.remove(u' ').remove(QChar::Nbsp);
+    if (luku.isEmpty())
+        return Currency();
+    return Currency::fromText(luku);
 }
 
 }  // namespace
@@ -32,7 +45,10 @@ Siirtorivi SiirtoriviJaa(const QString& rivi)
     tulos.pvm = LukuAlusta(kentät[0]) == 0 ? QString() : kentät[0];
     tulos.tilinro = nollaTyhjäksi(kentät[1]);
     tulos.tilinroArvo = LukuAlusta(tulos.tilinro);
-    tulos.summa = Currency::fromDouble(LukuAlusta(kentät[2])).value_or(Currency());
+    tulos.summaTeksti = kentät[2];
+    const std::optional<Currency> luettu = summa(kentät[2]);
+    tulos.summa = luettu.value_or(Currency());
+    tulos.summaKelpaa = luettu.has_value();
     tulos.selitys = MrkPoistaMerkit(kentät[3], QStringLiteral("\"|"));
     tulos.kustannuspaikka = nollaTyhjäksi(kentät[4]);
     tulos.tositelaji = nollaTyhjäksi(kentät[5]);

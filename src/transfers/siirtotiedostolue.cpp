@@ -13,13 +13,13 @@
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
-#include "database/saldoreskontrasuoritus.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/jet/Recordset.h"
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/tositetallennus.h"
@@ -124,16 +124,17 @@ const Tilitiedot* tili(Luenta& luenta, const QString& tilinro)
     return &*luenta.tilit.insert(tilinro, t);
 }
 
-// The entry of a line on its account.
-Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, const Tilitiedot& tili, bool euroina, QDate pvm)
+// The entry of a line on its account; `toinen` is the amount in the other currency.
+Vientirivi vienti(const Siirtorivi& rivi, const Siirtotosite& tosite, const Tilitiedot& tili, bool euroina, Currency toinen,
+                  QDate pvm)
 {
     Vientirivi v;
     v.tositelaji = tosite.tositelaji;
     v.tositenumero = tosite.tositenumero;
     v.pvm = pvm;
     v.tilinro = tili.tilinro;
-    v.mk = euroina ? EurotMarkoiksi(rivi.summa, EuroKurssi) : rivi.summa;
-    v.euro = euroina ? rivi.summa : MarkatEuroiksi(rivi.summa, EuroKurssi);
+    v.mk = euroina ? toinen : rivi.summa;
+    v.euro = euroina ? rivi.summa : toinen;
     v.selitys = rivi.selitys;
     v.selitysRtf = rivi.selitys;
     v.dimensiot[0] = rivi.kustannuspaikka;
@@ -159,6 +160,15 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
                               + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan"));
             return false;
         }
+        // An amount that is not a number, or that one of the two currencies cannot hold, refuses
+        // the file: storing it as zero would leave the books silently wrong.
+        const std::optional<Currency> toinen =
+            rivi.summaKelpaa ? ToisenValuutanSumma(rivi.summa, euroina, EuroKurssi) : std::nullopt;
+        if (!toinen) {
+            ViestiStop(QStringLiteral("Välitiedostoa ei lueta, virheellinen summa ") + rivi.summaTeksti
+                       + QStringLiteral("\r\nRivi: ") + rivi.rivi);
+            return false;
+        }
         if (rivi.pvm.isEmpty())
             rivi.pvm = oletuspvm;
         const Siirtotosite* edellinen = luenta.tositteet.isEmpty() ? nullptr : &luenta.tositteet.last();
@@ -181,7 +191,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             luenta.tositteet.append(std::move(uusi));
         }
         Siirtotosite& tosite = luenta.tositteet.last();
-        tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina, luenta.päivä(rivi.pvm));
+        tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina, *toinen, luenta.päivä(rivi.pvm));
         ++luenta.viennit;
         luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
         tosite.rivit << std::move(rivi);
@@ -204,11 +214,13 @@ bool tositteetKelpaavat(Luenta& luenta)
         != 0;
     const QString alku = QStringLiteral("Välitiedostoa ei lueta, tosite ");
     for (Siirtotosite& tosite : luenta.tositteet) {
-        Currency summa;
+        int64_t summa = 0;
+        bool ylivuoto = false;
         for (const Siirtorivi& rivi : tosite.rivit)
-            summa += rivi.summa;
-        if (summa != Currency()) {
-            ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ") + LukuTekstinä(summa).trimmed()
+            ylivuoto = __builtin_add_overflow(summa, rivi.summa.units(), &summa) || ylivuoto;
+        if (ylivuoto || summa != 0) {
+            const QString erotus = ylivuoto ? QStringLiteral("?") : LukuTekstinä(Currency::fromUnits(summa)).trimmed();
+            ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ") + erotus
                        + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
             return false;
         }
@@ -313,7 +325,10 @@ void lue(const QString& tiedostonimi)
     Luenta luenta;
     if (!lueJaTallenna(teksti, luenta))
         return;
-    FileNimeäBakiksi(tiedostonimi);
+    // Only a file that gave entries is put aside; one whose every line was skipped stays to be
+    // mended and read again.
+    if (luenta.viennit > 0)
+        FileNimeäBakiksi(tiedostonimi);
     OdotaRuutuNäytä(95);
     SelausPäivitä(VientiNro);
     SelausPäivitä(TositeNro);

@@ -2,7 +2,7 @@
 // Takes a voucher transfer file into the books: consecutive lines of one voucher type and number
 // make one voucher, saved through the voucher save with its entries and year balances. The whole
 // file is checked first (accounts, balance, dates); then everything is written in one
-// transaction, after which the file gets the extension ".Bak".
+// transaction, after which a file that gave entries gets the extension ".Bak".
 
 namespace zelvo {
 

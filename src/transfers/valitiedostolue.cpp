@@ -19,7 +19,9 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
 #include "platform/jet/Currency.h"
+#include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 
@@ -48,6 +50,19 @@ std::optional<QString> kansionTiedosto(const QString& kansio, const QString& nim
         || muunnettu.split(u'/').contains(QStringLiteral("..")))
         return std::nullopt;
     return PolkuLevyllä(kansio + u'/' + muunnettu);
+}
+
+// The company database or its journal: never read in as data nor renamed.
+bool yrityksenTietokantaa(const QString& polku)
+{
+    const QString kanta = Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+    if (kanta.isEmpty())
+        return false;
+    const QFileInfo kannanTieto(kanta);
+    const QFileInfo tieto(polku);
+    return tieto.absolutePath() == kannanTieto.absolutePath()
+               ? tieto.fileName().startsWith(kannanTieto.fileName(), Qt::CaseInsensitive)
+               : (tieto.exists() && tieto.canonicalFilePath() == kannanTieto.canonicalFilePath());
 }
 
 // The text of a "FILE/" column's file; false (with the current error set) for a name outside the
@@ -334,6 +349,10 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
                    + kuvaus.tiedosto);
         return tulos;
     }
+    if (yrityksenTietokantaa(*data)) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on yrityksen tietokanta: ") + kuvaus.tiedosto);
+        return tulos;
+    }
     TiedostoNimi = *data;
     OnkoTiedostoa(*data);
     if (VirheLippu != 0) {
@@ -395,6 +414,10 @@ void VälitiedostoLue(const QString& tiedostonimi)
     OnkoTiedostoa(tiedostonimi);
     if (VirheLippu != 0) {
         VIESTI(QStringLiteral("Tiedostoa '") + tiedostonimi + QStringLiteral("' ei löydy.\r\n"));
+        return;
+    }
+    if (yrityksenTietokantaa(PolkuLevyllä(tiedostonimi))) {
+        ViestiStop(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta: ") + tiedostonimi);
         return;
     }
     OdotusTeksti = QStringLiteral("Luetaan välitiedostosta tiedot");

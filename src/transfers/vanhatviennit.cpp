@@ -4,14 +4,14 @@
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "core/virhe.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
-#include "database/saldoreskontrasuoritus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/jet/Recordset.h"
-#include "core/virhe.h"
 
 #include <QList>
 #include <algorithm>

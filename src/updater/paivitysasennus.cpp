@@ -4,8 +4,12 @@
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunaavaajat.h"
 #include "updater/PaivitysForm.h"
+#include "updater/asennus.h"
 #include "updater/levykepaivitys.h"
 #include "updater/paivityskansio.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -19,6 +23,11 @@ void OhjelmapäivitysAsenna()
     OhjelmaPäivitäLevykkeeltäKoukku = [] { OhjelmaPäivitäLevykkeeltä(); };
     PäivitysAloitusKoukku = [](int16_t ohjelmatyyppi) { PäivitysFormAloitus(ohjelmatyyppi); };
     UusiPäivitysohjelmaTarkistettu = &UusiPäivitysohjelmaOnTarkistettu;
+    KeskeneräinenPäivitysPalautaKoukku = [](const QString& hakemisto) {
+        if (!QFileInfo::exists(QDir(hakemisto).filePath(KeskeneräinenAsennus)))
+            return KeskeneräinenPäivitys::Ei;
+        return KeskeneräinenAsennusPalauta(hakemisto) ? KeskeneräinenPäivitys::Palautettu : KeskeneräinenPäivitys::EiPalautettu;
+    };
 }
 
 }  // namespace zelvo

@@ -22,19 +22,31 @@ PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
 {
     const QString kohde = OhjelmakansionPolku(Päivityshakemisto);
     const QString purku = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".uusi"));
+    const QString edellinen = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".edellinen"));
     QDir(purku).removeRecursively();
-    QDir(kohde).removeRecursively();
+    QDir(edellinen).removeRecursively();
     const zip::ZipResult tulos = zip::unpackAll(paketti, purku);
     if (purkuVirhe)
         *purkuVirhe = tulos;
     PaketinVirhe virhe = PaketinVirhe::EiLuetteloa;
     if (tulos == zip::ZipOk)
         virhe = PakettiTarkasta(purku, {.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio});
-    if (virhe == PaketinVirhe::Ei && QDir().rename(purku, kohde))
-        return virhe;
+    // The update folder gives way only to a package that passed; a refused one leaves an update
+    // verified earlier in place.
+    if (virhe == PaketinVirhe::Ei) {
+        const bool oliKansio = QFileInfo(kohde).isDir();
+        if ((!oliKansio || QDir().rename(kohde, edellinen)) && QDir().rename(purku, kohde)) {
+            QDir(edellinen).removeRecursively();
+            return virhe;
+        }
+        if (oliKansio && !QFileInfo(kohde).exists())
+            QDir().rename(edellinen, kohde);
+        virhe = PaketinVirhe::EiLuetteloa;
+    }
     QDir(purku).removeRecursively();
-    DirLuo(kohde);
-    return virhe == PaketinVirhe::Ei ? PaketinVirhe::EiLuetteloa : virhe;
+    if (!QFileInfo(kohde).isDir())
+        DirLuo(kohde);
+    return virhe;
 }
 
 void PäivitysohjelmaKäynnistä()

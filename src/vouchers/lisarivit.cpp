@@ -7,9 +7,9 @@
 #include "core/viestit.h"
 #include "database/kaava.h"
 #include "database/parametrivarasto.h"
-#include "database/saldoreskontrasuoritus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "platform/jet/Euromuunnos.h"
 #include "vouchers/tositerahat.h"
 
 #include <optional>

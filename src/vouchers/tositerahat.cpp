@@ -1,6 +1,6 @@
 #include "vouchers/tositerahat.h"
 
-#include "database/saldoreskontrasuoritus.h"
+#include "platform/jet/Euromuunnos.h"
 #include "platform/numeric/CheckedConversion.h"
 
 #include <cstdint>

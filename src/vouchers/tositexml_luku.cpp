@@ -9,8 +9,8 @@
 #include "core/paivamaarat.h"
 #include "core/tekstit_merkit.h"
 #include "database/parametrivarasto.h"
-#include "database/saldoreskontrasuoritus.h"
 #include "platform/jet/Currency.h"
+#include "platform/jet/Euromuunnos.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,5 +1,6 @@
 // The start-up archives by period and start day, the single-file archive, and the settings line.
 
+#include "Lapsiprosessi.h"
 #include "VarmistusTesti.h"
 
 #include "backup/autovarmistus.h"
@@ -10,9 +11,15 @@
 #include "forms/ikkunaavaajat.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/jet/FinnishCollation.h"
+#include "platform/zip/ZipArchive.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <sqlite3.h>
 
 namespace zelvo::test {
 
@@ -195,6 +202,110 @@ TEST_F(Autovarmistus, AStartUpArchiveRestoresTheDatabaseBitForBit)
         ArkistoPalauta(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip")));
     ASSERT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+}
+
+TEST_F(Autovarmistus, PartialFilesOfKilledBackupsAndRestoresAreClearedAtTheNextRun)
+{
+    asetukset(QStringLiteral("/Viimeiset 0/Hakemisto:"));
+    const QString varmistukset = tiedosto(QStringLiteral("Automaattiset_varmistukset"));
+    QDir().mkpath(varmistukset);
+    const QString tunnus = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QStringList jäänteet{varmistukset + QStringLiteral("/.20210104_Päivä_20210104_Zelvo.Zip.") + tunnus + QStringLiteral(".kesken"),
+                               varmistukset + QStringLiteral("/..20210104_Zelvo.Zip.") + tunnus + QStringLiteral(".kesken.") + tunnus
+                                   + QStringLiteral(".tmp"),
+                               varmistukset + QStringLiteral("/.Zelvo.Zip.") + tunnus + QStringLiteral(".tmp.Ab12Cd"),
+                               tiedosto(QStringLiteral(".Zelvo.mdb.") + tunnus + QStringLiteral(".kesken"))};
+    // The user's own files, hidden or not, stay whatever their names.
+    const QStringList omat{varmistukset + QStringLiteral("/20210104_Päivä_20210104_Zelvo.Zip"),
+                           varmistukset + QStringLiteral("/.muistiinpanot.kesken"), tiedosto(QStringLiteral("raportti.tmp"))};
+    for (const QString& polku : jäänteet + omat)
+        kirjoita(polku, "x");
+    aja();
+    for (const QString& polku : jäänteet)
+        EXPECT_FALSE(QFile::exists(polku)) << polku.toStdString();
+    for (const QString& polku : omat)
+        EXPECT_TRUE(QFile::exists(polku)) << polku.toStdString();
+    EXPECT_TRUE(QFile::exists(yritys.polku()));
+}
+
+TEST_F(Autovarmistus, ADatabaseThatFailsItsCheckMakesNoArchiveAndPushesOutNone)
+{
+    asetukset(QStringLiteral("/Viimeiset 2/Hakemisto:"));
+    const QString kansio = tiedosto(QStringLiteral("Automaattiset_varmistukset"));
+    QDir().mkpath(kansio);
+    for (const char* vanha : {"20201230", "20201231"})
+        kirjoita(kansio + u'/' + QLatin1String(vanha) + QStringLiteral("_Viimekäynnistyspäivät_Zelvo.Zip"), "x");
+    // A page of the file overwritten: the header still says SQLite, the tables do not hold.
+    QFile kanta(yritys.polku());
+    ASSERT_TRUE(kanta.open(QIODevice::ReadWrite));
+    ASSERT_GT(kanta.size(), 3 * 4096);
+    kanta.seek(2 * 4096);
+    kanta.write(QByteArray(4096, '\x5a'));
+    kanta.close();
+    aja();
+    EXPECT_EQ(oletusarkistot(), (QStringList{QStringLiteral("20201230_Viimekäynnistyspäivät_Zelvo.Zip"),
+                                             QStringLiteral("20201231_Viimekäynnistyspäivät_Zelvo.Zip")}));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Seuraavia tiedostoja ei saatu kopioitua"))) << ui.lastText().toStdString();
+}
+
+const char* const LapsenTietokanta = "ZELVO_AUTOVARMISTUS_KANTA";
+const char* const KirjoitusKesken = "kirjoitus kesken";
+
+// The child of the kill test below: a large transaction on the company database whose pages
+// spill into the file before it commits, killed while it runs.
+TEST(AutovarmistusLapsi, DISABLED_KirjoittaaKunnesTapetaan)
+{
+    sqlite3* kanta = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(qgetenv(LapsenTietokanta).constData(), &kanta, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    jet::registerFinnishCollation(kanta);
+    ASSERT_EQ(sqlite3_exec(kanta,
+                           "PRAGMA cache_size=8; BEGIN; UPDATE Vienti SET Vientiselitys='KESKEN'; CREATE TABLE Roska(x);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(kanta);
+    for (int i = 0;; ++i) {
+        ASSERT_EQ(sqlite3_exec(kanta, "INSERT INTO Roska VALUES (randomblob(3000))", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (i == 200) {
+            std::printf("%s\n", KirjoitusKesken);
+            std::fflush(stdout);
+        }
+    }
+}
+
+TEST_F(Autovarmistus, AStartUpArchiveAfterAKilledTransactionHoldsTheBooksAsCommitted)
+{
+    asetukset(QStringLiteral("/pp/Viimeiset 0/Hakemisto:"));
+    const QString arkisto = tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip"));
+    // A kill right after the pages began to spill, and a few at random moments of the writing.
+    for (int kierros = 0; kierros < 4; ++kierros) {
+        const int hetki = kierros == 0 ? 0 : int(QRandomGenerator::global()->bounded(60));
+        SCOPED_TRACE(QStringLiteral("killed %1 ms into the writing").arg(hetki).toStdString());
+        LapsiAja({QStringLiteral("AutovarmistusLapsi.*"), {{QString::fromLatin1(LapsenTietokanta), yritys.polku()}},
+                  KirjoitusKesken, hetki});
+        ASSERT_TRUE(QFile::exists(yritys.polku() + QStringLiteral("-journal")));
+
+        QFile::remove(arkisto);
+        aja();
+        QTemporaryDir purettu;
+        ASSERT_EQ(zip::unpackAll(arkisto, purettu.path()), zip::ZipOk);
+        const QString kopio = purettu.filePath(QStringLiteral("Zelvo.mdb"));
+        EXPECT_TRUE(eheä(kopio));
+        sqlite3* kanta = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(kopio).constData(), &kanta, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        jet::registerFinnishCollation(kanta);
+        sqlite3_stmt* lause = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(kanta,
+                                     "select (select count(*) from Vienti where Vientiselitys='KESKEN') + "
+                                     "(select count(*) from sqlite_master where name='Roska')",
+                                     -1, &lause, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(lause), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(lause, 0), 0);
+        sqlite3_finalize(lause);
+        sqlite3_close_v2(kanta);
+        // The company's own file was rolled back as the engine rolls it back at its opening.
+        EXPECT_FALSE(QFile::exists(yritys.polku() + QStringLiteral("-journal")));
+    }
 }
 
 }  // namespace

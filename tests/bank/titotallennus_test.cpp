@@ -7,7 +7,9 @@
 #include "Yritysaineisto.h"
 
 #include "bank/titotallennus.h"
+#include "core/tunnukset.h"
 #include "database/avaus.h"
+#include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
@@ -42,11 +44,13 @@ protected:
     }
 
     // A statement of the number and period end with transactions of the amounts (cents).
-    static QStringList tiliote(int numero, const QString& loppupvm, const QList<int64_t>& summat)
+    static QStringList tiliote(int numero, const QString& loppupvm, const QList<int64_t>& summat,
+                               const QString& pankkitili = TitoOtsakeTiedot().tilinumero)
     {
         TitoOtsakeTiedot otsake;
         otsake.numero = numero;
         otsake.loppupvm = loppupvm;
+        otsake.tilinumero = pankkitili;
         QStringList tietueet{TitoOtsake(otsake)};
         int n = 0;
         for (int64_t summa : summat) {
@@ -74,7 +78,8 @@ protected:
             r.alvProsentti = QStringLiteral("24");
         }
         t.tositelaji = QStringLiteral("T");
-        t.pankkitili = QStringLiteral("1910");
+        for (const TitoTiliote& ote : luku.tiliotteet)
+            t.pankkitilit.insert(ote.tilinumero, QStringLiteral("1910"));
         t.tilikaudenLoppu = Yritysaineisto::TilikaudenLoppu;
         return t;
     }
@@ -170,6 +175,10 @@ TEST_F(TitoTallennusTest, EachNumberedStatementBecomesOneBalancedVoucher)
 
 TEST_F(TitoTallennusTest, SplitRowsNextYearAndZeroStatements)
 {
+    for (auto [avain, pvm] : {std::pair{"SeuraavanTilikaudenAlkupvm", "1.1.2012"}, std::pair{"SeuraavanTilikaudenLoppupvm", "31.12.2012"}}) {
+        QString arvo = QString::fromLatin1(pvm);
+        ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Kirjaukset"), QString::fromLatin1(avain), arvo));
+    }
     QStringList tietueet = tiliote(5, QStringLiteral("111231"), {-125010});
     tietueet += tiliote(6, QStringLiteral("120115"), {4000});
     TitoTallennettavat t = luettu(tietueet);
@@ -240,6 +249,64 @@ TEST_F(TitoTallennusTest, AFailureAtAnyStatementLeavesTheBooksAsTheyWere)
     tuntematon.teksti += QStringLiteral("T99XXX\r\n");
     EXPECT_FALSE(TitoTositteetTallenna(tuntematon).tallennettu);
     EXPECT_EQ(Taulut(yritys), ennen);
+}
+
+TEST_F(TitoTallennusTest, EachStatementIsBookedOnItsOwnBankAccount)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral(
+        "insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('1911', 'Toinen pankki', -1, 1911)")));
+    const QString toinen = QStringLiteral("22345600000788");
+    // Each account numbers its statements itself: both are number 1.
+    QStringList tietueet = tiliote(1, QStringLiteral("110131"), {5000});
+    tietueet += tiliote(1, QStringLiteral("110228"), {-1200}, toinen);
+    TitoTallennettavat t = luettu(tietueet);
+    const QString toisenLyhyt = TilinumeroLyhyeksi(toinen);
+    ASSERT_EQ(t.pankkitilit.size(), 2);
+    ASSERT_TRUE(t.pankkitilit.contains(toisenLyhyt));
+    t.pankkitilit[toisenLyhyt] = QStringLiteral("1911");
+    ASSERT_TRUE(TitoTositteetTallenna(t).tallennettu);
+    EXPECT_EQ(viennit(1), (QStringList{"1910 50.00 297.29 ASIAKAS 1 0 0", "3000 -50.00 -297.29 ASIAKAS 1 0 20",
+                                       "4000 12.00 71.35 ASIAKAS 1 0 30", "1911 -12.00 -71.35 ASIAKAS 1 0 0"}));
+    EXPECT_EQ(arvo(QStringLiteral("select count(distinct Tositteen_yksilöinti) from Vienti where Tositenumero = 1")), 2);
+    EXPECT_DOUBLE_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro = '1910'")), 1000 + 50);
+    EXPECT_DOUBLE_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro = '1911'")), -12);
+
+    // A bank account without a ledger account refuses the whole file.
+    const QString ennen = Taulut(yritys);
+    t.pankkitilit.remove(toisenLyhyt);
+    const TitoTallennustulos ilman = TitoTositteetTallenna(t);
+    EXPECT_FALSE(ilman.tallennettu);
+    EXPECT_TRUE(ilman.virhe.startsWith(TitoPankkitiliPuuttuu(toisenLyhyt))) << ilman.virhe.toStdString();
+    EXPECT_EQ(Taulut(yritys), ennen);
+}
+
+TEST_F(TitoTallennusTest, AStatementOutsideTheFiscalYearIsRefused)
+{
+    // The fixture's year is 2011; a statement of 2006, and one after the year with no next-year limits.
+    for (const char* loppupvm : {"060331", "120131"}) {
+        const QString ennen = Taulut(yritys);
+        QStringList tietueet = tiliote(1, QStringLiteral("110131"), {5000});
+        tietueet += tiliote(2, QString::fromLatin1(loppupvm), {1264100});
+        const TitoTallennustulos tulos = TitoTositteetTallenna(luettu(tietueet));
+        EXPECT_FALSE(tulos.tallennettu) << loppupvm;
+        EXPECT_TRUE(tulos.virhe.contains(QStringLiteral("ei ole"))) << tulos.virhe.toStdString();
+        EXPECT_TRUE(tulos.virhe.contains(QStringLiteral("tiliotteen 2"))) << tulos.virhe.toStdString();
+        EXPECT_EQ(Taulut(yritys), ennen) << loppupvm;
+    }
+}
+
+TEST_F(TitoTallennusTest, EntriesWithoutATextTakeThePayeeAndTheMessage)
+{
+    TitoTallennettavat t = luettu(tiliote(1, QStringLiteral("110131"), {5000, -2000}));
+    for (TitoTiliöintirivi& r : t.rivit)
+        r.vientiselitys.clear();
+    t.rivit[0].selitys = QStringLiteral("Lasku 1201\r\nViite 00000000000000001232");
+    t.rivit[1].yritys.clear();
+    t.rivit[1].kirjausselite = QStringLiteral("TILISIIRTO");
+    ASSERT_TRUE(TitoTositteetTallenna(t).tallennettu);
+    EXPECT_EQ(viennit(1), (QStringList{"1910 -20.00 -118.91 Koonti debet 0 0", "1910 50.00 297.29 Koonti kredit 0 0",
+                                       "3000 -50.00 -297.29 ASIAKAS 1, Lasku 1201, Viite 00000000000000001232 0 20",
+                                       "4000 20.00 118.91 TILISIIRTO 0 30"}));
 }
 
 }  // namespace zelvo::test

@@ -15,15 +15,6 @@ Currency R(const char* teksti)
     return *Currency::fromText(QString::fromLatin1(teksti));
 }
 
-TEST(Saldoreskontrasuoritus, ConversionIsExactToTheCentWithHalvesUp)
-{
-    EXPECT_EQ(EurotMarkoiksi(R("100"), Kurssi), R("594.57"));
-    EXPECT_EQ(EurotMarkoiksi(R("-50"), Kurssi), R("-297.29"));  // -297.2865
-    EXPECT_EQ(MarkatEuroiksi(R("594.57"), Kurssi), R("100"));   // 99.99995
-    EXPECT_EQ(MarkatEuroiksi(R("-1"), Kurssi), R("-0.17"));     // -0.16818
-    EXPECT_EQ(MarkatEuroiksi(R("1000000000"), Kurssi), R("168187926.46"));
-}
-
 struct Tapaus {
     const char* kuvaus;
     const char* mk;

@@ -169,7 +169,9 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
     const auto lisää = [&](const QString& arvot) { vienti(kentät, QString::number(hyvä) + QStringLiteral(", 'M', ") + arvot); };
     lisää(QStringLiteral("6, #3/1/2011#, '6800', 0, 0, 0, 'a|b||c', '', 0, 0, 0, 0, 0, 0"));          // 10
     lisää(QStringLiteral("-2, #3/1/2011#, '2870', 0, -50, 0, '', 'T1', 0, Null, Null, 0, 0, 0"));     // 11: made an open item
-    lisää(QStringLiteral("-3, #3/1/2011#, '6800', 0, -60, 0, '', 'X', 0, Null, Null, 0, 0, 0"));      // 11 leaves it, 14 deletes it
+    lisää(QStringLiteral("-3, #3/1/2011#, '6800', 0, -60, 8, '', 'X', 0, Null, Null, 0, 0, 0"));      // 11 leaves it, 14 deletes it
+    // A current-year voucher numbered below zero (a transfer file may number so) is no carried-over entry.
+    lisää(QStringLiteral("-5, #3/2/2011#, '1910', 0, 250, 0, 'Siirretty', '', 0, 0, 0, 0, 0, 0"));
     lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, -16.82, 0, '', 'A1', 1, 1, 0, 100, 0, 0"));    // 12: paid
     lisää(QStringLiteral("8, #3/1/2011#, '1700', -100, -16.82, 0, '', 'A1', 1, 1, 0, 99.99, 0, 0"));  // 12: open
     lisää(QStringLiteral("9, #3/1/2011#, '6800', 0, 0, 0, '', '', 0, Null, 0, 0, 0, 0"));             // 13
@@ -206,6 +208,7 @@ TEST_F(Tarkastus, LedgerStepsRepairAndReport)
                                     "(Saldoreskontratos_yksilöinti = Yksilöinti) from Vienti where Tositenumero=-2")),
               QStringLiteral("8211"));
     EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Tositenumero=-3")), 0);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Tositenumero=-5 and Vienti_euro=250 and Viennin_tyyppi=0")), 1);
     EXPECT_EQ(teksti(QStringLiteral("select group_concat(Saldoreskontratila) from (select Saldoreskontratila from Vienti "
                                     "where Tositenumero=8 order by Saldoreskontra_suoritettu_mk desc)")),
               QStringLiteral("2,1"));

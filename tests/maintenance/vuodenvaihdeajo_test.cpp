@@ -5,6 +5,7 @@
 
 #include "maintenance/vuodenvaihdeajo.h"
 
+#include "Lapsiprosessi.h"
 #include "yllapito_kehys.h"
 
 #include "app/tilihaut.h"
@@ -21,15 +22,11 @@
 #include "forms/kysymysruutu.h"
 #include "platform/jet/Database.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 
@@ -393,30 +390,7 @@ protected:
     // start of the run to the end of the child.
     qint64 lapsiAja(const QString& kansio, std::optional<int> tappoHetki)
     {
-        QProcess lapsi;
-        QProcessEnvironment ympäristö = QProcessEnvironment::systemEnvironment();
-        ympäristö.insert(QString::fromLatin1(LapsenKansio), kansio);
-        lapsi.setProcessEnvironment(ympäristö);
-        lapsi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        lapsi.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=VuodenvaihdeLapsi.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
-        EXPECT_TRUE(lapsi.waitForStarted());
-        QByteArray tuloste;
-        while (!tuloste.contains(AjoAlkaa) && lapsi.waitForReadyRead(60000))
-            tuloste += lapsi.readAllStandardOutput();
-        EXPECT_TRUE(tuloste.contains(AjoAlkaa)) << tuloste.toStdString();
-        QElapsedTimer kello;
-        kello.start();
-        if (tappoHetki) {
-            QThread::msleep(ulong(*tappoHetki));
-            lapsi.kill();
-        }
-        EXPECT_TRUE(lapsi.waitForFinished(120000));
-        if (!tappoHetki) {
-            tuloste += lapsi.readAllStandardOutput();
-            EXPECT_EQ(lapsi.exitCode(), 0) << tuloste.toStdString();
-        }
-        return kello.elapsed();
+        return LapsiAja({QStringLiteral("VuodenvaihdeLapsi.*"), {{QString::fromLatin1(LapsenKansio), kansio}}, AjoAlkaa, tappoHetki});
     }
 
     // Opens the company of the folder as the program does (a killed run's journal is rolled back).

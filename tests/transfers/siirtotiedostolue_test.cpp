@@ -42,6 +42,23 @@ TEST(Siirtotiedosto, FieldsOfALine)
     EXPECT_EQ(nollat.summa, Currency::fromText(QStringLiteral("1000.5")));
     EXPECT_TRUE(nollat.kustannuspaikka.isEmpty() && nollat.laskentakohde.isEmpty());
     EXPECT_FALSE(SiirtorivinTilinroKelpaa(SiirtoriviJaa(QStringLiteral("1.1.2011,10000,1"))));
+
+    // Amounts are exact decimals with either point, quoted or not; anything else is no amount.
+    const struct {
+        const char* summa;
+        int64_t yksiköt;  // 1/10000
+    } summat[] = {{"\"123,45\"", 1234500},           {"'123.45'", 1234500},
+                  {"-123.45", -1234500},              {"\"-1 234,5\"", -12345000},
+                  {"900719925474.0993", 9007199254740993}, {"\"922337203685469,9999\"", 9223372036854699999},
+                  {"", 0}};
+    for (const auto& t : summat) {
+        const Siirtorivi luettu = SiirtoriviJaa(QStringLiteral("1.1.2011,1910,") + QString::fromUtf8(t.summa) + QStringLiteral(",A"));
+        EXPECT_TRUE(luettu.summaKelpaa) << t.summa;
+        EXPECT_EQ(luettu.summa.units(), t.yksiköt) << t.summa;
+    }
+    for (const char* huono : {"\"12x\"", "abc", "\"-\"", "1e5", "922337203685477.5808", "\"12,5"})
+        EXPECT_FALSE(SiirtoriviJaa(QStringLiteral("1.1.2011,1910,") + QString::fromUtf8(huono) + QStringLiteral(",A")).summaKelpaa)
+            << huono;
     EXPECT_TRUE(SiirtorivinTilinroKelpaa(SiirtoriviJaa(QStringLiteral("1.1.2011,9999.99,1"))));
 }
 
@@ -184,6 +201,26 @@ TEST_F(SiirtotiedostoLueTest, EurosAndMarks)
     }
 }
 
+TEST_F(SiirtotiedostoLueTest, QuotedAmountsAreBookedAsWritten)
+{
+    // A voucher of 123,45 written as the invoicing programs quote it, once with each point.
+    const double kulu = saldo("6800", "Vuosisaldo_mk");
+    lue(QStringLiteral("1.3.2011,6800,\"123,45\",Lainattu,,,33\r\n1.3.2011,1910,'-123.45',Lainattu,,,33\r\n"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tilinro, Vienti_mk, Vienti_euro from Vienti where Vientiselitys='Lainattu' "
+                                   "order by Tilinro")),
+              (QList<QVariantList>{{QStringLiteral("1910"), -123.45, -20.76}, {QStringLiteral("6800"), 123.45, 20.76}}));
+    EXPECT_NEAR(saldo("6800", "Vuosisaldo_mk") - kulu, 123.45, 1e-9);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Luettu 2 kpl vientejä välitiedostosta"));
+}
+
+TEST_F(SiirtotiedostoLueTest, AFileThatGaveNoEntriesKeepsItsName)
+{
+    lue(QStringLiteral("1.3.2011,9998,10,Puuttuu,,,34\r\n1.3.2011,9997,-10,Puuttuu,,,34\r\n"));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Luettu 0 kpl"))) << ui.lastText().toStdString();
+    EXPECT_TRUE(QFile::exists(polku()));
+    EXPECT_FALSE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
+}
+
 TEST_F(SiirtotiedostoLueTest, TheAccountFoundIsStored)
 {
     sql(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('0100', 'Etunolla', -1, 100)"));
@@ -202,6 +239,11 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
         {QStringLiteral("1.2.2012,1910,5,A,,,40\r\n1.2.2012,3000,-5,A,,,40\r\n"), QStringLiteral("ei ole tilikauden rajoissa")},
         {QStringLiteral("1.2.2011,1000,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"), QStringLiteral("on otsikkotili")},
         {QStringLiteral("1.2.2011,1910\r\n"), QStringLiteral("ei löydy")},
+        // An amount that is not a number, or beyond what the books hold, names its line.
+        {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,\"-5 e\",A,,,40\r\n"),
+         QStringLiteral("virheellinen summa \"-5 e\"\r\nRivi: 1.2.2011,3000,\"-5 e\",A,,,40")},
+        {QStringLiteral("1.2.2011,1910,922337203685478,A,,,40\r\n1.2.2011,3000,-922337203685478,A,,,40\r\n"),
+         QStringLiteral("virheellinen summa 922337203685478\r\nRivi: 1.2.2011,1910,")},
         {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"
                         "2.2.2011,1910,5,KAATUU,,,41\r\n2.2.2011,3000,-5,B,,,41\r\n"),
          QStringLiteral("Välitiedoston luvussa, Tietue=2.2.2011,1910,5,KAATUU,,,41")},

@@ -197,6 +197,9 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         {"l.kuv", QStringLiteral("tiedosto: puuttuu.txt\r\ntaulu: Tosite\r\n"), QStringLiteral("Tiedostoa 'puuttuu.txt' ei löydy.")},
         {"m.kuv", QStringLiteral("tiedosto: data.txt\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\nkenttä: Eiole,1,2\r\n"),
          QStringLiteral("Virhe välitiedoston luvussa.")},
+        // The company database is never data, whatever the case of its name.
+        {"n.kuv", QStringLiteral("tiedosto: ZELVO.MDB\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("se on yrityksen tietokanta: ZELVO.MDB")},
     };
     for (const auto& [nimi, sisältö, syy] : tapaukset) {
         const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
@@ -209,7 +212,12 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         EXPECT_EQ(taulut(), ennen) << nimi;
         EXPECT_TRUE(QFile::exists(polku)) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
+        EXPECT_TRUE(QFile::exists(Tietokantatiedosto)) << nimi;
     }
+    lue(Tietokantatiedosto);
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta"))) << ui.lastText().toStdString();
+    EXPECT_EQ(taulut(), ennen);
+    EXPECT_TRUE(QFile::exists(Tietokantatiedosto));
 }
 
 TEST_F(VälitiedostoLueTest, WindowChoosesAndReads)

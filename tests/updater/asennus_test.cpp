@@ -1,13 +1,20 @@
+#include "Lapsiprosessi.h"
 #include "Paketit.h"
 #include "ScriptedUiServices.h"
+#include "core/kaynnistys.h"
 #include "core/tiedostot.h"
 #include "updater/asennus.h"
+#include "updater/paivitysasennus.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +200,117 @@ TEST_F(AsennusTest, WaitsForTheProgramsLockWithinItsBound)
 
     ohjelmanLukko.unlock();
     EXPECT_EQ(PäivitysAsenna(asetukset), AsennuksenTulos::Asennettu);
+}
+
+const char* const LapsenKansio = "ZELVO_ASENNUS_KANSIO";
+const char* const LapsenAvain = "ZELVO_ASENNUS_AVAIN";
+const char* const LapsiPysähtyy = "ZELVO_ASENNUS_PYSAHDY";
+const char* const KopiointiAlkaa = "kopiointi alkaa";
+const char* const PuoletKopioitu = "puolet kopioitu";
+constexpr int Osia = 120;
+
+// The child of the kill test below: the updater's install of the folder's update; told so, it
+// stops halfway through replacing the files to be killed there.
+TEST(AsennusLapsi, DISABLED_AsentaaKansionPäivityksen)
+{
+    LuotetutAvaimet() = {QByteArray::fromHex(qgetenv(LapsenAvain))};
+    test::ScriptedUiServices ui;
+    AsennusAsetukset asetukset;
+    asetukset.hakemisto = qEnvironmentVariable(LapsenKansio);
+    bool kerrottu = false;
+    asetukset.lokiNäytä = [&kerrottu](const QString& loki) {
+        if (!kerrottu && loki.contains("Kopioidaan seuraavat tiedostot")) {
+            kerrottu = true;
+            std::printf("%s\n", KopiointiAlkaa);
+            std::fflush(stdout);
+        }
+    };
+    int kopioitu = 0;
+    if (qEnvironmentVariableIsSet(LapsiPysähtyy))
+        AsennuksenKopioKoukku = [&kopioitu](const QString& uusi, const QString& ohjelmatiedosto) {
+            const int virhe = FileKopio(uusi, ohjelmatiedosto);
+            if (++kopioitu == Osia / 2) {
+                std::printf("%s\n", PuoletKopioitu);
+                std::fflush(stdout);
+                QThread::sleep(60);
+            }
+            return virhe;
+        };
+    PäivitysAsenna(asetukset);
+}
+
+// A program folder of many old files and an update that replaces them all and adds one.
+void KeskeytettäväKansio(const QString& kansio, const QByteArray& salainenAvain)
+{
+    QMap<QString, QByteArray> uudet;
+    for (int i = 0; i < Osia; ++i) {
+        const QString nimi = QString("osa%1.lis").arg(i, 3, 10, QChar('0'));
+        test::TiedostoKirjoita(kansio + '/' + nimi, "vanha " + QByteArray(32768, 'v'));
+        uudet.insert(nimi, "uusi " + QByteArray(32768, 'u'));
+    }
+    test::TiedostoKirjoita(kansio + "/ZelvoKp", "vanha ohjelma");
+    uudet.insert("ZelvoKp", "uusi ohjelma");
+    uudet.insert("Lisätty.lis", "uusi lista");
+    test::PakettikansioTee(kansio + "/Päivitystiedostot", uudet, "14e", salainenAvain);
+}
+
+// "vanha" when every program file is the old one, "uusi" when every one is new, else "sekaisin".
+QString OhjelmatiedostojenTila(const QString& kansio)
+{
+    const QMap<QString, QByteArray> sisältö = test::KansionSisältö(kansio);
+    int vanhoja = sisältö.contains("Lisätty.lis") ? 0 : 1;
+    int uusia = 1 - vanhoja;
+    for (auto it = sisältö.begin(); it != sisältö.end(); ++it) {
+        if (it.key().contains('/') || !(it.key().startsWith("osa") || it.key() == "ZelvoKp"))
+            continue;
+        (it.value().startsWith("vanha") ? vanhoja : uusia) += 1;
+    }
+    return uusia == 0 ? "vanha" : vanhoja == 0 ? "uusi" : "sekaisin";
+}
+
+// Runs the install in a child on the folder; killed at the halfway mark, or `tappoHetki` ms after
+// the copying began. The ms from the start of the copying to the end of the child.
+qint64 AsennusLapsenaAja(const QString& kansio, const QByteArray& julkinenAvain, std::optional<int> tappoHetki, bool puolivälissä)
+{
+    test::Lapsiajo ajo{"AsennusLapsi.*", {{LapsenKansio, kansio}, {LapsenAvain, QString::fromLatin1(julkinenAvain.toHex())}},
+                       puolivälissä ? PuoletKopioitu : KopiointiAlkaa, tappoHetki};
+    if (puolivälissä)
+        ajo.ympäristö.insert(LapsiPysähtyy, "1");
+    return test::LapsiAja(ajo);
+}
+
+TEST(AsennuksenKeskeytys, AProgramStartedAfterAKilledInstallRunsOnTheOldFilesOrTheNewOnly)
+{
+    test::LuotettuTestiavain avain;
+    test::ScriptedUiServices ui;
+    OhjelmapäivitysAsenna();
+    QTemporaryDir kokonainen;
+    KeskeytettäväKansio(kokonainen.path(), avain.pari.salainen);
+    const qint64 kesto = AsennusLapsenaAja(kokonainen.path(), avain.pari.julkinen, std::nullopt, false);
+    ASSERT_EQ(OhjelmatiedostojenTila(kokonainen.path()), "uusi");
+    EXPECT_TRUE(KeskeneräinenPäivitysKäsittele(kokonainen.path()));
+
+    // Killed halfway through replacing the files, and at random moments of the copying.
+    for (int kierros = 0; kierros < 4; ++kierros) {
+        const int hetki = kierros == 0 ? 0 : int(QRandomGenerator::global()->bounded(qMax<qint64>(kesto, 1)));
+        SCOPED_TRACE(QString("round %1, killed %2 ms into a copying of %3 ms").arg(kierros).arg(hetki).arg(kesto).toStdString());
+        QTemporaryDir kansio;
+        KeskeytettäväKansio(kansio.path(), avain.pari.salainen);
+        AsennusLapsenaAja(kansio.path(), avain.pari.julkinen, hetki, kierros == 0);
+        const bool kesken = QFile::exists(kansio.filePath(KeskeneräinenAsennus));
+        if (kierros == 0) {
+            ASSERT_TRUE(kesken);
+        }
+        ui.shown.clear();
+        // The program's start: it runs only on a whole set of files.
+        EXPECT_EQ(KeskeneräinenPäivitysKäsittele(kansio.path()), !kesken);
+        EXPECT_NE(OhjelmatiedostojenTila(kansio.path()), "sekaisin");
+        EXPECT_FALSE(QFile::exists(kansio.filePath(KeskeneräinenAsennus)));
+        if (kesken) {
+            EXPECT_EQ(OhjelmatiedostojenTila(kansio.path()), "vanha");
+            EXPECT_TRUE(ui.lastText().contains("ohjelman vanhat tiedostot palautettiin")) << ui.lastText().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -251,6 +251,27 @@ TEST_F(PäivitysTest, FolderUpdateChecksTheCheckFileAndTheSignature)
     EXPECT_EQ(lopetukset, 1);
 }
 
+TEST_F(PäivitysTest, ARefusedPackageKeepsTheUpdateVerifiedBefore)
+{
+    ASSERT_EQ(PäivityspakettiValmistele(pakettiTee("14e", avain.pari.salainen)), PaketinVirhe::Ei);
+    const auto tarkistettu = test::KansionSisältö(polku(Päivityshakemisto));
+    ASSERT_EQ(tarkistettu.value("ZelvoKp"), "uusi ohjelma 14e");
+    QByteArray käännetty = lue(pakettiTee("14f", avain.pari.salainen, "kaannetty.zip"));
+    käännetty[40] = static_cast<char>(käännetty[40] ^ 0x01);
+    test::TiedostoKirjoita(lähteet.filePath("kaannetty.zip"), käännetty);
+    for (const QString& hylättävä : {pakettiTee("14f", AvainpariTee().salainen, "vieras.zip"), lähteet.filePath("kaannetty.zip"),
+                                     pakettiTee("14c", avain.pari.salainen, "vanhempi.zip"), polku("puuttuu.zip")}) {
+        EXPECT_NE(PäivityspakettiValmistele(hylättävä), PaketinVirhe::Ei) << hylättävä.toStdString();
+        EXPECT_EQ(test::KansionSisältö(polku(Päivityshakemisto)), tarkistettu) << hylättävä.toStdString();
+    }
+    // A newer package that passes takes the folder's place, with nothing of the earlier left.
+    test::TiedostoKirjoita(polku("Päivitystiedostot/jaanne"), "edellisen paketin ulkopuolelta");
+    ASSERT_EQ(PäivityspakettiValmistele(pakettiTee("14f", avain.pari.salainen, "uudempi.zip")), PaketinVirhe::Ei);
+    EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14f");
+    EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/jaanne")));
+    EXPECT_EQ(QDir(ohjelma.path()).entryList({"Päivitystiedostot*"}, QDir::Dirs), QStringList{"Päivitystiedostot"});
+}
+
 TEST_F(PäivitysTest, TheUpdaterStartsOnlyWhenItsCheckFileMatches)
 {
     QFile::remove(polku("Päivitys.tar"));
