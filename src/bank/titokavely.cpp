@@ -213,7 +213,10 @@ private:
         kertymät.lukumäärä2 = TitoKokonaisluku(tietue, 41, 8);
         if (!summa(tietue, 22, kertymät.summa1, laji, paikka) || !summa(tietue, 49, kertymät.summa2, laji, paikka))
             return false;
-        kuuntelija_.kertymät(kertymät);
+        if (!kuuntelija_.kertymät(kertymät)) {
+            virheellinen(laji, paikka, QStringLiteral("sen summat kasvattavat yhteissummat liian suuriksi"));
+            return false;
+        }
         return true;
     }
 

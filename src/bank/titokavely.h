@@ -24,7 +24,8 @@ public:
     // transaction, with the same message.
     virtual void tapahtumaValmis(const QString& /*viesti*/) {}
     virtual void saldo(const TitoSaldo&) {}
-    virtual void kertymät(const TitoKertymät&) {}
+    // False when the totals the record adds to go beyond the amount range: the walk stops there.
+    virtual bool kertymät(const TitoKertymät&) { return true; }
     virtual void tiedote(const TitoTiedote&) {}
 };
 
@@ -33,7 +34,7 @@ struct TitoKävely {
         Valmis,
         TuntematonTietue,      // a record kind the program does not read
         TuntematonLisätieto,   // an information type the program does not read
-        VirheellinenTietue,    // a record that runs past the text, or an amount out of range
+        VirheellinenTietue,    // a record that runs past the text, or an amount or total out of range
         LiikaaTapahtumia,      // more than TitoTapahtumiaEnintään transactions
     };
     Tila tila = Tila::Valmis;

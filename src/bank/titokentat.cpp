@@ -2,6 +2,7 @@
 
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/tunnukset.h"
+#include "platform/jet/FieldValue.h"
 
 #include <limits>
 
@@ -21,12 +22,24 @@ QString TitoKenttä(QStringView tietue, qsizetype paikka, qsizetype leveys)
     return tietue.mid(paikka - 1, leveys).toString();
 }
 
-int64_t TitoKokonaisluku(QStringView tietue, qsizetype paikka, qsizetype leveys)
+namespace {
+
+// Every number of this many digits fits 64 bits; a 19-character amount field leaves one place for
+// its sign.
+constexpr int SuurinNumeromäärä = 18;
+
+struct Kenttäluku {
+    int64_t arvo = 0;
+    bool mahtuu = true;   // false: more digits than SuurinNumeromäärä; arvo is then the end of the range
+};
+
+Kenttäluku kenttäluku(QStringView tietue, qsizetype paikka, qsizetype leveys)
 {
     const QString kenttä = TitoKenttä(tietue, paikka, qMin(leveys, SuurinKenttä));
-    int64_t arvo = 0;
+    Kenttäluku luku;
     bool negatiivinen = false;
     bool merkkiLuettu = false;
+    int numeroita = 0;
     for (QChar c : kenttä) {
         if (c == u' ')
             continue;
@@ -38,19 +51,36 @@ int64_t TitoKokonaisluku(QStringView tietue, qsizetype paikka, qsizetype leveys)
         if (c < u'0' || c > u'9')
             break;
         merkkiLuettu = true;
-        arvo = arvo * 10 + (c.unicode() - u'0');
+        if (++numeroita > SuurinNumeromäärä) {
+            luku.mahtuu = false;
+            luku.arvo = negatiivinen ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+            return luku;
+        }
+        luku.arvo = luku.arvo * 10 + (c.unicode() - u'0');
     }
-    return negatiivinen ? -arvo : arvo;
+    if (negatiivinen)
+        luku.arvo = -luku.arvo;
+    return luku;
+}
+
+}  // namespace
+
+int64_t TitoKokonaisluku(QStringView tietue, qsizetype paikka, qsizetype leveys)
+{
+    return kenttäluku(tietue, paikka, leveys).arvo;
 }
 
 std::optional<Currency> TitoSumma(QStringView tietue, qsizetype paikka, qsizetype leveys)
 {
-    const int64_t sentit = TitoKokonaisluku(tietue, paikka, leveys);
+    const Kenttäluku sentit = kenttäluku(tietue, paikka, leveys);
     constexpr int64_t yksikköäSentissä = Currency::Scale / 100;
     constexpr int64_t suurin = std::numeric_limits<int64_t>::max() / yksikköäSentissä;
-    if (sentit > suurin || sentit < -suurin)
+    if (!sentit.mahtuu || sentit.arvo > suurin || sentit.arvo < -suurin)
         return std::nullopt;
-    return Currency::fromUnits(sentit * yksikköäSentissä);
+    const Currency summa = Currency::fromUnits(sentit.arvo * yksikköäSentissä);
+    if (!jet::currencyStoresExactly(summa))
+        return std::nullopt;
+    return summa;
 }
 
 QDate TitoPvm(const QString& kuusinumeroinen)

@@ -17,11 +17,11 @@ QString TitoKenttä(QStringView tietue, qsizetype paikka, qsizetype leveys);
 
 // A field read as a whole number: blanks skipped wherever they stand, a leading "+" or "-", then
 // digits up to the first other character; no digits read as 0. Fields are at most 19 characters
-// wide, so the value always fits.
+// wide; a field of more than 18 digits reads as the end of the range its sign points to.
 int64_t TitoKokonaisluku(QStringView tietue, qsizetype paikka, qsizetype leveys);
 
-// A signed amount in cents (19 characters) or an unsigned one (18); nullopt when the cents do
-// not fit the money type.
+// A signed amount in cents (19 characters: a sign and 18 digits) or an unsigned one (18); nullopt
+// when the field holds more than 18 digits or an amount the company database cannot hold.
 std::optional<Currency> TitoSumma(QStringView tietue, qsizetype paikka, qsizetype leveys = 19);
 
 // A "yymmdd" date with the century window 30: years below 30 are 20yy. Invalid when it is none.

@@ -4,6 +4,7 @@
 #include "bank/titokentat.h"
 #include "bank/titoteksti.h"
 #include "core/luvut.h"
+#include "platform/jet/FieldValue.h"
 
 namespace zelvo {
 
@@ -17,6 +18,18 @@ bool numeerinen(const QString& teksti)
     bool ok = false;
     teksti.toLongLong(&ok);
     return ok;
+}
+
+// The sum while it is an amount the program can hold.
+std::optional<Currency> yhteensä(Currency summa, Currency lisä)
+{
+    int64_t yksiköt = 0;
+    if (__builtin_add_overflow(summa.units(), lisä.units(), &yksiköt))
+        return std::nullopt;
+    const Currency tulos = Currency::fromUnits(yksiköt);
+    if (!jet::currencyStoresExactly(tulos))
+        return std::nullopt;
+    return tulos;
 }
 
 // Fills the transaction table and the totals from the records of one walk.
@@ -88,7 +101,7 @@ public:
         tulos_.summat.loppusaldonPvm = saldo.kirjauspvm;
     }
 
-    void kertymät(const TitoKertymät& kertymät) override
+    bool kertymät(const TitoKertymät& kertymät) override
     {
         TitoSummat& summat = tulos_.summat;
         if (kertymät.korjaukset) {
@@ -97,11 +110,17 @@ public:
             summat.korjauspanoja = kertymät.lukumäärä2;
             summat.korjauspanot = kertymät.summa2;
         } else if (kertymät.jaksokoodi == u"1") {
+            // The counts are at most eight digits a record, so only the sums can outgrow their type.
+            const std::optional<Currency> panot = yhteensä(summat.panot, kertymät.summa1);
+            const std::optional<Currency> otot = yhteensä(summat.otot, kertymät.summa2);
+            if (!panot || !otot)
+                return false;
             summat.panoja += kertymät.lukumäärä1;
-            summat.panot += kertymät.summa1;
+            summat.panot = *panot;
             summat.ottoja += kertymät.lukumäärä2;
-            summat.otot += kertymät.summa2;
+            summat.otot = *otot;
         }
+        return true;
     }
 
 private:

@@ -155,12 +155,13 @@ void TitoTulostaja::saldo(const TitoSaldo& saldo)
         pankinSaldo(saldo);
 }
 
-void TitoTulostaja::kertymät(const TitoKertymät& kertymät)
+bool TitoTulostaja::kertymät(const TitoKertymät& kertymät)
 {
     if (valinnat_.pankinMuoto)
         pankinKertymät(kertymät);
     else
         omaKertymät(kertymät);
+    return true;
 }
 
 void TitoTulostaja::tiedote(const TitoTiedote& tiedote)

@@ -28,7 +28,7 @@ public:
     void lisätieto(const TitoLisätieto& lisätieto) override;
     void tapahtumaValmis(const QString& viesti) override;
     void saldo(const TitoSaldo& saldo) override;
-    void kertymät(const TitoKertymät& kertymät) override;
+    bool kertymät(const TitoKertymät& kertymät) override;
     void tiedote(const TitoTiedote& tiedote) override;
 
     // A table string: the offset column, the format, then each row with its empty first cell.

@@ -41,7 +41,7 @@ QString ilmanEtunollia(QString teksti)
     return teksti.mid(i);
 }
 
-// Padded on the left with zeros to the width; a longer text keeps its last characters.
+// Padded on the left with zeros to the width; a longer text (of leading zeros) keeps its last characters.
 QString nollillaLeveyteen(const QString& teksti, qsizetype leveys)
 {
     return teksti.size() > leveys ? teksti.right(leveys) : teksti.rightJustified(leveys, u'0');
@@ -66,12 +66,27 @@ bool muotoKelpaa(const QString& numero)
     return !nollatSeitsemännenJälkeen(numero) || (numero.size() > 7 && onNumerot(numero.mid(7, 1)));
 }
 
+// The digits of the account part that the machine form holds after the head (and after the
+// seventh digit in the groups whose zeros follow it), and how many it holds.
+std::pair<QString, qsizetype> tilinosa(const QString& numero)
+{
+    if (nollatSeitsemännenJälkeen(numero))
+        return {numero.mid(8).trimmed(), 7};
+    return {numero.mid(7).trimmed(), 8};
+}
+
+// A longer account part fits only when what it has beyond the width is leading zeros.
+bool tilinosaMahtuu(const QString& numero)
+{
+    const auto [osa, leveys] = tilinosa(numero);
+    return osa.size() <= leveys || ilmanEtunollia(osa.left(osa.size() - leveys)).isEmpty();
+}
+
 QString konemuoto(const QString& numero)
 {
     const QString pää = numero.left(6);
-    if (nollatSeitsemännenJälkeen(numero))
-        return pää + numero.mid(7, 1) + nollillaLeveyteen(numero.mid(8).trimmed(), 7);
-    return pää + nollillaLeveyteen(numero.mid(7).trimmed(), 8);
+    const auto [osa, leveys] = tilinosa(numero);
+    return pää + (leveys == 7 ? numero.mid(7, 1) : QString()) + nollillaLeveyteen(osa, leveys);
 }
 
 int luhnTarkiste(const QString& konemuoto)
@@ -108,6 +123,10 @@ int16_t TilinumeroTarkasta(const QString& numero)
     }
     if (!muotoKelpaa(numero)) {
         TilinumeroVirhe = QStringLiteral("Tilinumerossa saa olla vain numeroita ja yksi väliviiva");
+        return -1;
+    }
+    if (!tilinosaMahtuu(numero)) {
+        TilinumeroVirhe = QStringLiteral("Tilinumerossa on liian monta numeroa");
         return -1;
     }
     TilinumeroKonemuoto = konemuoto(numero);

@@ -1,6 +1,7 @@
 #include "editor/tekstiohjain.h"
 
 #include "editor/ohjaindialogit.h"
+#include "editor/yksikot.h"
 #include "platform/rtf/RtfClipboard.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/UiServices.h"
@@ -47,9 +48,10 @@ TekstiOhjain::TekstiOhjain(QWidget* parent) : QTextEdit(parent)
 
 TekstiOhjain::~TekstiOhjain() = default;
 
+// Every page the control is given, from a file too, is brought within the lengths it lays out.
 void TekstiOhjain::setSivu(const SivuasetusTietue& sivu)
 {
-    sivu_ = sivu;
+    sivu_ = SivuasetusRajoihin(sivu);
     sivuLaske();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/txm.h"
 
+#include "editor/yksikot.h"
+
 #include <QtEndian>
 
 namespace zelvo {
@@ -50,6 +52,7 @@ std::optional<TxmOtsakeTiedot> TxmOtsakeLue(const QByteArray& alku)
     s.PageMarginB = luku32(alku, 16);
     s.PageHeight = luku32(alku, 20);
     s.PageWidth = luku32(alku, 24);
+    s = SivuasetusRajoihin(s);
     s.Paperikoko = qFromLittleEndian<int16_t>(alku.constData() + 28);
     tiedot.runkoAlkaa = TxmOtsakkeenPituus;
     return tiedot;

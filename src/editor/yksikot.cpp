@@ -4,6 +4,7 @@
 #include "core/luvut.h"
 #include "platform/numeric/CheckedConversion.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zelvo {
@@ -50,6 +51,18 @@ bool SivuarvotKelpaavat(const Sivuarvot& a)
     return *a.leveys > 0 && *a.leveys <= 16383 && *a.korkeus > 0 && *a.korkeus <= 32767 &&
            marginaaliKelpaa(*a.vasen, *a.leveys) && marginaaliKelpaa(*a.oikea, *a.leveys) &&
            marginaaliKelpaa(*a.ylä, *a.korkeus) && marginaaliKelpaa(*a.ala, *a.korkeus);
+}
+
+SivuasetusTietue SivuasetusRajoihin(SivuasetusTietue sivu)
+{
+    constexpr int32_t SuurinMitta = 32767;
+    sivu.PageWidth = std::clamp(sivu.PageWidth, 1, SuurinMitta);
+    sivu.PageHeight = std::clamp(sivu.PageHeight, 1, SuurinMitta);
+    for (int32_t* marginaali : {&sivu.PageMarginL, &sivu.PageMarginR})
+        *marginaali = std::clamp(*marginaali, 0, sivu.PageWidth);
+    for (int32_t* marginaali : {&sivu.PageMarginT, &sivu.PageMarginB})
+        *marginaali = std::clamp(*marginaali, 0, sivu.PageHeight);
+    return sivu;
 }
 
 }  // namespace zelvo

@@ -2,6 +2,8 @@
 // Lengths in the editor's dialogs, in centimetres or inches, to and from twips; the paper list of
 // the page set-up and the test of the six page values.
 
+#include "editor/sivuasetukset.h"
+
 #include <QString>
 
 #include <array>
@@ -47,5 +49,9 @@ struct Sivuarvot {
 // Positive margins within the page, a positive height up to 32767 twips and a positive width
 // whose double still fits (at most 16383 twips).
 bool SivuarvotKelpaavat(const Sivuarvot& arvot);
+
+// Page values as read from a file, brought within what the editor lays out: paper width and
+// height 1 to 32767 twips, each margin 0 to the paper's length it lies along.
+SivuasetusTietue SivuasetusRajoihin(SivuasetusTietue sivu);
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 #include "bank/titoluku.h"
 
 #include <QRandomGenerator>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -38,6 +39,16 @@ TEST(TitoKentät, AmountsDatesAndAccounts)
     EXPECT_EQ(TitoSumma(u"abc", 1), Currency());
     // 18 digits of cents do not fit the money type: refused, never wrapped.
     EXPECT_FALSE(TitoSumma(u"+999999999999999999", 1).has_value());
+    // 922 337 203 685 477,58 fits the type but not a field of the company database.
+    EXPECT_FALSE(TitoSumma(u"+092233720368547758", 1).has_value());
+    EXPECT_EQ(TitoSumma(u"+000022517998136852", 1), euroa(22517998136852));
+    // Nineteen digits are more than the field holds beside its sign: refused, and as a plain
+    // number the end of the range, never wrapped to the other sign.
+    EXPECT_FALSE(TitoSumma(u"9999999999999999999", 1).has_value());
+    EXPECT_FALSE(TitoSumma(u"0000000000000000001", 1).has_value());
+    EXPECT_EQ(TitoKokonaisluku(u"9999999999999999999", 1, 19), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(TitoKokonaisluku(u"-9999999999999999999", 1, 19), -999'999'999'999'999'999);
+    EXPECT_EQ(TitoKokonaisluku(u"999999999999999999", 1, 19), 999'999'999'999'999'999);
     EXPECT_EQ(TitoPvm(QStringLiteral("290101")), QDate(2029, 1, 1));
     EXPECT_EQ(TitoPvm(QStringLiteral("300101")), QDate(1930, 1, 1));
     EXPECT_FALSE(TitoPvm(QStringLiteral("000000")).isValid());
@@ -226,6 +237,23 @@ TEST(TitoLuku, StatementsTotalsAndLabels)
     EXPECT_EQ(TitoOtotOtsikko(s), QStringLiteral("Otot 2 kpl:"));
     EXPECT_TRUE(TitoKorjauksiaTeksti(s).startsWith(QStringLiteral("HUOM! Korjausotot 2 kpl 40")));
     EXPECT_TRUE(TitoKorjauksiaTeksti(TitoSummat()).isEmpty());
+}
+
+TEST(TitoLuku, TotalsBeyondTheAmountRangeStopTheRead)
+{
+    // Two period totals of 900 000 000 000 000,00 each: either one is an amount, their sum is not.
+    constexpr int64_t suuri = 90'000'000'000'000'000;
+    const QString t50 = TitoKertymätTietue(QStringLiteral("1"), 1, suuri, 1, 100);
+    const TitoLukutulos yksi = luettu({TitoOtsake(), t50});
+    ASSERT_EQ(yksi.tila, TitoLukutulos::Tila::Luettu) << yksi.viesti.toStdString();
+    EXPECT_EQ(yksi.summat.panot, euroa(suuri));
+
+    const TitoLukutulos kaksi = luettu({TitoOtsake(), t50, t50});
+    EXPECT_EQ(kaksi.tila, TitoLukutulos::Tila::Keskeytyi);
+    EXPECT_TRUE(kaksi.viesti.startsWith(QStringLiteral("TITO-tiedoston tietue 'T50' kohdassa ")))
+        << kaksi.viesti.toStdString();
+    EXPECT_EQ(kaksi.summat.panot, euroa(suuri));
+    EXPECT_EQ(kaksi.summat.panoja, 1);
 }
 
 TEST(TitoLuku, FileEndsAtEofAndWithoutItsLastLineEnd)

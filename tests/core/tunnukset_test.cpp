@@ -41,6 +41,13 @@ TEST_F(TunnuksetTest, AccountNumbers)
         {"423456- 7123", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
         {"400000-", -1, "Tilinumerossa saa olla vain numeroita ja yksi väliviiva", nullptr},
         {"654321- 782 ", 0, "", "65432100000782"},
+        // An account part longer than the machine form holds is refused, not cut to its last
+        // digits; one longer only by leading zeros is the same number.
+        {"123456-7850000000009", -1, "Tilinumerossa on liian monta numeroa", nullptr},
+        {"123456-123456789", -1, "Tilinumerossa on liian monta numeroa", nullptr},
+        {"423456-712345678", -1, "Tilinumerossa on liian monta numeroa", nullptr},
+        {"123456-000000000785", 0, "", "12345600000785"},
+        {"423456-70000000123", 0, "", "42345670000123"},
     };
     for (const auto& t : tapaukset) {
         TilinumeroKonemuoto.clear();
@@ -57,7 +64,6 @@ TEST_F(TunnuksetTest, MachineFormByBankGroup)
     const struct { const char* numero; const char* konemuoto; } tapaukset[] = {
         {"423456-7123", "42345670000123"}, {"523456-7123", "52345670000123"},
         {"712345-6789", "71234560000789"}, {"723456-7123", "72345600007123"},
-        {"123456-123456789", "12345623456789"},
     };
     for (const auto& t : tapaukset) {
         TilinumeroTarkasta(QString::fromLatin1(t.numero));

@@ -100,6 +100,30 @@ TEST_F(Tiedostot, Version20OpensOnA4WithInchMarginsAndOtherVersionsOpenNothing)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi avata tiedostoa: ") + polku(QStringLiteral("puuttuu.txm")));
 }
 
+TEST_F(Tiedostot, PageValuesBeyondThePaperAreBroughtWithinItWhenRead)
+{
+    // Margins at the ends of the 32-bit range, a paper of no size and one of 300 metres.
+    QByteArray otsake = QByteArray::fromHex("17000000");
+    for (const int32_t arvo : {INT32_MIN, INT32_MAX, 2000, -5, 0, 17'000'000}) {
+        char le[4];
+        qToLittleEndian(arvo, le);
+        otsake.append(le, 4);
+    }
+    otsake.append(2, '\0');
+    AsiakirjaAvaa(tiedosto(QStringLiteral("rajat.txm"), otsake + "{\\rtf1\\ansi Rajat\\par}"));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rajat"));
+    const SivuasetusTietue odotettu{0, 1, 2000, 0, 1, 32767, 0};
+    EXPECT_EQ(ohjain().sivu(), odotettu);
+    EXPECT_EQ(Sivuasetukset, odotettu);
+    EXPECT_GE(ohjain().lineWrapColumnOrWidth(), 1);
+
+    // An RTF page wider than the paper can be.
+    AsiakirjaAvaa(tiedosto(QStringLiteral("leveä.rtf"), "{\\rtf1\\paperw2000000000\\margl1999999999 Leveä\\par}"));
+    EXPECT_EQ(ohjain().sivu().PageWidth, 32767);
+    EXPECT_EQ(ohjain().sivu().PageMarginL, 32767);
+    EXPECT_EQ(ohjain().lineWrapColumnOrWidth(), 1);
+}
+
 TEST_F(Tiedostot, FormatsFollowTheNameAndCarryThePage)
 {
     EXPECT_EQ(TallennusmuotoNimestä(QStringLiteral("/t/KIRJE.HTML")), MuotoHtml);

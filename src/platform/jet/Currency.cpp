@@ -22,8 +22,12 @@ int64_t roundUnits(int64_t units, int decimals)
     const int64_t step = powerOfTen(4 - decimals);
     const int64_t remainder = units % step;
     int64_t truncated = units - remainder;
-    if (2 * (remainder < 0 ? -remainder : remainder) >= step)
-        truncated += units < 0 ? -step : step;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= step) {
+        // At the very ends of the range the value rounds toward zero instead of past the end.
+        int64_t away = 0;
+        if (!__builtin_add_overflow(truncated, units < 0 ? -step : step, &away))
+            truncated = away;
+    }
     return truncated;
 }
 
@@ -83,9 +87,10 @@ std::optional<Currency> Currency::fromText(const QString& text)
 
 QString Currency::toText() const
 {
-    const int64_t magnitude = units_ < 0 ? -units_ : units_;
+    // Unsigned, so that the most negative value has its magnitude too.
+    const uint64_t magnitude = units_ < 0 ? 0 - uint64_t(units_) : uint64_t(units_);
     QString result = QString::number(magnitude / Scale);
-    int64_t fraction = magnitude % Scale;
+    const uint64_t fraction = magnitude % Scale;
     if (fraction != 0) {
         QString decimals = QString::number(fraction).rightJustified(4, u'0');
         while (decimals.endsWith(u'0'))

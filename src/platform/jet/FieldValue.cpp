@@ -205,7 +205,7 @@ std::optional<QVariant> convert(DataType type, const QVariant& value)
             c = Currency::fromDouble(*n);
         else
             return conversionError();
-        if (!c)
+        if (!c || !currencyStoresExactly(*c))
             return fail(NumericOverflow), std::nullopt;
         return QVariant(c->toDouble());
     }
@@ -282,9 +282,30 @@ std::optional<QVariant> toStorage(const FieldDef& field, const QVariant& value)
     return stored;
 }
 
+namespace {
+
+constexpr double UnitsLimit = 9223372036854775808.0;  // 2^63
+
+}  // namespace
+
 Currency currencyOfStored(double stored)
 {
-    return Currency::fromUnits(std::llround(stored * double(Currency::Scale)));
+    // Only outside arithmetic can leave a value beyond the range in a field: it reads as the end
+    // of the range it passed, never as a wrapped count.
+    const double units = stored * double(Currency::Scale);
+    if (std::isnan(units))
+        return Currency();
+    if (units >= UnitsLimit)
+        return Currency::fromUnits(std::numeric_limits<int64_t>::max());
+    if (units < -UnitsLimit)
+        return Currency::fromUnits(std::numeric_limits<int64_t>::min());
+    return Currency::fromUnits(std::llround(units));
+}
+
+bool currencyStoresExactly(Currency value)
+{
+    const double units = value.toDouble() * double(Currency::Scale);
+    return units < UnitsLimit && units >= -UnitsLimit && std::llround(units) == value.units();
 }
 
 QVariant fromStorage(DataType type, const QVariant& stored)

@@ -63,5 +63,9 @@ protected:
 
 // A Currency from a stored 4-decimal double, without going through text.
 Currency currencyOfStored(double stored);
+// True when the amount reads back from its stored double as the same amount: every amount below
+// 225 179 981 368,5248 does, larger ones only when the double holds them exactly. A field refuses
+// the others with an overflow, and readers of outside files refuse them as too large.
+bool currencyStoresExactly(Currency value);
 
 }  // namespace zelvo::jet

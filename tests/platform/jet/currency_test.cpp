@@ -45,3 +45,13 @@ TEST(Currency, TextRoundTrip)
     EXPECT_FALSE(Currency::fromText("").has_value());
     EXPECT_EQ((Currency::fromInteger(3) - Currency::fromText("0.1").value()).toText(), "2.9");
 }
+
+TEST(Currency, TheEndsOfTheRangeShowAndRoundWithoutWrapping)
+{
+    const Currency pienin = Currency::fromUnits(INT64_MIN);
+    const Currency suurin = Currency::fromUnits(INT64_MAX);
+    EXPECT_EQ(pienin.toText(), "-922337203685477.5808");
+    EXPECT_EQ(suurin.toText(), "922337203685477.5807");
+    EXPECT_EQ(suurin.rounded(2).toText(), "922337203685477.58");
+    EXPECT_EQ(pienin.rounded(0).toText(), "-922337203685477");
+}

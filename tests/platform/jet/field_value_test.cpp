@@ -58,6 +58,37 @@ TEST(FieldValue, WritesAreCheckedAsTheEngineChecksThem)
     }
 }
 
+TEST(FieldValue, AmountsTheFieldCannotGiveBackAreRefused)
+{
+    const FieldDef summa{"Summa", DataType::Currency};
+    // 922 337 203 685 477,58 is a Currency, but its stored double reads back beyond the range;
+    // 706 307 931 619,7149 reads back a unit off. Both are refused as the engine refuses an overflow.
+    const Currency refused[] = {
+        Currency::fromUnits(9'223'372'036'854'775'800), Currency::fromUnits(INT64_MAX),
+        Currency::fromUnits(-9'223'372'036'854'775'800), Currency::fromUnits(7'063'079'316'197'149),
+    };
+    for (const Currency value : refused) {
+        clearError();
+        EXPECT_FALSE(toStorage(summa, QVariant::fromValue(value)).has_value()) << value.toText().toStdString();
+        EXPECT_EQ(lastError().number, NumericOverflow);
+    }
+    // What is kept reads back as written, up to the largest whole amounts and the very lowest.
+    const Currency kept[] = {
+        Currency::fromUnits(2'251'799'813'685'247), Currency::fromUnits(-2'251'799'813'685'247),
+        Currency::fromUnits(INT64_MIN),
+        Currency::fromInteger(900'000'000'000'000), Currency::fromText("0.0001").value(),
+    };
+    for (const Currency value : kept) {
+        const auto stored = toStorage(summa, QVariant::fromValue(value));
+        ASSERT_TRUE(stored.has_value()) << value.toText().toStdString();
+        EXPECT_EQ(fromStorage(DataType::Currency, *stored).value<Currency>(), value);
+    }
+    // A stored number beyond the range (only outside arithmetic leaves one) reads as the end it
+    // passed, never wrapped to the other sign.
+    EXPECT_EQ(fromStorage(DataType::Currency, 1e300).value<Currency>(), Currency::fromUnits(INT64_MAX));
+    EXPECT_EQ(fromStorage(DataType::Currency, -1e300).value<Currency>(), Currency::fromUnits(INT64_MIN));
+}
+
 TEST(FieldValue, StoredValuesComeBackTyped)
 {
     EXPECT_EQ(fromStorage(DataType::Currency, 250.75).value<Currency>().toText(), "250.75");

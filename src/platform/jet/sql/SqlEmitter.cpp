@@ -35,6 +35,15 @@ SqlError unknownName()
 }
 
 // A subquery used as one value gives more than one column.
+// The terms of one chain of operators beyond which an expression is refused before it is written:
+// SQLite's expression tree is at most 1000 deep, and report formulas use a few hundred terms.
+constexpr size_t MaxChainTerms = 800;
+
+SqlError tooComplex()
+{
+    return SqlError{3360, QStringLiteral("Query is too complex.")};
+}
+
 SqlError severalFields()
 {
     return SqlError{3306, QStringLiteral("You have written a subquery that can return more than one field without "
@@ -787,22 +796,60 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
 // + - * of numbers. Money stays exact: Currency with Currency or a whole number gives Currency,
 // and so does Currency plus or minus any number; rounded to its 4 decimals (so 1.15 * 100 is
 // 115, not 114.99999999999999, and 0.1 + 0.2 is 0.3).
+namespace {
+
+QString inUnits(const QString& sql)
+{
+    return QStringLiteral("CAST(round((%1) * 10000) AS INTEGER)").arg(sql);
+}
+
+}  // namespace
+
+const QString* SqlEmitter::openSumOf(const Value& v, bool inUnits)
+{
+    if (v.openSum.isEmpty() || v.openSumInUnits != inUnits || v.sql != v.sumSql)
+        return nullptr;
+    return &v.openSum;
+}
+
 SqlEmitter::Value SqlEmitter::arithmetic(const QString& op, const Value& a, const Value& b)
 {
-    QString sql = u'(' + a.sql + u' ' + op + u' ' + b.sql + u')';
     const auto exact = [](const Value& v) { return v.currency || v.integral; };
     const bool money = (a.currency || b.currency)
                        && ((exact(a) && exact(b))
                            || (op != u"*" && a.type == ValueType::Number && b.type == ValueType::Number));
-    if (money)
-        sql = QStringLiteral("round(%1, 4)").arg(sql);
     ValueType type = ValueType::Number;
     if ((op == u"+" && (a.type == ValueType::Date || b.type == ValueType::Date))
         || (op == u"-" && a.type == ValueType::Date && b.type != ValueType::Date))
         type = ValueType::Date;
+    const bool sum = op == u"+" || op == u"-";
+    // A chain of sums is written flat, "(a + b - c …)", so that SQLite's parser takes hundreds of
+    // terms. Exact money of three terms or more adds in whole 1/10000 units, which is exact at any
+    // length and gives the amount that rounding every step to four decimals gives.
+    const bool units = sum && money && exact(a) && exact(b);
+    QString sql;
+    QString openSum;
+    if (units) {
+        const QString* terms = openSumOf(a, true);
+        openSum = (terms ? *terms : u'(' + inUnits(a.sql)) + u' ' + op + u' ' + inUnits(b.sql);
+        sql = terms ? openSum + QStringLiteral(") / 10000.0")
+                    : QStringLiteral("round((%1 %2 %3), 4)").arg(a.sql, op, b.sql);
+    } else if (sum && !money) {
+        const QString* terms = openSumOf(a, false);
+        openSum = (terms ? *terms : u'(' + a.sql) + u' ' + op + u' ' + b.sql;
+        sql = openSum + u')';
+    } else {
+        sql = u'(' + a.sql + u' ' + op + u' ' + b.sql + u')';
+        if (money)
+            sql = QStringLiteral("round(%1, 4)").arg(sql);
+    }
     Value v{sql, type};
     v.currency = money;
     v.integral = a.integral && b.integral;
+    v.openSum = openSum;
+    v.openSumInUnits = units;
+    if (!openSum.isEmpty())
+        v.sumSql = sql;
     return v;
 }
 
@@ -820,6 +867,8 @@ SqlEmitter::Value SqlEmitter::binary(const Expr& e, Scope& scope)
                          && std::all_of(chain.begin(), chain.end(), [&](const Expr* link) { return link->op == e.op; });
     if (logical)
         return logicalChain(e.op, chain, scope);
+    if (chain.size() >= MaxChainTerms)
+        throw tooComplex();
     Value v = expr(*chain.back()->args[0], scope);
     for (auto link = chain.rbegin(); link != chain.rend(); ++link)
         v = operation((*link)->op, v, expr(*(*link)->args[1], scope));

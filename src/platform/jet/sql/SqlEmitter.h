@@ -63,6 +63,12 @@ private:
         bool currency = false;   // money: a Currency field, or exact arithmetic on one
         bool integral = false;   // a whole-number field or literal
         int maxLength = -1;      // a text literal's length, a text field's size; -1 unknown
+        // A sum that a following + or - extends in place instead of nesting it: its terms written
+        // as an open "(a + b - c", in money units when exact money; valid while sql is still the
+        // sumSql it was written as.
+        QString openSum;
+        bool openSumInUnits = false;
+        QString sumSql;
         int jetType() const;
     };
     // A truth value of SQLite (1/0) as Jet's -1/0; other values as they are.
@@ -75,6 +81,9 @@ private:
     static QString comparedOperand(const Value& v);
     Value caseForm(const Expr& e, const QList<Value>& values);
     Value arithmetic(const QString& op, const Value& a, const Value& b);
+    // The open terms of a sum that a + or - may extend: those of the value, when nothing has
+    // wrapped it since it was written and they are in the same form.
+    static const QString* openSumOf(const Value& v, bool inUnits);
     Value operation(const QString& op, const Value& a, const Value& b);
     struct Options {
         bool topLevel = false;

@@ -3,6 +3,7 @@
 
 #include "SqlFixture.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -109,19 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"not1000", "select " + repeated("not ", 1000) + "1", "error 3075"},
         NestingCase{"minus1000", "select " + repeated("-", 1000) + "1", "error 3075"},
         NestingCase{"plus90", "select 0" + repeated(" + 1", 90), "90"},
+        // Sums of report formulas: 800 terms run, exact money too (400 × 1,15 = 460, not a drifted
+        // double); a term more is refused before anything is written.
+        NestingCase{"plus800", "select 0" + repeated(" + 1", 799), "799"},
+        NestingCase{"money800", "select Vienti_euro" + repeated(" + Vienti_euro", 599) + repeated(" - Vienti_euro", 200)
+                                    + " from Vienti where Tilinro = '1920'", "460"},
+        NestingCase{"timesAndPlus800", "select 6" + repeated(" - 1 * 2", 399) + repeated(" + 2", 400), "8"},
+        NestingCase{"plus801", "select 0" + repeated(" + 1", 800), "error 3360"},
         NestingCase{"or10000", "select count(*) from Tilit where Tilinro like '9*'" + repeated(" or Tilinro like '9*'", 10000),
                     "0"},
         NestingCase{"and10000", "select count(*) from Tilit where Tilinro like '1*'" + repeated(" and not Tilinro like '9*'", 10000),
                     "3"}));
 
-// SQLite's parser takes no such depth of arithmetic: a clear error, not a crash.
-TEST(LongChains, OfTenThousandTermsEndInAnErrorNotACrash)
+// Longer chains than any formula are refused at once: a clear error, not a crash or a long wait.
+TEST(LongChains, OfTenThousandTermsAreRefusedAtOnce)
 {
     SqlFixture db;
-    for (const QString& sql : {"select 0" + repeated(" + 1", 10000), "select 'a'" + repeated(" & 'a'", 10000)}) {
+    for (const QString& sql : {"select 0" + repeated(" + 1", 10000), "select 'a'" + repeated(" & 'a'", 10000),
+                               "select Vienti_euro" + repeated(" + Vienti_euro", 1500) + " from Vienti"}) {
+        QElapsedTimer kello;
+        kello.start();
         const SqlResult r = db.run(sql);
-        EXPECT_NE(r.error, 0);
-        EXPECT_FALSE(r.errorText.isEmpty());
+        EXPECT_EQ(r.error, 3360);
+        EXPECT_EQ(r.errorText, QStringLiteral("Query is too complex."));
+        EXPECT_LT(kello.elapsed(), 3000);
     }
 }
 
