@@ -338,11 +338,20 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         return false;
     }
     // Vouchers are corrected an entry at a time: an unbalanced one is told, not refused.
+    // Only the currencies the company keeps its books in are told; a mark difference of a
+    // euro-only company is no difference of its books.
     const auto [mk, euro] = TositteenSummat(TositteenYksilöinti);
-    if (mk != Currency() || euro != Currency())
+    const auto käytössä = [](const char* kenttä) {
+        return LukuTekstistä(KenttäLue(ParametritNro, QString::fromUtf8(kenttä)).toString()) != 0;
+    };
+    QStringList erotukset;
+    if (käytössä("Euro_käytössä") && euro != Currency())
+        erotukset << SummaTekstiksi(euro.toDouble()).trimmed() + QStringLiteral(" euroa");
+    if (käytössä("Mk_käytössä") && mk != Currency())
+        erotukset << SummaTekstiksi(mk.toDouble()).trimmed() + QStringLiteral(" mk");
+    if (!erotukset.isEmpty())
         HuomautusNäytä(this, QStringLiteral("Tosite ") + LukuTekstinä(numero) + QStringLiteral(" ei täsmää: erotus ")
-                                 + SummaTekstiksi(euro.toDouble()).trimmed() + QStringLiteral(" euroa, ")
-                                 + SummaTekstiksi(mk.toDouble()).trimmed() + QStringLiteral(" mk"));
+                                 + erotukset.join(QStringLiteral(", ")));
     return true;
 }
 
