@@ -344,10 +344,11 @@ bool PäiväkirjanSelaus::KorjausTalleta()
     const auto käytössä = [](const char* kenttä) {
         return LukuTekstistä(KenttäLue(ParametritNro, QString::fromUtf8(kenttä)).toString()) != 0;
     };
+    const bool markat = käytössä("Mk_käytössä");
     QStringList erotukset;
-    if (käytössä("Euro_käytössä") && euro != Currency())
+    if ((käytössä("Euro_käytössä") || !markat) && euro != Currency())
         erotukset << SummaTekstiksi(euro.toDouble()).trimmed() + QStringLiteral(" euroa");
-    if (käytössä("Mk_käytössä") && mk != Currency())
+    if (markat && mk != Currency())
         erotukset << SummaTekstiksi(mk.toDouble()).trimmed() + QStringLiteral(" mk");
     if (!erotukset.isEmpty())
         HuomautusNäytä(this, QStringLiteral("Tosite ") + LukuTekstinä(numero) + QStringLiteral(" ei täsmää: erotus ")
