@@ -3,6 +3,7 @@
 // the accounts of the chart one at a time, with the VAT definition and the automatic entries of
 // each. Closing only hides it; it is unloaded when the program closes every window.
 
+#include "help/ohjeikkuna.h"
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/LateBound.h"
@@ -26,9 +27,13 @@ inline int16_t KenttäMuutosEsto = 0;
 
 inline const QString TiliFormNimi = QStringLiteral("TiliForm");
 
-class TiliForm : public ui::Form, public ui::PopupToiminnot {
+class TiliForm : public ui::Form, public ui::PopupToiminnot, public KentänOhjenumerot {
 public:
     TiliForm();
+
+    // The help numbers of the window and its fields (F1 and "Kentän ohje").
+    int16_t KentänOhjenumero(const ui::Control* kontrolli) const override;
+    int16_t IkkunanOhjenumero() const override;
 
     // Opening from the menus and shortcuts.
     void FormAloitus();

@@ -456,8 +456,47 @@ void TiliForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
     Form::onKeyPress(kontrolli, merkki);
 }
 
+namespace {
+
+// The help texts of the window: its own, the number and name fields, the VAT definition.
+constexpr int16_t TiliruudunOhje = 1020;
+constexpr int16_t TilinumeronOhje = 1021;
+constexpr int16_t TilinNimenOhje = 1022;
+constexpr int16_t AlvVastatilienOhje = 1023;
+constexpr int16_t AlvMäärityksenOhje = 1024;
+constexpr int16_t AlvProsenttienOhje = 1025;
+
+}  // namespace
+
+int16_t TiliForm::IkkunanOhjenumero() const { return TiliruudunOhje; }
+
+int16_t TiliForm::KentänOhjenumero(const ui::Control* kontrolli) const
+{
+    if (!kontrolli)
+        return 0;
+    const QString& nimi = kontrolli->Name();
+    if (nimi == QStringLiteral("TietoKenttä")) {
+        switch (kontrolli->Index()) {
+        case 0: return TilinumeronOhje;
+        case 1: return TilinNimenOhje;
+        case 2: return AlvVastatilienOhje;
+        default: return 0;
+        }
+    }
+    if (nimi == QStringLiteral("AlvMääritysCombo"))
+        return AlvMäärityksenOhje;
+    if (nimi == QStringLiteral("AlvProsentitCombo"))
+        return AlvProsenttienOhje;
+    return 0;
+}
+
 void TiliForm::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
+    if (näppäin == 112 && vaihto == 0) {  // F1
+        näppäin = 0;
+        KentänOhjeNäytä(*this, &kontrolli);
+        return;
+    }
     const QString& nimi = kontrolli.Name();
     if (nimi == QStringLiteral("TietoKenttä")) {
         kenttäNäppäinAlas(kontrolli.Index(), näppäin, vaihto);

@@ -230,6 +230,11 @@ void MuvikForm::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
     // The program's own unloading of every window (at its very end) is no quit of the user's.
     if (mode == ui::UnloadMode::FromCode)
         return;
+    // Closing the window from its frame (Alt+F4, the close button) is easily done by mistake.
+    if (mode == ui::UnloadMode::FromFrame && KysymysKylläEi(QStringLiteral("Lopetetaanko ohjelma?"), 0) != -1) {
+        cancel = -1;
+        return;
+    }
     if (!Lopeta())
         cancel = -1;
 }

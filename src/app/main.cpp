@@ -8,8 +8,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    if (const QString ilmoitus = zelvo::ui::missingDesktopNotice(QStringLiteral("ZelvoKp")); !ilmoitus.isEmpty()) {
+        std::fputs(ilmoitus.toUtf8().constData(), stderr);
+        return 1;
+    }
     zelvo::ui::preferX11WhenOffered();
     QApplication app(argc, argv);
     zelvo::ui::installQtFinnishTexts();

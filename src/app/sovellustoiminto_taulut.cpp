@@ -10,6 +10,7 @@
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
+#include "database/tietojensiirto.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/selausnappaimet.h"
 #include "platform/jet/Recordset.h"
@@ -127,7 +128,7 @@ int16_t taulunPääkentät(QString& pyyntö, const QString&)
 int16_t oletusTyhjätietokanta(QString& pyyntö, const QString&)
 {
     ToimintopyyntöAseta(pyyntö, QStringLiteral("OletusTyhjätietokanta"), QStringLiteral("Paluuarvo"),
-                QStringLiteral("Tyhjä_Perustilikartta.mdb"));
+                PerustilikarttaTietokantaNimi);
     return -1;
 }
 

@@ -32,9 +32,11 @@ bool hiljaa(const QVariant& tila)
     return lukuArgumentti(tila) == 1;
 }
 
+// An empty number is told as missing, not as the account "" that does not exist.
 void tiliäEiOle(const QString& tilinro)
 {
-    VIESTI(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei ole"));
+    VIESTI(tilinro.trimmed().isEmpty() ? QStringLiteral("Tilinumero puuttuu")
+                                       : QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei ole"));
 }
 
 bool tiliLöytyy(int16_t paikka, const QString& tilinro)

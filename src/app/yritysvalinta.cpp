@@ -147,6 +147,22 @@ Rivi yrityksenRivi(const QString& hakemisto, QString& rivi)
     return Rivi::Valmis;
 }
 
+// The company chosen last, so that the list stands on it at the next start.
+const QString ViimeisinYritysTiedosto = QStringLiteral("Viimeisin_yritys.txt");
+
+QString viimeisinYritys()
+{
+    return OnkoFile(ViimeisinYritysTiedosto, 1) ? FileLueMerkkijonoksi(ViimeisinYritysTiedosto).trimmed() : QString();
+}
+
+int16_t valittu(QString& hakemisto, const QString& kansio)
+{
+    hakemisto = kansio;
+    if (viimeisinYritys() != kansio)
+        FileTalletaMerkkijonoTiedostoon(kansio, ViimeisinYritysTiedosto);
+    return 1;
+}
+
 void pääikkunanHuomautus(const QString& teksti) { HuomautusNäytä(ui::forms().loadedForm(PääikkunaNimi), teksti); }
 
 void epäonnistuiJaUudelleen()
@@ -218,6 +234,11 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
     int32_t oletus = 1;
     if (kansiot.isEmpty())
         return 0;
+    const QString viimeisin = viimeisinYritys();
+    for (qsizetype i = 0; i < kansiot.size(); ++i) {
+        if (kansiot[i].compare(viimeisin, Qt::CaseInsensitive) == 0)
+            oletus = int32_t(i + 1);
+    }
 
     YrityksetLista.clear();
     for (qsizetype i = 0; i < kansiot.size(); ++i) {
@@ -225,10 +246,8 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
         if (!annettu.nimi.isEmpty() && kansio.compare(annettu.nimi, Qt::CaseInsensitive) == 0) {
             // The folder chosen on the command line is taken at once, unopened: its database is
             // opened, and any fault of it told, by the start-up's own opening.
-            if (!annettu.vainEhdotus) {
-                hakemisto = kansio;
-                return 1;
-            }
+            if (!annettu.vainEhdotus)
+                return valittu(hakemisto, kansio);
             oletus = int32_t(i + 1);
         }
         QString rivi;
@@ -244,8 +263,7 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
     Odota();
     if (KysymysPeruttu != 0 || valinta < 1 || valinta > kansiot.size())
         return -1;
-    hakemisto = kansiot[valinta - 1];
-    return 1;
+    return valittu(hakemisto, kansiot[valinta - 1]);
 }
 
 void KäynnistyshakemistoTarkista()

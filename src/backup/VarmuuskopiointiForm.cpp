@@ -207,6 +207,13 @@ void VarmuuskopiointiForm::VarmuuskopiointiAloita(QString& parametrit)
         ViestiStop(QStringLiteral("Kopioitava ja määränpäähakemisto on sama ==> ei voi kopioida"));
         Peruttu = -1;
     }
+    // A restore writes the backup's files over the company's own: only when the user says so.
+    if (Peruttu == 0 && palautus()
+        && KysymysKylläEi(QStringLiteral("Palautus korvaa yrityksen nykyiset tiedot hakemiston ") + kansio
+                              + QStringLiteral(" varmuuskopion tiedoilla.\r\nPalautetaanko varmuuskopio?"),
+                          0)
+               != -1)
+        Peruttu = -1;
     if (Peruttu != 0) {
         peruutettu();
         OhjelmahakemistoonSiirry();

@@ -5,6 +5,7 @@
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -95,19 +96,6 @@ QRect näyttöKohdassa(const QList<QRect>& näytöt, int32_t vasen, int32_t ylä
     return näytöt.isEmpty() ? QRect() : twipseinä(näytöt.first());
 }
 
-// Moves and shrinks the place so that the window with its frame lies on the screen.
-QRect näytölle(QRect paikka, const QRect& näyttö, const QMargins& kehys)
-{
-    const QRect ala = näyttö.marginsRemoved(kehys);
-    if (ala.isEmpty())
-        return paikka;
-    paikka.setWidth(std::min(paikka.width(), ala.width()));
-    paikka.setHeight(std::min(paikka.height(), ala.height()));
-    paikka.moveLeft(std::clamp(paikka.left(), ala.left(), ala.left() + ala.width() - paikka.width()));
-    paikka.moveTop(std::clamp(paikka.top(), ala.top(), ala.top() + ala.height() - paikka.height()));
-    return paikka;
-}
-
 void palauta(ui::Form& form, const Paikka& tallennettu)
 {
     int32_t ylä = std::max(tallennettu[0], 1);
@@ -123,7 +111,7 @@ void palauta(ui::Form& form, const Paikka& tallennettu)
     kelpaa = kelpaa && vasen <= (toisellaNäytöllä ? 1.9 : 0.9) * ensisijainen.width();
     if (!kelpaa || leveys < PieninKoko || korkeus < PieninKoko)
         return;
-    form.setPlace(näytölle({vasen, ylä, leveys, korkeus}, näyttöKohdassa(näytöt, vasen, ylä), form.FrameTwips()));
+    form.setPlace(ui::keptInside({vasen, ylä, leveys, korkeus}, form.FrameTwips(), näyttöKohdassa(näytöt, vasen, ylä)));
 }
 
 }  // namespace

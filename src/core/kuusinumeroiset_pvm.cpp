@@ -7,6 +7,7 @@
 #include "core/tekstit_pakatut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
+#include "core/pvmsyottomuodot.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void PvmPakkaa()
 
     if (VirheLippu == 8 && DialogiAuki != 1) {
         VirheTeksti = QStringLiteral("Virheellinen päivämäärä: ") + LukuPerusmuoto(double(PvmPäivä)) + u'.'
-                      + LukuPerusmuoto(double(PvmKuukausi)) + u'.' + LukuPerusmuoto(double(PvmVuosi));
+                      + LukuPerusmuoto(double(PvmKuukausi)) + u'.' + LukuPerusmuoto(double(PvmVuosi)) + PvmSyöttömuodot;
         HuomautusNäytäKoukulla();
         PvmNumero = 0;
         return;
@@ -204,8 +205,30 @@ QDate PvmKuusinumeroisesta(const QString& teksti, int vuosisadanRaja)
     return QDate(vuosi >= vuosisadanRaja ? 1900 + vuosi : 2000 + vuosi, teksti.mid(2, 2).toInt(), teksti.mid(0, 2).toInt());
 }
 
-QString PvmKuusinumeroiseksi(const QString& teksti)
+namespace {
+
+// "d.m.yyyy", "d.m.yy" or "d.m." as typed with dots: the day and month take two digits each and
+// the year stays as typed, so that "1.1.2026" reads as "01012026"; other texts as they stand.
+QString pisteetPois(const QString& teksti)
 {
+    const QStringList osat = teksti.split(u'.');
+    if (osat.size() < 2 || osat.size() > 3)
+        return teksti;
+    QString tulos;
+    for (qsizetype i = 0; i < osat.size(); ++i) {
+        const QString& osa = osat[i];
+        if ((!osa.isEmpty() && !VainNumeroita(osa)) || (i < 2 && (osa.isEmpty() || osa.size() > 2)))
+            return teksti;
+        tulos += i < 2 ? osa.rightJustified(2, u'0') : osa;
+    }
+    return tulos;
+}
+
+}  // namespace
+
+QString PvmKuusinumeroiseksi(const QString& kirjoitettu)
+{
+    const QString teksti = kirjoitettu.contains(u'.') ? pisteetPois(kirjoitettu) : kirjoitettu;
     if (teksti.size() != 8 || !VainNumeroita(teksti))
         return teksti;
     const int vuosi = teksti.mid(4).toInt();

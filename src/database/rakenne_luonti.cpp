@@ -5,6 +5,7 @@
 #include "core/loki.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
+#include "core/tiedostot.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
@@ -12,6 +13,7 @@
 #include "database/paivitys.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/tietokanta.h"
+#include "database/tietojensiirto.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
@@ -30,6 +32,18 @@ void TietokantaLuo()
         != -1) {
         OhjelmaLopeta();
         return;
+    }
+    // A new company starts from the delivered standard chart, in euros, when it is at hand; the
+    // opening that follows brings its structure up to date.
+    const QString perustilikartta = Käynnistyshakemisto + u'/' + PerustilikarttaTietokantaNimi;
+    if (QFile::exists(perustilikartta)) {
+        LokiKirjoita(QStringLiteral("Luodaan tietokanta perustilikartasta"));
+        if (FileKopio(perustilikartta, polku) == 0) {
+            LokiKirjoita(QStringLiteral("Tietokanta luotu"));
+            return;
+        }
+        QFile::remove(polku);
+        LokiKirjoita(QStringLiteral("Perustilikartan kopiointi ei onnistunut"));
     }
     OdotusTeksti = QStringLiteral("Luodaan Zelvo-ohjelmien tietokanta");
     OdotaRuutuNäytä(0);

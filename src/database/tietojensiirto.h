@@ -13,6 +13,8 @@ struct FieldDef;
 }
 
 inline const QString TyhjäTietokantaNimi = QStringLiteral("Tyhjä_tietokanta.mdb");
+// The delivered company database with the standard chart of accounts, kept in euros.
+inline const QString PerustilikarttaTietokantaNimi = QStringLiteral("Tyhjä_Perustilikartta.mdb");
 
 // Copies the table with its indexes into a new table `kohde` (replacing one of that name); -1 on
 // success, 0 after the stop box. A failed copy leaves an existing target as it was.

@@ -4,6 +4,7 @@
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"
 #include "core/odota.h"
+#include "core/pvmsyottomuodot.h"
 #include "core/tekstit.h"
 #include "core/tekstit_pakatut.h"
 #include "core/vakiotaulut.h"
@@ -70,7 +71,7 @@ void päivämääräTarkista()
         PvmPakkaa();
     }
     if (VirheLippu != 0)
-        VirheTeksti = QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ");
+        VirheTeksti = QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ") + PvmSyöttömuodot;
     else if (NollapvmKielletty != 0 && MKI(PvmNumero) == nollapäivä()) {
         VirheLippu = 1;
         VirheTeksti = QStringLiteral("Nollapvm ei sallittu");

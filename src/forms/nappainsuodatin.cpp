@@ -1,11 +1,12 @@
 #include "forms/nappainsuodatin.h"
 
+#include "core/asetustiedosto.h"
 #include "core/huomautus.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/lukuasetukset.h"
 #include "core/luvut.h"
+#include "core/pvmsyottomuodot.h"
 #include "core/tekstit.h"
-#include "core/asetustiedosto.h"
 #include "core/vakiotaulut.h"
 #include "core/viestit.h"
 #include "forms/kenttakuvaus.h"
@@ -150,8 +151,8 @@ bool Suodatin::aja()
         if (NäppäinKoodi == 0)
             return true;
     }
-    if (NäppäinKoodi == 26)
-        return false;  // Ctrl+Z passes to the control
+    if (NäppäinKoodi == 26 || NäppäinKoodi == 1 || NäppäinKoodi == 3)
+        return false;  // Ctrl+Z, Ctrl+A and Ctrl+C are the control's own
     if (NäppäinOhitaKerran == 1) {
         NäppäinOhitaKerran = 0;
         return true;
@@ -215,6 +216,11 @@ bool Suodatin::aja()
             if (KenttäTyyppi == KenttäLukuväli && KenttäMinimi >= 0)
                 KenttäSallitutMerkit.remove(u'-');
         }
+        // A second decimal comma would make the rest of the number unread.
+        if (k == DesimaaliErotin && q_.contains(DesimaaliErotin)) {
+            v_ = QStringLiteral("Kentässä on jo desimaalipilkku");
+            k.clear();
+        }
         if (k == u'-' && KenttäSallitutMerkit.contains(u'-')) {
             if (!miinusEteen(*kohde))
                 return true;
@@ -224,8 +230,9 @@ bool Suodatin::aja()
     }
 
     if (KenttäTyyppi == KenttäPvm) {
-        // Room for a four-digit year ("ddmmyyyy"); the field check turns it into "ddmmyy".
-        pituus_ = 8;
+        // Room for a four-digit year ("ddmmyyyy", or "dd.mm.yyyy" with dots); the field check
+        // turns it into "ddmmyy".
+        pituus_ = t_.contains(u'.') || k == u'.' ? 10 : 8;
         if (t_.size() == 6)
             ViimeisinPvmTeksti = t_;
         if (k == u'+' || k == u'-') {
@@ -233,8 +240,10 @@ bool Suodatin::aja()
             päivääSiirrä(*kohde, k == u'+' ? 1 : -1);
             return true;
         }
-        if (!Numerot.contains(k))
-            v_ = QStringLiteral("Päivämääräkentässä saa olla vain seuraavia merkkejä: ") + Numerot;
+        if (!Numerot.contains(k) && k != u'.') {
+            v_ = QStringLiteral("Päivämääräkentässä saa olla vain numeroita ja pisteitä");
+            a_ = PvmSyöttömuodot.trimmed();
+        }
     } else if (!k.isEmpty()) {
         if ((KenttäKielletytMerkit + erotinKielletty).contains(k)) {
             v_ = QStringLiteral("Kentässä ei saa olla syöttämääsi merkkiä (") + k + QStringLiteral(")");

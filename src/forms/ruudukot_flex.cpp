@@ -92,7 +92,7 @@ void FlexSarakkeetMuotoile(jet::Recordset& tietue, grid::GridCells& taulukko, in
         if (s < 0)
             continue;
         if (kenttä.type == jet::DataType::Currency) {
-            taulukko.setColFormat(s, QStringLiteral("0000000.00"));
+            taulukko.setColFormat(s, RahaMuoto);  // "10 000,00", not "0010000,00"
             taulukko.autoSizeColumn(s);
         } else if (kenttä.type == jet::DataType::Date && !kenttä.name.toLower().contains(QStringLiteral("aika"))) {
             taulukko.setColFormat(s, PvmMuoto);

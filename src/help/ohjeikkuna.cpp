@@ -194,13 +194,44 @@ void VinkkiMuokkaus(int16_t numero)
     vinkkipyyntö([numero] { return VinkkiMuokkaa(nullptr, numero); });
 }
 
+namespace {
+
+// The help window text of the field's number, or of its window's.
+QString numeronOhje(const ui::Form& form, const ui::Control* kontrolli)
+{
+    const auto* numerot = dynamic_cast<const KentänOhjenumerot*>(&form);
+    if (!numerot)
+        return QString();
+    OhjetiedostotAvaa();
+    if (OhjetiedostoPuuttuu[OhjeikkunanTiedosto] != 0)
+        return QString();
+    QString teksti;
+    for (const int16_t numero : {numerot->KentänOhjenumero(kontrolli), numerot->IkkunanOhjenumero()}) {
+        if (numero > 0 && teksti.isEmpty())
+            teksti = MrkVälilyönnitPois(OhjetekstiLue(OhjeikkunanTiedosto, numero));
+    }
+    OhjeNäytössä = 0;
+    return teksti;
+}
+
+}  // namespace
+
+void KentänOhjeNäytä(ui::Form& form, ui::Control* kontrolli)
+{
+    QString teksti = opasteRtf(form, kontrolli);
+    if (teksti.isEmpty())
+        teksti = numeronOhje(form, kontrolli);
+    kenttäOhjeNäytetty = !teksti.isEmpty();
+    if (teksti.isEmpty()) {
+        VIESTI(QStringLiteral("Kentän ohjetietoa ei ole saatavilla"));
+        return;
+    }
+    OhjeKontrollille(form, kontrolli, teksti);
+}
+
 void OhjeAsenna()
 {
-    runkoKoukut().kenttäOhje = [](ui::Form& form, ui::Control* kontrolli) {
-        const QString teksti = opasteRtf(form, kontrolli);
-        kenttäOhjeNäytetty = !teksti.isEmpty();
-        OhjeKontrollille(form, kontrolli, teksti);
-    };
+    runkoKoukut().kenttäOhje = [](ui::Form& form, ui::Control* kontrolli) { KentänOhjeNäytä(form, kontrolli); };
     runkoKoukut().ohjetietoPois = [] { ohjeForm().OhjetietoPoisRuudusta(); };
     OpasteOhjeRtfKoukku = [](ui::Form& form, ui::Control* kontrolli) {
         return OpasteFormi().OpasteOhjeRtf(&form, kontrolli);

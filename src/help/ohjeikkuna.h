@@ -49,6 +49,19 @@ QString VinkkiTeksti(int16_t numero);
 // Opens the help text editor on tip n (from 1; a new tip past the last) and writes it after Ok.
 void VinkkiMuokkaus(int16_t numero);
 
+// A window whose fields have help texts of their own gives the help number of a control (0 when
+// the control has none; the window's own number then serves).
+class KentänOhjenumerot {
+public:
+    virtual ~KentänOhjenumerot() = default;
+    virtual int16_t KentänOhjenumero(const ui::Control* kontrolli) const = 0;
+    virtual int16_t IkkunanOhjenumero() const = 0;
+};
+
+// The help of a field (F1, the popup's "Kentän ohje"): its guide text, else the help text of its
+// number or of its window's number; without any, the notice that there is none.
+void KentänOhjeNäytä(ui::Form& form, ui::Control* kontrolli);
+
 // Fills the help hooks: the popup's "Kentän ohje", the hiding of the floating label, and the help
 // window's guide texts from the guide service.
 void OhjeAsenna();

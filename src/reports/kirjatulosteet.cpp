@@ -19,6 +19,7 @@
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace zelvo {
@@ -116,10 +117,13 @@ QString JärjestysVientikentin(const QString& järjestys)
 
 QString AlvSolu(double prosentti)
 {
-    const double kokonaisina = std::nearbyint(prosentti);
-    if (kokonaisina == 0)
+    // A rate such as 25,5 % is printed as it is: rounded to a whole number it would be another rate.
+    const double sadasosina = std::nearbyint(prosentti * 100) / 100;
+    if (sadasosina == 0)
         return QString();
-    return suoraKokonaisluku(kokonaisina) ? QString::number(qint64(kokonaisina)) : LukuTekstinä(kokonaisina);
+    if (suoraKokonaisluku(sadasosina))
+        return QString::number(qint64(sadasosina));
+    return QString::number(sadasosina, 'f', 2).remove(QRegularExpression(QStringLiteral("0+$"))).replace(u'.', u',');
 }
 
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit)

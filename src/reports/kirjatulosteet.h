@@ -45,7 +45,7 @@ QString TaulutEhdolle(QString taulut, const QString& ehto);
 // An order typed without any "." gets "Vienti." in front of each of its items.
 QString JärjestysVientikentin(const QString& järjestys);
 
-// The VAT percentage rounded to a whole number (halves to even); empty for 0.
+// The VAT percentage as a whole number, or with its decimals after a comma ("25,5"); empty for 0.
 QString AlvSolu(double prosentti);
 
 // The debit and credit cells of an amount: a positive or zero amount in the debit cell, a

@@ -127,9 +127,9 @@ void MuistiotositeTulosta(qint64 tosite, qint64 vienti)
         const QString tilinro = teksti(*viennit, QStringLiteral("Tilinro"));
         ++lukumäärä;
         const bool tiliOn = TiliOnko(tilinro) == -1;
-        const double alv = std::trunc(LukuAlusta(teksti(*viennit, QStringLiteral("Alv_prosentti"))));
+        const double alv = LukuAlusta(teksti(*viennit, QStringLiteral("Alv_prosentti")));
         QStringList solut{tilinro, tiliOn ? KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString().trimmed() : QString(),
-                          alv == 0 ? QString() : LukuTekstinä(alv)};
+                          AlvSolu(alv)};
         const Currency summa = RahaArvo(viennit->value(QStringLiteral("Vienti_euro")).value_or(QVariant()));
         if (summa >= Currency()) {
             solut << QStringLiteral("<v>") + RahaTekstiksi(summa.toDouble()) << QString();

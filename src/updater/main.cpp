@@ -1,5 +1,6 @@
 // Päivitys: installs the program update left in the update folder of the current folder.
 
+#include "platform/ui/PlatformChoice.h"
 #include "platform/ui/QtTexts.h"
 #include "updater/asennus.h"
 
@@ -7,8 +8,14 @@
 #include <QDir>
 #include <QPlainTextEdit>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    if (const QString ilmoitus = zelvo::ui::missingDesktopNotice(QStringLiteral("Päivitys")); !ilmoitus.isEmpty()) {
+        std::fputs(ilmoitus.toUtf8().constData(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     zelvo::ui::installQtFinnishTexts();
     QPlainTextEdit tekstiruutu;

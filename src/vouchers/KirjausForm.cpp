@@ -250,7 +250,8 @@ Vientisyöttö KirjausForm::rivikentät() const
     s.täsmäytetty = kontrolli(u"KirjausruudunCheck", 0).Value() != 0;
     s.tarkastettava = kontrolli(u"KirjausruudunCheck", 1).Value() != 0;
     s.määrä = TietoKenttä(Määrä).Text();
-    s.alvProsentti = kontrolli(u"AlvProsenttiCombo").Text();
+    // The percentage is kept as the account's list writes it, with a decimal point.
+    s.alvProsentti = kontrolli(u"AlvProsenttiCombo").Text().trimmed().replace(u',', u'.');
     s.alvValinta = kontrolli(u"AlvProsenttiCombo").ListIndex();
     return s;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "help/ohjeikkuna.h"
 #include "platform/ui/LateBound.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/tositetila.h"
@@ -24,7 +25,7 @@ class DataGrid;
 
 inline const QString KirjausFormNimi = QStringLiteral("KirjausForm");
 
-class KirjausForm : public ui::Form, public ui::PopupToiminnot {
+class KirjausForm : public ui::Form, public ui::PopupToiminnot, public KentänOhjenumerot {
 public:
     KirjausForm();
 
@@ -58,11 +59,17 @@ public:
     // Red and bold for a negative amount in field 3 or 14, when the setting asks for it.
     void MuutetaankoVäriPunaiseksi(int indeksi);
     void KäsiteltäväKenttäNimi(int indeksi);
+    // KirjausForm_tili.cpp: with the account as the current Tilit record, its name and balance,
+    // its VAT percentages in the VAT box and the row fields it asks for enabled.
+    void MitäKäsiteltävästäTilistäKysytäänVientirivillä();
 
     // KirjausForm_popup.cpp: the right-click commands of the window. The base commands go after
     // a field's own; PopupToimintoSuorita runs the command chosen (PopupKomento).
     void PopupPerustoiminnot();
     void PopupToimintoSuorita() override;
+    // The help numbers of the window and its entry fields (F1 and "Kentän ohje").
+    int16_t KentänOhjenumero(const ui::Control* kontrolli) const override;
+    int16_t IkkunanOhjenumero() const override;
     // KirjausForm_xml.cpp: vouchers read from an XML file of the journal browser's export, checked
     // and saved; a call while a read runs returns at once.
     void LueTositteetXmlTiedostosta();
@@ -98,6 +105,7 @@ protected:
     void build() override;
     void onLoad() override;
     void onActivate() override;
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t& cancel) override;
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;

@@ -40,6 +40,7 @@ namespace {
 
 constexpr int16_t Enter = 13;
 constexpr int16_t Esc = 27;
+constexpr int16_t F1 = 112;
 constexpr int16_t F2 = 113;
 constexpr int16_t F6 = 117;
 constexpr int16_t F7 = 118;
@@ -202,9 +203,7 @@ void KirjausForm::tiliMuuttui()
         return;
     }
     nimi.setForeColor(Musta);
-    TilinSaldoreskontralaji = int16_t(LukuTekstistä(KenttäLue(TilitNro, QStringLiteral("Saldoreskontratili")).toString()));
-    kontrolli(u"SaldoreskontraFrame").setEnabled(true);
-    NäytäKäsiteltävänTilinSaldo();
+    MitäKäsiteltävästäTilistäKysytäänVientirivillä();
     KytketytKentätPäivitä(this, QStringLiteral("Tilinimet"), QStringLiteral("Tilinro"), tilinro);
 }
 
@@ -291,8 +290,16 @@ void KirjausForm::kenttäSaiFokuksen(int indeksi)
     ui::Control& kenttä = TietoKenttä(indeksi);
     if (indeksi == 1)
         PvmKenttäGotFocus(*this, kenttä);
-    if (indeksi == 3 || indeksi == 14)
+    if (indeksi == 3 || indeksi == 14) {
+        // The amount comes up for editing as a plain number; a field entered with its whole text
+        // selected stays so, and typing replaces the amount.
+        const bool kaikkiValittu = !kenttä.Text().isEmpty() && kenttä.SelLength() == kenttä.Text().size();
         kenttä.setText(SummaTekstiPerusmuotoon(kenttä.Text()));
+        if (kaikkiValittu) {
+            kenttä.setSelStart(0);
+            kenttä.setSelLength(int32_t(kenttä.Text().size()));
+        }
+    }
     KäsiteltäväKenttäNimi(indeksi);
     Form::onGotFocus(kenttä);
     KenttääKäsitellään = false;
@@ -393,8 +400,35 @@ void KirjausForm::tilinHuomautusNäytä()
     }
 }
 
+namespace {
+
+// The help texts of the window: the window's own, then one for each entry field by its index.
+constexpr int16_t KirjausruudunOhje = 1550;
+constexpr int16_t AlvProsentinOhje = 1566;
+
+}  // namespace
+
+int16_t KirjausForm::IkkunanOhjenumero() const { return KirjausruudunOhje; }
+
+int16_t KirjausForm::KentänOhjenumero(const ui::Control* kontrolli) const
+{
+    if (!kontrolli)
+        return 0;
+    // A description editor stands in for its entry field.
+    if (onKenttä(*kontrolli) || kontrolli->Name() == QStringLiteral("TXTextControl"))
+        return int16_t(KirjausruudunOhje + 1 + kontrolli->Index());
+    if (kontrolli->Name() == QStringLiteral("AlvProsenttiCombo"))
+        return AlvProsentinOhje;
+    return 0;
+}
+
 void KirjausForm::onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift)
 {
+    if (keyCode == F1 && shift == 0) {
+        keyCode = 0;
+        KentänOhjeNäytä(*this, &control);
+        return;
+    }
     if (onKenttä(control)) {
         kenttäNäppäinAlas(control.Index(), keyCode, shift);
         return;
@@ -476,6 +510,11 @@ void KirjausForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
         KenttäPituus = 1;
     if (nimi == QStringLiteral("TXTextControl"))
         KenttäPituus = 500;
+    if (nimi == QStringLiteral("AlvProsenttiCombo")) {
+        // A percentage typed over the account's choices, with a decimal comma or point.
+        KenttäSallitutMerkit = Numerot + QStringLiteral(",.");
+        KenttäPituus = 6;
+    }
     Form::onKeyPress(control, keyAscii);
 }
 

@@ -153,6 +153,21 @@ void KirjausForm::selauslabelClick(int indeksi)
     }
 }
 
+void KirjausForm::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
+{
+    // Only the program's very end closes without a word; otherwise a voucher with rows typed but
+    // not saved is dropped only when the user says so.
+    if (mode == ui::UnloadMode::AppQuit || Tila.rivit.isEmpty())
+        return;
+    if (KysymysKylläEi(QStringLiteral("Tosite on kesken, eikä sitä ole tallennettu.\r\n"
+                                      "Suljetaanko kirjausruutu ja hylätään kesken oleva tosite?"),
+                       0)
+        != -1) {
+        cancel = -1;
+        fokusKenttään(2);
+    }
+}
+
 void KirjausForm::onUnload(int16_t&)
 {
     ui::uiServices().processEvents();

@@ -137,7 +137,8 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
     const QString tilinro = syöttö.tilinro.trimmed();
     const std::optional<Tilitiedot> tili = TilitiedotHae(tilinro, true);
     if (!tili) {
-        ViestiStop(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei ole"));
+        ViestiStop(tilinro.isEmpty() ? QStringLiteral("Tilinumero puuttuu")
+                                     : QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei ole"));
         tulos.fokus = 2;
         return tulos;
     }

@@ -135,6 +135,15 @@ TEST_F(Pääikkuna, QuitWritesTheRunningTimeRowAndARefusingWindowKeepsTheProgram
     Main();
     ASSERT_TRUE(ikkuna().Aloitettu());
     avaa(QStringLiteral("Tilit"));
+    // The frame's close (Alt+F4) asks first, "Ei" the default: the program keeps running.
+    ui.shown.clear();
+    ikkuna().window()->close();
+    EXPECT_FALSE(päättyi());
+    EXPECT_TRUE(ikkuna().Visible());
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Lopetetaanko ohjelma?"));
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+    ui.answers = {ui::MessageResult::Yes};
     ikkuna().window()->close();  // the frame's close runs the quit
     EXPECT_TRUE(päättyi());
     ASSERT_TRUE(Tietokantatiedosto.size() > 0);

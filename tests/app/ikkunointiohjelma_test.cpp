@@ -10,6 +10,7 @@
 #include "database/avaus.h"
 #include "forms/valintalista.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 
 namespace zelvo::test {
@@ -81,6 +83,7 @@ TEST_F(Ikkunointiohjelma, TwentyStartsKeepTheMainWindowsSize)
         ASSERT_TRUE(kehystetty(*ikkuna.window())) << "start " << käynnistys;
         sisäkoot << ikkuna.window()->size();
         ulkokoot << ikkuna.window()->frameGeometry().size();
+        ui.answers = {ui::MessageResult::Yes};  // "Lopetetaanko ohjelma?"
         ikkuna.window()->close();  // the frame's close runs the quit, which saves the place
         ASSERT_TRUE(päättyi());
         uusiKäynnistys();
@@ -90,6 +93,55 @@ TEST_F(Ikkunointiohjelma, TwentyStartsKeepTheMainWindowsSize)
         EXPECT_EQ(sisäkoot[i], sisäkoot.first()) << "start " << i;
         EXPECT_EQ(ulkokoot[i], ulkokoot.first()) << "start " << i;
     }
+}
+
+// A window of the voucher window's size that keeps its place in the window-position file.
+class Tositeikkuna : public ui::Form {
+public:
+    Tositeikkuna() : Form(QStringLiteral("Tositeikkuna")) {}
+
+protected:
+    void build() override
+    {
+        setWidth(12800);
+        setHeight(9500);
+    }
+    void onLoad() override { IkkunanPaikka(*this, IkkunanPaikkaPalauta, 155); }
+    void onUnload(int16_t&) override { IkkunanPaikka(*this, IkkunanPaikkaTalleta, 155); }
+};
+
+// Every window opens wholly on the screen's free area, title bar included, beside the main window;
+// also one whose stored place had its title bar above the screen.
+TEST_F(Ikkunointiohjelma, WindowsOpenWhollyOnTheScreenBesideTheMainWindow)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+    Main();
+    MuvikForm& pää = ui::forms().instance<MuvikForm>();
+    ASSERT_TRUE(pää.Aloitettu());
+    ASSERT_TRUE(kehystetty(*pää.window()));
+    const QRect alue = pää.window()->screen()->availableGeometry();
+    EXPECT_TRUE(alue.contains(pää.window()->frameGeometry()));
+    Tositeikkuna ikkuna;
+    const auto avaa = [&]() -> QWidget* {
+        pää.window()->activateWindow();
+        QCoreApplication::processEvents();
+        ikkuna.Show(false);
+        return kehystetty(*ikkuna.window()) ? ikkuna.window() : nullptr;
+    };
+    QWidget* avattu = avaa();
+    ASSERT_NE(avattu, nullptr);
+    EXPECT_TRUE(alue.contains(avattu->frameGeometry())) << avattu->frameGeometry().y() << "+" << avattu->frameGeometry().height();
+    const QPoint siirtymä = avattu->frameGeometry().topLeft() - pää.window()->frameGeometry().topLeft();
+    EXPECT_LE(siirtymä.manhattanLength(), 200) << "beside the main window";
+
+    // A place stored with the title bar above the screen and the lower edge below it.
+    ikkuna.setPlace(QRect(ikkuna.Place().x(), 0, ikkuna.Place().width(), ui::pixelsToTwips(alue.height())));
+    QCoreApplication::processEvents();
+    ikkuna.Unload();
+    avattu = avaa();
+    ASSERT_NE(avattu, nullptr);
+    EXPECT_TRUE(alue.contains(avattu->frameGeometry())) << avattu->frameGeometry().y() << "+" << avattu->frameGeometry().height();
+    ikkuna.Unload();
 }
 
 TEST_F(Ikkunointiohjelma, TheChoiceListOpenedTenTimesKeepsItsSize)

@@ -44,6 +44,22 @@ TEST_F(KaksiYritystä, ListsTheFoldersInCaseInsensitiveOrderWithTheirCompanyName
     EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\nKp002 Beta Oy\r\n"));
 }
 
+// The list stands on the company used last, not on the first folder.
+TEST_F(KaksiYritystä, TheCompanyUsedLastIsPreselectedAtTheNextStart)
+{
+    for (const auto& [valinta, seuraavaOletus] : {std::pair{2, 2}, {1, 1}}) {
+        valinnat = {valinta};
+        valintakysymykset.clear();
+        QString hakemisto;
+        EXPECT_EQ(valitse(hakemisto), 1);
+        valinnat = {0};
+        valintakysymykset.clear();
+        EXPECT_EQ(valitse(hakemisto), -1);
+        ASSERT_EQ(valintakysymykset.size(), 1);
+        EXPECT_EQ(valintakysymykset[0].oletus, seuraavaOletus) << "after choosing " << valinta;
+    }
+}
+
 TEST_F(KaksiYritystä, CancelReturnsMinusOne)
 {
     QString hakemisto;

@@ -108,16 +108,30 @@ TEST_F(Varmuuskopiointi, AZipBackupAndItsRestoreGiveTheBooksBackBitForBit)
     EXPECT_TRUE(FileLueMerkkijonoksi(tiedosto(QStringLiteral("Varmuuskopioinninparametrit.dat"))).contains(QStringLiteral("EhdotaAutomaattisestiCheck")));
 
     muuta();
+    const QByteArray muutettu = tiiviste(yritys.polku());
     ui.shown.clear();
     // The restore window, opened on the last backup by the check box.
     kirjoita(tiedosto(QStringLiteral("Varmuuskopioinninparametrit.dat")),
              "{Varmuuskopioinninpalautus=[EhdotaAutomaattisestiCheck=\" 1\"]}\r\n");
-    ikkunassa(ikkuna(), [&](VarmuuskopiointiForm& f) {
-        EXPECT_EQ(QDir(f.Hakemisto()), QDir(kohde.path()));
-        f.control(QStringLiteral("Varmuuskopiointinäppäin"))->Click();
-    });
-    QString parametrit = valikonParametrit(1);
-    ikkuna().VarmuuskopiointiAloita(parametrit);
+    const auto palauta = [&] {
+        ikkunassa(ikkuna(), [&](VarmuuskopiointiForm& f) {
+            EXPECT_EQ(QDir(f.Hakemisto()), QDir(kohde.path()));
+            f.control(QStringLiteral("Varmuuskopiointinäppäin"))->Click();
+        });
+        QString parametrit = valikonParametrit(1);
+        ikkuna().VarmuuskopiointiAloita(parametrit);
+        return parametrit;
+    };
+    // The restore asks before it overwrites the company's data; "Ei", the default, restores nothing.
+    EXPECT_EQ(peruutettu(palauta()), QStringLiteral("-1"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Palautus korvaa yrityksen nykyiset tiedot hakemiston ") + kohde.path()
+                                    + QStringLiteral("/ varmuuskopion tiedoilla.\r\nPalautetaanko varmuuskopio?"));
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+    EXPECT_EQ(tiiviste(yritys.polku()), muutettu);
+    EXPECT_EQ(päättymiset.size(), 1);
+    ui.answers = {ui::MessageResult::Yes};
+    palauta();
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Palautettiin seuraavat tiedostot: "))) << ui.lastText().toStdString();
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
     EXPECT_EQ(päättymiset.size(), 2);
@@ -139,6 +153,7 @@ TEST_F(Varmuuskopiointi, TheDatabaseMethodAsksBeforeOverwritingAndRestoresBitFor
     EXPECT_FALSE(QFileInfo::exists(ViimeisetVarmistuksetTiedosto()));  // not a zip backup
 
     muuta();
+    ui.answers = {ui::MessageResult::Yes};
     aja(1, kohde.path(), 0);
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
 }

@@ -70,7 +70,7 @@ TEST_F(KuusinumeroisetPvmTest, InvalidDatesShowTheNotice)
         EXPECT_EQ(huomautukset.size(), 1) << teksti;
     }
     pakkaa(QStringLiteral("310411"));
-    EXPECT_EQ(huomautukset.last(), "Virheellinen päivämäärä:  31. 4. 11");
+    EXPECT_EQ(huomautukset.last(), "Virheellinen päivämäärä:  31. 4. 11 (muoto ppkkvv tai p.k.vvvv)");
 }
 
 TEST_F(KuusinumeroisetPvmTest, InsideADialogAnInvalidDateIsFlaggedAndStillPacked)

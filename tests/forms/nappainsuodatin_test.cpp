@@ -83,7 +83,7 @@ const Tapaus tapaukset[] = {
     {"pituus -1 rajaton", K(0, -1), QString(200, u'x'), "y", QString(200, u'x') + "y", ""},
     {"puolipiste tekstissä", K(0, 10), "", "a;", "a", "Kentässä ei saa olla syöttämääsi merkkiä (;)"},
     {"puolipiste päivämäärässä", K(3, 6), "", "1;", "1",
-     "Päivämääräkentässä saa olla vain seuraavia merkkejä: 0123456789"},
+     "Päivämääräkentässä saa olla vain numeroita ja pisteitä\r\n(muoto ppkkvv tai p.k.vvvv)"},
     {"vain sallitut", K(0, 10, "ABC"), "", "ab d", "ab", "Kentässä saa olla vain seuraavia merkkejä:ABC"},
     {"isot kirjaimet", K(0, 10, "", 0, 0, 0, 1), "", "abö", "ABÖ", ""},
     {"pilkku ja piste desimaalierottimeksi", K(1, 10), "", "1.5", "1,5", ""},
@@ -100,8 +100,11 @@ const Tapaus tapaukset[] = {
      "Kentän arvo täytyy olla välillä 10 .. 100"},
     {"kellonaika askel", K(5, 5), "12:30", "+", "13", ""},
     {"kellonaika vain numerot", K(5, 5), "", "1a", "1", "Kentässä saa olla vain seuraavia merkkejä:0123456789:"},
-    {"päivämäärä nelinumeroisella vuodella", K(3, 6), "", "01.01.2026", "01012026",
-     "Päivämääräkentässä saa olla vain seuraavia merkkejä: 0123456789"},
+    {"päivämäärä nelinumeroisella vuodella", K(3, 6), "", "01012026", "01012026", ""},
+    {"päivämäärä pisteillä", K(3, 6), "", "01.01.2026", "01.01.2026", ""},
+    {"päivämäärässä pisteineen enintään kymmenen merkkiä", K(3, 6), "01.01.2026", "1", "01.01.2026",
+     "Kenttään yritettiin syöttää liikaa merkkejä (max 10 merkkiä)"},
+    {"toinen desimaalipilkku", K(1, 14), "627,5", "5,0", "627,550", "Kentässä on jo desimaalipilkku"},
     {"päivämäärässä enintään kahdeksan numeroa", K(3, 6), "01012026", "1", "01012026",
      "Kenttään yritettiin syöttää liikaa merkkejä (max 8 merkkiä)"},
     {"päivä eteenpäin", K(3, 6), "310199", "+", "010299", ""},
@@ -170,6 +173,11 @@ TEST_F(Suodatin, EnterTabCtrlBackspaceAndCtrlZ)
     form().kuvausAseta = [] { KenttäTyyppi = 1; };
     EXPECT_EQ(näppäile(c("Teksti"), QString(QChar(26))), 26);
     EXPECT_EQ(KenttäTyyppi, 1) << "Ctrl+Z leaves the description as it was";
+    for (char16_t ctrl : {u'\x01', u'\x03'}) {
+        VirheTeksti.clear();
+        EXPECT_EQ(näppäile(c("Teksti"), QString(QChar(ctrl))), ctrl) << "Ctrl+A and Ctrl+C reach a number field";
+        EXPECT_TRUE(VirheTeksti.isEmpty());
+    }
 }
 
 TEST_F(Suodatin, CapsLockCorrectionOfTheFirstTwoLetters)

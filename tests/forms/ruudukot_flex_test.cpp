@@ -1,6 +1,7 @@
 // Flex-grid routines over a recordset: headings, formats by field type, subtotal rows; the order of
 // a clicked column and row heights fitted to long texts.
 
+#include "core/luvut.h"
 #include "forms/ruudukot_flex.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
@@ -49,9 +50,9 @@ TEST_F(FlexRutiinit, HeadingsAndFormatsByFieldType)
     EXPECT_EQ(taulukko.TextMatrix(0, 3), QStringLiteral("Saldo"));
     EXPECT_EQ(FlexSarakeNimellä(taulukko, QStringLiteral("saldo")), 3);
     EXPECT_EQ(FlexSarakeNimellä(taulukko, QStringLiteral("Ei")), -1);
-    EXPECT_EQ(taulukko.ColFormat(3), QStringLiteral("0000000.00"));
+    EXPECT_EQ(taulukko.ColFormat(3), RahaMuoto);
     EXPECT_EQ(taulukko.ColFormat(4), QStringLiteral("dd.mm.yyyy"));
-    EXPECT_EQ(taulukko.TextMatrix(1, 3), QStringLiteral("0000001,50"));
+    EXPECT_EQ(taulukko.TextMatrix(1, 3), QStringLiteral("1,50")) << "money without leading zeros";
     EXPECT_EQ(taulukko.ColWidthMax(), 4000);
 }
 

@@ -238,6 +238,36 @@ TEST_F(Korjaus, AnUnbalancedCorrectionOrEntryDeletionIsToldInAMessage)
     EXPECT_TRUE(näytetyt[1].startsWith(QStringLiteral("Tosite 1 ei täsmää: erotus 24,00 euroa"))) << näytetyt[1].toStdString();
 }
 
+// An unbalanced voucher is told in the currencies the company keeps: a mark cent left over from
+// the conversions is no difference of a euro-only company's books.
+TEST_F(Korjaus, AnUnbalancedVoucherIsToldInTheCurrenciesInUse)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Kulu"),
+                       {{QStringLiteral("6800"), 10}, {QStringLiteral("1910"), -10}});
+    sql(QStringLiteral("Update Vienti set Vienti_mk=59.46 where Tositenumero=1 and Tilinro='6800'"));
+    sql(QStringLiteral("Update Vienti set Vienti_mk=-59.45 where Tositenumero=1 and Tilinro='1910'"));
+    const struct {
+        int mk;
+        const char* huomautus;
+    } tapaukset[] = {{0, ""}, {-1, "Tosite 1 ei täsmää: erotus 0,01 mk"}};
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.mk);
+        sql(QStringLiteral("Update Parametrit set Mk_käytössä=%1, Euro_käytössä=-1").arg(t.mk));
+        PäiväkirjanSelaus& f = avaa();
+        c(f, "Huomautusteksti").setCaption(QString());
+        näytä(f, vienti(1, "6800"));
+        f.Syöttökenttä(4).setText(QStringLiteral("Toimistokulu"));
+        f.TalletaVientiRuudusta();
+        EXPECT_EQ(arvo(QStringLiteral("select Vientiselitys from Vienti where Tositenumero=1 and Tilinro='6800'")).toString(),
+                  QStringLiteral("Toimistokulu"));
+        if (t.mk == 0)
+            EXPECT_FALSE(huomautus(f).contains(QStringLiteral("ei täsmää"))) << huomautus(f).toStdString();
+        else
+            EXPECT_EQ(huomautus(f), QString::fromUtf8(t.huomautus));
+        ui::forms().reset();
+    }
+}
+
 TEST_F(Korjaus, NumberDateAndTypeReachTheHeaderAndEveryEntryInsideTheYear)
 {
     kytkin("Tositelajit_käytössä", -1);

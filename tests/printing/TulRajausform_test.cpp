@@ -200,7 +200,7 @@ TEST_F(SelectionDialogTest, OkChecksTheValueDateOnlyWhileItIsShown)
     avaa({{QStringLiteral("Tili"), 1, QString()}});
     c(QStringLiteral("ArvopvmKenttä")).setText(QStringLiteral("321311"));
     c(QStringLiteral("Ok")).Click();
-    EXPECT_EQ(ui.lastText(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ (muoto ppkkvv tai p.k.vvvv)"));
     EXPECT_EQ(RajausruudunTila, 1);
     c(QStringLiteral("ArvopvmFrame")).setVisible(false);
     c(QStringLiteral("Ok")).Click();
@@ -260,7 +260,7 @@ TEST_F(SelectionDialogTest, RowValuesAreStoredInTheirQueryForm)
     syötä(pvm, QStringLiteral("321311"));
     EXPECT_EQ(pvm.Text(), QString());
     EXPECT_EQ(RajausArvo1[2], QString());
-    EXPECT_EQ(huomautus(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ"));
+    EXPECT_EQ(huomautus(), QStringLiteral("VIRHEELLINEN PÄIVÄMÄÄRÄ (muoto ppkkvv tai p.k.vvvv)"));
     QApplication::processEvents();
     EXPECT_EQ(d().ActiveControl(), &pvm) << "the focus returns to the box";
 }

@@ -128,16 +128,18 @@ TEST_F(Päiväkirja, ItsOwnRowsPrintWhatTheRecordsOfTheirKeysHold)
     TekstimuotoilutKäytössä = 0;
 }
 
-// Whole numbers are written digit for digit: exactly what the full conversion writes.
+// Whole voucher numbers are written digit for digit: exactly what the full conversion writes.
 TEST_F(Päiväkirja, WholeVoucherNumbersAndRatesReadAsTheFullConversionWritesThem)
 {
     for (const double luku : {1.0, 7.0, 12.0, -3.0, 1000.0, 123456.0, 9999999.0, 10000000.0, 12.5, -0.25, 0.0}) {
         EXPECT_EQ(TositenumeroTekstinä(luku, 0), SummaTekstiPerusmuotoon(LukuTekstiksiPilkulla(luku))) << luku;
-        EXPECT_EQ(AlvSolu(luku), luku == 0 || std::nearbyint(luku) == 0 ? QString() : LukuTekstinä(std::nearbyint(luku))) << luku;
     }
     EXPECT_EQ(TositenumeroTekstinä(12.5, 2), "12,50");
     EXPECT_EQ(TositenumeroTekstinä(12, 2), "12");
-    EXPECT_EQ(AlvSolu(25.5), "26");
+    // A VAT rate keeps its decimals: 25,5 % is not 26 %.
+    const std::pair<double, const char*> alvit[] = {{0, ""}, {24, "24"}, {25.5, "25,5"}, {13.5, "13,5"}, {float(12.3), "12,3"}, {-24, "-24"}};
+    for (const auto& [prosentti, teksti] : alvit)
+        EXPECT_EQ(AlvSolu(prosentti), QString::fromUtf8(teksti)) << prosentti;
 }
 
 // Amounts in whole cents are written from their digits: what RahaTekstiksi writes, also on a job

@@ -187,7 +187,7 @@ TEST_F(Alvlaskelmatesti, CounterAccountsByRateAndTheirWarnings)
         for (int i = 0; i < 5; ++i)
             odotetut << t.viestit;
         for (int i = 0; i < 5; ++i)
-            odotetut << QStringLiteral("Tiliä %1 ei ole").arg(t.vastatilit)
+            odotetut << (*t.vastatilit ? QStringLiteral("Tiliä %1 ei ole").arg(t.vastatilit) : QStringLiteral("Tilinumero puuttuu"))
                      << QStringLiteral("Tiliä %1 ei löydy arvonlisäverolaskelman tiliöinnin tulostuksessa").arg(t.vastatilit);
         EXPECT_EQ(viestit(), odotetut) << t.vastatilit;
         EXPECT_TRUE(viimeisin.valmis);

@@ -324,16 +324,18 @@ TEST_F(Kirjausruutu, FieldsWhileTyping)
     f.TietoKenttä(14).setText(QStringLiteral("-50%"));
     EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("-2,52"));
 
-    // Esc in the number field does not close while the voucher has rows; in the type field it does.
+    // Esc in the number field does not close while the voucher has rows; in the type field it
+    // does, once the user agrees to drop the rows.
     int16_t esc = 27;
     static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(0), esc);
     EXPECT_TRUE(f.isLoaded());
     esc = 27;
+    kanta.ui.answers = {ui::MessageResult::Yes};
     static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(5), esc);
     EXPECT_FALSE(f.isLoaded());
 }
 
-// A date typed in full, "15.03.2011", lands as typed: the dots are refused, the four-digit year is
+// A date typed in full, "15.03.2011", lands as typed: the dots are taken, the four-digit year is
 // kept to the end and the field holds the six-digit form of that day.
 TEST_F(Kirjausruutu, ADateTypedWithItsFourDigitYearLandsAsTyped)
 {
@@ -349,6 +351,35 @@ TEST_F(Kirjausruutu, ADateTypedWithItsFourDigitYearLandsAsTyped)
     QApplication::processEvents();
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
     EXPECT_NE(f.TietoKenttä(1).BackColor(), Punainen) << "the date is in the fiscal year 2011";
+}
+
+// Ctrl+A in an amount field selects the amount, and typing replaces it; a date typed with dots
+// is taken as that date.
+TEST_F(Kirjausruutu, CtrlASelectsTheAmountAndTypingReplacesIt)
+{
+    KirjausForm& f = avaa();
+    QApplication::setActiveWindow(f.window());
+    f.TietoKenttä(2).setText(QStringLiteral("1910"));
+    f.TietoKenttä(14).setText(QStringLiteral("627,50"));
+    f.TietoKenttä(14).SetFocus();
+    QApplication::processEvents();
+    f.TietoKenttä(14).setSelStart(int32_t(f.TietoKenttä(14).Text().size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar merkki : QStringLiteral("500,00"))
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.TietoKenttä(14).Text(), QStringLiteral("500,00"));
+
+    f.TietoKenttä(1).SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar merkki : QStringLiteral("5.3.2011"))
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("050311"));
+    EXPECT_NE(f.TietoKenttä(1).BackColor(), Punainen);
 }
 
 TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
@@ -399,7 +430,18 @@ TEST_F(Kirjausruutu, ClosingWritesTheTimeLogAndTheSettingsAndDropsAnUnsavedVouch
     }
     rivi(f, QStringLiteral("1910"), QStringLiteral("5"));
     const QVariant vientejä = kanta.arvo(QStringLiteral("select count(*) from Vienti"));
-    f.Unload();
+    // A voucher with a row typed is dropped only after a question whose default is "Ei".
+    kanta.viestit();
+    EXPECT_FALSE(f.Unload());
+    ASSERT_EQ(kanta.ui.shown.size(), 1);
+    EXPECT_EQ(kanta.ui.shown[0].text, QStringLiteral("Tosite on kesken, eikä sitä ole tallennettu.\r\n"
+                                                     "Suljetaanko kirjausruutu ja hylätään kesken oleva tosite?"));
+    EXPECT_EQ(kanta.ui.shown[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(kanta.ui.shown[0].defaultButton, 1) << "Ei is the default";
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.Tila.rivit.size(), 1);
+    kanta.ui.answers = {ui::MessageResult::Yes};
+    EXPECT_TRUE(f.Unload());
     EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), vientejä);
     const QList<QVariantList> loki = kanta.rivit(
         QStringLiteral("select Toiminto, Toimintanimi, Tositelkm, Vientilkm, Selitystekstiä from Aikaseuranta"));

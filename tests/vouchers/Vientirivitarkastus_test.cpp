@@ -122,6 +122,7 @@ TEST(Vientirivitarkastus, RefusalsInTheirOrderAddNothing)
     };
     for (const Tapaus& t : {Tapaus{"311210", "9999", "0", 1, ""},  // the date is checked first
                             Tapaus{"150311", "9999", "0", 2, "Tiliä 9999 ei ole"},
+                            Tapaus{"150311", "", "0", 2, "Tilinumero puuttuu"},
                             Tapaus{"150311", "1000", "0", 2, "Otsikkotille ei voi kirjata"},
                             Tapaus{"150311", "1910", "0,00", 14, "Viennin summa ei saa olla nolla"}}) {
         Tositetila tila = kanta.uusiTosite(QString::fromLatin1(t.pvm));

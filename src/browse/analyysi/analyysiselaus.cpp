@@ -210,7 +210,7 @@ void OmaAnalyysiselausformi::TeeSarakemääritykset()
         if (sarake < 0)
             continue;
         if (kenttä.type == jet::DataType::Currency)
-            t.setColFormat(sarake, QStringLiteral("0000000.00"));
+            t.setColFormat(sarake, RahaMuoto);  // "10 000,00", not "0010000,00"
         else if (kenttä.type == jet::DataType::Date)
             t.setColFormat(sarake, PvmMuoto);
         else

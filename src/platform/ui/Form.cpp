@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasBox.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -29,6 +30,10 @@
 #include <iterator>
 
 namespace zelvo::ui {
+
+namespace {
+void placeBeforeShow(const Form& form);
+}  // namespace
 
 FormEventHooks& formEventHooks()
 {
@@ -141,6 +146,8 @@ int32_t Form::Show(bool modal)
     if (!modal) {
         if (forms().modalWindowOpen() && !modal_)
             return ModelessWhileModalError;
+        if (!window_->isVisible())
+            placeBeforeShow(*this);
         window_->show();
         bringToFront(*window_);
         return 0;
@@ -150,6 +157,7 @@ int32_t Form::Show(bool modal)
     window_->setWindowModality(Qt::ApplicationModal);
     modal_ = true;
     forms().modalStarted();
+    placeBeforeShow(*this);
     window_->show();
     bringToFront(*window_);
     uiServices().runModal(*window_);
@@ -248,8 +256,10 @@ void Form::setTop(int32_t twips) { Move(Left(), twips); }
 
 void Form::Move(int32_t left, int32_t top)
 {
-    if (window_)
-        window_->move(twipsToPixels(left), twipsToPixels(top));
+    if (!window_)
+        return;
+    markPlaced(*window_);
+    window_->move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void Form::setWidth(int32_t twips) { applyOuterSize(twips, 0); }
@@ -313,6 +323,7 @@ void Form::setPlace(const QRect& twips)
     if (!window_)
         return;
     // The place replaces any outer size asked for before the window was shown.
+    markPlaced(*window_);
     pendingOuterWidth_ = 0;
     pendingOuterHeight_ = 0;
     window_->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), std::max(1, twipsToPixels(twips.width())),
@@ -334,6 +345,31 @@ QMargins Form::FrameTwips() const
     return {pixelsToTwips(frame.left()), pixelsToTwips(frame.top()), pixelsToTwips(frame.right()),
             pixelsToTwips(frame.bottom())};
 }
+
+namespace {
+
+// Before a hidden window shows: beside the window it is opened from when it was given no place,
+// and wholly on the screen with the frame seen last (or an assumed one).
+void placeBeforeShow(const Form& form)
+{
+    QWidget& window = *form.window();
+    const QMargins frame = lastFrameSeen().isNull() ? AssumedFrame : lastFrameSeen();
+    const QWidget* anchor = nullptr;
+    if (!wasPlaced(window)) {
+        anchor = QApplication::activeWindow();
+        if (anchor == &window)
+            anchor = nullptr;
+        for (const Form* other : forms().loaded()) {
+            if (anchor)
+                break;
+            if (other != &form && other->window() && other->window()->isVisible())
+                anchor = other->window();
+        }
+    }
+    placeForShow(window, frame, anchor);
+}
+
+}  // namespace
 
 int32_t Form::ScaleWidth() const { return window_ ? pixelsToTwips(window_->width()) : 0; }
 int32_t Form::ScaleHeight() const { return window_ ? pixelsToTwips(window_->height() - clientTop_) : 0; }

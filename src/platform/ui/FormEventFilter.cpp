@@ -4,6 +4,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractItemView>
@@ -156,7 +157,11 @@ bool FormEventFilter::windowEvent(QEvent* event)
         if (!event->spontaneous())
             forms().formHidden(*form_);
         break;
-    case QEvent::Resize: form_->resized(false); break;
+    case QEvent::Resize:
+        form_->resized(false);
+        keepFramedWindowOnScreen(*form_->window());
+        break;
+    case QEvent::Move: keepFramedWindowOnScreen(*form_->window()); break;
     case QEvent::WindowStateChange: form_->resized(true); break;
     case QEvent::Close: {
         bool accepted = false;

@@ -7,6 +7,7 @@
 #include "browse/analyysi/analyysiruudukko.h"
 #include "browse/analyysi/analyysiselaus.h"
 #include "browse/analyysi/analyysiselausavaus.h"
+#include "core/luvut.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
@@ -168,7 +169,7 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("2 riviä"));
     EXPECT_EQ(t.TextMatrix(1, 2), QStringLiteral("Kassa"));
     EXPECT_EQ(t.Rows(), 1 + 2 + 1);
-    EXPECT_EQ(t.ColFormat(4), QStringLiteral("0000000.00")) << "the money column keeps its format over the new query";
+    EXPECT_EQ(t.ColFormat(4), RahaMuoto) << "the money column keeps its format over the new query";
     EXPECT_EQ(t.TextMatrix(3, 4), QStringLiteral("30,35")) << "the total of the narrowed rows";
 }
 
