@@ -176,6 +176,9 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
     }
     summatNäytä();
     rivitNäytä();
+    const bool tallennusYritetty = toiminta != Vientitoiminta::Pohjarivi && toiminta != Vientitoiminta::Uudelleenlaske;
+    if (tallennusYritetty && !tulos.tallennettu && TositeTäsmää(Tila))
+        HuomautusNäytä(this, QStringLiteral("Tositetta ei tallennettu ==> tallenna uudelleen painamalla Ok tyhjällä rivillä"));
     if (tulos.tulos != 0)
         kontrolli(u"KorjataanTositettaLabel").setVisible(false);
     if (tulos.fokus >= 0)

@@ -97,6 +97,10 @@ bool TilitKelpaavat(const QList<Vientirivi>& rivit)
 // a payment pays.
 bool TallennusKelpaa(const Tositetila& tila, bool tilitTarkastettu)
 {
+    if (!TositenumeroKelpaa(tila.tositenumero)) {
+        ViestiStop(TositenumeroPuuttuu);
+        return false;
+    }
     if (tila.rivit.isEmpty() || (!tilitTarkastettu && !TilitKelpaavat(tila.rivit)))
         return false;
     if (tila.Jatkotosite
@@ -292,6 +296,11 @@ void TallennettuMuistiin(Tositetila& tila, qint64 tosite)
 }
 
 }  // namespace
+
+bool TositenumeroKelpaa(const QString& tositenumero)
+{
+    return Kokonaislukuna(LukuTekstistä(tositenumero)) > 0;
+}
 
 bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys)
 {

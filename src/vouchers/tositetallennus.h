@@ -28,6 +28,11 @@ struct Tallennusyhteys {
     bool tilitTarkastettu = false;
 };
 
+// A voucher is saved only under a whole number above 0: the counters, the journal list and the
+// year balances' recount leave other numbers out.
+bool TositenumeroKelpaa(const QString& tositenumero);
+inline const QString TositenumeroPuuttuu = QStringLiteral("Tositenumero puuttuu: anna tositteelle numero, joka on suurempi kuin 0");
+
 // Saves the voucher. True when it is in the books; false, with nothing written, after a refusal
 // or a failure has been told.
 bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys);
