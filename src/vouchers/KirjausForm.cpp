@@ -3,6 +3,7 @@
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
+#include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -189,6 +190,10 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
 void KirjausForm::TallennaTosite()
 {
     otsikkoTilaan();
+    if (!TositenumeroKelpaa(Tila.tositenumero)) {
+        ViestiStop(TositenumeroPuuttuu);
+        return;
+    }
     Tallennusyhteys yhteys;
     yhteys.huomautus = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
     yhteys.päiväkirjaSelausruutuun = [this] { PäiväkirjaSelausruutuun(); };

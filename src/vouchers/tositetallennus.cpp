@@ -97,10 +97,6 @@ bool TilitKelpaavat(const QList<Vientirivi>& rivit)
 // a payment pays.
 bool TallennusKelpaa(const Tositetila& tila, bool tilitTarkastettu)
 {
-    if (!TositenumeroKelpaa(tila.tositenumero)) {
-        ViestiStop(TositenumeroPuuttuu);
-        return false;
-    }
     if (tila.rivit.isEmpty() || (!tilitTarkastettu && !TilitKelpaavat(tila.rivit)))
         return false;
     if (tila.Jatkotosite

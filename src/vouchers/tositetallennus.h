@@ -28,8 +28,9 @@ struct Tallennusyhteys {
     bool tilitTarkastettu = false;
 };
 
-// A voucher is saved only under a whole number above 0: the counters, the journal list and the
-// year balances' recount leave other numbers out.
+// The entry window and the XML read save a voucher only under a whole number above 0: the
+// counters, the journal list and the year balances' recount leave other numbers out. (Transfers
+// of carried-over entries save negative numbers through the same save.)
 bool TositenumeroKelpaa(const QString& tositenumero);
 inline const QString TositenumeroPuuttuu = QStringLiteral("Tositenumero puuttuu: anna tositteelle numero, joka on suurempi kuin 0");
 
