@@ -78,9 +78,13 @@ bool TiliasetuksetKirjoita(const QString& kansio)
                              QStringLiteral("Alv_autom_vastatilit"), QStringLiteral("Verolomakekoodi"),
                              QStringLiteral("Tunnuslukumääritys"), QStringLiteral("Tase_erittely"),
                              QStringLiteral("Viralliseen_tulostukseen"), QStringLiteral("Tilin_nimi_2")};
+    // The last columns are the VAT debt and receivable accounts of EU and reverse-charge purchases,
+    // kept in section "Alv" of the account's own parameters.
+    const QStringList alvAvaimet{QStringLiteral("Yhteisöhankintojen_alv_velkatili"),
+                                 QStringLiteral("Yhteisöhankintojen_alv_saaminentili")};
     QHash<QString, QStringList> asetukset;
     for (const QStringList& rivi : rivit) {
-        if (rivi.size() != kentät.size() + 1 || asetukset.contains(rivi[0]))
+        if (rivi.size() != kentät.size() + alvAvaimet.size() + 1 || asetukset.contains(rivi[0]))
             return virhe(QStringLiteral("viallinen tai toistuva asetusrivi: ") + rivi.join(u' '));
         asetukset.insert(rivi[0], rivi.mid(1));
     }
@@ -98,6 +102,13 @@ bool TiliasetuksetKirjoita(const QString& kansio)
             if (!KenttäAseta(*tilit, kentät[i], arvot[i]))
                 return virhe(kentät[i] + QStringLiteral(": ") + tilinro);
         }
+        QString parametrit = tilit->value(QStringLiteral("Parametrit")).value_or(QVariant()).toString();
+        for (int i = 0; i < alvAvaimet.size(); ++i) {
+            QString tili = arvot[kentät.size() + i];
+            ParametriKäsittele(QStringLiteral("Alv"), alvAvaimet[i], tili, parametrit, QStringLiteral("{AsetaTaiPoista}"));
+        }
+        if (!KenttäAseta(*tilit, QStringLiteral("Parametrit"), parametrit))
+            return virhe(QStringLiteral("Parametrit: ") + tilinro);
         if (!tilit->update())
             return virhe(jet::lastError().description);
     }

@@ -1,5 +1,6 @@
 #include "accounts/TiliForm.h"
 
+#include "accounts/alvmaaritys.h"
 #include "accounts/tilinviennit.h"
 
 #include "app/tilihaut.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/UiServices.h"
-#include "tax/alvkoodinimi.h"
 
 namespace zelvo {
 
@@ -106,9 +106,8 @@ void TiliForm::onLoad()
     DialogiAuki = 1;
     ui::Control& koodit = c(QStringLiteral("AlvMääritysCombo"));
     koodit.Clear();
-    int16_t kaikki = -1;
-    for (const QString& koodi : AlvKoodiNimi(kaikki).split(u','))
-        koodit.AddItem(AlvKoodinRivi(int16_t(koodi.toInt())));
+    for (const QString& rivi : AlvKoodiRivit())
+        koodit.AddItem(rivi);
     koodit.setListIndex(0);
     AlvMäärityksetTeksti = KenttäLue(ParametritNro, QStringLiteral("Alv_määritykset")).toString();
     ui::Control& prosentit = c(QStringLiteral("AlvProsentitCombo"));
@@ -204,7 +203,6 @@ void TiliForm::Talleta_Click()
     AutomaattiviennitGrid().Update();
     const QString tilinro = TietoKenttä(0).Text().trimmed();
     const int koodi = valittuAlvKoodi();
-    const bool vaatiiVastatilit = koodi == 20 || koodi == 21 || koodi == 30 || koodi == 31;
     bool kunnossa = true;
 
     // A posting account with balances or entries stays a posting account.
@@ -219,31 +217,19 @@ void TiliForm::Talleta_Click()
             kunnossa = false;
         }
     }
-    const QString vastatilit = TietoKenttä(2).Text().trimmed();
-    if (kunnossa && !vastatilit.isEmpty()) {
-        for (const QString& osa : vastatilit.split(u',')) {
-            const QString tili = osa.trimmed();
-            // A place left empty for a percentage without a default must be filled in.
-            const QString viesti = tili.isEmpty() ? QStringLiteral("Alv-vastatili syötettävä")
-                                   : TiliOnko(tili, 1) == 0 ? QStringLiteral("Alv-vastatiliä ") + tili + QStringLiteral(" ei löydy")
-                                                            : QString();
-            if (!viesti.isEmpty()) {
-                ViestiruutuNäytä(viesti, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
-                TietoKenttä(2).SetFocus();
-                kunnossa = false;
-                break;
+    if (kunnossa) {
+        const TilinAlvMääritys määritys{koodi, c(QStringLiteral("AlvProsentitCombo")).Text(), TietoKenttä(2).Text(),
+                                        TietoKenttä(11).Text(), TietoKenttä(12).Text()};
+        if (const std::optional<AlvMäärityksenEste> este = AlvMääritysTarkasta(määritys)) {
+            ViestiruutuNäytä(este->viesti, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
+            switch (este->kenttä) {
+            case AlvKenttä::Vastatilit: TietoKenttä(2).SetFocus(); break;
+            case AlvKenttä::Prosentit: c(QStringLiteral("AlvProsentitCombo")).SetFocus(); break;
+            case AlvKenttä::Velkatili: TietoKenttä(11).SetFocus(); break;
+            case AlvKenttä::Saamistili: TietoKenttä(12).SetFocus(); break;
             }
+            kunnossa = false;
         }
-    }
-    if (kunnossa && vastatilit.isEmpty() && vaatiiVastatilit) {
-        ViestiruutuNäytä(QStringLiteral("Alv-vastatili syötettävä"), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
-        TietoKenttä(2).SetFocus();
-        kunnossa = false;
-    }
-    if (kunnossa && c(QStringLiteral("AlvProsentitCombo")).Text().isEmpty() && vaatiiVastatilit) {
-        ViestiruutuNäytä(QStringLiteral("Alv-prosentti syötettävä"), ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
-        c(QStringLiteral("AlvProsentitCombo")).SetFocus();
-        kunnossa = false;
     }
     if (kunnossa) {
         TilinTiedotRuudustaTauluun();

@@ -9,6 +9,7 @@
 #include "platform/ui/LateBound.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace zelvo {
@@ -142,10 +143,11 @@ private:
     QString edellinenHaku_;
     // The balance fields shown belong to the account on the screen.
     bool saldotTältäTililtä_ = false;
+    // The opening and year balances as shown (marks, year marks, euros, year euros): a save writes
+    // the stored balances moved by what the user changed, never the shown ones over vouchers saved
+    // since.
+    std::array<double, 4> näytetytSaldot_{};
 };
-
-// A line of the VAT code list: the code (a one-digit code after a blank), " = " and its name.
-QString AlvKoodinRivi(int16_t koodi);
 
 // The quick lookup's request of the account fields: posting accounts only, no save check.
 QString TilienEtsintäpyyntö();

@@ -21,11 +21,6 @@ int TiliForm::valittuAlvKoodi() const
     return c(QStringLiteral("AlvMääritysCombo")).Text().trimmed().section(u' ', 0, 0).toInt();
 }
 
-QString AlvKoodinRivi(int16_t koodi)
-{
-    return QString::number(koodi).rightJustified(2, u' ') + QStringLiteral(" = ") + AlvKoodiNimi(koodi);
-}
-
 void TiliForm::alvKoodiNäytä(int koodi)
 {
     ui::Control& koodit = c(QStringLiteral("AlvMääritysCombo"));

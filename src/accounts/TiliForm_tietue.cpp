@@ -48,6 +48,10 @@ void ParametriAseta(const QString& osio, const QString& avain, QString arvo, QSt
     ParametriKäsittele(osio, avain, arvo, varasto, Asetus);
 }
 
+// The opening and year balance fields of the screen and their fields of Tilit.
+constexpr std::array<std::pair<int, const char*>, 4> Saldokentät{
+    {{13, "Alkusaldo_mk"}, {15, "Vuosisaldo_mk"}, {16, "Alkusaldo_euro"}, {18, "Vuosisaldo_euro"}}};
+
 bool SaldoaVoiMuuttaa()
 {
     return ParametritMemoArvo(QStringLiteral("Parametrimemo"), QStringLiteral("Tilien_ylläpito"),
@@ -163,6 +167,8 @@ void TiliForm::TilinTiedotRuutuun()
                 {18, KenttäLue(TilitNro, QStringLiteral("Vuosisaldo_euro")).toDouble()}};
             for (const auto& [kenttä, summa] : saldot)
                 TietoKenttä(kenttä).setText(RahaTekstiksi(summa));
+            for (size_t i = 0; i < Saldokentät.size(); ++i)
+                näytetytSaldot_[i] = LukuTekstistä(TietoKenttä(Saldokentät[i].first).Text());
             saldotTältäTililtä_ = true;
         }
     }
@@ -258,10 +264,13 @@ void TiliForm::TilinTiedotRuudustaTauluun()
         talleta(QStringLiteral("Raporttikoodi%1").arg(i + 1), TietoKenttä(7 + i).Text().trimmed());
 
     if (SaldoaVoiMuuttaa() && tyyppi == -1 && saldotTältäTililtä_) {
-        talleta(QStringLiteral("Alkusaldo_mk"), LukuTekstistä(TietoKenttä(13).Text()));
-        talleta(QStringLiteral("Vuosisaldo_mk"), LukuTekstistä(TietoKenttä(15).Text()));
-        talleta(QStringLiteral("Alkusaldo_euro"), LukuTekstistä(TietoKenttä(16).Text()));
-        talleta(QStringLiteral("Vuosisaldo_euro"), LukuTekstistä(TietoKenttä(18).Text()));
+        // The stored balance plus the user's change: entries saved elsewhere meanwhile stay in it.
+        for (size_t i = 0; i < Saldokentät.size(); ++i) {
+            const auto& [indeksi, kenttä] = Saldokentät[i];
+            const double muutos = LukuTekstistä(TietoKenttä(indeksi).Text()) - näytetytSaldot_[i];
+            const QString nimi = QString::fromUtf8(kenttä);
+            talleta(nimi, Pyöristä(KenttäArvo(KenttäLue(TilitNro, nimi)).toDouble() + muutos));
+        }
     }
     AutomaattiviennitRuudustaTauluun();
     talleta(QStringLiteral("Parametrit"), parametrit);

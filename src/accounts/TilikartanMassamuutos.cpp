@@ -1,5 +1,6 @@
 #include "accounts/TilikartanMassamuutos.h"
 
+#include "accounts/alvmaaritys.h"
 #include "app/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
@@ -113,7 +114,7 @@ void TilikartanMassamuutos::rivitRakenna(ui::Control& sisältö)
         if (k == AlvRivi) {
             ui::Control& alv = addControl(ControlKind::ComboBox, QStringLiteral("AlvMääritysCombo"), ui::NoIndex, &sisältö);
             alv.Move(5850, ylä, 1500, RivinKorkeus);
-            for (const QString& kohta : AlvKoodiValinnat())
+            for (const QString& kohta : AlvKoodiRivit())
                 alv.AddItem(kohta);
             alv.setListIndex(0);
         } else if (saaUudenArvon(k)) {

@@ -1,5 +1,6 @@
 #include "accounts/TilimuutosForm.h"
 
+#include "accounts/alvmaaritys.h"
 #include "app/tilihaut.h"
 #include "app/yritysvalinta.h"
 #include "core/ikkunapaikat.h"
@@ -150,7 +151,7 @@ void TilimuutosForm::rivitRakenna(ui::Control& sisältö)
             ui::Control& lista = addControl(ControlKind::ComboBox, k == 2 ? QStringLiteral("TilinTyyppiCombo") : QStringLiteral("AlvMääritysCombo"),
                                             ui::NoIndex, &sisältö);
             lista.Move(vasen, ylä, 2200, RivinKorkeus);
-            for (const QString& kohta : k == 2 ? TyyppiValinnat : AlvKoodiValinnat())
+            for (const QString& kohta : k == 2 ? TyyppiValinnat : AlvKoodiRivit())
                 lista.AddItem(kohta);
             lista.setListIndex(0);
             lista.setEnabled(false);

@@ -1,6 +1,23 @@
 #include "accounts/alvmaaritys.h"
 
+#include "app/tilihaut.h"
+#include "tax/alvkoodinimi.h"
+
 namespace zelvo {
+
+QString AlvKoodinRivi(int16_t koodi)
+{
+    return QString::number(koodi).rightJustified(2, u' ') + QStringLiteral(" = ") + AlvKoodiNimi(koodi);
+}
+
+QStringList AlvKoodiRivit()
+{
+    int16_t kaikki = -1;
+    QStringList rivit;
+    for (const QString& koodi : AlvKoodiNimi(kaikki).split(u','))
+        rivit << AlvKoodinRivi(int16_t(koodi.toInt()));
+    return rivit;
+}
 
 AlvKoodinKentät AlvKoodinKentätKoodille(int koodi)
 {
@@ -45,6 +62,53 @@ AlvKoodinKentät AlvKoodinKentätKoodille(int koodi)
 bool AlvVastatilitPakolliset(int koodi)
 {
     return koodi == 20 || koodi == 21 || koodi == 30 || koodi == 31;
+}
+
+namespace {
+
+bool OnPariKoodi(int koodi)
+{
+    return koodi == 32 || koodi == 33 || koodi == 34 || koodi == 72;
+}
+
+// The debt or receivable account of a pair: given and an account.
+std::optional<AlvMäärityksenEste> PariTiliTarkasta(const QString& tili, const QString& nimi, AlvKenttä kenttä)
+{
+    const QString tilinro = tili.trimmed();
+    if (tilinro.isEmpty())
+        return AlvMäärityksenEste{nimi + QStringLiteral(" syötettävä"), kenttä};
+    if (TiliOnko(tilinro, 1) == 0)
+        return AlvMäärityksenEste{nimi + QStringLiteral("ä ") + tilinro + QStringLiteral(" ei löydy"), kenttä};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AlvMäärityksenEste> AlvMääritysTarkasta(const TilinAlvMääritys& määritys)
+{
+    const QString vastatilit = määritys.vastatilit.trimmed();
+    if (!vastatilit.isEmpty()) {
+        for (const QString& osa : vastatilit.split(u',')) {
+            const QString tili = osa.trimmed();
+            // A place left empty for a percentage without a default must be filled in.
+            if (tili.isEmpty())
+                return AlvMäärityksenEste{QStringLiteral("Alv-vastatili syötettävä"), AlvKenttä::Vastatilit};
+            if (TiliOnko(tili, 1) == 0)
+                return AlvMäärityksenEste{QStringLiteral("Alv-vastatiliä ") + tili + QStringLiteral(" ei löydy"), AlvKenttä::Vastatilit};
+        }
+    }
+    if (AlvVastatilitPakolliset(määritys.koodi)) {
+        if (vastatilit.isEmpty())
+            return AlvMäärityksenEste{QStringLiteral("Alv-vastatili syötettävä"), AlvKenttä::Vastatilit};
+        if (määritys.prosentit.trimmed().isEmpty())
+            return AlvMäärityksenEste{QStringLiteral("Alv-prosentti syötettävä"), AlvKenttä::Prosentit};
+    }
+    if (OnPariKoodi(määritys.koodi)) {
+        if (auto este = PariTiliTarkasta(määritys.velkatili, QStringLiteral("Alv-velkatili"), AlvKenttä::Velkatili))
+            return este;
+        return PariTiliTarkasta(määritys.saamistili, QStringLiteral("Alv-saamistili"), AlvKenttä::Saamistili);
+    }
+    return std::nullopt;
 }
 
 Oletusvastatilit AlvOletusvastatilit(const QString& prosentit, const QString& alvMääritykset)

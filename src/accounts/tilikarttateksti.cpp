@@ -1,5 +1,7 @@
 #include "accounts/tilikarttateksti.h"
 
+#include "app/tilihaut.h"
+
 #include "core/lukuasetukset.h"
 #include "core/luvut.h"
 
@@ -74,9 +76,9 @@ bool TilikarttaOnTilinKoodi(const QString& koodi)
 
 double TilikarttaRivinLajittelu(const QString& numero, const QString& koodi)
 {
-    const double luku = LukuTekstistä(numero);
     if (numero.size() != 3)
-        return luku;
+        return TilinroLajitteluNumerosta(numero);
+    const double luku = LukuTekstistä(numero);
     if (onSummanKoodi(koodi))
         return luku * 10 + LukuTekstistä(QStringLiteral("9.00") + koodi);
     return luku * 10 - 1 + LukuTekstistä(QStringLiteral("0.99") + koodi);

@@ -34,7 +34,8 @@ bool TilikarttaOnTilinKoodi(const QString& koodi);
 TilikarttaLuettu TilikarttaTekstistä(const QString& teksti);
 
 // The sort key of a chart line: a three-character number places headings around the four-digit
-// accounts that begin with it and totals after them; any other number is its own key.
+// accounts that begin with it and totals after them; any other number is keyed by its digits as
+// the account window keys it (19101 as 1910.1).
 double TilikarttaRivinLajittelu(const QString& numero, const QString& koodi);
 
 }  // namespace zelvo

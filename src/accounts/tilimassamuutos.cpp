@@ -1,8 +1,10 @@
 #include "accounts/tilimassamuutos.h"
 
 #include "accounts/TiliForm.h"
+#include "accounts/alvmaaritys.h"
 #include "accounts/tilinviennit.h"
 #include "app/tilihaut.h"
+#include "core/parametriteksti.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/rajausehto.h"
 #include "database/taulut_kentat.h"
@@ -47,6 +49,29 @@ QString tyyppimuutoksenEste(jet::Recordset& tili, const QString& uusiTyyppi)
         return QString();
     const QString syy = TiliIkkuna().OnkoTililläSaldoaTaiTapahtumia(tili.value(QStringLiteral("Tilinro"))->toString());
     return syy.isEmpty() ? QString() : syy + QStringLiteral("\r\nTILIN TYYPPIÄ EI VOI MUUTTAA OTSIKKOTILIKSI");
+}
+
+// The fields of an account's VAT definition, which the account window checks before a save.
+bool onAlvKenttä(const QString& kenttä)
+{
+    for (const char16_t* nimi : {u"Alv_koodi", u"Alv_prosentit", u"Alv_autom_vastatilit", u"Parametrit"})
+        if (kenttä.compare(QString::fromUtf16(nimi), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The VAT definition the account would have with the value written into the field.
+TilinAlvMääritys alvMääritysArvolla(jet::Recordset& tili, const QString& kenttä, const QString& arvo)
+{
+    const auto teksti = [&](const QString& nimi) {
+        return nimi.compare(kenttä, Qt::CaseInsensitive) == 0 ? arvo : tili.value(nimi).value_or(QVariant()).toString();
+    };
+    QString parametrit = teksti(QStringLiteral("Parametrit"));
+    TilinAlvMääritys määritys{teksti(QStringLiteral("Alv_koodi")).trimmed().toInt(), teksti(QStringLiteral("Alv_prosentit")),
+                              teksti(QStringLiteral("Alv_autom_vastatilit")), {}, {}};
+    ParametriKäsittele(QStringLiteral("Alv"), AlvVelkatiliAvain, määritys.velkatili, parametrit, QStringLiteral("{Arvo}"));
+    ParametriKäsittele(QStringLiteral("Alv"), AlvSaamistiliAvain, määritys.saamistili, parametrit, QStringLiteral("{Arvo}"));
+    return määritys;
 }
 
 }  // namespace
@@ -138,23 +163,6 @@ QString ErillisetArvot(const QStringList& arvot)
     return lista;
 }
 
-const QStringList& AlvKoodiValinnat()
-{
-    static const QStringList valinnat{
-        QStringLiteral("0 =Ei"), QStringLiteral("10=Veroton myynti kotimaa"), QStringLiteral("11=Veroton myynti yhteisö"),
-        QStringLiteral("12=Vienti"), QStringLiteral("20=Verollinen myynti kotimaa"),
-        QStringLiteral("21=Nettomyynnin myyntitili(veroton osuus)"), QStringLiteral("22=Verollinen myynti yhteisö(varaus)"),
-        QStringLiteral("30=Verolliset ostot kotimaa"), QStringLiteral("31=Netto-ostotili (veroton osuus)"),
-        QStringLiteral("32=Verolliset ostot yhteisö(laskettava laskenn.tuonnin vero saadaan vähentää)"),
-        QStringLiteral("33=Veroton yhteisö (tuonnin alv ei väh.kelp.)"),
-        QStringLiteral("34=Verolliset ostot kotimaa käänteinen verovelvollisuus (varaus)"), QStringLiteral("35=Muu tuonti (varaus)"),
-        QStringLiteral("40=ALV-velkatili"), QStringLiteral("41=Kauden alv-saaminen"), QStringLiteral("42=Kauden alv-velka"),
-        QStringLiteral("43=Yhteisöhankintojen alv-velkatili"), QStringLiteral("44=Yhteisöhankintojen alv-saamistili"),
-        QStringLiteral("45=Ed.kausien alv-saaminen"), QStringLiteral("50=Nettokäsittelyn mukainen 'Myynnin alv-velkatili'"),
-        QStringLiteral("60=Nettokäsittelyn mukainen 'Ostojen alv-saamisettili'")};
-    return valinnat;
-}
-
 QString AlvKoodiKohdasta(const QString& kohta)
 {
     const int loppu = kohta.indexOf(u'=');
@@ -176,12 +184,18 @@ QString UusiArvoTileille(const QStringList& tilinrot, const QString& kenttä, co
     const bool tyyppimuutos = kenttä.compare(Tyyppi, Qt::CaseInsensitive) == 0;
     const QString sql = QStringLiteral("Select * from Tilit where Tilinro = ?");
     // Every account is checked before the first one is written.
-    if (tyyppimuutos) {
+    const bool alvMuutos = onAlvKenttä(kenttä);
+    if (tyyppimuutos || alvMuutos) {
         for (const QString& tilinro : tilinrot) {
             auto tili = Tietokanta->openRecordset(sql, {tilinro});
-            if (tili && tili->hasCurrentRecord())
-                if (const QString este = tyyppimuutoksenEste(*tili, arvo); !este.isEmpty())
-                    return este;
+            if (!tili || !tili->hasCurrentRecord())
+                continue;
+            if (const QString este = tyyppimuutoksenEste(*tili, arvo); tyyppimuutos && !este.isEmpty())
+                return este;
+            if (!alvMuutos)
+                continue;
+            if (const std::optional<AlvMäärityksenEste> este = AlvMääritysTarkasta(alvMääritysArvolla(*tili, kenttä, arvo)))
+                return QStringLiteral("Tili ") + tilinro + QStringLiteral(": ") + este->viesti + QStringLiteral(", tilejä ei muutettu");
         }
     }
     Kirjaustapahtuma tapahtuma;

@@ -49,14 +49,13 @@ QString SeuraavaLajittelu(const QString& nykyinen, const QString& otsikko);
 // The distinct non-empty values in the order first met, compared in lower case, joined with ",".
 QString ErillisetArvot(const QStringList& arvot);
 
-// The VAT code list of the bulk windows, "0 =Ei" first.
-const QStringList& AlvKoodiValinnat();
-// The VAT code at the start of a VAT list item ("20=Verollinen myynti kotimaa" gives "20").
+// The VAT code at the start of a line of the VAT code list (AlvKoodiRivit: "20 = Verollinen myynti
+// kotimaa" gives "20").
 QString AlvKoodiKohdasta(const QString& kohta);
 
 // Writes the value into the field of every account in one transaction. A posting account with
-// balances or entries is not taken out of the posting type, and a new type recomputes the sort
-// key. Empty when written; else the reason, and nothing was written.
+// balances or entries is not taken out of the posting type, a new type recomputes the sort key,
+// and a VAT field's value must leave every account a VAT definition the account window saves. Empty when written; else the reason, and nothing was written.
 QString UusiArvoTileille(const QStringList& tilinrot, const QString& kenttä, const QString& arvo);
 
 // The notice after a bulk write.

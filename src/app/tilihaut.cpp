@@ -225,9 +225,14 @@ void TiliGridRivinTyyli(int16_t tila, const TiliGridSolu& solu, SoluTyyli& tyyli
         tyyli.taustaväri = pääikkunanTausta();
 }
 
+double TilinroLajitteluNumerosta(const QString& tilinro)
+{
+    return LukuAlusta(tilinro.left(4)) + LukuAlusta(QStringLiteral("0.") + tilinro.mid(4));
+}
+
 double TilinroLajitteluLaske(const QString& tilinro, const QString& tyyppi)
 {
-    const double oletus = LukuAlusta(tilinro.left(4)) + LukuAlusta(QStringLiteral("0.") + tilinro.mid(4));
+    const double oletus = TilinroLajitteluNumerosta(tilinro);
     if (Perustilikartta == 0 || (tyyppi == QStringLiteral("-1") && tilinro.size() != 3))
         return oletus;
     const double t = LukuAlusta(tyyppi);

@@ -74,5 +74,8 @@ void TiliGridRivinTyyli(int16_t tila, const TiliGridSolu& solu, SoluTyyli& tyyli
 
 // The sort key Tilinrolajittelu of an account number and its Tyyppi (as text).
 double TilinroLajitteluLaske(const QString& tilinro, const QString& tyyppi);
+// The key of an account number by its digits alone: the first four whole, the rest as decimals,
+// so that 19101 sits right after 1910 (1910.1).
+double TilinroLajitteluNumerosta(const QString& tilinro);
 
 }  // namespace zelvo

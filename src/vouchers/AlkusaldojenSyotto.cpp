@@ -124,6 +124,8 @@ void AlkusaldojenSyöttö::sarakePäivitetty(int sarake)
     if (täsmäytysKäynnissä_ || sarakemuutosKäsittelyssä_ || rivi < 0 || rivi >= int(Alkusaldot.size()))
         return;
     sarakemuutosKäsittelyssä_ = true;
+    // Entries saved elsewhere since the rows were read count in the year balance shown.
+    AlkusaldonViennitPäivitä(Alkusaldot[size_t(rivi)]);
     AlkusaldoMuutettu(Alkusaldot[size_t(rivi)], sarake);
     muutetutRivit_.insert(rivi);
     AlkusaldoGrid().ReBind();
@@ -162,13 +164,17 @@ void AlkusaldojenSyöttö::VuosisummatTäsmäytä()
     Odota();
     OdotusTeksti = QStringLiteral("Täsmäytän vuosisaldot");
     OdotaRuutuNäytä(0);
-    VuosisaldotTäsmäytä(Alkusaldot);
-    std::vector<int> kaikki(Alkusaldot.size());
-    for (size_t i = 0; i < kaikki.size(); ++i)
-        kaikki[i] = int(i);
-    const bool talletettu = AlkusaldotTalleta(Alkusaldot, kaikki);
-    if (talletettu)
-        muutetutRivit_.clear();
+    // The typed rows first; then the chart, the balances and the entries as they stand now, so
+    // that nothing saved elsewhere while the window was open is written over.
+    bool talletettu = MuutoksetTalleta();
+    if (talletettu) {
+        Alkusaldot = AlkusaldotLue();
+        VuosisaldotTäsmäytä(Alkusaldot);
+        std::vector<int> kaikki(Alkusaldot.size());
+        for (size_t i = 0; i < kaikki.size(); ++i)
+            kaikki[i] = int(i);
+        talletettu = AlkusaldotTalleta(Alkusaldot, kaikki, true);
+    }
     AlkusaldoGrid().ReBind();
     OdotaRuutuNäytä(-1);
     OdotaPois();

@@ -3,6 +3,7 @@
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
+#include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -176,6 +177,9 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
     }
     summatNäytä();
     rivitNäytä();
+    const bool tallennusYritetty = toiminta != Vientitoiminta::Pohjarivi && toiminta != Vientitoiminta::Uudelleenlaske;
+    if (tallennusYritetty && !tulos.tallennettu && TositeTäsmää(Tila))
+        HuomautusNäytä(this, QStringLiteral("Tositetta ei tallennettu ==> tallenna uudelleen painamalla Ok tyhjällä rivillä"));
     if (tulos.tulos != 0)
         kontrolli(u"KorjataanTositettaLabel").setVisible(false);
     if (tulos.fokus >= 0)
@@ -186,6 +190,10 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
 void KirjausForm::TallennaTosite()
 {
     otsikkoTilaan();
+    if (!TositenumeroKelpaa(Tila.tositenumero)) {
+        ViestiStop(TositenumeroPuuttuu);
+        return;
+    }
     Tallennusyhteys yhteys;
     yhteys.huomautus = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
     yhteys.päiväkirjaSelausruutuun = [this] { PäiväkirjaSelausruutuun(); };

@@ -20,9 +20,9 @@ namespace {
 // At most this many refused vouchers are named in the box; the rest are counted.
 constexpr int HylätytEnintään = 20;
 
-QString Hylkäysluettelo(const QStringList& rivit)
+QString Hylkäysluettelo(const QStringList& rivit, const QString& otsikko = QStringLiteral("Seuraavia xml-tiedoston tositteita ei voida tallentaa:"))
 {
-    QString teksti = QStringLiteral("Seuraavia xml-tiedoston tositteita ei voida tallentaa:");
+    QString teksti = otsikko;
     for (qsizetype i = 0; i < rivit.size() && i < HylätytEnintään; ++i)
         teksti += QStringLiteral("\r\n") + rivit[i];
     if (rivit.size() > HylätytEnintään)
@@ -60,6 +60,17 @@ void KirjausForm::LueTositteetXmlTiedostosta()
     const QList<XmlTosite> tositteet =
         tiedosto.open(QIODevice::ReadOnly) ? TositetiedotLue(TositetiedotTekstiksi(tiedosto.readAll())) : QList<XmlTosite>();
     if (tositteet.isEmpty()) {
+        lopeta();
+        return;
+    }
+    // A value that does not read refuses the whole file: its vouchers may belong together.
+    QStringList lukuvirheet;
+    for (const XmlTosite& tosite : tositteet)
+        if (!tosite.lukuvirheet.isEmpty())
+            lukuvirheet << XmlTositteenHylkäysrivi(tosite, tosite.lukuvirheet);
+    if (!lukuvirheet.isEmpty()) {
+        VIESTI(Hylkäysluettelo(lukuvirheet, QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:"))
+               + QStringLiteral("\r\nTositteita ei tallennettu."));
         lopeta();
         return;
     }

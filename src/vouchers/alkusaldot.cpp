@@ -46,9 +46,28 @@ void Vuosisaldot(std::vector<QString>& rivi)
     Aseta(rivi, AsVuosisaldoEuro, Luku(rivi, AsAlkusaldoEuro) + Luku(rivi, AsViennitEuro));
 }
 
-bool RiviTalleta(const std::vector<QString>& rivi)
+double Tallennettu(const char* kenttä)
 {
-    if (TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), rivi[AsTilinro]) != 0 || !TauluEditoi(TilitNro))
+    return KenttäArvo(KenttäLue(TilitNro, QString::fromUtf8(kenttä))).toDouble();
+}
+
+// Writes the row into its account. The year balances follow the entries as they stand now: a
+// changed opening balance (or a recompute) sets them to the opening balance plus the entries,
+// otherwise the stored ones stay, with what other windows have saved since the row was read.
+bool RiviTalleta(std::vector<QString>& rivi, bool täsmäytys)
+{
+    if (TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), rivi[AsTilinro]) != 0)
+        return false;
+    AlkusaldonViennitPäivitä(rivi);
+    const bool alkusaldoMuuttui = Pyöristä(Luku(rivi, AsAlkusaldoMk)) != Pyöristä(Tallennettu("Alkusaldo_mk"))
+                                  || Pyöristä(Luku(rivi, AsAlkusaldoEuro)) != Pyöristä(Tallennettu("Alkusaldo_euro"));
+    if (täsmäytys || alkusaldoMuuttui) {
+        Vuosisaldot(rivi);
+    } else {
+        Aseta(rivi, AsVuosisaldoMk, Tallennettu("Vuosisaldo_mk"));
+        Aseta(rivi, AsVuosisaldoEuro, Tallennettu("Vuosisaldo_euro"));
+    }
+    if (!TauluEditoi(TilitNro))
         return false;
     for (int sarake = AsAlkusaldoMk; sarake < AsTyyppi; ++sarake)
         if (*Kentät[sarake] != '\0' && !KenttäTalleta(TilitNro, QString::fromUtf8(Kentät[sarake]), Pyöristä(Luku(rivi, sarake))))
@@ -57,6 +76,16 @@ bool RiviTalleta(const std::vector<QString>& rivi)
 }
 
 }  // namespace
+
+void AlkusaldonViennitPäivitä(std::vector<QString>& rivi)
+{
+    auto summat = Tietokanta->openRecordset(QStringLiteral("Select Sum(Vienti_mk), Sum(Vienti_euro) from Vienti "
+                                                           "where Viennin_tyyppi=0 and Tositenumero>0 and Tilinro=?"),
+                                            QVariantList{rivi[AsTilinro]});
+    const bool löytyi = summat && summat->hasCurrentRecord();
+    Aseta(rivi, AsViennitMk, löytyi ? Summa(*summat, 0) : 0);
+    Aseta(rivi, AsViennitEuro, löytyi ? Summa(*summat, 1) : 0);
+}
 
 const char* AlkusaldoOtsikko(int sarake)
 {
@@ -159,13 +188,13 @@ void VuosisaldotTäsmäytä(grid::GridArray& rivit)
     }
 }
 
-bool AlkusaldotTalleta(const grid::GridArray& rivit, const std::vector<int>& rivinumerot)
+bool AlkusaldotTalleta(grid::GridArray& rivit, const std::vector<int>& rivinumerot, bool täsmäytys)
 {
     Kirjaustapahtuma tapahtuma;
     for (int i : rivinumerot) {
         if (i < 0 || i >= int(rivit.size()) || !AlkusaldoTilirivi(rivit[size_t(i)]))
             continue;
-        if (!tapahtuma.tarkista(RiviTalleta(rivit[size_t(i)]))) {
+        if (!tapahtuma.tarkista(RiviTalleta(rivit[size_t(i)], täsmäytys))) {
             if (jet::Recordset* tilit = TaulupaikanTietue(TilitNro))
                 tilit->cancelUpdate();
             return false;

@@ -42,8 +42,13 @@ grid::GridArray AlkusaldotLue();
 void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake);
 // The year balances of every posting account recomputed (an empty opening balance counts as 0).
 void VuosisaldotTäsmäytä(grid::GridArray& rivit);
+// The row's entry sums read again, as they stand now.
+void AlkusaldonViennitPäivitä(std::vector<QString>& rivi);
 // Writes the balances of the rows to Tilit in one transaction, one update per row; false (nothing
-// kept) when the database refused.
-bool AlkusaldotTalleta(const grid::GridArray& rivit, const std::vector<int>& rivinumerot);
+// kept) when the database refused. The entries are read again as each row is written: a row whose
+// opening balance changed (every row, for a recompute) gets the opening balance plus the entries
+// as its year balance, any other keeps the year balance stored, so that vouchers saved while the
+// rows were shown stay in it. The rows show the year balances written.
+bool AlkusaldotTalleta(grid::GridArray& rivit, const std::vector<int>& rivinumerot, bool täsmäytys = false);
 
 }  // namespace zelvo

@@ -103,8 +103,18 @@ bool Automaattirivit(const Tilitiedot& tili, Currency kirjoitettuMk, Currency ki
 
 }  // namespace
 
+QList<int16_t> AlvRivienKoodit(int16_t koodi)
+{
+    if (koodi == 21 || koodi == 31)
+        return {int16_t(koodi == 21 ? 50 : 60)};
+    const Parikoodit pari = ParinKoodit(koodi);
+    if (pari.velka != 0)
+        return {pari.velka, pari.saaminen};
+    return {};
+}
+
 Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const QString& alvProsentti, int alvValinta,
-                     bool automaattiviennit)
+                     bool automaattiviennit, bool omaMäärä)
 {
     Vientijako jako;
     jako.mk = mk;
@@ -144,7 +154,7 @@ Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const Q
                     jako.fokus = 2;
                     return jako;
                 }
-                const bool nettoSyötetään = AlvAsetus(koodi == 21 ? u"Alv_nettomyyntien_kirjauksessa_syötetään_netto_osa"
+                const bool nettoSyötetään = omaMäärä || AlvAsetus(koodi == 21 ? u"Alv_nettomyyntien_kirjauksessa_syötetään_netto_osa"
                                                                   : u"Alv_netto_ostojen_kirjauksessa_syötetään_netto_osa");
                 Currency alvMk;
                 Currency alvEuro;
@@ -157,7 +167,7 @@ Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const Q
                     jako.mk = mk - alvMk;
                     jako.euro = euro - alvEuro;
                 }
-                jako.lisärivit << Lisärivi{*alvTili, alvTilinro, alvMk, alvEuro, int16_t(koodi == 21 ? 50 : 60), false};
+                jako.lisärivit << Lisärivi{*alvTili, alvTilinro, alvMk, alvEuro, AlvRivienKoodit(koodi).first(), false};
             }
         }
     }

@@ -35,8 +35,14 @@ struct Vientijako {
 
 // Splits the entry on `tili` of the typed amounts. alvProsentti is the VAT percentage chosen (its
 // text) and alvValinta its place in the account's list (0 the first, -1 none chosen).
-// automaattiviennit makes the automatic counter-entries too. A refusal has shown its messages.
+// automaattiviennit makes the automatic counter-entries too. omaMäärä: the amounts are the row's
+// own, already net (a corrected row), so the VAT is taken on top of them whatever the entry
+// setting says. A refusal has shown its messages.
 Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const QString& alvProsentti, int alvValinta,
-                     bool automaattiviennit);
+                     bool automaattiviennit, bool omaMäärä = false);
+
+// The VAT codes of the rows an entry of the code makes beside its own, in their order: 50 for 21,
+// 60 for 31, the debt and receivable codes of an EU or reverse-charge code; none for others.
+QList<int16_t> AlvRivienKoodit(int16_t koodi);
 
 }  // namespace zelvo

@@ -293,6 +293,11 @@ void TallennettuMuistiin(Tositetila& tila, qint64 tosite)
 
 }  // namespace
 
+bool TositenumeroKelpaa(const QString& tositenumero)
+{
+    return Kokonaislukuna(LukuTekstistä(tositenumero)) > 0;
+}
+
 bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys)
 {
     Odotus odotus;

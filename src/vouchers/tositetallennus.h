@@ -28,6 +28,12 @@ struct Tallennusyhteys {
     bool tilitTarkastettu = false;
 };
 
+// The entry window and the XML read save a voucher only under a whole number above 0: the
+// counters, the journal list and the year balances' recount leave other numbers out. (Transfers
+// of carried-over entries save negative numbers through the same save.)
+bool TositenumeroKelpaa(const QString& tositenumero);
+inline const QString TositenumeroPuuttuu = QStringLiteral("Tositenumero puuttuu: anna tositteelle numero, joka on suurempi kuin 0");
+
 // Saves the voucher. True when it is in the books; false, with nothing written, after a refusal
 // or a failure has been told.
 bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys);

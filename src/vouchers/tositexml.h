@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zelvo {
@@ -56,6 +57,9 @@ struct XmlTosite {
     QDate pvm;
     QString tositeselitys;
     QList<Vientirivi> rivit;
+    // Values that do not read as what they must be, each naming its row; a voucher with any is
+    // not to be saved, and neither is the rest of its file.
+    QStringList lukuvirheet;
 };
 
 // The file's bytes as text, by the encoding its declaration names.

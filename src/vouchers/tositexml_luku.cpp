@@ -14,6 +14,9 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cstdlib>
+#include <limits>
+#include <variant>
 
 namespace zelvo {
 
@@ -32,7 +35,47 @@ QString Elementti(const QString& nimi, const QString& teksti)
     return XmlViitteetPurettu(XmlElementinArvo(nimi, teksti));
 }
 
-Vientirivi Vienti(const QString& teksti, const XmlTosite& tosite, int rivinumero)
+// The largest amount a row may carry: its marks fit a Currency, and so do the sums of a voucher
+// of the most rows the entry window takes.
+constexpr int64_t SuurinVientisumma = std::numeric_limits<int64_t>::max() / 6 / (RivienMaksimimäärä + 2);
+
+// A euro amount: an optional sign, digits and at most two decimals after a "." or ","; an empty
+// text is 0 (the writer leaves zero amounts out). The fault in words otherwise.
+std::variant<Currency, QString> Euromäärä(const QString& teksti)
+{
+    const QString arvo = teksti.trimmed();
+    if (arvo.isEmpty())
+        return Currency();
+    static const QRegularExpression Muoto(QStringLiteral(R"(^[-+]?(\d+([.,]\d{0,2})?|[.,]\d{1,2})$)"));
+    if (!Muoto.match(arvo).hasMatch())
+        return QStringLiteral("summa '") + arvo + QStringLiteral("' ei ole euromäärä sentin tarkkuudella");
+    const std::optional<Currency> määrä = Currency::fromText(arvo);
+    if (!määrä || std::abs(määrä->units()) > SuurinVientisumma)
+        return QStringLiteral("summa '") + arvo + QStringLiteral("' on liian suuri");
+    return *määrä;
+}
+
+// A code of a 16-bit field; the fault in words when the text's number does not fit one.
+std::variant<int16_t, QString> Koodi(const QString& nimi, const QString& teksti)
+{
+    const double arvo = Lukuarvo(teksti);
+    if (arvo < std::numeric_limits<int16_t>::min() || arvo > std::numeric_limits<int16_t>::max())
+        return nimi + QStringLiteral(" '") + teksti.trimmed() + QStringLiteral("' ei ole kelvollinen koodi");
+    return int16_t(arvo);
+}
+
+// The value of a checked reading, or its default with the fault added to the list.
+template <typename T>
+T Tarkastettu(std::variant<T, QString> luettu, int rivinumero, QStringList& virheet)
+{
+    if (const QString* virhe = std::get_if<QString>(&luettu)) {
+        virheet << QStringLiteral("rivi ") + QString::number(rivinumero) + QStringLiteral(": ") + *virhe;
+        return T();
+    }
+    return std::get<T>(luettu);
+}
+
+Vientirivi Vienti(const QString& teksti, XmlTosite& tosite, int rivinumero)
 {
     Vientirivi r;
     r.rivinumero = rivinumero;
@@ -40,7 +83,7 @@ Vientirivi Vienti(const QString& teksti, const XmlTosite& tosite, int rivinumero
     r.tositenumero = tosite.tositenumero;
     r.pvm = tosite.pvm;
     r.tilinro = Elementti(QStringLiteral("Tilinro"), teksti);
-    const Currency euro = Currency::fromDouble(Lukuarvo(Elementti(QStringLiteral("Vienti_euro"), teksti))).value_or(Currency());
+    const Currency euro = Tarkastettu(Euromäärä(Elementti(QStringLiteral("Vienti_euro"), teksti)), rivinumero, tosite.lukuvirheet);
     r.euro = euro;
     r.mk = EurotMarkoiksi(euro, EuroKurssi);
     r.selitys = Elementti(QStringLiteral("Vientiselitys"), teksti);
@@ -49,14 +92,16 @@ Vientirivi Vienti(const QString& teksti, const XmlTosite& tosite, int rivinumero
                                        QStringLiteral("Projekti"), QStringLiteral("Työkohde"), QStringLiteral("Työlaji")};
     for (qsizetype i = 0; i < Dimensiot.size(); ++i)
         r.dimensiot[size_t(i)] = Elementti(Dimensiot[i], teksti);
-    r.saldoreskontratyyppi = int16_t(Lukuarvo(Elementti(QStringLiteral("Saldoreskontratyyppi"), teksti)));
+    r.saldoreskontratyyppi = Tarkastettu(Koodi(QStringLiteral("Saldoreskontratyyppi"), Elementti(QStringLiteral("Saldoreskontratyyppi"), teksti)),
+                                         rivinumero, tosite.lukuvirheet);
     r.saldoreskontraAsnro = Elementti(QStringLiteral("Saldoreskontra_asnro"), teksti);
     r.täsmäytetty = Lukuarvo(Elementti(QStringLiteral("Täsmäytetty"), teksti)) != 0;
     r.tarkastettava = Lukuarvo(Elementti(QStringLiteral("Tarkastettava"), teksti)) != 0;
     r.määrä = Lukuarvo(Elementti(QStringLiteral("Määrä"), teksti));
     r.kohdistus = 0;
     r.alvProsentti = LukuTekstinä(Lukuarvo(Elementti(QStringLiteral("Alv_prosentti"), teksti)));
-    r.alvKoodi = int16_t(Lukuarvo(Elementti(QStringLiteral("Alv_koodi"), teksti)));
+    r.alvKoodi = Tarkastettu(Koodi(QStringLiteral("Alv-koodi"), Elementti(QStringLiteral("Alv_koodi"), teksti)), rivinumero,
+                             tosite.lukuvirheet);
     return r;
 }
 

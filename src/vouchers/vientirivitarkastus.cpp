@@ -10,6 +10,7 @@
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/lisarivit.h"
 #include "vouchers/odotus.h"
+#include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
 namespace zelvo {
@@ -80,6 +81,18 @@ void RiviLisää(Tositetila& tila, Vientirivi rivi)
     tila.rivit << rivi;
 }
 
+// How many VAT rows the row at the place made: the rows right after it that carry the codes its
+// own code makes, in order; -1 when they do not all follow it.
+qsizetype OmatAlvRivit(const Tositetila& tila, int paikka)
+{
+    const QList<int16_t> koodit = AlvRivienKoodit(tila.rivit[paikka].alvKoodi);
+    qsizetype löydetyt = 0;
+    while (löydetyt < koodit.size() && paikka + 1 + löydetyt < tila.rivit.size()
+           && tila.rivit[paikka + 1 + löydetyt].alvKoodi == koodit[löydetyt])
+        ++löydetyt;
+    return löydetyt == koodit.size() || löydetyt == 0 ? löydetyt : -1;
+}
+
 // The chosen invoice entry of a payment: it must exist and be of the same party.
 bool KohdistusKelpaa(const Tositetila& tila, const Vientisyöttö& syöttö, Vientitulos& tulos)
 {
@@ -118,6 +131,16 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
         syöttö.euro = SummaTekstiksi(TasausEuro(tila).toDouble()).trimmed();
         return tulos;
     }
+    // Ok on an empty row of a balanced voucher saves it again, after a save that failed.
+    if (toiminta == Vientitoiminta::Uusi && syöttö.tilinro.trimmed().isEmpty() && !tila.rivit.isEmpty()) {
+        SummatLaske(tila);
+        if (TositeTäsmää(tila) && yhteys.tallenna) {
+            tulos.tallennettu = yhteys.tallenna(tila);
+            tulos.tulos = tulos.tallennettu ? -1 : 0;
+            tulos.fokus = tulos.tallennettu ? -1 : 2;
+            return tulos;
+        }
+    }
     const bool korjaus = toiminta == Vientitoiminta::Korjaus && tila.KorjattavaRivi >= 0
                          && tila.KorjattavaRivi < tila.rivit.size();
     if (!korjaus && tila.ViimeinenRivi() >= RivienMaksimimäärä) {
@@ -125,6 +148,11 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
         tila.korjataan = false;
         tila.KorjattavaRivi = -1;
         tulos.tulos = -1;
+        return tulos;
+    }
+    if (!TositenumeroKelpaa(tila.tositenumero)) {
+        ViestiStop(TositenumeroPuuttuu);
+        tulos.fokus = 0;
         return tulos;
     }
     const KirjauspvmTulos pvm = KirjausPvmTarkasta(tila.pvm, tila.SeuraavanTilikaudenTosite);
@@ -164,10 +192,30 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
 
     Vientirivi perus = Perusrivi(tila, syöttö);
     if (korjaus) {
-        // A corrected row replaces only itself, with its typed amounts; it makes no further rows.
-        TiliRiville(perus, *tili, tilinro, mk, euro, tili->alvKoodi);
-        perus.rivinumero = tila.KorjattavaRivi + 1;
-        tila.rivit[tila.KorjattavaRivi] = perus;
+        // A corrected row keeps its place; the VAT rows it made right after it follow its new
+        // amount. It makes no automatic counter-entries.
+        const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, false, true);
+        if (!jako.hyväksytty) {
+            tulos.fokus = jako.fokus;
+            return tulos;
+        }
+        const int paikka = tila.KorjattavaRivi;
+        if (OmatAlvRivit(tila, paikka) != jako.lisärivit.size()) {
+            ViestiStop(QStringLiteral("Korjaus muuttaisi rivin alv-rivejä ==> poista rivi alv-riveineen ja kirjoita se uudelleen"));
+            tulos.fokus = 2;
+            return tulos;
+        }
+        Vientirivi oma = perus;
+        TiliRiville(oma, *tili, tilinro, jako.mk, jako.euro, jako.alvKoodi);
+        oma.rivinumero = paikka + 1;
+        tila.rivit[paikka] = oma;
+        for (qsizetype i = 0; i < jako.lisärivit.size(); ++i) {
+            const Lisärivi& lisä = jako.lisärivit[i];
+            Vientirivi rivi = perus;
+            TiliRiville(rivi, lisä.tili, lisä.tilinro, lisä.mk, lisä.euro, lisä.alvKoodi);
+            rivi.rivinumero = paikka + int(i) + 2;
+            tila.rivit[paikka + i + 1] = rivi;
+        }
     } else {
         const bool automaattiviennit = toiminta == Vientitoiminta::Uusi || toiminta == Vientitoiminta::Korjaus;
         const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, automaattiviennit);

@@ -26,6 +26,8 @@ QString Päivämääränä(const XmlTosite& tosite)
 QStringList XmlTositteenEsteet(const XmlTosite& tosite, bool seuraavanTilikauden)
 {
     QStringList esteet;
+    if (!TositenumeroKelpaa(LukuTekstinä(tosite.tositenumero)))
+        esteet << QStringLiteral("tositenumero puuttuu");
     if (tosite.rivit.isEmpty())
         esteet << QStringLiteral("tositteella ei ole vientejä");
     if (tosite.rivit.size() > RivienMaksimimäärä + 1)

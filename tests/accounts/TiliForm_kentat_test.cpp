@@ -12,10 +12,15 @@
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/KehysTila.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/TabControl.h"
+#include "vouchers/KirjausForm.h"
+#include "vouchers/tositeasennus.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zelvo {
 namespace {
@@ -123,6 +128,47 @@ TEST(TiliFormKentat, AMarkOpeningBalanceMovesBothCurrenciesToTheCent)
     f.TietoKenttä(0).setText(QStringLiteral("1000"));
     f.TiliRuutuTilinhaku();
     EXPECT_FALSE(f.TietoKenttä(13).Visible());
+}
+
+TEST(TiliFormKentat, ASaveKeepsTheEntriesOfAVoucherSavedElsewhereWhileTheAccountWasShown)
+{
+    Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});
+    kanta.sql(QStringLiteral("Update Tilit set Alkusaldo_euro=100, Alkusaldo_mk=594.57, Vuosisaldo_euro=100, "
+                             "Vuosisaldo_mk=594.57 where Tilinro='1910'"));
+    kanta.sql(QStringLiteral("Update Parametrit set Viimeinen_tositenro=41, Viimeinen_kirjauspvm=#3/31/2011#"));
+    TiliForm& f = kanta.avaa(QStringLiteral("1910"));
+    ASSERT_EQ(f.TietoKenttä(18).Text(), QStringLiteral("100,00"));
+
+    // 10 euros from sales to the bank, saved in the entry window.
+    TositteetAsenna();
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& kirjaus = ui::forms().instance<KirjausForm>();
+    for (const auto& [tilinro, mk, euro] : {std::tuple{"1910", "59,46", "10"}, std::tuple{"6800", "-59,46", "-10"}}) {
+        kirjaus.TietoKenttä(2).setText(QString::fromLatin1(tilinro));
+        kirjaus.TietoKenttä(3).setText(QString::fromLatin1(mk));
+        kirjaus.TietoKenttä(14).setText(QString::fromLatin1(euro));
+        static_cast<QAbstractButton*>(kirjaus.control(QStringLiteral("Ok"))->widget())->click();
+    }
+    ASSERT_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 110);
+    ASSERT_EQ(f.TietoKenttä(18).Text(), QStringLiteral("100,00"));  // still the balance shown before
+
+    // A new name only: the balances stay as the books hold them.
+    f.TietoKenttä(1).setText(QStringLiteral("Pankkitili uusi"));
+    f.Kentänmuutos();
+    f.Talleta_Click();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Pankkitili uusi"));
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")).toDouble(), 654.03);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 100);
+
+    // An opening balance raised by 5 euros moves the stored year balance by the same.
+    f.TietoKenttä(0).setText(QStringLiteral("1910"));
+    f.TiliRuutuTilinhaku();
+    kanta.sql(QStringLiteral("Update Tilit set Vuosisaldo_euro=120 where Tilinro='1910'"));  // saved elsewhere meanwhile
+    f.TietoKenttä(16).setText(QStringLiteral("105"));
+    f.Talleta_Click();
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 105);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 125);
 }
 
 TEST(TiliFormKentat, ArrivingNumbersGoWhereTheLookupWasAskedAndHeadingsOnlyToTheNumber)

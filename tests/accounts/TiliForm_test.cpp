@@ -219,12 +219,19 @@ TEST(TiliForm, VatChecksRunInTheirOrder)
         const char* prosentit;
         const char* vastatilit;
         const char* viesti;  // empty: saved
+        const char* velkatili = "";
+        const char* saamistili = "";
     };
     const Tapaus tapaukset[] = {
         {10, "", "2939,9999", "Alv-vastatiliä 9999 ei löydy"},
         {20, "24", "", "Alv-vastatili syötettävä"},
         {20, "", "2939", "Alv-prosentti syötettävä"},
         {20, "24,99", "2939,", "Alv-vastatili syötettävä"},  // the place of 99 left to fill
+        // An EU or reverse-charge purchase makes its VAT pair on both accounts.
+        {33, "24", "", "Alv-velkatili syötettävä"},
+        {72, "24", "", "Alv-saamistiliä 9999 ei löydy", "2939", "9999"},
+        {34, "24", "", "Alv-velkatiliä 9999 ei löydy", "9999", "1763"},
+        {33, "24", "", "", "2939", "1763"},
         {10, "", "", ""},
         {20, "24", "2939", ""},
     };
@@ -235,6 +242,8 @@ TEST(TiliForm, VatChecksRunInTheirOrder)
                 koodit.setListIndex(i);
         C(f, QStringLiteral("AlvProsentitCombo")).setText(QString::fromUtf8(t.prosentit));
         Kirjoita(f, 2, QString::fromUtf8(t.vastatilit));
+        Kirjoita(f, 11, QString::fromUtf8(t.velkatili));
+        Kirjoita(f, 12, QString::fromUtf8(t.saamistili));
         f.Kentänmuutos();
         f.Talleta_Click();
         const QStringList viestit = kanta.viestit();

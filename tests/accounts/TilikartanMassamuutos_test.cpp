@@ -84,6 +84,9 @@ TEST(TilikartanMassamuutos, SelectedValuesAndVatCodeGivenToTheSelection)
     w.valitse({QStringLiteral("3000"), QStringLiteral("3010"), QStringLiteral("4000")});
     EXPECT_EQ(w.c(QStringLiteral("KentänArvo"), 3).Text(), QStringLiteral("20,30"));
 
+    // The list is the account window's: every code named as an entry treats it.
+    EXPECT_EQ(w.c(QStringLiteral("AlvMääritysCombo")).List(10), QStringLiteral("33 = Verolliset palveluostot yhteisö"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='24', Alv_autom_vastatilit='1763' where Tilinro in ('6800', '1910')"));
     w.valitse({QStringLiteral("6800"), QStringLiteral("1910")});
     w.c(QStringLiteral("AlvMääritysCombo")).setListIndex(7);
     QTest::keyClick(w.c(QStringLiteral("AlvMääritysCombo")).widget(), Qt::Key_Return);

@@ -17,8 +17,11 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "tax/alvkannat.h"
 
+#include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -128,7 +131,7 @@ TEST_F(PerustilikarttaTest, TheParametersOfTheStandardChart)
     QStringList prosentit;
     for (const QString& rivi : parametri(QStringLiteral("Alv_määritykset")).split(u'\t', Qt::SkipEmptyParts))
         prosentit << rivi.section(u',', 0, 0);
-    EXPECT_EQ(prosentit, (QStringList{"25.5", "24", "14", "10", "23", "13", "9"}));
+    EXPECT_EQ(prosentit, (QStringList{"25.5", "13.5", "24", "14", "10", "23", "13", "9"}));
     for (const QString& avain : {QStringLiteral("Alv_siirtovelkatili"), QStringLiteral("Alv_pyöristystili")})
         EXPECT_TRUE(kirjaustili(muistio(QStringLiteral("Alv"), avain))) << avain.toStdString();
     EXPECT_FALSE(muistio(QStringLiteral("Alv"), QStringLiteral("Näytetään_kirjausruudussa")).isEmpty());
@@ -209,6 +212,61 @@ TEST_F(PerustilikarttaTest, TheAccountsCodesAndGroupsTheReportsRelyOn)
         }
     }
     EXPECT_GT(alvTilejä, 10);
+}
+
+TEST_F(PerustilikarttaTest, EveryRateInForceThisYearHasItsSalesAndPurchaseAccountAndItsDefault)
+{
+    // The rates of every set of the program's rate table in force on some day of this year.
+    const int vuosi = QDate::currentDate().year();
+    QSet<QString> kannat;
+    const std::vector<Alvkantasarja>& sarjat = Alvkantasarjat();
+    for (size_t i = 0; i < sarjat.size(); ++i) {
+        const QDate loppu = i + 1 < sarjat.size() ? sarjat[i + 1].alkaen.addDays(-1) : QDate(9999, 12, 31);
+        if ((sarjat[i].alkaen.isValid() && sarjat[i].alkaen.year() > vuosi) || loppu.year() < vuosi)
+            continue;
+        for (double kanta : sarjat[i].kannat)
+            kannat << QString::number(kanta);
+    }
+    ASSERT_FALSE(kannat.isEmpty());
+    QSet<QString> määritetyt;
+    for (const QString& rivi : parametri(QStringLiteral("Alv_määritykset")).split(u'\t', Qt::SkipEmptyParts))
+        määritetyt << rivi.section(u',', 0, 0);
+    auto prosentit = Tietokanta->openRecordset(
+        QStringLiteral("Select Alv_koodi, Alv_prosentit from Tilit where Tyyppi=-1 and Alv_koodi in (20, 30)"), jet::RecordsetType::Dynaset);
+    QSet<QString> myynnit;
+    QSet<QString> ostot;
+    for (; prosentit->hasCurrentRecord(); prosentit->moveNext()) {
+        const QStringList lista = prosentit->value(1).value_or(QVariant()).toString().split(u',', Qt::SkipEmptyParts);
+        (prosentit->value(0).value_or(QVariant()).toInt() == 20 ? myynnit : ostot) += QSet<QString>(lista.begin(), lista.end());
+    }
+    for (const QString& kanta : kannat) {
+        EXPECT_TRUE(määritetyt.contains(kanta)) << kanta.toStdString();
+        EXPECT_TRUE(myynnit.contains(kanta)) << kanta.toStdString();
+        EXPECT_TRUE(ostot.contains(kanta)) << kanta.toStdString();
+    }
+}
+
+TEST_F(PerustilikarttaTest, EuAndReverseChargePurchasesNameTheirVatPairOnAccountsOfThePairsCodes)
+{
+    auto tilit = Tietokanta->openRecordset(
+        QStringLiteral("Select Tilinro, Alv_koodi, Parametrit from Tilit where Alv_koodi in (32, 33, 34, 72)"), jet::RecordsetType::Dynaset);
+    int ostotilejä = 0;
+    const QHash<int, std::pair<int, int>> parit{{32, {43, 44}}, {33, {46, 47}}, {34, {50, 60}}, {72, {73, 74}}};
+    for (; tilit->hasCurrentRecord(); tilit->moveNext(), ++ostotilejä) {
+        const QString tilinro = tilit->value(0).value_or(QVariant()).toString();
+        const int koodi = tilit->value(1).value_or(QVariant()).toInt();
+        QString varasto = tilit->value(2).value_or(QVariant()).toString();
+        for (const auto& [avain, parinKoodi] : {std::pair{QStringLiteral("Yhteisöhankintojen_alv_velkatili"), parit[koodi].first},
+                                                std::pair{QStringLiteral("Yhteisöhankintojen_alv_saaminentili"), parit[koodi].second}}) {
+            QString pari;
+            ParametriKäsittele(QStringLiteral("Alv"), avain, pari, varasto, QStringLiteral("{Arvo}"));
+            EXPECT_TRUE(kirjaustili(pari)) << tilinro.toStdString() << " " << avain.toStdString();
+            auto parinTili = Tietokanta->openRecordset(QStringLiteral("Select Alv_koodi from Tilit where Tilinro=?"), {pari});
+            EXPECT_EQ(parinTili && parinTili->hasCurrentRecord() ? parinTili->value(0).value_or(QVariant()).toInt() : -1, parinKoodi)
+                << tilinro.toStdString() << " " << pari.toStdString();
+        }
+    }
+    EXPECT_EQ(ostotilejä, 3);
 }
 
 TEST_F(PerustilikarttaTest, ANewCompanyFromTheTemplateStepsThroughItsChartInTheAccountWindow)

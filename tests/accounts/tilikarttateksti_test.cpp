@@ -1,6 +1,8 @@
 // The chart text read into grid rows: fields, skipped and corrected lines, indents and sort keys.
 
 #include "accounts/tilikarttateksti.h"
+#include "app/tilihaut.h"
+#include "core/lukuasetukset.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,19 @@ TEST(TilikarttaRivinLajittelu, ThreeDigitNumbersSitAroundTheirAccounts)
     EXPECT_DOUBLE_EQ(TilikarttaRivinLajittelu(QStringLiteral("149"), QStringLiteral("9")), 1499.009);
     EXPECT_DOUBLE_EQ(TilikarttaRivinLajittelu(QStringLiteral("149"), QStringLiteral("8")), 1499.008);
     EXPECT_DOUBLE_EQ(TilikarttaRivinLajittelu(QStringLiteral("1500"), QStringLiteral("5")), 1500);
+}
+
+TEST(TilikarttaRivinLajittelu, AFiveDigitAccountSitsAfterItsFourDigitOneAsTheAccountWindowKeysIt)
+{
+    EXPECT_DOUBLE_EQ(TilikarttaRivinLajittelu(QStringLiteral("19101"), QStringLiteral("5")), 1910.1);
+    EXPECT_DOUBLE_EQ(TilikarttaRivinLajittelu(QStringLiteral("19101"), QStringLiteral("5")),
+                     TilinroLajitteluLaske(QStringLiteral("19101"), QStringLiteral("-1")));
+    // Between 1910 and 1920, and before the total of the section.
+    const TilikarttaLuettu luettu = TilikarttaTekstistä(
+        QStringLiteral("1910\t5\t\t1910\tPankki\r\n19101\t5\t\t19101\tPankki 2\r\n1920\t5\t\t1920\tPankki 3\r\n199\t8\tYhteensä"));
+    EXPECT_TRUE(luettu.järjestyksestäPoikkeavat.isEmpty());
+    ASSERT_EQ(luettu.rivit.size(), 4);
+    EXPECT_EQ(luettu.rivit[1][TilikarttaLajittelu], QStringLiteral("1910") + DesimaaliErotin + u'1');
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST(Tilimassamuutos, DistinctValuesAndVatCodeOfAListItem)
 {
     EXPECT_EQ(ErillisetArvot({QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("30")}), QStringLiteral("20,30"));
     EXPECT_EQ(ErillisetArvot({QStringLiteral("Ab"), QString(), QStringLiteral("ab"), QStringLiteral("a")}), QStringLiteral("Ab,a"));
-    EXPECT_EQ(AlvKoodiKohdasta(QStringLiteral("0 =Ei")), QStringLiteral("0"));
-    EXPECT_EQ(AlvKoodiKohdasta(QStringLiteral("30=Verolliset ostot kotimaa")), QStringLiteral("30"));
+    EXPECT_EQ(AlvKoodiKohdasta(QStringLiteral(" 0 = Ei alv")), QStringLiteral("0"));
+    EXPECT_EQ(AlvKoodiKohdasta(QStringLiteral("30 = Verolliset ostot kotimaa")), QStringLiteral("30"));
     EXPECT_EQ(MuutosIlmoitus(2, QStringLiteral("Alv_koodi"), QStringLiteral("30")),
               QStringLiteral("Muutettiin 2:n tilin kentän 'Alv_koodi' uudeksi arvoksi '30'"));
 }
@@ -110,6 +110,7 @@ TEST(Tilimassamuutos, DistinctValuesAndVatCodeOfAListItem)
 TEST(Tilimassamuutos, NewValueReachesEverySelectedAccountOrNoneWhenTheFieldCannotHoldIt)
 {
     Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='24', Alv_autom_vastatilit='1763' where Tilinro in ('3000', '6800')"));
     const QStringList tilit{QStringLiteral("3000"), QStringLiteral("6800")};
     EXPECT_EQ(UusiArvoTileille(tilit, QStringLiteral("Alv_koodi"), QStringLiteral("30")), QString());
     EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alv_koodi")).toInt(), 30);
@@ -120,6 +121,36 @@ TEST(Tilimassamuutos, NewValueReachesEverySelectedAccountOrNoneWhenTheFieldCanno
     // A field that is not on the list is not written.
     EXPECT_FALSE(UusiArvoTileille(tilit, QStringLiteral("Vuosisaldo_euro"), QStringLiteral("5")).isEmpty());
     EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 0);
+}
+
+TEST(Tilimassamuutos, AVatValueIsWrittenOnlyWhenEveryAccountKeepsADefinitionTheAccountWindowSaves)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='24', Alv_autom_vastatilit='2939' where Tilinro='3000'"));
+    struct Tapaus {
+        QStringList tilit;
+        const char* kenttä;
+        const char* arvo;
+        const char* este;
+    };
+    const Tapaus tapaukset[] = {
+        {{"3000", "1910"}, "Alv_koodi", "30", "Tili 1910: Alv-vastatili syötettävä, tilejä ei muutettu"},
+        {{"3000"}, "Alv_autom_vastatilit", "9999", "Tili 3000: Alv-vastatiliä 9999 ei löydy, tilejä ei muutettu"},
+        {{"3000"}, "Alv_prosentit", "", "Tili 3000: Alv-prosentti syötettävä, tilejä ei muutettu"},
+        {{"6800"}, "Alv_koodi", "33", "Tili 6800: Alv-velkatili syötettävä, tilejä ei muutettu"},
+        {{"4150"}, "Parametrit", "{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"]}",
+         "Tili 4150: Alv-saamistili syötettävä, tilejä ei muutettu"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        EXPECT_EQ(UusiArvoTileille(t.tilit, QString::fromUtf8(t.kenttä), QString::fromUtf8(t.arvo)), QString::fromUtf8(t.este));
+        EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alv_koodi")).toInt(), 20);
+        EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alv_prosentit")).toString(), QStringLiteral("24"));
+    }
+    // With both accounts of the pair the EU code is written.
+    const QString pari = QStringLiteral("{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"][Yhteisöhankintojen_alv_saaminentili=\"1763\"]}");
+    EXPECT_EQ(UusiArvoTileille({QStringLiteral("6800")}, QStringLiteral("Parametrit"), pari), QString());
+    EXPECT_EQ(UusiArvoTileille({QStringLiteral("6800")}, QStringLiteral("Alv_koodi"), QStringLiteral("33")), QString());
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_koodi")).toInt(), 33);
 }
 
 TEST(Tilimassamuutos, TypeChangeRefusedForAnAccountWithEntriesAndRekeysAPermittedOne)

@@ -16,11 +16,14 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 #include "vouchers/AlkusaldojenSyotto.h"
+#include "vouchers/KirjausForm.h"
 #include "vouchers/alkusaldot.h"
 #include "vouchers/tositeasennus.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zelvo {
 namespace {
@@ -197,6 +200,67 @@ TEST(Alkusaldot, RecomputeSetsEveryYearBalanceAndLeavesHeadingsAlone)
     EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")), 89.19);
     EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1000"), QStringLiteral("Vuosisaldo_euro")), 7);
     PopupKomento.clear();
+}
+
+// A voucher of 10 euros from the bank to sales, saved in the entry window.
+void KymmenenEuronTosite(Alkusaldokanta& kanta)
+{
+    kanta.sql(QStringLiteral("Update Parametrit set Viimeinen_tositenro=41, Viimeinen_kirjauspvm=#3/31/2011#"));
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& kirjaus = ui::forms().instance<KirjausForm>();
+    for (const auto& [tilinro, mk, euro] : {std::tuple{"1910", "59,46", "10"}, std::tuple{"3000", "-59,46", "-10"}}) {
+        kirjaus.TietoKenttä(2).setText(QString::fromLatin1(tilinro));
+        kirjaus.TietoKenttä(3).setText(QString::fromLatin1(mk));
+        kirjaus.TietoKenttä(14).setText(QString::fromLatin1(euro));
+        static_cast<QAbstractButton*>(kirjaus.control(QStringLiteral("Ok"))->widget())->click();
+    }
+    ASSERT_TRUE(kirjaus.Tila.rivit.isEmpty());
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")), 10);
+}
+
+TEST(Alkusaldot, AVoucherSavedWhileTheWindowIsOpenStaysInTheRecomputedYearBalances)
+{
+    Alkusaldokanta kanta;
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    ASSERT_TRUE(f.isLoaded());
+    KymmenenEuronTosite(kanta);
+
+    PopupKomento = QStringLiteral("Täsmäytä summat");
+    f.PopupToimintoSuorita();
+    PopupKomento.clear();
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Vuosisummat täsmäytetty"));
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")), 10);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")), -10);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")), 59.46);
+    EXPECT_EQ(f.Alkusaldot[size_t(Rivi(f.Alkusaldot, QStringLiteral("3000")))][AsViennitEuro], QStringLiteral("-10,00"));
+}
+
+TEST(Alkusaldot, AnOpeningBalanceTypedAfterAVoucherSavedElsewhereAddsToItsEntries)
+{
+    Alkusaldokanta kanta;
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    KymmenenEuronTosite(kanta);
+
+    grid::DataGrid& ruudukko = f.AlkusaldoGrid();
+    const int pankki = Rivi(f.Alkusaldot, QStringLiteral("1910"));
+    const int myynti = Rivi(f.Alkusaldot, QStringLiteral("3000"));
+    ruudukko.setBookmarkRow(pankki);
+    ruudukko.setCol(AsAlkusaldoEuro);
+    f.Alkusaldot[size_t(pankki)][AsAlkusaldoEuro] = QStringLiteral("5");
+    emit ruudukko.afterColUpdate(AsAlkusaldoEuro);
+    EXPECT_EQ(f.Alkusaldot[size_t(pankki)][AsVuosisaldoEuro], QStringLiteral("15,00"));
+    // A previous-year figure of the sales account, typed over its row read before the voucher.
+    ruudukko.setBookmarkRow(myynti);
+    ruudukko.setCol(AsEdVuosiEuro);
+    f.Alkusaldot[size_t(myynti)][AsEdVuosiEuro] = QStringLiteral("7");
+    emit ruudukko.afterColUpdate(AsEdVuosiEuro);
+    ruudukko.setBookmarkRow(pankki);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")), 15);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")), 5);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Edellinen_vuosi_euro")), 7);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")), -10);
 }
 
 TEST(Alkusaldot, CompanyWithoutAccountsCannotOpenTheWindow)

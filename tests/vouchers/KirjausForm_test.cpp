@@ -11,8 +11,12 @@
 #include "vouchers/KirjausForm.h"
 #include "vouchers/tositeasennus.h"
 
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+
 #include <QAbstractButton>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -83,6 +87,55 @@ TEST_F(Kirjausikkuna, DateOutsideTheYearTurnsTheFieldRed)
     f.TietoKenttä(1).setText(QStringLiteral("010111"));
     EXPECT_TRUE(f.KirjausPvmTarkasta());
     EXPECT_EQ(f.TietoKenttä(1).BackColor(), ui::QBColor(15));
+}
+
+TEST_F(Kirjausikkuna, AVoucherWithoutANumberAboveZeroTakesNoRowAndSavesNothing)
+{
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& f = ikkuna();
+    kanta.viestit();
+    for (const char* numero : {"", "0", "-3"}) {
+        f.TietoKenttä(0).setText(QString::fromLatin1(numero));
+        rivi("1910", "59,46", "10");
+        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositenumero puuttuu: anna tositteelle numero, joka on suurempi kuin 0")})
+            << numero;
+        EXPECT_TRUE(f.Tila.rivit.isEmpty());
+    }
+    // A voucher of rows taken while the number was good is not saved once the number is gone.
+    f.TietoKenttä(0).setText(QStringLiteral("42"));
+    rivi("1910", "59,46", "10");
+    f.TietoKenttä(0).setText(QString());
+    f.TallennaTosite();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositenumero puuttuu: anna tositteelle numero, joka on suurempi kuin 0")});
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), 0);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select Viimeinen_tositenro from Parametrit")), 41.0);
+}
+
+TEST_F(Kirjausikkuna, AfterAFailedSaveOkOnTheEmptyRowSavesTheVoucherAgain)
+{
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& f = ikkuna();
+    sqlite3* db = Tietokanta->handle();
+    ASSERT_EQ(sqlite3_exec(db,
+                           "create temp trigger vika before insert on Vienti begin select raise(abort, 'levy täynnä'); end;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    rivi("1910", "59,46", "10");
+    rivi("3000", "-59,46", "-10");
+    EXPECT_EQ(f.Tila.rivit.size(), 2);
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), 0);
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(),
+              QStringLiteral("Tositetta ei tallennettu ==> tallenna uudelleen painamalla Ok tyhjällä rivillä"));
+    ASSERT_EQ(sqlite3_exec(db, "drop trigger temp.vika", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    kanta.viestit();
+    rivi("", "0,00", "0,00");
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+    EXPECT_TRUE(f.Tila.rivit.isEmpty());
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Vienti_euro from Vienti where Tositenumero=42 order by Yksilöinti")),
+              (QList<QVariantList>{{"1910", 10.0}, {"3000", -10.0}}));
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Tallennettiin tosite 42 tileille 1910,3000"));
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("43"));
 }
 
 }  // namespace

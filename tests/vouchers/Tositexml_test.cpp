@@ -166,11 +166,46 @@ TEST_F(Xml, ReadsFilesOfEarlierVersionsAndToleratesTheirShapes)
     EXPECT_EQ(XmlViitteetPurettu(QStringLiteral("&#228;&#xE4;&lt;&amp;&foo; & &#0;")), QStringLiteral("ää<&&foo; & &#0;"));
 }
 
+TEST_F(Xml, AmountsAndCodesThatDoNotReadAreFaultsOfTheirRow)
+{
+    const auto vienti = [](const char* euro, const char* alvKoodi = "0") {
+        return QByteArray("<Tilinro>6800</Tilinro><Vienti_euro>") + euro + "</Vienti_euro><Alv_koodi>" + alvKoodi
+               + "</Alv_koodi></Viennin_tiedot>";
+    };
+    struct Tapaus {
+        QByteArray vienti;
+        double euro;
+        int16_t alvKoodi;
+        const char* virhe;
+    };
+    const Tapaus tapaukset[] = {
+        {vienti("12.50", "24"), 12.5, 24, nullptr},
+        {vienti("12,50"), 12.5, 0, nullptr},
+        {vienti("-0,5"), -0.5, 0, nullptr},
+        {vienti(".05"), 0.05, 0, nullptr},
+        {"<Tilinro>6800</Tilinro></Viennin_tiedot>", 0, 0, nullptr},  // zero amounts are left out
+        {vienti("12.345"), 0, 0, "rivi 1: summa '12.345' ei ole euromäärä sentin tarkkuudella"},
+        {vienti("12,5x"), 0, 0, "rivi 1: summa '12,5x' ei ole euromäärä sentin tarkkuudella"},
+        {vienti("1 200"), 0, 0, "rivi 1: summa '1 200' ei ole euromäärä sentin tarkkuudella"},
+        {vienti("99999999999999999"), 0, 0, "rivi 1: summa '99999999999999999' on liian suuri"},
+        {vienti("10", "40000"), 10, 0, "rivi 1: Alv-koodi '40000' ei ole kelvollinen koodi"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const QList<XmlTosite> luettu = lue("<Tositetiedot><tosite><Tositenumero>7</Tositenumero>" + t.vienti + "</tosite></Tositetiedot>");
+        ASSERT_EQ(luettu.size(), 1);
+        ASSERT_EQ(luettu[0].rivit.size(), 1);
+        EXPECT_EQ(luettu[0].rivit[0].euro, *Currency::fromDouble(t.euro)) << t.vienti.constData();
+        EXPECT_EQ(luettu[0].rivit[0].alvKoodi, t.alvKoodi) << t.vienti.constData();
+        EXPECT_EQ(luettu[0].lukuvirheet, t.virhe ? QStringList{QString::fromUtf8(t.virhe)} : QStringList()) << t.vienti.constData();
+    }
+}
+
 TEST_F(Xml, ChecksRefuseAVoucherForEachFault)
 {
     kanta.sql(QStringLiteral("Update Tilit set Tyyppi=1 where Tilinro='4150'"));
     const auto tosite = [](const char* pvm, std::initializer_list<std::pair<const char*, double>> viennit) {
         XmlTosite t;
+        t.tositenumero = 7;
         t.pvmTeksti = QString::fromLatin1(pvm);
         t.pvm = QDate::fromString(t.pvmTeksti, QStringLiteral("d.M.yyyy"));
         for (const auto& [tili, euro] : viennit) {
@@ -200,6 +235,9 @@ TEST_F(Xml, ChecksRefuseAVoucherForEachFault)
         else
             EXPECT_EQ(esteet, QStringList{QString::fromUtf8(t.este)});
     }
+    XmlTosite numeroton = tosite("1.2.2011", {{"6800", 100}, {"1910", -100}});
+    numeroton.tositenumero = 0;
+    EXPECT_EQ(XmlTositteenEsteet(numeroton, false), QStringList{QStringLiteral("tositenumero puuttuu")});
     XmlTosite pitkä = tosite("1.2.2011", {});
     for (int i = 0; i < 1002; ++i)
         pitkä.rivit << tosite("1.2.2011", {{"6800", i % 2 ? -1.0 : 1.0}}).rivit[0];
@@ -260,6 +298,32 @@ TEST_F(XmlLuku, AnUnbalancedVoucherIsRefusedAndListedWhileTheOthersAreSavedAndCo
     EXPECT_TRUE(f.Tila.rivit.isEmpty());
     EXPECT_FALSE(f.XmlLukuKäynnissä);
     EXPECT_EQ(AutomaattiPäivitysKäynnissä, 0);
+}
+
+TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
+{
+    KirjausForm& f = avaa();
+    kanta.viestit();
+    const QString nimi = polku("Tuonti.xml");
+    QFile tiedosto(nimi);
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write("<Tositetiedot>"
+                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
+                   "<Tilinro>6800</Tilinro><Vienti_euro>77</Vienti_euro></Viennin_tiedot>"
+                   "<Tilinro>1910</Tilinro><Vienti_euro>-77</Vienti_euro></Viennin_tiedot></Tosite>"
+                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>52</Tositenumero><Pvm>2.2.2011</Pvm>"
+                   "<Tilinro>6800</Tilinro><Vienti_euro>12.345</Vienti_euro></Viennin_tiedot>"
+                   "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
+                   "</Tositetiedot>");
+    tiedosto.close();
+    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+    f.LueTositteetXmlTiedostosta();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
+                                                          "Tosite M 52 2.2.2011: rivi 1: summa '12.345' ei ole euromäärä sentin tarkkuudella, "
+                                                          "rivi 2: summa '-12.345' ei ole euromäärä sentin tarkkuudella\r\n"
+                                                          "Tositteita ei tallennettu.")});
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), 0);
+    EXPECT_FALSE(f.XmlLukuKäynnissä);
 }
 
 TEST_F(XmlLuku, NoSavesWhenTheUserDeclinesOrCancels)

@@ -9,6 +9,7 @@
 #include "vouchers/vientirivitarkastus.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace zelvo {
 namespace {
@@ -237,26 +238,53 @@ TEST(Vientirivitarkastus, PaymentWithoutInvoiceOpensTheAllocationAndIsAddedUnall
     EXPECT_EQ(tila.rivit.last().kohdistus, laskuvienti);
 }
 
-TEST(Vientirivitarkastus, CorrectedRowReplacesOnlyItselfAndMakesNoFurtherRows)
+TEST(Vientirivitarkastus, CorrectedRowKeepsItsPlaceAndItsVatRowsFollowItsNewAmount)
 {
     Kirjauskanta kanta;
     Tallennuslaskuri laskuri;
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='2939' where Tilinro='3010'"));
+    kanta.sql(QStringLiteral("Update Tilit set Parametrit='{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"]"
+                             "[Yhteisöhankintojen_alv_saaminentili=\"1763\"]}' where Tilinro='4150'"));
     Tositetila tila = kanta.uusiTosite();
     Vientisyöttö s = Kirjauskanta::syöttö(QStringLiteral("3010"), QStringLiteral("-124"), QStringLiteral("-124"), QStringLiteral("24"), 0);
     VientiriviTalleta(tila, s, Vientitoiminta::Uusi, laskuri.yhteys());
+    VientiriviTalleta(tila, s = Kirjauskanta::syöttö(QStringLiteral("4150"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("24"), 0),
+                      Vientitoiminta::Uusi, laskuri.yhteys());
     VientiriviTalleta(tila, s = Kirjauskanta::syöttö(QStringLiteral("6800"), QStringLiteral("50"), QStringLiteral("50")),
                       Vientitoiminta::Uusi, laskuri.yhteys());
-    ASSERT_EQ(Rivit(tila), (QStringList{"3010 -100 -100 21", "2939 -24 -24 50", "6800 50 50 0"}));
-    tila.korjataan = true;
-    tila.KorjattavaRivi = 0;
-    s = Kirjauskanta::syöttö(QStringLiteral("3010"), QStringLiteral("-62"), QStringLiteral("-62"), QStringLiteral("24"), 0);
-    EXPECT_EQ(VientiriviTalleta(tila, s, Vientitoiminta::Korjaus, laskuri.yhteys()).tulos, -1);
-    EXPECT_EQ(Rivit(tila), (QStringList{"3010 -62 -62 21", "2939 -24 -24 50", "6800 50 50 0"}));
-    EXPECT_EQ(tila.rivit[0].rivinumero, 1);
+    ASSERT_EQ(Rivit(tila), (QStringList{"3010 -100 -100 21", "2939 -24 -24 50", "4150 100 100 32", "2939 -24 -24 43",
+                                        "1763 24 24 44", "6800 50 50 0"}));
+    const auto korjaa = [&](int rivi, const char* tilinro, const char* summa, const char* prosentti) {
+        tila.korjataan = true;
+        tila.KorjattavaRivi = rivi;
+        Vientisyöttö k = Kirjauskanta::syöttö(QString::fromLatin1(tilinro), QString::fromLatin1(summa), QString::fromLatin1(summa),
+                                              QString::fromLatin1(prosentti), 0);
+        return VientiriviTalleta(tila, k, Vientitoiminta::Korjaus, laskuri.yhteys());
+    };
+    // The net row's amount as corrected; its VAT is 24 % on top of it (-62 x 0.24 = -14.88).
+    EXPECT_EQ(korjaa(0, "3010", "-62", "24").tulos, -1);
+    // The EU acquisition keeps its amount; its pair is 24 % of it (80 x 0.24 = 19.20).
+    EXPECT_EQ(korjaa(2, "4150", "80", "24").tulos, -1);
+    EXPECT_EQ(Rivit(tila), (QStringList{"3010 -62 -62 21", "2939 -14.88 -14.88 50", "4150 80 80 32", "2939 -19.2 -19.2 43",
+                                        "1763 19.2 19.2 44", "6800 50 50 0"}));
+    for (int i = 0; i < tila.rivit.size(); ++i)
+        EXPECT_EQ(tila.rivit[i].rivinumero, i + 1);
     EXPECT_EQ(tila.KorjattavaRivi, -1);
     EXPECT_FALSE(tila.korjataan);
-    EXPECT_EQ(TasausEuro(tila).toText(), QStringLiteral("36"));
+    // -(-62 - 14.88 + 80 - 19.20 + 19.20 + 50) = -53.12
+    EXPECT_EQ(TasausEuro(tila).toText(), QStringLiteral("-53.12"));
+    kanta.viestit();
+
+    // A correction that would add or drop VAT rows is refused with the rows as they were.
+    const QStringList ennen = Rivit(tila);
+    for (const auto& [rivi, tilinro, prosentti] : {std::tuple{0, "3010", "0"}, std::tuple{5, "3010", "24"}, std::tuple{0, "6800", "24"}}) {
+        const Vientitulos tulos = korjaa(rivi, tilinro, "-10", prosentti);
+        EXPECT_EQ(tulos.tulos, 0) << rivi << tilinro;
+        EXPECT_EQ(tulos.fokus, 2);
+        EXPECT_EQ(kanta.viestit(),
+                  QStringList{QStringLiteral("Korjaus muuttaisi rivin alv-rivejä ==> poista rivi alv-riveineen ja kirjoita se uudelleen")});
+        EXPECT_EQ(Rivit(tila), ennen);
+    }
 }
 
 // --- Rows an entry makes ---
