@@ -193,6 +193,7 @@ void TulRajausform::onActivate()
     aktivoitu_ = true;
     FormLoadYleinen(*this, FormTaulukko(*this));
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, TulRajausformIkkunapaikka);
+    muistetutVastauksetAseta();
 }
 
 void TulRajausform::onDeactivate()

@@ -65,6 +65,9 @@ private:
     void tarramääritysValitse();
     bool arvopvmTarkista();
     void ok();
+    static bool näkyvissä(const ui::Control& kontrolli);
+    void muistetutVastauksetAseta();
+    void vastauksetMuistiin();
     void pvmKomento(const Pvmväli& väli, int k);
     void rajausarvotLue(int k);
     void rajausarvotMuuta(int k);
