@@ -6,6 +6,7 @@
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/tositetila.h"
@@ -24,7 +25,7 @@ class DataGrid;
 
 inline const QString KirjausFormNimi = QStringLiteral("KirjausForm");
 
-class KirjausForm : public ui::Form, public ui::PopupToiminnot {
+class KirjausForm : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     KirjausForm();
 
@@ -106,6 +107,8 @@ protected:
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+    int16_t onFormMouseDown(int16_t button, int16_t shift, double x, double y) override;
+    void onFormMouseMove(int16_t button, int16_t shift, double x, double y) override;
     void onDblClick(ui::Control& control) override;
 
 private:
