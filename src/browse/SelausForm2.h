@@ -6,6 +6,7 @@
 
 #include "forms/selausnappaimet.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ class SelausRuudukko;
 
 inline const QString SelausForm2Nimi = QStringLiteral("SelausForm2");
 
-class SelausForm2 : public ui::Form, public SelausruudunAktivointi, public ui::PopupToiminnot {
+class SelausForm2 : public ui::Form, public SelausruudunAktivointi, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     SelausForm2();
     ~SelausForm2() override;
@@ -86,6 +87,9 @@ public:
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
     void onMouseMove(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+    int16_t onFormMouseDown(int16_t button, int16_t shift, double x, double y) override;
+    void onFormMouseMove(int16_t button, int16_t shift, double x, double y) override;
+    void onKeyUp(ui::Control* control, int16_t keyCode, int16_t shift) override;
 
 private:
     void lataa();
@@ -100,6 +104,7 @@ private:
     void okValittu();
     void ruudukonRiviVaihtui();
     void komentolistaRakenna();
+    QString ikkunanKomennot();
     void sarakkeenKomento(const QString& komento);
     void sarakkeenMukaanLajittele();
     void sarakkeenMukaanSuodata();

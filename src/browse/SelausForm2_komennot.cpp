@@ -62,6 +62,18 @@ void vienti(const std::function<void(jet::Recordset&)>& koukku, jet::Recordset* 
 
 }  // namespace
 
+// The window's own surface offers the commands of the saved browse definitions.
+QString SelausForm2::ikkunanKomennot()
+{
+    const ui::Control* määritykset = control(QStringLiteral("SelausmääritysCombo"));
+    if (määritykset->ListCount() <= 0)
+        return QString();
+    QString lista = Oletukseksi;
+    if (määritykset->ListIndex() > 0)
+        lista += QLatin1Char('/') + Poisto + QLatin1Char('/') + NimenMuutos;
+    return lista;
+}
+
 void SelausForm2::komentolistaRakenna()
 {
     const QString kenttä = sarakkeenKenttä(HiirenSarake);

@@ -5,7 +5,9 @@
 #include "browse/selausruudukko.h"
 
 #include "core/valitysmuuttujat.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/ikkunat.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/ruudukot_haku.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyCodes.h"
@@ -121,6 +123,18 @@ int16_t SelausForm2::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_
     komentolistaRakenna();
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
+
+int16_t SelausForm2::onFormMouseDown(int16_t painike, int16_t vaihto, double, double)
+{
+    return IkkunanPinnanKomennot(*this, ikkunanKomennot(), painike, vaihto);
+}
+
+void SelausForm2::onFormMouseMove(int16_t painike, int16_t vaihto, double, double)
+{
+    KontrolliMouseMove(*this, nullptr, painike, vaihto);
+}
+
+void SelausForm2::onKeyUp(ui::Control*, int16_t, int16_t vaihto) { KontrolliKeyUp(*this, vaihto); }
 
 void SelausForm2::onMouseMove(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
 {

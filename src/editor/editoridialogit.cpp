@@ -147,18 +147,9 @@ frmImageDlg::frmImageDlg(TekstiOhjain& ohjain) : ohjain_(ohjain)
         ruudukko->addWidget(new QLabel(MittayksikönNimi()), i, 2);
     }
     reunat->setEnabled(virtaa);
+    // No display or storage options: an image is always drawn whole and always kept inside the
+    // document it is saved with.
     asettelu->addWidget(reunat);
-    auto* valinnat = new QGroupBox(QStringLiteral("Options"));
-    auto* valintaAsettelu = new QVBoxLayout(valinnat);
-    nopeaNäyttö = new QCheckBox(QStringLiteral("&Fast Display"));
-    nopeaNäyttö->setObjectName(QStringLiteral("FastDisplay"));
-    nopeaNäyttö->setChecked(ohjain.ImageDisplayMode());
-    tietona = new QCheckBox(QStringLiteral("&Save As Data"));
-    tietona->setObjectName(QStringLiteral("SaveAsData"));
-    tietona->setChecked(ohjain.ImageSaveMode());
-    valintaAsettelu->addWidget(nopeaNäyttö);
-    valintaAsettelu->addWidget(tietona);
-    asettelu->addWidget(valinnat);
     napit(*this, *asettelu, QStringLiteral("Ok"), QStringLiteral("Cancel"), [this] { hyväksy(); });
 }
 
@@ -168,8 +159,6 @@ void frmImageDlg::hyväksy()
         for (int i = 0; i < 4; ++i)
             ohjain_.setObjectDistance(i + 1, DlgString2Twips(etäisyydet[i]->text()).value_or(0));
     }
-    ohjain_.setImageDisplayMode(nopeaNäyttö->isChecked());
-    ohjain_.setImageSaveMode(tietona->isChecked());
     accept();
 }
 

@@ -38,8 +38,6 @@ public:
     explicit frmImageDlg(TekstiOhjain& ohjain);
     QGroupBox* reunat = nullptr;
     std::array<QLineEdit*, 4> etäisyydet{};  // left, top, right, bottom
-    QCheckBox* nopeaNäyttö = nullptr;
-    QCheckBox* tietona = nullptr;
 
 private:
     void hyväksy();

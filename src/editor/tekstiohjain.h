@@ -91,10 +91,6 @@ public:
     int ObjectTextflow() const;
     int ObjectDistance(int puoli) const;
     void setObjectDistance(int puoli, int twips);
-    bool ImageDisplayMode() const;
-    void setImageDisplayMode(bool nopea);
-    bool ImageSaveMode() const;
-    void setImageSaveMode(bool tietona);
     static QString ImageFilters();
     // An image file at the caret, or beside the text at a place of the page (twips from its left
     // edge and from the top of the document); false when the file is no image.

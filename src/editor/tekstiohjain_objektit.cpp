@@ -18,8 +18,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr int NopeaNäyttöOminaisuus = QTextFormat::UserProperty + 0x5210;
-constexpr int TietonaOminaisuus = QTextFormat::UserProperty + 0x5211;
 constexpr int EtäisyysOminaisuus = QTextFormat::UserProperty + 0x5212;  // + side 1 to 4
 constexpr double TwipsPikselissä = 15.0;
 
@@ -205,37 +203,6 @@ void TekstiOhjain::setObjectDistance(int puoli, int twips)
     muotoiluAlkaa();
     kuva->kehys->setFrameFormat(muoto);
     muotoilu_ = false;
-}
-
-namespace {
-
-bool kuvanValinta(const QTextCursor& valinta, int ominaisuus)
-{
-    const auto kuva = kuvaValinnasta(valinta);
-    return kuva && kuva->kohta.charFormat().boolProperty(ominaisuus);
-}
-
-}  // namespace
-
-bool TekstiOhjain::ImageDisplayMode() const { return kuvanValinta(textCursor(), NopeaNäyttöOminaisuus); }
-bool TekstiOhjain::ImageSaveMode() const { return kuvanValinta(textCursor(), TietonaOminaisuus); }
-
-void TekstiOhjain::setImageDisplayMode(bool nopea)
-{
-    if (auto kuva = kuvaValinnasta(textCursor())) {
-        QTextCharFormat muoto;
-        muoto.setProperty(NopeaNäyttöOminaisuus, nopea);
-        kuva->kohta.mergeCharFormat(muoto);
-    }
-}
-
-void TekstiOhjain::setImageSaveMode(bool tietona)
-{
-    if (auto kuva = kuvaValinnasta(textCursor())) {
-        QTextCharFormat muoto;
-        muoto.setProperty(TietonaOminaisuus, tietona);
-        kuva->kohta.mergeCharFormat(muoto);
-    }
 }
 
 QString TekstiOhjain::ImageFilters()

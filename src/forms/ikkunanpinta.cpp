@@ -1,24 +1,20 @@
 #include "forms/ikkunanpinta.h"
 
 #include "forms/kontrollikoukut.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
-
-#include <QWidget>
 
 namespace zelvo {
 
-void IkkunanPinnanKomennot(ui::Form& form, std::function<QString()> komennot)
+int16_t IkkunanPinnanKomennot(ui::Form& form, const QString& komennot, int16_t painike, int16_t vaihto)
 {
-    QWidget* ikkuna = form.window();
-    ikkuna->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(ikkuna, &QWidget::customContextMenuRequested, ikkuna,
-                     [&form, ikkuna, komennot = std::move(komennot)](const QPoint& kohta) {
-                         if (ikkuna->childAt(kohta) != nullptr)
-                             return;
-                         PopupKomentolista = komennot();
-                         KontrolliMouseDown(form, nullptr, 2, 0);
-                     });
+    PopupKomentolista = komennot;
+    return KontrolliMouseDown(form, nullptr, painike, vaihto);
+}
+
+int16_t KontrolliKeyUp(ui::Form& form, int16_t vaihto)
+{
+    int16_t näppäin = 0;
+    return KontrolliKeyDown(form, nullptr, näppäin, vaihto);
 }
 
 }  // namespace zelvo

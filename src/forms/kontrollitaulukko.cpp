@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 
 #include <QObject>
+
+#include <algorithm>
 #include <map>
 
 namespace zelvo {
@@ -37,6 +39,19 @@ Kontrollitaulukko& FormTaulukko(ui::Form& form)
     if (uusi && ikkuna)
         QObject::connect(ikkuna, &QObject::destroyed, [ikkuna] { taulukot.erase(ikkuna); });
     return paikka->second;
+}
+
+void KontrolliSiirräJaKirjaa(ui::Form& form, ui::Control& kontrolli, int32_t alas, int32_t korkeammaksi)
+{
+    kontrolli.Move(kontrolli.Left(), kontrolli.Top() + alas, kontrolli.Width(), kontrolli.Height() + korkeammaksi);
+    Kontrollitaulukko& t = FormTaulukko(form);
+    const std::vector<ui::Control*> kontrollit = form.controls();
+    const auto paikka = std::find(kontrollit.begin(), kontrollit.end(), &kontrolli);
+    const int i = int(paikka - kontrollit.begin());
+    if (paikka == kontrollit.end() || !t.tallennettu(i))
+        return;
+    t.TopTaulu[size_t(i)] += alas;
+    t.HeightTaulu[size_t(i)] += korkeammaksi;
 }
 
 }  // namespace zelvo

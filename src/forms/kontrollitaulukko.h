@@ -9,6 +9,7 @@
 namespace zelvo {
 
 namespace ui {
+class Control;
 class Form;
 }
 
@@ -30,5 +31,9 @@ struct Kontrollitaulukko {
 
 // The table of a form's window, kept while the window lives; the shared hooks use it.
 Kontrollitaulukko& FormTaulukko(ui::Form& form);
+
+// Moves a control down by `alas` and makes it `korkeammaksi` taller (twips, negative the other
+// way), both where it stands and in the recorded layout, so the next layout pass keeps the change.
+void KontrolliSiirräJaKirjaa(ui::Form& form, ui::Control& kontrolli, int32_t alas, int32_t korkeammaksi);
 
 }  // namespace zelvo

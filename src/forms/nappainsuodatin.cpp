@@ -48,8 +48,8 @@ QString numerotMiinus()
 }
 
 // What the key is typed into: a text control, or the cell being edited in a grid that allows
-// updates. A flex grid's caret and selection are its cell editor's; a data grid reads neither
-// (both 0), as the filter has always judged its cells.
+// updates. A flex grid's caret and selection are its cell editor's; a data grid's open editor
+// reads neither (both 0), as the filter has always judged its cells.
 class Kohde {
 public:
     static std::optional<Kohde> etsi(ui::Control* kontrolli)
@@ -81,6 +81,10 @@ public:
     {
         if (!ruudukko_)
             return kontrolli_->SelLength();
+        // A key typed on a cell whose editor is not open yet opens it with that key in place of
+        // the cell's text: the whole text counts as selected.
+        if (!ruudukko_->EditActive())
+            return int(teksti().size());
         const QLineEdit* muokkain = flexinMuokkain();
         return muokkain ? int(muokkain->selectedText().size()) : 0;
     }

@@ -7,16 +7,19 @@
 #include "core/tekstit_listat.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
+#include "forms/kontrollitaulukko.h"
 #include "forms/ruutunappain.h"
 #include "forms/valintalista_malli.h"
 #include "forms/valintalista_tulos.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
+#include "platform/ui/Twips.h"
 
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +38,7 @@ const QString OkNimi = QStringLiteral("Ok");
 const QString PeruutusNimi = QStringLiteral("Peruutus");
 const QString Rivinvaihto = QStringLiteral("\r\n");
 
+constexpr int KysymyksenKorkeus = 300;
 constexpr int YhdenSarakkeenLeveys = 4000;
 constexpr int SarakkeenLeveys = 1500;
 constexpr int16_t Enter = 13;
@@ -78,7 +82,12 @@ ValintalistaForm::~ValintalistaForm() = default;
 void ValintalistaForm::build()
 {
     window()->resize(420, 380);
-    addControl(ControlKind::Label, QStringLiteral("Otsikko")).Move(150, 120, 6000, 300);
+    ui::Control& kysymys = addControl(ControlKind::Label, QStringLiteral("Otsikko"));
+    kysymys.Move(150, 120, 6000, KysymyksenKorkeus);
+    // Keeps the height its text needs when the window is made smaller.
+    kysymys.Tag = QStringLiteral("/EIKORKEUSMUUTOSTA/");
+    kysymys.widgetAs<QLabel>()->setWordWrap(true);
+    kysymys.widgetAs<QLabel>()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ruudukko = new grid::DataGrid();
     ruudukko->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ruudukko->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,7 +143,7 @@ int32_t ValintalistaForm::ValintalistaSuorita(const QString& kysymys, QString& o
     if (otsikko.isEmpty())
         otsikko = QStringLiteral("Valintalista");
     sarakkeetAseta(otsikko);
-    control(QStringLiteral("Otsikko"))->setCaption(kysymys);
+    kysymysAseta(kysymys);
     merkit_ = QVector<bool>(rivit_.size(), false);
     if (valinta < 1 || valinta > rivit_.size())
         valinta = 1;
@@ -209,6 +218,22 @@ void ValintalistaForm::ValittujaIlmoitus()
     laskuri->setCaption(QStringLiteral("Valittuja: %1 (%2)").arg(valittuja_).arg(optiot_.moniValintaMax));
     if (optiot_.pakkovalinta != 0)
         control(OkNimi)->setEnabled(valittuja_ == optiot_.pakkovalinta);
+}
+
+// A question longer than one line wraps; the label grows to hold it (at most four lines) and the
+// grid gives up the room, so the window keeps its size and place.
+void ValintalistaForm::kysymysAseta(const QString& kysymys)
+{
+    ui::Control& otsikko = *control(QStringLiteral("Otsikko"));
+    otsikko.setCaption(kysymys);
+    auto* label = otsikko.widgetAs<QLabel>();
+    const QFontMetrics mitat(label->font());
+    const int leveys = ui::twipsToPixels(otsikko.Width());
+    const int tarve = mitat.boundingRect(QRect(0, 0, leveys, 10000), Qt::TextWordWrap, kysymys).height();
+    const int korkeus = std::clamp(ui::pixelsToTwips(tarve), KysymyksenKorkeus, ui::pixelsToTwips(4 * mitat.lineSpacing()));
+    const int lisä = korkeus - otsikko.Height();
+    KontrolliSiirräJaKirjaa(*this, otsikko, 0, lisä);
+    KontrolliSiirräJaKirjaa(*this, *control(RuudukkoNimi), lisä, -lisä);
 }
 
 void ValintalistaForm::sarakkeetAseta(const QString& otsikko)

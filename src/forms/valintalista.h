@@ -76,6 +76,7 @@ private:
         int16_t pakkovalinta = 0;
     };
 
+    void kysymysAseta(const QString& kysymys);
     void sarakkeetAseta(const QString& otsikko);
     void etsi(const QString& teksti);
     void lisää();

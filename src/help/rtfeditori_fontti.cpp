@@ -10,6 +10,7 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "forms/fonttivalinta.h"
 #include "forms/popupvalikko.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/UiServices.h"
@@ -26,33 +27,6 @@ const QString Memokenttä = QStringLiteral("Parametrimemo");
 const QString Osio = QStringLiteral("RtfEdit");
 // Sizes of 5 points or less in the settings are not applied.
 constexpr double PieninKoko = 5;
-
-ui::FontChoice fonttiMuodosta(const QTextCharFormat& muoto)
-{
-    ui::FontChoice fontti;
-    const QFont f = muoto.font();
-    fontti.name = f.family();
-    fontti.size = f.pointSizeF() > 0 ? f.pointSizeF() : fontti.size;
-    fontti.bold = f.bold();
-    fontti.italic = f.italic();
-    fontti.underline = f.underline();
-    fontti.strikeOut = f.strikeOut();
-    fontti.colour = ui::fromQColor(muoto.foreground().color());
-    return fontti;
-}
-
-QTextCharFormat muotoFontista(const ui::FontChoice& fontti)
-{
-    QTextCharFormat muoto;
-    muoto.setFontFamilies({fontti.name});
-    muoto.setFontPointSize(fontti.size);
-    muoto.setFontWeight(fontti.bold ? QFont::Bold : QFont::Normal);
-    muoto.setFontItalic(fontti.italic);
-    muoto.setFontUnderline(fontti.underline);
-    muoto.setFontStrikeOut(fontti.strikeOut);
-    muoto.setForeground(ui::toQColor(fontti.colour));
-    return muoto;
-}
 
 QString memo()
 {
@@ -78,11 +52,7 @@ QString lippu(bool päällä) { return päällä ? QStringLiteral("-1") : QStrin
 
 int16_t RtfEdit::Fonttimuuta()
 {
-    QTextEdit* ruutu = RichTextBox1();
-    const std::optional<ui::FontChoice> valinta =
-        ui::uiServices().chooseFont(fonttiMuodosta(ruutu->textCursor().charFormat()));
-    if (valinta)
-        ruutu->mergeCurrentCharFormat(muotoFontista(*valinta));
+    ValinnanFonttiValitse(*RichTextBox1());
     return 0;
 }
 
@@ -114,7 +84,7 @@ void RtfEdit::oletusfonttiTallenna()
 {
     if (TietokantaAuki == 0)
         return;
-    const ui::FontChoice fontti = fonttiMuodosta(RichTextBox1()->textCursor().charFormat());
+    const ui::FontChoice fontti = MuodonFontti(RichTextBox1()->textCursor().charFormat());
     QString asetukset = memo();
     memoAseta(asetukset, QStringLiteral("Oletusfontti"), fontti.name);
     memoAseta(asetukset, QStringLiteral("Oletusfonttikoko"), LukuPerusmuoto(fontti.size));

@@ -18,6 +18,7 @@
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "forms/fonttivalinta.h"
 #include "forms/formikoukut.h"
 #include "forms/kytketytkentat.h"
 #include "forms/ruudukot_flex.h"
@@ -32,6 +33,7 @@
 #include "vouchers/vientikenttanappaily.h"
 
 #include <QScrollArea>
+#include <QTextEdit>
 
 namespace zelvo {
 
@@ -369,6 +371,13 @@ void PäiväkirjanSelaus::onKeyDown(ui::Control& control, int16_t& keyCode, int1
     if (onTyyppiä(control, u"SaldoreskontratyyppiCombo") || onTyyppiä(control, u"TXTextControl")) {
         if (NuoliTabiksi(*this, &control, keyCode) != 0)
             return;
+    }
+    // F6 in a description box opens the font dialog for its selection.
+    if (onTyyppiä(control, u"TXTextControl") && keyCode == F6) {
+        keyCode = 0;
+        if (auto* ruutu = control.widgetAs<QTextEdit>())
+            ValinnanFonttiValitse(*ruutu);
+        return;
     }
     Form::onKeyDown(control, keyCode, shift);
 }

@@ -172,9 +172,12 @@ void TulRajausform::build()
     c(QStringLiteral("Peruutus")).Cancel = true;
     lisää(K::Label, QStringLiteral("Huomautusteksti"), Ei, QString(), 3840, 6360, 3660, 255).Tag =
         QStringLiteral("/ALAREUNA/EIKORKEUSMUUTOSTA");
+}
 
-    // A right click on the window's own surface offers the commands of the list definition.
-    IkkunanPinnanKomennot(*this, [] { return QStringLiteral("Näytä listamääritys/Muuta listamääritystä"); });
+// A right click on the window's own surface offers the commands of the list definition.
+int16_t TulRajausform::onFormMouseDown(int16_t painike, int16_t vaihto, double, double)
+{
+    return IkkunanPinnanKomennot(*this, QStringLiteral("Näytä listamääritys/Muuta listamääritystä"), painike, vaihto);
 }
 
 void TulRajausform::onLoad()
@@ -193,6 +196,7 @@ void TulRajausform::onActivate()
     aktivoitu_ = true;
     FormLoadYleinen(*this, FormTaulukko(*this));
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, TulRajausformIkkunapaikka);
+    muistetutVastauksetAseta();
 }
 
 void TulRajausform::onDeactivate()

@@ -8,6 +8,7 @@
 // cancelled or closed.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct Pvmväli;
 inline const QString TulRajausformNimi = QStringLiteral("TulRajausform");
 inline constexpr int16_t TulRajausformIkkunapaikka = 10;
 
-class TulRajausform : public ui::Form, public ui::PopupToiminnot {
+class TulRajausform : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     TulRajausform();
 
@@ -37,6 +38,7 @@ public:
     void onResize() override;
     void onActivate() override;
     void onDeactivate() override;
+    int16_t onFormMouseDown(int16_t painike, int16_t vaihto, double x, double y) override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
     void onGotFocus(ui::Control& kontrolli) override;
     void onLostFocus(ui::Control& kontrolli) override;
@@ -65,6 +67,9 @@ private:
     void tarramääritysValitse();
     bool arvopvmTarkista();
     void ok();
+    static bool näkyvissä(const ui::Control& kontrolli);
+    void muistetutVastauksetAseta();
+    void vastauksetMuistiin();
     void pvmKomento(const Pvmväli& väli, int k);
     void rajausarvotLue(int k);
     void rajausarvotMuuta(int k);

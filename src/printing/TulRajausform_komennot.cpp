@@ -42,17 +42,6 @@ const QString TiedostoSuodatin = QStringLiteral(
     "Tekstitiedostot (*.txt)|*.txt|Kaikki tiedostot (*.*)|*.*");
 constexpr int Tiedostoon = 2;
 
-// Whether the user sees the control: it and every container it lies in are shown.
-bool näkyvissä(const ui::Control& kontrolli)
-{
-    for (const ui::Control* k = &kontrolli; k; k = k->container()) {
-        if (!k->Visible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 QString rajausarvot(int k)
 {
     return OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[size_t(k)]);
@@ -152,6 +141,17 @@ void TulRajausform::onClick(ui::Control& kontrolli)
     }
 }
 
+// Whether the user sees the control: it and every container it lies in are shown.
+bool TulRajausform::näkyvissä(const ui::Control& kontrolli)
+{
+    for (const ui::Control* k = &kontrolli; k; k = k->container()) {
+        if (!k->Visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TulRajausform::laiteValittu(int laite)
 {
     const bool kirjoittimelle = laite == 1;
@@ -234,6 +234,7 @@ void TulRajausform::ok()
         OhjelmahakemistoonSiirry();
     }
     RajausruudunTila = 2;
+    vastauksetMuistiin();
     OdotusTeksti = QStringLiteral("Tulostusmäärityksen käsittely käynnissä");
     OdotaRuutuNäytä(-2);
     ui::uiServices().processEvents();

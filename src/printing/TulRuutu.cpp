@@ -143,10 +143,13 @@ void TulRuutu::build()
     ui::Control& huomautus = addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti"));
     huomautus.Move(120, 5280, 8175, 375);
     huomautus.Tag = QStringLiteral("/ALAREUNA/EIKORKEUSMUUTOSTA");
+}
 
-    // A right click on the window's own surface offers the window's commands; the controls' own
-    // clicks go to the shared hook without them.
-    IkkunanPinnanKomennot(*this, [] { return u'/' + Etsi + u'/' + KokoPdf + u'/' + SivuPdf; });
+// A right click on the window's own surface offers the window's commands; the controls' own clicks
+// go to the shared hook without them.
+int16_t TulRuutu::onFormMouseDown(int16_t painike, int16_t vaihto, double, double)
+{
+    return IkkunanPinnanKomennot(*this, u'/' + Etsi + u'/' + KokoPdf + u'/' + SivuPdf, painike, vaihto);
 }
 
 void TulRuutu::onLoad()

@@ -6,6 +6,7 @@
 #include "platform/print/PageView.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ inline constexpr int16_t TulRuutuIkkunapaikka = 11;
 // The PDF file chosen last in the preview during this run; offered by the next save.
 inline QString EsikatselunPdfTiedosto;
 
-class TulRuutu : public ui::Form, public ui::PopupToiminnot {
+class TulRuutu : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     TulRuutu();
 
@@ -53,6 +54,7 @@ public:
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     void onClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
+    int16_t onFormMouseDown(int16_t painike, int16_t vaihto, double x, double y) override;
 
 protected:
     void build() override;

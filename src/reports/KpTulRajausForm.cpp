@@ -9,6 +9,7 @@
 #include "core/valitysmuuttujat.h"
 #include "forms/asettelu.h"
 #include "forms/formikoukut.h"
+#include "forms/ikkunanpinta.h"
 #include "forms/ikkunat.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollitaulukko.h"
@@ -326,13 +327,23 @@ int16_t KpTulRajausForm::onMouseDown(ui::Control& kontrolli, int16_t painike, in
         tila.PopupAikavalintarivi = int16_t(kontrolli.Index());
         PopupKomentolista = KpTulRajausTila::AikavalintarivinKomennot(kontrolli.Index());
     } else if (nimi == u"Picture2") {
-        // The viewport round the rows panel is the window's own background.
-        PopupKomentolista = tila.RuudunOletusPopupValikot() + QStringLiteral("/Näytä listamääritys/Muuta listamääritystä");
+        // The viewport round the rows panel looks like the window's own background and acts so.
+        return onFormMouseDown(painike, vaihto, x, y);
     } else if (nimi == u"Picture1" || nimi == u"TalletaValinnatRajausvalintaan") {
         PopupKomentolista = tila.RuudunOletusPopupValikot();
     }
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
+
+int16_t KpTulRajausForm::onFormMouseDown(int16_t painike, int16_t vaihto, double, double)
+{
+    return IkkunanPinnanKomennot(*this, tila.RuudunOletusPopupValikot() + QStringLiteral("/Näytä listamääritys/Muuta listamääritystä"),
+                                 painike, vaihto);
+}
+
+void KpTulRajausForm::onFormMouseMove(int16_t, int16_t, double, double) { HuomautusPoistaViiveellä(this); }
+
+void KpTulRajausForm::onKeyUp(ui::Control*, int16_t, int16_t vaihto) { KontrolliKeyUp(*this, vaihto); }
 
 void KpTulRajausForm::PopupToimintoSuorita()
 {

@@ -6,6 +6,7 @@
 // state and hands the user's actions to it.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 #include "reports/kptulrajaustila.h"
 
@@ -22,7 +23,7 @@ inline constexpr int16_t KpTulRajausFormIkkunapaikka = 175;
 // 3 cancelled; 0 when it never ran.
 inline int16_t RajausvalintaruudunTila = 0;
 
-class KpTulRajausForm : public ui::Form, public ui::PopupToiminnot {
+class KpTulRajausForm : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     KpTulRajausForm();
 
@@ -49,6 +50,9 @@ public:
     void onChange(ui::Control& kontrolli) override;
     void onDblClick(ui::Control& kontrolli) override;
     int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
+    int16_t onFormMouseDown(int16_t painike, int16_t vaihto, double x, double y) override;
+    void onFormMouseMove(int16_t painike, int16_t vaihto, double x, double y) override;
+    void onKeyUp(ui::Control* kontrolli, int16_t näppäin, int16_t vaihto) override;
 
 protected:
     void build() override;

@@ -11,6 +11,7 @@
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct Luettelo;
 struct Sääntöruudukko;
 struct Oletussääntö;
 
-class ParametritVerolomake : public ui::Form, public ui::PopupToiminnot {
+class ParametritVerolomake : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     explicit ParametritVerolomake(const Parametrivuosi& vuosi);
 
@@ -83,6 +84,7 @@ protected:
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+    int16_t onFormMouseDown(int16_t button, int16_t shift, double x, double y) override;
 
 private:
     void välilehtiRakenna(int välilehti, ui::Control& sivu);
@@ -92,7 +94,6 @@ private:
     grid::DataGrid& sääntöruudukkoRakenna(const Sääntöruudukko& r, grid::GridArray& taulukko, ui::Control& sivu);
     void lomake8aRakenna(ui::Control& sivu, int ylä);
     // A right click on the window's own surface offers the default rules of every grid.
-    void pinnanKomennotKytke();
     void tarkastuslistatTäytä();
 
     // The load's steps.

@@ -49,7 +49,6 @@ void ParametritVerolomake::build()
     c(QStringLiteral("Ok")).setEnabled(false);
     addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(3000, 10600, 12000, Korkeus);
     addControl(ControlKind::TextBox, QStringLiteral("AutoTilinro")).setVisible(false);
-    pinnanKomennotKytke();
 }
 
 void ParametritVerolomake::välilehtiRakenna(int välilehti, ui::Control& sivu)

@@ -156,9 +156,9 @@ int16_t ParametritVerolomake::onMouseDown(ui::Control& control, int16_t button, 
     return Form::onMouseDown(control, button, shift, x, y);
 }
 
-void ParametritVerolomake::pinnanKomennotKytke()
+int16_t ParametritVerolomake::onFormMouseDown(int16_t button, int16_t shift, double, double)
 {
-    IkkunanPinnanKomennot(*this, [] { return u'/' + KaikkiKomentoIkkuna; });
+    return IkkunanPinnanKomennot(*this, u'/' + KaikkiKomentoIkkuna, button, shift);
 }
 
 void ParametritVerolomake::PopupToimintoSuorita()

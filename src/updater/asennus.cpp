@@ -139,6 +139,12 @@ bool merkkiKirjoita(const QString& polku, const QList<Asennettava>& asennettavat
 
 bool Asennus::korvaa(const QList<Asennettava>& asennettavat, const Luettelo& luettelo)
 {
+    const auto edistyminen = [this, määrä = asennettavat.size()](qsizetype valmiina) {
+        if (a_.edistyminen)
+            a_.edistyminen(määrä == 0 ? 100 : int(valmiina * 100 / määrä));
+    };
+    edistyminen(0);
+    qsizetype valmiina = 0;
     for (const Asennettava& tiedosto : asennettavat) {
         lisää(tiedosto.nimi + RiviLoppu);
         const QString uusi = polku(Päivityshakemisto) + QLatin1Char('/') + tiedosto.nimi;
@@ -152,6 +158,7 @@ bool Asennus::korvaa(const QList<Asennettava>& asennettavat, const Luettelo& lue
         }
         if (!tiedosto.vanhaOli)
             QFile::setPermissions(polku(tiedosto.nimi), oikeudetTilasta(luettelo.tiedosto(tiedosto.nimi)->oikeudet));
+        edistyminen(++valmiina);
     }
     return true;
 }
@@ -209,7 +216,8 @@ AsennuksenTulos Asennus::aja()
     }
     Luettelo luettelo;
     const PaketinVirhe tarkistus = PakettiTarkasta(polku(Päivityshakemisto),
-        {.ohjelma = PäivitettäväOhjelmalaji, .zipTiedostotOhitetaan = true}, &luettelo);
+        {.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = a_.käytössäOlevaVersio, .zipTiedostotOhitetaan = true},
+        &luettelo);
     if (tarkistus != PaketinVirhe::Ei) {
         OdotaPois();
         ViestiStop(QStringLiteral("Päivityksen tiedostoja ei asennettu. ") + PaketinVirheTeksti(tarkistus));

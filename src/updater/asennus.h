@@ -32,6 +32,10 @@ struct AsennusAsetukset {
     QString hakemisto;             // the program folder
     QString käynnistettävä;        // the command-line argument: the program to start at the end
     double lukonOdotusSek = 60;    // how long the program may take to end
+    // The installed program's version: a package that is not newer is refused. Empty: not checked.
+    QString käytössäOlevaVersio;
+    // How far the copying has got, 0 to 100: 0 before the first file, then after each file.
+    std::function<void(int prosentti)> edistyminen;
     // Shows each line added to the log, as it is added.
     std::function<void(const QString& loki)> lokiNäytä;
 };

@@ -4,9 +4,10 @@
 // as soon as it balances. The window lays itself out by the company's switches when it loads,
 // lists the journal below the fields and writes the time-log row of its session when it closes.
 
+#include "help/ohjeikkuna.h"
 #include "platform/grid/ArrayModel.h"
 #include "platform/ui/Form.h"
-#include "help/ohjeikkuna.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/LateBound.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/tositetila.h"
@@ -25,7 +26,7 @@ class DataGrid;
 
 inline const QString KirjausFormNimi = QStringLiteral("KirjausForm");
 
-class KirjausForm : public ui::Form, public ui::PopupToiminnot, public KentänOhjenumerot {
+class KirjausForm : public ui::Form, public ui::PopupToiminnot, public ui::FormSurfaceEvents, public KentänOhjenumerot {
 public:
     KirjausForm();
 
@@ -114,6 +115,8 @@ protected:
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
+    int16_t onFormMouseDown(int16_t button, int16_t shift, double x, double y) override;
+    void onFormMouseMove(int16_t button, int16_t shift, double x, double y) override;
     void onDblClick(ui::Control& control) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "core/viestit.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "help/rtfeditori.h"
 #include "platform/grid/DataGrid.h"
@@ -65,6 +66,19 @@ void KirjausForm::PopupPerustoiminnot()
         PopupKomentolista += QStringLiteral("/Kysy laskentakohde");
     if (Tila.ViimeinenRivi() == -1)
         PopupKomentolista += QStringLiteral("/Lue tositteet xml-tiedostosta");
+}
+
+// The window's own background offers the base commands.
+int16_t KirjausForm::onFormMouseDown(int16_t button, int16_t shift, double, double)
+{
+    PopupKomentolista.clear();
+    PopupPerustoiminnot();
+    return KontrolliMouseDown(*this, nullptr, button, shift);
+}
+
+void KirjausForm::onFormMouseMove(int16_t button, int16_t shift, double, double)
+{
+    KontrolliMouseMove(*this, nullptr, button, shift);
 }
 
 void KirjausForm::PopupToimintoSuorita()

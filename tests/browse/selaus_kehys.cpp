@@ -30,23 +30,6 @@ void KutsujaForm::build()
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(150, 600, 3000, 255);
 }
 
-bool PopupKirjaaja::näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta)
-{
-    QStringList omat;
-    const QString haluttu = valinnat.isEmpty() ? QString() : valinnat.takeFirst();
-    for (int i = 3; i < PopupPaikkoja - 1; ++i) {
-        if (!valikko[size_t(i)].näkyvä)
-            continue;
-        omat << valikko[size_t(i)].teksti;
-        if (!haluttu.isEmpty() && valikko[size_t(i)].teksti == haluttu) {
-            valittu = int16_t(i + 1);
-            valinta = 0;
-        }
-    }
-    näytetyt << omat;
-    return true;
-}
-
 void SelausKehys::SetUp()
 {
     ASSERT_TRUE(kansio.isValid());

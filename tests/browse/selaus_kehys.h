@@ -3,6 +3,7 @@
 // table slots, the form framework's hooks and dialogs, and a calling window whose text box is a
 // linked field of Tilit.Tilinro.
 
+#include "PopupValitsija.h"
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 #include "browse/SelausForm2.h"
@@ -27,13 +28,6 @@ protected:
 };
 
 // Records the form's own items of each menu shown and chooses the item of the queued text.
-class PopupKirjaaja : public PopupIsäntä {
-public:
-    QList<QStringList> näytetyt;
-    QStringList valinnat;
-    bool näytä(const PopupValikko& valikko, int16_t& valittu, int16_t& valinta) override;
-};
-
 class SelausKehys : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -62,7 +56,7 @@ protected:
     QString varasto();
 
     ScriptedUiServices ui;
-    PopupKirjaaja popup;
+    PopupValitsija popup;
     std::optional<Yritysaineisto> yritys;
     QTemporaryDir kansio;
     QString vanhaKansio;

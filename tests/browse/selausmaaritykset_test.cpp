@@ -4,6 +4,7 @@
 #include "selaus_kehys.h"
 
 #include "core/valitysmuuttujat.h"
+#include "forms/ruutunappain.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 
@@ -140,6 +141,27 @@ TEST_F(SelausmaaritysTesti, RenameDefaultUpdateAndDelete)
     EXPECT_FALSE(varasto().contains(QStringLiteral("Oletusarvo")));
     komento(*tilit, "Selausmääritys oletukseksi");
     EXPECT_TRUE(varasto().contains(QStringLiteral("[Oletusarvo=\"0\"]")));
+}
+
+TEST_F(SelausmaaritysTesti, TheWindowsOwnSurfaceOffersTheDefinitionCommandsAndAReleasedKeyClearsTheShiftState)
+{
+    SelausForm2* tilit = avaa(tilimääritys());
+    ASSERT_TRUE(tilit);
+    tilit->ValitutSarakkeet = QStringLiteral(",Tilinro,Tilin_nimi");
+    vastaa(QStringLiteral("A"));
+    komento(*tilit, "Tee valituista selausmääritys");
+    popup.näytetyt.clear();
+    määritykset(*tilit).setListIndex(0);
+    tilit->onFormMouseDown(2, 0, 0, 0);
+    määritykset(*tilit).setListIndex(1);
+    tilit->onFormMouseDown(2, 0, 0, 0);
+    ASSERT_EQ(popup.näytetyt.size(), 2);
+    EXPECT_EQ(popup.näytetyt[0], QStringList({"Selausmääritys oletukseksi"}));
+    EXPECT_EQ(popup.näytetyt[1], QStringList({"Selausmääritys oletukseksi", "Selausmäärityksen poisto", "Selausmäärityksen nimen muutos"}));
+
+    ViimeisinVaihtotila = 2;
+    tilit->onKeyUp(nullptr, 17, 0);
+    EXPECT_EQ(ViimeisinVaihtotila, 0);
 }
 
 }  // namespace

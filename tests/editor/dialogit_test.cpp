@@ -151,12 +151,10 @@ TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndImagesBesideTheTextHave)
     ui.modalActions.push_back([](QWidget& w) {
         auto& d = dynamic_cast<frmImageDlg&>(w);
         EXPECT_FALSE(d.reunat->isEnabled());
-        d.nopeaNäyttö->setChecked(true);
+        EXPECT_TRUE(w.findChildren<QCheckBox*>().isEmpty()) << "no display or storage options are offered";
         w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     });
     frmImageDlgNäytä();
-    EXPECT_TRUE(ohjain().ImageDisplayMode());
-    EXPECT_FALSE(ohjain().ImageSaveMode());
 
     tiedostoVastaus(tiedosto);
     KuvaLisää(false, ohjain(), 1000, 1000);

@@ -8,6 +8,7 @@
 #include "editor/editoriasennus.h"
 #include "editor/frmMDIParent.h"
 #include "editor/tekstiohjain.h"
+#include "editor/viivain.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace zelvo;
 
@@ -164,6 +166,38 @@ TEST_F(Ikkunat, RightClickSwitchesTheZoomBetween100And50)
         QTest::mousePress(o.viewport(), Qt::RightButton);
         EXPECT_EQ(o.ZoomFactor(), odotettu);
     }
+}
+
+TEST_F(Ikkunat, DraggingTheRulersMarksSetsTheIndentsOfTheSelectedParagraphs)
+{
+    frmMDIChild& ikkuna = aktiivinen();
+    TekstiOhjain& o = ohjain();
+    o.setPlainText(QStringLiteral("Eka\nToka\nKolmas"));
+    o.setZoomFactor(100);
+    QTextCursor valinta(o.document());
+    valinta.setPosition(0);
+    valinta.setPosition(o.document()->findBlockByNumber(1).position() + 1, QTextCursor::KeepAnchor);
+    o.setTextCursor(valinta);
+    QWidget* viivain = ikkuna.TXRuler1;
+    ikkuna.ikkuna()->resize(1000, 600);
+    QCoreApplication::processEvents();
+    const int alku = o.viewport()->x() + int(o.document()->documentMargin());
+    const int y = viivain->height() - 2;
+    // The left mark from the text's edge to one centimetre (567 twips, 37.8 pixels at 100 %).
+    QTest::mousePress(viivain, Qt::LeftButton, {}, QPoint(alku, y));
+    QTest::mouseMove(viivain, QPoint(alku + 20, y));
+    QTest::mouseRelease(viivain, Qt::LeftButton, {}, QPoint(alku + 38, y));
+    EXPECT_EQ(o.document()->findBlockByNumber(0).blockFormat().leftMargin(), 38);
+    EXPECT_EQ(o.document()->findBlockByNumber(1).blockFormat().leftMargin(), 38);
+    EXPECT_EQ(o.document()->findBlockByNumber(2).blockFormat().leftMargin(), 0) << "outside the selection";
+    // Dragged past the left edge, it stops there; a press away from the marks changes nothing.
+    QTest::mousePress(viivain, Qt::LeftButton, {}, QPoint(alku + 38, y));
+    QTest::mouseRelease(viivain, Qt::LeftButton, {}, QPoint(alku - 50, y));
+    EXPECT_EQ(o.document()->findBlockByNumber(0).blockFormat().leftMargin(), 0);
+    QTest::mousePress(viivain, Qt::LeftButton, {}, QPoint(alku + 100, y));
+    QTest::mouseRelease(viivain, Qt::LeftButton, {}, QPoint(alku + 200, y));
+    EXPECT_EQ(o.document()->findBlockByNumber(0).blockFormat().leftMargin(), 0);
+    EXPECT_EQ(o.document()->findBlockByNumber(0).blockFormat().rightMargin(), 0);
 }
 
 TEST_F(Ikkunat, TheZoomScalesTheTextOnTheScreenButNotThePages)

@@ -8,11 +8,13 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/LateBound.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 
 using namespace zelvo;
@@ -49,7 +51,7 @@ public:
     const PopupKohta& muokkaa(int j) const { return näytetty[2].alakohdat[size_t(j - 1)]; }
 };
 
-class KomentoForm : public test::KehysForm, public ui::PopupToiminnot {
+class KomentoForm : public test::KehysForm, public ui::PopupToiminnot, public ui::FormSurfaceEvents {
 public:
     KomentoForm() : KehysForm(QStringLiteral("KomentoForm")) {}
     QStringList ajetut;
@@ -58,6 +60,10 @@ public:
         ajetut << PopupKomento;
         PopupKomento.clear();
         PopupValittu = 0;
+    }
+    int16_t onFormMouseDown(int16_t painike, int16_t vaihto, double, double) override
+    {
+        return IkkunanPinnanKomennot(*this, QStringLiteral("/Poista"), painike, vaihto);
     }
 };
 
@@ -267,20 +273,24 @@ TEST_F(Popup, TheWindowsSurfaceOffersItsCommandsAndItsControlsDoNot)
 {
     auto& lomake = ui::forms().create<KomentoForm>();
     lomake.Load();
-    IkkunanPinnanKomennot(lomake, [] { return QStringLiteral("/Poista"); });
+    lomake.Show();
     yritysAvaa();
-    host.valitaan = 4;
     QWidget* ikkuna = lomake.window();
     const QPoint pinta(ikkuna->width() - 2, ikkuna->height() - 2);
     ASSERT_EQ(ikkuna->childAt(pinta), nullptr);
 
-    const QPoint teksti = lomake.control("Teksti")->widget()->geometry().center();
-    emit ikkuna->customContextMenuRequested(teksti);
-    EXPECT_EQ(host.kertoja, 0);
-    EXPECT_TRUE(lomake.ajetut.isEmpty());
+    QWidget* teksti = lomake.control("Teksti")->widget();
+    QTest::mousePress(teksti, Qt::RightButton, {}, teksti->rect().center());
+    QTest::mouseRelease(teksti, Qt::RightButton, {}, teksti->rect().center());
+    EXPECT_EQ(host.kertoja, 1) << "the control's own menu, once";
+    EXPECT_TRUE(host.omat().isEmpty());
+    lomake.ajetut.clear();  // the closed menu still hands the form an empty command
 
-    emit ikkuna->customContextMenuRequested(pinta);
-    EXPECT_EQ(host.kertoja, 1);
+    host.valitaan = 4;
+    QTest::mousePress(ikkuna, Qt::RightButton, {}, pinta);
+    QTest::mouseRelease(ikkuna, Qt::RightButton, {}, pinta);
+    EXPECT_EQ(host.kertoja, 2);
+    EXPECT_EQ(host.omat(), QStringList({"Poista"}));
     EXPECT_EQ(lomake.ajetut, QStringList({"Poista"}));
 }
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,6 +383,30 @@ TEST_F(Valintalista, ItemTextsShowWholeAndTheColumnFillsTheGrid)
     suorita(valinta, lista, optiot);
     EXPECT_GT(leveys, tarve);
     EXPECT_GE(leveys, ruudukonLeveys);
+}
+
+TEST_F(Valintalista, ATwoLineQuestionWrapsWholeAndTheGridGivesUpTheRoom)
+{
+    const QString kysymys = "Valitse tilikausi, jonka tiedot siirretään uuteen yritykseen.\r\n"
+                            "Siirron jälkeen tietoja ei voi palauttaa.";
+    QRect kysymysAla;
+    QRect ruudukonAla;
+    QSize tarve;
+    sitten([&] {
+        auto* label = osa("Otsikko").widgetAs<QLabel>();
+        kysymysAla = label->geometry();
+        ruudukonAla = ruudukko().geometry();
+        tarve = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, kysymys).size();
+    });
+    int32_t valinta = 1;
+    QString lista = "2025\r\n2026";
+    QString optiot;
+    QString sarakeotsikko;
+    ikkuna().ValintalistaSuorita(kysymys, sarakeotsikko, valinta, lista, optiot);
+    EXPECT_GE(tarve.height(), 2 * QFontMetrics(QApplication::font()).height());
+    EXPECT_GE(kysymysAla.height(), tarve.height());
+    EXPECT_LE(kysymysAla.bottom(), ruudukonAla.top());
+    EXPECT_GT(ruudukonAla.height(), 100);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -478,6 +479,20 @@ TEST_F(Päiväkirja, BankStatementButtonAndRichDescriptions)
     EXPECT_EQ(vienti->toPlainText(), QStringLiteral("Lihava"));
     EXPECT_TRUE(c(f, "TXTextControl", 4).Visible());
     EXPECT_FALSE(f.Syöttökenttä(4).Visible());
+    // F6 in a description box: the font dialog for the selection, the key itself goes no further.
+    ui::FontChoice lihava;
+    lihava.name = vienti->currentFont().family();
+    lihava.size = 12;
+    lihava.bold = true;
+    ui.fontAnswers.push_back(lihava);
+    vienti->setFocus();
+    vienti->selectAll();
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(vienti, &f6);
+    EXPECT_TRUE(ui.fontAnswers.empty());
+    EXPECT_TRUE(vienti->textCursor().charFormat().font().bold());
+    EXPECT_DOUBLE_EQ(vienti->textCursor().charFormat().fontPointSize(), 12);
+    EXPECT_EQ(vienti->toPlainText(), QStringLiteral("Lihava"));
     g.setCurrentCell(rivi(g, QStringLiteral("6800")), 1);
     EXPECT_FALSE(c(f, "TitoTulosta").Visible());
     TekstimuotoilutKäytössä = 0;

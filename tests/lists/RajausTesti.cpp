@@ -9,6 +9,7 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "printing/rajausmuisti.h"
 #include "printing/TulRajausform.h"
 #include "printing/kirjoittimet.h"
 #include "printing/tulostusrajaus.h"
@@ -46,6 +47,7 @@ void KirjaavatRajausvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset*)
 void RajausTesti::SetUp()
 {
     AjoTesti::SetUp();
+    RajausMuistiTyhjennä();  // every test starts from a dialog that remembers no answers
     jet::Database& kanta = aineisto.kanta();
     ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Muistiot (Pitkä TEXT(255), Muistio MEMO, Hinta_mk CURRENCY)")));
     ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Muistiot VALUES ('Eka', 'Muistio', 594.57)")));

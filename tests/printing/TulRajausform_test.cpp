@@ -17,6 +17,7 @@
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/TulRajausform.h"
+#include "printing/rajausmuisti.h"
 #include "printing/rajauspikavalinnat.h"
 #include "printing/tulostusrajaus.h"
 #include "printing/tulostustyo.h"
@@ -101,6 +102,7 @@ protected:
         TarraArkkiLue = nullptr;
         TulostusTiedostoParametrit.clear();
         RajausruudunTila = 0;
+        RajausMuistiTyhjennä();
         QDir::setCurrent(edellinen);
         TulostusTesti::TearDown();
     }
@@ -193,6 +195,54 @@ TEST_F(SelectionDialogTest, MandatoryRowNeedsAValueOrATouchedBox)
     EXPECT_TRUE(d().isLoaded());
     d().Unload();
     EXPECT_EQ(RajausruudunTila, 2) << "the engine's unload after Ok keeps the answer";
+}
+
+TEST_F(SelectionDialogTest, TheNextPrintStartsFromTheAnswersGivenToTheSameQuestion)
+{
+    avaa({{QStringLiteral("Tilinumero"), 1, QString()},
+          {QStringLiteral("Nimi"), 0, QString()},
+          {QStringLiteral("Summa"), 1, QString(), QString(), QStringLiteral("0.00")},
+          {QStringLiteral("Laji"), 0, QString()}});
+    syötä(c(QStringLiteral("TulMista"), 0), QStringLiteral("1910"));
+    syötä(c(QStringLiteral("TulMihin"), 0), QStringLiteral("1990"));
+    syötä(c(QStringLiteral("TulMista"), 1), QStringLiteral("O'Brien"));
+    c(QStringLiteral("TulMihin"), 1).setVisible(false);
+    syötä(c(QStringLiteral("TulMista"), 2), QStringLiteral("12,5"));
+    c(QStringLiteral("Ok")).Click();
+    ASSERT_EQ(RajausruudunTila, 2);
+    d().Unload();
+
+    // The next print asks in another order, one question in other letters, and the engine fills a box.
+    avaa({{QStringLiteral("Uusi kysymys"), 0, QString()},
+          {QStringLiteral(" NIMI"), 0, QString()},
+          {QStringLiteral("Tilinumero"), 1, QString()},
+          {QStringLiteral("Summa"), 1, QString(), QString(), QStringLiteral("0.00")},
+          {QStringLiteral("Laji"), 0, QString()}});
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 0).Text(), QString());
+    EXPECT_EQ(RajausLippu1[0], 0);
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 1).Text(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(RajausArvo1[1], QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(c(QStringLiteral("TulMihin"), 1).Text(), QStringLiteral("O'Brien")) << "a hidden to-box remembers the from-value";
+    EXPECT_EQ(RajausArvo2[1], QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 2).Text(), QStringLiteral("1910"));
+    EXPECT_EQ(c(QStringLiteral("TulMihin"), 2).Text(), QStringLiteral("1990"));
+    EXPECT_EQ(RajausArvo1[2], QStringLiteral("1910"));
+    EXPECT_EQ(RajausArvo2[2], QStringLiteral("1990"));
+    EXPECT_EQ(RajausLippu1[2], -1);
+    EXPECT_EQ(RajausLippu2[2], -1);
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 3).Text(), QStringLiteral("12,50"));
+    EXPECT_EQ(RajausArvo1[3], QStringLiteral("12.50"));
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 4).Text(), QString()) << "a question left empty is not remembered";
+    EXPECT_EQ(RajausLippu1[4], 0);
+    EXPECT_TRUE(c(QStringLiteral("TyhjennäValinnat")).Visible());
+
+    // Emptied answers are remembered too.
+    d().onClick(c(QStringLiteral("TyhjennäValinnat")));
+    c(QStringLiteral("Ok")).Click();
+    d().Unload();
+    avaa({{QStringLiteral("Tilinumero"), 1, QString()}});
+    EXPECT_EQ(c(QStringLiteral("TulMista"), 0).Text(), QString());
+    EXPECT_FALSE(c(QStringLiteral("TyhjennäValinnat")).Visible());
 }
 
 TEST_F(SelectionDialogTest, OkChecksTheValueDateOnlyWhileItIsShown)

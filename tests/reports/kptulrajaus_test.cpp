@@ -1,6 +1,7 @@
 // The report selection window: its set-up from the request and the report's list definition, the
 // choice controls, acceptance and the output device, and the saved and previous selections.
 
+#include "PopupValitsija.h"
 #include "Raporttitesti.h"
 
 #include "core/kaannokset.h"
@@ -12,6 +13,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "forms/kontrollikoukut.h"
+#include "forms/ruutunappain.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
@@ -566,6 +568,29 @@ TEST_F(KpTulRajausIkkuna, ThePrinterChoiceFollowsTheDeviceAndTheWindowKeepsItsMi
         QCoreApplication::processEvents();
         EXPECT_GE(ikkuna.Width(), 7860);
         EXPECT_GE(ikkuna.Height(), 3100);
+        paina(ikkuna, "Peruutus");
+    });
+}
+
+TEST_F(KpTulRajausIkkuna, TheWindowsOwnSurfaceOffersItsCommandsAndAReleasedKeyClearsTheShiftState)
+{
+    const QString tiedosto = määritys("A.Lis", "nollatilikysymys=1\n");
+    test::PopupValitsija valikko;
+    aja(pyyntö(tiedosto), [&valikko](KpTulRajausForm& ikkuna) {
+        QWidget* pinta = ikkuna.window();
+        const QPoint kohta = test::PinnanKohta(*pinta);
+        ASSERT_NE(kohta, QPoint(-1, -1));
+        QTest::mousePress(pinta, Qt::RightButton, {}, kohta);
+        QTest::mouseRelease(pinta, Qt::RightButton, {}, kohta);
+        ASSERT_EQ(valikko.näytetyt.size(), 1);
+        const QStringList omat = valikko.näytetyt[0];
+        ASSERT_GE(omat.size(), 2);
+        EXPECT_EQ(omat.mid(omat.size() - 2), QStringList({"Näytä listamääritys", "Muuta listamääritystä"}));
+
+        ViimeisinVaihtotila = 2;
+        QWidget* kohde = QApplication::focusWidget() ? QApplication::focusWidget() : pinta;
+        QTest::keyRelease(kohde, Qt::Key_Control, Qt::ControlModifier);
+        EXPECT_EQ(ViimeisinVaihtotila, 0) << "Ctrl is no longer held";
         paina(ikkuna, "Peruutus");
     });
 }

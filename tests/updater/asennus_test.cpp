@@ -64,8 +64,12 @@ public:
 TEST_F(AsennusTest, InstallsTheSignedFilesKeepsTheOldOnesAndWritesTheLog)
 {
     pakettiValmiiksi();
+    asetukset.käytössäOlevaVersio = "14d";
+    QList<int> mittari;
+    asetukset.edistyminen = [&mittari](int prosentti) { mittari << prosentti; };
     QString loki;
     EXPECT_EQ(PäivitysAsenna(asetukset, &loki), AsennuksenTulos::Asennettu);
+    EXPECT_EQ(mittari, QList<int>({0, 33, 66, 100}));
 
     const QString odotettu =
         "Päivityksen lopuksi kopioidaan haetut tiedostot vanhojen tilalle. Odota.\r\n"
@@ -170,11 +174,14 @@ TEST_F(AsennusTest, RefusedPackagesChangeNothing)
         {"wrong key", [](AsennusTest& t) { LuotetutAvaimet() = {AvainpariTee().julkinen}; }},
         {"no trusted key", [](AsennusTest& t) { LuotetutAvaimet().clear(); }},
         {"sub-folder", [](AsennusTest& t) { QDir().mkpath(t.polku("Päivitystiedostot/alikansio")); }},
+        {"the installed version", [](AsennusTest& t) { t.asetukset.käytössäOlevaVersio = "14e"; }},
+        {"an older version", [](AsennusTest& t) { t.asetukset.käytössäOlevaVersio = "15a"; }},
     };
     const auto ennen = ohjelmakansio();
     for (const Tapaus& tapaus : tapaukset) {
         QDir(polku("Päivitystiedostot")).removeRecursively();
         LuotetutAvaimet() = {avain.pari.julkinen};
+        asetukset.käytössäOlevaVersio = "14d";
         pakettiValmiiksi();
         tapaus.turmele(*this);
         ui.startedPrograms.clear();

@@ -2,6 +2,7 @@
 // delete and correct with the rows' rich descriptions, and the journal list's value list.
 
 #include "Kirjauskanta.h"
+#include "PopupValitsija.h"
 
 #include "app/sovellustoiminto.h"
 #include "core/tiedostot.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,22 @@ protected:
     }
     test::Kirjauskanta kanta;
 };
+
+TEST_F(Kirjauspopup, ARightClickOnTheWindowsBackgroundOffersTheBaseCommands)
+{
+    KirjausForm& f = avaa();
+    test::PopupValitsija valikko;
+    valikko.valinnat = {QStringLiteral("Kredit-summat punaisella")};
+    QWidget* ikkuna = f.window();
+    const QPoint tausta = test::PinnanKohta(*ikkuna);
+    ASSERT_NE(tausta, QPoint(-1, -1));
+    QTest::mousePress(ikkuna, Qt::RightButton, {}, tausta);
+    QTest::mouseRelease(ikkuna, Qt::RightButton, {}, tausta);
+    ASSERT_EQ(valikko.näytetyt.size(), 1);
+    EXPECT_EQ(valikko.näytetyt[0],
+              QStringList({"Ehdota ed. tositeselitystä", "Kredit-summat punaisella", "Lue tositteet xml-tiedostosta"}));
+    EXPECT_EQ(f.KreditSummatPunaisella, -1);
+}
 
 TEST_F(Kirjauspopup, TheTogglesShowTheirStateFlipAndAreKept)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/FormSurface.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowPlacement.h"
@@ -129,6 +130,13 @@ bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
             focusOut(*control, static_cast<QFocusEvent&>(*event));
         return false;
     case QEvent::KeyPress: return keyPress(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: {
+        QWidget* focus = QApplication::focusWidget();
+        auto* watchedWidget = qobject_cast<QWidget*>(watched);
+        if (!(focus && watchedWidget && watchedWidget != focus && watchedWidget->isAncestorOf(focus)))
+            keyRelease(control, static_cast<QKeyEvent&>(*event));
+        return false;
+    }
     case QEvent::ShortcutOverride: return shortcutOverride(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod: return inputMethod(watched, static_cast<QInputMethodEvent&>(*event));
     case QEvent::MouseButtonPress:
@@ -157,6 +165,15 @@ bool FormEventFilter::windowEvent(QEvent* event)
         if (!event->spontaneous())
             forms().formHidden(*form_);
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove: return windowMouseEvent(static_cast<QMouseEvent&>(*event));
+    case QEvent::KeyRelease: {
+        // A release that a control let pass has reached its form already.
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || !controlFor(const_cast<QWidget*>(focus), form_->window()))
+            keyRelease(nullptr, static_cast<QKeyEvent&>(*event));
+        break;
+    }
     case QEvent::Resize:
         form_->resized(false);
         keepFramedWindowOnScreen(*form_->window());
@@ -317,6 +334,36 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
     default: break;
     }
     return false;
+}
+
+bool FormEventFilter::windowMouseEvent(QMouseEvent& event)
+{
+    auto* surface = dynamic_cast<FormSurfaceEvents*>(form_);
+    if (!surface || travelsOnFromAChild(*form_->window(), event.position()))
+        return false;  // a control's event, passed on to its container
+    const double x = pixelsToTwips(event.position().x());
+    const double y = pixelsToTwips(event.position().y() - form_->clientTopPixels());
+    const int16_t shift = shiftStateOf(event.modifiers());
+    if (event.type() == QEvent::MouseButtonPress)
+        return surface->onFormMouseDown(mouseButtonOf(event.button()), shift, x, y) == -1;
+    surface->onFormMouseMove(mouseButtonOf(event.buttons()), shift, x, y);
+    return false;
+}
+
+void FormEventFilter::keyRelease(Control* control, QKeyEvent& event)
+{
+    auto* surface = dynamic_cast<FormSurfaceEvents*>(form_);
+    if (!surface || retypingNow || event.isAutoRepeat())
+        return;
+    // The released modifier key itself is no longer held, whatever the platform reports.
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Shift: modifiers &= ~Qt::ShiftModifier; break;
+    case Qt::Key_Control: modifiers &= ~Qt::ControlModifier; break;
+    case Qt::Key_Alt: modifiers &= ~Qt::AltModifier; break;
+    default: break;
+    }
+    surface->onKeyUp(control, keyCodeOf(event), shiftStateOf(modifiers));
 }
 
 void FormEventFilter::focusIn(Control& control, QFocusEvent& event)

@@ -39,6 +39,8 @@ private:
     bool shortcutOverride(QObject* watched, QKeyEvent& event);
     bool inputMethod(QObject* watched, QInputMethodEvent& event);
     bool mouseEvent(QObject* watched, QMouseEvent& event);
+    bool windowMouseEvent(QMouseEvent& event);
+    void keyRelease(Control* control, QKeyEvent& event);
     void watchCellEditor(QObject* watched, QChildEvent& event);
     void focusIn(Control& control, QFocusEvent& event);
     void focusOut(Control& control, QFocusEvent& event);

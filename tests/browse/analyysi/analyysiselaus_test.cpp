@@ -294,6 +294,19 @@ TEST_F(AnalyysiselausTest, AnEditableGridSavesTheTypedCellsAndKeepsTheMoneyAndTo
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Vienti_euro=99")).toInt(), 0);
     EXPECT_FALSE(t.listModel().flags(t.listModel().index(3, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(t.listModel().flags(t.listModel().index(0, 0)) & Qt::ItemIsEditable);
+
+    // A key typed on a cell opens its editor with that key in place of the cell's text.
+    t.setCurrentCell(2, 1);
+    t.setFocus();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_K, Qt::ShiftModifier, QStringLiteral("K"));
+    QCoreApplication::sendEvent(&t, &k);
+    QLineEdit* kirjoitettu = t.cellEditor();
+    ASSERT_NE(kirjoitettu, nullptr);
+    EXPECT_EQ(kirjoitettu->text(), QStringLiteral("K"));
+    kirjoitettu->setText(QStringLiteral("Kassalipas"));
+    QCoreApplication::sendEvent(kirjoitettu, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Selite='Kassalipas'")).toInt(), 1);
 }
 
 TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileChecked)

@@ -64,6 +64,17 @@ int16_t LoggingForm::onMouseDown(ui::Control& c, int16_t button, int16_t shift, 
     return mouseDownAnswer;
 }
 
+int16_t LoggingForm::onFormMouseDown(int16_t button, int16_t shift, double x, double y)
+{
+    events << QStringLiteral("FormMouseDown %1 %2 %3 %4").arg(button).arg(shift).arg(x).arg(y);
+    return 0;
+}
+
+void LoggingForm::onKeyUp(ui::Control* c, int16_t keyCode, int16_t shift)
+{
+    events << QStringLiteral("Released %1 %2 %3").arg(c ? c->Name() : QStringLiteral("-")).arg(keyCode).arg(shift);
+}
+
 void LoggingForm::onMouseUp(ui::Control& c, int16_t button, int16_t shift, double x, double y)
 {
     events << QStringLiteral("MouseUp %1 %2 %3 %4 %5").arg(c.Name()).arg(button).arg(shift).arg(x).arg(y);

@@ -3,6 +3,7 @@
 // (Default, "&Ok") and Peruutus (Cancel) buttons and a notice label. Every event is logged.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FormSurface.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,7 +11,7 @@
 
 namespace zelvo::test {
 
-class LoggingForm : public ui::Form {
+class LoggingForm : public ui::Form, public ui::FormSurfaceEvents {
 public:
     explicit LoggingForm(const QString& name = QStringLiteral("TestiForm")) : Form(name) {}
 
@@ -38,6 +39,8 @@ public:
     void onClick(ui::Control& c) override;
     void onDblClick(ui::Control& c) override { events << "DblClick " + c.Name(); }
     void onChange(ui::Control& c) override { events << "Change " + c.Name(); }
+    int16_t onFormMouseDown(int16_t button, int16_t shift, double x, double y) override;
+    void onKeyUp(ui::Control* c, int16_t keyCode, int16_t shift) override;
 
     // Events of one kind only ("KeyDown", "GotFocus"…).
     QStringList only(const QString& prefix) const { return events.filter(QRegularExpression("^" + prefix)); }

@@ -118,7 +118,7 @@ TEST_F(FormEvents, EnterInAMultiLineBoxMakesANewLine)
 TEST_F(FormEvents, EscPressesTheCancelButton)
 {
     QTest::keyClick(widget("Teksti2"), Qt::Key_Escape);
-    EXPECT_EQ(form.events, QStringList({"Click Peruutus"}));
+    EXPECT_EQ(form.events, QStringList({"Click Peruutus", "Released Teksti2 27 0"})) << "no key down or press";
 }
 
 TEST_F(FormEvents, LostFocusComesBeforeGotFocusWithTheNewActiveControl)
@@ -178,6 +178,34 @@ TEST_F(FormEvents, APressOnALabelInAFrameIsOneEventOfTheLabel)
     // The control inside the frame has geometry in the frame's own twips.
     EXPECT_EQ(form.control("RaaminTeksti")->Left(), 150);
     EXPECT_EQ(form.control("RaaminTeksti")->container(), form.control("Raami"));
+}
+
+TEST_F(FormEvents, APressOnTheWindowsOwnSurfaceIsTheFormsAndAPressOnAControlIsNot)
+{
+    form.window()->resize(400, 300);
+    QWidget* ikkuna = form.window();
+    const QPoint pinta(ikkuna->width() - 4, ikkuna->height() - 6);
+    ASSERT_EQ(ikkuna->childAt(pinta), nullptr);
+    QTest::mousePress(ikkuna, Qt::RightButton, Qt::ShiftModifier, pinta);
+    const double y = (pinta.y() - form.clientTopPixels()) * 15.0;
+    EXPECT_EQ(form.only("FormMouseDown"), QStringList({QStringLiteral("FormMouseDown 2 1 %1 %2").arg(pinta.x() * 15).arg(y)}));
+    QTest::mouseRelease(ikkuna, Qt::RightButton, Qt::ShiftModifier, pinta);
+    form.events.clear();
+    // A label lets the press pass on to the window: it stays the label's.
+    QTest::mouseClick(widget("RaaminTeksti"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form.only("MouseDown"), QStringList({"MouseDown RaaminTeksti 1 0 75 75"}));
+    EXPECT_TRUE(form.only("FormMouseDown").isEmpty());
+}
+
+TEST_F(FormEvents, AReleasedKeyReachesTheFormOnceWithTheControlThatHasTheFocus)
+{
+    QTest::keyClick(widget("Teksti1"), Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(form.only("Released"), QStringList({"Released Teksti1 65 1", "Released Teksti1 16 0"}))
+        << "a released Shift is no longer held";
+    form.events.clear();
+    form.window()->setFocus();
+    QTest::keyRelease(form.window(), Qt::Key_Control);
+    EXPECT_EQ(form.only("Released"), QStringList({"Released - 17 0"})) << "no control has the focus";
 }
 
 TEST_F(FormEvents, ChangeComesFromCodeToo)
