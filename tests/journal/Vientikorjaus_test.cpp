@@ -211,6 +211,8 @@ TEST_F(Korjaus, ACorrectionKeepsTheStoredVatCodeAndRateUnlessTheUserChangesThem)
 TEST_F(Korjaus, AnUnbalancedCorrectionOrEntryDeletionIsToldInAMessage)
 {
     kaksiTositetta();
+    // A company that keeps its books in both currencies is told both differences.
+    sql(QStringLiteral("Update Parametrit set Mk_käytössä=-1, Euro_käytössä=-1"));
     // The marks beside the euros, as the panel converts them: 50,00 euros are 297,29 marks.
     sql(QStringLiteral("Update Vienti set Vienti_mk=297.29 where Tositenumero=2 and Tilinro='6800'"));
     sql(QStringLiteral("Update Vienti set Vienti_mk=-297.29 where Tositenumero=2 and Tilinro='1910'"));
@@ -366,10 +368,11 @@ TEST_F(Korjaus, InvoiceAmountSetsItsStateAndRemovingItsKindUnlinksThePayments)
     c(f, "SaldoreskontratyyppiCombo").setListIndex(0);
     viestit();
     f.TalletaVientiRuudusta();
-    // The invoice of 100,00 (594,57 marks) no longer matches its sale of 100,00 and VAT 24,00.
+    // The invoice of 100,00 no longer matches its sale of 100,00 and VAT 24,00; the company keeps
+    // its books in euros only, so the marks are not told.
     EXPECT_EQ(viestit(), (QStringList{QStringLiteral("Koska viennin saldoreskontratiedot (lasku) poistettiin, poistettiin myös "
                                                      "tähän vientiin saldoreskontrakohdistukset tositteilta 15, 22"),
-                                      QStringLiteral("Tosite 1 ei täsmää: erotus -24,00 euroa, 594,57 mk")}));
+                                      QStringLiteral("Tosite 1 ei täsmää: erotus -24,00 euroa")}));
     const QVariantList lasku = yritys.rivit(QStringLiteral("select Saldoreskontratyyppi, Saldoreskontratila, Saldoreskontratos_yksilöinti, "
                                                            "Saldoreskontra_suoritettu_mk, Saldoreskontra_suoritettu_euro, "
                                                            "coalesce(Saldoreskontra_asnro, ''), Parametrit from Vienti where Yksilöinti=%1")
