@@ -93,6 +93,8 @@ ListanRivitulostus::ListanRivitulostus(const ListaAjo& ajo, const ListanAsettelu
     summaoptioita_ = ajo.kentät.summakenttiä;
     if (ajo.kentät.tilastokenttä != 0)
         tilasto_.emplace(ajo);
+    if (HotellilistaOnko(ajo.kentät))
+        hotellitaulukko_.emplace();
 }
 
 void ListanRivitulostus::taulukkoTulosta(int16_t laji, const std::vector<print::TableColumn>& sarakkeet,
@@ -184,7 +186,8 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
         rivinSarakkeet_ = sarakkeet(SarakeleveydetSkaalaa(asettelu_.muoto, kerroin_));
         QString otsikot = asettelu_.otsikkorivi;
         otsikot.chop(1);
-        taulukkoTulosta(4, rivinSarakkeet_, otsikot.split(u'|'));
+        if (!hotellitaulukko_)
+            taulukkoTulosta(4, rivinSarakkeet_, otsikot.split(u'|'));
         otsikkoTulostettu_ = true;
         kyselynSarakkeet(tietueet);
         for (const ListanSarake& sarake : asettelu_.kentät) {
@@ -233,7 +236,10 @@ void ListanRivitulostus::tietueTulosta(jet::Recordset& tietueet)
     }
     for (Kenttä& tila : kentät_)
         tila.välisumma += tila.viimeisin;
-    taulukkoTulosta(5, rivinSarakkeet_, std::move(solut));
+    if (hotellitaulukko_)
+        hotellitaulukko_->lisää(std::move(solut));
+    else
+        taulukkoTulosta(5, rivinSarakkeet_, std::move(solut));
     ++tietueita_;
 }
 
@@ -260,6 +266,8 @@ Currency ListanRivitulostus::prosenttiArvo(const QString& kaava, Summatapa tapa)
 
 void ListanRivitulostus::summarivi(Summatapa tapa)
 {
+    if (hotellitaulukko_)
+        hotellitaulukko_->tulosta();
     if (summaoptioita_ == 0 || tietueita_ < 1)
         return;
     const QList<ListanKenttä>& kentät = ajo_.kentät.kentät;

@@ -4,6 +4,7 @@
 // once, a subtotal row at every group change and the grand totals at the end. Sums are exact
 // money. Rows are printed as they come; nothing is collected.
 
+#include "lists/hotellitaulukko.h"
 #include "lists/listananalyysit.h"
 #include "lists/listansarakkeet.h"
 
@@ -80,6 +81,7 @@ private:
     QList<Kenttä> kentät_;
     std::vector<std::unique_ptr<ListanAbc>> abc_;  // per field, null when it has no ABC cells
     std::optional<ListanTilasto> tilasto_;
+    std::optional<ListanHotellitaulukko> hotellitaulukko_;  // the first field asks for the table
     int summaoptioita_ = 0;
     float kerroin_ = 0;
     std::vector<print::TableColumn> rivinSarakkeet_;  // the scaled format of the heading and the rows

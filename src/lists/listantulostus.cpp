@@ -1,5 +1,6 @@
 #include "lists/listantulostus.h"
 
+#include "lists/hotellitaulukko.h"
 #include "lists/listakirjeet.h"
 #include "lists/listanrivit.h"
 #include "lists/rajausrivit.h"
@@ -125,8 +126,10 @@ bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tie
     // Every page after the first repeats the heading; the list prints its own on the first page,
     // which the job's start opens (a continued job's page is open already).
     if ((m.tulostuslaji & 1) != 0) {
-        if (m.tulMarginaalit == 0)
-            ToistuvaOtsikkotaulukko = asettelu_.muoto + asettelu_.otsikkorivi;
+        if (m.tulMarginaalit == 0) {
+            ToistuvaOtsikkotaulukko = HotellilistaOnko(ajo.kentät) ? HotellitaulukonOtsikko()
+                                                                  : asettelu_.muoto + asettelu_.otsikkorivi;
+        }
         UusiSivuOhitetaan = ajo.työAuki ? 0 : -1;
     }
 

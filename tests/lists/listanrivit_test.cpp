@@ -92,6 +92,28 @@ TEST_F(ListanRivitTesti, ZeroTextAfterFormattingSemicolonsAndHeadingFields)
         << "the zero text replaces a value that reads 0 after its format";
 }
 
+TEST_F(ListanRivitTesti, HotelListPutsTheRecordsInOneTableUnderItsOwnHeadingBeforeTheTotals)
+{
+    jet::Database& kanta = aineisto.kanta();
+    ASSERT_TRUE(kanta.execute(
+        QStringLiteral("CREATE TABLE Huoneet (Alku LONG, Vali TEXT(5), Loppu LONG, Lkm LONG, Summa CURRENCY)")));
+    for (const char* rivi : {"1, '..', 5, 3, 450", "6, '..', 9, 2, 120.5", "10, '..', 12, 1, 80"})
+        ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Huoneet VALUES (%1)").arg(QLatin1String(rivi))));
+    Tietokanta = jet::Database::open(aineisto.polku());
+    ASSERT_TRUE(Tietokanta);
+    kirjoita(QStringLiteral("Hotelli.Lis"),
+             {QStringLiteral("OTSIKKO=\"Huoneet\""), QStringLiteral("TAULU=\"Huoneet\""), QStringLiteral("EITULRAJAUSTA=1"),
+              QStringLiteral("JÄRJESTYS=\"Alku\""),
+              QStringLiteral("TULOSTUSKENTÄT=Alku;Erikoistoiminto=\"hotellilista\",Vali,Loppu,Lkm;YhtSumma=1,"
+                             "Summa;YhtSumma=1")});
+    EXPECT_EQ(aja(QStringLiteral("Hotelli.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 3);
+    EXPECT_EQ(r.mid(3), (QStringList{"Lkm | Summa", " 1 | .. |  5 |  3 | 450,00", " 6 | .. |  9 |  2 | 120,50",
+                                     " 10 | .. |  12 |  1 | 80,00", "Yhteensä  3 kpl  |  6 | 650,50"}))
+        << "the list's own heading and rows give way to the table";
+}
+
 TEST_F(ListanRivitTesti, CancelPartWayStillPrintsTheTotalsOfTheRowsPrinted)
 {
     auto& pinta = TulostusPinta();
