@@ -1,6 +1,6 @@
 // The rows of a list printed end to end on the shared company: group values shown once,
 // subtotals and grand totals, percentages of sums, zero texts after formatting, ";" in texts, a
-// cancel part way, the empty result and a list of several pages.
+// cancel part way, the empty result, a list of several pages and the hotel list's own table.
 
 #include "ListanRivitTesti.h"
 
@@ -92,26 +92,65 @@ TEST_F(ListanRivitTesti, ZeroTextAfterFormattingSemicolonsAndHeadingFields)
         << "the zero text replaces a value that reads 0 after its format";
 }
 
-TEST_F(ListanRivitTesti, HotelListPutsTheRecordsInOneTableUnderItsOwnHeadingBeforeTheTotals)
+// A list with the hotel table over a table of its own: rooms a to a + 4 (a up to 96) with their
+// count and sum, in `rivejä` records.
+class HotellilistaTesti : public ListanRivitTesti {
+protected:
+    void huoneet(int rivejä)
+    {
+        jet::Database& kanta = aineisto.kanta();
+        ASSERT_TRUE(kanta.execute(
+            QStringLiteral("CREATE TABLE Huoneet (Alku LONG, Vali TEXT(5), Loppu LONG, Lkm LONG, Summa CURRENCY)")));
+        ASSERT_TRUE(kanta.beginTrans());
+        for (int i = 0; i < rivejä; ++i) {
+            ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Huoneet VALUES (%1, '..', %2, %3, %4.5)")
+                                          .arg(5 * (i % 20) + 1)
+                                          .arg(5 * (i % 20) + 5)
+                                          .arg(i % 2)
+                                          .arg(10 * (i % 10 + 1))));
+        }
+        ASSERT_TRUE(kanta.commitTrans());
+        Tietokanta = jet::Database::open(aineisto.polku());  // the program's connection sees the new table
+        ASSERT_TRUE(Tietokanta);
+        kirjoita(QStringLiteral("Hotelli.Lis"),
+                 {QStringLiteral("OTSIKKO=\"Huoneet\""), QStringLiteral("TAULU=\"Huoneet\""),
+                  QStringLiteral("EITULRAJAUSTA=1"), QStringLiteral("JÄRJESTYS=\"Alku\""),
+                  QStringLiteral("TULOSTUSKENTÄT=Alku;Erikoistoiminto=\"hotellilista\",Vali,Loppu,Lkm;YhtSumma=1,"
+                                 "Summa;YhtSumma=1")});
+        EXPECT_EQ(aja(QStringLiteral("Hotelli.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+        ASSERT_EQ(esikatsellut.size(), 1);
+    }
+};
+
+TEST_F(HotellilistaTesti, RecordsGoIntoOneTableUnderItsOwnHeadingBeforeTheTotals)
 {
-    jet::Database& kanta = aineisto.kanta();
-    ASSERT_TRUE(kanta.execute(
-        QStringLiteral("CREATE TABLE Huoneet (Alku LONG, Vali TEXT(5), Loppu LONG, Lkm LONG, Summa CURRENCY)")));
-    for (const char* rivi : {"1, '..', 5, 3, 450", "6, '..', 9, 2, 120.5", "10, '..', 12, 1, 80"})
-        ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Huoneet VALUES (%1)").arg(QLatin1String(rivi))));
-    Tietokanta = jet::Database::open(aineisto.polku());
-    ASSERT_TRUE(Tietokanta);
-    kirjoita(QStringLiteral("Hotelli.Lis"),
-             {QStringLiteral("OTSIKKO=\"Huoneet\""), QStringLiteral("TAULU=\"Huoneet\""), QStringLiteral("EITULRAJAUSTA=1"),
-              QStringLiteral("JÄRJESTYS=\"Alku\""),
-              QStringLiteral("TULOSTUSKENTÄT=Alku;Erikoistoiminto=\"hotellilista\",Vali,Loppu,Lkm;YhtSumma=1,"
-                             "Summa;YhtSumma=1")});
-    EXPECT_EQ(aja(QStringLiteral("Hotelli.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    huoneet(3);
     const QStringList r = rivit();
     ASSERT_GE(r.size(), 3);
-    EXPECT_EQ(r.mid(3), (QStringList{"Lkm | Summa", " 1 | .. |  5 |  3 | 450,00", " 6 | .. |  9 |  2 | 120,50",
-                                     " 10 | .. |  12 |  1 | 80,00", "Yhteensä  3 kpl  |  6 | 650,50"}))
+    EXPECT_EQ(r.mid(3), (QStringList{"Lkm | Summa", " 1 | .. |  5 |  0 | 10,50", " 6 | .. |  10 |  1 | 20,50",
+                                     " 11 | .. |  15 |  0 | 30,50", "Yhteensä  3 kpl  |  1 | 61,50"}))
         << "the list's own heading and rows give way to the table";
+}
+
+TEST_F(HotellilistaTesti, LongTableIsPrintedInPartsEachUnderTheHeadingAndEveryPageRepeatsIt)
+{
+    huoneet(1500);
+    const print::PrintDocument& dokumentti = *esikatsellut.back();
+    ASSERT_GT(dokumentti.pageCount(), 2);
+    int otsikoita = 0;
+    int huoneita = 0;
+    for (int sivu = 1; sivu <= dokumentti.pageCount(); ++sivu) {
+        QStringList r = rivit(sivu);
+        r.removeAll(QString());
+        ASSERT_GE(r.size(), 3) << sivu;
+        EXPECT_EQ(r[2], QStringLiteral("Lkm | Summa")) << "page " << sivu;
+        otsikoita += int(r.count(QStringLiteral("Lkm | Summa")));
+        for (const QString& rivi : r)
+            huoneita += rivi.contains(QStringLiteral(" | .. | ")) ? 1 : 0;
+    }
+    EXPECT_EQ(huoneita, 1500);
+    EXPECT_GT(otsikoita, dokumentti.pageCount()) << "a part past 20 000 characters starts a new table";
+    EXPECT_EQ(rivit(dokumentti.pageCount()).constLast(), QStringLiteral("Yhteensä  1500 kpl  |  750 | 83 250,00"));
 }
 
 TEST_F(ListanRivitTesti, CancelPartWayStillPrintsTheTotalsOfTheRowsPrinted)
