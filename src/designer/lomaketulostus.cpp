@@ -17,6 +17,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/lomakerivit.h"
 #include "forms/kyselyform.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
@@ -64,6 +65,7 @@ struct Ajo {
     int16_t tapakysymys = 0;
     int16_t järjestyskysymys = -1;
     QString taulu;
+    Rivilähde rivit;
     QList<Valintakenttä> kentät;
     bool työAuki = false;
     bool odotusAuki = false;
@@ -373,8 +375,9 @@ QString lomakeSql(int16_t koodi, const Ajo& ajo, const QString& valintalista)
     }
 }
 
-// One page: every field at its place, a background picture under the others (step 200).
-bool sivuTulosta(Ajo& ajo)
+// One page: every field at its place, a background picture under the others, then the record's
+// rows in the row area (step 200).
+bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
 {
     for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
         const LomakeKenttä& kenttä = LomakeKentät[i];
@@ -411,6 +414,9 @@ bool sivuTulosta(Ajo& ajo)
         }
         ajo.paikka = 320;
     }
+    if (!ajo.rivit.taulu.isEmpty()
+        && !RivialueTulosta(ajo.rivit, tietue.value(ajo.rivit.linkki).value_or(QVariant())))
+        return false;
     ajo.paikka = 330;
     return true;
 }
@@ -450,12 +456,17 @@ bool aja(Ajo& ajo)
     ajo.tapakysymys = ajo.luku(QStringLiteral("Tulostustapakysymys"), 0);
     ajo.järjestyskysymys = ajo.luku(QStringLiteral("Järjestyskysymys"), -1);
     // Invoices and sales-ledger forms print the records of the table their definition names.
+    static const QRegularExpression Nimi(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
     if (koodi == 0 || koodi == 2) {
-        static const QRegularExpression Taulu(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
         const QString taulu = ajo.arvo(QStringLiteral("Taulu")).trimmed();
-        if (Taulu.match(taulu).hasMatch())
+        if (Nimi.match(taulu).hasMatch())
             ajo.taulu = taulu;
     }
+    // The rows of the row area: the records of the row table that share the link field's value.
+    const QString rivitaulu = ajo.arvo(QStringLiteral("Rivitaulu")).trimmed();
+    const QString rivilinkki = ajo.arvo(QStringLiteral("Rivilinkki")).trimmed();
+    if (Nimi.match(rivitaulu).hasMatch() && Nimi.match(rivilinkki).hasMatch())
+        ajo.rivit = {rivitaulu, rivilinkki};
     if (koodi == 3) {
         if (ajo.valinnat.isEmpty())
             ajo.valinnat = QStringLiteral("Hlönro,Nimi");
@@ -550,7 +561,7 @@ bool aja(Ajo& ajo)
     ajo.työAuki = true;
     for (qint64 k = 1; k <= lkm; ++k) {
         ajo.paikka = 200;
-        if (!sivuTulosta(ajo))
+        if (!sivuTulosta(ajo, *tietueet))
             return false;
         tietueet->moveNext();
         if (k < lkm)
