@@ -152,7 +152,12 @@ bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo)
     for (; rivit->hasCurrentRecord(); rivit->moveNext()) {
         QStringList rivi;
         for (Sarake& sarake : kaikki) {
-            const QVariant arvo = rivit->value(sarake.nimi).value_or(QVariant());
+            const std::optional<QVariant> luettu = rivit->value(sarake.nimi);
+            if (!luettu) {
+                VirheAseta(3265, QStringLiteral("Rivitaulussa ") + lähde.taulu + QStringLiteral(" ei ole kenttää ") + sarake.nimi);
+                return false;
+            }
+            const QVariant& arvo = *luettu;
             if (sarake.summa && OnNumero(arvo))
                 sarake.lisää(arvo);
             rivi << QString() << arvoteksti(arvo, sarake.muoto);

@@ -367,7 +367,9 @@ bool ehdotLisää(Ajo& ajo)
 QString lomakeSql(int16_t koodi, const Ajo& ajo, const QString& valintalista)
 {
     switch (koodi) {
-    case 0: return QStringLiteral("Select * From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
+    case 0:
+    case 1:
+    case 4: return QStringLiteral("Select * From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
     case 2: return QStringLiteral("Select DISTINCT Asnro, Kerta_asiakasnro From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
     case 3: return QStringLiteral("Select ") + valintalista + QStringLiteral(" From Henkilö") + ajo.ehto + ajo.järjestys;
     case 5: return QStringLiteral("Select * from parametrit");
@@ -414,9 +416,16 @@ bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
         }
         ajo.paikka = 320;
     }
-    if (!ajo.rivit.taulu.isEmpty()
-        && !RivialueTulosta(ajo.rivit, tietue.value(ajo.rivit.linkki).value_or(QVariant())))
-        return false;
+    ajo.paikka = 320;
+    if (!ajo.rivit.taulu.isEmpty()) {
+        const std::optional<QVariant> linkki = tietue.value(ajo.rivit.linkki);
+        if (!linkki) {
+            VirheAseta(3265, QStringLiteral("Tulostettavassa tietueessa ei ole rivien linkkikenttää ") + ajo.rivit.linkki);
+            return false;
+        }
+        if (!RivialueTulosta(ajo.rivit, *linkki))
+            return false;
+    }
     ajo.paikka = 330;
     return true;
 }
@@ -455,9 +464,9 @@ bool aja(Ajo& ajo)
     ajo.tapa = ajo.luku(QStringLiteral("Tulostustapa"), 0);
     ajo.tapakysymys = ajo.luku(QStringLiteral("Tulostustapakysymys"), 0);
     ajo.järjestyskysymys = ajo.luku(QStringLiteral("Järjestyskysymys"), -1);
-    // Invoices and sales-ledger forms print the records of the table their definition names.
     static const QRegularExpression Nimi(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
-    if (koodi == 0 || koodi == 2) {
+    // Every form but a person's or the company's prints the records of the table it names.
+    if (koodi != 3 && koodi != 5) {
         const QString taulu = ajo.arvo(QStringLiteral("Taulu")).trimmed();
         if (Nimi.match(taulu).hasMatch())
             ajo.taulu = taulu;

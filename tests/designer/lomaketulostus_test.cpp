@@ -194,6 +194,41 @@ TEST_F(FormPrintTest, RowAreaPrintsTheRecordsRowsUnderTheirHeadingsWithTheColumn
     EXPECT_EQ(paikat.value(QStringLiteral("Myynti B")).y(), paikat.value(QStringLiteral("75,50")).y());
 }
 
+TEST_F(FormPrintTest, OrderAndLabelFormsPrintTheRecordsOfTheirTable)
+{
+    for (const char* tyyppi : {"Tilaustenkäsittely", "Tarra"}) {
+        kirjoita(QStringLiteral("LOMAKETYYPPI=") + QString::fromUtf8(tyyppi)
+                 + QStringLiteral("\r\nParametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"]"
+                                  "[EiTulRajausta=\"1\"][Tulostuslaite=\"2\"]}\r\n5,10,10,10,100,Sivu\r\n"));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        EXPECT_EQ(ViimeisinSqlKysely, QStringLiteral("Select * From Tilit where Tilinro=1910")) << tyyppi;
+        ASSERT_TRUE(TulostusPinta().document()) << tyyppi;
+        EXPECT_EQ(TulostusPinta().document()->pages().size(), 1u) << tyyppi << ui.lastText().toStdString();
+    }
+}
+
+TEST_F(FormPrintTest, RowAreaFieldsMissingFromTheirTablesStopThePrint)
+{
+    struct Tapaus {
+        const char* linkki;
+        const char* rivikenttä;
+    };
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Eka"),
+                       {{QStringLiteral("1910"), 125}, {QStringLiteral("3000"), -125}});
+    // A link field the printed table lacks, and a row field the row table lacks.
+    for (const Tapaus& t : {Tapaus{"Tositenumero", "Vienti.Vientiselitys"}, {"Tilinro", "Vienti.Puuttuva"}}) {
+        kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                                "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                                "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"")
+                 + QString::fromLatin1(t.linkki) + QStringLiteral("\"]}\r\n4,-1,20,5,50,") + QString::fromLatin1(t.rivikenttä)
+                 + QStringLiteral("\r\n"));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe lomakkeen tulostuksessa, virhekohta:  320")))
+            << t.linkki << " " << ui.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(TulostustiedostoNimi)) << t.linkki;
+    }
+}
+
 TEST_F(FormPrintTest, ThirtyOneSelectionFieldsStopAtPlace40)
 {
     QStringList kentät;
