@@ -17,6 +17,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/lomakerivit.h"
 #include "forms/kyselyform.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
@@ -64,6 +65,7 @@ struct Ajo {
     int16_t tapakysymys = 0;
     int16_t järjestyskysymys = -1;
     QString taulu;
+    Rivilähde rivit;
     QList<Valintakenttä> kentät;
     bool työAuki = false;
     bool odotusAuki = false;
@@ -365,7 +367,9 @@ bool ehdotLisää(Ajo& ajo)
 QString lomakeSql(int16_t koodi, const Ajo& ajo, const QString& valintalista)
 {
     switch (koodi) {
-    case 0: return QStringLiteral("Select * From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
+    case 0:
+    case 1:
+    case 4: return QStringLiteral("Select * From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
     case 2: return QStringLiteral("Select DISTINCT Asnro, Kerta_asiakasnro From ") + ajo.taulu + ajo.ehto + ajo.järjestys;
     case 3: return QStringLiteral("Select ") + valintalista + QStringLiteral(" From Henkilö") + ajo.ehto + ajo.järjestys;
     case 5: return QStringLiteral("Select * from parametrit");
@@ -373,8 +377,9 @@ QString lomakeSql(int16_t koodi, const Ajo& ajo, const QString& valintalista)
     }
 }
 
-// One page: every field at its place, a background picture under the others (step 200).
-bool sivuTulosta(Ajo& ajo)
+// One page: every field at its place, a background picture under the others, then the record's
+// rows in the row area (step 200).
+bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
 {
     for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
         const LomakeKenttä& kenttä = LomakeKentät[i];
@@ -410,6 +415,16 @@ bool sivuTulosta(Ajo& ajo)
             VsPrinterTeksti(kenttä.xkoord, kenttä.ykoord, kenttä.leveys, kenttä.korkeus, arvo, kenttä.optiot);
         }
         ajo.paikka = 320;
+    }
+    ajo.paikka = 320;
+    if (!ajo.rivit.taulu.isEmpty()) {
+        const std::optional<QVariant> linkki = tietue.value(ajo.rivit.linkki);
+        if (!linkki) {
+            VirheAseta(3265, QStringLiteral("Tulostettavassa tietueessa ei ole rivien linkkikenttää ") + ajo.rivit.linkki);
+            return false;
+        }
+        if (!RivialueTulosta(ajo.rivit, *linkki))
+            return false;
     }
     ajo.paikka = 330;
     return true;
@@ -449,13 +464,18 @@ bool aja(Ajo& ajo)
     ajo.tapa = ajo.luku(QStringLiteral("Tulostustapa"), 0);
     ajo.tapakysymys = ajo.luku(QStringLiteral("Tulostustapakysymys"), 0);
     ajo.järjestyskysymys = ajo.luku(QStringLiteral("Järjestyskysymys"), -1);
-    // Invoices and sales-ledger forms print the records of the table their definition names.
-    if (koodi == 0 || koodi == 2) {
-        static const QRegularExpression Taulu(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression Nimi(QStringLiteral("^\\w+$"), QRegularExpression::UseUnicodePropertiesOption);
+    // Every form but a person's or the company's prints the records of the table it names.
+    if (koodi != 3 && koodi != 5) {
         const QString taulu = ajo.arvo(QStringLiteral("Taulu")).trimmed();
-        if (Taulu.match(taulu).hasMatch())
+        if (Nimi.match(taulu).hasMatch())
             ajo.taulu = taulu;
     }
+    // The rows of the row area: the records of the row table that share the link field's value.
+    const QString rivitaulu = ajo.arvo(QStringLiteral("Rivitaulu")).trimmed();
+    const QString rivilinkki = ajo.arvo(QStringLiteral("Rivilinkki")).trimmed();
+    if (Nimi.match(rivitaulu).hasMatch() && Nimi.match(rivilinkki).hasMatch())
+        ajo.rivit = {rivitaulu, rivilinkki};
     if (koodi == 3) {
         if (ajo.valinnat.isEmpty())
             ajo.valinnat = QStringLiteral("Hlönro,Nimi");
@@ -550,7 +570,7 @@ bool aja(Ajo& ajo)
     ajo.työAuki = true;
     for (qint64 k = 1; k <= lkm; ++k) {
         ajo.paikka = 200;
-        if (!sivuTulosta(ajo))
+        if (!sivuTulosta(ajo, *tietueet))
             return false;
         tietueet->moveNext();
         if (k < lkm)

@@ -9,7 +9,8 @@ namespace zelvo {
 // Prints through the print-form definition (a name relative to the program folder). The records
 // come from the definition's type (a "Kirjanpito" form prints the company's parameter record),
 // its fixed condition and order and the answers of the selection dialog; the pages go to the
-// device chosen there.
+// device chosen there. With the keys Rivitaulu and Rivilinkki each page also prints the rows of
+// that table sharing the record's link field in the form's row area.
 void LomakeTulosta(const QString& nimi);
 
 // The place of the first field of the text (any case) by the word "X", "Y", "LEVEYS" or

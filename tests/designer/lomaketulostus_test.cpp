@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -140,6 +141,91 @@ TEST_F(FormPrintTest, PrintedMarkConditionByThePrintMode)
                  + QString::fromLatin1(t.tapa) + QStringLiteral("\"][Tulostuslaite=\"2\"]}\r\n5,10,10,10,100,Sivu\r\n"));
         LomakeTulosta(QStringLiteral("TESTI.LOM"));
         EXPECT_EQ(ViimeisinSqlKysely, QStringLiteral("Select * From Tilit") + QString::fromLatin1(t.ehto)) << t.tapa;
+    }
+}
+
+TEST_F(FormPrintTest, RowAreaPrintsTheRecordsRowsUnderTheirHeadingsWithTheColumnTotal)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Eka"),
+                       {{QStringLiteral("1910"), 125, 0, 0, QStringLiteral("Myynti A")}, {QStringLiteral("3000"), -125}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 3, 2), QStringLiteral("Toka"),
+                       {{QStringLiteral("1910"), 75.5, 0, 0, QStringLiteral("Myynti B")}, {QStringLiteral("3000"), -75.5}});
+    // The bank account's page: its entries are the rows, linked by the account number.
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                            "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                            "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"Tilinro\"]}\r\n"
+                            "6,50,20,80,170,Rivialue\r\n"
+                            "4,-1,80,5,40,Vienti.Vienti_euro,Otsikko=Euroa;Muoto=MK;SarakeYhteensä=true\r\n"
+                            "4,-1,20,5,50,Vienti.Vientiselitys,Otsikko=Selite\r\n"));
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    ASSERT_TRUE(TulostusPinta().document());
+    const auto& sivut = TulostusPinta().document()->pages();
+    ASSERT_EQ(sivut.size(), 1u) << ui.lastText().toStdString() << ViimeisinSqlKysely.toStdString();
+    QMap<QString, QPointF> paikat;
+    for (const print::PageItem& osa : sivut[0].items)
+        if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+            paikat.insert(teksti->text, teksti->topLeft);
+    struct Odotettu {
+        const char* teksti;
+        double vasen;  // twips: the column's left edge
+        double oikea;  // the column's right edge
+        int rivi;      // 0 the heading line
+    };
+    constexpr double Mm = 56.7;
+    constexpr double Rivi = 2835;  // the area's top, 50 mm
+    for (const Odotettu& o : {Odotettu{"Selite", 20 * Mm, 70 * Mm, 0}, {"Euroa", 80 * Mm, 120 * Mm, 0},
+                              {"Myynti A", 20 * Mm, 70 * Mm, 1}, {"125,00", 80 * Mm, 120 * Mm, 1},
+                              {"Myynti B", 20 * Mm, 70 * Mm, 2}, {"75,50", 80 * Mm, 120 * Mm, 2},
+                              {"200,50", 80 * Mm, 120 * Mm, 3}}) {
+        const QString teksti = QString::fromUtf8(o.teksti);
+        ASSERT_TRUE(paikat.contains(teksti)) << o.teksti << " " << QStringList(paikat.keys()).join('|').toStdString();
+        const QPointF kohta = paikat.value(teksti);
+        EXPECT_GE(kohta.x(), o.vasen) << o.teksti;
+        EXPECT_LT(kohta.x(), o.oikea) << o.teksti;
+        EXPECT_GE(kohta.y(), Rivi) << o.teksti;
+        EXPECT_LT(kohta.y(), Rivi + 1000) << o.teksti;
+    }
+    // Texts start at the column's left edge, numbers end at its right; the lines go down in order.
+    EXPECT_LT(paikat.value(QStringLiteral("Myynti A")).x(), 20 * Mm + 100);
+    EXPECT_GT(paikat.value(QStringLiteral("75,50")).x(), paikat.value(QStringLiteral("125,00")).x());
+    EXPECT_LT(paikat.value(QStringLiteral("Selite")).y(), paikat.value(QStringLiteral("Myynti A")).y());
+    EXPECT_LT(paikat.value(QStringLiteral("Myynti A")).y(), paikat.value(QStringLiteral("Myynti B")).y());
+    EXPECT_LT(paikat.value(QStringLiteral("Myynti B")).y(), paikat.value(QStringLiteral("200,50")).y());
+    EXPECT_EQ(paikat.value(QStringLiteral("Myynti B")).y(), paikat.value(QStringLiteral("75,50")).y());
+}
+
+TEST_F(FormPrintTest, OrderAndLabelFormsPrintTheRecordsOfTheirTable)
+{
+    for (const char* tyyppi : {"Tilaustenkäsittely", "Tarra"}) {
+        kirjoita(QStringLiteral("LOMAKETYYPPI=") + QString::fromUtf8(tyyppi)
+                 + QStringLiteral("\r\nParametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"]"
+                                  "[EiTulRajausta=\"1\"][Tulostuslaite=\"2\"]}\r\n5,10,10,10,100,Sivu\r\n"));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        EXPECT_EQ(ViimeisinSqlKysely, QStringLiteral("Select * From Tilit where Tilinro=1910")) << tyyppi;
+        ASSERT_TRUE(TulostusPinta().document()) << tyyppi;
+        EXPECT_EQ(TulostusPinta().document()->pages().size(), 1u) << tyyppi << ui.lastText().toStdString();
+    }
+}
+
+TEST_F(FormPrintTest, RowAreaFieldsMissingFromTheirTablesStopThePrint)
+{
+    struct Tapaus {
+        const char* linkki;
+        const char* rivikenttä;
+    };
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Eka"),
+                       {{QStringLiteral("1910"), 125}, {QStringLiteral("3000"), -125}});
+    // A link field the printed table lacks, and a row field the row table lacks.
+    for (const Tapaus& t : {Tapaus{"Tositenumero", "Vienti.Vientiselitys"}, {"Tilinro", "Vienti.Puuttuva"}}) {
+        kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                                "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                                "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"")
+                 + QString::fromLatin1(t.linkki) + QStringLiteral("\"]}\r\n4,-1,20,5,50,") + QString::fromLatin1(t.rivikenttä)
+                 + QStringLiteral("\r\n"));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe lomakkeen tulostuksessa, virhekohta:  320")))
+            << t.linkki << " " << ui.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(TulostustiedostoNimi)) << t.linkki;
     }
 }
 
