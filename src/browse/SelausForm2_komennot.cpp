@@ -12,7 +12,6 @@
 #include "forms/kytketytkentat.h"
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
-#include "forms/ruudukot_flexvalikko.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "help/muistio.h"
 #include "help/rtfeditori.h"
@@ -20,9 +19,11 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
+#include "printing/excelvienti.h"
+#include "printing/rtfkirjeet.h"
 #include "printing/ruudukkotulostus.h"
-
-#include <functional>
+#include "printing/ruudukkovienti.h"
+#include "printing/wordvienti.h"
 
 namespace zelvo {
 
@@ -48,17 +49,6 @@ const QString Oletukseksi = QStringLiteral("Selausmääritys oletukseksi");
 const QString Poisto = QStringLiteral("Selausmäärityksen poisto");
 const QString NimenMuutos = QStringLiteral("Selausmäärityksen nimen muutos");
 const QString Päivitä = QStringLiteral("Selausmääritys päivitä");
-
-// An export of the print output; until it is there the user is told it is not available.
-void vienti(const std::function<void(jet::Recordset&)>& koukku, jet::Recordset* tulos)
-{
-    if (!koukku) {
-        VIESTI(ToimintoEiKäytettävissäTeksti);
-        return;
-    }
-    if (tulos)
-        koukku(*tulos);
-}
 
 }  // namespace
 
@@ -130,16 +120,16 @@ void SelausForm2::PopupToimintoSuorita()
             ui::forms().instance<HuomTekstiForm>().HuomTekstiMuokkaa(*tulos_);
     } else if (komento == Exceliin || komento == Wordiin || komento == Html || komento == Rtf || komento == EiMuotoilua
                || komento == MuotoiluKäyttöön || komento == Tulosta) {
-        if (komento == Exceliin)
-            vienti(flexValikkoKoukut().exceliin, tulos_.get());
-        else if (komento == Wordiin)
-            vienti(flexValikkoKoukut().wordiin, tulos_.get());
-        else if (komento == Html)
-            VIESTI(ToimintoEiKäytettävissäTeksti);
-        else if (komento == Rtf)
-            vienti(flexValikkoKoukut().rtfKirjeet, tulos_.get());
+        if (komento == Html)
+            TallennaHtml(*ruudukko(), QString());
         else if (komento == Tulosta)
             TaulukkoEsikatseluun(Caption(), DataGridTaulukoksi(*ruudukko()));
+        else if (komento == Exceliin && tulos_)
+            SiirräExceliin(*tulos_, QString());
+        else if (komento == Wordiin && tulos_)
+            SiirräWordiin(*tulos_, QString());
+        else if (komento == Rtf && tulos_)
+            RtfKirjeetTulosta(*tulos_, QString());
         else {
             EiMuotoiluja = komento == EiMuotoilua ? -1 : 0;
             SqlKäsittele(1);

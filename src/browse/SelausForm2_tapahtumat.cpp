@@ -12,7 +12,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
-#include "printing/ruudukkotulostus.h"
+#include "printing/tietuetaulukko.h"
 
 #include <QAbstractItemModel>
 
@@ -49,7 +49,7 @@ void SelausForm2::onClick(ui::Control& kontrolli)
     else if (nimi == u"Sulje")
         FormSulje(*this);
     else if (nimi == u"Tulosta")
-        TaulukkoEsikatseluun(Caption(), DataGridTaulukoksi(*ruudukko()));
+        TaulukkoTulosta(*this, *ruudukko(), QString());
 }
 
 void SelausForm2::onDblClick(ui::Control& kontrolli)

@@ -91,6 +91,18 @@ int SelausRuudukko::leveys(int jako, int sarake)
     return v ? ui::pixelsToTwips(v->columnWidth(sarake)) : 0;
 }
 
+int SelausRuudukko::columnWidthTwips(int sarake) const
+{
+    if (lukittu_ && !lukittu_->isColumnHidden(sarake))
+        return ui::pixelsToTwips(lukittu_->columnWidth(sarake));
+    return grid::DataGrid::columnWidthTwips(sarake);
+}
+
+bool SelausRuudukko::columnShown(int sarake) const
+{
+    return !isColumnHidden(sarake) || (lukittu_ && !lukittu_->isColumnHidden(sarake));
+}
+
 SelausRuudukko::~SelausRuudukko() = default;
 
 void SelausRuudukko::lukittuLisää()

@@ -45,6 +45,10 @@ public:
     void leveysAseta(int jako, int sarake, int twips);
     int leveys(int jako, int sarake);
 
+    // For the prints and exports a locked column is shown, as wide as it is in the locked split.
+    int columnWidthTwips(int sarake) const override;
+    bool columnShown(int sarake) const override;
+
 protected:
     void updateGeometries() override;
 

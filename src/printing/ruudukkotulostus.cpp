@@ -49,7 +49,7 @@ print::TableData DataGridTaulukoksi(const grid::DataGrid& taulukko)
     const int rivejä = taulukko.model() ? taulukko.model()->rowCount() : 0;
     const std::vector<int> sarakkeet = näkyvätSarakkeet(
         sarakkeita,
-        [&](int sarake) { return taulukko.isColumnHidden(sarake) ? 0 : taulukko.columnWidthTwips(sarake); }, tulos);
+        [&](int sarake) { return taulukko.columnShown(sarake) ? taulukko.columnWidthTwips(sarake) : 0; }, tulos);
     QStringList otsikot;
     for (int sarake : sarakkeet)
         otsikot << taulukko.columnCaption(sarake);

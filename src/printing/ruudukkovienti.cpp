@@ -21,7 +21,7 @@ QList<int> näkyvätSarakkeet(const grid::DataGrid& taulukko)
     QList<int> sarakkeet;
     const int määrä = taulukko.model() ? taulukko.model()->columnCount() : 0;
     for (int sarake = 0; sarake < määrä; ++sarake) {
-        if (!taulukko.isColumnHidden(sarake))
+        if (taulukko.columnShown(sarake))
             sarakkeet << sarake;
     }
     return sarakkeet;

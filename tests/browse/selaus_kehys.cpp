@@ -14,13 +14,16 @@
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
 #include "forms/suodatin.h"
+#include "forms/tiedostonimidialogi.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace zelvo::test {
 
@@ -38,6 +41,7 @@ void SelausKehys::SetUp()
     LomakeKehysAsenna();
     KysymysruutuAsenna();
     FiltteriFormAsenna();
+    TiedostonimiDialogiAsenna();
     SelausAsenna();
     KytketytKentät = {};
     PopupKomentolista.clear();
@@ -69,6 +73,22 @@ void SelausKehys::TearDown()
     ui::formEventHooks() = ui::FormEventHooks();
     yritys.reset();
     QDir::setCurrent(vanhaKansio);
+}
+
+void SelausKehys::tiedostoksi(const QString& nimi)
+{
+    const QString polku = kansio.filePath(nimi);
+    ui.modalActions.push_back([polku](QWidget&) {
+        ui::Form& dialogi = *ui::forms().instance(TiedostonimiDialogiNimi);
+        dialogi.control(QStringLiteral("TiedostonNimi"))->setText(polku);
+        dialogi.control(QStringLiteral("Ok"))->Click();
+    });
+}
+
+QByteArray SelausKehys::tiedosto(const QString& nimi) const
+{
+    QFile f(kansio.filePath(nimi));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString SelausKehys::määritys(const QMap<QString, QString>& arvot)

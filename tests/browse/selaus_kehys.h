@@ -52,6 +52,9 @@ protected:
     // Runs a command of the window's right-click list as the popup would.
     static void komento(SelausForm2& ikkuna, const QString& teksti, int16_t paikka = 4);
     static QString huomautus(SelausForm2& ikkuna);
+    // Answers the next file name dialog with the name in the test's folder; the file's bytes.
+    void tiedostoksi(const QString& nimi);
+    QByteArray tiedosto(const QString& nimi) const;
     // The stored definitions memo of the company.
     QString varasto();
 

@@ -321,6 +321,24 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     EXPECT_EQ(popup.näytetyt.size(), menut);
 }
 
+TEST_F(SelausForm2Testi, RowsAreSavedAsHtmlWithTheLockedColumnInItsPlace)
+{
+    SelausForm2* tilit = avaa(tilimääritys());
+    ASSERT_TRUE(tilit);
+    ASSERT_EQ(tilit->ruudukko()->jakoja(), 2);
+    tiedostoksi(QStringLiteral("Tiedot HTML-muodossa.HTM"));
+    komento(*tilit, QStringLiteral("Tallenna HTML-muodossa"));
+    const QString html = QString::fromUtf8(tiedosto(QStringLiteral("Tiedot HTML-muodossa.HTM")));
+    EXPECT_EQ(html.count(QStringLiteral("<th>")), 3);
+    for (const Yritysaineisto::Tili& tili : Yritysaineisto::Tilit()) {
+        const QString rivi = QStringLiteral("<tr><td>") + QString::fromUtf8(tili.tilinro) + QStringLiteral("</td><td>")
+                             + QString(QString::fromUtf8(tili.nimi)).toHtmlEscaped() + QStringLiteral("</td>");
+        EXPECT_TRUE(html.contains(rivi)) << rivi.toStdString();
+    }
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettu taulukon tiedot HTML-muodossa tiedostoon ") +
+                                 kansio.filePath(QStringLiteral("Tiedot HTML-muodossa.HTM")));
+}
+
 TEST_F(SelausForm2Testi, AFailingQueryShowsItsStepAndTextAndDropsTheFilter)
 {
     SelausForm2* tilit = avaa(tilimääritys());

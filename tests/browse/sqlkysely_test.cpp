@@ -25,7 +25,6 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
-#include <QFile>
 #include <QHeaderView>
 
 namespace zelvo::test {
@@ -79,11 +78,6 @@ protected:
     {
         ikkuna.setKyselyteksti(kysely);
         ikkuna.SuoritaKysely();
-    }
-    static QByteArray tiedosto(const QString& nimi)
-    {
-        QFile f(nimi);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static void sqlKomento(SqlKysely& ikkuna, const QString& teksti)
     {
@@ -239,6 +233,40 @@ TEST_F(SqlKyselyKehys, RightClickListsAndColumnValuesIntoAValueList)
     sqlKomento(ikkuna, QStringLiteral("Ohjelman viimeksi käsittelemä SQL-kysely"));
     EXPECT_EQ(ikkuna.kyselyteksti(), ViimeisinSqlKysely);
     EXPECT_EQ(info(ikkuna), SqlTulosrivi(Yritysaineisto::Tilit().size(), 1));
+}
+
+TEST_F(SqlKyselyKehys, ResultIsSavedAsHtmlAndTabDelimitedFiles)
+{
+    SqlKysely& ikkuna = avaaKyselyllä(
+        QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro in ('1910','3000','4000') order by Tilinro"));
+    ASSERT_TRUE(ikkuna.listanäkymä());
+    QStringList nimet;
+    QStringList rivit;
+    for (const Yritysaineisto::Tili& tili : Yritysaineisto::Tilit()) {
+        const QString numero = QString::fromUtf8(tili.tilinro);
+        if (numero == u"1910" || numero == u"3000" || numero == u"4000") {
+            nimet << QString::fromUtf8(tili.nimi);
+            rivit << numero + QLatin1Char('\t') + nimet.back();
+        }
+    }
+    ASSERT_EQ(nimet.size(), 3);
+
+    // The HTML file is made of the table view's grid even while the list view is shown.
+    tiedostoksi(QStringLiteral("Tiedot HTML-muodossa.HTM"));
+    sqlKomento(ikkuna, QStringLiteral("Tallenna HTML-muodossa"));
+    const QString html = QString::fromUtf8(tiedosto(QStringLiteral("Tiedot HTML-muodossa.HTM")));
+    for (const QString& nimi : nimet)
+        EXPECT_TRUE(html.contains(QStringLiteral("<td>") + nimi + QStringLiteral("</td>"))) << nimi.toStdString();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettu taulukon tiedot HTML-muodossa tiedostoon ") +
+                                 kansio.filePath(QStringLiteral("Tiedot HTML-muodossa.HTM")));
+
+    tiedostoksi(QStringLiteral("Tiedot CSV-muodossa.CSV"));
+    sqlKomento(ikkuna, QStringLiteral("Tallenna csv-muodossa"));
+    const QStringList tiedostonRivit =
+        QString::fromLatin1(tiedosto(QStringLiteral("Tiedot CSV-muodossa.CSV"))).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(tiedostonRivit.size(), 5);  // captions, three rows, the end
+    EXPECT_EQ(tiedostonRivit.mid(1, 3), rivit);
+    EXPECT_EQ(PopupKomento, QString());
 }
 
 TEST_F(SqlKyselyKehys, TableViewFormatsTheColumnsByType)

@@ -75,7 +75,10 @@ public:
     QString columnCaption(int column) const;
     void setColumnCaption(int column, const QString& caption);
     void setColumnWidthTwips(int column, int twips);
-    int columnWidthTwips(int column) const;
+    // A grid of several views over the same rows answers for all of them: a column is shown when
+    // one view shows it, and it is as wide as it is there.
+    virtual int columnWidthTwips(int column) const;
+    virtual bool columnShown(int column) const { return !isColumnHidden(column); }
 
     GridSplit& split(int i) { return splits_.at(i); }
     const GridSplit& split(int i) const { return splits_.at(i); }
