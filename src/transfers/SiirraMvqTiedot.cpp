@@ -268,6 +268,7 @@ bool SiirräMvqTiedot::MvqTilitTaulukkoon()
                               QStringLiteral("Vuosisaldo ") + valuutta, QStringLiteral("Ed. vuosisaldo ") + valuutta};
     for (int s = 0; s < otsikot.size(); ++s)
         kartta.setTextMatrix(0, s, otsikot[s]);
+    kartta.setColEditMask(KohdeSarake, QStringLiteral("999999"));
     kartta.setColFormat(3, RahaMuoto);
     kartta.setColFormat(4, RahaMuoto);
     for (int i = 0; i < luettu.tilit.size(); ++i) {

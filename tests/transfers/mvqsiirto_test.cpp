@@ -131,6 +131,7 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     EXPECT_EQ(kartta.cellBackColor(2, 2), QColor(0, 0, 255));
     EXPECT_TRUE(kartta.model()->flags(kartta.model()->index(1, 2)) & Qt::ItemIsEditable);
     EXPECT_FALSE(kartta.model()->flags(kartta.model()->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(kartta.ColEditMask(2), QStringLiteral("999999"));  // up to six digits typed
 
     // A heading account typed is refused and emptied.
     ui.shown.clear();
