@@ -284,21 +284,24 @@ void AlvTilienSelaus::AlvProsenttiKäsittele(int16_t tapa)
     if (jet::Recordset* rs = Data1.Recordset())
         for (bool on = rs->moveFirst() && rs->hasCurrentRecord(); on; on = rs->moveNext() && rs->hasCurrentRecord())
             tilit << rs->value(QStringLiteral("Tilinro"))->toString();
-    const std::optional<QList<AlvTilinMuutos>> muutokset = AlvProsenttiMuutaTileillä(tilit, vanha, uusi, poista);
+    const std::optional<QList<AlvTilinMuutos>> muutokset = AlvProsenttiMuutaTileillä(
+        tilit, vanha, uusi, poista, [](int valmiit, int kaikki) { OdotaRuutuNäytä(7 + 80 * valmiit / kaikki); });
     if (!muutokset) {
         OdotaRuutuNäytä(-1);
         OdotaPois();
         return;
     }
-    OdotaRuutuNäytä(87);
+    OdotaRuutuNäytä(90);
     QStringList rivit;
     for (const AlvTilinMuutos& m : *muutokset)
         rivit << u'|' + m.tilinro + u'|' + m.nimi + u'|' + QString::number(m.alvKoodi) + u'|' + m.vanhat + u'|' + m.uudet + u';';
     raporttiTulosta(tapa, vanha, uusi, rivit, int(muutokset->size()));
+    OdotaRuutuNäytä(95);
     if (!poista && !muutokset->isEmpty() && !AlvProsentit.contains(uusi))
         AlvProsenttiLisääRuutuun(uusi);
     OdotaRuutuNäytä(97);
     TiedotTaulukkoon();
+    OdotaRuutuNäytä(99);
     OdotaRuutuNäytä(-1);
     OdotaPois();
 }
@@ -314,6 +317,7 @@ void AlvTilienSelaus::raporttiTulosta(int16_t tapa, const QString& vanha, const 
     QString alatunniste;
     VsPrinterAloita(otsikko, alatunniste, 0, 0, 0);
     VsPrinterTable(otsikkorivi + rivit.join(QString()) + QStringLiteral(" | ;"));
+    OdotaRuutuNäytä(92);
     VsPrinterTable(tapa == 1 ? QStringLiteral("100 0|8000;|Poistettiin") + Etumerkillä(muutettu) + QStringLiteral(" tilin alv-prosentti ")
                                    + vanha + QStringLiteral("%;")
                              : QStringLiteral("100 0|8000;|Muutettiin") + Etumerkillä(muutettu) + QStringLiteral(" tilin alv-prosentti ")

@@ -53,33 +53,36 @@ QString AlvProsenttilistaMuutettu(const QString& lista, const QString& vanha, co
 }
 
 std::optional<QList<AlvTilinMuutos>> AlvProsenttiMuutaTileillä(const QList<QString>& tilinumerot, const QString& vanha,
-                                                               const QString& uusi, bool poista)
+                                                               const QString& uusi, bool poista,
+                                                               const std::function<void(int, int)>& edistyminen)
 {
-    // Every account first, so that a missing one leaves the chart as it was.
+    Kirjaustapahtuma tapahtuma;
     QList<AlvTilinMuutos> muutokset;
-    for (const QString& tilinro : tilinumerot) {
+    for (int i = 0; i < tilinumerot.size(); ++i) {
+        const QString& tilinro = tilinumerot[i];
         if (TiliOnko(tilinro, 1) == 0) {
+            tapahtuma.peru();  // the accounts changed so far go back as they were
             ViestiStop(QStringLiteral("Tiliä ") + tilinro + QStringLiteral(" ei löytynyt"));
             return std::nullopt;
         }
         const QString lista = KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString();
-        if (!AlvProsenttiListassa(lista, vanha))
-            continue;
-        muutokset.append({tilinro, KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
-                          KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt(), lista,
-                          AlvProsenttilistaMuutettu(lista, vanha, uusi, poista)});
-    }
-    Kirjaustapahtuma tapahtuma;
-    for (const AlvTilinMuutos& m : muutokset) {
-        if (TiliOnko(m.tilinro, 1) == 0 || !TauluEditoi(TilitNro)) {
-            tapahtuma.peru();
-            break;
+        if (AlvProsenttiListassa(lista, vanha)) {
+            AlvTilinMuutos muutos{tilinro, KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
+                                  KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt(), lista,
+                                  AlvProsenttilistaMuutettu(lista, vanha, uusi, poista)};
+            if (!TauluEditoi(TilitNro)) {
+                tapahtuma.peru();
+                break;
+            }
+            if (!tapahtuma.tarkista(KenttäTalleta(TilitNro, QStringLiteral("Alv_prosentit"), muutos.uudet)
+                                    && TauluTalleta(TilitNro))) {
+                TaulupaikanTietue(TilitNro)->cancelUpdate();
+                break;
+            }
+            muutokset.append(muutos);
         }
-        if (!tapahtuma.tarkista(KenttäTalleta(TilitNro, QStringLiteral("Alv_prosentit"), m.uudet)
-                                && TauluTalleta(TilitNro))) {
-            TaulupaikanTietue(TilitNro)->cancelUpdate();
-            break;
-        }
+        if (edistyminen)
+            edistyminen(i + 1, int(tilinumerot.size()));
     }
     if (!tapahtuma.vahvista())
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zelvo {
@@ -25,9 +26,11 @@ struct AlvTilinMuutos {
 };
 
 // Changes (or removes) the percentage in those of the given accounts whose list holds it, in one
-// transaction. Every account is found first: when one is no longer in the chart, its message is
-// shown and nothing is written. The changed accounts in order; nothing when the change failed.
+// transaction, calling `edistyminen` (accounts done, all accounts) after each account, changed or
+// not. When one is no longer in the chart, the transaction is rolled back and its message shown,
+// so nothing is written. The changed accounts in order; nothing when the change failed.
 std::optional<QList<AlvTilinMuutos>> AlvProsenttiMuutaTileillä(const QList<QString>& tilinumerot, const QString& vanha,
-                                                               const QString& uusi, bool poista);
+                                                               const QString& uusi, bool poista,
+                                                               const std::function<void(int, int)>& edistyminen = {});
 
 }  // namespace zelvo

@@ -18,6 +18,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
+#include "forms/ruudukot_flexvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
@@ -268,6 +269,7 @@ bool SiirräMvqTiedot::MvqTilitTaulukkoon()
                               QStringLiteral("Vuosisaldo ") + valuutta, QStringLiteral("Ed. vuosisaldo ") + valuutta};
     for (int s = 0; s < otsikot.size(); ++s)
         kartta.setTextMatrix(0, s, otsikot[s]);
+    kartta.setColEditMask(KohdeSarake, QStringLiteral("999999"));
     kartta.setColFormat(3, RahaMuoto);
     kartta.setColFormat(4, RahaMuoto);
     for (int i = 0; i < luettu.tilit.size(); ++i) {
@@ -406,6 +408,16 @@ void SiirräMvqTiedot::onClick(ui::Control& kontrolli)
         TeeSiirto_Click();
     else if (on(kontrolli, Otsikkotilit))
         TeeSqlKysely();
+}
+
+int16_t SiirräMvqTiedot::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    if (!on(kontrolli, Kartta))
+        return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+    grid::FlexGrid& kartta = flex();
+    if (kartta.MouseRow() >= 0 && kartta.MouseCol() >= 0)
+        kartta.setCurrentCell(kartta.MouseRow(), kartta.MouseCol());
+    return FlexPopupValikkoRaportti(*this, painike, vaihto, x, y, nullptr, kartta, hiirenSarake_);
 }
 
 }  // namespace zelvo

@@ -53,6 +53,9 @@ public:
 
     void onLoad() override;
     void onClick(ui::Control& kontrolli) override;
+    // A press on the mapping grid makes the cell under the mouse current; a right press offers
+    // the grid's print.
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
 
     // Kept for the rest of the program's run.
     inline static QString MvqHakemisto;
@@ -65,6 +68,7 @@ protected:
 private:
     std::optional<VanhatAsetukset> asetukset_;
     std::unique_ptr<jet::Recordset> tilit_;
+    int hiirenSarake_ = -1;  // the column of the last press on the mapping grid
 };
 
 }  // namespace zelvo

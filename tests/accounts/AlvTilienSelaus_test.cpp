@@ -1,16 +1,21 @@
 // The VAT accounts browse on the test company: boxes per code and per percentage as written, the
 // selection they make, and a change of a percentage with its report, its new box and its failure
-// when an account has gone meanwhile.
+// when an account has gone meanwhile, with the progress window stepping per account.
 
 #include "Tilikanta.h"
 
+#include "OdotusTila.h"
 #include "accounts/AlvTilienSelaus.h"
+#include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
+#include "forms/yleisdialogi.h"
+#include "platform/jet/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -124,6 +129,38 @@ TEST_F(AlvTilienSelausTest, ChangeRewritesTheListedAccountsPrintsTheReportAndAdd
     kanta.ui.answers.push_back(ui::MessageResult::No);
     w().c(QStringLiteral("AlvProsPoista")).Click();
     EXPECT_EQ(w().c(QStringLiteral("Huomautusteksti")).Caption(), QStringLiteral("Ei muuteta"));
+}
+
+// The gauge as it stands at every write of an account.
+QList<int> Mittari;
+void MittariKirjaa(sqlite3_context* konteksti, int, sqlite3_value**)
+{
+    Mittari << RunkoTila::OdotusViimeProsentti;
+    sqlite3_result_null(konteksti);
+}
+
+TEST_F(AlvTilienSelausTest, ChangeStepsTheProgressWindowPerAccount)
+{
+    YleisdialogiAsenna();
+    test::OdotusTilaAlusta();
+    w().Aloitus();
+    kanta.viestit();
+    sqlite3* db = Tietokanta->handle();
+    ASSERT_EQ(sqlite3_create_function(db, "mittari", 0, SQLITE_UTF8, nullptr, MittariKirjaa, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "create temp trigger mittari before update on Tilit begin select mittari(); end;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    Mittari.clear();
+
+    // Five accounts listed; 22 is in the first and the third.
+    w().c(QStringLiteral("KäsiteltäväAlvProsCombo")).setListIndex(3);
+    w().c(QStringLiteral("AlvSyöttökenttä")).setText(QStringLiteral("23"));
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsMuuta")).Click();
+    sqlite3_exec(db, "drop trigger mittari", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Mittari, (QList<int>{1, 7 + 80 * 2 / 5}));
+    EXPECT_EQ(RunkoTila::OdotusViimeProsentti, -2);  // closed at the end
+    EXPECT_EQ(kanta.arvo("4000", "Alv_prosentit").toString(), QStringLiteral("23"));
 }
 
 }  // namespace

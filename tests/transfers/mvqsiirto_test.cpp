@@ -11,11 +11,13 @@
 #include "Yritysaineisto.h"
 #include "core/tiedostot.h"
 #include "database/tietokanta.h"
+#include "forms/ruudukot_flexvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Twips.h"
 #include "printing/tulostustyo.h"
 
 #include <QDir>
@@ -131,6 +133,7 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     EXPECT_EQ(kartta.cellBackColor(2, 2), QColor(0, 0, 255));
     EXPECT_TRUE(kartta.model()->flags(kartta.model()->index(1, 2)) & Qt::ItemIsEditable);
     EXPECT_FALSE(kartta.model()->flags(kartta.model()->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(kartta.ColEditMask(2), QStringLiteral("999999"));  // up to six digits typed
 
     // A heading account typed is refused and emptied.
     ui.shown.clear();
@@ -149,6 +152,20 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     kartta.setCurrentCell(2, 0);
     ikkuna.TiliPudotettu(tilikartanRivi(ikkuna, QStringLiteral("1000")));
     EXPECT_TRUE(kartta.TextMatrix(2, 2).isEmpty());
+
+    // A right press on the mapping grid prints it.
+    QString tulostettu;
+    const auto tulostus = flexValikkoKoukut().tulosta;
+    flexValikkoKoukut().tulosta = [&](const QString& otsikko, grid::FlexGrid& taulukko) {
+        tulostettu = otsikko.section(u' ', 0, -2) + u'|' + taulukko.TextMatrix(0, 2) + u'|' + taulukko.TextMatrix(2, 1);
+    };
+    ui.popupChoices = {QStringLiteral("Tulosta")};
+    const QPoint solu = kartta.viewport()->mapTo(&kartta, kartta.visualRect(kartta.model()->index(1, 3)).center());
+    ikkuna.onMouseDown(*ikkuna.control(QStringLiteral("flex")), 2, 0, ui::pixelsToTwips(solu.x()), ui::pixelsToTwips(solu.y()));
+    flexValikkoKoukut().tulosta = tulostus;
+    ASSERT_FALSE(ui.popupMenusShown.isEmpty());
+    EXPECT_TRUE(ui.popupMenusShown.last().contains(QStringLiteral("Tulosta")));
+    EXPECT_EQ(tulostettu, QStringLiteral("Kirjanpidon tietojen siirto Zelvo-mvq => ZelvoKp|Mihin siirretään|Pankki 2"));
 
     // A row without a target stops the transfer before anything is written.
     const QString ennen = kirjanpito();

@@ -1,5 +1,7 @@
 #include "platform/grid/CellEditing.h"
 
+#include "platform/grid/EditMask.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,14 +13,18 @@ namespace zelvo::grid {
 // Edits every cell as text in a line edit, and remembers the editor it opened.
 class CellEditing::Delegate : public QStyledItemDelegate {
 public:
-    Delegate(QObject* parent, Commit commit) : QStyledItemDelegate(parent), commit_(std::move(commit)) {}
+    Delegate(QObject* parent, const CellEditing& owner, Commit commit)
+        : QStyledItemDelegate(parent), owner_(owner), commit_(std::move(commit))
+    {
+    }
 
     QLineEdit* editor() const { return editor_; }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setValidator(editMaskValidator(owner_.editMask(index), editor));
         editor_ = editor;
         return editor;
     }
@@ -45,12 +51,13 @@ public:
     }
 
 private:
+    const CellEditing& owner_;
     Commit commit_;
     mutable QPointer<QLineEdit> editor_;
 };
 
 CellEditing::CellEditing(QAbstractItemView& view, Commit commit)
-    : view_(view), delegate_(new Delegate(&view, std::move(commit)))
+    : view_(view), delegate_(new Delegate(&view, *this, std::move(commit)))
 {
     view_.setItemDelegate(delegate_);
     setAllowUpdate(false);
@@ -98,7 +105,9 @@ bool CellEditing::typeIntoNewEditor(const QKeyEvent& event)
     QLineEdit* editor = openCellEditor();
     if (!editor)
         return false;
-    editor->setText(text);
+    // Through the editor's mask: a key it refuses leaves the cell's text as it was.
+    editor->selectAll();
+    editor->insert(text);
     return true;
 }
 

@@ -40,6 +40,8 @@ protected:
     bool mayEdit(const QModelIndex& index) const;
     // What a grid adds to that: cells it never edits.
     virtual bool cellEditable(const QModelIndex&) const { return true; }
+    // The edit mask of the cell's editor (EditMask.h); empty lets anything be typed.
+    virtual QString editMask(const QModelIndex&) const { return {}; }
     // A printable key on a cell not being edited opens its editor with the key as the text; true
     // when the key was used so.
     bool typeIntoNewEditor(const QKeyEvent& event);

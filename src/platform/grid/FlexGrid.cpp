@@ -340,6 +340,21 @@ void FlexGrid::setColEditable(int col, bool editable)
     model_->setColEditable(col, editable);
 }
 
+void FlexGrid::setColEditMask(int col, const QString& mask)
+{
+    model_->setEditMask(col, mask);
+}
+
+QString FlexGrid::ColEditMask(int col) const
+{
+    return model_->editMask(col);
+}
+
+QString FlexGrid::editMask(const QModelIndex& index) const
+{
+    return model_->editMask(index.column());
+}
+
 bool FlexGrid::isSubtotalRow(int row) const
 {
     return row >= 0 && row < rowCount() && store().rowMark(row) != 0;

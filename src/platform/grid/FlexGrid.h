@@ -103,6 +103,9 @@ public:
 
     // Whether the cells of a column may be edited (they may unless told otherwise).
     void setColEditable(int col, bool editable);
+    // What may be typed into a column's cells (EditMask.h); empty, the default, takes anything.
+    void setColEditMask(int col, const QString& mask);
+    QString ColEditMask(int col) const;
 
     // Adds a subtotal row after every group of equal values in `groupOn` (-1: one grand total row
     // at the end) holding the sum of `totalOn`; `caption` ("%s" takes the group's value) goes into
@@ -154,6 +157,7 @@ signals:
 protected:
     // Heading cells and subtotal rows are never edited; an edited cell keeps its text as its value.
     bool cellEditable(const QModelIndex& index) const override;
+    QString editMask(const QModelIndex& index) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -9,6 +9,19 @@
 
 namespace zelvo::grid {
 
+namespace {
+
+// Per-column settings renumbered for a column moved from `from` to `to`.
+QMap<int, QString> movedColumns(const QMap<int, QString>& settings, int from, int to)
+{
+    QMap<int, QString> moved;
+    for (auto s = settings.cbegin(); s != settings.cend(); ++s)
+        moved.insert(movedColumnIndex(s.key(), from, to), s.value());
+    return moved;
+}
+
+}  // namespace
+
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FlexGridModel::setFormat(int col, const QString& format)
@@ -26,6 +39,14 @@ void FlexGridModel::setColEditable(int col, bool editable)
         readOnlyCols_.remove(col);
     else
         readOnlyCols_.insert(col);
+}
+
+void FlexGridModel::setEditMask(int col, const QString& mask)
+{
+    if (mask.isEmpty())
+        editMasks_.remove(col);
+    else
+        editMasks_[col] = mask;
 }
 
 QString FlexGridModel::text(int row, int col) const
@@ -126,10 +147,8 @@ void FlexGridModel::moveColumn(int from, int to)
     flushChanges();
     beginMoveColumns({}, from, from, {}, to > from ? to + 1 : to);
     cells_.moveColumn(from, to);
-    QMap<int, QString> formats;
-    for (auto f = formats_.cbegin(); f != formats_.cend(); ++f)
-        formats.insert(movedColumnIndex(f.key(), from, to), f.value());
-    formats_ = formats;
+    formats_ = movedColumns(formats_, from, to);
+    editMasks_ = movedColumns(editMasks_, from, to);
     QSet<int> readOnly;
     for (int col : std::as_const(readOnlyCols_))
         readOnly.insert(movedColumnIndex(col, from, to));

@@ -32,6 +32,8 @@ public:
     void setFormat(int col, const QString& format);
 
     void setColEditable(int col, bool editable);
+    QString editMask(int col) const { return editMasks_.value(col); }
+    void setEditMask(int col, const QString& mask);
 
     // The text a cell shows; nothing for a cell never set.
     QString text(int row, int col) const;
@@ -43,7 +45,7 @@ public:
     std::vector<int> insertRowsBefore(const std::vector<int>& before);
     // As CellStore::keepRows, telling the view of each run of rows removed.
     void keepRows(const std::vector<bool>& keep);
-    // As CellStore::moveColumn; the column's format and editability go with it.
+    // As CellStore::moveColumn; the column's format, editability and edit mask go with it.
     void moveColumn(int from, int to);
     // Runs `change` on the store and tells the view that the cells in the rows and columns given
     // changed. The change keeps the number of rows and columns.
@@ -78,6 +80,7 @@ private:
     int shownRows_ = 0;
     int fixedRows_ = 1;
     QMap<int, QString> formats_;
+    QMap<int, QString> editMasks_;
     QSet<int> readOnlyCols_;
 };
 

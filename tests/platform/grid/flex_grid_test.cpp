@@ -7,6 +7,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -170,6 +172,53 @@ TEST(FlexGrid, EditEventsAskBeforeAnEditorOpensAndFollowTheText)
     emit g.itemDelegate()->commitData(muokkain);
     EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("abc"));
     EXPECT_EQ(muokatut, QList<QPoint>{QPoint(1, 1)});
+}
+
+// Types one key into a widget as the keyboard would.
+void type(QWidget& widget, QChar key)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&widget, &press);
+}
+
+TEST(FlexGrid, AnEditMaskLetsThroughOnlyWhatItAllows)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(3);
+    g.setFixedCols(0);
+    g.setAllowUpdate(true);
+    g.setColEditMask(1, QStringLiteral("999999"));
+    g.setTextMatrix(1, 1, QStringLiteral("1910"));
+
+    // A refused key opens the editor on the text as it was.
+    g.setCurrentCell(1, 1);
+    type(g, u'x');
+    QLineEdit* muokkain = g.cellEditor();
+    ASSERT_NE(muokkain, nullptr);
+    EXPECT_EQ(muokkain->text(), QStringLiteral("1910"));
+    emit g.itemDelegate()->closeEditor(muokkain);
+
+    // Digits up to six; a seventh, a letter or a sign are refused.
+    type(g, u'4');
+    muokkain = g.cellEditor();
+    ASSERT_NE(muokkain, nullptr);
+    for (QChar c : QStringLiteral("23a45-678"))
+        type(*muokkain, c);
+    EXPECT_EQ(muokkain->text(), QStringLiteral("423456"));
+    emit g.itemDelegate()->commitData(muokkain);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("423456"));
+    emit g.itemDelegate()->closeEditor(muokkain);
+
+    // A column without a mask takes anything; the mask moves with its column.
+    g.setCurrentCell(1, 2);
+    type(g, u'a');
+    ASSERT_NE(g.cellEditor(), nullptr);
+    EXPECT_EQ(g.cellEditor()->text(), QStringLiteral("a"));
+    emit g.itemDelegate()->closeEditor(g.cellEditor());
+    g.moveColumn(1, 2);
+    EXPECT_EQ(g.ColEditMask(2), QStringLiteral("999999"));
+    EXPECT_EQ(g.ColEditMask(1), QString());
 }
 
 }  // namespace zelvo::grid
