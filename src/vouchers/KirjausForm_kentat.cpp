@@ -18,6 +18,7 @@
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "forms/fonttivalinta.h"
 #include "forms/formikoukut.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kenttakuvaus.h"
@@ -88,32 +89,6 @@ QString Rahana(Currency summa)
 bool Kytkin(const char16_t* nimi)
 {
     return LukuTekstistä(KenttäLue(ParametritNro, QString::fromUtf16(nimi)).toString()) != 0;
-}
-
-// The font dialog of a description editor: the chosen font goes to the selection.
-void FonttiValitse(QTextEdit& editori)
-{
-    const QTextCharFormat nyt = editori.currentCharFormat();
-    ui::FontChoice alku;
-    alku.name = nyt.font().family();
-    alku.size = nyt.font().pointSizeF() > 0 ? nyt.font().pointSizeF() : 10;
-    alku.bold = nyt.font().bold();
-    alku.italic = nyt.font().italic();
-    alku.underline = nyt.font().underline();
-    alku.strikeOut = nyt.font().strikeOut();
-    const std::optional<ui::FontChoice> valinta = ui::uiServices().chooseFont(alku);
-    if (!valinta)
-        return;
-    QTextCharFormat muoto;
-    QFont fontti(valinta->name);
-    fontti.setPointSizeF(valinta->size);
-    fontti.setBold(valinta->bold);
-    fontti.setItalic(valinta->italic);
-    fontti.setUnderline(valinta->underline);
-    fontti.setStrikeOut(valinta->strikeOut);
-    muoto.setFont(fontti);
-    muoto.setForeground(ui::toQColor(valinta->colour));
-    editori.mergeCurrentCharFormat(muoto);
 }
 
 }  // namespace
@@ -448,7 +423,7 @@ void KirjausForm::onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shi
         if (keyCode == F6) {
             keyCode = 0;
             if (auto* editori = control.widgetAs<QTextEdit>())
-                FonttiValitse(*editori);
+                ValinnanFonttiValitse(*editori);
             return;
         }
     }
