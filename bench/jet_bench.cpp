@@ -1,18 +1,25 @@
 // The engine beside plain SQLite on the generated company of a million entries, kept in a temporary
-// folder for the run. The company's entries ("Vienti") are copied into a plain SQLite table
-// "Tavallinen" (money as integer cents, binary collation, SQLite's built-in functions);
-// every measurement runs on both, and the run ends with the engine's time as a ratio of the plain
-// one: opening a table, Seek on an index, a full walk reading three fields, 10,000 AddNew/Update
-// in one transaction, a sum by account, and a sum by account and month.
+// folder for the run. The company's entries ("Vienti") are copied into a file of their own,
+// "Tavallinen.db", as a careful hand-written program would keep them: the same columns and rows in
+// SQLite's own types (money as integer cents), the same indexes with SQLite's built-in collation,
+// read and written on a plain connection of its own with SQLite's default settings and the same
+// durability as the engine's. Every measurement runs on both, and the run ends with both times and
+// the engine's as a ratio of the plain one: opening a table, Seek on an index, a full walk reading
+// three fields, 10,000 AddNew/Update in one transaction, a sum by account, and a sum by account
+// and month.
 
+#include "bench_sqlite.h"
 #include "company_generator.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/SqliteStatement.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -25,41 +32,81 @@ namespace {
 
 using zelvo::bench::AccountCount;
 using zelvo::bench::accountNumber;
+using zelvo::bench::exec;
+using zelvo::bench::prepare;
 
 constexpr int AddCount = 10'000;
 
-void exec(sqlite3* h, const char* sql)
+// The plain column type of a field: money in integer cents.
+QString plainColumn(const FieldDef& field, QString& copied)
 {
-    char* message = nullptr;
-    if (sqlite3_exec(h, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, message);
-        sqlite3_free(message);
+    const QString name = quoteName(field.name);
+    copied = name;
+    switch (field.type) {
+    case DataType::Text: case DataType::Memo: return name + QStringLiteral(" TEXT");
+    case DataType::Currency:
+        copied = QStringLiteral("CAST(round(%1 * 100) AS INTEGER)").arg(name);
+        return name + QStringLiteral(" INTEGER");
+    case DataType::Single: case DataType::Double: case DataType::Date: return name + QStringLiteral(" REAL");
+    case DataType::Binary: case DataType::LongBinary: return name + QStringLiteral(" BLOB");
+    default:
+        return name + (field.autoIncrement() ? QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral(" INTEGER"));
     }
 }
 
-// The generated company, with the plain copy of its entries beside the engine's table.
+// Copies the entries into the plain file, with an index of the same columns for each of the
+// engine's indexes of the table.
+void writePlainCopy(Database& db, const QString& path)
+{
+    sqlite3* h = db.handle();
+    sqlite3_stmt* attach = prepare(h, "ATTACH DATABASE ?1 AS tavallinen");
+    const QByteArray file = path.toUtf8();
+    sqlite3_bind_text(attach, 1, file.constData(), -1, SQLITE_TRANSIENT);
+    zelvo::bench::run(attach);
+    sqlite3_finalize(attach);
+    QStringList columns, copied;
+    for (const FieldDef& f : db.table(QStringLiteral("Vienti"))->fields) {
+        QString source;
+        columns << plainColumn(f, source);
+        copied << source;
+    }
+    exec(h, ("CREATE TABLE tavallinen.\"Vienti\" (" + columns.join(u',') + ")").toUtf8().constData());
+    exec(h, ("INSERT INTO tavallinen.\"Vienti\" SELECT " + copied.join(u',') + " FROM main.\"Vienti\" ORDER BY _rowid_")
+                .toUtf8().constData());
+    sqlite3_stmt* indexes = prepare(h, "SELECT l.name, l.\"unique\", group_concat('\"' || i.name || '\"', ',') "
+                                       "FROM pragma_index_list('Vienti') l, pragma_index_info(l.name) i "
+                                       "WHERE l.origin = 'c' GROUP BY l.seq ORDER BY l.seq DESC");
+    QStringList ddl;
+    for (int n = 1; sqlite3_step(indexes) == SQLITE_ROW; ++n)
+        ddl << QStringLiteral("CREATE %1INDEX tavallinen.i%2 ON \"Vienti\" (%3)")
+                   .arg(sqlite3_column_int(indexes, 1) ? QStringLiteral("UNIQUE ") : QString())
+                   .arg(n)
+                   .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes, 2))));
+    sqlite3_finalize(indexes);
+    for (const QString& index : ddl)
+        exec(h, index.toUtf8().constData());
+    std::printf("plain copy: %d indexes like the engine's\n", int(ddl.size()));
+    exec(h, "DETACH DATABASE tavallinen");
+}
+
+// The generated company, and the plain copy of its entries on a connection of its own.
 struct Company {
     std::unique_ptr<zelvo::bench::GeneratedCompany> generated = zelvo::bench::generateCompany(zelvo::bench::benchEntryCount());
     Database* db = generated->db.get();
+    sqlite3* plain = nullptr;
 
     Company()
     {
-        // The engine seeks entries by account through a catalogue index; the schema's own lookup
-        // index by account is the engine's alone.
+        // The engine seeks entries by account through a catalogue index, beside the schema's own
+        // lookup index by account; the plain copy gets both too.
         if (!db->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}}))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
-        // The plain table: the same columns in SQLite's own forms.
-        sqlite3* h = db->handle();
-        exec(h, "CREATE TABLE \"Tavallinen\" (\"Tositelaji\" TEXT, \"Tositenumero\" REAL, \"Pvm\" REAL, \"Tilinro\" TEXT, "
-                "\"Sentit\" INTEGER, \"Vientiselitys\" TEXT, \"Kustannuspaikka\" TEXT, \"Täsmäytetty\" INTEGER, "
-                "\"Yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT)");
-        exec(h, "INSERT INTO \"Tavallinen\" SELECT \"Tositelaji\", \"Tositenumero\", \"Pvm\", \"Tilinro\" COLLATE BINARY, "
-                "CAST(round(\"Vienti_euro\" * 100) AS INTEGER), \"Vientiselitys\", \"Kustannuspaikka\", \"Täsmäytetty\", "
-                "\"Yksilöinti\" FROM \"Vienti\" ORDER BY \"Yksilöinti\"");
-        exec(h, "CREATE INDEX \"Tavallinen__Tilinro\" ON \"Tavallinen\" (\"Tilinro\")");
-        exec(h, "CREATE INDEX \"Tavallinen__Pvm\" ON \"Tavallinen\" (\"Pvm\")");
-        exec(h, "ANALYZE");
+        const QString path = generated->folder.filePath(QStringLiteral("Tavallinen.db"));
+        writePlainCopy(*db, path);
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+        exec(plain, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     }
+    ~Company() { sqlite3_close(plain); }
 };
 
 Company& company()
@@ -95,10 +142,10 @@ BENCHMARK(BM_Open_Engine)->Unit(benchmark::kMicrosecond);
 
 void BM_Open_Plain(benchmark::State& state)
 {
-    sqlite3* h = company().db->handle();
+    sqlite3* h = company().plain;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
+        sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
         sqlite3_step(st);
         benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
         sqlite3_finalize(st);
@@ -122,9 +169,9 @@ BENCHMARK(BM_Seek_Engine)->Unit(benchmark::kMicrosecond);
 
 void BM_Seek_Plain(benchmark::State& state)
 {
-    sqlite3* h = company().db->handle();
+    sqlite3* h = company().plain;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" WHERE \"Tilinro\"=?1 ORDER BY \"Tilinro\",_rowid_", -1, &st, nullptr);
+    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Vienti\" WHERE \"Tilinro\"=?1 ORDER BY \"Tilinro\",_rowid_", -1, &st, nullptr);
     int i = 0;
     for (auto _ : state) {
         const QByteArray key = accountNumber(i++ % AccountCount).toUtf8();
@@ -148,7 +195,11 @@ void BM_Scan_Engine(benchmark::State& state)
     const int date = rs->fieldIndex(QStringLiteral("Pvm"));
     for (auto _ : state) {
         qint64 rows = 0;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        for (bool moved = rs->moveFirst(); !rs->eof(); moved = rs->moveNext()) {
+            if (!moved) {
+                state.SkipWithError(qPrintable(lastError().description));
+                return;
+            }
             benchmark::DoNotOptimize(rs->value(account));
             benchmark::DoNotOptimize(rs->value(amount));
             benchmark::DoNotOptimize(rs->value(date));
@@ -163,15 +214,15 @@ BENCHMARK(BM_Scan_Engine)->Unit(benchmark::kMillisecond);
 // date).
 void BM_Scan_Plain(benchmark::State& state)
 {
-    sqlite3* h = company().db->handle();
+    sqlite3* h = company().plain;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "SELECT _rowid_,* FROM \"Tavallinen\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
+    sqlite3_prepare_v2(h, "SELECT \"Tilinro\", \"Vienti_euro\", \"Pvm\" FROM \"Vienti\" ORDER BY \"Yksilöinti\"", -1, &st, nullptr);
     for (auto _ : state) {
         qint64 rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))));
-            benchmark::DoNotOptimize(zelvo::Currency::fromUnits(sqlite3_column_int64(st, 5) * 100));
-            benchmark::DoNotOptimize(dateTimeOfDayNumber(sqlite3_column_double(st, 3)));
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+            benchmark::DoNotOptimize(zelvo::Currency::fromUnits(sqlite3_column_int64(st, 1) * 100));
+            benchmark::DoNotOptimize(dateTimeOfDayNumber(sqlite3_column_double(st, 2)));
             ++rows;
         }
         sqlite3_reset(st);
@@ -183,10 +234,10 @@ BENCHMARK(BM_Scan_Plain)->Unit(benchmark::kMillisecond);
 
 // ---- 10,000 AddNew/Update in one transaction ----
 
-void removeAdded(sqlite3* h, const char* table)
+void removeAdded(sqlite3* h)
 {
     char sql[96];
-    std::snprintf(sql, sizeof sql, "DELETE FROM \"%s\" WHERE _rowid_>%d", table, company().generated->entries);
+    std::snprintf(sql, sizeof sql, "DELETE FROM \"Vienti\" WHERE _rowid_>%d", company().generated->entries);
     exec(h, sql);
 }
 
@@ -207,7 +258,7 @@ void BM_AddNew_Engine(benchmark::State& state)
         }
         db.commitTrans();
         state.PauseTiming();
-        removeAdded(db.handle(), "Vienti");
+        removeAdded(db.handle());
         state.ResumeTiming();
     }
 }
@@ -215,9 +266,9 @@ BENCHMARK(BM_AddNew_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_AddNew_Plain(benchmark::State& state)
 {
-    sqlite3* h = company().db->handle();
+    sqlite3* h = company().plain;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO \"Tavallinen\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Sentit\") "
+    sqlite3_prepare_v2(h, "INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_euro\") "
                           "VALUES (?,?,?,?,?)", -1, &st, nullptr);
     for (auto _ : state) {
         exec(h, "BEGIN");
@@ -233,7 +284,7 @@ void BM_AddNew_Plain(benchmark::State& state)
         }
         exec(h, "COMMIT");
         state.PauseTiming();
-        removeAdded(h, "Tavallinen");
+        removeAdded(h);
         state.ResumeTiming();
     }
     sqlite3_finalize(st);
@@ -262,7 +313,7 @@ void engineQuery(benchmark::State& state, const QString& sql, int valueColumn)
 
 void plainQuery(benchmark::State& state, const char* sql, int valueColumn)
 {
-    sqlite3* h = company().db->handle();
+    sqlite3* h = company().plain;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
@@ -279,7 +330,7 @@ BENCHMARK(BM_SumByAccount_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_SumByAccount_Plain(benchmark::State& state)
 {
-    plainQuery(state, "SELECT \"Tilinro\", sum(\"Sentit\") FROM \"Tavallinen\" GROUP BY \"Tilinro\" ORDER BY \"Tilinro\"", 1);
+    plainQuery(state, "SELECT \"Tilinro\", sum(\"Vienti_euro\") FROM \"Vienti\" GROUP BY \"Tilinro\" ORDER BY \"Tilinro\"", 1);
 }
 BENCHMARK(BM_SumByAccount_Plain)->Unit(benchmark::kMillisecond);
 
@@ -293,7 +344,7 @@ BENCHMARK(BM_SumByMonth_Engine)->Unit(benchmark::kMillisecond);
 void BM_SumByMonth_Plain(benchmark::State& state)
 {
     // Day numbers as Julian days (day 0 is 30.12.1899) for SQLite's own date functions.
-    plainQuery(state, "SELECT \"Tilinro\", strftime('%Y%m', \"Pvm\" + 2415018.5) AS k, sum(\"Sentit\") FROM \"Tavallinen\" "
+    plainQuery(state, "SELECT \"Tilinro\", strftime('%Y%m', \"Pvm\" + 2415018.5) AS k, sum(\"Vienti_euro\") FROM \"Vienti\" "
                       "GROUP BY \"Tilinro\", k ORDER BY \"Tilinro\", k", 2);
 }
 BENCHMARK(BM_SumByMonth_Plain)->Unit(benchmark::kMillisecond);
@@ -322,6 +373,9 @@ public:
                 continue;
             std::printf("%-16s %14.3f %14.3f %7.2fx\n", base.substr(3).c_str(), engine, plain->second, engine / plain->second);
         }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%d entries, peak RSS %.0f MB\n", company().generated->entries, double(usage.ru_maxrss) / 1024);
     }
 private:
     std::map<std::string, double> times_;
