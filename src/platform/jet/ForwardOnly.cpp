@@ -13,7 +13,10 @@ ForwardOnlyRecordset::ForwardOnlyRecordset(Database* db, const QString& name, Sq
     : Recordset(db, name), statement_(std::move(statement))
 {
     fields_ = describeQueryColumns(*db, statement_, 0, QString(), columnTypes);
-    liveFirstColumn_ = 0;
+    QList<int> columns;
+    for (int i = 0; i < fields_.size(); ++i)
+        columns << i;
+    setLiveColumns(std::move(columns));
     Row row;
     if (fetchAfter(row))
         standOn(std::move(row));

@@ -166,8 +166,11 @@ std::optional<QVariant> Recordset::value(int i)
     // on it, unwritten since.
     if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
         && rowStamp_ == db_->dataStamp() && !fields_.at(i).byValue) {
-        clearError();
-        return fromStatement(*live_, i + liveFirstColumn_, fields_.at(i).def.type);
+        const int column = liveColumns_.at(i);
+        if (column >= 0) {
+            clearError();
+            return fromStatement(*live_, column, fields_.at(i).def.type);
+        }
     }
     return checkedValue(i);
 }
@@ -182,13 +185,23 @@ std::optional<QVariant> Recordset::checkedValue(int i)
         return fields_.at(i).byValue ? fromStorageByValue(buffer_.at(i)) : fromStorage(fields_.at(i).def.type, buffer_.at(i));
     if (!refreshIfStale())
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord), std::nullopt;
+    if (live_ && liveColumns_.at(i) < 0) {
+        fieldWanted(i);
+        materializeCurrent();
+    }
     return currentValue(i);
+}
+
+void Recordset::setLiveColumns(QList<int> columns)
+{
+    liveColumns_ = std::move(columns);
+    liveReadsAll_ = !liveColumns_.contains(-1);
 }
 
 QVariant Recordset::currentStored(int i) const
 {
-    if (live_ && state_ == State::OnRecord)
-        return live_->column(i + liveFirstColumn_);
+    if (live_ && state_ == State::OnRecord && liveColumns_.at(i) >= 0)
+        return live_->column(liveColumns_.at(i));
     return current_.values.value(i);
 }
 
@@ -196,8 +209,8 @@ std::optional<QVariant> Recordset::currentValue(int i) const
 {
     if (fields_[i].byValue)
         return fromStorageByValue(currentStored(i));
-    if (live_ && state_ == State::OnRecord)
-        return fromStatement(*live_, i + liveFirstColumn_, fields_[i].def.type);
+    if (live_ && state_ == State::OnRecord && liveColumns_.at(i) >= 0)
+        return fromStatement(*live_, liveColumns_.at(i), fields_[i].def.type);
     return fromStorage(fields_[i].def.type, current_.values.value(i));
 }
 
@@ -206,10 +219,16 @@ void Recordset::materializeCurrent()
     if (!live_)
         return;
     if (state_ == State::OnRecord || state_ == State::Deleted) {
-        current_.values.clear();
-        current_.values.reserve(fields_.size());
-        for (int i = 0; i < fields_.size(); ++i)
-            current_.values << live_->column(i + liveFirstColumn_);
+        Row whole;
+        if (!liveReadsAll_ && readCurrentRow(whole)) {
+            current_.values = std::move(whole.values);
+        } else {
+            // Every field from the statement; one it does not read is Null (a record deleted since).
+            current_.values.clear();
+            current_.values.reserve(fields_.size());
+            for (int i = 0; i < fields_.size(); ++i)
+                current_.values << (liveColumns_.at(i) >= 0 ? live_->column(liveColumns_.at(i)) : QVariant());
+        }
     }
     live_ = nullptr;
 }

@@ -136,6 +136,12 @@ protected:
     virtual void finalizeStatements() = 0;
     // A record was added; a dynaset takes it among its rows.
     virtual void recordAdded(const Row&) {}
+    // The live statement does not read field i and the program asks for it: a recordset whose
+    // statements read only some fields reads it from now on.
+    virtual void fieldWanted(int /*i*/) {}
+    // The current record read whole by its rowid, for a live statement that does not read every
+    // field; false when it is not there.
+    virtual bool readCurrentRow(Row& /*row*/) { return false; }
     virtual void recordDeleted(qint64 /*rowid*/) {}
 
     // The current record's stored value, from the live statement or from `current_`.
@@ -160,11 +166,13 @@ protected:
     bool noMatch_ = false;
     State state_ = State::Bof;
     Row current_;
-    // A statement stepped onto the current record (its rowid, then the fields in order): while it
-    // stands there the values are read from it, and `current_` holds only the rowid.
+    // A statement stepped onto the current record: while it stands there the values are read from
+    // it, and `current_` holds only the rowid.
     SqliteStatement* live_ = nullptr;
-    // The live statement's column of the first field (after the rowid, unless it reads none).
-    int liveFirstColumn_ = 1;
+    // Each field's column in the live statement, -1 for a field it does not read.
+    void setLiveColumns(QList<int> columns);
+    QList<int> liveColumns_;
+    bool liveReadsAll_ = true;
 
 private:
     friend class Database;

@@ -21,7 +21,9 @@ TableRecordset::TableRecordset(Database* db, const TableSchema& table) : Records
         fields_ << f;
         columns << quoteName(table_.fields[i].name);
     }
-    columnsSql_ = columns.join(u',');
+    allColumnsSql_ = columns.join(u',');
+    reads_ = QList<bool>(table_.fields.size(), false);
+    readFields({});
     baseTable_ = table_.name;
     setOrder(-1);
     Row row;
@@ -47,7 +49,41 @@ void TableRecordset::setOrder(int indexNo)
         known->second << OrderTerm{QStringLiteral("_rowid_"), -1, false};
     }
     order_ = known->second;
+    QList<int> keys;
+    for (const OrderTerm& t : order_)
+        if (t.field >= 0)
+            keys << t.field;
+    readFields(keys);
 }
+
+void TableRecordset::readFields(const QList<int>& fields)
+{
+    bool more = columnsSql_.isEmpty();
+    for (int f : fields)
+        more = more || !reads_[f];
+    if (!more)
+        return;
+    // The record stands on a statement of the old columns: it is read whole, and no statement of
+    // the old columns goes on.
+    releaseStatements();
+    seekStatements_.clear();
+    for (int f : fields)
+        reads_[f] = true;
+    QStringList columns{QStringLiteral("_rowid_")};
+    QList<int> live(table_.fields.size(), -1);
+    for (int i = 0; i < table_.fields.size(); ++i) {
+        if (reads_[i]) {
+            live[i] = int(columns.size());
+            columns << quoteName(table_.fields[i].name);
+        }
+    }
+    columnsSql_ = columns.join(u',');
+    setLiveColumns(std::move(live));
+}
+
+void TableRecordset::fieldWanted(int i) { readFields({i}); }
+
+bool TableRecordset::readCurrentRow(Row& row) { return readRow(current_.rowid, row); }
 
 QString TableRecordset::orderSql(bool backwards) const
 {
@@ -222,7 +258,12 @@ bool TableRecordset::fetchByRowid(qint64 rowid, Row& row)
 {
     // The row read here becomes the current one: the walk's statements no longer stand on it.
     releaseStatements();
-    SqliteStatement& st = statement(QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1").arg(columnsSql_, quoteName(table_.name)));
+    return readRow(rowid, row);
+}
+
+bool TableRecordset::readRow(qint64 rowid, Row& row)
+{
+    SqliteStatement& st = statement(QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1").arg(allColumnsSql_, quoteName(table_.name)));
     if (!st.isPrepared())
         return false;
     st.bind(1, rowid);

@@ -38,8 +38,16 @@ private:
     bool fetchByRowid(qint64 rowid, Row& row) override;
     void releaseStatements() override;
     void finalizeStatements() override;
+    void fieldWanted(int i) override;
+    bool readCurrentRow(Row& row) override;
 
     void setOrder(int indexNo);
+    // The walk and Seek statements read the rowid and only the fields asked for so far (the keys of
+    // the current order always): a walk that reads three fields of a wide table steps three
+    // columns. A field more is read by statements made from then on.
+    void readFields(const QList<int>& fields);
+    // Every field of a row by its rowid, the walk left as it stands.
+    bool readRow(qint64 rowid, Row& row);
     QString selectSql(const QString& where, bool backwards) const;
     QString orderSql(bool backwards) const;
     QVariantList currentKey();
@@ -53,7 +61,9 @@ private:
     TableSchema table_;
     int indexNo_ = -1;
     QList<OrderTerm> order_;
-    QString columnsSql_;
+    QList<bool> reads_;        // by field: whether the walk and Seek statements read it
+    QString columnsSql_;       // their columns
+    QString allColumnsSql_;    // the rowid and every field
     std::map<QString, std::unique_ptr<SqliteStatement>> statements_;
     // The order terms of each index used (-1: none), and the statement of each Seek form by
     // index, comparison and key parts: a slot that turns to another index for one look-up and

@@ -117,6 +117,38 @@ TEST_F(TableRecordsetTest, ValuesReadDuringAWalkAreTheValuesOfTheRecord)
     }
 }
 
+// A walk reads only the fields asked for: one asked for the first time midway is read from that
+// record on, and the walk neither skips nor repeats a record; an edit after reading one field
+// keeps the others.
+TEST_F(TableRecordsetTest, FieldsFirstAskedForMidwayAreReadFromThereOn)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    ASSERT_TRUE(rs->setIndex("Tosite"));
+    QStringList seen;
+    int n = 0;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext(), ++n) {
+        QString line = text(*rs, "Selitys");
+        if (n >= 3)
+            line += u' ' + text(*rs, "Tositelaji") + u' ' + text(*rs, "Yksilöinti");
+        seen << line;
+    }
+    EXPECT_EQ(seen, (QStringList{"tyhjä", "a1", "a1 toinen", "m1 M 3", "m2 M 1", "m10 M 6", "z3 Z 8", "ö1 Ö 4"}));
+
+    auto other = db->openRecordset("Vienti");
+    ASSERT_TRUE(other->setIndex("Yksilöinti"));
+    ASSERT_TRUE(other->seek("=", {6}));
+    EXPECT_EQ(text(*other, "Tositenumero"), "10");
+    ASSERT_TRUE(other->edit());
+    ASSERT_TRUE(other->setValue("Tositenumero", 11));
+    ASSERT_TRUE(other->update());
+    EXPECT_EQ(text(*other, "Tositelaji") + u' ' + text(*other, "Selitys"), "M m10");
+    // The walk in the other index order goes on to the record after the one it stands on.
+    ASSERT_TRUE(other->setIndex("Tosite"));
+    ASSERT_TRUE(other->moveNext());
+    EXPECT_EQ(text(*other, "Selitys"), "z3");
+}
+
 TEST_F(TableRecordsetTest, ABookmarkMovesTheWalkToItsRecord)
 {
     createEntries();
