@@ -348,25 +348,22 @@ QVariant fromStorageByValue(const QVariant& stored)
 
 namespace {
 
-// Keeps the one value it is handed.
-class ValueKeeper final : public VariantSink {
-public:
-    std::optional<QVariant> value;
-
-protected:
-    void take(QVariant&& v) override { value.emplace(std::move(v)); }
+// Builds the value a recordset hands out right in its place, with no sink between.
+struct InPlace {
+    std::optional<QVariant>& value;
+    void putNull() { value.emplace(); }
+    void putBool(bool v) { value.emplace(v); }
+    void putInt(int v) { value.emplace(v); }
+    void putSingle(float v) { value.emplace(v); }
+    void putDouble(double v) { value.emplace(v); }
+    void putMoney(Currency v) { value.emplace(QVariant::fromValue(v)); }
+    void putText(QString&& v) { value.emplace(std::move(v)); }
+    void putValue(QVariant&& v) { value.emplace(std::move(v)); }
 };
 
-}  // namespace
-
-std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
-{
-    ValueKeeper keeper;
-    putStatementValue(statement, column, type, keeper);
-    return std::move(keeper.value);
-}
-
-void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink)
+// A stepped column handed to a sink (a RowSink or InPlace) by the field's type.
+template <typename Sink>
+void putColumn(const SqliteStatement& statement, int column, DataType type, Sink& sink)
 {
     sqlite3_value* v = sqlite3_column_value(statement.handle(), column);  // one lookup, then plain reads
     const int storage = sqlite3_value_type(v);
@@ -409,6 +406,21 @@ void putStatementValue(const SqliteStatement& statement, int column, DataType ty
         break;
     }
     sink.putValue(fromStorage(type, statement.column(column)));
+}
+
+}  // namespace
+
+std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
+{
+    std::optional<QVariant> value;
+    InPlace sink{value};
+    putColumn(statement, column, type, sink);
+    return value;
+}
+
+void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink)
+{
+    putColumn(statement, column, type, sink);
 }
 
 }  // namespace zelvo::jet
