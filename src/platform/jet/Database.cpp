@@ -27,6 +27,11 @@ constexpr int DatabaseExists = 3204;
 constexpr int NotSelectQuery = 3065;
 constexpr int TextAfterStatement = 3142;
 constexpr int BusyTimeoutMs = 3000;
+// Reads of a company file of a million entries (some 250 MB) walk an index and fetch its rows
+// from all over the file: they are served from a mapping of the file rather than copied page by
+// page through SQLite's small default cache. Writes still go through the journal as before. The
+// cache holds the pages a transaction changes.
+constexpr const char* ReadSettings = "PRAGMA mmap_size=1073741824; PRAGMA cache_size=-32768;";
 const QString CollatingOrderKey = QStringLiteral("CollatingOrder");
 
 // The collating order that a locale text (";LANGID=0x040B;CP=1252;COUNTRY=0") asks for.
@@ -49,7 +54,8 @@ bool configure(sqlite3* db, bool writable)
 {
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
-    if (registerFinnishCollation(db) != SQLITE_OK || sql::registerFunctions(db) != SQLITE_OK)
+    if (registerFinnishCollation(db) != SQLITE_OK || sql::registerFunctions(db) != SQLITE_OK
+        || sqlite3_exec(db, ReadSettings, nullptr, nullptr, nullptr) != SQLITE_OK)
         return failFromSqlite(db, sqlite3_errcode(db));
     if (!writable)
         return true;
