@@ -193,6 +193,20 @@ int compareFinnishUtf8(const char* a, int lengthA, const char* b, int lengthB)
         ++same;
     if (same == lengthA && same == lengthB)
         return 0;
+    if (same < shorter) {
+        // Two ASCII characters where the texts part (account numbers, codes) decide at once
+        // unless they are one letter in two cases: other characters keep the ASCII order and come
+        // before every letter, letters go by the alphabet.
+        const unsigned char x = static_cast<unsigned char>(a[same]), y = static_cast<unsigned char>(b[same]);
+        if (x < 0x80 && y < 0x80) {
+            const unsigned char lx = (x >= 'A' && x <= 'Z') ? x | 0x20 : x, ly = (y >= 'A' && y <= 'Z') ? y | 0x20 : y;
+            const bool letterX = lx >= 'a' && lx <= 'z', letterY = ly >= 'a' && ly <= 'z';
+            if (letterX != letterY)
+                return letterX ? 1 : -1;
+            if (lx != ly)
+                return lx < ly ? -1 : 1;
+        }
+    }
     const char* rest = same < lengthA ? a : b;  // one of the two goes on past the common bytes
     while (same > 0 && (static_cast<unsigned char>(rest[same]) & 0xC0) == 0x80)
         --same;

@@ -32,6 +32,10 @@ TEST(FinnishCollation, EqualOnlyWhenTheCaseDiffers)
         {"e", "é", -1}, {"é", "è", -1}, {"ü", "y", 1}, {"ab", "ab ", -1}, {"a", "á", -1},
         // A common beginning that ends inside a letter's bytes (å and ä share their first byte).
         {"1910 aå", "1910 aä", -1}, {"1910 Ää", "1910 äö", -1}, {"1910", "1910", 0}, {"1910x", "1910", 1},
+        // Plain ASCII where the texts part: punctuation and digits in their order, all before the
+        // letters, unlike their bytes ('_', '{' and '~' lie among or after the letters).
+        {"19100", "1911", -1}, {"A_", "Ab", -1}, {"a{", "aB", -1}, {"x~", "xA", -1}, {"K-1", "K1", -1},
+        {"aB1", "Ab2", -1}, {"abD", "ABc", 1}, {"Z9", "Å1", -1},
     };
     for (const Case& c : cases) {
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
