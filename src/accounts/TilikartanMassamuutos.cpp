@@ -1,6 +1,8 @@
 #include "accounts/TilikartanMassamuutos.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/rajausarvonappain.h"
+#include "core/valitysmuuttujat.h"
 #include "app/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
@@ -348,10 +350,19 @@ void TilikartanMassamuutos::onChange(ui::Control& control)
         c(QStringLiteral("SuoritaRajausarvojenKäsittely")).setEnabled(true);
 }
 
+void TilikartanMassamuutos::onActivate()
+{
+    Form::onActivate();
+    LaskinKohde = control(QStringLiteral("SuoritaRajausarvojenKäsittely"));
+}
+
 void TilikartanMassamuutos::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
     const QString& nimi = control.Name();
-    if (keyAscii == Enter && nimi == QStringLiteral("UusiarvoTieto")) {
+    if (nimi == QStringLiteral("Rajausarvot")) {
+        if (!RajausarvoNäppäin(keyAscii, control.Index(), control.Text(), TiliselausGrid(), tilit_, valinta_.sarakkeet))
+            Form::onKeyPress(control, keyAscii);
+    } else if (keyAscii == Enter && nimi == QStringLiteral("UusiarvoTieto")) {
         keyAscii = 0;
         PäivitäUusiArvoTileille(control.Index());
     } else if (keyAscii == Enter && nimi == QStringLiteral("AlvMääritysCombo")) {
@@ -360,6 +371,8 @@ void TilikartanMassamuutos::onKeyPress(ui::Control& control, int16_t& keyAscii)
     } else if (keyAscii == Enter && nimi == QStringLiteral("KentänArvo")) {
         keyAscii = 0;
     } else {
+        if (nimi == QStringLiteral("UusiarvoTieto"))
+            KenttäPituus = 50;
         Form::onKeyPress(control, keyAscii);
     }
 }

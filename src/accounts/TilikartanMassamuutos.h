@@ -43,6 +43,7 @@ public:
 
 protected:
     void build() override;
+    void onActivate() override;
     void onUnload(int16_t& cancel) override;
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;

@@ -1,6 +1,9 @@
 #include "accounts/TilimuutosForm.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/rajausarvonappain.h"
+#include "core/vakiotaulut.h"
+#include "core/valitysmuuttujat.h"
 #include "app/tilihaut.h"
 #include "app/yritysvalinta.h"
 #include "core/ikkunapaikat.h"
@@ -216,6 +219,7 @@ void TilimuutosForm::Aloitus()
     valitutYrityksetRakenna();
     c(QStringLiteral("PääyritysCombo")).setListIndex(0);
     Form::onLoad();
+    LaskinKohde = control(QStringLiteral("SuoritaRajausarvojenKäsittely"));
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, TilimuutosIkkunapaikka);
     OdotaPois();
     if (!avaamatta.isEmpty())
@@ -469,8 +473,25 @@ void TilimuutosForm::onChange(ui::Control& control)
         c(QStringLiteral("SuoritaRajausarvojenKäsittely")).setEnabled(true);
 }
 
+void TilimuutosForm::onActivate()
+{
+    Form::onActivate();
+    LaskinKohde = control(QStringLiteral("SuoritaRajausarvojenKäsittely"));
+}
+
 void TilimuutosForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
+    if (control.Name() == QStringLiteral("Rajausarvot")) {
+        if (!RajausarvoNäppäin(keyAscii, control.Index(), control.Text(), PääyritysTilitaulukko(), master_, valinta_.sarakkeet))
+            Form::onKeyPress(control, keyAscii);
+        return;
+    }
+    if (control.Name() == QStringLiteral("KentänArvo") && control.Index() == 1) {
+        KenttäPituus = 100;
+    } else if (control.Name() == QStringLiteral("KentänArvo") && control.Index() == 4) {
+        KenttäPituus = 20;
+        KenttäSallitutMerkit = Numerot + u',';
+    }
     if (keyAscii == Enter && control.Name() == QStringLiteral("KentänArvo")) {
         keyAscii = 0;
         const int sarake = int(valinta_.sarakkeet.indexOf(QStringLiteral("Tilin_nimi")));

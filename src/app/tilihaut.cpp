@@ -11,7 +11,9 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/kenttakuvaus.h"
+#include "platform/grid/ArrayModel.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -223,6 +225,23 @@ void TiliGridRivinTyyli(int16_t tila, const TiliGridSolu& solu, SoluTyyli& tyyli
         tyyli.lihavoitu = true;
     else if (nimi.contains(QStringLiteral("mk")) || nimi.contains(QStringLiteral("euro")))
         tyyli.taustaväri = pääikkunanTausta();
+}
+
+void TiliGridRivinTyyli(const QString& tyyppi, const QString& sarake, grid::CellStyle& tyyli)
+{
+    SoluTyyli solu;
+    if (tyyli.foreColor)
+        solu.etuväri = ui::fromQColor(*tyyli.foreColor);
+    if (tyyli.backColor)
+        solu.taustaväri = ui::fromQColor(*tyyli.backColor);
+    const SoluTyyli ennen = solu;
+    TiliGridRivinTyyli(1, {tyyppi, sarake, sarake}, solu);
+    if (solu.etuväri != ennen.etuväri)
+        tyyli.foreColor = ui::toQColor(solu.etuväri);
+    if (solu.taustaväri != ennen.taustaväri)
+        tyyli.backColor = ui::toQColor(solu.taustaväri);
+    if (solu.lihavoitu)
+        tyyli.bold = true;
 }
 
 double TilinroLajitteluNumerosta(const QString& tilinro)

@@ -17,6 +17,9 @@
 
 namespace zelvo {
 
+namespace grid {
+struct CellStyle;
+}
 namespace ui {
 class Control;
 }
@@ -71,6 +74,9 @@ struct SoluTyyli {
 // Tila 1: heading rows hide their number, show the name in bold and the amounts on the main
 // window's background. Posting rows and other modes keep the style.
 void TiliGridRivinTyyli(int16_t tila, const TiliGridSolu& solu, SoluTyyli& tyyli);
+// The same heading look on a cell of an array grid whose column is named `sarake`: what the look
+// changes is laid over the cell's style so far (the grid's own black on white where unset).
+void TiliGridRivinTyyli(const QString& tyyppi, const QString& sarake, grid::CellStyle& tyyli);
 
 // The sort key Tilinrolajittelu of an account number and its Tyyppi (as text).
 double TilinroLajitteluLaske(const QString& tilinro, const QString& tyyppi);

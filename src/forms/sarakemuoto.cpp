@@ -1,6 +1,7 @@
 #include "forms/sarakemuoto.h"
 
 #include "core/luvut.h"
+#include "core/luvut_kuvio.h"
 
 namespace zelvo {
 
@@ -19,6 +20,14 @@ void MuotoiltuSarake::initStyleOption(QStyleOptionViewItem* valinnat, const QMod
     if (const std::optional<QString> teksti = SoluMuodossa(solu, kuvio_))
         valinnat->text = *teksti;
     valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QString RahatekstiSarake::displayText(const QVariant& arvo, const QLocale& kieli) const
+{
+    const QString teksti = arvo.toString();
+    if (teksti.trimmed().isEmpty())
+        return QStyledItemDelegate::displayText(arvo, kieli);
+    return LukuKuviolla(LukuTekstistä(teksti), kuvio_).trimmed();
 }
 
 }  // namespace zelvo

@@ -1,6 +1,6 @@
 #pragma once
 // Grid cells drawn by a number format ("Currency", "#,##0.00"): the text of a cell's value in the
-// format, and a delegate that draws one column so, right-aligned.
+// format, a delegate that draws one column so, right-aligned, and one for columns of money texts.
 
 #include <QStyledItemDelegate>
 #include <optional>
@@ -16,6 +16,18 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionViewItem* valinnat, const QModelIndex& solu) const override;
+
+private:
+    QString kuvio_;
+};
+
+// A column of money texts as the grids keep them (digit groups, the decimal comma) shown in a
+// number format such as "#########0.00 mk"; an empty cell stays empty, and the editor gets the
+// text as it is.
+class RahatekstiSarake : public QStyledItemDelegate {
+public:
+    RahatekstiSarake(QString kuvio, QObject* parent) : QStyledItemDelegate(parent), kuvio_(std::move(kuvio)) {}
+    QString displayText(const QVariant& arvo, const QLocale& kieli) const override;
 
 private:
     QString kuvio_;

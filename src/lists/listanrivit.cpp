@@ -282,9 +282,12 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         const Kenttä& tila = kentät_[n];
         const bool summattu = (tila.summaliput & YhteissummaLippu) != 0 ||
                               (tapa == Summatapa::Välisumma && (tila.summaliput & VälisummaLippu) != 0);
+        // The ABC cells of the data rows stand blank in a total row, so that the columns after
+        // them stay under their headings.
+        const int abcLeveys = sarake.abc ? ListanAbcLeveys : 0;
         if (!summattu) {
             if (!sarake.otsikkokenttä)
-                tyhjäLeveys += sarake.leveys;
+                tyhjäLeveys += sarake.leveys + abcLeveys;
             continue;
         }
         if (!sarake.taulukossa && !sarake.otsikkokenttä)
@@ -304,6 +307,7 @@ void ListanRivitulostus::summarivi(Summatapa tapa)
         }
         rivinMuoto += u'|' + sarake.kohdistus + QString::number(sarake.leveys);
         solut << teksti;
+        tyhjäLeveys += abcLeveys;
     }
     for (Kenttä& tila : kentät_)
         tila.välisumma = Currency();

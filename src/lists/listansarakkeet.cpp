@@ -102,7 +102,7 @@ ListanAsettelu ListanSarakkeetAsettele(const ListaAjo& ajo, const QList<ListanKe
             asettelu.otsikkorivi += u'|' + KentänOtsikkoteksti(kenttä.lauseke, o);
             sarake.abc = OptioArvo(QStringLiteral("RaporttiRivi"), o).toUpper() == QStringLiteral("ABCANALYYSI");
             if (sarake.abc) {
-                asettelu.muoto += QStringLiteral("|>1500|>800|>800");
+                asettelu.muoto += QStringLiteral("|>%1|>%2|>%2").arg(ListanAbcSummaleveys).arg(ListanAbcOsuusleveys);
                 asettelu.otsikkorivi += QStringLiteral("|Yhteensä|%|% yht");
             }
         }

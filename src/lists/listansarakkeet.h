@@ -11,6 +11,11 @@
 
 namespace zelvo {
 
+// The three ABC cells after an ABC field's own: the cumulative sum and the two shares (twips).
+constexpr int16_t ListanAbcSummaleveys = 1500;
+constexpr int16_t ListanAbcOsuusleveys = 800;
+constexpr int ListanAbcLeveys = ListanAbcSummaleveys + 2 * ListanAbcOsuusleveys;
+
 struct ListaAjo;
 
 // What the layout knows of one field's type: its database type code, its size (0 for a computed

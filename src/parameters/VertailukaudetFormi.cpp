@@ -1,5 +1,6 @@
 #include "parameters/VertailukaudetFormi.h"
 
+#include "app/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
@@ -11,6 +12,7 @@
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
 #include "forms/ikkunat.h"
+#include "forms/sarakemuoto.h"
 #include "parameters/vertailusummat.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
@@ -81,11 +83,14 @@ void VertailukaudetFormi::build()
     for (int lukittu : {VsTyyppi, VsTilinro, VsTilinNimi})
         ruudukko->setColumnLocked(lukittu, true);
     ruudukko->setColumnHidden(VsTyyppi, true);
+    ruudukko->setItemDelegateForColumn(VsMk, new RahatekstiSarake(QStringLiteral("#########0.00 mk"), ruudukko));
+    ruudukko->setItemDelegateForColumn(VsEuro, new RahatekstiSarake(QStringLiteral("#########0.00 euro"), ruudukko));
     ruudukko->setCellStyle([this](int rivi, int sarake, grid::CellStyle& tyyli) {
         if (sarake >= VsMk)
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        else if (rivi < int(Vertailusummat.size()) && Vertailusummat[size_t(rivi)][VsTyyppi] != QStringLiteral("-1"))
-            tyyli.bold = true;
+        else if ((sarake == VsTilinro || sarake == VsTilinNimi) && rivi < int(Vertailusummat.size()))
+            TiliGridRivinTyyli(Vertailusummat[size_t(rivi)][VsTyyppi],
+                               sarake == VsTilinro ? QStringLiteral("Tilinro") : QStringLiteral("Tilin_nimi"), tyyli);
     });
     QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { sarakePäivitetty(sarake); });
     QObject::connect(ruudukko, &grid::DataGrid::rowColChange, window(),

@@ -1,6 +1,7 @@
 #include "parameters/vertailusummat.h"
 
 #include "core/luvut.h"
+#include "core/odotusruutu.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/rajausehto.h"
@@ -13,6 +14,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QHash>
+#include <cmath>
 
 namespace zelvo {
 
@@ -99,6 +101,7 @@ grid::GridArray VertailusummatLue(const QString& kausi)
     grid::GridArray rivit;
     auto tilit = Tietokanta->openRecordset(QStringLiteral("Select Tyyppi,Tilinro,Tilin_nimi from Tilit order by TilinroLajittelu"),
                                            jet::RecordsetType::Dynaset);
+    const double tilejä = tilit ? double(tilit->fullRecordCount()) : 0;
     for (; tilit && !tilit->eof(); tilit->moveNext()) {
         std::vector<QString> rivi{Arvo(*tilit, QStringLiteral("Tyyppi")), Arvo(*tilit, QStringLiteral("Tilinro")),
                                   Arvo(*tilit, QStringLiteral("Tilin_nimi")), QString(), QString()};
@@ -107,6 +110,7 @@ grid::GridArray VertailusummatLue(const QString& kausi)
             rivi[VsEuro] = RahaTekstiksi(summa->second);
         }
         rivit.push_back(std::move(rivi));
+        OdotaRuutuNäytä(10 + std::floor(79 * double(rivit.size()) / tilejä));
     }
     return rivit;
 }

@@ -18,7 +18,7 @@ QStringList VertailukaudetLuettelo();
 // The key of a list entry: its text up to the first ",", trimmed.
 QString VertailukausiEntrystä(const QString& rivi);
 // One row per account in chart order, with the period's sums as money texts (empty where the
-// period has none for the account).
+// period has none for the account). The open progress window moves from 10 to 89 % as rows are read.
 grid::GridArray VertailusummatLue(const QString& kausi);
 // After the sum of the column (VsMk or VsEuro) was edited: the other currency's sum from it.
 void VertailusummaMuunna(std::vector<QString>& rivi, int sarake);

@@ -220,7 +220,7 @@ void DbTietojenSiirto::AvaaUlkopuolinenTietokanta_Click()
     const std::optional<ui::FileDialogResult> valittu = ui::uiServices().chooseFile(pyyntö);
     if (!valittu || valittu->fileName.isEmpty())
         return;
-    OpenFile(valittu->fileName);
+    OpenFile(valittu->fileName, valittu->readOnly);
 }
 
 bool DbTietojenSiirto::näytä(int i, const QString& lähde, jet::Database& kanta)
@@ -244,7 +244,7 @@ void DbTietojenSiirto::lähdeRuudukkoNäytä(bool näkyy)
     OdotaPois();
 }
 
-bool DbTietojenSiirto::OpenFile(const QString& tiedosto)
+bool DbTietojenSiirto::OpenFile(const QString& tiedosto, bool vainLuku)
 {
     Load();
     tietokantaAvattu_ = -1;
@@ -253,7 +253,7 @@ bool DbTietojenSiirto::OpenFile(const QString& tiedosto)
     data_[0].reset();
     QString virhe;
     const UlkoinenAvaus avaus = UlkoinenTietokantaAvaa(
-        tiedosto, [this](const QString& otsikko, const QStringList& lista) { return valitse(otsikko, lista); }, lähde_, virhe);
+        tiedosto, [this](const QString& otsikko, const QStringList& lista) { return valitse(otsikko, lista); }, lähde_, virhe, vainLuku);
     if (avaus == UlkoinenAvaus::Avattu && !näytä(1, QStringLiteral("Select * From ") + HakasulkuNimi(lähde_.taulu), *lähde_.kanta)) {
         virhe = QStringLiteral("Virhe tiedoston avauksessa:  ") + QString::number(jet::lastError().number) + QStringLiteral(" : ")
             + jet::lastError().description;

@@ -34,7 +34,8 @@ public:
     // The open dialog, then OpenFile of the chosen file.
     void AvaaUlkopuolinenTietokanta_Click();
     // Opens the outside database and shows its table; false after a cancel or a failure (told).
-    bool OpenFile(const QString& tiedosto);
+    // `vainLuku`: the dialog's read-only box was ticked.
+    bool OpenFile(const QString& tiedosto, bool vainLuku = false);
     // The company table chosen in TauluCombo: its rows shown, the mapping freed.
     void TauluValitse(const QString& taulu);
     // Rebuilds the preview from the pairs; 0 when done, -1 after an error (told).
@@ -48,6 +49,7 @@ public:
 
     int16_t TietokantaAvattu() const { return tietokantaAvattu_; }
     const QString& LähdeTaulu() const { return lähde_.taulu; }
+    jet::Database* LähdeKanta() const { return lähde_.kanta.get(); }
     const Kenttäparit& parit() const { return parit_; }
     jet::Recordset* Data(int i) const { return data_[i - 1].get(); }
     grid::DataGrid& TDBGrid(int i) const;

@@ -277,6 +277,7 @@ bool SiirräMvqTiedot::MvqTilitTaulukkoon()
         kartta.setTextMatrix(i + 1, 0, luku(t.tilinro));
         kartta.setTextMatrix(i + 1, 1, t.nimi);
         kartta.setCellBackColor(i + 1, KohdeSarake, Sininen);
+        kartta.setCellAlignment(i + 1, KohdeSarake, Qt::AlignLeft | Qt::AlignVCenter);
         kartta.setTextMatrix(i + 1, 3, luku(t.vuosisaldo));
         kartta.setTextMatrix(i + 1, 4, luku(t.edellinenVuosi));
     }

@@ -143,7 +143,7 @@ QString HakasulkuNimi(const QString& nimi)
 }
 
 UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,
-                                     QString& virhe)
+                                     QString& virhe, bool vainLuku)
 {
     tulos.kanta.reset();
     tulos.työkansio.reset();
@@ -152,7 +152,7 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
     // A ".db" file of SQLite is read through the engine, any other one as a Paradox table.
     const bool sqlite = jet::detectFileFormat(tiedosto) == jet::FileFormat::Sqlite;
     if (pääte == QLatin1StringView("MDB") || (pääte == QLatin1StringView(".DB") && sqlite)) {
-        tulos.kanta = jet::Database::open(tiedosto);
+        tulos.kanta = jet::Database::open(tiedosto, vainLuku ? jet::Database::OpenMode::ReadOnly : jet::Database::OpenMode::Shared);
         if (!tulos.kanta) {
             virhe = moottorinVirhe();
             return UlkoinenAvaus::Virhe;

@@ -1,6 +1,6 @@
 #pragma once
-// The outside database of "Tietojen siirto muista ohjelmista", opened read only: a database of
-// this program's format or another SQLite file through the engine, or a dBASE, FoxPro or Paradox
+// The outside database of "Tietojen siirto muista ohjelmista", only read: a database of this
+// program's format or another SQLite file through the engine, or a dBASE, FoxPro or Paradox
 // table, which is read into a scratch database of the engine so that the window's queries run on
 // it alike. Btrieve has no reader here and fails as a missing driver.
 
@@ -29,9 +29,10 @@ using UlkoinenValinta = std::function<QString(const QString& otsikko, const QStr
 enum class UlkoinenAvaus { Avattu, Peruttu, Virhe };
 
 // Opens the file by its ending ("MDB", "DBF", ".DB", "DDF"). On an error the message is in
-// `virhe` as the window shows it.
+// `virhe` as the window shows it. `vainLuku` (the open dialog's read-only box) opens a database
+// file so that nothing can be written to it; a table file is only ever read anyway.
 UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,
-                                     QString& virhe);
+                                     QString& virhe, bool vainLuku = false);
 
 // A name as an identifier of the engine's SQL: in brackets, or in backquotes when it holds a "]".
 // Empty when it holds both, or nothing: such a name cannot be quoted and must be refused.

@@ -1,5 +1,6 @@
 #include "vouchers/AlkusaldojenSyotto.h"
 
+#include "app/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
@@ -11,6 +12,7 @@
 #include "forms/kenttakuvaus.h"
 #include "forms/kytketytkentat.h"
 #include "forms/popupvalikko.h"
+#include "forms/sarakemuoto.h"
 #include "parameters/otsikkorivit.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
@@ -58,14 +60,19 @@ void AlkusaldojenSyöttö::build()
     ruudukko->setColumnWidthTwips(AsTilinro, 1000);
     ruudukko->setColumnWidthTwips(AsTilinNimi, 4000);
     ruudukko->setColumnHidden(AsTyyppi, true);
+    for (int i = 0; i < AsSarakkeita; ++i) {
+        if (AlkusaldoMarkkasarake(i) || AlkusaldoEurosarake(i))
+            ruudukko->setItemDelegateForColumn(
+                i, new RahatekstiSarake(AlkusaldoMarkkasarake(i) ? QStringLiteral("#########0.00 mk") : QStringLiteral("#########0.00 euro"),
+                                        ruudukko));
+    }
     ruudukko->setCellStyle([this](int rivi, int sarake, grid::CellStyle& tyyli) {
         if (sarake >= AsAlkusaldoMk)
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        const bool otsikko = rivi < int(Alkusaldot.size()) && !AlkusaldoTilirivi(Alkusaldot[size_t(rivi)]);
-        if (otsikko && sarake == AsTilinNimi)
-            tyyli.bold = true;
-        if (!AlkusaldoMuokattava(sarake) || otsikko)
+        if (!AlkusaldoMuokattava(sarake))
             tyyli.backColor = AlkusaldoGrid().palette().window().color();
+        if (rivi < int(Alkusaldot.size()))
+            TiliGridRivinTyyli(Alkusaldot[size_t(rivi)][AsTyyppi], QString::fromUtf8(AlkusaldoOtsikko(sarake)), tyyli);
     });
     QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { sarakePäivitetty(sarake); });
     QObject::connect(ruudukko, &grid::DataGrid::rowColChange, window(), [this](int rivi, int sarake) { riviVaihtui(rivi, sarake); });

@@ -1,6 +1,7 @@
 #include "vouchers/alkusaldot.h"
 
 #include "core/luvut.h"
+#include "core/odotusruutu.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -12,6 +13,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QHash>
+#include <cmath>
 
 namespace zelvo {
 
@@ -175,16 +177,18 @@ void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
 
 void VuosisaldotTäsmäytä(grid::GridArray& rivit)
 {
-    for (std::vector<QString>& rivi : rivit) {
-        if (!AlkusaldoTilirivi(rivi))
-            continue;
-        // An opening balance left empty is written as 0; a euro balance of its own stays.
-        if (Luku(rivi, AsAlkusaldoMk) == 0) {
-            Aseta(rivi, AsAlkusaldoMk, 0);
-            if (Luku(rivi, AsAlkusaldoEuro) == 0)
-                Aseta(rivi, AsAlkusaldoEuro, 0);
+    for (size_t i = 0; i < rivit.size(); ++i) {
+        std::vector<QString>& rivi = rivit[i];
+        if (AlkusaldoTilirivi(rivi)) {
+            // An opening balance left empty is written as 0; a euro balance of its own stays.
+            if (Luku(rivi, AsAlkusaldoMk) == 0) {
+                Aseta(rivi, AsAlkusaldoMk, 0);
+                if (Luku(rivi, AsAlkusaldoEuro) == 0)
+                    Aseta(rivi, AsAlkusaldoEuro, 0);
+            }
+            Vuosisaldot(rivi);
         }
-        Vuosisaldot(rivi);
+        OdotaRuutuNäytä(std::round((i + 1) * 100.0 / double(rivit.size())));
     }
 }
 

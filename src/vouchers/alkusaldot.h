@@ -40,7 +40,8 @@ grid::GridArray AlkusaldotLue();
 // After the user changed the column: the other currency from it, and for an opening balance the
 // year balances in both currencies.
 void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake);
-// The year balances of every posting account recomputed (an empty opening balance counts as 0).
+// The year balances of every posting account recomputed (an empty opening balance counts as 0),
+// the open progress window showing the share of rows done.
 void VuosisaldotTäsmäytä(grid::GridArray& rivit);
 // The row's entry sums read again, as they stand now.
 void AlkusaldonViennitPäivitä(std::vector<QString>& rivi);

@@ -139,5 +139,52 @@ TEST(TilikartanMassamuutos, DeleteModeRefusesBalancesAndDeletesAnEmptyHeading)
     EXPECT_FALSE(kanta.arvo(QStringLiteral("1000"), QStringLiteral("Tilinro")).isValid());
 }
 
+TEST(TilikartanMassamuutos, EnterInTheFirstTwoFilterBoxesFindsAnAccountAndCtrlEnterRunsTheFilter)
+{
+    Tilikanta kanta;
+    Ikkuna w(kanta);
+    ui::Control& numero = w.c(QStringLiteral("Rajausarvot"), 0);
+    ui::Control& nimi = w.c(QStringLiteral("Rajausarvot"), 1);
+    const struct {
+        ui::Control* laatikko;
+        QString teksti;
+        QString tili;  // the current account afterwards
+    } haut[] = {
+        {&numero, QStringLiteral(" 4000 "), QStringLiteral("4000")},
+        {&nimi, QStringLiteral("VEROTON"), QStringLiteral("3010")},
+        {&nimi, QStringLiteral("ei tällaista"), QStringLiteral("3010")},  // a failed search leaves the row
+        {&numero, QStringLiteral("1763"), QStringLiteral("1763")},
+    };
+    for (const auto& h : haut) {
+        h.laatikko->setText(h.teksti);
+        QTest::keyClick(h.laatikko->widget(), Qt::Key_Return);
+        EXPECT_EQ(w.grid().cellText(w.grid().row(), 0), h.tili) << h.teksti.toStdString();
+        EXPECT_EQ(h.laatikko->Text(), h.teksti);
+    }
+    // The search neither filtered nor ran the selection.
+    EXPECT_EQ(w.grid().model()->rowCount(), 13);
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+
+    // Ctrl+Enter presses "Suorita rajausarvojen käsittely": the name filter now selects.
+    nimi.setText(QStringLiteral("Myynti*"));
+    QTest::keyClick(nimi.widget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(w.grid().model()->rowCount(), 2);
+    EXPECT_FALSE(w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Enabled());
+}
+
+TEST(TilikartanMassamuutos, FilterBoxesTakeWhatTheirFieldsAllow)
+{
+    Tilikanta kanta;
+    Ikkuna w(kanta);
+    ui::Control& numero = w.c(QStringLiteral("Rajausarvot"), 0);
+    numero.setText(QString());
+    QTest::keyClicks(numero.widget(), "3a0x..<-9");
+    EXPECT_EQ(numero.Text(), QStringLiteral("30..<-9"));
+    ui::Control& nimi = w.c(QStringLiteral("Rajausarvot"), 1);
+    nimi.setText(QString());
+    QTest::keyClicks(nimi.widget(), QByteArray(60, 'a').constData());
+    EXPECT_EQ(nimi.Text(), QString(50, u'a'));
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -13,6 +13,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/KehysTila.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -185,6 +186,23 @@ TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit[0].startsWith(QStringLiteral("Kp003 Kolme Oy: "))) << viestit[0].toStdString();
     EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("(yritystä ei muutettu)")));
+}
+
+TEST_F(TilimuutosFormTest, EnterInTheNameFilterFindsTheMastersAccountAndTheVatBoxTakesDigitsAndCommas)
+{
+    ui::Control& nimi = c(QStringLiteral("Rajausarvot"), 1);
+    nimi.setText(QStringLiteral("ostot eu"));
+    QTest::keyClick(nimi.widget(), Qt::Key_Return);
+    EXPECT_EQ(master().cellText(master().row(), 0), QStringLiteral("40001"));
+    EXPECT_EQ(c(QStringLiteral("KentänArvo"), 1).Text(), QStringLiteral("Ostot EU"));  // the account shown
+    EXPECT_EQ(nimi.Text(), QStringLiteral("ostot eu"));
+
+    c(QStringLiteral("ValitutKentätCheck"), 4).Click();  // Alv-prosentit
+    ui::Control& prosentit = c(QStringLiteral("KentänArvo"), 4);
+    prosentit.setText(QString());
+    QTest::keyClicks(prosentit.widget(), "24,x14a");
+    EXPECT_EQ(prosentit.Text(), QStringLiteral("24,14"));
+    EXPECT_EQ(LaskinKohde.get(), &c(QStringLiteral("SuoritaRajausarvojenKäsittely")));
 }
 
 TEST_F(TilimuutosFormTest, ClosingTheWindowEndsTheProgram)

@@ -2,6 +2,8 @@
 
 #include "ListanRivitTesti.h"
 
+#include <map>
+
 namespace zelvo::test {
 
 TEST_F(ListanRivitTesti, AbcCellsAddTheCumulativeSumAndTheShares)
@@ -14,6 +16,28 @@ TEST_F(ListanRivitTesti, AbcCellsAddTheCumulativeSumAndTheShares)
                                            "1910 | 1 000,00 | 1 000,00 | 74,1 | 74,1",
                                            "4000 | 300,00 | 1 300,00 | 22,2 | 96,3",
                                            "6800 | 50,00 | 1 350,00 | 3,7 | 100,0"}));
+}
+
+TEST_F(ListanRivitTesti, TotalRowKeepsTheColumnsAfterTheAbcCellsUnderTheirHeadings)
+{
+    viennit(QStringLiteral("AbcSumma.Lis"), {QStringLiteral("JÄRJESTYS=\"Vienti_euro desc\""),
+                                             QStringLiteral("TULOSTUSEHTO=\"Vienti_euro>0\""),
+                                             QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vienti_euro;YhtSumma=1;RaporttiRivi=\"abcanalyysi\","
+                                                            "Vienti_euro;YhtSumma=1")});
+    EXPECT_EQ(aja(QStringLiteral("AbcSumma.Lis")), 0);
+    const QStringList r = rivit();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.constLast(), QStringLiteral("Yhteensä  3 kpl  | 1 350,00 | 1 350,00"));
+    // "1 000,00" of the first row and "1 350,00" of the total are equally wide: right-aligned in
+    // the same column they start at the same place.
+    std::map<QString, QList<double>> paikat;
+    for (const print::PageItem& osa : esikatsellut.back()->pages()[0].items)
+        if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+            paikat[teksti->text].append(teksti->topLeft.x());
+    ASSERT_EQ(paikat[QStringLiteral("1 000,00")].size(), 3);  // the amount, its sum and the last column
+    ASSERT_EQ(paikat[QStringLiteral("1 350,00")].size(), 3);  // the third row's sum, the two totals
+    EXPECT_NEAR(paikat[QStringLiteral("1 350,00")].last(), paikat[QStringLiteral("1 000,00")].last(), 1);
+    EXPECT_NEAR(paikat[QStringLiteral("1 350,00")][1], paikat[QStringLiteral("1 000,00")][0], 1);
 }
 
 TEST_F(ListanRivitTesti, AbcSharesOfAZeroTotalAreZeroWhileTheSumGrows)

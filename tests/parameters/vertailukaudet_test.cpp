@@ -14,6 +14,8 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QFont>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -158,6 +160,32 @@ TEST(Vertailukaudet, WindowOpensOnTheFirstPeriodAndAMissingPeriodCannotBeOverwri
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B'")).toInt(), 0);
     EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi where Vertailukausi='B'")).toInt(), 0);
+}
+
+TEST(Vertailukaudet, SumsShowTheirCurrencyAndHeadingRowsTheChartsLook)
+{
+    Parametrikanta kanta;
+    grid::GridArray rivit = VertailusummatLue(QStringLiteral("A"));
+    std::vector<QString>& myynti = rivit[size_t(Rivi(rivit, QStringLiteral("3000")))];
+    myynti[VsMk] = QStringLiteral("1 234,5");
+    VertailusummaMuunna(myynti, VsMk);  // 1234.50 / 5.94573 = 207.63
+    ASSERT_TRUE(VertailukausiTalleta(QStringLiteral("A"), QStringLiteral("Eka"), rivit));
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    grid::DataGrid& ruudukko = Ikkuna().VertailusummatGrid();
+    const auto näkyy = [&ruudukko](int rivi, int sarake) {
+        auto* muoto = static_cast<QStyledItemDelegate*>(ruudukko.itemDelegateForColumn(sarake));
+        return muoto->displayText(ruudukko.model()->index(rivi, sarake).data(), QLocale());
+    };
+    const int r = Rivi(Ikkuna().Vertailusummat, QStringLiteral("3000"));
+    EXPECT_EQ(näkyy(r, VsMk), QStringLiteral("1234,50 mk"));
+    EXPECT_EQ(näkyy(r, VsEuro), QStringLiteral("207,63 euro"));
+    EXPECT_EQ(näkyy(Rivi(Ikkuna().Vertailusummat, QStringLiteral("1910")), VsEuro), QString());  // no sum
+
+    // VASTAAVAA is a heading: its number drawn in its background, its name in bold.
+    const QModelIndex numero = ruudukko.model()->index(Rivi(Ikkuna().Vertailusummat, QStringLiteral("1000")), VsTilinro);
+    EXPECT_EQ(numero.data(Qt::ForegroundRole).value<QColor>(), numero.data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_TRUE(numero.siblingAtColumn(VsTilinNimi).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(ruudukko.model()->index(r, VsTilinNimi).data(Qt::FontRole).value<QFont>().bold());
 }
 
 TEST(Vertailukaudet, HeadingRowsArePassedByAtBothEnds)

@@ -14,6 +14,7 @@
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -190,6 +191,35 @@ TEST_F(DbTietojenSiirtoTest, AFailingRowUndoesTheTransfer)
     ASSERT_FALSE(viestit.isEmpty());
     EXPECT_EQ(viestit.last(), QStringLiteral("Tietojen siirto lopetetaan kesken"));
     EXPECT_TRUE(kustannuspaikat().isEmpty()) << viestit.join(u'|').toStdString();
+}
+
+TEST_F(DbTietojenSiirtoTest, TheDialogsReadOnlyBoxOpensTheDatabaseSoThatNothingIsWritten)
+{
+    const QString polku = yritys.kansio() + QStringLiteral("/muu.mdb");
+    {
+        auto muu = jet::Database::create(polku);
+        ASSERT_TRUE(muu);
+        ASSERT_TRUE(muu->execute(QStringLiteral("Create table Asiakkaat (Numero text(10), Nimi text(40))")));
+        ASSERT_TRUE(muu->execute(QStringLiteral("Insert into Asiakkaat (Numero, Nimi) values ('P1', 'Eka')")));
+    }
+    ikkuna().Show();
+    for (const bool vainLuku : {false, true}) {
+        ui::FileDialogResult valittu;
+        valittu.fileName = polku;
+        valittu.readOnly = vainLuku;
+        ui.fileAnswers.push_back(valittu);
+        ikkuna().AvaaUlkopuolinenTietokanta_Click();
+        EXPECT_EQ(ui.fileRequests.last().flags & ui::FileDialogHideReadOnly, 0);  // the box is offered
+        ASSERT_TRUE(ikkuna().Data(1)) << ui.lastText().toStdString();
+        EXPECT_EQ(ikkuna().LähdeKanta()->isReadOnly(), vainLuku);
+        EXPECT_EQ(ikkuna().Data(1)->edit(), !vainLuku);
+        if (vainLuku) {
+            EXPECT_EQ(jet::lastError().number, jet::DatabaseReadOnly);
+            EXPECT_FALSE(ikkuna().LähdeKanta()->execute(QStringLiteral("Delete * from Asiakkaat")));
+        } else {
+            ikkuna().Data(1)->cancelUpdate();
+        }
+    }
 }
 
 TEST_F(DbTietojenSiirtoTest, ParadoxTableIsReadUnderItsBaseNameAndTransferred)

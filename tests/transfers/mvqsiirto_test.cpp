@@ -134,6 +134,7 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
     EXPECT_TRUE(kartta.model()->flags(kartta.model()->index(1, 2)) & Qt::ItemIsEditable);
     EXPECT_FALSE(kartta.model()->flags(kartta.model()->index(1, 1)) & Qt::ItemIsEditable);
     EXPECT_EQ(kartta.ColEditMask(2), QStringLiteral("999999"));  // up to six digits typed
+    EXPECT_EQ(kartta.model()->index(2, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
 
     // A heading account typed is refused and emptied.
     ui.shown.clear();

@@ -21,6 +21,8 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -181,6 +183,32 @@ TEST(Alkusaldot, HeadingRowsArePassedByAndTakeNoTyping)
     static_cast<ui::Form&>(f).onKeyPress(*f.control(QStringLiteral("AlkusaldoGrid")), merkki);
     EXPECT_EQ(merkki, 0);
     EXPECT_EQ(kanta.ui.beeps, äänet + 1);
+}
+
+TEST(Alkusaldot, AmountsShowTheirCurrencyAndHeadingRowsTheChartsLook)
+{
+    Alkusaldokanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alkusaldo_euro=1234.5, Alkusaldo_mk=7339.96 where Tilinro='1910'"));
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    grid::DataGrid& ruudukko = f.AlkusaldoGrid();
+    const auto näkyy = [&ruudukko](int rivi, int sarake) {
+        auto* muoto = static_cast<QStyledItemDelegate*>(ruudukko.itemDelegateForColumn(sarake));
+        return muoto->displayText(ruudukko.model()->index(rivi, sarake).data(), QLocale());
+    };
+    const int pankki = Rivi(f.Alkusaldot, QStringLiteral("1910"));
+    EXPECT_EQ(näkyy(pankki, AsAlkusaldoEuro), QStringLiteral("1234,50 euro"));
+    EXPECT_EQ(näkyy(pankki, AsAlkusaldoMk), QStringLiteral("7339,96 mk"));
+    EXPECT_EQ(näkyy(pankki, AsEdVuosiMk), QStringLiteral("0,00 mk"));
+    EXPECT_EQ(ruudukko.model()->index(pankki, AsAlkusaldoEuro).data(Qt::EditRole).toString(), QStringLiteral("1 234,50"));
+
+    // VASTAAVAA is a heading: its number drawn in its background, its name in bold, its amount
+    // cells on the main window's background.
+    const QModelIndex numero = ruudukko.model()->index(Rivi(f.Alkusaldot, QStringLiteral("1000")), AsTilinro);
+    EXPECT_EQ(numero.data(Qt::ForegroundRole).value<QColor>(), numero.data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_TRUE(numero.siblingAtColumn(AsTilinNimi).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(numero.siblingAtColumn(AsAlkusaldoEuro).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_NE(ruudukko.model()->index(pankki, AsAlkusaldoEuro).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF0, 0xF0, 0xF0));
 }
 
 TEST(Alkusaldot, RecomputeSetsEveryYearBalanceAndLeavesHeadingsAlone)

@@ -162,7 +162,7 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& l
     return db;
 }
 
-std::unique_ptr<Database> Database::open(const QString& path)
+std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode)
 {
     clearError();
     switch (detectFileFormat(path)) {
@@ -188,7 +188,7 @@ std::unique_ptr<Database> Database::open(const QString& path)
     bool ours = catalogue::exists(probe);
     int probeError = sqlite3_extended_errcode(probe);
     sqlite3_close(probe);
-    if (probeError == SQLITE_READONLY_ROLLBACK && rollBackHotJournal(path)) {
+    if (probeError == SQLITE_READONLY_ROLLBACK && mode == OpenMode::Shared && rollBackHotJournal(path)) {
         // A program that stopped inside a transaction left its journal: rolled back, look again.
         probe = openConnection(path, SQLITE_OPEN_READONLY);
         if (!probe)
@@ -202,15 +202,16 @@ std::unique_ptr<Database> Database::open(const QString& path)
         return fail(CouldNotLockFile), nullptr;
     if (probeError == SQLITE_NOTADB)
         return fail(UnrecognizedFormat, QStringLiteral("Tiedosto '%1' ei ole tämän ohjelman tietokanta.").arg(path)), nullptr;
+    const bool writable = ours && mode == OpenMode::Shared;
     const QFileInfo info(path);
-    if (ours && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
+    if (writable && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         return fail(CannotOpenFile, QStringLiteral("Tietokantaan '%1' ei voi kirjoittaa (vain luku -tiedosto tai "
                                                    "käyttöoikeus puuttuu).").arg(path)), nullptr;
-    sqlite3* handle = openConnection(path, ours ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    sqlite3* handle = openConnection(path, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
     if (!handle)
         return nullptr;
-    std::unique_ptr<Database> db(new Database(handle, path, !ours));
-    if (!configure(handle, ours) || !db->loadCatalogue()) {
+    std::unique_ptr<Database> db(new Database(handle, path, !writable));
+    if (!configure(handle, writable) || !db->loadCatalogue()) {
         const ErrorRecord error = lastError();
         db->close();
         fail(error.number, error.description);

@@ -49,10 +49,13 @@ public:
 
     // A new file (refused when it exists). The locale text sets the collating order.
     static std::unique_ptr<Database> create(const QString& path, const QString& locale = FinnishLocale);
-    // Opens shared and read-write. Refused: a missing file (3024), a file that cannot be written
+    // Shared opens read-write. Refused: a missing file (3024), a file that cannot be written
     // (3051), a locked one (3050), a file of the old Jet format or any other foreign format (3343).
-    // An SQLite file without our catalogue opens read-only.
-    static std::unique_ptr<Database> open(const QString& path);
+    // An SQLite file without our catalogue opens read-only. ReadOnly writes nothing to the file,
+    // not even the recovery of an interrupted transaction, so a file that cannot be written opens
+    // too; every write is refused with 3027.
+    enum class OpenMode { Shared, ReadOnly };
+    static std::unique_ptr<Database> open(const QString& path, OpenMode mode = OpenMode::Shared);
 
     bool close();
     bool isOpen() const { return db_ != nullptr; }

@@ -455,7 +455,8 @@ std::optional<QVariant> Database::property(const QString& tableName, const QStri
     QVariant value;
     int type = 0;
     QString stored;
-    if (!readOnly_ && catalogue::readProperty(db_, t->name, f ? f->name : QString(), name, value, type, stored))
+    // A foreign file has no property table: the read finds nothing.
+    if (catalogue::readProperty(db_, t->name, f ? f->name : QString(), name, value, type, stored))
         return value;
     return fail(PropertyNotFound, QStringLiteral("Ominaisuutta '%1' ei löydy.").arg(name)), std::nullopt;
 }
@@ -536,8 +537,7 @@ QStringList Database::propertyNames(const QString& tableName, const QString& fie
         return fail(ItemNotFound), QStringList();
     const FieldDef* f = fieldName.isEmpty() ? nullptr : t->field(fieldName);
     QStringList names = f ? FieldBuiltIns : TableBuiltIns;
-    if (!readOnly_)
-        names << catalogue::propertyNames(db_, t->name, f ? f->name : QString());
+    names << catalogue::propertyNames(db_, t->name, f ? f->name : QString());
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/FileDialogFilter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QColorDialog>
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -161,9 +163,17 @@ std::optional<FileDialogResult> QtUiServices::chooseFile(const FileDialogRequest
         dialog.setDirectory(request.initialFolder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    QCheckBox* readOnly = nullptr;
+    auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+    if (request.mode == FileDialogMode::Open && (request.flags & FileDialogHideReadOnly) == 0 && layout) {
+        readOnly = new QCheckBox(QStringLiteral("Avaa vain luku -muodossa"), &dialog);
+        readOnly->setChecked((request.flags & FileDialogReadOnly) != 0);
+        layout->addWidget(readOnly, layout->rowCount(), 0, 1, layout->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogResult result;
+    result.readOnly = readOnly && readOnly->isChecked();
     result.fileName = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
     result.filterIndex = filters.isEmpty() ? 1 : int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (result.filterIndex < 1)

@@ -43,7 +43,9 @@ struct InputRequest {
 
 enum class FileDialogMode { Open, Save };
 
-// Flag bits of a file dialog as the program passes them.
+// Flag bits of a file dialog as the program passes them. An open dialog shows its read-only box
+// unless told to hide it; the box starts ticked with FileDialogReadOnly.
+inline constexpr int FileDialogReadOnly = 1;
 inline constexpr int FileDialogHideReadOnly = 4;
 // An open dialog takes only a file that exists when this bit is set; without it a new name is taken too.
 inline constexpr int FileDialogFileMustExist = 0x1000;
@@ -63,6 +65,7 @@ struct FileDialogRequest {
 struct FileDialogResult {
     QString fileName;  // the full path chosen
     int filterIndex = 1;
+    bool readOnly = false;  // the read-only box was ticked
 };
 
 // Colours travel as 0x00BBGGRR, the way the program stores them.

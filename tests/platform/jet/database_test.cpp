@@ -102,6 +102,43 @@ TEST_F(DatabaseTest, AForeignSqliteFileIsOnlyRead)
     EXPECT_EQ(hashOf(foreign), before);
 }
 
+TEST_F(DatabaseTest, OurFileOpenedReadOnlyIsReadAndNeverWritten)
+{
+    createAccounts();
+    addAccount("1910", "Pankki", 125.5);
+    ASSERT_TRUE(db->createProperty("Tilit", QString(), "Käsittelytapa", PropertyText, "Oma"));
+    db.reset();
+    // A file that cannot be written (restored from a CD, say) opens too.
+    QFile::setPermissions(path(), QFile::ReadOwner);
+    const QByteArray before = hashOf(path());
+
+    auto ro = Database::open(path(), Database::OpenMode::ReadOnly);
+    ASSERT_TRUE(ro) << lastError().description.toStdString();
+    EXPECT_TRUE(ro->isReadOnly());
+    EXPECT_EQ(ro->collatingOrder(), SortFinnish);
+    EXPECT_EQ(ro->property("Tilit", QString(), "Käsittelytapa")->toString(), "Oma");
+    auto rs = ro->openRecordset("Tilit");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
+    EXPECT_FALSE(rs->edit());
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    EXPECT_FALSE(rs->addNew());
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    auto dynaset = ro->openRecordset("Select Tilinro from Tilit", RecordsetType::Dynaset);
+    ASSERT_TRUE(dynaset);
+    EXPECT_FALSE(dynaset->edit());
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    EXPECT_FALSE(ro->execute("Update Tilit set Tilin_nimi='Kassa'"));
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    EXPECT_FALSE(ro->setProperty("Tilit", QString(), "Käsittelytapa", "Muu"));
+    EXPECT_EQ(lastError().number, DatabaseReadOnly);
+    rs.reset();
+    dynaset.reset();
+    ro.reset();
+    EXPECT_EQ(hashOf(path()), before);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST_F(DatabaseTest, NewFileSettingsAndCollatingOrder)
 {
     EXPECT_EQ(db->collatingOrder(), SortFinnish);
