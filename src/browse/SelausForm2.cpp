@@ -129,6 +129,7 @@ void SelausForm2::build()
     auto* taulukko = new SelausRuudukko;
     addWidgetControl(taulukko, QStringLiteral("Selausruutu")).Move(100, 1050, 9300, 4500);
     QObject::connect(taulukko, &grid::DataGrid::rowColChange, [this](int, int) { ruudukonRiviVaihtui(); });
+    taulukko->soluTyyliAseta([this](int rivi, int sarake, grid::CellStyle& tyyli) { soluTyyliHae(rivi, sarake, tyyli); });
     ui::Control& palautus = addControl(ui::ControlKind::TextBox, QStringLiteral("AutoPalautustieto"));
     palautus.Move(100, 5700, 1200, 315);
     palautus.setVisible(false);

@@ -21,6 +21,9 @@ namespace jet {
 class Database;
 class Recordset;
 }  // namespace jet
+namespace grid {
+struct CellStyle;
+}
 
 class SelausRuudukko;
 
@@ -113,6 +116,8 @@ private:
     // The data field of a column of the rows shown; empty when there is none.
     QString sarakkeenKenttä(int sarake) const;
     int kentänTyyppi(int sarake) const;
+    // The grid's cell-style event: heading rows of the chart of accounts by FetchToimintonro.
+    void soluTyyliHae(int rivi, int sarake, grid::CellStyle& tyyli) const;
     bool nimiKelpaa(const QString& nimi);
 
     jet::Database* kanta_ = nullptr;

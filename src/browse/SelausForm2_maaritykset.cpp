@@ -205,6 +205,8 @@ void SelausForm2::SelausmääritysPäivitä()
         ErrorShow(QStringLiteral("Selausmäärityksen päivityksessä"));
         return;
     }
+    // The picked columns become the definition's own, in the form the column commands keep them.
+    ValitutSarakkeet = vanha.kentät.isEmpty() ? QString() : QLatin1Char(',') + vanha.kentät;
     HuomautusNäytä(this, QStringLiteral("Selausmääritys päivitetty (filtteri ja lajittelukenttä)"));
 }
 

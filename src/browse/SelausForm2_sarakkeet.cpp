@@ -4,11 +4,16 @@
 #include "browse/SelausForm2.h"
 #include "browse/selausruudukko.h"
 
+#include "app/tilihaut.h"
 #include "core/luvut.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Control.h"
+
+#include <QAbstractItemModel>
+#include <QPalette>
 
 #include <cmath>
 
@@ -114,6 +119,30 @@ void SelausForm2::AsetaSarakkeidenFormaatti()
         HiirenSarake = 0;
     if (HiirenSarake > 4)
         taulukko.vieritä(lukittu ? 1 : 0, HiirenSarake - 1);
+    if (FetchToimintonro != 0)
+        taulukko.tyylisarakkeetAseta({0, 1});
+}
+
+void SelausForm2::soluTyyliHae(int rivi, int sarake, grid::CellStyle& tyyli) const
+{
+    const SelausRuudukko* taulukko = ruudukko();
+    const QAbstractItemModel* malli = taulukko ? taulukko->model() : nullptr;
+    if (!malli || !tulos_)
+        return;
+    TiliGridSolu solu{std::nullopt, sarakkeenKenttä(sarake), taulukko->columnCaption(sarake)};
+    const int tyyppi = tulos_->fieldIndex(QStringLiteral("Tyyppi"));
+    if (tyyppi >= 0)
+        solu.tyyppi = malli->index(rivi, tyyppi).data().toString();
+    const QPalette& väri = taulukko->palette();
+    const SoluTyyli ennen{ui::fromQColor(väri.color(QPalette::Text)), ui::fromQColor(väri.color(QPalette::Base)), false};
+    SoluTyyli jälkeen = ennen;
+    TiliGridRivinTyyli(FetchToimintonro, solu, jälkeen);
+    if (jälkeen.etuväri != ennen.etuväri)
+        tyyli.foreColor = ui::toQColor(jälkeen.etuväri);
+    if (jälkeen.taustaväri != ennen.taustaväri)
+        tyyli.backColor = ui::toQColor(jälkeen.taustaväri);
+    if (jälkeen.lihavoitu)
+        tyyli.bold = true;
 }
 
 void SelausForm2::PalautaSarake(int16_t& ensimmäinen, int16_t& viimeinen)

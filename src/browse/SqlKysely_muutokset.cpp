@@ -31,7 +31,7 @@ void SqlKysely::SyötäArvoSarakkeeseen()
     if (!rivit || !Tietokanta)
         return;
     const int kenttä = ValittuSarake;
-    const QString este = SqlSarakeEiMuutettavissa(*rivit, kenttä);
+    const QString este = SqlSarakeEiMuutettavissa(*Tietokanta, *rivit, kenttä);
     if (!este.isEmpty()) {
         ViestiHuutomerkki(este);
         return;
@@ -61,7 +61,9 @@ void SqlKysely::SyötäArvoSarakkeeseen()
     OdotusTeksti = QStringLiteral("Muutos käynnissä");
     OdotaRuutuNäytä(0);
     const QString taulu = rivit->field(kenttä).sourceTable;
-    const SqlMuutos muutos = SqlArvoSarakkeeseen(*Tietokanta, *rivit, kenttä, arvo);
+    const SqlMuutos muutos = SqlArvoSarakkeeseen(*Tietokanta, *rivit, kenttä, arvo, [määrä](qint64 tehty) {
+        OdotaRuutuNäytä(double(tehty) * 100 / double(std::max<qint64>(määrä, 1)));
+    });
     OdotaRuutuNäytä(-1);
     if (!muutos.virhe.isEmpty()) {
         ViestiStop(QStringLiteral("Saraketta ei voitu muuttaa, tiedot ovat ennallaan: ") + muutos.virhe);
@@ -142,7 +144,7 @@ bool SqlKysely::riviLisää(int sarake, const QVariant& arvo)
     jet::Recordset* rivit = tulos();
     if (!rivit || !Tietokanta)
         return false;
-    const QString este = SqlSarakeEiMuutettavissa(*rivit, sarake);
+    const QString este = SqlSarakeEiMuutettavissa(*Tietokanta, *rivit, sarake);
     if (!este.isEmpty()) {
         ViestiHuutomerkki(este);
         return false;

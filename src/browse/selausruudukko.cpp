@@ -44,6 +44,14 @@ protected:
         }
         if (ruudukko_.oikealle(solu.column()))
             valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        if (const std::optional<grid::CellStyle> tyyli = ruudukko_.soluTyyli(solu.row(), solu.column())) {
+            if (tyyli->foreColor)
+                valinnat->palette.setColor(QPalette::Text, *tyyli->foreColor);
+            if (tyyli->backColor)
+                valinnat->backgroundBrush = *tyyli->backColor;
+            if (tyyli->bold)
+                valinnat->font.setBold(*tyyli->bold);
+        }
     }
 
 private:
@@ -73,7 +81,23 @@ void SelausRuudukko::muodotTyhjennä()
 {
     muodot_.clear();
     oikealle_.clear();
+    tyylisarakkeet_.clear();
     viewport()->update();
+}
+
+void SelausRuudukko::tyylisarakkeetAseta(const QSet<int>& sarakkeet)
+{
+    tyylisarakkeet_ = sarakkeet;
+    viewport()->update();
+}
+
+std::optional<grid::CellStyle> SelausRuudukko::soluTyyli(int rivi, int sarake) const
+{
+    if (!soluTyyli_ || !tyylisarakkeet_.contains(sarake))
+        return std::nullopt;
+    grid::CellStyle tyyli;
+    soluTyyli_(rivi, sarake, tyyli);
+    return tyyli;
 }
 
 void SelausRuudukko::leveysAseta(int jako, int sarake, int twips)

@@ -42,6 +42,11 @@ public:
     void oikealleAseta(int sarake);
     bool oikealle(int sarake) const { return oikealle_.contains(sarake); }
     void muodotTyhjennä();
+    // The cell-style event: the style function is asked for the cells of the columns switched on
+    // (a new query switches every column off); nullopt for a cell whose style is not asked.
+    void soluTyyliAseta(grid::CellStyleFunction tyyli) { soluTyyli_ = std::move(tyyli); }
+    void tyylisarakkeetAseta(const QSet<int>& sarakkeet);
+    std::optional<grid::CellStyle> soluTyyli(int rivi, int sarake) const;
     void leveysAseta(int jako, int sarake, int twips);
     int leveys(int jako, int sarake);
 
@@ -59,6 +64,8 @@ private:
     QPointer<QTableView> lukittu_;
     QHash<int, QString> muodot_;
     QSet<int> oikealle_;
+    grid::CellStyleFunction soluTyyli_;
+    QSet<int> tyylisarakkeet_;
 };
 
 }  // namespace zelvo

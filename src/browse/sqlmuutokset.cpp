@@ -14,7 +14,9 @@
 #include <QDate>
 #include <QList>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace zelvo {
 
@@ -114,6 +116,87 @@ QString yhdessäTapahtumassa(jet::Database& kanta, jet::Recordset& tulos, const 
     return virhe;
 }
 
+// A column of a result that is not one table's rows, written into its own table: the record is
+// sought by a unique index of that table whose fields are all columns of the result from it.
+struct Sarakkeenlähde {
+    QString taulu;
+    QString kenttä;
+    QString indeksi;
+    QList<int> avaimet;  // the result's columns of the index's fields, in the index's order
+};
+
+constexpr int AvainosiaEnintään = 3;  // a seek takes up to three key parts
+
+int lähteenSarake(const jet::Recordset& tulos, const QString& taulu, const QString& kenttä)
+{
+    for (int c = 0; c < tulos.fieldCount(); ++c)
+        if (jet::sameName(tulos.field(c).sourceTable, taulu) && jet::sameName(tulos.field(c).sourceField, kenttä))
+            return c;
+    return -1;
+}
+
+std::optional<Sarakkeenlähde> sarakkeenLähde(jet::Database& kanta, const jet::Recordset& tulos, int kenttä)
+{
+    const jet::RecordsetField& f = tulos.field(kenttä);
+    if (f.sourceTable.isEmpty() || f.sourceField.isEmpty())
+        return std::nullopt;
+    const std::optional<jet::TableDef> taulu = kanta.tableDef(f.sourceTable);
+    jet::clearError();
+    if (!taulu)
+        return std::nullopt;
+    QList<jet::IndexDef> indeksit = taulu->indexes();
+    std::stable_partition(indeksit.begin(), indeksit.end(), [](const jet::IndexDef& i) { return i.primary; });
+    for (const jet::IndexDef& indeksi : indeksit) {
+        if (!indeksi.isUnique() || indeksi.fields.isEmpty() || indeksi.fields.size() > AvainosiaEnintään)
+            continue;
+        QList<int> avaimet;
+        for (const jet::IndexField& osa : indeksi.fields) {
+            const int sarake = lähteenSarake(tulos, f.sourceTable, osa.name);
+            if (sarake < 0)
+                break;
+            avaimet << sarake;
+        }
+        if (avaimet.size() == indeksi.fields.size())
+            return Sarakkeenlähde{f.sourceTable, f.sourceField, indeksi.name, avaimet};
+    }
+    return std::nullopt;
+}
+
+// The key of the current row's record in the column's table.
+QVariantList rivinAvain(jet::Recordset& tulos, const Sarakkeenlähde& lähde)
+{
+    QVariantList avain;
+    for (int sarake : lähde.avaimet)
+        avain << tulos.value(sarake).value_or(QVariant());
+    return avain;
+}
+
+// Writes the value into the records of the keys; false at the first that cannot be found or saved.
+bool lähteeseenKirjoita(jet::Database& kanta, const Sarakkeenlähde& lähde, const QList<QVariantList>& avaimet,
+                        const QVariant& syöte, const SqlEdistyminen& edistyminen)
+{
+    std::unique_ptr<jet::Recordset> taulu = kanta.openRecordset(lähde.taulu, jet::RecordsetType::Table);
+    if (!taulu || !taulu->setIndex(lähde.indeksi))
+        return false;
+    qint64 tehty = 0;
+    for (const QVariantList& avain : avaimet) {
+        if (!taulu->seek(QStringLiteral("="), avain) || taulu->noMatch())
+            return false;
+        if (!taulu->edit() || !KenttäAseta(*taulu, lähde.kenttä, syöte) || !taulu->update())
+            return false;
+        if (edistyminen)
+            edistyminen(++tehty);
+    }
+    return true;
+}
+
+QString eiMuutettavissa(const QString& nimi)
+{
+    return QStringLiteral("Sarake '") + nimi
+           + QStringLiteral("' ei ole muutettavissa (sarake on laskettu, tai kyselyn tulos ei ole yhden taulun tietueita "
+                            "eikä siinä ole sarakkeen taulun avainkenttiä)");
+}
+
 }  // namespace
 
 bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä)
@@ -124,7 +207,7 @@ bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä)
     return jet::sameName(kenttä.sourceTable, QStringLiteral("Tilit")) && kenttä.def.type == jet::DataType::Currency;
 }
 
-QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä)
+QString SqlSarakeEiMuutettavissa(jet::Database& kanta, const jet::Recordset& tulos, int kenttä)
 {
     if (kenttä < 0 || kenttä >= tulos.fieldCount())
         return QStringLiteral("Sarakkeella ei ole tietokenttää");
@@ -132,24 +215,38 @@ QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä)
     if (SqlRahakenttäSuojattu(f))
         return QStringLiteral("Kirjanpidon rahakenttää '") + f.def.name
                + QStringLiteral("' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot");
-    if (!tulos.updatable() || f.baseField < 0)
-        return QStringLiteral("Sarake '") + f.def.name + QStringLiteral("' ei ole muutettavissa (kysely ei ole päivitettävä tai sarake on laskettu)");
+    if (tulos.updatable() ? f.baseField < 0 : !sarakkeenLähde(kanta, tulos, kenttä))
+        return eiMuutettavissa(f.def.name);
     return QString();
 }
 
-SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo)
+SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo,
+                              const SqlEdistyminen& edistyminen)
 {
     SqlMuutos muutos;
     const QString nimi = tulos.field(kenttä).def.name;
     const QVariant syöte = syötteenä(tulos.field(kenttä).def, arvo);
-    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
-        for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext()) {
-            if (!tulos.edit() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
-                return false;
-            ++muutos.tietueita;
-        }
-        return true;
-    });
+    if (tulos.updatable()) {
+        muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+            for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext()) {
+                if (!tulos.edit() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
+                    return false;
+                ++muutos.tietueita;
+                if (edistyminen)
+                    edistyminen(muutos.tietueita);
+            }
+            return true;
+        });
+    } else if (const std::optional<Sarakkeenlähde> lähde = sarakkeenLähde(kanta, tulos, kenttä)) {
+        // The keys are read first: the writes may change which rows the query gives.
+        QList<QVariantList> avaimet;
+        for (bool on = tulos.moveFirst(); on && tulos.hasCurrentRecord(); on = tulos.moveNext())
+            avaimet << rivinAvain(tulos, *lähde);
+        muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] { return lähteeseenKirjoita(kanta, *lähde, avaimet, syöte, edistyminen); });
+        muutos.tietueita = avaimet.size();
+    } else {
+        muutos.virhe = eiMuutettavissa(nimi);
+    }
     if (!muutos.virhe.isEmpty())
         muutos.tietueita = 0;
     return muutos;
@@ -160,14 +257,18 @@ SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kir
     SqlMuutos muutos;
     const QString nimi = tulos.field(kenttä).def.name;
     const QVariant syöte = syötteenä(tulos.field(kenttä).def, arvo);
-    muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
-        if (!tulos.setBookmark(kirjanmerkki) || !tulos.edit() || !KenttäAseta(tulos, nimi, syöte) || !tulos.update())
-            return false;
-        muutos.tietueita = 1;
-        return true;
-    });
-    if (!muutos.virhe.isEmpty())
-        muutos.tietueita = 0;
+    if (tulos.updatable()) {
+        muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+            return tulos.setBookmark(kirjanmerkki) && tulos.edit() && KenttäAseta(tulos, nimi, syöte) && tulos.update();
+        });
+    } else if (const std::optional<Sarakkeenlähde> lähde = sarakkeenLähde(kanta, tulos, kenttä)) {
+        muutos.virhe = yhdessäTapahtumassa(kanta, tulos, [&] {
+            return tulos.setBookmark(kirjanmerkki) && lähteeseenKirjoita(kanta, *lähde, {rivinAvain(tulos, *lähde)}, syöte, {});
+        });
+    } else {
+        muutos.virhe = eiMuutettavissa(nimi);
+    }
+    muutos.tietueita = muutos.virhe.isEmpty() ? 1 : 0;
     return muutos;
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace zelvo::jet {
 class Database;
 class Recordset;
@@ -20,8 +22,10 @@ namespace zelvo {
 // Vienti_euro) or a balance of an account (the currency fields of Tilit).
 bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä);
 
-// Why the column of the result cannot take a value; empty when it can.
-QString SqlSarakeEiMuutettavissa(const jet::Recordset& tulos, int kenttä);
+// Why the column of the result cannot take a value; empty when it can. A column of a result that
+// is not one table's rows takes a value when the result also holds the fields of a unique index
+// of the column's table, by which its record is found.
+QString SqlSarakeEiMuutettavissa(jet::Database& kanta, const jet::Recordset& tulos, int kenttä);
 
 // The texts written below are read as the grids show values: numbers with a decimal comma and
 // blanks between thousands, dates as d.m.yyyy, an empty number or date as no value; a text that
@@ -31,9 +35,13 @@ struct SqlMuutos {
     QString virhe;  // empty when every row was saved
 };
 
+// Told the number of records written so far, after each record.
+using SqlEdistyminen = std::function<void(qint64 tehty)>;
+
 // Writes the text into the field of every row of the result; the rows are left as they were when
 // one of them cannot be saved.
-SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo);
+SqlMuutos SqlArvoSarakkeeseen(jet::Database& kanta, jet::Recordset& tulos, int kenttä, const QString& arvo,
+                              const SqlEdistyminen& edistyminen = {});
 
 // Writes the value into the field of the record of the bookmark, in one transaction.
 SqlMuutos SqlArvoRiville(jet::Database& kanta, jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, const QString& arvo);

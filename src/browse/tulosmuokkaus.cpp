@@ -14,7 +14,7 @@ bool TulossoluTallenna(jet::Recordset& tulos, qint64 kirjanmerkki, int kenttä, 
 {
     if (!Tietokanta)
         return false;
-    const QString este = SqlSarakeEiMuutettavissa(tulos, kenttä);
+    const QString este = SqlSarakeEiMuutettavissa(*Tietokanta, tulos, kenttä);
     if (!este.isEmpty()) {
         ViestiHuutomerkki(este);
         return false;

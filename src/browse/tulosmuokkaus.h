@@ -1,7 +1,8 @@
 #pragma once
 // A cell of a query result edited in a grid, saved into its record: refused with a message for
-// the bookkeeping money fields and the columns that are not a field of the result's table,
-// written in one transaction, and the browse windows of the table read again.
+// the bookkeeping money fields and the columns whose record cannot be found (computed columns, or
+// a joined result without the key of the column's table), written in one transaction, and the
+// browse windows of the table read again.
 
 #include <QVariant>
 

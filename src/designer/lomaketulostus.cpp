@@ -14,6 +14,7 @@
 #include "core/virhe.h"
 #include "database/kaava.h"
 #include "database/kenttamaaritykset.h"
+#include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
@@ -430,6 +431,23 @@ bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
     return true;
 }
 
+// A person's form: the person table's slot stands on the printed row's person, so that the
+// fields of that table read this person (step 200 reports a row without its number).
+bool henkilöEtsi(jet::Recordset& tietue)
+{
+    const int16_t paikka = TaulunroNimellä(QStringLiteral("Henkilö"));
+    jet::Recordset* henkilöt = paikka >= 0 ? TaulupaikanTietue(paikka) : nullptr;
+    if (!henkilöt)
+        return true;
+    const std::optional<QVariant> numero = tietue.value(QStringLiteral("Hlönro"));
+    if (!numero) {
+        MoottorinVirheAseta();
+        return false;
+    }
+    henkilöt->seek(QStringLiteral("="), {*numero});
+    return true;
+}
+
 // The run after the definition is read; false after an error.
 bool aja(Ajo& ajo)
 {
@@ -569,6 +587,8 @@ bool aja(Ajo& ajo)
         return true;
     ajo.työAuki = true;
     for (qint64 k = 1; k <= lkm; ++k) {
+        if (koodi == 3 && !henkilöEtsi(*tietueet))
+            return false;
         ajo.paikka = 200;
         if (!sivuTulosta(ajo, *tietueet))
             return false;

@@ -134,6 +134,35 @@ TEST_F(SelausForm2Testi, LockedSplitAndColumnFormats)
     EXPECT_EQ(tilit->ruudukko()->sarakemuoto(euro), RahaMuoto + QStringLiteral(" euro"));
 }
 
+TEST_F(SelausForm2Testi, AnAccountBrowseStylesHeadingRowsInItsFirstTwoColumns)
+{
+    const QString kentät = QStringLiteral("Tilinro,Tilin_nimi,Vuosisaldo_euro,Tyyppi");
+    SelausForm2* tilit = avaa(tilimääritys({{"Kentät", kentät}, {"LukittavatSarakkeet", ""}, {"FetchToimintonro", "1"}}));
+    ASSERT_TRUE(tilit);
+    const SelausRuudukko& r = *tilit->ruudukko();
+    ASSERT_EQ(r.model()->index(0, 0).data().toString(), QStringLiteral("1000"));  // VASTAAVAA, a heading
+    ASSERT_EQ(r.model()->index(1, 0).data().toString(), QStringLiteral("1700"));  // a posting account
+
+    const std::optional<grid::CellStyle> numero = r.soluTyyli(0, 0);
+    ASSERT_TRUE(numero && numero->foreColor);
+    EXPECT_EQ(*numero->foreColor, r.palette().color(QPalette::Base)) << "the heading's number is not seen";
+    const std::optional<grid::CellStyle> nimi = r.soluTyyli(0, 1);
+    ASSERT_TRUE(nimi);
+    EXPECT_EQ(nimi->bold, std::optional<bool>(true));
+    EXPECT_FALSE(nimi->foreColor);
+    const std::optional<grid::CellStyle> kirjaus = r.soluTyyli(1, 1);
+    ASSERT_TRUE(kirjaus);
+    EXPECT_FALSE(kirjaus->bold || kirjaus->foreColor || kirjaus->backColor) << "posting rows keep their style";
+    EXPECT_FALSE(r.soluTyyli(0, 2)) << "only the first two columns ask their style";
+
+    // A re-query gives fresh columns, styled again; a browse without the number styles nothing.
+    valitse(*tilit, "LajitteluCombo", QStringLiteral("Tilin_nimi"));
+    EXPECT_TRUE(r.soluTyyli(0, 1));
+    SelausForm2* muu = avaa(tilimääritys({{"Kentät", kentät}, {"Yksilöintinimi", "Tilit ilman tyyliä"}}));
+    ASSERT_TRUE(muu);
+    EXPECT_FALSE(muu->ruudukko()->soluTyyli(0, 1));
+}
+
 TEST_F(SelausForm2Testi, SortListSortsJoinsWithShiftAndForgetsOnEi)
 {
     SelausForm2* tilit = avaa(tilimääritys({{"Kentät", "Tilinro,Tilin_nimi,Tyyppi,Tilinro & 'x' as Laskettu"},

@@ -102,12 +102,15 @@ TEST_F(SelausmaaritysTesti, RenameDefaultUpdateAndDelete)
     komento(*tilit, "Selausmäärityksen nimen muutos");
     EXPECT_EQ(huomautus(*tilit), QStringLiteral("Selausmäärityksen nimeä ei muutettu"));
 
-    // Update keeps the columns and takes the current sort and filter.
+    // Update keeps the columns and takes the current sort and filter; the picked columns become
+    // the definition's, so that "Näytä valitut sarakkeet" shows what the definition selects.
     tilit->Lajittelu = QStringLiteral("Tilin_nimi");
     tilit->Filtteri = QStringLiteral("Tilinro>='3000'");
+    tilit->ValitutSarakkeet = QStringLiteral(",Vuosisaldo_euro");
     komento(*tilit, "Selausmääritys päivitä");
     EXPECT_TRUE(varasto().contains(QStringLiteral("[2=\"Bee|Tilinro,Tilin_nimi|Tilin_nimi|Tilinro>='3000'\"]")))
         << varasto().toStdString();
+    EXPECT_EQ(tilit->ValitutSarakkeet, QStringLiteral(",Tilinro,Tilin_nimi"));
 
     komento(*tilit, "Selausmääritys oletukseksi");
     EXPECT_TRUE(varasto().contains(QStringLiteral("[Oletusarvo=\"2\"]")));

@@ -85,17 +85,17 @@ TEST_F(SqlMuutoksetKanta, MoneyFieldsAndComputedColumnsTakeNoValue)
 {
     auto tilit = avaa(QStringLiteral("select Tilinro, Tilin_nimi, Vuosisaldo_euro, Alkusaldo_mk from Tilit"));
     ASSERT_TRUE(tilit);
-    EXPECT_EQ(SqlSarakeEiMuutettavissa(*tilit, 1), QString());
-    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*tilit, 2).startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
-    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*tilit, 3).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+    EXPECT_EQ(SqlSarakeEiMuutettavissa(yritys.kanta(), *tilit, 1), QString());
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(yritys.kanta(), *tilit, 2).startsWith(QStringLiteral("Kirjanpidon rahakenttää 'Vuosisaldo_euro'")));
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(yritys.kanta(), *tilit, 3).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
     tilit = avaa(QStringLiteral("select Tilinro, Tilin_nimi, Tilinro & 'x' as Laskettu from Tilit"));
     ASSERT_TRUE(tilit);
-    EXPECT_FALSE(SqlSarakeEiMuutettavissa(*tilit, 2).isEmpty());
-    EXPECT_FALSE(SqlSarakeEiMuutettavissa(*tilit, 1).isEmpty());  // a computed column makes it read-only
+    EXPECT_FALSE(SqlSarakeEiMuutettavissa(yritys.kanta(), *tilit, 2).isEmpty());
+    EXPECT_FALSE(SqlSarakeEiMuutettavissa(yritys.kanta(), *tilit, 1).isEmpty());  // a computed column makes it read-only
     auto viennit = avaa(QStringLiteral("select Vienti_mk, Vienti_euro from Vienti"));
     ASSERT_TRUE(viennit);
-    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*viennit, 0).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
-    EXPECT_TRUE(SqlSarakeEiMuutettavissa(*viennit, 1).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(yritys.kanta(), *viennit, 0).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
+    EXPECT_TRUE(SqlSarakeEiMuutettavissa(yritys.kanta(), *viennit, 1).startsWith(QStringLiteral("Kirjanpidon rahakenttää")));
 }
 
 TEST_F(SqlMuutoksetKanta, ValueGoesIntoEveryRowOrNone)
@@ -103,12 +103,63 @@ TEST_F(SqlMuutoksetKanta, ValueGoesIntoEveryRowOrNone)
     auto tulos = avaa(QStringLiteral("select Tilinro, Apu_hakukoodi from Tilit where Tilinro in ('%1','%2','%3')")
                           .arg(tilinro(0), tilinro(1), tilinro(2)));
     ASSERT_TRUE(tulos);
-    const SqlMuutos muutos = SqlArvoSarakkeeseen(yritys.kanta(), *tulos, 1, QStringLiteral("ABC"));
+    QList<qint64> askeleet;
+    const SqlMuutos muutos =
+        SqlArvoSarakkeeseen(yritys.kanta(), *tulos, 1, QStringLiteral("ABC"), [&](qint64 tehty) { askeleet << tehty; });
     EXPECT_EQ(muutos.virhe, QString());
     EXPECT_EQ(muutos.tietueita, 3);
+    EXPECT_EQ(askeleet, (QList<qint64>{1, 2, 3})) << "the progress moves after every record";
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(arvo(i, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
     EXPECT_NE(arvo(3, QStringLiteral("Apu_hakukoodi")), QStringLiteral("ABC"));
+}
+
+TEST_F(SqlMuutoksetKanta, AJoinedColumnIsWrittenIntoItsTableByTheKeyInTheResult)
+{
+    for (const char* tili : {"1910", "1910", "6800"})
+        ASSERT_TRUE(yritys.kanta().execute(
+            QStringLiteral("insert into Vienti (Tilinro, Vientiselitys) values ('%1', 'Liitos')").arg(QLatin1String(tili))));
+    const QString liitos = QStringLiteral(" from Vienti inner join Tilit on Vienti.Tilinro = Tilit.Tilinro "
+                                          "where Vienti.Vientiselitys = 'Liitos' order by Vienti.Tilinro");
+    const int pankki = 3;     // 1910
+    const int toimisto = 12;  // 6800
+    ASSERT_EQ(tilinro(pankki), QStringLiteral("1910"));
+    ASSERT_EQ(tilinro(toimisto), QStringLiteral("6800"));
+    auto tulos = avaa(QStringLiteral("select Vienti.Vientiselitys, Tilit.Yksilöinti, Tilit.Apu_hakukoodi") + liitos);
+    ASSERT_TRUE(tulos && !tulos->updatable());
+    EXPECT_EQ(SqlSarakeEiMuutettavissa(yritys.kanta(), *tulos, 2), QString());
+
+    // A text that is no number stops the command in a number field, with nothing written.
+    ScriptedUiServices ui;  // the engine's refusal is shown
+    auto luvut = avaa(QStringLiteral("select Vienti.Vientiselitys, Tilit.Yksilöinti, Tilit.Tuloslaskelmakohta") + liitos);
+    ASSERT_TRUE(luvut);
+    const QVariant ennen = arvo(pankki, QStringLiteral("Tuloslaskelmakohta"));
+    EXPECT_FALSE(SqlArvoSarakkeeseen(yritys.kanta(), *luvut, 2, QStringLiteral("abc")).virhe.isEmpty());
+    EXPECT_EQ(arvo(pankki, QStringLiteral("Tuloslaskelmakohta")), ennen);
+
+    QList<qint64> askeleet;
+    const SqlMuutos muutos =
+        SqlArvoSarakkeeseen(yritys.kanta(), *tulos, 2, QStringLiteral("XY"), [&](qint64 tehty) { askeleet << tehty; });
+    EXPECT_EQ(muutos.virhe, QString());
+    EXPECT_EQ(muutos.tietueita, 3);
+    EXPECT_EQ(askeleet, (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(arvo(pankki, QStringLiteral("Apu_hakukoodi")), QStringLiteral("XY"));
+    EXPECT_EQ(arvo(toimisto, QStringLiteral("Apu_hakukoodi")), QStringLiteral("XY"));
+    EXPECT_NE(arvo(0, QStringLiteral("Apu_hakukoodi")), QStringLiteral("XY")) << "accounts without a row stay";
+
+    // One row, as the edit mode saves a cell: the last row is the office account's.
+    tulos = avaa(QStringLiteral("select Vienti.Vientiselitys, Tilit.Yksilöinti, Tilit.Apu_hakukoodi") + liitos);
+    ASSERT_TRUE(tulos && tulos->moveLast());
+    EXPECT_EQ(SqlArvoRiville(yritys.kanta(), *tulos, *tulos->bookmark(), 2, QStringLiteral("TK")).virhe, QString());
+    EXPECT_EQ(arvo(toimisto, QStringLiteral("Apu_hakukoodi")), QStringLiteral("TK"));
+    EXPECT_EQ(arvo(pankki, QStringLiteral("Apu_hakukoodi")), QStringLiteral("XY"));
+
+    // Without the table's key in the result the column's record cannot be found.
+    tulos = avaa(QStringLiteral("select Vienti.Vientiselitys, Tilit.Apu_hakukoodi") + liitos);
+    ASSERT_TRUE(tulos);
+    EXPECT_FALSE(SqlSarakeEiMuutettavissa(yritys.kanta(), *tulos, 1).isEmpty());
+    EXPECT_FALSE(SqlArvoSarakkeeseen(yritys.kanta(), *tulos, 1, QStringLiteral("ZZ")).virhe.isEmpty());
+    EXPECT_EQ(arvo(pankki, QStringLiteral("Apu_hakukoodi")), QStringLiteral("XY"));
 }
 
 TEST_F(SqlMuutoksetKanta, TypedTextsAreReadAsTheGridsShowNumbersAndDates)

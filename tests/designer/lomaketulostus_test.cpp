@@ -6,12 +6,15 @@
 #include "core/odotusruutu.h"
 #include "core/palautus.h"
 #include "core/tiedostot.h"
+#include "database/taulut.h"
+#include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
 #include "designer/lomaketulostus.h"
 #include "forms/kyselyform.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/TulRajausform.h"
 #include "printing/tulostusrajaus.h"
+#include "platform/jet/Database.h"
 #include "printing/tulostustyo.h"
 
 #include <QDir>
@@ -205,6 +208,31 @@ TEST_F(FormPrintTest, OrderAndLabelFormsPrintTheRecordsOfTheirTable)
         ASSERT_TRUE(TulostusPinta().document()) << tyyppi;
         EXPECT_EQ(TulostusPinta().document()->pages().size(), 1u) << tyyppi << ui.lastText().toStdString();
     }
+}
+
+TEST_F(FormPrintTest, APersonsFormReadsThePrintedPersonsRecord)
+{
+    jet::Database& kanta = *Tietokanta;
+    ASSERT_TRUE(kanta.execute(QStringLiteral("Create table Henkilö (Hlönro Long, Nimi Text(50))")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("Create index PrimaryKey on Henkilö (Hlönro) with primary")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("insert into Henkilö (Hlönro, Nimi) values (1, 'Aino Alku')")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("insert into Henkilö (Hlönro, Nimi) values (2, 'Bertta Toinen')")));
+    ASSERT_TRUE(TaulutKerää());
+    PääavaimetAseta();
+    ASSERT_GE(TaulunroNimellä(QStringLiteral("Henkilö")), 0);
+    // The page's field reads the person table; the slot would stand on the first person.
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Henkilö\r\n"
+                            "Parametrit={Parametrit=[Tulostusehto=\"Hlönro=2\"][EiTulRajausta=\"1\"][Tulostuslaite=\"2\"]}\r\n"
+                            "1,10,10,10,100,Henkilö.Nimi\r\n"));
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    EXPECT_EQ(ViimeisinSqlKysely, QStringLiteral("Select Hlönro,Nimi From Henkilö where Hlönro=2"));
+    ASSERT_TRUE(TulostusPinta().document()) << ui.lastText().toStdString();
+    QStringList tekstit;
+    for (const print::PageItem& osa : TulostusPinta().document()->pages().at(0).items)
+        if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+            tekstit << teksti->text;
+    EXPECT_TRUE(tekstit.contains(QStringLiteral("Bertta Toinen"))) << tekstit.join('|').toStdString();
+    EXPECT_FALSE(tekstit.contains(QStringLiteral("Aino Alku")));
 }
 
 TEST_F(FormPrintTest, RowAreaFieldsMissingFromTheirTablesStopThePrint)
