@@ -1,6 +1,7 @@
 #include "vouchers/alkusaldot.h"
 
 #include "core/luvut.h"
+#include "core/raha.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -159,9 +160,9 @@ void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
 {
     const auto muunna = [&rivi](int mk, int euro, int muutettu) {
         if (muutettu == mk)
-            Aseta(rivi, euro, Luku(rivi, mk) / EuroKurssi);
+            Aseta(rivi, euro, MarkatEuroiksi(Luku(rivi, mk), EuroKurssi));
         else
-            Aseta(rivi, mk, Luku(rivi, euro) * EuroKurssi);
+            Aseta(rivi, mk, EurotMarkoiksi(Luku(rivi, euro), EuroKurssi));
     };
     if (sarake == AsAlkusaldoMk || sarake == AsAlkusaldoEuro) {
         muunna(AsAlkusaldoMk, AsAlkusaldoEuro, sarake);
