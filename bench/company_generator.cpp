@@ -142,8 +142,8 @@ void writeAccounts(sqlite3* h, const std::vector<qint64>& balances)
     exec(h, "INSERT INTO \"Tositelaji\" (\"Tositelaji\",\"Tositelajin_nimi\") VALUES ('M','Muistiotositteet')");
     exec(h, "INSERT INTO \"Saldoreskontra\" (\"Asnro\",\"Yritys\") VALUES ('A1','Asiakas Oy'),('T1','Toimittaja Oy')");
     exec(h, "INSERT INTO \"Parametrit\" (\"ParIndeksi\",\"Yrityksen_nimi\",\"Tilikauden_alkupvm\",\"Tilikauden_loppupvm\","
-            "\"Tilinron_pituus\",\"Saldoreskontra_käytössä\",\"Euro_käytössä\",\"Mk_käytössä\") "
-            "VALUES (1,'Mittayritys Oy',40544,40908,4,-1,-1,0)");
+            "\"Tilinron_pituus\",\"Saldoreskontra_käytössä\",\"Euro_käytössä\",\"Mk_käytössä\",\"Versionro\") "
+            "VALUES (1,'Mittayritys Oy',40544,40908,4,-1,-1,0,'1.00')");
     sqlite3_stmt* st = prepare(h, "INSERT INTO \"Tilit\" (\"Tilinro\",\"Tilin_nimi\",\"Tilin_nimi_rtf\",\"Tyyppi\",\"Alv_koodi\","
                                   "\"Alv_prosentit\",\"Saldoreskontratili\",\"Tilinrolajittelu\",\"Alkusaldo_mk\",\"Vuosisaldo_mk\","
                                   "\"Alkusaldo_euro\",\"Vuosisaldo_euro\",\"Edellinen_vuosi_alkusaldo_mk\",\"Edellinen_vuosi_mk\","
@@ -321,7 +321,10 @@ bool openAsProgram(GeneratedCompany& company)
     QDir::setCurrent(company.folder.path());
     Käynnistyshakemisto = company.folder.path();
     Tietokantatiedosto = path;
-    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString()))
+    // The structure of the schema text is version 1.00; brought to the newest, the record says so,
+    // as the program's own upgrade stamps it, so that a later opening runs no step again.
+    if (!TietokantaJaTaulutAvaa() || !UusiRakenneVersioaskelin(QString())
+        || !Tietokanta->execute(QStringLiteral("UPDATE Parametrit SET Versionro='") + UusinVersio + u'\''))
         return false;
     TietokantaAuki = -1;
     return true;

@@ -1,6 +1,7 @@
 #include "accounts/tiliselailu_kyselyt.h"
 
 #include "app/sovellustoiminto.h"
+#include "core/raha.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/saldoreskontrasuoritus.h"
@@ -109,14 +110,6 @@ TiliselailuKysely reskontra(const Kytkimet& k, const QString& tilinro, bool vain
     return {sql + järjestys(k), {tilinro}};
 }
 
-Currency rahana(jet::Recordset& rs, const QString& kenttä)
-{
-    const QVariant arvo = rs.value(kenttä).value_or(QVariant());
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency::fromDouble(arvo.toDouble()).value_or(Currency());
-}
-
 std::unique_ptr<jet::Recordset> vientiLue(qint64 yksilöinti)
 {
     if (!Tietokanta)
@@ -159,7 +152,8 @@ std::optional<SaldoreskontraLasku> SaldoreskontraLaskuLue(qint64 yksilöinti)
     auto rs = vientiLue(yksilöinti);
     if (!rs)
         return std::nullopt;
-    return SaldoreskontraLasku{rahana(*rs, QStringLiteral("Vienti_mk")), rahana(*rs, QStringLiteral("Vienti_euro")),
+    return SaldoreskontraLasku{RahaArvo(rs->value(QStringLiteral("Vienti_mk"))),
+                               RahaArvo(rs->value(QStringLiteral("Vienti_euro"))),
                                ParametriPäällä(QStringLiteral("Käsittelyvaluutta"))};
 }
 
@@ -167,8 +161,8 @@ bool SaldoreskontraMerkitseSuoritetuksi(qint64 yksilöinti)
 {
     auto rs = vientiLue(yksilöinti);
     return rs
-           && kirjaa(*rs, SaldoreskontraLoppuunsuoritettu(rahana(*rs, QStringLiteral("Vienti_mk")),
-                                                          rahana(*rs, QStringLiteral("Vienti_euro"))));
+           && kirjaa(*rs, SaldoreskontraLoppuunsuoritettu(RahaArvo(rs->value(QStringLiteral("Vienti_mk"))),
+                                                          RahaArvo(rs->value(QStringLiteral("Vienti_euro")))));
 }
 
 std::optional<int16_t> SaldoreskontraSuoritusKirjaa(qint64 yksilöinti, Currency suoritettu)
@@ -177,8 +171,9 @@ std::optional<int16_t> SaldoreskontraSuoritusKirjaa(qint64 yksilöinti, Currency
     if (!rs)
         return std::nullopt;
     const Saldoreskontrasuoritus s =
-        SaldoreskontraSuoritus(rahana(*rs, QStringLiteral("Vienti_mk")), rahana(*rs, QStringLiteral("Vienti_euro")),
-                               suoritettu, ParametriPäällä(QStringLiteral("Käsittelyvaluutta")), EuroKurssi);
+        SaldoreskontraSuoritus(RahaArvo(rs->value(QStringLiteral("Vienti_mk"))),
+                               RahaArvo(rs->value(QStringLiteral("Vienti_euro"))), suoritettu,
+                               ParametriPäällä(QStringLiteral("Käsittelyvaluutta")), EuroKurssi);
     if (!kirjaa(*rs, s))
         return std::nullopt;
     return int16_t(s.tila == SaldoreskontraSuoritettu ? -1 : 0);

@@ -3,6 +3,7 @@
 #include "core/lukuasetukset.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
+#include "core/raha.h"
 #include "core/tekstit_korvaus.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
@@ -344,7 +345,7 @@ SqlEurotäyttö SqlMkSummatEuroiksi(jet::Database& kanta, jet::Recordset& tulos)
                 const QVariant mk = tulos.value(pari.mk).value_or(QVariant());
                 if (!euro.isNull() || mk.isNull())
                     continue;
-                const double määrä = Pyöristä(KenttäArvo(mk).toDouble() / EuroKurssi, 2);
+                const double määrä = MarkatEuroiksi(KenttäArvo(mk).toDouble(), EuroKurssi);
                 if (!tulos.edit() || !tulos.setValue(pari.euro, määrä) || !tulos.update())
                     return false;
                 ++täyttö.summat;

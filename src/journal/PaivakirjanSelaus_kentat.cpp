@@ -13,6 +13,7 @@
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "core/pvmkentat.h"
+#include "core/raha.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
@@ -429,7 +430,7 @@ void PäiväkirjanSelaus::kenttäNäppäin(int indeksi, int16_t& merkki)
 {
     if (indeksi == 12 && merkki == Enter && KohdistettavaVienti == 0) {
         const int laji = kontrolli(u"SaldoreskontratyyppiCombo").ListIndex();
-        if (laji == 3 || laji == 4) {
+        if (OnSuoritus(laji)) {
             merkki = 0;
             Saldoreskontrakohdistus(0);
             return;
@@ -509,7 +510,7 @@ void PäiväkirjanSelaus::saldoreskontratyyppiValittu()
     if (k != 0 && k != a) {
         if (a != 0) {
             QString viesti = QStringLiteral("Saldoreskontraviennin tyyppiä ei saa vaihtaa.");
-            if (a == 3 || a == 4)
+            if (OnSuoritus(a))
                 viesti += QStringLiteral(" Sen voi poistaa ja sitten kohdistaa uudestaan.");
             ViestiHuutomerkki(viesti);
             if (OnkoAktiivinenForm(*this) != 0)
@@ -538,7 +539,7 @@ void PäiväkirjanSelaus::saldoreskontratyyppiValittu()
     }
     if (k == 0)
         Syöttökenttä(12).setText(QString());
-    selaa.setEnabled(a == 0 && (k == 3 || k == 4));
+    selaa.setEnabled(a == 0 && OnSuoritus(k));
 }
 
 }  // namespace zelvo

@@ -10,9 +10,11 @@
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/paivamaarat.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/kirjaustapahtuma.h"
+#include "database/rahakentat.h"
 #include "database/saldoreskontrasuoritus.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
@@ -59,11 +61,6 @@ QString Tilinumerona(const QString& teksti)
 Currency Rahana(const QString& teksti)
 {
     return Pyöristä(Currency::fromDouble(LukuTekstistä(teksti)).value_or(Currency()));
-}
-
-bool OnSuoritus(int tyyppi)
-{
-    return tyyppi == 3 || tyyppi == 4;
 }
 
 bool TiliHae(const QString& tilinro)

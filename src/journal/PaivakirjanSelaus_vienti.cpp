@@ -7,6 +7,7 @@
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/parametrivarasto.h"
@@ -150,7 +151,7 @@ void PäiväkirjanSelaus::reskontraRuutuun()
     ui::Control& kuvaus = kontrolli(u"SaldoreskontravastavientiLabel");
     kuvaus.setCaption(QString());
     kuvaus.widget()->setToolTip(QString());
-    if ((laji == 3 || laji == 4) && KohdistettavaVienti != 0) {
+    if (OnSuoritus(laji) && KohdistettavaVienti != 0) {
         Saldoreskontrakohdistus(1);
     } else if (laji == 1 || laji == 2) {
         const bool euroina = Luku(ParametritNro, u"Käsittelyvaluutta") != 0;

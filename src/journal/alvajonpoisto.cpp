@@ -2,6 +2,7 @@
 
 #include "app/tilihaut.h"
 #include "core/luvut.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/tietokanta.h"
@@ -31,14 +32,6 @@ struct Automaattivienti {
     Currency euro;
 };
 
-Currency rahana(const std::optional<QVariant>& kenttä)
-{
-    const QVariant arvo = kenttä.value_or(QVariant());
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
-}
-
 std::vector<Automaattivienti> viennitHae(const QString& ehto, const QVariantList& arvot)
 {
     std::vector<Automaattivienti> viennit;
@@ -52,8 +45,8 @@ std::vector<Automaattivienti> viennitHae(const QString& ehto, const QVariantList
         v.tosite = rivit->value(1).value_or(QVariant()).toLongLong();
         v.tilinro = rivit->value(2).value_or(QVariant()).toString();
         v.seuraavanTilikauden = rivit->value(3).value_or(QVariant()).toInt() == 1;
-        v.mk = rahana(rivit->value(4));
-        v.euro = rahana(rivit->value(5));
+        v.mk = RahaArvo(rivit->value(4));
+        v.euro = RahaArvo(rivit->value(5));
         viennit.push_back(v);
     }
     return viennit;

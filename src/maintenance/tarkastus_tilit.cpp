@@ -4,6 +4,7 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
+#include "core/raha.h"
 #include "database/tietokanta.h"
 #include "maintenance/rahamuunnos.h"
 #include "maintenance/tarkastuskierros.h"
@@ -11,7 +12,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
-#include "reports/rahaarvo.h"
 
 namespace zelvo {
 

@@ -2,6 +2,7 @@
 
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
+#include "core/raha.h"
 #include "core/tekstit_arvot.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut_kentat.h"
@@ -11,7 +12,6 @@
 #include "platform/print/TableData.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
-#include "reports/rahaarvo.h"
 
 namespace zelvo {
 

@@ -4,6 +4,7 @@
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -15,7 +16,6 @@
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
-#include "reports/rahaarvo.h"
 
 #include <QDateTime>
 

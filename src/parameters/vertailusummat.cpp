@@ -2,6 +2,7 @@
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "core/raha.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/rajausehto.h"
@@ -122,9 +123,9 @@ void VertailusummaMuunna(std::vector<QString>& rivi, int sarake)
     rivi.resize(VsSarakkeita);
     const double arvo = LukuTekstistä(rivi[size_t(sarake)]);
     if (sarake == VsMk)
-        rivi[VsEuro] = RahaTekstiksi(Pyöristä(arvo / EuroKurssi));
+        rivi[VsEuro] = RahaTekstiksi(MarkatEuroiksi(arvo, EuroKurssi));
     else
-        rivi[VsMk] = RahaTekstiksi(Pyöristä(arvo * EuroKurssi));
+        rivi[VsMk] = RahaTekstiksi(EurotMarkoiksi(arvo, EuroKurssi));
 }
 
 bool VertailukausiTalleta(const QString& kausi, const QString& nimitys, const grid::GridArray& rivit)

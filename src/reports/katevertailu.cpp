@@ -5,6 +5,7 @@
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -13,7 +14,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 
 namespace zelvo {

@@ -1,6 +1,6 @@
 #include "reports/kirjatulosteet.h"
 
-#include "reports/rahaarvo.h"
+#include "core/raha.h"
 #include "reports/raporttikehys.h"
 
 #include "core/luvut.h"

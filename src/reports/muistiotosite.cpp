@@ -2,9 +2,9 @@
 // type, number, date and description above a table of its entries with the entry count and the
 // debit and credit sums. It starts and ends its own print job.
 
+#include "core/raha.h"
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 
 #include "app/tilihaut.h"

@@ -5,9 +5,9 @@
 // own and leaves it to its caller to end. Every row of its query brings the fields of its entry
 // and voucher with it.
 
+#include "core/raha.h"
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 #include "reports/raporttirutiinit.h"
 

@@ -4,9 +4,9 @@
 // browse's own query, it also ends that job. Its own query brings the entry's and the voucher's
 // fields with every row; a given query brings only the keys, and the records are sought by them.
 
+#include "core/raha.h"
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 #include "reports/raporttirutiinit.h"
 

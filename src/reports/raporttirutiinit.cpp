@@ -3,6 +3,7 @@
 #include "app/tilihaut.h"
 #include "core/kysymykset.h"
 #include "core/luvut_perusmuoto.h"
+#include "core/raha.h"
 #include "core/tekstit_listat.h"
 #include "core/valitysmuuttujat.h"
 #include "core/virhe.h"
@@ -12,7 +13,6 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Recordset.h"
 #include "printing/tulostustekstit.h"
-#include "reports/rahaarvo.h"
 
 namespace zelvo {
 

@@ -1,8 +1,8 @@
 // The balance-ledger print by period: per account and party the opening balance at the period
 // start, the period's invoices and payments, and the party's totals; a grand total at the end.
 
+#include "core/raha.h"
 #include "reports/raportit.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 #include "reports/raporttirutiinit.h"
 #include "reports/saldoreskontraryhmat.h"

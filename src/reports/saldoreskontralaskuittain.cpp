@@ -1,8 +1,8 @@
 // The balance-ledger list by invoice: per account and party each invoice with its paid and open
 // amounts and its payments in the selection; on request only the open invoices.
 
+#include "core/raha.h"
 #include "reports/raportit.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 #include "reports/saldoreskontraryhmat.h"
 

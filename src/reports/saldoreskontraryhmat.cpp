@@ -1,6 +1,6 @@
 #include "reports/saldoreskontraryhmat.h"
 
-#include "reports/rahaarvo.h"
+#include "core/raha.h"
 #include "reports/raporttikehys.h"
 #include "reports/raporttirutiinit.h"
 

@@ -8,6 +8,7 @@
 #include "core/kaannokset.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "forms/kyselyform.h"
 #include "database/taulut.h"
@@ -40,13 +41,6 @@ QString laskelmanimi(int16_t laji)
     case 2: return QStringLiteral("Saldoluettelon");
     default: return QStringLiteral("Määritellyn laskelman");
     }
-}
-
-Currency rahaksi(const QVariant& arvo)
-{
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency::fromDouble(ArvoLukuna(arvo)).value_or(Currency());
 }
 
 bool summaaVientejä(const QString& lauseke)
@@ -229,7 +223,7 @@ void Laskenta::kaudentulos(int i)
     auto summa = ajo_.apukysely(QStringLiteral("Select sum(") + lausekkeet_[i] +
                                 QStringLiteral(") as Summa0 from tilit where Tilinrolajittelu>") +
                                 LukuPisteellä(VoitonPaikat[2]));
-    kaudentulos_ << (summa->eof() ? Currency() : rahaksi(Raporttiajo::sarake(*summa, 0)));
+    kaudentulos_ << (summa->eof() ? Currency() : RahaArvo(Raporttiajo::sarake(*summa, 0)));
 }
 
 QString Laskenta::kysely(bool kaikki) const
@@ -297,7 +291,7 @@ bool Laskenta::rivitLue(jet::Recordset& tilit)
         bool nollia = true;
         for (int i = 0; i < a_.sarakkeita; ++i) {
             Currency summa = summat[i] < 0 ? vientisummat_->summa(rivi.tilinro, i)
-                                           : rahaksi(Raporttiajo::sarake(tilit, summat[i]));
+                                           : RahaArvo(Raporttiajo::sarake(tilit, summat[i]));
             if (a_.laji == 0) {
                 summa = -summa;
                 if (järjestys <= VoitonPaikat[3])

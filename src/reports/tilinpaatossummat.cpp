@@ -3,11 +3,11 @@
 
 #include "reports/tilinpaatossummat.h"
 
+#include "core/raha.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 
 #include <QRegularExpression>

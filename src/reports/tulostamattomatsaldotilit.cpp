@@ -2,13 +2,13 @@
 
 #include "app/tilihaut.h"
 #include "core/luvut.h"
+#include "core/raha.h"
 #include "core/tekstit_korvaus.h"
 #include "core/virhe.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
-#include "reports/rahaarvo.h"
 
 #include <QSet>
 

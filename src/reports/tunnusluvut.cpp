@@ -3,12 +3,12 @@
 #include "app/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odota.h"
+#include "core/raha.h"
 #include "core/tekstit_korvaus.h"
 #include "platform/jet/Recordset.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
-#include "reports/rahaarvo.h"
 #include "reports/raporttikehys.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "tax/alvlaskenta.h"
 
+#include "core/raha.h"
 #include "tax/alvsummat.h"
 
 #include "core/luvut.h"
@@ -50,7 +51,7 @@ int AlvLaskenta::käsitellytLue()
                            KenttäArvo(Raporttiajo::sarake(*rivit, tili)).toString(),
                            alv::verokantana(Raporttiajo::sarake(*rivit, prosentti)),
                            KenttäArvo(Raporttiajo::sarake(*rivit, paikka)).toString(),
-                           alv::rahana(Raporttiajo::sarake(*rivit, summa))});
+                           RahaArvo(Raporttiajo::sarake(*rivit, summa))});
         suurin = std::max(suurin, int(ArvoLukuna(Raporttiajo::sarake(*rivit, käsitelty))));
     }
     return suurin;

@@ -81,15 +81,6 @@ Alvkausi kausi(const QString& yksikuukausi)
     return {alku, alku.addMonths(1)};
 }
 
-Currency rahana(const QVariant& arvo)
-{
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    if (arvo.isNull())
-        return Currency();
-    return Currency::fromDouble(arvo.toDouble()).value_or(Currency());
-}
-
 double verokantana(const QVariant& arvo)
 {
     if (arvo.isNull())

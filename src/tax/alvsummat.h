@@ -40,8 +40,6 @@ struct Alvkausi {
 // The period that "yyyymm" (a month), "yyyyQn" (a calendar quarter) or "yyyy" (a calendar year)
 // names; not valid for any other text.
 Alvkausi kausi(const QString& yksikuukausi);
-// An amount column of a query as an exact amount (Null is 0).
-Currency rahana(const QVariant& arvo);
 // A VAT rate column (a single-precision field) as the decimal it was typed as: 25.5, not
 // 25.499999.
 double verokantana(const QVariant& arvo);

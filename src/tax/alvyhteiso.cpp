@@ -5,6 +5,7 @@
 
 #include "tax/alvlaskenta.h"
 
+#include "core/raha.h"
 #include "tax/alvsummat.h"
 
 #include "core/luvut.h"
@@ -106,7 +107,7 @@ Currency AlvLaskenta::edellisenKuunSaaminen() const
         QStringLiteral("Select Sum(Vienti_") + v_.valuutta + QStringLiteral(") as VientiEuro from vienti where ") + v_.vienninTyyppi
             + QStringLiteral(" and alv_koodi=91 and Vienti.pvm >= ? and Vienti.pvm < ?"),
         {alv::päivänumero(edellinen), alv::päivänumero(alku)});
-    return summa->eof() ? Currency() : alv::rahana(Raporttiajo::sarake(*summa, QStringLiteral("VientiEuro")));
+    return summa->eof() ? Currency() : RahaArvo(Raporttiajo::sarake(*summa, QStringLiteral("VientiEuro")));
 }
 
 void AlvLaskenta::saamisenSiirto()

@@ -3,6 +3,7 @@
 
 #include "tax/verot.h"
 
+#include "core/raha.h"
 #include "tax/alvasetukset.h"
 #include "tax/alvlaskenta.h"
 #include "tax/alvsummat.h"
@@ -35,7 +36,7 @@ Currency edellisenKuunVero(const AlvValinta& valinta, const Alvlaskelma& tulos, 
         return Currency();
     std::unique_ptr<jet::Recordset> summa =
         ajo.apukysely(QStringLiteral("Select Sum(Vuosisaldo_") + valinta.valuutta + QStringLiteral(") as summa from tilit where Alv_koodi=45"));
-    return summa->eof() ? Currency() : alv::rahana(Raporttiajo::sarake(*summa, QStringLiteral("summa")));
+    return summa->eof() ? Currency() : RahaArvo(Raporttiajo::sarake(*summa, QStringLiteral("summa")));
 }
 
 // The month "mmyyyy" of the filing record, from a period chosen as one calendar month.

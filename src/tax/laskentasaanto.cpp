@@ -1,5 +1,6 @@
 #include "tax/laskentasaanto.h"
 
+#include "core/raha.h"
 #include "tax/alvsummat.h"
 #include "tax/verolomakekoodivalinta.h"
 
@@ -194,7 +195,7 @@ Currency KausiveroilmoituksenSääntöLaske(const QString& sääntö, const QStr
     for (; !rivit->eof(); rivit->moveNext()) {
         if (koodeittain && !koodit.valitsee(rivit->value(QStringLiteral("Verolomakekoodi")).value_or(QVariant()).toString()))
             continue;
-        summa += alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
+        summa += alv::sentteihin(RahaArvo(rivit->value(QStringLiteral("YksiSumma"))));
     }
     return s.käännetään ? -summa : summa;
 }

@@ -1,5 +1,6 @@
 #include "tax/verolomakesaanto.h"
 
+#include "core/raha.h"
 #include "tax/alvsummat.h"
 #include "tax/laskentasaanto.h"
 #include "tax/verolomakekoodivalinta.h"
@@ -116,7 +117,7 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
             if (koodeittain && !koodit.valitsee(rivit->value(QStringLiteral("Verolomakekoodi")).value_or(QVariant()).toString()))
                 continue;
             löytyi = true;
-            const Currency summa = alv::sentteihin(alv::rahana(rivit->value(QStringLiteral("YksiSumma")).value_or(QVariant())));
+            const Currency summa = alv::sentteihin(RahaArvo(rivit->value(QStringLiteral("YksiSumma"))));
             tulos += summa;
             const QString tilinro = rivit->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
             // An account of many entries is still used by one rule; its rows come together.

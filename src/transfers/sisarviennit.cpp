@@ -6,6 +6,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -133,7 +134,7 @@ Rivinviennit ostoreskontranRivi(int vaihe, const Sisarrivi& rivi)
     // voucher. The marks follow the euros at the conversion rate.
     const auto [velkatili, saamistili] = käännetynAlvinTilit(v.tilinro);
     const Currency alv = KäännettyAlv(v.alvProsentti, v.euro);
-    const Currency alvMk = raha(alv.toDouble() * EuroKurssi);
+    const Currency alvMk = EurotMarkoiksi(alv, EuroKurssi);
     Siirtovienti velka = v;
     velka.selitys = v.selitys + QStringLiteral(" (käänt.alv)");
     velka.tilinro = velkatili;

@@ -13,6 +13,7 @@
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "core/pvmkentat.h"
+#include "core/raha.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -516,7 +517,7 @@ void KirjausForm::kenttäNäppäin(int indeksi, int16_t& merkki)
     }
     if (merkki == Enter && indeksi == 12 && Tila.KohdistettavaVienti == 0) {
         const int laji = kontrolli(u"SaldoreskontratyyppiCombo").ListIndex();
-        if (laji == 3 || laji == 4) {
+        if (OnSuoritus(laji)) {
             merkki = 0;
             Saldoreskontrakohdistus(0);
             return;

@@ -9,6 +9,7 @@
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
@@ -128,7 +129,7 @@ void KirjausForm::saldoreskontralajiValittu()
         laji.setListIndex(0);
         return;
     }
-    const bool suoritus = tyyppi == 3 || tyyppi == 4;
+    const bool suoritus = OnSuoritus(tyyppi);
     for (ui::Control* c : {&kontrolli(u"Label", 19), &kontrolli(u"Selauslabel", 6), &kontrolli(u"TyhjennäLabel"),
                            &kontrolli(u"SaldoreskontravastavientiLabel")})
         c->setEnabled(suoritus);

@@ -8,6 +8,7 @@
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -179,7 +180,7 @@ void KirjausForm::NäytäKäsiteltävänTilinSaldo()
 void KirjausForm::Saldoreskontrakohdistus(int16_t Toimintatapa)
 {
     const int laji = kontrolli(u"SaldoreskontratyyppiCombo").ListIndex();
-    const bool suoritus = laji == 3 || laji == 4;
+    const bool suoritus = OnSuoritus(laji);
     if (!suoritus) {
         if (Toimintatapa == 0)
             ViestiStop(QStringLiteral("Vain saldoreskontrasuoritukset voidaan kohdistaa"));

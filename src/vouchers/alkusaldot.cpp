@@ -2,6 +2,7 @@
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "core/raha.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -161,9 +162,9 @@ void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
 {
     const auto muunna = [&rivi](int mk, int euro, int muutettu) {
         if (muutettu == mk)
-            Aseta(rivi, euro, Luku(rivi, mk) / EuroKurssi);
+            Aseta(rivi, euro, MarkatEuroiksi(Luku(rivi, mk), EuroKurssi));
         else
-            Aseta(rivi, mk, Luku(rivi, euro) * EuroKurssi);
+            Aseta(rivi, mk, EurotMarkoiksi(Luku(rivi, euro), EuroKurssi));
     };
     if (sarake == AsAlkusaldoMk || sarake == AsAlkusaldoEuro) {
         muunna(AsAlkusaldoMk, AsAlkusaldoEuro, sarake);

@@ -2,8 +2,10 @@
 
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
+#include "database/rahakentat.h"
 #include "database/saldoreskontrasuoritus.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
@@ -21,16 +23,6 @@
 namespace zelvo {
 
 namespace {
-
-bool OnLasku(int16_t tyyppi)
-{
-    return tyyppi == 1 || tyyppi == 2;
-}
-
-bool OnSuoritus(int16_t tyyppi)
-{
-    return tyyppi == 3 || tyyppi == 4;
-}
 
 // The keys of the invoice entries (or the payment entries) linked to the entry `linkki`; none for
 // link 0, which is no link.
@@ -187,15 +179,6 @@ void Kohdista(Kirjaustapahtuma& t, const Saldoreskontramuutos& m)
 }
 
 }  // namespace
-
-Currency Rahakenttänä(int16_t paikka, const QString& kenttä)
-{
-    jet::Recordset* tietue = TaulupaikanTietue(paikka);
-    const QVariant arvo = tietue ? tietue->value(kenttä).value_or(QVariant()) : QVariant();
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
-}
 
 bool KäsitelläänEuroina()
 {

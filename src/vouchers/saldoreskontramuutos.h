@@ -55,7 +55,4 @@ bool KäsitelläänEuroina();
 // "Poistettu" in its Parametrit memo: link, party, kind and state.
 void SaldoreskontratiedotPoistettuMuistioon(Kirjaustapahtuma& tapahtuma);
 
-// An amount field of the slot's current record, exactly; 0 when empty.
-Currency Rahakenttänä(int16_t paikka, const QString& kenttä);
-
 }  // namespace zelvo

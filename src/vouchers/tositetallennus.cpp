@@ -4,9 +4,11 @@
 #include "app/uudelleenkaynnistys.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/kirjaustapahtuma.h"
+#include "database/rahakentat.h"
 #include "database/saldoreskontrasuoritus.h"
 #include "database/parametrivarasto.h"
 #include "database/selaus.h"
@@ -51,20 +53,6 @@ Tallennettavat TallennettavatSummat(const QList<Vientirivi>& rivit)
         t.euro << euro;
     }
     return t;
-}
-
-Currency Rahakenttä(int16_t paikka, const QString& kenttä)
-{
-    jet::Recordset* tietue = TaulupaikanTietue(paikka);
-    const QVariant arvo = tietue ? tietue->value(kenttä).value_or(QVariant()) : QVariant();
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency();
-}
-
-bool OnLasku(int16_t tyyppi)
-{
-    return tyyppi == 1 || tyyppi == 2;
 }
 
 int64_t Kokonaislukuna(double luku)
@@ -205,10 +193,10 @@ public:
         if (!t_.tarkista(TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), lasku) == 0)
             || !t_.tarkista(TauluEditoi(VientiNro)))
             return;
-        const Currency laskuMk = Rahakenttä(VientiNro, QStringLiteral("Vienti_mk"));
-        const Currency laskuEuro = Rahakenttä(VientiNro, QStringLiteral("Vienti_euro"));
-        const Currency suoritettuMk = Rahakenttä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_mk")) + mk;
-        const Currency suoritettuEuro = Rahakenttä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_euro")) + euro;
+        const Currency laskuMk = Rahakenttänä(VientiNro, QStringLiteral("Vienti_mk"));
+        const Currency laskuEuro = Rahakenttänä(VientiNro, QStringLiteral("Vienti_euro"));
+        const Currency suoritettuMk = Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_mk")) + mk;
+        const Currency suoritettuEuro = Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_euro")) + euro;
         const bool euroina = tila_.TositteenKäsittelyvaluutta != 0;
         Saldoreskontrasuoritus tila{suoritettuMk, suoritettuEuro, 0};
         if (SaldoreskontraSuoritus(laskuMk, laskuEuro, euroina ? suoritettuEuro : suoritettuMk, euroina, EuroKurssi).tila

@@ -3,6 +3,7 @@
 #include "core/luvut.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
+#include "database/rahakentat.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"

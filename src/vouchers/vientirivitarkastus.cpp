@@ -2,6 +2,7 @@
 
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
@@ -20,11 +21,6 @@ namespace {
 Currency Summa(const QString& teksti)
 {
     return Currency::fromText(SummaTekstiPerusmuotoon(teksti)).value_or(Currency());
-}
-
-bool OnSuoritus(int16_t tyyppi)
-{
-    return tyyppi == 3 || tyyppi == 4;
 }
 
 // The row of the entry's own values; the account and amounts are set by the caller.

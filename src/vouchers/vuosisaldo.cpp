@@ -2,6 +2,7 @@
 
 #include "app/tilihaut.h"
 #include "database/kirjaustapahtuma.h"
+#include "database/rahakentat.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
@@ -14,18 +15,9 @@ namespace zelvo {
 
 namespace {
 
-Currency TilinSaldo(const QString& kenttä)
-{
-    jet::Recordset* tili = TaulupaikanTietue(TilitNro);
-    const QVariant arvo = tili ? tili->value(kenttä).value_or(QVariant()) : QVariant();
-    if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return arvo.value<Currency>();
-    return Currency::fromText(arvo.toString().trimmed()).value_or(Currency());
-}
-
 bool SaldoKirjoita(const QString& kenttä, Currency lisäys)
 {
-    return KenttäTalleta(TilitNro, kenttä, QVariant::fromValue(Pyöristä(TilinSaldo(kenttä) + lisäys)));
+    return KenttäTalleta(TilitNro, kenttä, QVariant::fromValue(Pyöristä(Rahakenttänä(TilitNro, kenttä) + lisäys)));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The program's money routines in one place: a stored or computed value read as exact money, the
+// balance-ledger kinds of an entry, and (from the engine layer) the conversions between marks and
+// euros.
+
+#include "platform/jet/Currency.h"
+#include "platform/jet/Euromuunnos.h"
+
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+
+namespace zelvo {
+
+// A money value as it is, a number through its decimal form, a text by its plain decimal form
+// ("." or "," as the point); Null, an empty text and anything else that is no amount (or lies
+// beyond the Currency range) read as 0.
+Currency RahaArvo(const QVariant& arvo);
+// The same of a recordset read; a read that gave no value reads as 0.
+Currency RahaArvo(const std::optional<QVariant>& arvo);
+
+// The conversions between marks and euros of an amount held as a double (a typed or a grid
+// value): the same exact cents as for Currency amounts, as a double; 0 beyond the Currency range.
+double MarkatEuroiksi(double markat, double kurssi);
+double EurotMarkoiksi(double eurot, double kurssi);
+
+// Saldoreskontratyyppi of an entry: 1 and 2 are invoices, 3 and 4 payments, 0 neither.
+constexpr bool OnLasku(int tyyppi) { return tyyppi == 1 || tyyppi == 2; }
+constexpr bool OnSuoritus(int tyyppi) { return tyyppi == 3 || tyyppi == 4; }
+
+}  // namespace zelvo
