@@ -253,6 +253,7 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
                            "begin select raise(abort, 'levy täynnä'); end",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
+    const QByteArray tiedostoEnnen = yritys.tiiviste();
     for (const auto& [sisältö, syy] : tiedostot) {
         lue(sisältö);
         bool kerrottu = false;
@@ -262,6 +263,7 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
         }
         EXPECT_TRUE(kerrottu) << syy.toStdString() << " / " << ui.shown.value(0).text.toStdString();
         EXPECT_EQ(kirjanpito(), ennen) << syy.toStdString();
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << syy.toStdString();
         EXPECT_TRUE(QFile::exists(polku())) << syy.toStdString();
     }
 }
