@@ -285,6 +285,7 @@ TEST_F(TitoTallennusTest, AStatementOutsideTheFiscalYearIsRefused)
     // The fixture's year is 2011; a statement of 2006, and one after the year with no next-year limits.
     for (const char* loppupvm : {"060331", "120131"}) {
         const QString ennen = Taulut(yritys);
+        const QByteArray tiedostoEnnen = yritys.tiiviste();
         QStringList tietueet = tiliote(1, QStringLiteral("110131"), {5000});
         tietueet += tiliote(2, QString::fromLatin1(loppupvm), {1264100});
         const TitoTallennustulos tulos = TitoTositteetTallenna(luettu(tietueet));
@@ -292,6 +293,7 @@ TEST_F(TitoTallennusTest, AStatementOutsideTheFiscalYearIsRefused)
         EXPECT_TRUE(tulos.virhe.contains(QStringLiteral("ei ole"))) << tulos.virhe.toStdString();
         EXPECT_TRUE(tulos.virhe.contains(QStringLiteral("tiliotteen 2"))) << tulos.virhe.toStdString();
         EXPECT_EQ(Taulut(yritys), ennen) << loppupvm;
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << loppupvm;
     }
 }
 

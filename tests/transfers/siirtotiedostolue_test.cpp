@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace zelvo {
 namespace {
 
@@ -50,6 +52,9 @@ TEST(Siirtotiedosto, FieldsOfALine)
     } summat[] = {{"\"123,45\"", 1234500},           {"'123.45'", 1234500},
                   {"-123.45", -1234500},              {"\"-1 234,5\"", -12345000},
                   {"900719925474.0993", 9007199254740993}, {"\"922337203685469,9999\"", 9223372036854699999},
+                  // Both ends of the amount range, as the program writes them.
+                  {"922337203685477.5807", std::numeric_limits<int64_t>::max()},
+                  {"-922337203685477.5806", std::numeric_limits<int64_t>::min() + 2},
                   {"", 0}};
     for (const auto& t : summat) {
         const Siirtorivi luettu = SiirtoriviJaa(QStringLiteral("1.1.2011,1910,") + QString::fromUtf8(t.summa) + QStringLiteral(",A"));
@@ -253,6 +258,7 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
                            "begin select raise(abort, 'levy täynnä'); end",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
+    const QByteArray tiedostoEnnen = yritys.tiiviste();
     for (const auto& [sisältö, syy] : tiedostot) {
         lue(sisältö);
         bool kerrottu = false;
@@ -262,6 +268,7 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
         }
         EXPECT_TRUE(kerrottu) << syy.toStdString() << " / " << ui.shown.value(0).text.toStdString();
         EXPECT_EQ(kirjanpito(), ennen) << syy.toStdString();
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << syy.toStdString();
         EXPECT_TRUE(QFile::exists(polku())) << syy.toStdString();
     }
 }

@@ -175,6 +175,7 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
 {
     tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
     const QString ennen = taulut();
+    const QByteArray tiedostoEnnen = yritys.tiiviste();
     // The file's name and content, and a text of the box that tells why.
     const std::tuple<const char*, QString, QString> tapaukset[] = {
         {"a.txt", QStringLiteral("Tosite\r\nTositelaji\r\nA\r\n"), QStringLiteral("Taulun nimeä ei ole")},
@@ -210,6 +211,7 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         EXPECT_TRUE(kerrottu) << nimi << ": " << ui.shown.value(0).text.toStdString();
         EXPECT_TRUE(loppuviesti().isEmpty()) << nimi;
         EXPECT_EQ(taulut(), ennen) << nimi;
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << nimi;
         EXPECT_TRUE(QFile::exists(polku)) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
         EXPECT_TRUE(QFile::exists(Tietokantatiedosto)) << nimi;
@@ -217,6 +219,7 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
     lue(Tietokantatiedosto);
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta"))) << ui.lastText().toStdString();
     EXPECT_EQ(taulut(), ennen);
+    EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen);
     EXPECT_TRUE(QFile::exists(Tietokantatiedosto));
 }
 

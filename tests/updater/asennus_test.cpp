@@ -38,6 +38,18 @@ public:
     void TearDown() override { AsennuksenKopioKoukku = nullptr; }
 
     QString polku(const QString& nimi) const { return kansio.filePath(nimi); }
+    // Changes a file of the update folder in place.
+    void muuta(const QString& nimi, const std::function<void(QByteArray&)>& muutos)
+    {
+        QFile f(polku("Päivitystiedostot/" + nimi));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray sisältö = f.readAll();
+        f.close();
+        const QByteArray alkuperäinen = sisältö;
+        muutos(sisältö);
+        ASSERT_NE(sisältö, alkuperäinen);
+        test::TiedostoKirjoita(f.fileName(), sisältö);
+    }
     void pakettiValmiiksi()
     {
         test::PakettikansioTee(polku("Päivitystiedostot"),
@@ -171,6 +183,10 @@ TEST_F(AsennusTest, RefusedPackagesChangeNothing)
         {"flipped byte", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitystiedostot/ZelvoKp"), "uusi ohjelmA"); }},
         {"extra file", [](AsennusTest& t) { test::TiedostoKirjoita(t.polku("Päivitystiedostot/libpaha.so"), "x"); }},
         {"no signature", [](AsennusTest& t) { QFile::remove(t.polku("Päivitystiedostot/" + AllekirjoituksenNimi)); }},
+        {"tampered signature",
+         [](AsennusTest& t) { t.muuta(AllekirjoituksenNimi, [](QByteArray& s) { s[0] = s[0] == '0' ? '1' : '0'; }); }},
+        {"list changed after signing",
+         [](AsennusTest& t) { t.muuta(LuettelonNimi, [](QByteArray& s) { s.replace("14e", "14f"); }); }},
         {"wrong key", [](AsennusTest& t) { LuotetutAvaimet() = {AvainpariTee().julkinen}; }},
         {"no trusted key", [](AsennusTest& t) { LuotetutAvaimet().clear(); }},
         {"sub-folder", [](AsennusTest& t) { QDir().mkpath(t.polku("Päivitystiedostot/alikansio")); }},

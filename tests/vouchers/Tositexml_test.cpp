@@ -316,8 +316,10 @@ TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
                    "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
                    "</Tositetiedot>");
     tiedosto.close();
+    const QByteArray ennen = kanta.yritys.tiiviste();
     kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
     f.LueTositteetXmlTiedostosta();
+    EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
     EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
                                                           "Tosite M 52 2.2.2011: rivi 1: summa '12.345' ei ole euromäärä sentin tarkkuudella, "
                                                           "rivi 2: summa '-12.345' ei ole euromäärä sentin tarkkuudella\r\n"
@@ -331,8 +333,10 @@ TEST_F(XmlLuku, NoSavesWhenTheUserDeclinesOrCancels)
     KirjausForm& f = avaa();
     kanta.ui.answers.push_back(ui::MessageResult::No);
     kanta.ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto(), 1});
+    const QByteArray ennen = kanta.yritys.tiiviste();
     f.LueTositteetXmlTiedostosta();
     f.LueTositteetXmlTiedostosta();  // the dialog cancelled
+    EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
     EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Tosite")), 0);
     EXPECT_EQ(f.XmlTiedostonNimi, polku("Tuonti.xml"));
     EXPECT_EQ(kanta.ui.fileRequests.size(), 2);

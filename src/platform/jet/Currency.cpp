@@ -55,21 +55,25 @@ std::optional<Currency> Currency::fromText(const QString& text)
     bool negative = false;
     if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
         negative = s[i++] == u'-';
-    int64_t whole = 0;
+    // The magnitude is gathered unsigned, so that every value of the range reads, the most
+    // negative one too, and one beyond it does not.
+    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
+                                    : uint64_t(std::numeric_limits<int64_t>::max());
+    uint64_t whole = 0;
     int digits = 0;
     while (i < s.size() && s[i].isDigit()) {
-        if (whole > (std::numeric_limits<int64_t>::max() / Scale - 9) / 10)
+        whole = whole * 10 + uint64_t(s[i++].digitValue());
+        if (whole > limit / Scale)
             return std::nullopt;
-        whole = whole * 10 + s[i++].digitValue();
         ++digits;
     }
-    int64_t fraction = 0;  // in 1/100000, one digit beyond the scale for rounding
+    uint64_t fraction = 0;  // in 1/100000, one digit beyond the scale for rounding
     if (i < s.size() && (s[i] == u'.' || s[i] == u',')) {
         ++i;
         int places = 0;
         while (i < s.size() && s[i].isDigit()) {
             if (places < 5)
-                fraction = fraction * 10 + s[i].digitValue();
+                fraction = fraction * 10 + uint64_t(s[i].digitValue());
             ++places;
             ++digits;
             ++i;
@@ -79,10 +83,12 @@ std::optional<Currency> Currency::fromText(const QString& text)
     }
     if (i != s.size() || digits == 0)
         return std::nullopt;
-    int64_t units = whole * Scale + fraction / 10;
+    uint64_t magnitude = whole * Scale + fraction / 10;
     if (fraction % 10 >= 5)  // half away from zero
-        ++units;
-    return Currency(negative ? -units : units);
+        ++magnitude;
+    if (magnitude > limit)
+        return std::nullopt;
+    return Currency(negative ? int64_t(0 - magnitude) : int64_t(magnitude));
 }
 
 QString Currency::toText() const

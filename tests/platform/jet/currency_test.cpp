@@ -54,4 +54,13 @@ TEST(Currency, TheEndsOfTheRangeShowAndRoundWithoutWrapping)
     EXPECT_EQ(suurin.toText(), "922337203685477.5807");
     EXPECT_EQ(suurin.rounded(2).toText(), "922337203685477.58");
     EXPECT_EQ(pienin.rounded(0).toText(), "-922337203685477");
+    // Every amount of the range reads back from its text; one beyond either end, also by rounding
+    // its fifth decimal, does not read.
+    EXPECT_EQ(Currency::fromText(pienin.toText()), pienin);
+    EXPECT_EQ(Currency::fromText(suurin.toText()), suurin);
+    EXPECT_EQ(Currency::fromText("-922337203685477.5806")->units(), INT64_MIN + 2);
+    EXPECT_EQ(Currency::fromText("922337203685470")->toText(), "922337203685470");
+    for (const char* ohi : {"922337203685477.5808", "-922337203685477.5809", "922337203685477.58075", "922337203685478",
+                            "99999999999999999999", "-9223372036854775808"})
+        EXPECT_FALSE(Currency::fromText(ohi).has_value()) << ohi;
 }

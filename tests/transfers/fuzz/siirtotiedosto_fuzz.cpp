@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace zelvo;
+    test::fuzzMessagesClear();
     const QString teksti = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QString& rivi : teksti.split(QStringLiteral("\r\n"))) {
         const QString jaettava = rivi.trimmed();

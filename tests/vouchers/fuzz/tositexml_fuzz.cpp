@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace zelvo;
+    test::fuzzMessagesClear();
     const QString teksti = TositetiedotTekstiksi(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (const XmlTosite& tosite : TositetiedotLue(teksti)) {
         for (const Vientirivi& rivi : tosite.rivit) {
