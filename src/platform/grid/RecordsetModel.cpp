@@ -1,5 +1,6 @@
 #include "platform/grid/RecordsetModel.h"
 
+#include "platform/jet/Dynaset.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
 
@@ -99,6 +100,19 @@ bool RecordsetModel::bookmarksReadTo(int row) const
     if (row < bookmarks_.size() || allBookmarksRead_)
         return row < bookmarks_.size();
     jet::Recordset& rs = *recordset_;
+    // A dynaset tells its bookmarks without reading its records: up to the end of the row's block.
+    if (auto* dynaset = dynamic_cast<jet::Dynaset*>(&rs)) {
+        const std::optional<qint64> after = bookmarks_.isEmpty() ? std::nullopt : std::optional(bookmarks_.last());
+        const int wanted = row - row % BlockSize + BlockSize - int(bookmarks_.size());
+        if (const auto marks = dynaset->bookmarksAfter(after, wanted)) {
+            for (qint64 mark : *marks) {
+                rowsByBookmark_.insert(mark, int(bookmarks_.size()));
+                bookmarks_.append(mark);
+            }
+            allBookmarksRead_ = marks->size() < wanted;
+            return row < bookmarks_.size();
+        }
+    }
     PositionKept kept(rs);
     bool on = bookmarks_.isEmpty() ? rs.moveFirst() : rs.setBookmark(bookmarks_.last()) && rs.moveNext();
     for (; on && !rs.eof(); on = rs.moveNext()) {

@@ -7,6 +7,7 @@
 #include "platform/jet/RowSink.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <sqlite3.h>
 
@@ -23,8 +24,10 @@ QString numberedColumns(int columns)
     return names.join(u',');
 }
 
-// The stamp of a row whose values have not been read: never the data stamp of the moment.
-constexpr quint64 ValuesNotRead = ~quint64(0);
+// Rows read again by their rowids in one statement.
+constexpr int RowsReadTogether = 64;
+// The rows whose values are kept when they can be read again.
+constexpr qsizetype RowsHeld = 1024;
 
 }  // namespace
 
@@ -57,7 +60,7 @@ bool Dynaset::restartPastKeptRows()
 {
     scannedAhead_ = false;
     sqlite3_reset(statement_.handle());  // keeps the bound values
-    for (qsizetype p = 0; p < rows_.size(); ++p) {
+    for (qsizetype p = 0; p < keys_.size(); ++p) {
         const int rc = statement_.step();
         if (rc != SQLITE_ROW) {
             done_ = true;
@@ -83,35 +86,53 @@ bool Dynaset::fetchMore(bool keyOnly)
             failFromSqlite(database()->handle(), rc);
         return false;
     }
-    Row row;
-    const int first = withRowid_ ? 1 : 0;
-    row.rowid = withRowid_ ? statement_.columnInt64(0) : rows_.size();
-    keyOnly = keyOnly && allFromBase_;
-    if (!keyOnly)
-        for (int i = first; i < statement_.columnCount(); ++i)
-            row.values << statement_.column(i);
-    rows_ << row;
-    deleted_ << false;
-    stamps_ << (keyOnly ? ValuesNotRead : database()->dataStamp());
+    const qsizetype position = keys_.size();
+    keys_ << (withRowid_ ? statement_.columnInt64(0) : position);
+    deleted_.push_back(false);
+    if (!keyOnly || !allFromBase_) {
+        QVariantList values;
+        values.reserve(statement_.columnCount());
+        for (int i = withRowid_ ? 1 : 0; i < statement_.columnCount(); ++i)
+            values << statement_.column(i);
+        makeRoom(1);
+        hold(position, std::move(values));
+    }
     return true;
 }
 
-bool Dynaset::usable(qsizetype position)
+void Dynaset::makeRoom(qsizetype rows)
+{
+    // Rows read by their rowids are read again when reached; the values of the others are all kept.
+    if (allFromBase_ && held_.size() + rows > RowsHeld)
+        held_.clear();
+}
+
+void Dynaset::hold(qsizetype position, QVariantList values)
+{
+    held_.insert(position, {std::move(values), database()->dataStamp()});
+}
+
+bool Dynaset::fresh(qsizetype position) const
+{
+    const auto found = held_.constFind(position);
+    return found != held_.constEnd() && found->stamp == database()->dataStamp();
+}
+
+bool Dynaset::usable(qsizetype position, int step)
 {
     if (deleted_[position])
         return false;
-    if (withRowid_ && stamps_[position] != database()->dataStamp()) {
-        // The table has been written since this row was read: read it again.
-        if (!reread(position) && lastError().number == NoError)
-            deleted_[position] = true;
-    }
+    // A row not read since the table was written is read again; a row of a query without rowids
+    // keeps what the query gave.
+    if (withRowid_ && !fresh(position) && !reread(position, step) && lastError().number == NoError)
+        deleted_[position] = true;
     return !deleted_[position];
 }
 
 bool Dynaset::fetchFirst(Row& row)
 {
     for (qsizetype p = 0;; ++p) {
-        if (p >= rows_.size() && !fetchMore())
+        if (p >= keys_.size() && !fetchMore())
             return false;
         if (usable(p))
             return takeRow(p, row);
@@ -120,12 +141,13 @@ bool Dynaset::fetchFirst(Row& row)
 
 bool Dynaset::fetchLast(Row& row)
 {
-    while (fetchMore()) {
+    // The rows on the way are not needed: only their keys are taken.
+    while (fetchMore(true)) {
     }
     if (lastError().number != NoError)
         return false;
-    for (qsizetype p = rows_.size() - 1; p >= 0; --p)
-        if (usable(p))
+    for (qsizetype p = keys_.size() - 1; p >= 0; --p)
+        if (usable(p, -1))
             return takeRow(p, row);
     return false;
 }
@@ -133,8 +155,8 @@ bool Dynaset::fetchLast(Row& row)
 bool Dynaset::fetchAfter(Row& row)
 {
     for (qsizetype p = position_ + 1;; ++p) {
-        if (p >= rows_.size() && !fetchMore()) {
-            position_ = rows_.size();
+        if (p >= keys_.size() && !fetchMore()) {
+            position_ = keys_.size();
             return false;
         }
         if (usable(p))
@@ -145,7 +167,7 @@ bool Dynaset::fetchAfter(Row& row)
 bool Dynaset::fetchBefore(Row& row)
 {
     for (qsizetype p = position_ - 1; p >= 0; --p)
-        if (usable(p))
+        if (usable(p, -1))
             return takeRow(p, row);
     position_ = -1;
     return false;
@@ -154,55 +176,115 @@ bool Dynaset::fetchBefore(Row& row)
 bool Dynaset::takeRow(qsizetype position, Row& row)
 {
     position_ = position;
-    row = rows_[position];
+    row.rowid = keys_[position];
+    row.values = held_.value(position).values;
     return true;
+}
+
+qsizetype Dynaset::positionOf(qint64 key) const
+{
+    // Next to the row the recordset stands on or the last look-up, or else anywhere among them.
+    for (qsizetype near : {position_, lastLookup_, lastLookup_ + 1})
+        if (near >= 0 && near < keys_.size() && keys_[near] == key && !deleted_[near])
+            return near;
+    for (qsizetype p = 0; p < keys_.size(); ++p)
+        if (keys_[p] == key && !deleted_[p])
+            return p;
+    return -1;
 }
 
 bool Dynaset::fetchByRowid(qint64 rowid, Row& row)
 {
-    qsizetype p = position_ >= 0 && position_ < rows_.size() && rows_[position_].rowid == rowid ? position_ : -1;
-    for (qsizetype i = 0; p < 0 && i < rows_.size(); ++i)
-        if (rows_[i].rowid == rowid && !deleted_[i])
-            p = i;
+    const qsizetype p = positionOf(rowid);
     if (p < 0)
         return false;
-    if (withRowid_ && !reread(p))
+    // Read again even when unwritten since: a bookmark's record is read as the table holds it.
+    if (withRowid_ && !reread(p, 1))
         return false;
-    position_ = p;
-    row = rows_[p];
-    return true;
+    return takeRow(p, row);
 }
 
-bool Dynaset::reread(qsizetype p)
+bool Dynaset::reread(qsizetype position, int step)
 {
+    // The row at the position and the stale rows after it, up to a statement's worth.
+    QList<qsizetype> positions{position};
+    for (qsizetype p = position + step; positions.size() < RowsReadTogether && p >= 0 && p < keys_.size()
+                                        && std::abs(p - position) < 2 * RowsReadTogether;
+         p += step)
+        if (!deleted_[p] && !fresh(p))
+            positions << p;
     SqliteStatement& st = reread_;
     if (!st.isPrepared()) {
-        QStringList columns;
+        QStringList columns{QStringLiteral("_rowid_")};
         for (const RecordsetField& f : fields_)
             columns << (f.baseField >= 0 ? quoteName(f.sourceField) : QStringLiteral("NULL"));
-        if (database()->prepareEngineStatement(st, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_=?1")
-                                                       .arg(columns.join(u','), quoteName(baseTable_))) != SQLITE_OK)
+        QStringList marks;
+        for (int i = 1; i <= RowsReadTogether; ++i)
+            marks << QStringLiteral("?%1").arg(i);
+        if (database()->prepareEngineStatement(st, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ IN (%3)")
+                                                       .arg(columns.join(u','), quoteName(baseTable_), marks.join(u','))) != SQLITE_OK)
             return failFromSqlite(database()->handle(), sqlite3_errcode(database()->handle()));
     }
-    st.bind(1, rows_[p].rowid);
-    const int rc = st.step();
-    if (rc == SQLITE_ROW) {
-        // Computed columns keep what the query gave.
-        rows_[p].values.resize(fields_.size());
-        for (int i = 0; i < fields_.size(); ++i)
-            if (fields_[i].baseField >= 0)
-                rows_[p].values[i] = st.column(i);
-        stamps_[p] = database()->dataStamp();
+    for (int i = 0; i < RowsReadTogether; ++i) {
+        if (i < positions.size())
+            st.bind(i + 1, keys_[positions[i]]);
+        else
+            st.bind(i + 1, QVariant());
+    }
+    makeRoom(positions.size());
+    QList<bool> found(positions.size(), false);
+    int rc = SQLITE_ROW;
+    while ((rc = st.step()) == SQLITE_ROW) {
+        const qint64 rowid = st.columnInt64(0);
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            if (found[i] || keys_[positions[i]] != rowid)
+                continue;
+            // Computed columns keep what the query gave.
+            QVariantList values = held_.value(positions[i]).values;
+            values.resize(fields_.size());
+            for (int f = 0; f < fields_.size(); ++f)
+                if (fields_[f].baseField >= 0)
+                    values[f] = st.column(f + 1);
+            hold(positions[i], std::move(values));
+            found[i] = true;
+        }
     }
     st.reset();
-    return rc == SQLITE_ROW || (rc != SQLITE_DONE && failFromSqlite(database()->handle(), rc));
+    if (rc != SQLITE_DONE)
+        return failFromSqlite(database()->handle(), rc);
+    // The rows read along whose records are no longer there.
+    for (qsizetype i = 1; i < positions.size(); ++i)
+        if (!found[i])
+            deleted_[positions[i]] = true;
+    return found[0];
+}
+
+std::optional<QList<qint64>> Dynaset::bookmarksAfter(std::optional<qint64> after, int count)
+{
+    if (!checkOpen())
+        return std::nullopt;
+    qsizetype p = -1;
+    if (after && (p = positionOf(*after)) < 0)
+        return std::nullopt;
+    QList<qint64> bookmarks;
+    // The rows not reached yet are reached by their keys only, their values read when shown.
+    for (++p; bookmarks.size() < count; ++p) {
+        if (p >= keys_.size() && !fetchMore(true))
+            break;
+        if (!deleted_[p])
+            bookmarks << keys_[p];
+    }
+    lastLookup_ = p - 1;
+    if (lastError().number != NoError)
+        return std::nullopt;
+    return bookmarks;
 }
 
 qint64 Dynaset::recordCount()
 {
     if (!checkOpen())
         return -1;
-    return deleted_.count(false);
+    return qint64(std::count(deleted_.cbegin(), deleted_.cend(), false));
 }
 
 qint64 Dynaset::fullRecordCount()
@@ -216,10 +298,10 @@ qint64 Dynaset::fullRecordCount()
             countedRows_ = countQueryRows(*database(), statement_);
         if (countedRows_)
             return *countedRows_;
-        while (fetchMore()) {
+        while (fetchMore(true)) {
         }
     }
-    return deleted_.count(false);
+    return recordCount();
 }
 
 QString Dynaset::expandedText() const
@@ -266,7 +348,9 @@ bool Dynaset::scanFields(const QList<int>& fields, RowSink& sink)
         return false;
     if (std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
         return fail(ItemNotFound);
-    if (!done_ && !scannedAhead_ && statement_.isPrepared())
+    // Going on from the rows kept needs the values of them all; else the query runs again, which
+    // finds the same rows while nothing has been written.
+    if (!done_ && !scannedAhead_ && statement_.isPrepared() && held_.size() == keys_.size())
         return scanOnward(fields, sink);
     SqliteStatement scan;
     if (!database()->prepareQuery(scan, expandedText()))
@@ -295,10 +379,11 @@ bool Dynaset::scanOnward(const QList<int>& fields, RowSink& sink)
 {
     // Nothing has been written while the statement is not read to its end (a write reads the
     // rest first): the rows kept are as stored, and the statement goes on with the ones after them.
-    for (const Row& kept : rows_) {
+    for (qsizetype p = 0; p < keys_.size(); ++p) {
+        const QVariantList& kept = held_.value(p).values;
         sink.startRow();
         for (int f : fields)
-            sink.putValue(fields_[f].byValue ? fromStorageByValue(kept.values.value(f)) : fromStorage(fields_[f].def.type, kept.values.value(f)));
+            sink.putValue(fields_[f].byValue ? fromStorageByValue(kept.value(f)) : fromStorage(fields_[f].def.type, kept.value(f)));
         sink.endRow();
     }
     // While the scan steps the statement, the recordset reaches no further rows of its own.
@@ -327,17 +412,17 @@ void Dynaset::finalizeStatements()
 
 void Dynaset::recordAdded(const Row& row)
 {
-    while (fetchMore()) {
+    while (fetchMore(true)) {
     }
-    rows_ << row;
-    deleted_ << false;
-    stamps_ << database()->dataStamp();
+    keys_ << row.rowid;
+    deleted_.push_back(false);
+    hold(keys_.size() - 1, row.values);
 }
 
 void Dynaset::recordDeleted(qint64 rowid)
 {
-    for (qsizetype p = 0; p < rows_.size(); ++p)
-        if (rows_[p].rowid == rowid)
+    for (qsizetype p = 0; p < keys_.size(); ++p)
+        if (keys_[p] == rowid)
             deleted_[p] = true;
 }
 

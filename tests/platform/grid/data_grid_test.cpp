@@ -5,6 +5,8 @@
 
 #include "../jet/JetTestSupport.h"
 
+#include <sqlite3.h>
+
 namespace zelvo::grid {
 namespace {
 
@@ -107,6 +109,55 @@ TEST_F(DataGridTest, ModelOverADynasetReadsItsRowsOnlyAsFarAsAskedAndTheSameAsAW
     fresh->moveFirst();
     EXPECT_EQ(other.rowOfBookmark(last), Rows - 1);
     EXPECT_EQ(text(*fresh, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 1)) << "left where it stood";
+}
+
+TEST_F(DataGridTest, ModelOverADynasetShowsRowsNotReadYetAsTheTableHoldsThemAfterAWrite)
+{
+    createAccounts();
+    constexpr int Rows = RecordsetModel::BlockSize * 2 + 3;
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
+    auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
+    RecordsetModel model(rs.get());
+    EXPECT_EQ(model.value(0, 1).toString(), QStringLiteral("Tili 0"));
+    // The first row of the second block and the last one changed, the one before the last deleted.
+    const int edge = RecordsetModel::BlockSize;
+    for (int i : {edge, Rows - 1})
+        ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Tilit SET Tilin_nimi = 'Muutettu' WHERE Tilinro = '%1'").arg(1000 + i)));
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Tilit WHERE Tilinro = '%1'").arg(1000 + Rows - 2)));
+    EXPECT_EQ(model.rowCount(), Rows) << "the rows of the query as it ran";
+    EXPECT_EQ(model.value(Rows - 1, 1).toString(), QStringLiteral("Muutettu"));
+    EXPECT_EQ(model.value(Rows - 2, 0), QVariant()) << "a deleted record's row stays empty";
+    EXPECT_EQ(model.value(Rows - 3, 1).toString(), QStringLiteral("Tili %1").arg(Rows - 3));
+    EXPECT_EQ(model.value(edge, 1).toString(), QStringLiteral("Muutettu"));
+    EXPECT_EQ(model.value(edge + 1, 0).toString(), QString::number(1000 + edge + 1));
+}
+
+// Counts the statements the engine starts.
+int startedStatements(unsigned, void* counter, void*, void*)
+{
+    ++*static_cast<int*>(counter);
+    return 0;
+}
+
+TEST_F(DataGridTest, TheLastRowAfterAWriteIsReadWithoutReadingTheRowsOnTheWay)
+{
+    createAccounts();
+    constexpr int Rows = RecordsetModel::BlockSize * 8;
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
+    ASSERT_TRUE(db->commitTrans());
+    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Tilit ORDER BY Tilinro"));
+    RecordsetModel model(rs.get());
+    EXPECT_EQ(model.value(0, 0).toString(), QStringLiteral("1000"));
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Tilit SET Tilin_nimi = 'Viimeinen' WHERE Tilinro = '%1'").arg(1000 + Rows - 1)));
+    int statements = 0;
+    sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, startedStatements, &statements);
+    EXPECT_EQ(model.value(Rows - 1, 1).toString(), QStringLiteral("Viimeinen"));
+    EXPECT_EQ(model.value(Rows - 2, 1).toString(), QStringLiteral("Tili %1").arg(Rows - 2));
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    EXPECT_LE(statements, 2) << "the last block's rows read together, not each row on the way";
 }
 
 TEST(UnboundDataGrid, RowsAreTabSeparatedAndBookmarksAreRowNumbers)

@@ -113,6 +113,53 @@ TEST_F(DynasetTest, RowsNotReadBeforeAWriteAreTheQuerysRowsWithTheirValuesAfterI
     EXPECT_EQ(rs->fullRecordCount(), 2);
 }
 
+// A one-table dynaset keeps the values of only the rows lately reached and reads the others again
+// by their rowids, many in one statement: walked either way over more rows than it keeps, before
+// and after writes elsewhere, every row shows as the table holds it and deleted ones are passed over.
+TEST_F(DynasetTest, ALargeDynasetShowsEveryRowAsTheTableHoldsIt)
+{
+    constexpr int Rows = 1500;
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit"));
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(100000 + i), QStringLiteral("Tili %1").arg(i));
+    ASSERT_TRUE(db->commitTrans());
+    auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro");
+    ASSERT_TRUE(rs && rs->updatable());
+    const auto walk = [&](bool forward) {
+        QStringList seen;
+        for (bool on = forward ? rs->moveFirst() : rs->moveLast(); on && !rs->eof() && !rs->bof();
+             on = forward ? rs->moveNext() : rs->movePrevious())
+            seen << text(*rs, "Tilinro") + u' ' + text(*rs, "Tilin_nimi");
+        return seen;
+    };
+    // Every tenth row renamed and every tenth deleted: some in every statement's worth of rows.
+    const auto rows = [](bool written) {
+        QStringList expected;
+        for (int i = 0; i < Rows; ++i)
+            if (!written || i % 10 != 3)
+                expected << QStringLiteral("%1 %2 %3").arg(100000 + i).arg(written && i % 10 == 7 ? "Uusi" : "Tili").arg(i);
+        return expected;
+    };
+    EXPECT_EQ(walk(true), rows(false));
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi = 'Uusi ' & Mid(Tilinro, 2) * 1 WHERE Tilinro Like '*7'"));
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit WHERE Tilinro Like '*3'"));
+    EXPECT_EQ(walk(true), rows(true));
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi = 'Kassa' WHERE Tilinro = '100000'"));
+    const QStringList written = rows(true);
+    QStringList backwards(written.crbegin(), written.crend());
+    backwards.last() = QStringLiteral("100000 Kassa");
+    EXPECT_EQ(walk(false), backwards);
+    EXPECT_EQ(rs->fullRecordCount(), Rows - Rows / 10);
+    // A record's bookmark reaches it as it is now.
+    rs->moveFirst();
+    const auto first = rs->bookmark();
+    ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi = 'Pankki' WHERE Tilinro = '100000'"));
+    rs->moveLast();
+    ASSERT_TRUE(rs->setBookmark(*first));
+    EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
+}
+
 TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
 {
     auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit WHERE Tilinro >= '1900' ORDER BY Tilinro");
