@@ -1,5 +1,6 @@
 #include "platform/print/HeaderText.h"
 
+#include "platform/print/TextWrap.h"
 #include "platform/rtf/RtfParser.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ public:
             current_.runs.push_back(HeaderRun{text, font, x_});
             tabPending_ = false;
         }
-        x_ += fontMetrics(font).horizontalAdvance(text);
+        x_ += textWidth(font, text);
         current_.height = qMax(current_.height, fontMetrics(font).lineSpacing());
     }
 

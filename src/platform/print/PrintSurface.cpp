@@ -200,7 +200,7 @@ QSizeF PrintSurface::measureText(const QString& text) const
     const QStringList lines = splitLines(text);
     double width = 0;
     for (const QString& line : lines)
-        width = qMax(width, metrics.horizontalAdvance(line));
+        width = qMax(width, textWidth(font, line));
     return QSizeF(width, lines.size() * metrics.lineSpacing());
 }
 
@@ -221,7 +221,7 @@ void PrintSurface::printText(const QString& text)
         }
         if (!lines[i].isEmpty())
             addItem(TextItem{QPointF(currentX, currentY), lines[i], fontIndex, textColour});
-        currentX += metrics.horizontalAdvance(lines[i]);
+        currentX += textWidth(font, lines[i]);
     }
     if (!overlayPage_)
         document_->flow().push_back(FlowText{text, fontIndex, textColour});
@@ -237,7 +237,7 @@ void PrintSurface::paragraph(const QString& text)
     const int fontIndex = document_->fontIndex(font);
     const double width = pageWidth() - margins.right - margins.left;
     document_->flow().push_back(FlowText{text, fontIndex, textColour});
-    for (const QString& line : wrapText(text, metrics, width)) {
+    for (const QString& line : wrapText(text, font, width)) {
         if (currentY + metrics.lineSpacing() > bottomLimit() && newPageGivesRoom())
             newPage();
         if (!line.isEmpty())

@@ -18,6 +18,7 @@ public:
 private:
     struct CellLayout {
         QStringList lines;
+        std::vector<double> widths;  // of the lines, when wrapping measured them
         FontStyle font;
         RgbColour colour = Black;
     };
@@ -128,7 +129,7 @@ PrintSurface::TableRun::RowLayout PrintSurface::TableRun::layoutRow(size_t index
             cell.font.underline = *f.underline;
         cell.colour = f.textColour.value_or(surface_.textColour);
         const QFontMetricsF& metrics = fontMetrics(cell.font);
-        cell.lines = wrapText(event.text, metrics, event.wordWrap ? event.contentWidth : 0);
+        cell.lines = wrapText(event.text, cell.font, event.wordWrap ? event.contentWidth : 0, &cell.widths);
         layout.height = qMax(layout.height, cell.lines.size() * metrics.lineSpacing());
         layout.flow.cells.push_back(FlowCell{event.text, surface_.document_->fontIndex(cell.font), cell.colour});
         layout.cells.push_back(std::move(cell));
@@ -217,10 +218,12 @@ void PrintSurface::TableRun::placePiece(const RowLayout& row, double from, doubl
             if (offset < from || offset >= to || line.isEmpty())
                 continue;
             double lineX = x + CellPadding;
-            if (columns_[c].alignment == CellAlignment::Right)
-                lineX = x + width - CellPadding - metrics.horizontalAdvance(line);
-            else if (columns_[c].alignment == CellAlignment::Centre)
-                lineX = x + (width - metrics.horizontalAdvance(line)) / 2;
+            if (columns_[c].alignment != CellAlignment::Left) {
+                const double lineWidth =
+                    size_t(k) < cell.widths.size() ? cell.widths[size_t(k)] : textWidth(cell.font, line);
+                lineX = columns_[c].alignment == CellAlignment::Right ? x + width - CellPadding - lineWidth
+                                                                      : x + (width - lineWidth) / 2;
+            }
             surface_.addItem(TextItem{QPointF(lineX, top + offset - from), line, font, cell.colour});
         }
     }

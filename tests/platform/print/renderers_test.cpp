@@ -154,6 +154,55 @@ TEST(PagePainter, RendersAPageImageAtAZoom)
     EXPECT_EQ(full.pixelColor(3 * 96 + 48, qRound(8900 / 15.0)), QColor(Qt::white));
 }
 
+TEST(PagePainter, EachTextKeepsItsOwnFontAndColourAfterOtherItems)
+{
+    // A large red text, a small red one, a blue frame, then the large font again in red: the last
+    // text must take neither the small font nor the frame's pen.
+    PrintDocument document;
+    const int large = document.fontIndex(FontStyle{QStringLiteral("Arial"), 40});
+    const int small = document.fontIndex(FontStyle{QStringLiteral("Arial"), 8});
+    Page page;
+    page.width = 11906;
+    page.height = 16838;
+    page.items.push_back(TextItem{QPointF(0, 0), QStringLiteral("HHH"), large, RgbColour(0x0000FF)});
+    page.items.push_back(TextItem{QPointF(0, 6000), QStringLiteral("HHH"), small, RgbColour(0x0000FF)});
+    page.items.push_back(RectItem{QRectF(5000, 2000, 3000, 1000), PenSpec{0, 30, RgbColour(0xFF0000)}, BrushSpec{1, Black}});
+    page.items.push_back(TextItem{QPointF(0, 4000), QStringLiteral("HHH"), large, RgbColour(0x0000FF)});
+    document.pages().push_back(page);
+    const QImage image = renderPageImage(document, 1, 100);
+
+    // Rows of ink and whether any ink is red or blue, in a band of the page (twips).
+    struct Ink {
+        int rows = 0;
+        bool red = false;
+        bool blue = false;
+    };
+    const auto inkIn = [&image](double top, double bottom) {
+        Ink ink;
+        for (int y = qRound(top / 15); y < qRound(bottom / 15); ++y) {
+            bool inked = false;
+            for (int x = 0; x < 4000 / 15; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == QColor(Qt::white))
+                    continue;
+                inked = true;
+                ink.red = ink.red || c.red() > c.blue() + 100;
+                ink.blue = ink.blue || c.blue() > c.red() + 100;
+            }
+            ink.rows += inked;
+        }
+        return ink;
+    };
+    const Ink first = inkIn(0, 1500);
+    const Ink last = inkIn(4000, 5500);
+    const Ink smallText = inkIn(6000, 7500);
+    EXPECT_TRUE(first.red);
+    EXPECT_TRUE(last.red);
+    EXPECT_FALSE(last.blue);
+    EXPECT_EQ(last.rows, first.rows);
+    EXPECT_LT(smallText.rows, first.rows / 3);
+}
+
 TEST(PageView, UserPagesWithTheKeysAndZoomsTheView)
 {
     PageView view;
