@@ -54,8 +54,8 @@ QString plainColumn(const FieldDef& field, QString& copied)
     }
 }
 
-// Copies the entries into the plain file, with an index of the same columns for each of the
-// engine's indexes of the table.
+// Copies the entries into the plain file, with an index of the same columns in the same order
+// for each of the engine's indexes of the table.
 void writePlainCopy(Database& db, const QString& path)
 {
     sqlite3* h = db.handle();
@@ -73,9 +73,10 @@ void writePlainCopy(Database& db, const QString& path)
     exec(h, ("CREATE TABLE tavallinen.\"Vienti\" (" + columns.join(u',') + ")").toUtf8().constData());
     exec(h, ("INSERT INTO tavallinen.\"Vienti\" SELECT " + copied.join(u',') + " FROM main.\"Vienti\" ORDER BY _rowid_")
                 .toUtf8().constData());
-    sqlite3_stmt* indexes = prepare(h, "SELECT l.name, l.\"unique\", group_concat('\"' || i.name || '\"', ',') "
-                                       "FROM pragma_index_list('Vienti') l, pragma_index_info(l.name) i "
-                                       "WHERE l.origin = 'c' GROUP BY l.seq ORDER BY l.seq DESC");
+    sqlite3_stmt* indexes = prepare(h, "SELECT l.name, l.\"unique\", (SELECT group_concat(c, ',') FROM (SELECT "
+                                       "'\"' || name || '\"' || CASE WHEN \"desc\" THEN ' DESC' ELSE '' END AS c "
+                                       "FROM pragma_index_xinfo(l.name) WHERE key ORDER BY seqno)) "
+                                       "FROM pragma_index_list('Vienti') l WHERE l.origin = 'c' ORDER BY l.seq DESC");
     QStringList ddl;
     for (int n = 1; sqlite3_step(indexes) == SQLITE_ROW; ++n)
         ddl << QStringLiteral("CREATE %1INDEX tavallinen.i%2 ON \"Vienti\" (%3)")

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 namespace zelvo::jet {
 namespace {
@@ -43,6 +44,27 @@ TEST(FinnishCollation, EqualOnlyWhenTheCaseDiffers)
         EXPECT_EQ(sign(compareFinnish(b, a)), -c.expected) << c.b << " vs " << c.a;
         const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
         EXPECT_EQ(sign(compareFinnishUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()))), c.expected);
+    }
+}
+
+// The bytes SQLite hands over compare as the texts do, whatever characters the texts share and
+// where they part.
+TEST(FinnishCollation, Utf8BytesCompareAsTheTexts)
+{
+    const QString alphabet = QStringLiteral("019 -_{~aAbBzZåÅäÄöÖéüÜ");
+    std::mt19937 random(7);
+    const auto word = [&] {
+        QString w;
+        for (int n = int(random() % 5); n > 0; --n)
+            w += alphabet[int(random() % alphabet.size())];
+        return w;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const QString prefix = word(), a = prefix + word(), b = prefix + word();
+        const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+        ASSERT_EQ(sign(compareFinnishUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()))),
+                  sign(compareFinnish(a, b)))
+            << qPrintable(a) << " vs " << qPrintable(b);
     }
 }
 
