@@ -2,8 +2,10 @@
 // SQLite and beside "hledger balance -M" on the same postings (when hledger is on the PATH); and
 // the journal analysis opened with its grand total beside a raw SQLite count and sum. Each is timed
 // once on the generated company, and the run prints the ratios to the raw SQLite times.
+// Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "company_generator.h"
+#include "plain_copy.h"
 
 #include "browse/analyysi/analyysiselaus.h"
 #include "browse/analyysi/pivotlaskenta.h"
@@ -85,7 +87,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     FlexMuotoilijaAsenna();
     auto company = bench::generateCompany(bench::benchEntryCount());
-    sqlite3* h = company->db->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* h = plain.handle();
+    if (!h)
+        return 1;
     std::printf("entries %d\n", company->entries);
 
     // The pivot: accounts by months, the sum of Vienti_euro.

@@ -1,12 +1,14 @@
 // A bank statement file of 100 statements with 10,000 transactions in all, on the generated
 // company: the file read, the posting suggestions of 200 rules made, and the statements saved as
 // vouchers; the save beside raw SQLite inserting the same Tosite and Vienti rows and raising the
-// same year balances in one transaction, on the same connection. Prints the best of a few runs.
+// same year balances in one transaction, on a plain copy of the same rows with its own connection
+// (plain_copy.h). Prints the best of a few runs.
 
 #include "TitoAineisto.h"
 #include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 
 #include "bank/titoehdotukset.h"
 #include "bank/titoluku.h"
@@ -149,7 +151,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the company does not open\n");
         return 1;
     }
-    sqlite3* raw = Tietokanta->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* raw = plain.handle();
+    if (!raw)
+        return 1;
     const QByteArray file = statementFile();
 
     TitoLukutulos read;
@@ -176,7 +182,8 @@ int main(int argc, char** argv)
     saved.teksti = read.teksti;
     saved.rivit = posted;
     saved.tositelaji = QStringLiteral("T");
-    saved.pankkitili = BankAccount;
+    for (const TitoTiliote& statement : read.tiliotteet)
+        saved.pankkitilit.insert(statement.tilinumero, BankAccount);
     saved.tilikaudenLoppu = QDate(2011, 12, 31);
     bool ok = true;
     const double saveSeconds = bestOf([&] {

@@ -1,12 +1,14 @@
 // The journal browser on the generated company: the first, unfiltered query into the grid with its
 // totals and the red pass of negative amounts, a selection of one month, and a re-sort by a double
-// click on the account column. Each is timed beside raw SQLite stepping the statement the browser's
-// query was translated to and reading every column of it; the first query also reports how much
+// click on the account column. Each is timed beside plain SQLite stepping, on a plain copy of the
+// same rows with its own connection, the statement the browser's query was translated to (with
+// the built-in collation) and reading every column of it; the first query also reports how much
 // the process grew. The month and the re-sort are the fastest of a few runs on either side.
 
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 
 #include "app/sovellustoiminto.h"
 #include "database/avaus.h"
@@ -24,9 +26,11 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -65,6 +69,19 @@ int traced(unsigned, void*, void* statement, void*)
     lastJournalStatement = expanded ? expanded : text;
     sqlite3_free(expanded);
     return 0;
+}
+
+// The browser's statement as a plain program would run it: text compared by SQLite's built-in
+// collation, a typed date as the day number it stands for.
+std::string plainStatement(const std::string& sql)
+{
+    QString plain = QString::fromStdString(sql).remove(QStringLiteral(" COLLATE FI"));
+    static const QRegularExpression typedDate(QStringLiteral("jet_datevalue\\('(\\d+)\\.(\\d+)\\.(\\d+)'\\)"));
+    for (QRegularExpressionMatch m = typedDate.match(plain); m.hasMatch(); m = typedDate.match(plain)) {
+        const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        plain.replace(m.capturedStart(), m.capturedLength(), QString::number(QDate(1899, 12, 30).daysTo(date)));
+    }
+    return plain.toStdString();
 }
 
 // Raw SQLite: the statement stepped to its end, every column of every row read by its type.
@@ -164,7 +181,11 @@ int main(int argc, char** argv)
     const std::string all = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     long long rows = 0;
-    const double firstRaw = rawSeconds(h, all, rows);
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    if (!plain)
+        return 1;
+    const double firstRaw = rawSeconds(plain.handle(), plainStatement(all), rows);
     std::printf("entries %d, grid rows %d, boxes %d\nstatement: %.200s\n", company->entries, grid.Rows(), services.boxes,
                 all.c_str());
     report("first query", first, firstRaw, rows, 3, 0);
@@ -180,7 +201,7 @@ int main(int argc, char** argv)
     });
     const std::string monthSql = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
-    const double monthRaw = bench::bestOf([&] { rawSeconds(h, monthSql, rows); });
+    const double monthRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(monthSql), rows); });
     report("one month", month, monthRaw, rows, 1.5, 0.5);
     printPlan(h, monthSql);
 
@@ -214,7 +235,7 @@ int main(int argc, char** argv)
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     if (!sameQuery)
         std::fprintf(stderr, "the re-sort ran another query when repeated\n");
-    const double sortedRaw = bench::bestOf([&] { rawSeconds(h, sortedSql, rows); });
+    const double sortedRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(sortedSql), rows); });
     report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
     printPlan(h, sortedSql);

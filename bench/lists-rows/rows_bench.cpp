@@ -6,10 +6,12 @@
 //      the PATH, `ledger balance` and `hledger balance` on the same postings as a journal, every
 //      account's sum compared to the cent (Debian packages `ledger` and `hledger`; without them
 //      the comparison is skipped).
+// Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 // Each figure is the best of a few runs; ratios are against the baseline of the same run.
 
 #include "bench_timing.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 #include "journal_writer.h"
 
 #include "lists/listaajo.h"
@@ -145,7 +147,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int entries = bench::benchEntryCount();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);
-    sqlite3* raw = company->db->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* raw = plain.handle();
+    if (!raw)
+        return 1;
     Tietokanta = std::move(company->db);
     bool ok = true;
 

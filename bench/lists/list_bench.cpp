@@ -1,9 +1,11 @@
 // Times the proposal query of a six-field list over the generated company's entries, opened and
 // read through the engine as the selection dialog does, beside raw SQLite computing the same
 // smallest and largest values. Prints the best of a few runs of each and their ratio.
+// Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "bench_timing.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 
 #include "lists/listaajo.h"
 #include "lists/listankysely.h"
@@ -35,7 +37,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int entries = bench::benchEntryCount();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);
-    sqlite3* raw = company->db->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* raw = plain.handle();
+    if (!raw)
+        return 1;
     Tietokanta = std::move(company->db);
 
     ListaAjo ajo;

@@ -1,13 +1,13 @@
 // The year-end changes on the generated company of a million entries (the copies of the closing
 // year with their indexes, the balances carried over, the result booked, the new period, the
 // closed year's entries and vouchers removed with the open items kept), in one transaction,
-// beside the same statements run on a copy of the file by raw SQLite in one transaction. Prints
-// both times and their ratio, measured in this run.
+// beside the same statements run by plain SQLite in one transaction on a plain copy of the same
+// rows with its own connection and indexes. Prints both times and their ratio, measured in this run.
 
 #include "app/tilihaut.h"
 #include "bench_sqlite.h"
 #include "company_generator.h"
-#include "rawcopy.h"
+#include "plain_copy.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -74,17 +74,15 @@ QString rowCounts(sqlite3* h)
     return counts;
 }
 
-// The same statements on a copy of the file, through the engine's connection (for its collation)
-// but as plain SQLite text; `counts` gets the rows left.
-double rawRun(const QString& path, bool& ok, QString& counts)
+// The same statements on the plain copy; `counts` gets the rows left.
+double rawRun(const zelvo::bench::PlainCopy& plain, bool& ok, QString& counts)
 {
-    auto db = zelvo::jet::Database::open(path);
-    ok = bool(db);
+    ok = bool(plain);
     QElapsedTimer timer;
     timer.start();
     for (const char* statement : RawStatements) {
         char* error = nullptr;
-        if (ok && sqlite3_exec(db->handle(), statement, nullptr, nullptr, &error) != SQLITE_OK) {
+        if (ok && sqlite3_exec(plain.handle(), statement, nullptr, nullptr, &error) != SQLITE_OK) {
             std::printf("raw SQLite failed: %s\n%s\n", error ? error : "", statement);
             ok = false;
         }
@@ -92,7 +90,7 @@ double rawRun(const QString& path, bool& ok, QString& counts)
     }
     const double time = seconds(timer);
     if (ok)
-        counts = rowCounts(db->handle());
+        counts = rowCounts(plain.handle());
     return time;
 }
 
@@ -109,13 +107,11 @@ int main(int argc, char** argv)
         std::printf("FAILED: the company did not open\n");
         return 1;
     }
-    // The raw run works on a copy of the file as the program brought it to this version.
-    const QString rawFile = company->folder.filePath(QStringLiteral("raaka.mdb"));
-    if (!bench::rawCopy(Tietokanta->handle(), rawFile))
-        return 1;
+    // The plain run works on a copy of the rows as the program brought the file to this version.
+    const bench::PlainCopy plain(*company);
     bool rawOk = false;
     QString rawCounts;
-    const double raw = rawRun(rawFile, rawOk, rawCounts);
+    const double raw = rawRun(plain, rawOk, rawCounts);
 
     VoitonPaikat = {};
     VoitonPaikat[1] = 1999;
@@ -143,12 +139,12 @@ int main(int argc, char** argv)
     const double program = seconds(timer);
 
     std::printf("entries %d, vouchers %d, open invoices %d\n", company->entries, company->vouchers, company->openInvoices);
-    std::printf("raw SQLite, same statements in one transaction %.3f s\n", raw);
+    std::printf("plain SQLite, same statements in one transaction %.3f s\n", raw);
     std::printf("year-end changes in one transaction %.3f s = %.2f x raw  [target <= 1.5]\n", program, program / raw);
     const QString counts = rowCounts(Tietokanta->handle());
     std::printf("rows left: %s\n", qPrintable(counts));
     if (counts != rawCounts)
-        std::printf("FAILED: the raw run left %s\n", qPrintable(rawCounts));
+        std::printf("FAILED: the plain run left %s\n", qPrintable(rawCounts));
     if (!ok || !rawOk)
         std::printf("FAILED: year-end %d (%s), raw %d\n", ok, qPrintable(virhe.description), rawOk);
     return ok && rawOk && counts == rawCounts ? 0 : 1;

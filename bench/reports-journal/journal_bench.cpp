@@ -3,10 +3,12 @@
 // page skipped) beside raw SQLite selecting the same joined rows in the same order with the same
 // sums, and beside `ledger register` and `hledger register` on the same postings; then the whole
 // ledger laid out into a PDF file, in pages per second. Prints the best of a few runs and ratios.
+// Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 #include "journal_writer.h"
 
 #include "reports/raportit.h"
@@ -116,7 +118,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the company does not open\n");
         return 1;
     }
-    sqlite3* raw = Tietokanta->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* raw = plain.handle();
+    if (!raw)
+        return 1;
     bool ok = true;
 
     // The layout on the page is not the data path: the print job takes the tables and drops them.

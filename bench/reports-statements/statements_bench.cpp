@@ -3,10 +3,12 @@
 // beside `ledger balance` and `hledger balance` on the same postings, the figures compared to the
 // cent; printed to the page model; and the monthly statement beside a raw monthly GROUP BY and
 // `hledger balance -M`. Prints the best of a few runs and ratios.
+// Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 #include "journal_writer.h"
 
 #include "app/sovellustoiminto.h"
@@ -147,7 +149,11 @@ int main(int argc, char** argv)
     RaportitAsenna();
     // The statement positions of the generated chart (accounts 1000 to 5233).
     VoitonPaikat = {2000, 1999, 2999, 3500, 4500, 5000, 5000, 0};
-    sqlite3* raw = Tietokanta->handle();
+    // The baseline: the same rows in a plain SQLite file of its own, on its own connection.
+    const bench::PlainCopy plain(*company);
+    sqlite3* raw = plain.handle();
+    if (!raw)
+        return 1;
     bool ok = true;
 
     QString rivit[3];

@@ -1,12 +1,13 @@
 // The voucher save on the generated company of a million entries: 1,000 vouchers of four rows
 // (bank, expense, and a sale on a net sales account whose VAT row the row check makes) saved
-// through the voucher save, each beside raw SQLite making the same writes (the header, four
-// entries, four year balances, the counters) in one transaction of its own, on the same file and
-// connection with the same pragmas. Prints the median time of a save and the ratio, with the
-// commit's disk sync and without it (synchronous=OFF for both).
+// through the voucher save, each beside plain SQLite making the same writes (the header, four
+// entries, four year balances, the counters) in one transaction of its own, on a plain copy of the
+// same rows with its own connection and indexes. Prints the median time of a save and the ratio,
+// with the commit's disk sync and without it (synchronous=OFF for both).
 
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -173,16 +174,13 @@ Medians measure(RawSave& raw, int& number)
         timer.restart();
         raw.save(same, double(++number));
         rawTimes.push_back(timer.nsecsElapsed() / 1e9);
-        // The engine keeps what it read and numbered last; a raw write on its connection goes
-        // past it, so an empty write through the engine tells it the file changed.
-        Tietokanta->execute(QStringLiteral("Update Parametrit set ParIndeksi=ParIndeksi where ParIndeksi<0"));
     }
     return {median(engineTimes), median(rawTimes)};
 }
 
 void report(const char* title, double engine, double raw)
 {
-    std::printf("%s voucher save %.3f ms, raw SQLite %.3f ms, ratio %.2f\n", title, engine * 1e3, raw * 1e3, engine / raw);
+    std::printf("%s voucher save %.3f ms, plain SQLite %.3f ms, ratio %.2f\n", title, engine * 1e3, raw * 1e3, engine / raw);
 }
 
 }  // namespace
@@ -201,12 +199,16 @@ int main(int argc, char** argv)
     const QByteArray setup = QStringLiteral("UPDATE \"Tilit\" SET \"Alv_koodi\"=21,\"Alv_prosentit\"='24',\"Alv_autom_vastatilit\"='%1' "
                                             "WHERE \"Tilinro\"='%2'").arg(VatAccount, NetSalesAccount).toUtf8();
     exec(h, setup.constData());
-    RawSave raw(h);
+    const bench::PlainCopy plain(*company);
+    if (!plain)
+        return 1;
+    RawSave raw(plain.handle());
     int number = 100000;
     std::printf("%d entries, %d saves of 4-row vouchers each way\n", company->entries, Saves);
     const Medians synced = measure(raw, number);
     report("with the disk sync:   ", synced.engine, synced.raw);
     exec(h, "PRAGMA synchronous=OFF");
+    exec(plain.handle(), "PRAGMA synchronous=OFF");
     const Medians unsynced = measure(raw, number);
     report("without the disk sync:", unsynced.engine, unsynced.raw);
     return 0;

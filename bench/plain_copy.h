@@ -1,0 +1,31 @@
+#pragma once
+// The database of a benchmark's baseline, as a careful hand-written program would keep the same
+// rows: a file of its own on a plain SQLite connection (no function or collation of the program's),
+// holding every table of the company file with the same columns, declared types and rows, text
+// compared by SQLite's built-in collation, and the indexes such a program keeps for its lookups:
+// the accounts by number, the vouchers and their entries by kind and number, the entries by
+// account and date, by voucher and by date.
+
+#include <sqlite3.h>
+
+namespace zelvo::bench {
+
+struct GeneratedCompany;
+
+class PlainCopy {
+public:
+    // Copies the tables of the company's file, as it stands on disk, into "Plain.db" beside it. On
+    // a failure a message is printed and handle() is null.
+    explicit PlainCopy(const GeneratedCompany& company);
+    ~PlainCopy();
+    PlainCopy(const PlainCopy&) = delete;
+    PlainCopy& operator=(const PlainCopy&) = delete;
+
+    sqlite3* handle() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+
+private:
+    sqlite3* h_ = nullptr;
+};
+
+}  // namespace zelvo::bench
