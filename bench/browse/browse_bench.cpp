@@ -6,6 +6,7 @@
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
 #include "browse/selausruudukko.h"
+#include "bench_memory.h"
 #include "company_generator.h"
 #include "core/parametriteksti.h"
 #include "database/taulut.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         QString v = QString::fromUtf8(value);
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
+    const double residentBefore = bench::statusMegabytes();
     QElapsedTimer clock;
     clock.start();
     SelausruutuAvaa(definition);
@@ -83,6 +85,7 @@ int main(int argc, char** argv)
     if (window)
         window->ruudukko()->viewport()->repaint();
     const double browse = clock.nsecsElapsed() / 1e9;
+    const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
     // The first write while the window is open takes the rows the window has not read yet.
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
     const int lastRow = window ? window->ruudukko()->model()->rowCount() - 1 : 0;
     const QString lastCell = window ? window->ruudukko()->cellText(lastRow, 0) : QString();
     const double toTheEnd = clock.nsecsElapsed() / 1e9;
+    const double residentLastRow = bench::statusMegabytes() - residentBefore;
 
     // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
@@ -113,8 +117,10 @@ int main(int argc, char** argv)
     std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
                 counting, binding);
 
-    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s\n", firstWrite,
-                qPrintable(lastCell), toTheEnd);
+    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s (target 0.5 s: %s)\n",
+                firstWrite, qPrintable(lastCell), toTheEnd, toTheEnd < 0.5 ? "met" : "NOT MET");
+    std::printf("window's memory: %.0f MB more resident at its first screen, %.0f MB after its last row; "
+                "process peak %.0f MB\n", residentFirstScreen, residentLastRow, bench::statusMegabytes("VmHWM"));
     const double target = 1.5 * plain + 0.050;
     std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
     std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");

@@ -85,7 +85,6 @@ void RecordsetModel::reload()
 {
     beginResetModel();
     bookmarks_.clear();
-    rowsByBookmark_.clear();
     blocks_.clear();
     blocksRead_ = 0;
     rows_ = 0;
@@ -105,10 +104,7 @@ bool RecordsetModel::bookmarksReadTo(int row) const
         const std::optional<qint64> after = bookmarks_.isEmpty() ? std::nullopt : std::optional(bookmarks_.last());
         const int wanted = row - row % BlockSize + BlockSize - int(bookmarks_.size());
         if (const auto marks = dynaset->bookmarksAfter(after, wanted)) {
-            for (qint64 mark : *marks) {
-                rowsByBookmark_.insert(mark, int(bookmarks_.size()));
-                bookmarks_.append(mark);
-            }
+            bookmarks_.append(*marks);
             allBookmarksRead_ = marks->size() < wanted;
             return row < bookmarks_.size();
         }
@@ -117,7 +113,6 @@ bool RecordsetModel::bookmarksReadTo(int row) const
     bool on = bookmarks_.isEmpty() ? rs.moveFirst() : rs.setBookmark(bookmarks_.last()) && rs.moveNext();
     for (; on && !rs.eof(); on = rs.moveNext()) {
         const qint64 mark = rs.bookmark().value_or(0);
-        rowsByBookmark_.insert(mark, int(bookmarks_.size()));
         bookmarks_.append(mark);
         if (row < bookmarks_.size())
             return true;
@@ -238,12 +233,14 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
 
 int RecordsetModel::rowOfBookmark(qint64 bookmark) const
 {
-    for (;;) {
-        if (const auto found = rowsByBookmark_.constFind(bookmark); found != rowsByBookmark_.constEnd())
-            return *found;
+    // The bookmarks read are searched once each, more of them read until it is among them.
+    for (qsizetype searched = 0;;) {
+        if (const qsizetype found = bookmarks_.indexOf(bookmark, searched); found >= 0)
+            return int(found);
         if (allBookmarksRead_ || !recordset_ || !recordset_->isOpen())
             return -1;
-        bookmarksReadTo(int(bookmarks_.size()) + BlockSize - 1);
+        searched = bookmarks_.size();
+        bookmarksReadTo(int(searched) + BlockSize - 1);
     }
 }
 

@@ -66,7 +66,6 @@ private:
     jet::Recordset* recordset_;
     int rows_ = 0;
     mutable QList<qint64> bookmarks_;
-    mutable QHash<qint64, int> rowsByBookmark_;
     mutable bool allBookmarksRead_ = true;
     mutable QHash<int, QList<QVariantList>> blocks_;
     mutable int blocksRead_ = 0;

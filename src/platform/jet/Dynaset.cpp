@@ -267,6 +267,7 @@ std::optional<QList<qint64>> Dynaset::bookmarksAfter(std::optional<qint64> after
     if (after && (p = positionOf(*after)) < 0)
         return std::nullopt;
     QList<qint64> bookmarks;
+    bookmarks.reserve(std::clamp<qsizetype>(keys_.size() - p - 1, 0, count));
     // The rows not reached yet are reached by their keys only, their values read when shown.
     for (++p; bookmarks.size() < count; ++p) {
         if (p >= keys_.size() && !fetchMore(true))

@@ -150,6 +150,9 @@ TEST_F(DataGridTest, TheLastRowAfterAWriteIsReadWithoutReadingTheRowsOnTheWay)
     ASSERT_TRUE(db->commitTrans());
     auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Tilit ORDER BY Tilinro"));
     RecordsetModel model(rs.get());
+    // The record the dynaset stands on is found among the first rows, without reading on.
+    EXPECT_EQ(model.rowOfBookmark(*rs->bookmark()), 0);
+    EXPECT_LE(rs->recordCount(), RecordsetModel::BlockSize);
     EXPECT_EQ(model.value(0, 0).toString(), QStringLiteral("1000"));
     ASSERT_TRUE(db->execute(QStringLiteral("UPDATE Tilit SET Tilin_nimi = 'Viimeinen' WHERE Tilinro = '%1'").arg(1000 + Rows - 1)));
     int statements = 0;
