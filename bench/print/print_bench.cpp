@@ -1,5 +1,6 @@
 // Lays out a 100,000-row, 6-column table string by string through the print job (heading repeated
-// on every page), writes it to PDF, and prints the times and pages per second.
+// on every page), writes it to PDF, and prints the times, rows and pages per second, the CPU time
+// (the wall clock of a busy machine says little) and the peak memory.
 
 #include "platform/print/PdfOutput.h"
 #include "printing/sivutapahtumat.h"
@@ -10,7 +11,28 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,6 +47,7 @@ int main(int argc, char** argv)
     QString alatunniste;
     QElapsedTimer kello;
     kello.start();
+    const double cpuAlussa = cpuSeconds();
     if (VsPrinterAloita(otsikko, alatunniste, 0, 0, 0) != 0) {
         return 1;
     }
@@ -42,8 +65,12 @@ int main(int argc, char** argv)
     kello.restart();
     const bool ok = print::writePdf(*dokumentti, TulostustiedostoNimi);
     const double pdf = kello.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpuAlussa;
     const int sivut = dokumentti->pageCount();
-    std::printf("rows %d, pages %d, layout %.2f s, pdf %.2f s, total %.2f s, %.1f pages/s, pdf %s\n", Rows, sivut,
-                asettelu, pdf, asettelu + pdf, sivut / (asettelu + pdf), ok ? "written" : "FAILED");
+    std::printf("rows %d, pages %d, layout %.2f s, pdf %.2f s, total %.2f s, %.0f rows/s, %.1f pages/s, pdf %s\n", Rows,
+                sivut, asettelu, pdf, asettelu + pdf, Rows / (asettelu + pdf), sivut / (asettelu + pdf),
+                ok ? "written" : "FAILED");
+    std::printf("CPU %.2f s, %.0f rows/s of CPU (target 20000), peak memory %ld MB\n", cpu, Rows / cpu,
+                peakKilobytes() / 1024);
     return ok ? 0 : 1;
 }

@@ -144,7 +144,7 @@ PrintSurface::TableRun::RowLayout PrintSurface::TableRun::layoutRow(size_t index
 void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow, size_t index)
 {
     if (inFlow)
-        flowPart_.rows.push_back(row.flow);
+        flowPart_.rows.push_back(std::move(row.flow));
     // What the cell handler drew goes with the first piece of the row.
     const auto piece = [&](double from, double to) {
         const double top = surface_.currentY;
@@ -250,7 +250,7 @@ void PrintSurface::TableRun::flushFlow()
 {
     if (flowPart_.rows.empty())
         return;
-    surface_.document_->flow().push_back(flowPart_);
+    surface_.document_->flow().push_back(FlowTable{flowPart_.columns, std::move(flowPart_.rows)});
     flowPart_.rows.clear();
     if (rowOne_)
         rowOne_->flowRow.reset();
