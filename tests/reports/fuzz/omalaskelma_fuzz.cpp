@@ -1,7 +1,7 @@
 // Random own statement definitions ("<name>.mää") read line by line as the statement and its
-// editor read them: never a crash or an overflow. A row read and written back reads back the same
-// row, the option line's sign switch reads back from the line written for it, and a name that gives
-// a path gives one inside the program folder.
+// editor read them: never a crash or an overflow. A row read and saved keeps what it holds and
+// reads back from the saved line as itself, the option line's sign switch reads back from the
+// line written for it, and a name that gives a path gives one inside the program folder.
 
 #include "FuzzApplication.h"
 
@@ -39,8 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::optional<Omalaskelmarivi> rivi = OmalaskelmariviLue(QString(raaka).remove(u'\r'));
         if (!rivi)
             continue;
-        const std::optional<Omalaskelmarivi> uudelleen = OmalaskelmariviLue(OmalaskelmariviTekstiksi(*rivi));
-        if (!uudelleen || *uudelleen != *rivi)
+        // Saved, it keeps its level, text and sum definition (up to the blanks around the last
+        // field: a line is trimmed when read), and the saved line reads back as itself.
+        const std::optional<Omalaskelmarivi> tallennettu = OmalaskelmariviLue(OmalaskelmariviTekstiksi(*rivi));
+        if (!tallennettu || tallennettu->taso != rivi->taso || tallennettu->teksti != rivi->teksti
+            || tallennettu->tilit.trimmed() != rivi->tilit.trimmed())
+            std::abort();
+        const std::optional<Omalaskelmarivi> uudelleen = OmalaskelmariviLue(OmalaskelmariviTekstiksi(*tallennettu));
+        if (!uudelleen || *uudelleen != *tallennettu)
             std::abort();
     }
     // The first line as the name of a definition.
