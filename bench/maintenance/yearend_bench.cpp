@@ -4,7 +4,7 @@
 // beside the same statements run on a copy of the file by raw SQLite in one transaction. Prints
 // both times and their ratio, measured in this run.
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "bench_sqlite.h"
 #include "company_generator.h"
 #include "rawcopy.h"

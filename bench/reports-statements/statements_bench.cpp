@@ -9,8 +9,8 @@
 #include "company_generator.h"
 #include "journal_writer.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"

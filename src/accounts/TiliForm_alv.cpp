@@ -5,7 +5,7 @@
 
 #include "accounts/alvmaaritys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"

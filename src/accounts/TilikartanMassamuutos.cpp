@@ -1,7 +1,7 @@
 #include "accounts/TilikartanMassamuutos.h"
 
 #include "accounts/alvmaaritys.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"

@@ -1,8 +1,8 @@
 #include "accounts/TilimuutosForm.h"
 
 #include "accounts/alvmaaritys.h"
-#include "app/tilihaut.h"
-#include "app/yritysvalinta.h"
+#include "session/tilihaut.h"
+#include "session/yritysvalinta.h"
 #include "core/ikkunapaikat.h"
 #include "core/tiedostot.h"
 #include "core/odota.h"

@@ -1,6 +1,6 @@
 #include "accounts/alvmaaritys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "tax/alvkoodinimi.h"
 
 namespace zelvo {

@@ -4,7 +4,7 @@
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"

@@ -1,6 +1,6 @@
-#include "app/uudelleenkaynnistys.h"
+#include "session/uudelleenkaynnistys.h"
 
-#include "app/yksikaytto.h"
+#include "session/yksikaytto.h"
 #include "core/odota.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"

@@ -1,6 +1,6 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/parametrivarasto.h"
 #include "forms/kenttakuvaus.h"
 #include "platform/ui/Control.h"

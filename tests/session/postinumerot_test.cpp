@@ -1,6 +1,6 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/kaavamuuttujat.h"
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/kaavamuuttujat.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "database/parametrivarasto.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/tietoja.h"
+#include "session/tietoja.h"
 
 #include "core/odota.h"
 #include "core/tiedostot.h"

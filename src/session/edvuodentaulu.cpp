@@ -1,4 +1,4 @@
-#include "app/edvuodentaulu.h"
+#include "session/edvuodentaulu.h"
 
 #include "core/kysymykset.h"
 #include "core/luvut_perusmuoto.h"

@@ -1,8 +1,8 @@
 // Browse and popup requests: account browses, the browse key of account fields, the account
 // commands of right-click menus, the linked analysis browses and the popup commands they offer.
 
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_perheet.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_perheet.h"
 #include "core/odota.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/popupvalikko.h"

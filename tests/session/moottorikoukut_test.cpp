@@ -1,4 +1,4 @@
-#include "app/moottorikoukut.h"
+#include "session/moottorikoukut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Table and maintenance requests: the group-name maintenance window, the default of a new account,
 // the key and main fields of the code tables, the default empty database and the extras commands.
 
-#include "app/sovellustoiminto_taulut.h"
+#include "session/sovellustoiminto_taulut.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_perheet.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_perheet.h"
 #include "core/tekstit_arvot.h"
 #include "core/viestit.h"
 #include "database/taulut.h"

@@ -1,4 +1,4 @@
-#include "app/yritysvalinta_lista.h"
+#include "session/yritysvalinta_lista.h"
 
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"

@@ -1,7 +1,7 @@
-#include "app/yritysvalinta.h"
+#include "session/yritysvalinta.h"
 
-#include "app/uudelleenkaynnistys.h"
-#include "app/yritysvalinta_lista.h"
+#include "session/uudelleenkaynnistys.h"
+#include "session/yritysvalinta_lista.h"
 #include "core/huomautus.h"
 #include "core/kysymykset.h"
 #include "core/luvut.h"

@@ -1,8 +1,8 @@
-#include "app/kaavamuuttujat.h"
+#include "session/kaavamuuttujat.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_perheet.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_perheet.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/paivamaarat.h"

@@ -1,6 +1,6 @@
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/tekstit_arvot.h"
 #include "core/valitysmuuttujat.h"

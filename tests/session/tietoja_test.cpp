@@ -1,6 +1,6 @@
 #include "ScriptedUiServices.h"
 
-#include "app/tietoja.h"
+#include "session/tietoja.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/pikanappaimet.h"
+#include "session/pikanappaimet.h"
 #include "forms/ruutunappain.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/omatlaskelmavalinnat.h"
+#include "session/omatlaskelmavalinnat.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "forms/selausnappaimet_pyynto.h"
 
 namespace zelvo {

@@ -2,8 +2,8 @@
 // report selection, the SQL query window's default query, the field and order lists of the
 // reports, and the list of own statement definitions.
 
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_perheet.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_perheet.h"
 #include "core/paivamaarat.h"
 #include "core/tekstit_listat.h"
 #include "core/tiedostot.h"

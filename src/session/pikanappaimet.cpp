@@ -1,4 +1,4 @@
-#include "app/pikanappaimet.h"
+#include "session/pikanappaimet.h"
 
 #include "core/odota.h"
 #include "core/viestit.h"

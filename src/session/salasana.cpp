@@ -1,4 +1,4 @@
-#include "app/salasana.h"
+#include "session/salasana.h"
 
 #include "core/kysymykset.h"
 #include "core/odota.h"

@@ -1,4 +1,4 @@
-#include "app/yksikaytto.h"
+#include "session/yksikaytto.h"
 
 #include "platform/ui/UiServices.h"
 

@@ -1,6 +1,6 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/taulut.h"

@@ -1,4 +1,4 @@
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 
 #include "core/luvut_perusmuoto.h"
 #include "core/polut.h"

@@ -1,7 +1,7 @@
 #include "sovellustoiminto_kanta.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_taulut.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_taulut.h"
 #include "database/taulut.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruutunappain.h"
