@@ -10,7 +10,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/formikoukut.h"
-#include "tax/alvkoodinimi.h"
+#include "session/alvkoodinimi.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "transfers/aiempiversio.h"
 
-#include "transfers/kaikkitiedotpoista.h"
+#include "database/kaikkitiedotpoista.h"
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 

@@ -1,4 +1,4 @@
-#include "transfers/kaikkitiedotpoista.h"
+#include "database/kaikkitiedotpoista.h"
 
 #include "core/odotusruutu.h"
 #include "database/metatiedot.h"

@@ -1,4 +1,4 @@
-#include "tax/alvkoodinimi.h"
+#include "session/alvkoodinimi.h"
 
 #include <gtest/gtest.h>
 

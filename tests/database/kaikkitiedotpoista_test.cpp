@@ -1,7 +1,7 @@
 // Emptying the books before a chart import: the bookkeeping tables emptied, the earlier-year
 // tables dropped, the parameters and comparison periods kept.
 
-#include "transfers/kaikkitiedotpoista.h"
+#include "database/kaikkitiedotpoista.h"
 
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
