@@ -10,7 +10,7 @@
 #include "company_generator.h"
 #include "plain_copy.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "database/avaus.h"
 #include "database/kaava.h"
 #include "database/parametrivarasto.h"

@@ -7,7 +7,7 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"

@@ -4,7 +4,7 @@
 // beside the same statements run by plain SQLite in one transaction on a plain copy of the same
 // rows with its own connection and indexes. Prints both times and their ratio, measured in this run.
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "bench_sqlite.h"
 #include "company_generator.h"
 #include "plain_copy.h"

@@ -11,8 +11,8 @@
 #include "plain_copy.h"
 #include "journal_writer.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"

@@ -9,7 +9,7 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"

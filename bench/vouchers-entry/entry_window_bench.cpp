@@ -8,7 +8,7 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"

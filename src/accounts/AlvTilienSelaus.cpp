@@ -25,7 +25,7 @@
 #include "printing/sivutapahtumat.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
-#include "tax/alvkoodinimi.h"
+#include "session/alvkoodinimi.h"
 
 #include <QDateTime>
 #include <QImage>

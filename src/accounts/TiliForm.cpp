@@ -3,8 +3,8 @@
 #include "accounts/alvmaaritys.h"
 #include "accounts/tilinviennit.h"
 
-#include "app/tilihaut.h"
-#include "app/yritysvalinta.h"
+#include "session/tilihaut.h"
+#include "session/yritysvalinta.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
 #include "core/valitysmuuttujat.h"

@@ -5,12 +5,12 @@
 
 #include "accounts/alvmaaritys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/formikoukut.h"
-#include "tax/alvkoodinimi.h"
+#include "session/alvkoodinimi.h"
 
 #include <QComboBox>
 

@@ -5,7 +5,7 @@
 
 #include "accounts/automaattiviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "forms/kenttakuvaus.h"

@@ -5,7 +5,7 @@
 
 #include "accounts/tilinsaldot.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"

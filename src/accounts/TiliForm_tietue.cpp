@@ -5,7 +5,7 @@
 #include "accounts/alvmaaritys.h"
 #include "accounts/tilinviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"

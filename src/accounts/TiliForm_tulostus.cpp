@@ -3,7 +3,7 @@
 
 #include "accounts/TiliForm.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"

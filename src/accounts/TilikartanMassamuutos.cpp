@@ -3,7 +3,7 @@
 #include "accounts/alvmaaritys.h"
 #include "accounts/rajausarvonappain.h"
 #include "core/valitysmuuttujat.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"

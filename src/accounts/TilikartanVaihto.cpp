@@ -2,7 +2,7 @@
 
 #include "accounts/siirtomaaritys.h"
 #include "accounts/tilikartanmuunnos.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"

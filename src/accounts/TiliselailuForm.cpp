@@ -2,8 +2,8 @@
 
 #include "accounts/paakirjaselaus.h"
 #include "accounts/tiliselailu_kyselyt.h"
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"

@@ -1,7 +1,7 @@
 #include "accounts/alvmaaritys.h"
 
-#include "app/tilihaut.h"
-#include "tax/alvkoodinimi.h"
+#include "session/tilihaut.h"
+#include "session/alvkoodinimi.h"
 
 namespace zelvo {
 

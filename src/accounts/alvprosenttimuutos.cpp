@@ -1,6 +1,6 @@
 #include "accounts/alvprosenttimuutos.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"

@@ -1,6 +1,6 @@
 #include "accounts/paakirjaselaus.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/UiServices.h"

@@ -1,7 +1,7 @@
 #include "accounts/tilikartanmuunnos.h"
 
 #include "accounts/siirtomaaritys.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"

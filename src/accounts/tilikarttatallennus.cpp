@@ -11,7 +11,7 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
-#include "transfers/kaikkitiedotpoista.h"
+#include "database/kaikkitiedotpoista.h"
 
 namespace zelvo {
 

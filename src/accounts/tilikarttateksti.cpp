@@ -1,6 +1,6 @@
 #include "accounts/tilikarttateksti.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 
 #include "core/lukuasetukset.h"
 #include "core/luvut.h"

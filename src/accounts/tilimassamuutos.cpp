@@ -3,7 +3,7 @@
 #include "accounts/TiliForm.h"
 #include "accounts/alvmaaritys.h"
 #include "accounts/tilinviennit.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/parametriteksti.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/rajausehto.h"

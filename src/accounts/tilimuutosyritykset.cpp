@@ -1,7 +1,7 @@
 #include "accounts/tilimuutosyritykset.h"
 
 #include "accounts/tilimassamuutos.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut_kentat.h"

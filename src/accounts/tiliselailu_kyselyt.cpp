@@ -1,6 +1,6 @@
 #include "accounts/tiliselailu_kyselyt.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/raha.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"

@@ -3,18 +3,12 @@
 // the refusal of a second copy, the company choice, the trace log, the table registry and the main
 // window, whose loading opens the database and asks the program password.
 
+#include "session/ohjelmatila.h"
+
 #include <QFont>
 #include <QString>
 
 namespace zelvo {
-
-namespace ui {
-class Form;
-}
-
-// The main window, set when the start begins and again by its loading.
-inline ui::Form* Pääikkuna = nullptr;
-inline QString Ohjelmanimi = QStringLiteral("Zelvo-kirjanpito-ohjelma");
 
 inline const QString UudelleenkäynnistysValitsin = QStringLiteral("/Uudelleenkäynnistys");
 

@@ -1,7 +1,7 @@
 #include "app/analyysivalikot.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/viestit.h"
 #include "database/metatiedot.h"

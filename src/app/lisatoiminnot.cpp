@@ -1,9 +1,9 @@
 #include "app/lisatoiminnot.h"
 
 #include "app/aloitus.h"
-#include "app/uudelleenkaynnistys.h"
-#include "app/yritysvalinta.h"
-#include "app/yritysvalinta_lista.h"
+#include "session/uudelleenkaynnistys.h"
+#include "session/yritysvalinta.h"
+#include "session/yritysvalinta_lista.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/kysymykset.h"

@@ -3,7 +3,7 @@
 #include "accounts/tiliasennus.h"
 #include "app/MuvikForm.h"
 #include "app/palvelut.h"
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "backup/varmistusasennus.h"
 #include "bank/titoasennus.h"
 #include "browse/analyysi/analyysiasennus.h"

@@ -2,9 +2,9 @@
 
 #include "app/analyysivalikot.h"
 #include "app/paavalikot_toiminnot.h"
-#include "app/sovellustoiminto.h"
-#include "app/uudelleenkaynnistys.h"
-#include "app/yritysvalinta.h"
+#include "session/sovellustoiminto.h"
+#include "session/uudelleenkaynnistys.h"
+#include "session/yritysvalinta.h"
 #include "core/odota.h"
 #include "core/palautus.h"
 #include "core/viestit.h"

@@ -2,8 +2,8 @@
 
 #include "app/aloitus.h"
 #include "app/lisatoiminnot.h"
-#include "app/sovellustoiminto.h"
-#include "app/tietoja.h"
+#include "session/sovellustoiminto.h"
+#include "session/tietoja.h"
 #include "core/kysymykset.h"
 #include "core/odota.h"
 #include "core/tiedostot.h"

@@ -1,7 +1,7 @@
 #include "app/palvelut.h"
 
 #include "app/aloitus.h"
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 
 #include "core/huomautus.h"
 #include "core/odotusruutu.h"

@@ -1,9 +1,9 @@
 #include "bank/TITO.h"
 
-#include "app/moottorikoukut.h"
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_taulut.h"
-#include "app/tilihaut.h"
+#include "session/moottorikoukut.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_taulut.h"
+#include "session/tilihaut.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "bank/titotulostus.h"
 #include "core/huomautus.h"

@@ -3,7 +3,7 @@
 
 #include "bank/TITO.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "core/kysymykset.h"
 #include "core/paivamaarat.h"

@@ -2,7 +2,7 @@
 
 #include "bank/TITO.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "bank/titoasetukset.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "bank/titokentat.h"

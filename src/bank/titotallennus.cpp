@@ -1,6 +1,6 @@
 #include "bank/titotallennus.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "bank/titoehdotukset.h"
 #include "bank/titokavely.h"
 #include "bank/titokentat.h"

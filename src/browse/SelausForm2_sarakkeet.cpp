@@ -4,7 +4,7 @@
 #include "browse/SelausForm2.h"
 #include "browse/selausruudukko.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/viestit.h"
 #include "database/parametrivarasto.h"

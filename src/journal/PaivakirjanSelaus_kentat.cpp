@@ -5,8 +5,8 @@
 #include "journal/PaivakirjanSelaus.h"
 
 #include "accounts/TilienValinta.h"
-#include "app/sovellustoiminto_taulut.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto_taulut.h"
+#include "session/tilihaut.h"
 #include "bank/TITO.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"

@@ -4,7 +4,7 @@
 
 #include "journal/PaivakirjanSelaus.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"

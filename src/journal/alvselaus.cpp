@@ -1,6 +1,6 @@
 #include "journal/alvselaus.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odota.h"

@@ -1,6 +1,6 @@
 #include "journal/vientisummayhteenveto.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/huomautus.h"
 #include "core/tekstit_korvaus.h"
 #include "core/odota.h"

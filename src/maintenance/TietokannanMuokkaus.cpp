@@ -1,6 +1,6 @@
 #include "maintenance/TietokannanMuokkaus.h"
 
-#include "app/tietoja.h"
+#include "session/tietoja.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"

@@ -2,7 +2,7 @@
 
 #include "maintenance/TietokannanMuokkaus.h"
 
-#include "app/uudelleenkaynnistys.h"
+#include "session/uudelleenkaynnistys.h"
 #include "core/kysymykset.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"

@@ -1,6 +1,6 @@
 // The checking run's steps 10 to 15: entry descriptions and balance-ledger data.
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/tekstit_korvaus.h"

@@ -1,6 +1,6 @@
 // The checking run's steps 26 to 30: the chart of accounts.
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"

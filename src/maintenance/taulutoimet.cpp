@@ -1,6 +1,6 @@
 #include "maintenance/taulutoimet.h"
 
-#include "app/edvuodentaulu.h"
+#include "session/edvuodentaulu.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"

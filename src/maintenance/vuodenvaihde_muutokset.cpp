@@ -1,6 +1,6 @@
 #include "maintenance/vuodenvaihde_muutokset.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"

@@ -1,6 +1,6 @@
 #include "maintenance/vuodenvaihdeajo.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odota.h"

@@ -1,8 +1,8 @@
 #include "parameters/ParamForm.h"
 
-#include "app/omatlaskelmavalinnat.h"
-#include "app/pikanappaimet.h"
-#include "app/salasana.h"
+#include "session/omatlaskelmavalinnat.h"
+#include "session/pikanappaimet.h"
+#include "session/salasana.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"

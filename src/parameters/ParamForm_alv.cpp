@@ -4,7 +4,7 @@
 #include "parameters/ParamForm.h"
 
 #include "accounts/TiliForm.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "database/taulut.h"

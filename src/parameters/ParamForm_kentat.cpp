@@ -4,8 +4,8 @@
 #include "parameters/ParamForm.h"
 
 #include "accounts/TiliForm.h"
-#include "app/postinumerot.h"
-#include "app/tilihaut.h"
+#include "session/postinumerot.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/tiedostot.h"
 #include "core/tunnukset.h"
@@ -19,7 +19,7 @@
 #include "forms/kenttatarkistus.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet.h"
-#include "app/edvuodentaulu.h"
+#include "session/edvuodentaulu.h"
 #include "parameters/syottokentat.h"
 #include "platform/jet/Recordset.h"
 

@@ -3,7 +3,7 @@
 
 #include "parameters/ParamForm.h"
 
-#include "app/aloitus.h"
+#include "session/ohjelmatila.h"
 #include "core/huomautus.h"
 #include "core/kaannokset.h"
 #include "core/luvut_perusmuoto.h"

@@ -1,6 +1,6 @@
 #include "parameters/RyhmanimienYllapitoForm.h"
 
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut_perusmuoto.h"

@@ -1,6 +1,6 @@
 #include "parameters/VertailukaudetFormi.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"

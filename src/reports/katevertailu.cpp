@@ -1,7 +1,7 @@
 #include "reports/katevertailu.h"
 
-#include "app/edvuodentaulu.h"
-#include "app/tilihaut.h"
+#include "session/edvuodentaulu.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"

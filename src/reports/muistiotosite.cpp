@@ -7,7 +7,7 @@
 #include "reports/raportit.h"
 #include "reports/raporttikehys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"

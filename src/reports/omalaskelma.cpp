@@ -5,7 +5,7 @@
 
 #include "reports/omalaskelma.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/kaannokset.h"
 #include "core/luvut.h"
 #include "core/tiedostot.h"

@@ -1,6 +1,6 @@
 #include "reports/raportit.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/luvut_perusmuoto.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"

@@ -1,7 +1,7 @@
 #include "reports/raporttikehys.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"

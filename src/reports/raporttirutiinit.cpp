@@ -1,6 +1,6 @@
 #include "reports/raporttirutiinit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/kysymykset.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/raha.h"

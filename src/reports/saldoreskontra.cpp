@@ -7,7 +7,7 @@
 #include "reports/raporttirutiinit.h"
 #include "reports/saldoreskontraryhmat.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/paivamaarat.h"
 #include "core/tekstit_jako.h"
 #include "core/tekstit_korvaus.h"

@@ -4,7 +4,7 @@
 #include "reports/raporttikehys.h"
 #include "reports/raporttirutiinit.h"
 
-#include "app/sovellustoiminto_taulut.h"
+#include "session/sovellustoiminto_taulut.h"
 #include "core/luvut.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"

@@ -1,6 +1,6 @@
 #include "reports/taseerittelyt.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/raha.h"

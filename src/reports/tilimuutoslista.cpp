@@ -1,6 +1,6 @@
 #include "reports/tilimuutoslista.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/tekstit_korvaus.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"

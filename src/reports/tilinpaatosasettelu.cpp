@@ -1,6 +1,6 @@
 #include "reports/tilinpaatosasettelu.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"

@@ -4,7 +4,7 @@
 
 #include "reports/tilinpaatoslaskelma.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/kaannokset.h"
 #include "core/luvut.h"
 #include "core/odotusruutu.h"

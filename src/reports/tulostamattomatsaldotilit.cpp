@@ -1,6 +1,6 @@
 #include "reports/tulostamattomatsaldotilit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/raha.h"
 #include "core/tekstit_korvaus.h"

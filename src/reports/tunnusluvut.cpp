@@ -1,6 +1,6 @@
 #include "reports/tunnusluvut.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/raha.h"

@@ -2,7 +2,7 @@
 
 #include "tax/parametrit_kentat.h"
 
-#include "app/omatlaskelmavalinnat.h"
+#include "session/omatlaskelmavalinnat.h"
 #include "core/ikkunapaikat.h"
 #include "core/viestit.h"
 #include "forms/ikkunat.h"

@@ -7,7 +7,7 @@
 
 #include "tax/parametrit_tarkistukset.h"
 
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "core/huomautus.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/odota.h"

@@ -3,7 +3,7 @@
 #include "tax/alvkannat.h"
 #include "tax/alvsummat.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
 #include "core/tunnukset.h"

@@ -1,6 +1,6 @@
 #include "tax/alvtilitys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "reports/raporttikehys.h"

@@ -6,7 +6,7 @@
 #include "tax/verolomakkeet2010.h"
 #include "tax/verolomaketulostus.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
 

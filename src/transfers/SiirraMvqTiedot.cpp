@@ -4,7 +4,7 @@
 #include "transfers/mvqtilit.h"
 #include "transfers/siirtomaaritys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odota.h"

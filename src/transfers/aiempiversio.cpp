@@ -1,10 +1,10 @@
 #include "transfers/aiempiversio.h"
 
-#include "transfers/kaikkitiedotpoista.h"
+#include "database/kaikkitiedotpoista.h"
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"

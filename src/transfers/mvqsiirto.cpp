@@ -3,7 +3,7 @@
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/tekstit_korvaus.h"
 #include "core/luvut.h"
 #include "core/odota.h"

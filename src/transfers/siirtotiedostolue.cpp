@@ -2,7 +2,7 @@
 
 #include "transfers/siirtotiedosto.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"

@@ -2,7 +2,7 @@
 
 #include "transfers/sisarviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"

@@ -1,6 +1,6 @@
 #include "transfers/sisarviennit.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"

@@ -1,6 +1,6 @@
 #include "updater/paketinteko.h"
 
-#include "app/aloitus.h"
+#include "session/ohjelmatila.h"
 #include "core/tiedostot.h"
 #include "database/avaus_palvelut.h"
 #include "platform/zip/ZipArchive.h"

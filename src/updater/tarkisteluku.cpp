@@ -1,6 +1,6 @@
 #include "updater/tarkisteluku.h"
 
-#include "app/aloitus.h"
+#include "session/ohjelmatila.h"
 #include "core/odota.h"
 #include "core/tekstit_jako.h"
 #include "core/tekstit_korvaus.h"

@@ -1,6 +1,6 @@
 #include "vouchers/AlkusaldojenSyotto.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"

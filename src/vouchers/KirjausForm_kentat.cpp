@@ -5,9 +5,9 @@
 #include "vouchers/KirjausForm.h"
 
 #include "accounts/TilienValinta.h"
-#include "app/sovellustoiminto.h"
-#include "app/sovellustoiminto_taulut.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/sovellustoiminto_taulut.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"

@@ -3,8 +3,8 @@
 
 #include "vouchers/KirjausForm.h"
 
-#include "app/aloitus.h"
-#include "app/uudelleenkaynnistys.h"
+#include "session/ohjelmatila.h"
+#include "session/uudelleenkaynnistys.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"

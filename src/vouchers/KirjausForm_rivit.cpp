@@ -3,7 +3,7 @@
 
 #include "vouchers/KirjausForm.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
@@ -12,7 +12,7 @@
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
-#include "app/sovellustoiminto_taulut.h"
+#include "session/sovellustoiminto_taulut.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FormRegistry.h"

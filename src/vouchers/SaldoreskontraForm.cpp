@@ -1,7 +1,7 @@
 #include "vouchers/SaldoreskontraForm.h"
 
-#include "app/sovellustoiminto_taulut.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto_taulut.h"
+#include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"

@@ -3,7 +3,7 @@
 
 #include "vouchers/Tositepohjat.h"
 
-#include "app/aloitus.h"
+#include "session/ohjelmatila.h"
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"

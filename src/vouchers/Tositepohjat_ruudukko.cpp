@@ -3,7 +3,7 @@
 
 #include "vouchers/Tositepohjat.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/parametriteksti.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"

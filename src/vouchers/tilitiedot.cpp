@@ -1,6 +1,6 @@
 #include "vouchers/tilitiedot.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"

@@ -1,7 +1,7 @@
 #include "vouchers/tositetallennus.h"
 
-#include "app/tilihaut.h"
-#include "app/uudelleenkaynnistys.h"
+#include "session/tilihaut.h"
+#include "session/uudelleenkaynnistys.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/raha.h"

@@ -1,6 +1,6 @@
 #include "vouchers/vientikenttanappaily.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/valitysmuuttujat.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "vouchers/vuosisaldo.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/rahakentat.h"
 #include "database/taulut.h"

@@ -1,6 +1,6 @@
 #include "vouchers/xmltuonti.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "database/taulut.h"

@@ -5,7 +5,7 @@
 #include "Tilikanta.h"
 
 #include "accounts/TiliForm.h"
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"

@@ -4,8 +4,8 @@
 #include "Tilikanta.h"
 
 #include "accounts/TiliForm.h"
-#include "app/tilihaut.h"
-#include "app/yritysvalinta.h"
+#include "session/tilihaut.h"
+#include "session/yritysvalinta.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"

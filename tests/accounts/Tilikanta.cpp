@@ -2,7 +2,7 @@
 
 #include "accounts/TiliForm.h"
 #include "accounts/tiliasennus.h"
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/paivitys.h"

@@ -6,7 +6,7 @@
 #include "Tilikanta.h"
 
 #include "accounts/TilimuutosForm.h"
-#include "app/yritysvalinta.h"
+#include "session/yritysvalinta.h"
 #include "core/tiedostot.h"
 #include "database/lopetus.h"
 #include "forms/popupvalikko.h"

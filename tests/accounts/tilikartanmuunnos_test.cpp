@@ -5,7 +5,7 @@
 #include "Tilikanta.h"
 
 #include "accounts/tilikartanmuunnos.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/zip_varmistus.h"
 #include "database/avaus_palvelut.h"
 #include "database/tietokanta.h"

@@ -1,7 +1,7 @@
 // The chart text read into grid rows: fields, skipped and corrected lines, indents and sort keys.
 
 #include "accounts/tilikarttateksti.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/lukuasetukset.h"
 
 #include <gtest/gtest.h>

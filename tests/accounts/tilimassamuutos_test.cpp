@@ -5,7 +5,7 @@
 #include "Tilikanta.h"
 
 #include "accounts/tilimassamuutos.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include "app/MuvikForm.h"
 #include "app/aloitus.h"
-#include "app/yksikaytto.h"
+#include "session/yksikaytto.h"
 #include "core/huomautus.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"

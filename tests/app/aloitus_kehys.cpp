@@ -1,8 +1,8 @@
 #include "aloitus_kehys.h"
 
 #include "app/aloitus.h"
-#include "app/yksikaytto.h"
-#include "app/yritysvalinta.h"
+#include "session/yksikaytto.h"
+#include "session/yritysvalinta.h"
 #include "core/asetustiedosto.h"
 #include "core/kaynnistys.h"
 #include "core/kysymykset.h"

@@ -2,8 +2,8 @@
 
 #include "app/MuvikForm.h"
 #include "app/aloitus.h"
-#include "app/salasana.h"
-#include "app/yksikaytto.h"
+#include "session/salasana.h"
+#include "session/yksikaytto.h"
 #include "core/huomautus.h"
 #include "core/loki.h"
 #include "core/parametriteksti.h"

@@ -1,7 +1,7 @@
 #include "sovellustoiminto_kanta.h"
 
 #include "app/analyysivalikot.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Recordset.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/MuvikForm.h"
 #include "app/aloitus.h"
-#include "app/yksikaytto.h"
+#include "session/yksikaytto.h"
 #include "core/ikkunapaikat.h"
 #include "database/avaus.h"
 #include "forms/valintalista.h"

@@ -1,6 +1,6 @@
 #include "aloitus_kehys.h"
 
-#include "app/salasana.h"
+#include "session/salasana.h"
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
 #include "database/avaus.h"

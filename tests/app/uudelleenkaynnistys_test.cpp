@@ -1,6 +1,6 @@
 #include "aloitus_kehys.h"
 
-#include "app/uudelleenkaynnistys.h"
+#include "session/uudelleenkaynnistys.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/taulut.h"

@@ -1,6 +1,6 @@
 #include "aloitus_kehys.h"
 
-#include "app/yksikaytto.h"
+#include "session/yksikaytto.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "aloitus_kehys.h"
 
-#include "app/yritysvalinta.h"
+#include "session/yritysvalinta.h"
 #include "core/tiedostot.h"
 #include "database/avaus_palvelut.h"
 #include "platform/ui/UiServices.h"

@@ -4,7 +4,7 @@
 
 #include "Paivakirjatesti.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/optiolista.h"
 #include "database/avaus.h"
 #include "database/parametrivarasto.h"

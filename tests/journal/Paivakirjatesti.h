@@ -5,7 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/optiolista.h"
 #include "database/kaava.h"
 #include "database/parametrivarasto.h"

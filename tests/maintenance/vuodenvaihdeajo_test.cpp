@@ -8,7 +8,7 @@
 #include "Lapsiprosessi.h"
 #include "yllapito_kehys.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"

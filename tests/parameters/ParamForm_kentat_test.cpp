@@ -3,7 +3,7 @@
 
 #include "Parametrikanta.h"
 
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "core/kysymykset.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"

@@ -4,8 +4,8 @@
 #include "Parametrikanta.h"
 
 #include "app/aloitus.h"
-#include "app/pikanappaimet.h"
-#include "app/salasana.h"
+#include "session/pikanappaimet.h"
+#include "session/salasana.h"
 #include "core/huomautus.h"
 #include "core/tiedostot.h"
 #include "database/parametrivarasto.h"

@@ -1,7 +1,7 @@
 #include "Parametrikanta.h"
 
-#include "app/salasana.h"
-#include "app/sovellustoiminto.h"
+#include "session/salasana.h"
+#include "session/sovellustoiminto.h"
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"

@@ -6,7 +6,7 @@
 #include "Parametrikanta.h"
 
 #include "app/paavalikot_toiminnot.h"
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "database/selaus.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"

@@ -6,7 +6,7 @@
 
 #include "Raporttitesti.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "reports/raportit.h"
 

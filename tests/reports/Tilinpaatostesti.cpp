@@ -1,6 +1,6 @@
 #include "Tilinpaatostesti.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/luvut_perusmuoto.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "reports/raportit.h"

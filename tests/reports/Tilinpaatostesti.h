@@ -4,7 +4,7 @@
 
 #include "Raporttitesti.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "forms/selausnappaimet_pyynto.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "Valikkoikkuna.h"
 
 #include "app/ohjelma.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"

@@ -24,8 +24,8 @@
 #include "Tilinpaatostesti.h"
 #include "Tulrajausaineisto.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "reports/raportit.h"
 #include "reports/tulostusrajaussuoritus.h"
 

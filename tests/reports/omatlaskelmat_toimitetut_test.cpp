@@ -3,7 +3,7 @@
 // the two sides of the balance sheet equal, and the own income statement's result the engine's.
 
 #include "ScriptedUiServices.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"

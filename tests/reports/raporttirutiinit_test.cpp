@@ -3,8 +3,8 @@
 
 #include "Raporttitesti.h"
 
-#include "app/edvuodentaulu.h"
-#include "app/tilihaut.h"
+#include "session/edvuodentaulu.h"
+#include "session/tilihaut.h"
 #include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
 #include "core/virhe.h"

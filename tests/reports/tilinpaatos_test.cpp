@@ -4,9 +4,9 @@
 
 #include "Tilinpaatostesti.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "app/analyysivalikot.h"
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut_perusmuoto.h"
 #include "forms/kyselyform.h"
 #include "reports/raporttirutiinit.h"

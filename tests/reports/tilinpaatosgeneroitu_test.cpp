@@ -7,8 +7,8 @@
 #include "Sisarkanta.h"
 #include "company_generator.h"
 
-#include "app/sovellustoiminto.h"
-#include "app/tilihaut.h"
+#include "session/sovellustoiminto.h"
+#include "session/tilihaut.h"
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"

@@ -10,7 +10,7 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomaketarkastuslistat.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/tiedostot.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/taulukkotulostus.h"

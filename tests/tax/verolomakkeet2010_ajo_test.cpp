@@ -9,7 +9,7 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomakkeet2010.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/tiedostot.h"
 #include "database/avaus_palvelut.h"
 #include "platform/print/PdfOutput.h"

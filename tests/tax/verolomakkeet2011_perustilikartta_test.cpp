@@ -13,7 +13,7 @@
 #include "tax/verolomakeparametrit.h"
 #include "tax/verolomaketulostus.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/tiedostot.h"
 #include "forms/selausnappaimet_pyynto.h"

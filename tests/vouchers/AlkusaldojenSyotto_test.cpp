@@ -5,7 +5,7 @@
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"

@@ -3,7 +3,7 @@
 
 #include "Kirjauskanta.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/ui/Colours.h"

@@ -4,7 +4,7 @@
 #include "Kirjauskanta.h"
 #include "PopupValitsija.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/parametrivarasto.h"

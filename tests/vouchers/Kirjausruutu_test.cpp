@@ -4,7 +4,7 @@
 
 #include "Kirjauskanta.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/ikkunapaikat.h"
 #include "core/paivamaarat.h"
 #include "forms/ikkunaavaajat.h"

@@ -3,7 +3,7 @@
 
 #include "Kirjauskanta.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunaavaajat.h"

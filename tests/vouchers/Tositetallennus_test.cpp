@@ -5,7 +5,7 @@
 #include "Kirjoitusvirhe.h"
 #include "Kirjauskanta.h"
 
-#include "app/uudelleenkaynnistys.h"
+#include "session/uudelleenkaynnistys.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "vouchers/jatkotosite.h"

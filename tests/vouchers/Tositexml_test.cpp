@@ -3,7 +3,7 @@
 
 #include "Kirjauskanta.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "database/parametrivarasto.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"

@@ -7,7 +7,7 @@
 #include "app/aloitus.h"
 #include "accounts/TiliForm.h"
 #include "accounts/tiliasennus.h"
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/tiedostot.h"
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"

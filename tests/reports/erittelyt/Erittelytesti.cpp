@@ -1,6 +1,6 @@
 #include "Erittelytesti.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "database/taulut.h"

@@ -1,7 +1,7 @@
 #include "Erittelytesti.h"
 #include "Kirjoitusvirhe.h"
 
-#include "app/sovellustoiminto.h"
+#include "session/sovellustoiminto.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "database/taulut_tietueet.h"

@@ -5,7 +5,7 @@
 
 #include "Parametri_valikkotesti.h"
 
-#include "app/tilihaut.h"
+#include "session/tilihaut.h"
 #include "forms/popupvalikko.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/ui/Control.h"

@@ -6,7 +6,7 @@
 
 #include "tax/parametrit_tarkistukset.h"
 
-#include "app/postinumerot.h"
+#include "session/postinumerot.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/Control.h"

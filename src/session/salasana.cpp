@@ -1,0 +1,226 @@
+#include "session/salasana.h"
+
+#include "core/kysymykset.h"
+#include "core/odota.h"
+#include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
+#include "database/avaus_palvelut.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/taulut_tietueet.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace zelvo {
+
+namespace {
+
+const QString Laji = QStringLiteral("pbkdf2-sha256");
+const QString Muistio = QStringLiteral("Parametrimemo");
+const QString MuistioKenttä = QStringLiteral("ParametriMemo");
+constexpr int SuolanPituus = 16;
+constexpr int SalasananPituus = 20;
+
+QByteArray salasananTavut(const QString& salasana) { return salasana.trimmed().toUpper().toUtf8(); }
+
+bool samat(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    char ero = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        ero = char(ero | (a[i] ^ b[i]));
+    return ero == 0;
+}
+
+bool turvallinenTäsmää(const QString& tallennettu, const QString& annettu)
+{
+    const QStringList osat = tallennettu.split(u'$');
+    if (osat.size() != 4)
+        return false;
+    bool luku = false;
+    const int kierrokset = osat[1].toInt(&luku);
+    if (!luku || kierrokset < 1)
+        return false;
+    const QByteArray suola = QByteArray::fromBase64(osat[2].toLatin1());
+    const QByteArray tiiviste = QByteArray::fromBase64(osat[3].toLatin1());
+    return samat(SalasanaPbkdf2(salasananTavut(annettu), suola, kierrokset), tiiviste);
+}
+
+// The memo's hash when the field holds the marker; any other field value as it stands.
+QString tallennettuMuoto(const QString& kenttä, const QString& muistio)
+{
+    if (kenttä.trimmed() != SalasanaMuistiossa)
+        return kenttä;
+    QString arvo;
+    QString varasto = muistio;
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, varasto, QStringLiteral("{Arvo}"));
+    return arvo;
+}
+
+QString tiedostostaLue()
+{
+    auto tietokanta = jet::Database::open(Tietokantatiedosto);
+    if (!tietokanta)
+        return QString();
+    QString tulos;
+    if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+        parametrit && parametrit->hasCurrentRecord()) {
+        const QString kenttä = parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString();
+        const QString muistio = parametrit->value(MuistioKenttä).value_or(QVariant()).toString();
+        tulos = tallennettuMuoto(kenttä, muistio);
+    }
+    tietokanta->close();
+    return tulos;
+}
+
+bool kysy(const QString& kehote, bool peitetty)
+{
+    KysymysTeksti = kehote;
+    KysymysOtsikko = QStringLiteral("Salasanan käsittely");
+    KysymysOletus.clear();
+    KenttäTyyppi = 0;
+    KenttäPituus = SalasananPituus;
+    KenttäIsotKirjaimet = 1;
+    KenttäSallitutMerkit.clear();
+    KysymysSalasana = peitetty ? -1 : 0;
+    RuutuAvautumassa = 0;
+    KysymysruutuNäytä();
+    return KysymysPeruttu == 0;
+}
+
+}  // namespace
+
+QByteArray SalasanaPbkdf2(const QByteArray& salasana, const QByteArray& suola, int kierrokset)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, salasana);
+    mac.addData(suola);
+    mac.addData(QByteArray("\0\0\0\1", 4));
+    QByteArray u = mac.result();
+    QByteArray tulos = u;
+    for (int i = 1; i < kierrokset; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < tulos.size(); ++j)
+            tulos[j] = char(tulos[j] ^ u[j]);
+    }
+    return tulos;
+}
+
+QString SalasanaTiivistä(const QString& salasana)
+{
+    QByteArray suola(SuolanPituus, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(suola.data()), SuolanPituus / 4);
+    const QByteArray tiiviste = SalasanaPbkdf2(salasananTavut(salasana), suola, SalasananKierrokset);
+    return Laji + u'$' + QString::number(SalasananKierrokset) + u'$' + QString::fromLatin1(suola.toBase64()) + u'$'
+        + QString::fromLatin1(tiiviste.toBase64());
+}
+
+bool SalasanaOnTurvallinen(const QString& tallennettu) { return tallennettu.startsWith(Laji + u'$'); }
+
+QString SalasanaVanhaMuoto(const QString& salasana)
+{
+    QString tulos = salasana;
+    for (QChar& merkki : tulos)
+        merkki = QChar(char16_t(merkki.unicode() ^ SalasananVanhaSekoitus));
+    return tulos;
+}
+
+bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu)
+{
+    if (SalasanaOnTurvallinen(tallennettu))
+        return turvallinenTäsmää(tallennettu, annettu);
+    const QString vanha = SalasanaVanhaMuoto(annettu.trimmed().toUpper());
+    return !tallennettu.trimmed().isEmpty() && tallennettu.trimmed() == vanha.trimmed();
+}
+
+int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
+{
+    if (tila == SalasanaUusi) {
+        if (!kysy(QStringLiteral("Anna uusi salasana (salasanassa ei ole merkitystä, onko kirjaimet pieniä vai isoja. "
+                                 "Jos haluat poistaa salasanan, jätä kenttä tyhjäksi):"),
+                  true))
+            return 0;
+        const QString uusi = KysymysVastaus.trimmed();
+        if (!uusi.isEmpty()) {
+            // Typed masked, so a typo would lock the user out: the password is asked again.
+            if (!kysy(QStringLiteral("Anna uusi salasana uudestaan:"), true))
+                return 0;
+            if (KysymysVastaus.trimmed().toUpper() != uusi.toUpper()) {
+                ViestiHuutomerkki(QStringLiteral("Salasanat eivät olleet samat. Salasanaa ei muutettu."));
+                return 0;
+            }
+        }
+        salasana = uusi.isEmpty() ? QString() : SalasanaTiivistä(uusi);
+        return -1;
+    }
+    QString tallennettu = salasana;
+    if (salasana.trimmed() == SalasanaMuistiossa) {
+        // The marker says a password is set: without its hash it cannot be verified, and the
+        // books stay closed rather than open to anyone.
+        tallennettu = SalasanaLue();
+        if (!SalasanaOnTurvallinen(tallennettu)) {
+            ViestiStop(SalasanaTarkistustietoPuuttuu);
+            return 0;
+        }
+    }
+    if (tallennettu.trimmed().isEmpty())
+        return -1;
+    for (;;) {
+        if (!kysy(QStringLiteral("Anna salasana:"), true))
+            return 0;
+        if (SalasanaTäsmää(tallennettu, KysymysVastaus)) {
+            if (!SalasanaOnTurvallinen(tallennettu))
+                salasana = SalasanaTiivistä(KysymysVastaus);
+            return -1;
+        }
+        ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
+    }
+}
+
+QString SalasanaLue()
+{
+    if (!Taulupaikat[size_t(ParametritNro)].auki())
+        return tiedostostaLue();
+    TauluEnsimmäinen(ParametritNro);
+    const QString kenttä = KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString();
+    if (kenttä.trimmed() != SalasanaMuistiossa)
+        return kenttä;
+    return ParametritMemoArvo(Muistio, SalasanaOsio, SalasanaAvain);
+}
+
+bool SalasanaTalleta(const QString& tallennettu)
+{
+    if (!TauluEnsimmäinen(ParametritNro))
+        return false;
+    const bool tiiviste = SalasanaOnTurvallinen(tallennettu);
+    QString muistio = KenttäLue(ParametritNro, MuistioKenttä).toString();
+    QString muistiin = tiiviste ? tallennettu : QString();
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, muistiin, muistio, QStringLiteral("{AsetaTaiPoista}"));
+    // A memo that cannot take the key (a damaged entry) is left as it is: nothing is stored then.
+    if (tallennettuMuoto(SalasanaMuistiossa, muistio) != (tiiviste ? tallennettu : QString()))
+        return false;
+    // The marker and its hash in one save of the record: never the one without the other.
+    return TauluEditoi(ParametritNro)
+        && KenttäAseta(ParametritNro, QStringLiteral("Salasana"), tiiviste ? SalasanaMuistiossa : QString())
+        && KenttäAseta(ParametritNro, MuistioKenttä, muistio) && TauluTalleta(ParametritNro);
+}
+
+void SalasanaAsenna()
+{
+    SalasanaKysyKoukku = [](const QString& kenttä) {
+        QString salasana = kenttä;
+        int16_t tila = SalasanaKysy;
+        return SalasanaKäsittele(tila, salasana);
+    };
+}
+
+}  // namespace zelvo
