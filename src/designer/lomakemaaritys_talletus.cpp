@@ -13,16 +13,22 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
 
-// A text holding "," or ";" goes between quotes unless it holds a quote already; a picture's file
-// name then gets its prefix in front.
+// A text holding "," or ";", or a parenthesis (the reader takes the columns after an open one as
+// the text's own), goes between quotes unless it holds a quote already; a picture's file name then
+// gets its prefix in front.
 QString tekstisarake(const LomakeKenttä& kenttä)
 {
     QString teksti = kenttä.teksti;
-    if (!teksti.contains(QLatin1Char('"')) && (teksti.contains(QLatin1Char(',')) || teksti.contains(QLatin1Char(';'))))
+    const bool erottimia = std::any_of(teksti.begin(), teksti.end(), [](QChar merkki) {
+        return merkki == u',' || merkki == u';' || merkki == u'(' || merkki == u')';
+    });
+    if (!teksti.contains(QLatin1Char('"')) && erottimia)
         teksti = QLatin1Char('"') + teksti + QLatin1Char('"');
     if (kenttä.laji == LajiKuva)
         return QStringLiteral("Kuva=") + teksti;

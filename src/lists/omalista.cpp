@@ -115,7 +115,7 @@ QString OmaListaTekstiksi(const OmaLista& lista)
     QStringList rivit{lainattu(QStringLiteral("Taulu"), lista.taulu), lainattu(QStringLiteral("Otsikko"), lista.otsikko)};
     rivit << lista.muutRivit;
     // After a carried LOMAKETIEDOSTO line the print kind is written even when it is the default.
-    if (lista.tulostuslaji > 1 || lista.lomaketiedosto)
+    if (lista.tulostuslaji != 1 || lista.lomaketiedosto)
         rivit << QStringLiteral("Tulostuslaji=") + etumerkein(lista.tulostuslaji);
     if ((lista.tulostuslaji & 2) != 0) {
         if (lista.grafiikanOtsikkosarake != 1)

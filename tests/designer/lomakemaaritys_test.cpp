@@ -176,6 +176,17 @@ TEST_F(DefinitionFileTest, SavedFieldsReadBackTheSameWithBackgroundLinesFirst)
     }
     EXPECT_EQ(LomakeKentät[1].optiot, QStringLiteral("Fontti=Arial,Bold"));
     EXPECT_EQ(LomakeKentät[4].teksti, QStringLiteral("a,b.bmp"));
+
+    // A text with a parenthesis left open is quoted too, so that the columns after it stay its
+    // options.
+    LomakeKentät = {{LajiVakioteksti, 7, 0, 0, 0, QStringLiteral("Erä (1/2"), QStringLiteral("MUOTO=#0"), {}}};
+    ASSERT_EQ(LomakemääritysTalleta(QStringLiteral("S.TR"), QString()), 0);
+    EXPECT_EQ(lue(QStringLiteral("S.TR")), QStringLiteral("LOMAKETYYPPI=Tarra\r\n5,7,0,0,0,\"Erä (1/2\",MUOTO=#0\r\n"));
+    kirjoita(QStringLiteral("L.TR"), lue(QStringLiteral("S.TR")));
+    ASSERT_EQ(LomakemääritysLue(QStringLiteral("L.TR"), parametrit), 0);
+    ASSERT_EQ(LomakeKenttäLkm(), 0);
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Erä (1/2"));
+    EXPECT_EQ(LomakeKentät[0].optiot, QStringLiteral("MUOTO=#0"));
 }
 
 TEST_F(DefinitionFileTest, MoreThanTwoHundredFieldLinesAreKeptWhole)

@@ -7,9 +7,11 @@
 #include "lists/OmatListat.h"
 #include "lists/omalista.h"
 
+#include "core/tiedostot.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace zelvo::test {
 
@@ -178,6 +180,23 @@ TEST_F(OmatListatTesti, NamesOutsideTheProgramFolderOrOfAnotherKindAreRefusedAnd
     EXPECT_FALSE(f.isLoaded());
     EXPECT_TRUE(tiedosto(QStringLiteral("Oma.LST")).contains("Otsikko=\"Uusi\""));
     EXPECT_EQ(tiedosto(QStringLiteral("Oma.Bak")), vanha);
+}
+
+TEST(OmaLista, EveryPrintKindButTheDefaultIsWrittenAndReadsBack)
+{
+    QTemporaryDir kansio;
+    const QString tiedosto = kansio.filePath(QStringLiteral("Oma.LST"));
+    for (const int16_t laji : {0, -1, 1, 2, 8}) {
+        OmaLista lista;
+        lista.taulu = QStringLiteral("Tilit");
+        lista.tulostuslaji = laji;
+        const QString teksti = OmaListaTekstiksi(lista);
+        EXPECT_EQ(teksti.contains(QStringLiteral("Tulostuslaji=")), laji != 1) << laji;
+        ASSERT_EQ(FileTalletaMerkkijonoTiedostoon(teksti, tiedosto), 0);
+        OmaLista luettu;
+        ASSERT_EQ(OmaListaLue(tiedosto, luettu), OmaListaLuettu::Valmis);
+        EXPECT_EQ(luettu.tulostuslaji, laji);
+    }
 }
 
 TEST_F(OmatListatTesti, AFailedDeleteIsShownAndKeepsTheWindowOpen)

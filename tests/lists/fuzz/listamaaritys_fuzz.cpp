@@ -1,6 +1,6 @@
 // Random list definition files read by the list engine and by the own-list editor: never a crash
 // or an overflow (a value too large for its key is the engine's overflow error). An own list read,
-// written and read again gives back the same list.
+// written and read again gives back the same list, unless a text of it holds a double quote.
 
 #include "FuzzApplication.h"
 
@@ -27,6 +27,13 @@ QString kentät(const zelvo::OmaLista& lista)
     while (teksti.startsWith(u','))
         teksti.remove(0, 1);
     return teksti;
+}
+
+// A value is written in double quotes, and the format has no escape for one inside: a text that
+// holds a double quote cannot be carried (an apostrophe after it starts a comment).
+bool kuljetettava(const zelvo::OmaLista& lista)
+{
+    return !(lista.taulu + lista.otsikko + lista.järjestys + lista.tulostusehto + lista.ryhmät).contains(u'"');
 }
 
 bool samat(const zelvo::OmaLista& a, const zelvo::OmaLista& b)
@@ -72,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OmaLista lista;
     if (OmaListaLue(tiedosto, lista) != OmaListaLuettu::Valmis)
         std::abort();
+    if (!kuljetettava(lista))
+        return 0;
     const QString kopio = kansio + QStringLiteral("/Kopio.lst");
     if (FileTalletaMerkkijonoTiedostoon(OmaListaTekstiksi(lista), kopio) != 0)
         std::abort();
