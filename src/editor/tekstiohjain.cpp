@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -249,7 +250,26 @@ void TekstiOhjain::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTextEdit::mousePressEvent(event);
+    if (!kiinteäKuvaValitse(*event))
+        QTextEdit::mousePressEvent(event);
+}
+
+void TekstiOhjain::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!kiinteäKuvaValitse(*event))
+        QTextEdit::mouseDoubleClickEvent(event);
+}
+
+// A click of the left button on a fixed picture selects it.
+bool TekstiOhjain::kiinteäKuvaValitse(QMouseEvent& event)
+{
+    const QPointF kohta = event.position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const auto kuva = event.button() == Qt::LeftButton ? kiinteäKuvaKohdassa(kohta) : std::nullopt;
+    if (!kuva)
+        return false;
+    valitse(*kuva, 1);
+    event.accept();
+    return true;
 }
 
 }  // namespace zelvo

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -85,15 +86,16 @@ public:
     void setFrameLineWidth(int twips);
     void setFrameDistance(int twips);
 
-    // The selected image: whether one is, its text flow (0 in the line, 1 beside the text), its
+    // The selected image: whether one is, its text flow (0 in the line, 1 at a fixed place), its
     // distances from the text (1 left, 2 top, 3 right, 4 bottom, twips) and its two options.
     bool kuvaValittu() const;
     int ObjectTextflow() const;
     int ObjectDistance(int puoli) const;
     void setObjectDistance(int puoli, int twips);
     static QString ImageFilters();
-    // An image file at the caret, or beside the text at a place of the page (twips from its left
-    // edge and from the top of the document); false when the file is no image.
+    // An image file at the caret, or in front of the text at a fixed place of the page (twips from
+    // its left edge, and from the top of the text as ScrollPosY counts); false when the file is no
+    // image. A fixed image is shown and printed at its place whatever the text does.
     bool ObjectInsertAsChar(const QString& tiedosto);
     bool ObjectInsertFixed(const QString& tiedosto, int x, int y);
     // The vertical scroll position in twips.
@@ -124,6 +126,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -131,6 +134,11 @@ private:
     void muutosKirjaa(int kohta, int poistettu, int lisätty);
     void komentoLisätty();
     std::unique_ptr<QTextDocument> sivutettu() const;
+    // A place of the page (twips) in the document's coordinates on the screen, and the character
+    // of the fixed picture shown at a point there.
+    QRectF näytöllä(const QRectF& sivulla) const;
+    std::optional<int> kiinteäKuvaKohdassa(const QPointF& näytöllä) const;
+    bool kiinteäKuvaValitse(QMouseEvent& event);
     void kappaleetMuuta(const std::function<void(QTextBlockFormat&)>& muutos);
     int kappaleidenArvo(int ominaisuus, int oletus) const;
 

@@ -36,33 +36,25 @@ std::vector<QTextBlock> valitutKappaleet(const QTextCursor& valinta)
     return kappaleet;
 }
 
-// The image of the selection: one selected image character, or the caret in a frame beside the
-// text that holds an image.
-struct ValittuKuva {
-    QTextCursor kohta;        // selects the image character
-    QTextFrame* kehys = nullptr;  // the frame beside the text, when the image is in one
-};
-
-std::optional<ValittuKuva> kuvaValinnasta(const QTextCursor& valinta)
+// The image of the selection: one selected image character, in the line or at a fixed place of
+// the page; the cursor selects it.
+std::optional<QTextCursor> kuvaValinnasta(const QTextCursor& valinta)
 {
-    const auto kuvaKohdassa = [&](int alku) -> std::optional<QTextCursor> {
-        QTextCursor kohta(valinta.document());
-        kohta.setPosition(alku);
-        kohta.setPosition(alku + 1, QTextCursor::KeepAnchor);
-        if (kohta.charFormat().isImageFormat() && kohta.selectedText() == QString(QChar::ObjectReplacementCharacter))
-            return kohta;
+    if (valinta.selectionEnd() - valinta.selectionStart() != 1)
         return std::nullopt;
-    };
-    if (valinta.selectionEnd() - valinta.selectionStart() == 1) {
-        if (auto kohta = kuvaKohdassa(valinta.selectionStart()))
-            return ValittuKuva{*kohta, nullptr};
-    }
-    QTextFrame* kehys = valinta.currentFrame();
-    if (kehys && kehys != valinta.document()->rootFrame() && !qobject_cast<QTextTable*>(kehys)) {
-        if (auto kohta = kuvaKohdassa(kehys->firstPosition()))
-            return ValittuKuva{*kohta, kehys};
-    }
+    QTextCursor kohta(valinta.document());
+    kohta.setPosition(valinta.selectionStart());
+    kohta.setPosition(valinta.selectionEnd(), QTextCursor::KeepAnchor);
+    const QTextCharFormat muoto = kohta.charFormat();
+    if ((muoto.isImageFormat() || muoto.objectType() == rtf::FixedPictureObject) &&
+        kohta.selectedText() == QString(QChar::ObjectReplacementCharacter))
+        return kohta;
     return std::nullopt;
+}
+
+bool kiinteä(const QTextCursor& kuva)
+{
+    return kuva.charFormat().objectType() == rtf::FixedPictureObject;
 }
 
 }  // namespace
@@ -174,34 +166,26 @@ bool TekstiOhjain::kuvaValittu() const
 int TekstiOhjain::ObjectTextflow() const
 {
     const auto kuva = kuvaValinnasta(textCursor());
-    return kuva && kuva->kehys ? 1 : 0;
+    return kuva && kiinteä(*kuva) ? 1 : 0;
 }
 
 int TekstiOhjain::ObjectDistance(int puoli) const
 {
     const auto kuva = kuvaValinnasta(textCursor());
-    if (!kuva || !kuva->kehys)
+    if (!kuva || !kiinteä(*kuva) || puoli < 1 || puoli > 4)
         return 0;
-    const QTextFrameFormat muoto = kuva->kehys->frameFormat();
-    const double marginaalit[] = {muoto.leftMargin(), muoto.topMargin(), muoto.rightMargin(), muoto.bottomMargin()};
-    return puoli >= 1 && puoli <= 4 ? static_cast<int>(std::lround(marginaalit[puoli - 1] * TwipsPikselissä)) : 0;
+    return kuva->charFormat().intProperty(EtäisyysOminaisuus + puoli);
 }
 
 void TekstiOhjain::setObjectDistance(int puoli, int twips)
 {
-    const auto kuva = kuvaValinnasta(textCursor());
-    if (!kuva || !kuva->kehys || puoli < 1 || puoli > 4)
+    auto kuva = kuvaValinnasta(textCursor());
+    if (!kuva || !kiinteä(*kuva) || puoli < 1 || puoli > 4)
         return;
-    QTextFrameFormat muoto = kuva->kehys->frameFormat();
-    const double pikselit = std::max(0, twips) / TwipsPikselissä;
-    switch (puoli) {
-    case 1: muoto.setLeftMargin(pikselit); break;
-    case 2: muoto.setTopMargin(pikselit); break;
-    case 3: muoto.setRightMargin(pikselit); break;
-    default: muoto.setBottomMargin(pikselit); break;
-    }
+    QTextCharFormat muutos;
+    muutos.setProperty(EtäisyysOminaisuus + puoli, std::max(0, twips));
     muotoiluAlkaa();
-    kuva->kehys->setFrameFormat(muoto);
+    kuva->mergeCharFormat(muutos);
     muotoilu_ = false;
 }
 
@@ -241,24 +225,20 @@ bool TekstiOhjain::ObjectInsertAsChar(const QString& tiedosto)
 
 bool TekstiOhjain::ObjectInsertFixed(const QString& tiedosto, int x, int y)
 {
-    const auto muoto = kuvaResurssiksi(*document(), tiedosto);
+    auto muoto = kuvaResurssiksi(*document(), tiedosto);
     if (!muoto)
         return false;
-    // The image goes in a frame beside the text, at the paragraph found at that height, moved in
-    // from the text's left edge by the rest of x.
-    const QPointF kohta(0, y / TwipsPikselissä);
+    // The place is kept from the page's top, where the text begins at the top margin. The
+    // picture's character goes at the start of the paragraph shown at that height, so that it
+    // stays in that part of the document.
+    muoto->setObjectType(rtf::FixedPictureObject);
+    muoto->setProperty(rtf::FixedPictureXProperty, x);
+    muoto->setProperty(rtf::FixedPictureYProperty, y + sivu_.PageMarginT);
+    const QPointF kohta(0, y / TwipsPikselissä * zoom_ / 100.0);
     const int paikka = document()->documentLayout()->hitTest(kohta, Qt::FuzzyHit);
     QTextCursor lisäys(document());
     lisäys.setPosition(document()->findBlock(std::max(0, paikka)).position());
-    QTextFrameFormat kehys;
-    kehys.setPosition(QTextFrameFormat::FloatLeft);
-    kehys.setLeftMargin(std::max(0.0, (x - sivu_.PageMarginL) / TwipsPikselissä));
-    kehys.setBorder(0);
-    lisäys.beginEditBlock();
-    QTextFrame* uusi = lisäys.insertFrame(kehys);
-    QTextCursor sisällä = uusi->firstCursorPosition();
-    sisällä.insertImage(*muoto);
-    lisäys.endEditBlock();
+    lisäys.insertText(QString(QChar::ObjectReplacementCharacter), *muoto);
     return true;
 }
 

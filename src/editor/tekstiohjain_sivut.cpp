@@ -2,6 +2,7 @@
 // page of it drawn onto a painter.
 
 #include "editor/kappalereunat.h"
+#include "editor/kiinteatkuvat.h"
 #include "editor/tekstiohjain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -72,6 +73,12 @@ void TekstiOhjain::PrintPage(QPainter& laite, int sivu) const
     yhteys.palette.setColor(QPalette::Text, Qt::black);
     sivut->documentLayout()->draw(&laite, yhteys);
     KappaleReunatPiirrä(laite, *sivut, alue);
+    // The pages lie one below the other from the first page's top, as the fixed places count.
+    for (const KiinteäKuva& kuva : KiinteätKuvat(*sivut)) {
+        const QRectF paikka(kuva.alue.topLeft() / TwipsPikselissä, kuva.alue.size() / TwipsPikselissä);
+        if (paikka.intersects(alue))
+            laite.drawImage(paikka, kuva.kuva);
+    }
     laite.restore();
 }
 
@@ -83,6 +90,11 @@ void TekstiOhjain::paintEvent(QPaintEvent* event)
     piirtäjä.translate(siirto);
     const QRectF alue = QRectF(event->rect()).translated(-siirto);
     KappaleReunatPiirrä(piirtäjä, *document(), alue);
+    for (const KiinteäKuva& kuva : KiinteätKuvat(*document())) {
+        const QRectF paikka = näytöllä(kuva.alue);
+        if (paikka.intersects(alue))
+            piirtäjä.drawImage(paikka, kuva.kuva);
+    }
     if (!taulukonReunat_)
         return;
     // Grid lines of tables drawn without borders of their own, as a guide on the screen only.
@@ -96,6 +108,26 @@ void TekstiOhjain::paintEvent(QPaintEvent* event)
         if (solu.isValid() && kappale == solu.firstCursorPosition().block())
             piirtäjä.drawRect(document()->documentLayout()->blockBoundingRect(kappale));
     }
+}
+
+// The screen shows the text without the page's margins, at the zoom.
+QRectF TekstiOhjain::näytöllä(const QRectF& sivulla) const
+{
+    const double mittakaava = zoom_ / 100.0 / TwipsPikselissä;
+    const double reunus = document()->documentMargin();
+    return QRectF(reunus + (sivulla.left() - sivu_.PageMarginL) * mittakaava,
+                  reunus + (sivulla.top() - sivu_.PageMarginT) * mittakaava, sivulla.width() * mittakaava,
+                  sivulla.height() * mittakaava);
+}
+
+std::optional<int> TekstiOhjain::kiinteäKuvaKohdassa(const QPointF& näytöllä) const
+{
+    const std::vector<KiinteäKuva> kuvat = KiinteätKuvat(*document());
+    // The last one drawn is on top.
+    for (auto kuva = kuvat.rbegin(); kuva != kuvat.rend(); ++kuva)
+        if (this->näytöllä(kuva->alue).contains(näytöllä))
+            return kuva->kohta;
+    return std::nullopt;
 }
 
 int TekstiOhjain::ScrollPosY() const

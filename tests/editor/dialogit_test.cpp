@@ -5,6 +5,7 @@
 #include "editor/asiakirjaikkunat.h"
 #include "editor/editoridialogit.h"
 #include "editor/frmMDIParent.h"
+#include "editor/kiinteatkuvat.h"
 #include "editor/tekstiohjain.h"
 #include "platform/rtf/RtfPageSetup.h"
 
@@ -134,7 +135,7 @@ TEST_F(Dialogit, TheTableDialogInsertsTwoByTwoByDefault)
     EXPECT_EQ(taulukko->columns(), 3);
 }
 
-TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndImagesBesideTheTextHave)
+TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndFixedImagesHave)
 {
     QImage kuva(20, 10, QImage::Format_RGB32);
     kuva.fill(Qt::red);
@@ -158,14 +159,9 @@ TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndImagesBesideTheTextHave)
 
     tiedostoVastaus(tiedosto);
     KuvaLisää(false, ohjain(), 1000, 1000);
-    QTextCursor kehyksessä = ohjain().textCursor();
-    QTextFrame* kehys = nullptr;
-    for (QTextFrame* f : ohjain().document()->rootFrame()->childFrames())
-        if (!qobject_cast<QTextTable*>(f))
-            kehys = f;
-    ASSERT_NE(kehys, nullptr);
-    kehyksessä.setPosition(kehys->firstPosition());
-    ohjain().setTextCursor(kehyksessä);
+    const auto kiinteät = KiinteätKuvat(*ohjain().document());
+    ASSERT_EQ(kiinteät.size(), 1u);
+    ohjain().valitse(kiinteät[0].kohta, 1);
     ASSERT_TRUE(ohjain().kuvaValittu());
     EXPECT_EQ(ohjain().ObjectTextflow(), 1);
     ui.modalActions.push_back([](QWidget& w) {

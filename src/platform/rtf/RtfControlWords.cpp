@@ -85,15 +85,22 @@ const QHash<QString, ControlWordInfo>& controlWords()
         add({"picscalex"}, ControlWord::PicScaleX);
         add({"picscaley"}, ControlWord::PicScaleY);
         add({"bin"}, ControlWord::Bin);
+        add({"shp"}, ControlWord::Shape);
+        add({"shpleft"}, ControlWord::ShapeLeft);
+        add({"shptop"}, ControlWord::ShapeTop);
+        add({"shpright"}, ControlWord::ShapeRight);
+        add({"shpbottom"}, ControlWord::ShapeBottom);
         // Destinations whose text is shown.
         add({"field", "fldrslt", "shppict", "result", "listtext", "pntext"}, ControlWord::TextDestination);
+        // Parts of a shape: its instructions, and the value of a property, which may hold its picture.
+        add({"shpinst", "sv"}, ControlWord::TextDestination);
         // Destinations that hold no text of the document.
         add({"stylesheet", "info", "fldinst", "nonshppict", "objdata", "objclass", "header", "headerl",
              "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
              "atnid", "atnauthor", "comment", "xe", "tc", "txe", "rxe", "pn", "pntxta", "pntxtb",
              "bkmkstart", "bkmkend", "listtable", "listoverridetable", "rsidtbl", "revtbl", "filetbl",
              "generator", "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-             "upr", "template", "userprops", "docvar"},
+             "upr", "template", "userprops", "docvar", "sn", "shptxt", "shprslt"},
             ControlWord::SkipDestination);
         add({"emdash"}, ControlWord::Character, 0x2014);
         add({"endash"}, ControlWord::Character, 0x2013);
@@ -113,7 +120,7 @@ const QHash<QString, ControlWordInfo>& controlWords()
 bool isDestination(ControlWord word)
 {
     switch (word) {
-    case ControlWord::FontTable: case ControlWord::ColourTable: case ControlWord::Picture:
+    case ControlWord::FontTable: case ControlWord::ColourTable: case ControlWord::Picture: case ControlWord::Shape:
     case ControlWord::TextDestination: case ControlWord::SkipDestination:
         return true;
     default:

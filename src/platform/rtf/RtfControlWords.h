@@ -15,6 +15,7 @@ enum class ControlWord {
     BorderLeft, BorderRight, BorderTop, BorderBottom, BorderBar, BorderBetween, CellOrRowBorder,
     BorderSingle, BorderDouble, BorderWidth, BorderSpace,
     Picture, PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin,
+    Shape, ShapeLeft, ShapeTop, ShapeRight, ShapeBottom,
     TextDestination, SkipDestination,
     Character,
 };

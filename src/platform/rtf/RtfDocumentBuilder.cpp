@@ -85,7 +85,14 @@ void insertRuns(QTextCursor& cursor, const QList<Run>& runs)
         image.setName(name.toString());
         image.setWidth(run.pictureSize.width() / twipsPerPixel);
         image.setHeight(run.pictureSize.height() / twipsPerPixel);
-        cursor.insertImage(image);
+        if (!run.fixedPosition) {
+            cursor.insertImage(image);
+            continue;
+        }
+        image.setObjectType(FixedPictureObject);
+        image.setProperty(FixedPictureXProperty, run.fixedPosition->x());
+        image.setProperty(FixedPictureYProperty, run.fixedPosition->y());
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), image);
     }
 }
 

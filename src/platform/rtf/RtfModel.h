@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QTextOption>
 
 #include "platform/rtf/RtfPageSetup.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -46,12 +48,14 @@ struct ParagraphFormat {
     int frameDistance = 0;
 };
 
-// A run of text in one format, or a picture (then `text` is empty).
+// A run of text in one format, or a picture (then `text` is empty) in the line or, with a fixed
+// position (twips from the page's left edge and top), out of the text flow.
 struct Run {
     QString text;
     CharFormat format;
     QImage picture;
     QSize pictureSize;  // twips
+    std::optional<QPoint> fixedPosition;
 };
 
 struct Paragraph {

@@ -1,6 +1,7 @@
 #pragma once
-// What an RTF document carries besides its text: the paper and margins of the document, and the
-// frame lines of paragraphs (kept in the QTextDocument as block properties).
+// What an RTF document carries besides its text: the paper and margins of the document, the
+// frame lines of paragraphs (kept in the QTextDocument as block properties) and pictures at a
+// fixed place of the page.
 
 #include <QTextFormat>
 
@@ -36,5 +37,13 @@ enum ParagraphFrameBit : int {
 };
 // The bits that name a part of the frame.
 inline constexpr int FrameParts = FrameLeft | FrameRight | FrameTop | FrameBottom | FrameTabLines;
+
+// A picture at a fixed place of the page, out of the text flow: an object character of this type
+// that takes no room in the line, with the image's name, width and height as a QTextImageFormat
+// has them and its top left corner in twips from the left edge and from the top of the first
+// page (a place below the first page's height lies on a later page).
+inline constexpr int FixedPictureObject = QTextFormat::UserObject + 0x52;
+inline constexpr int FixedPictureXProperty = QTextFormat::UserProperty + 0x5204;
+inline constexpr int FixedPictureYProperty = QTextFormat::UserProperty + 0x5205;
 
 }  // namespace zelvo::rtf

@@ -15,7 +15,8 @@ namespace {
 
 using namespace model;
 
-enum class Destination { Text, Skip, FontTable, ColourTable, Picture };
+// A shape holds no text of the document; its picture becomes a picture at a fixed place.
+enum class Destination { Text, Skip, FontTable, ColourTable, Picture, Shape };
 
 // Character properties as RTF keeps them: indexes into the font and colour tables.
 struct CharState {
@@ -47,6 +48,12 @@ struct Picture {
     int width = 0, height = 0;          // \picw, \pich
     int goalWidth = 0, goalHeight = 0;  // \picwgoal, \pichgoal (twips)
     int scaleX = 100, scaleY = 100;
+};
+
+// A shape's corners (twips, from the page's edges) and its picture.
+struct Shape {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    Run picture;
 };
 
 int hexValue(QChar c)
@@ -132,6 +139,8 @@ private:
             commitFont();
         if (closed == Destination::Picture && state().destination != Destination::Picture)
             commitPicture();
+        if (closed == Destination::Shape && state().destination != Destination::Shape)
+            commitShape();
     }
 
     // A run of ordinary characters, taken at once.
@@ -282,6 +291,8 @@ private:
             pictureWord(found->word, parameter);
             return;
         }
+        if (destination == Destination::Shape && shapeWord(found->word, parameter))
+            return;
         textWord(*found, hasParameter, parameter);
     }
 
@@ -329,6 +340,21 @@ private:
         }
     }
 
+    // The words that place a shape; false for the others, which act as they do anywhere.
+    bool shapeWord(ControlWord word, int parameter)
+    {
+        switch (word) {
+        case ControlWord::ShapeLeft: shape_.left = parameter; return true;
+        case ControlWord::ShapeTop: shape_.top = parameter; return true;
+        case ControlWord::ShapeRight: shape_.right = parameter; return true;
+        case ControlWord::ShapeBottom: shape_.bottom = parameter; return true;
+        case ControlWord::Par: case ControlWord::Line: case ControlWord::Tab: case ControlWord::Page:
+        case ControlWord::Sect: case ControlWord::Cell: case ControlWord::Row: case ControlWord::NestedCellOrRow:
+            return true;  // a shape's own text is not the document's
+        default: return false;
+        }
+    }
+
     void textWord(const ControlWordInfo& info, bool hasParameter, int parameter)
     {
         GroupState& s = state();
@@ -350,6 +376,14 @@ private:
         case ControlWord::FontTable: s.destination = Destination::FontTable; fontNumber_ = -1; fontName_.clear(); break;
         case ControlWord::ColourTable: s.destination = Destination::ColourTable; resetColour(); break;
         case ControlWord::Picture: s.destination = Destination::Picture; picture_ = Picture{}; break;
+        case ControlWord::Shape:
+            if (s.destination == Destination::Text) {
+                s.destination = Destination::Shape;
+                shape_ = Shape{};
+            } else {
+                s.destination = Destination::Skip;
+            }
+            break;
         case ControlWord::TextDestination: break;
         case ControlWord::SkipDestination: s.destination = Destination::Skip; break;
         case ControlWord::F: s.chars.font = parameter; break;
@@ -481,6 +515,7 @@ private:
                     picture_.hex += static_cast<char>(c.unicode());
             break;
         case Destination::Skip:
+        case Destination::Shape:
             break;
         }
     }
@@ -511,16 +546,38 @@ private:
         const double scaleY = picture_.scaleY > 0 ? picture_.scaleY : 100;
         const double width = picture_.goalWidth > 0 ? picture_.goalWidth : image.width() * 15.0;
         const double height = picture_.goalHeight > 0 ? picture_.goalHeight : image.height() * 15.0;
-        if (state().chars.hidden || state().destination != Destination::Text)
+        if (state().chars.hidden || (state().destination != Destination::Text && state().destination != Destination::Shape))
             return;
         Run run;
         run.picture = image;
         // A scaled size beyond the 32-bit range keeps the largest size there is.
         constexpr int largest = std::numeric_limits<int>::max();
         run.pictureSize = QSize(clampedTo<int>(width * scaleX / 100, 0, largest), clampedTo<int>(height * scaleY / 100, 0, largest));
+        if (state().destination == Destination::Shape) {
+            shape_.picture = run;
+            return;
+        }
+        appendPicture(std::move(run));
+    }
+
+    void appendPicture(Run run)
+    {
         noteParagraphFormat();
-        paragraph_.runs.append(run);
+        paragraph_.runs.append(std::move(run));
         lastRunIsText_ = false;
+    }
+
+    // A shape with a picture is that picture at the shape's place, in the shape's size when it
+    // has one; a shape without one (a line, a text box) leaves nothing.
+    void commitShape()
+    {
+        if (shape_.picture.picture.isNull() || state().chars.hidden || state().destination != Destination::Text)
+            return;
+        Run run = std::move(shape_.picture);
+        if (shape_.right > shape_.left && shape_.bottom > shape_.top)
+            run.pictureSize = QSize(shape_.right - shape_.left, shape_.bottom - shape_.top);
+        run.fixedPosition = QPoint(shape_.left, shape_.top);
+        appendPicture(std::move(run));
     }
 
     CharFormat resolve(const CharState& chars) const
@@ -631,6 +688,7 @@ private:
     int colourRed_ = 0, colourGreen_ = 0, colourBlue_ = 0;
     bool colourGiven_ = false;
     Picture picture_;
+    Shape shape_;
     QTextOption::TabType tabType_ = QTextOption::LeftTab;
     QList<int> cellRightEdges_;
     bool paragraphBorder_ = false;  // the last border word named a side of the paragraph

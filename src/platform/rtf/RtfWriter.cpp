@@ -161,7 +161,7 @@ private:
             if (!fragment.isValid())
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
+            if (format.isImageFormat() || format.objectType() == FixedPictureObject) {
                 for (int i = 0; i < fragment.length(); ++i)
                     writePicture(format.toImageFormat());
                 continue;
@@ -252,6 +252,18 @@ private:
             return;
         const double width = format.width() > 0 ? format.width() : picture.width();
         const double height = format.height() > 0 ? format.height() : picture.height();
+        const bool fixed = format.objectType() == FixedPictureObject;
+        if (fixed) {
+            // A shape in front of the text at its place of the page, whose property "pib" holds
+            // the picture.
+            const int left = format.intProperty(FixedPictureXProperty);
+            const int top = format.intProperty(FixedPictureYProperty);
+            body_ += QStringLiteral("{\\shp{\\*\\shpinst\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4"
+                                    "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpz0"
+                                    "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv ")
+                         .arg(left).arg(top).arg(roundedInt(left + width * twipsPerPixel))
+                         .arg(roundedInt(top + height * twipsPerPixel));
+        }
         body_ += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n")
                      .arg(picture.width()).arg(picture.height()).arg(toTwips(width)).arg(toTwips(height));
         const QByteArray hex = png.toHex();
@@ -259,7 +271,7 @@ private:
             body_ += QString::fromLatin1(hex.mid(i, 128));
             body_ += QStringLiteral("\r\n");
         }
-        body_ += u'}';
+        body_ += fixed ? QStringLiteral("}}}}}") : QStringLiteral("}");
     }
 
     QList<int> columnRightEdges(const QTextTable& table) const
