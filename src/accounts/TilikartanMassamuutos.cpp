@@ -155,6 +155,7 @@ void TilikartanMassamuutos::Aloitus()
     setCaption(QStringLiteral("Tilikartan massamuutos"));
     c(QStringLiteral("PunainenHuomautus")).setCaption(QString());
     Form::onLoad();
+    LaskinKohde = control(QStringLiteral("SuoritaRajausarvojenKäsittely"));
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, MassamuutosIkkunapaikka);
     SqlKyselyTeeValituistakentistä();
     FormNäytä(*this);

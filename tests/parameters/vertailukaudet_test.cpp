@@ -183,7 +183,7 @@ TEST(Vertailukaudet, SumsShowTheirCurrencyAndHeadingRowsTheChartsLook)
 
     // VASTAAVAA is a heading: its number drawn in its background, its name in bold.
     const QModelIndex numero = ruudukko.model()->index(Rivi(Ikkuna().Vertailusummat, QStringLiteral("1000")), VsTilinro);
-    EXPECT_EQ(numero.data(Qt::ForegroundRole).value<QColor>(), numero.data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_EQ(numero.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));  // on the grid's white
     EXPECT_TRUE(numero.siblingAtColumn(VsTilinNimi).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(ruudukko.model()->index(r, VsTilinNimi).data(Qt::FontRole).value<QFont>().bold());
 }
