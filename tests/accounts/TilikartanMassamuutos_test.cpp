@@ -9,6 +9,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/KehysTila.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTest>
@@ -140,7 +141,7 @@ TEST(TilikartanMassamuutos, DeleteModeRefusesBalancesAndDeletesAnEmptyHeading)
     EXPECT_FALSE(kanta.arvo(QStringLiteral("1000"), QStringLiteral("Tilinro")).isValid());
 }
 
-TEST(TilikartanMassamuutos, EnterInTheFirstTwoFilterBoxesFindsAnAccountAndCtrlEnterNamesTheFilterButton)
+TEST(TilikartanMassamuutos, EnterInTheFirstTwoFilterBoxesFindsAnAccountAndCtrlEnterRunsTheFilter)
 {
     Tilikanta kanta;
     Ikkuna w(kanta);
@@ -166,8 +167,16 @@ TEST(TilikartanMassamuutos, EnterInTheFirstTwoFilterBoxesFindsAnAccountAndCtrlEn
     EXPECT_EQ(w.grid().model()->rowCount(), 13);
     EXPECT_TRUE(kanta.viestit().isEmpty());
 
-    // Ctrl+Enter is meant for "Suorita rajausarvojen käsittely".
-    EXPECT_EQ(LaskinKohde.get(), &w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")));
+    // Ctrl+Enter presses "Suorita rajausarvojen käsittely": the name box still holds an unmatched
+    // filter, so the press shows its refusal.
+    ui::Control& suorita = w.c(QStringLiteral("SuoritaRajausarvojenKäsittely"));
+    EXPECT_EQ(LaskinKohde.get(), &suorita);
+    QApplication::setActiveWindow(suorita.widget()->window());
+    (void)QTest::qWaitForWindowActive(suorita.widget()->window(), 1000);
+    numero.SetFocus();
+    QTest::keyClick(numero.widget(), Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Virheellinen rajausarvo")});
 }
 
 TEST(TilikartanMassamuutos, FilterBoxesTakeWhatTheirFieldsAllow)
