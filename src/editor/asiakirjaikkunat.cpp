@@ -1,6 +1,7 @@
 #include "editor/asiakirjaikkunat.h"
 
 #include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
 #include "editor/asiakirjatiedostot.h"
 #include "editor/frmMDIParent.h"
 #include "editor/sivuasetukset.h"
@@ -9,10 +10,11 @@
 #include "editor/yksikot.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
+#include "forms/kontrollikoukut.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/UiServices.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +26,8 @@ namespace zelvo {
 namespace {
 
 const QString KentänValintaAvaaja = QStringLiteral("TietokantakentänValinta.Aloitus");
+constexpr int16_t NäppäinInsert = 45;
+constexpr int16_t NäppäinF6 = 117;
 
 void paikkojaVähintään(size_t koko)
 {
@@ -114,7 +118,6 @@ void frmMDIChild::Load()
     asettelu->setContentsMargins(0, 0, 0, 0);
     asettelu->setSpacing(0);
     TXTextControl1 = new TekstiOhjain;
-    TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
     TXRuler1 = new Viivain(*TXTextControl1);
     TXRuler1->setVisible(viivainMerkki);
     Palautusarvo = new QLineEdit;
@@ -129,7 +132,7 @@ void frmMDIChild::Load()
     ikkuna_->setWindowTitle(QStringLiteral("Asiakirja"));
     ikkuna_->installEventFilter(this);
     sisältö_->installEventFilter(this);
-    TXTextControl1->installEventFilter(this);
+    AsiakirjaohjainLiitä(*this);
     connect(ikkuna_, &QObject::destroyed, this, [this] {
         if (Dialogikohde == TXTextControl1)
             Dialogikohde = nullptr;
@@ -232,18 +235,30 @@ bool frmMDIChild::eventFilter(QObject* kohde, QEvent* tapahtuma)
         AsiakirjaikkunaAsettele(*this);
         return false;
     }
-    if (kohde == TXTextControl1 && tapahtuma->type() == QEvent::KeyPress) {
-        auto* näppäin = static_cast<QKeyEvent*>(tapahtuma);
-        if (näppäin->key() == Qt::Key_F6) {
-            kenttäLisäysAloita();
-            return true;
-        }
-        if (näppäin->key() == Qt::Key_Insert && näppäin->modifiers() == Qt::NoModifier) {
-            TXTextControl1->vaihdaLisäysJaKorvaus();
-            return true;
-        }
-    }
     return QObject::eventFilter(kohde, tapahtuma);
+}
+
+void frmMDIChild::näppäinAlas(ui::Form& form, ui::Control& ohjain, int16_t& näppäin, int16_t& vaihto)
+{
+    if (näppäin == NäppäinF6) {
+        näppäin = 0;
+        kenttäLisäysAloita();
+        return;
+    }
+    const bool lisäysVaihtuu = näppäin == NäppäinInsert && vaihto == 0;
+    if (lisäysVaihtuu)
+        TXTextControl1->vaihdaLisäysJaKorvaus();
+    KontrolliKeyDown(form, &ohjain, näppäin, vaihto);
+    if (lisäysVaihtuu)
+        näppäin = 0;  // the control itself does nothing more with it
+}
+
+void frmMDIChild::merkkiNäppäilty(ui::Form& form, ui::Control& ohjain, int16_t& merkki)
+{
+    if (merkki == ui::KeyReturn)
+        return;
+    KenttäPituus = -1;
+    KontrolliKeyPress(form, &ohjain, merkki);
 }
 
 // The table and field picker opens beside the editor with this window's return box as its target

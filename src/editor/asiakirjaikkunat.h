@@ -16,6 +16,11 @@ class QWidget;
 
 namespace zelvo {
 
+namespace ui {
+class Control;
+class Form;
+}  // namespace ui
+
 class TekstiOhjain;
 class Viivain;
 
@@ -57,6 +62,12 @@ public:
 
     // The closing question; true when the window may close.
     bool sulkeminenSallitaan();
+
+    // The text control's key-down and key-press, from the editor's form (the form and control
+    // that the shared key hooks get): F6 starts the field insertion, Insert switches overwriting,
+    // Enter is typed unfiltered, and the rest goes to the shared hooks.
+    void näppäinAlas(ui::Form& form, ui::Control& ohjain, int16_t& näppäin, int16_t& vaihto);
+    void merkkiNäppäilty(ui::Form& form, ui::Control& ohjain, int16_t& merkki);
 
 private:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;

@@ -1,10 +1,11 @@
 // The editor's window as a form of the program, named "frmMDIParent": it is among the loaded
 // forms, so closing all windows (before the program ends, a backup or a restore) asks about the
-// editor's unsaved documents too, and a Cancel there stops it. The frame passes no events to the
-// shared hooks.
+// editor's unsaved documents too, and a Cancel there stops it. The frame itself passes no events
+// to the shared hooks; the keys of the document windows' text controls go to their windows.
 
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
+#include "editor/tekstiohjain.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
@@ -14,6 +15,8 @@
 namespace zelvo {
 
 namespace {
+
+const QString AsiakirjaohjainNimi = QStringLiteral("TXTextControl1");
 
 class EditoriKehysForm : public ui::Form {
 public:
@@ -43,12 +46,31 @@ protected:
 
     void onGotFocus(ui::Control&) override {}
     void onLostFocus(ui::Control&) override {}
-    void onKeyDown(ui::Control&, int16_t&, int16_t&) override {}
-    void onKeyPress(ui::Control&, int16_t&) override {}
+    void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override
+    {
+        if (frmMDIChild* ikkuna = ohjaimenIkkuna(kontrolli))
+            ikkuna->näppäinAlas(*this, kontrolli, näppäin, vaihto);
+    }
+
+    void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override
+    {
+        if (frmMDIChild* ikkuna = ohjaimenIkkuna(kontrolli))
+            ikkuna->merkkiNäppäilty(*this, kontrolli, merkki);
+    }
     int16_t onMouseDown(ui::Control&, int16_t, int16_t, double, double) override { return 0; }
     void onMouseMove(ui::Control&, int16_t, int16_t, double, double) override {}
 
 private:
+    // The document window whose text control this is; nullptr for the frame's own control.
+    static frmMDIChild* ohjaimenIkkuna(const ui::Control& kontrolli)
+    {
+        const int paikka = kontrolli.Index();
+        if (kontrolli.Name() != AsiakirjaohjainNimi || paikka < 1 || size_t(paikka) >= Asiakirjaikkunat.size())
+            return nullptr;
+        frmMDIChild* ikkuna = Asiakirjaikkunat[size_t(paikka)].get();
+        return ikkuna && ikkuna->TXTextControl1 == kontrolli.widget() ? ikkuna : nullptr;
+    }
+
     QPointer<frmMDIParent> kehys_;
 };
 
@@ -88,6 +110,12 @@ frmMDIParent& EditoriNäytä()
     Asiakirjatila[1].Muuttunut = 0;
     ensimmäinen.Show();
     return *form.kehys();
+}
+
+void AsiakirjaohjainLiitä(frmMDIChild& ikkuna)
+{
+    kehysForm().adoptInnerWidget(ikkuna.TXTextControl1, ui::ControlKind::RichTextBox, AsiakirjaohjainNimi,
+                                 ikkuna.paikka());
 }
 
 bool EditoriSulje()

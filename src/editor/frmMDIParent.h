@@ -56,5 +56,8 @@ frmMDIParent* EditoriKehys();
 frmMDIParent& EditoriNäytä();
 // Closes the editor through the questions of its documents; false when one stays open.
 bool EditoriSulje();
+// Makes a document window's text control a control of the editor's form: its keys reach the
+// window's key handling, and through it the shared key hooks, with that form as the active one.
+void AsiakirjaohjainLiitä(frmMDIChild& ikkuna);
 
 }  // namespace zelvo

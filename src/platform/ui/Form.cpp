@@ -515,6 +515,16 @@ Control& Form::addWidgetControl(QWidget* widget, const QString& name, int index,
     return registerControl(widget, ControlKind::Other, name, index, container);
 }
 
+Control& Form::adoptInnerWidget(QWidget* widget, ControlKind kind, const QString& name, int index)
+{
+    Control& control = registerControl(widget, kind, name, index, nullptr);
+    const Control* adopted = &control;
+    QObject::connect(widget, &QObject::destroyed, window_.data(), [this, adopted] {
+        std::erase_if(controls_, [adopted](const std::unique_ptr<Control>& c) { return c.get() == adopted; });
+    });
+    return control;
+}
+
 Control& Form::createControl(ControlKind kind, const QString& name, int index, Control* container)
 {
     QWidget* parent = container ? container->widget() : window_.data();

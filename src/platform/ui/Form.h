@@ -139,6 +139,11 @@ public:
     // Pixels at the top of the window taken by the menu bar.
     int clientTopPixels() const { return clientTop_; }
 
+    // Takes a widget that lies inside one of this form's controls (a window that control hosts)
+    // as a control of the form as well, so that its focus, key and mouse events become the
+    // form's events. The widget keeps its parent; the control goes when the widget is destroyed.
+    Control& adoptInnerWidget(QWidget* widget, ControlKind kind, const QString& name, int index = NoIndex);
+
     // Called by the layer; not for forms.
     void controlChanged(Control& control);
     void tabOrderChanged();
