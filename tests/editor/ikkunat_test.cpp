@@ -3,6 +3,7 @@
 
 #include "EditoriTesti.h"
 
+#include "core/valitysmuuttujat.h"
 #include "editor/asiakirjaikkunat.h"
 #include "editor/asiakirjatiedostot.h"
 #include "editor/editoriasennus.h"
@@ -11,6 +12,7 @@
 #include "editor/viivain.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
+#include "forms/runkoyhteydet.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -232,6 +234,37 @@ TEST_F(Ikkunat, TheInsertKeySwitchesOverwriting)
     EXPECT_TRUE(o.overwriteMode());
     QTest::keyClick(&o, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_TRUE(o.overwriteMode());
+}
+
+// The text control's keys reach the shared key hooks: a Ctrl+Alt shortcut goes to the main
+// window's dispatcher and a typed character passes the key filter without a length limit, while
+// F6 (whatever the modifiers) and Enter stay the window's own.
+TEST_F(Ikkunat, TheTextControlsKeysGoToTheSharedHooksExceptF6AndEnter)
+{
+    std::vector<int16_t> pikavalinnat;
+    runkoKoukut().pikavalinta = [&pikavalinnat](int16_t& koodi) { pikavalinnat.push_back(koodi); };
+    int avaukset = 0;
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietokantakentänValinta.Aloitus"), [&avaukset](const QStringList&) {
+        ++avaukset;
+    });
+    TekstiOhjain& o = ohjain();
+
+    QTest::keyClick(&o, Qt::Key_F6, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(avaukset, 1);
+    EXPECT_TRUE(pikavalinnat.empty());  // F6 never reaches the dispatcher
+    QTest::keyClick(&o, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_FALSE(pikavalinnat.empty());
+    EXPECT_EQ(pikavalinnat.front(), int16_t('K' - 64));
+
+    o.clear();
+    KenttäPituus = 1;
+    QTest::keyClick(&o, Qt::Key_Return);
+    EXPECT_EQ(KenttäPituus, 1);  // Enter bypasses the filter
+    QTest::keyClicks(&o, QStringLiteral("abcde"));
+    EXPECT_EQ(o.toPlainText(), QStringLiteral("\nabcde"));  // no length limit
+
+    runkoKoukut().pikavalinta = nullptr;
+    IkkunanAvaajaRekisteröi(QStringLiteral("TietokantakentänValinta.Aloitus"), nullptr);
 }
 
 class EditoriAvaajat : public test::EditoriTesti {};
