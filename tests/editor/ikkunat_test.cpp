@@ -13,6 +13,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -63,6 +64,15 @@ TEST_F(Ikkunat, AClosedSlotIsReusedUnchanged)
     EXPECT_EQ(Asiakirjatila[2].Muuttunut, 0);
     EXPECT_EQ(Asiakirjatila.size(), 4u);
     EXPECT_TRUE(Asiakirjaikkunat[2]->TXTextControl1->toPlainText().isEmpty());
+    // The editor's form knows the new text control of the slot, and only it.
+    int slotinOhjaimet = 0;
+    for (const ui::Control* kontrolli : ui::forms().loadedForm(QStringLiteral("frmMDIParent"))->controls()) {
+        if (kontrolli->Index() == 2) {
+            ++slotinOhjaimet;
+            EXPECT_EQ(kontrolli->widget(), Asiakirjaikkunat[2]->TXTextControl1);
+        }
+    }
+    EXPECT_EQ(slotinOhjaimet, 1);
 }
 
 TEST_F(Ikkunat, ALoadedOrSavedDocumentIsUnchangedUntilTheUserTypes)
