@@ -1,12 +1,14 @@
 // Opens the generic browse window on the entries ("Vienti") of the generated company, sorted by an
-// indexed field, and times it until the first screen is drawn and the row count is known; beside
-// it, plain SQLite counting the rows and reading the first 50 of them in the same order. The run
-// ends with the window's time as a ratio of the plain one and the target 1.5 x plain + 50 ms.
+// indexed field, and times it (wall and CPU) until the first screen is drawn and the row count is
+// known; beside it, a plain SQLite program on its own copy of the rows counting them and reading
+// the first 50 in the same order. The run ends with the window's time as a ratio of the plain one
+// and the target 1.5 x plain + 50 ms.
 
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
 #include "browse/selausruudukko.h"
 #include "bench_memory.h"
+#include "bench_sqlite.h"
 #include "company_generator.h"
 #include "core/parametriteksti.h"
 #include "database/taulut.h"
@@ -16,21 +18,58 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
+#include "plain_copy.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
 constexpr int FirstScreen = 50;
+constexpr int PlainRuns = 5;
 
-double plainSeconds(sqlite3* h)
+double cpuSeconds()
 {
-    QElapsedTimer clock;
-    clock.start();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Wall and CPU seconds of a piece of work, and the pages it touched first (its page faults).
+struct Took {
+    double wall = 0;
+    double cpu = 0;
+    long faults = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : cpu_(cpuSeconds()), faults_(pageFaults()) { clock_.start(); }
+    Took took() const { return {clock_.nsecsElapsed() / 1e9, cpuSeconds() - cpu_, pageFaults() - faults_}; }
+
+private:
+    QElapsedTimer clock_;
+    double cpu_;
+    long faults_;
+};
+
+Took plainFirstScreen(sqlite3* h)
+{
+    const Stopwatch watch;
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(h, "SELECT count(*) FROM Vienti", -1, &count, nullptr);
     sqlite3_step(count);
@@ -45,9 +84,21 @@ double plainSeconds(sqlite3* h)
         ++read;
     }
     sqlite3_finalize(first);
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("plain SQLite: %lld rows counted, %d read, %.3f s\n", rows, read, seconds);
-    return seconds;
+    const Took took = watch.took();
+    if (rows <= 0 || read != FirstScreen)
+        std::printf("plain SQLite: %lld rows counted, %d read\n", rows, read);
+    return took;
+}
+
+// The fastest of a few runs of the plain program's first screen, by wall and by CPU.
+Took plainBest(sqlite3* h)
+{
+    Took best{1e9, 1e9, 0};
+    for (int run = 0; run < PlainRuns; ++run) {
+        const Took took = plainFirstScreen(h);
+        best = {std::min(best.wall, took.wall), std::min(best.cpu, took.cpu), std::max(best.faults, took.faults)};
+    }
+    return best;
 }
 
 }  // namespace
@@ -59,10 +110,17 @@ int main(int argc, char** argv)
     using namespace zelvo;
 
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(bench::benchEntryCount());
-    const double plain = plainSeconds(company->db->handle());
-
     if (!bench::openInEngine(*company))
         return 1;
+    const bench::PlainCopy plainCopy(*company);
+    if (!plainCopy)
+        return 1;
+    // The window's order is by a field that the company file indexes; a program of its own showing
+    // the rows in that order keeps the same index.
+    bench::exec(plainCopy.handle(), "CREATE INDEX plain_vienti_tositenumero ON \"Vienti\" (\"Tositenumero\")");
+    const Took plain = plainBest(plainCopy.handle());
+    std::printf("plain SQLite (own copy, best of %d): count and first %d rows in %.4f s wall, %.4f s CPU, %ld page faults\n",
+                PlainRuns, FirstScreen, plain.wall, plain.cpu, plain.faults);
     LomakeKehysAsenna();
     SelausAsenna();
 
@@ -73,8 +131,8 @@ int main(int argc, char** argv)
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
     const double residentBefore = bench::statusMegabytes();
-    QElapsedTimer clock;
-    clock.start();
+    const double ownBefore = bench::statusMegabytes("RssAnon");
+    const Stopwatch opening;
     SelausruutuAvaa(definition);
     QApplication::processEvents();
     SelausForm2* window = nullptr;
@@ -84,12 +142,14 @@ int main(int argc, char** argv)
     const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     if (window)
         window->ruudukko()->viewport()->repaint();
-    const double browse = clock.nsecsElapsed() / 1e9;
+    const Took browse = opening.took();
     const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
+    const double ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
     // The first write while the window is open takes the rows the window has not read yet.
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     Tietokanta->execute(QStringLiteral("UPDATE Vienti SET Tositenumero = Tositenumero WHERE 1 = 0"));
     const double firstWrite = clock.nsecsElapsed() / 1e9;
     // Then the last row: the rows on the way are read again, the table having been written.
@@ -98,12 +158,13 @@ int main(int argc, char** argv)
     const QString lastCell = window ? window->ruudukko()->cellText(lastRow, 0) : QString();
     const double toTheEnd = clock.nsecsElapsed() / 1e9;
     const double residentLastRow = bench::statusMegabytes() - residentBefore;
+    const double ownLastRow = bench::statusMegabytes("RssAnon") - ownBefore;
 
     // Where the time goes: the dynaset opened, its full count, then the grid's binding and first screen.
     clock.restart();
     std::unique_ptr<jet::Recordset> entries =
         Tietokanta->openRecordset(QStringLiteral("Select * from Vienti order by Tositenumero"), jet::RecordsetType::Dynaset);
-    const double opening = clock.nsecsElapsed() / 1e9;
+    const double opened = clock.nsecsElapsed() / 1e9;
     clock.restart();
     entries->fullRecordCount();
     const double counting = clock.nsecsElapsed() / 1e9;
@@ -114,16 +175,21 @@ int main(int argc, char** argv)
         grid.cellText(r, 0);
     const double binding = clock.nsecsElapsed() / 1e9;
     grid.bind(nullptr);
-    std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opening,
+    std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opened,
                 counting, binding);
 
     std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s (target 0.5 s: %s)\n",
                 firstWrite, qPrintable(lastCell), toTheEnd, toTheEnd < 0.5 ? "met" : "NOT MET");
-    std::printf("window's memory: %.0f MB more resident at its first screen, %.0f MB after its last row; "
-                "process peak %.0f MB\n", residentFirstScreen, residentLastRow, bench::statusMegabytes("VmHWM"));
-    const double target = 1.5 * plain + 0.050;
-    std::printf("browse window: %lld rows, first cell '%s', %.3f s\n", rows, qPrintable(firstCell), browse);
-    std::printf("ratio %.1f x plain; target %.3f s (%s)\n", browse / plain, target, browse <= target ? "met" : "NOT MET");
+    // The resident pages of the company file that the engine maps count in the first figures; the
+    // window's own memory is the anonymous part.
+    std::printf("window's memory: %.0f MB more resident at its first screen (%.0f MB its own), %.0f MB after its last "
+                "row (%.0f MB its own); process peak %.0f MB\n", residentFirstScreen, ownFirstScreen, residentLastRow,
+                ownLastRow, bench::statusMegabytes("VmHWM"));
+    const double target = 1.5 * plain.wall + 0.050;
+    std::printf("browse window: %lld rows, first cell '%s', %.4f s wall, %.4f s CPU, %ld page faults\n", rows,
+                qPrintable(firstCell), browse.wall, browse.cpu, browse.faults);
+    std::printf("ratio %.1f x plain wall, %.1f x plain CPU; target %.3f s (%s)\n", browse.wall / plain.wall,
+                browse.cpu / plain.cpu, target, browse.wall <= target ? "met" : "NOT MET");
     ui::forms().reset();
     TaulupaikatTyhjennä();
     Tietokanta.reset();
