@@ -21,7 +21,11 @@
 #include "plain_copy.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -101,6 +105,29 @@ Took plainBest(sqlite3* h)
     return best;
 }
 
+// The program has drawn its main window before a browse window opens: the font database, the
+// style and the glyphs of the usual texts are loaded by then, so a window of the same kinds of
+// controls is drawn once before the clock starts.
+void drawAWindowFirst()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new QComboBox;
+    list->setEditable(true);
+    list->addItem(QStringLiteral("Perusmääritys 0123456789"));
+    layout->addWidget(list);
+    QStandardItemModel rows(2, 3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            rows.setItem(r, c, new QStandardItem(QStringLiteral("Tositelaji 1.1.2011 -123,45 ÄÖåä")));
+    auto* grid = new QTableView;
+    grid->setModel(&rows);
+    layout->addWidget(grid);
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +150,7 @@ int main(int argc, char** argv)
                 PlainRuns, FirstScreen, plain.wall, plain.cpu, plain.faults);
     LomakeKehysAsenna();
     SelausAsenna();
+    drawAWindowFirst();
 
     QString definition;
     for (const auto& [key, value] : {std::pair{"Kentät", "*"}, std::pair{"Taulut", "Vienti"},
