@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -128,6 +129,20 @@ void drawAWindowFirst()
     window.repaint();
 }
 
+// Whether a browse grid's rows have been drawn since it was made.
+class GridPaintSeen : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && dynamic_cast<zelvo::SelausRuudukko*>(watched->parent()))
+            seen = true;
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -160,6 +175,8 @@ int main(int argc, char** argv)
     }
     const double residentBefore = bench::statusMegabytes();
     const double ownBefore = bench::statusMegabytes("RssAnon");
+    GridPaintSeen paint;
+    app.installEventFilter(&paint);
     const Stopwatch opening;
     SelausruutuAvaa(definition);
     QApplication::processEvents();
@@ -168,9 +185,11 @@ int main(int argc, char** argv)
         if (form->Tag == u"Selaa Vienti")
             window = dynamic_cast<SelausForm2*>(form);
     const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
-    if (window)
+    // The shown window draws its rows as it is exposed; they are drawn here only when it has not.
+    if (window && !paint.seen)
         window->ruudukko()->viewport()->repaint();
     const Took browse = opening.took();
+    app.removeEventFilter(&paint);
     const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
     const double ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
