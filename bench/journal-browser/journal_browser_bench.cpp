@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <string>
 
@@ -41,16 +42,27 @@ namespace {
 
 using namespace zelvo;
 
-// The resident size of the process in MB.
-double residentMegabytes()
+// A size of the process from /proc/self/status in MB: "VmRSS" resident now, "VmHWM" its peak.
+double statusMegabytes(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name = QByteArray(key) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+double residentMegabytes() { return statusMegabytes("VmRSS"); }
+
+// The processor time the process has used, in seconds.
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The last statement the browser's query ran that joins the vouchers, entries and accounts, with
@@ -85,10 +97,11 @@ std::string plainStatement(const std::string& sql)
 }
 
 // Raw SQLite: the statement stepped to its end, every column of every row read by its type.
-double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
+double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* cpu = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = cpuSeconds();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(h));
@@ -117,6 +130,8 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
     sqlite3_finalize(st);
     if (touched == 0)
         std::fprintf(stderr, "raw SQLite read nothing\n");
+    if (cpu)
+        *cpu = cpuSeconds() - cpuStart;
     return clock.nsecsElapsed() / 1e9;
 }
 
@@ -167,14 +182,18 @@ int main(int argc, char** argv)
 
     // The first query: the window opens on every entry.
     const double before = residentMegabytes();
+    const double peakBefore = statusMegabytes("VmHWM");
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = cpuSeconds();
     IkkunaAvaa(QStringLiteral("PäiväkirjanSelaus.Aloitus"));
     PäiväkirjanSelaus& window = ui::forms().instance<PäiväkirjanSelaus>();
     grid::FlexGrid& grid = window.vsFlexGrid1();
     grid.viewport()->repaint();
     const double first = clock.nsecsElapsed() / 1e9;
+    const double firstCpu = cpuSeconds() - cpuStart;
     const double grown = residentMegabytes() - before;
+    const double peak = statusMegabytes("VmHWM");
     // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
     malloc_trim(0);
     const double held = residentMegabytes() - before;
@@ -185,12 +204,17 @@ int main(int argc, char** argv)
     const bench::PlainCopy plain(*company);
     if (!plain)
         return 1;
-    const double firstRaw = rawSeconds(plain.handle(), plainStatement(all), rows);
+    double firstRawCpu = 0;
+    const double firstRaw = rawSeconds(plain.handle(), plainStatement(all), rows, &firstRawCpu);
     std::printf("entries %d, grid rows %d, boxes %d\nstatement: %.200s\n", company->entries, grid.Rows(), services.boxes,
                 all.c_str());
-    report("first query", first, firstRaw, rows, 3, 0);
-    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s)\n",
-                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET");
+    report("first query", first, firstRaw, rows, 2, 0);
+    std::printf("first query CPU: browser %.3f s, raw SQLite %.3f s, ratio %.2f x\n", firstCpu, firstRawCpu,
+                firstRawCpu > 0 ? firstCpu / firstRawCpu : 0);
+    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s); "
+                "peak resident %.0f MB (%.0f MB before the query)\n",
+                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET", peak,
+                peakBefore);
 
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
