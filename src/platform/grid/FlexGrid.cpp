@@ -232,7 +232,7 @@ int FlexGrid::widestText(int col) const
             measure(TextMatrix(r, col));
             continue;
         }
-        const QString& text = store().text(r, col);
+        const QString text = store().text(r, col);
         const int guess = widths.guess(text);
         reaches.emplace_back(guess + TextWidths::slack(text), r);
         if (guess > widestGuess) {

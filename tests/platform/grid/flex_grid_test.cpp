@@ -447,21 +447,39 @@ TEST(FlexGrid, RepeatedTextsStayTheirCellsOwnThroughChangesAndRemovals)
 {
     FlexGrid grid;
     grid.setCols(2);
-    grid.setRows(3000);
-    for (int r = 1; r < 3000; ++r)
-        grid.setTextMatrix(r, 1, r % 2 ? QStringLiteral("1910") : QStringLiteral("Pitkä selite numero %1").arg(r));
+    grid.setRows(6000);
+    // Account texts repeat; descriptions are Latin-1 or need more (€, Ω).
+    const auto text = [](int r) {
+        if (r % 2)
+            return QStringLiteral("1910");
+        return r % 4 ? QStringLiteral("Kulu %1 € Ωmega, pitkä selite").arg(r) : QStringLiteral("Pitkä selite numero %1").arg(r);
+    };
+    for (int r = 1; r < 6000; ++r)
+        grid.setTextMatrix(r, 1, text(r));
     grid.setTextMatrix(1, 1, QStringLiteral("3000"));  // one of the shared account texts changes
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(5998, 1), text(5998));
+    EXPECT_EQ(grid.cellValue(5996, 1), QVariant(text(5996)));
     // Removing most rows drops the texts no cell holds; the rest keep theirs.
-    grid.setRows(6);
+    grid.setRows(7);
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
     EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
     EXPECT_EQ(grid.TextMatrix(4, 1), QStringLiteral("Pitkä selite numero 4"));
+    EXPECT_EQ(grid.TextMatrix(6, 1), text(6));
     grid.setTextMatrix(5, 1, QStringLiteral("1910"));
     grid.setTextMatrix(3, 1, QStringLiteral("2000"));
     EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+    // An empty text is a text, not a missing value; texts sort by their characters whatever they are kept in.
+    grid.setTextMatrix(2, 1, QString(""));
+    EXPECT_EQ(grid.cellValue(2, 1).typeId(), QMetaType::QString);
+    EXPECT_TRUE(grid.cellValue(2, 1).toString().isEmpty());
+    grid.sortByColumn(1);
+    const QStringList sorted{QString(""), QStringLiteral("1910"), QStringLiteral("2000"), QStringLiteral("3000"),
+                             text(6), QStringLiteral("Pitkä selite numero 4")};
+    for (int r = 1; r < 7; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 1), sorted[r - 1]) << r;
 }
 
 }  // namespace
