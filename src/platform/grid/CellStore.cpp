@@ -81,11 +81,17 @@ void CellStore::forEachRowVector(Apply apply)
     }
     if (!marks_.empty())
         apply(marks_);
+    if (!rowStyles_.empty())
+        apply(rowStyles_);
 }
 
 void CellStore::resize(int rows, int cols)
 {
     rows = std::max(rows, 0);
+    // A row's colour was given to the cells it had: columns added take none of it.
+    if (size_t(std::max(cols, 0)) > columns_.size())
+        for (int r = 0; r < int(rowStyles_.size()); ++r)
+            spreadRowStyle(r);
     columns_.resize(size_t(std::max(cols, 0)));
     rows_ = rows;
     forEachRowVector([rows](auto& cells) { cells.resize(size_t(rows)); });
@@ -217,6 +223,7 @@ void CellStore::clearCells()
         column = std::move(cleared);
     }
     marks_.clear();
+    rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
 }
@@ -616,6 +623,10 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
+        // A cell as the one above it shows its text: columns repeat down their rows (an entry's
+        // voucher, date and description on each of its rows).
+        if (r > firstRow && r > 0 && kindAt(r - 1, col) == kind && column.payload[size_t(r - 1)] == column.payload[size_t(r)])
+            continue;
         // Cells of one kept text (a repeated text) show it alike.
         if (kind == Text) {
             if (seen[Text].insert(column.payload[size_t(r)]).second)
@@ -655,19 +666,15 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
 const StoredStyle& CellStore::style(int row, int col) const
 {
     const Column& column = columns_[size_t(col)];
+    if (!rowStyles_.empty() && rowStyles_[size_t(row)] != 0)
+        return styleTable_[rowStyles_[size_t(row)]];
     return column.styles.empty() ? noStyle() : styleTable_[column.styles[size_t(row)]];
 }
 
-template <typename Change>
-void CellStore::restyle(int row, int col, Change change)
+std::optional<uint16_t> CellStore::styleIndex(StoredStyle&& wanted)
 {
-    Column& column = columns_[size_t(col)];
-    if (column.styles.empty())
-        column.styles.assign(size_t(rows_), 0);
     if (styleTable_.empty())
         styleTable_.emplace_back();
-    StoredStyle wanted = styleTable_[column.styles[size_t(row)]];
-    change(wanted);
     // Cells are mostly styled alike one after another: the style last used is tried first.
     if (!(styleTable_[lastStyle_] == wanted)) {
         const auto found = std::find(styleTable_.begin(), styleTable_.end(), wanted);
@@ -677,10 +684,41 @@ void CellStore::restyle(int row, int col, Change change)
             styleTable_.push_back(std::move(wanted));
             lastStyle_ = uint16_t(styleTable_.size() - 1);
         } else {
-            return;  // more distinct styles than any grid shows
+            return std::nullopt;  // more distinct styles than any grid shows
         }
     }
-    column.styles[size_t(row)] = lastStyle_;
+    return lastStyle_;
+}
+
+template <typename Change>
+void CellStore::restyle(int row, int col, Change change)
+{
+    spreadRowStyle(row);
+    Column& column = columns_[size_t(col)];
+    if (column.styles.empty())
+        column.styles.assign(size_t(rows_), 0);
+    StoredStyle wanted = styleTable_.empty() ? StoredStyle{} : styleTable_[column.styles[size_t(row)]];
+    change(wanted);
+    if (const std::optional<uint16_t> index = styleIndex(std::move(wanted)))
+        column.styles[size_t(row)] = *index;
+}
+
+bool CellStore::rowHasCellStyles(int row) const
+{
+    return std::any_of(columns_.begin(), columns_.end(),
+                       [row](const Column& column) { return !column.styles.empty() && column.styles[size_t(row)] != 0; });
+}
+
+void CellStore::spreadRowStyle(int row)
+{
+    if (rowStyles_.empty() || rowStyles_[size_t(row)] == 0)
+        return;
+    const uint16_t shared = std::exchange(rowStyles_[size_t(row)], 0);
+    for (Column& column : columns_) {
+        if (column.styles.empty())
+            column.styles.assign(size_t(rows_), 0);
+        column.styles[size_t(row)] = shared;
+    }
 }
 
 void CellStore::setForeColor(int row, int col, const QColor& colour)
@@ -690,6 +728,19 @@ void CellStore::setForeColor(int row, int col, const QColor& colour)
 
 void CellStore::setRowForeColor(int row, const QColor& colour)
 {
+    // A row whose cells have no styles of their own takes one style for all of them (the red
+    // rows of a long list); its cells take it when one of them is styled apart.
+    if (!rowHasCellStyles(row)) {
+        StoredStyle wanted = rowStyles_.empty() || styleTable_.empty() ? StoredStyle{} : styleTable_[rowStyles_[size_t(row)]];
+        wanted.fore = colour;
+        if (const std::optional<uint16_t> index = styleIndex(std::move(wanted))) {
+            if (rowStyles_.empty())
+                rowStyles_.assign(size_t(rows_), 0);
+            rowStyles_[size_t(row)] = *index;
+        }
+        return;
+    }
+    spreadRowStyle(row);
     // The cells of a row share a few styles: each is recoloured once, the other cells of its
     // style take the result.
     QVarLengthArray<std::pair<uint16_t, uint16_t>, 4> recoloured;

@@ -141,6 +141,11 @@ private:
     static void compactTexts(Column& column);
     template <typename Change>
     void restyle(int row, int col, Change change);
+    // The index of a style in the table of styles, added when new; none when the table is full.
+    std::optional<uint16_t> styleIndex(StoredStyle&& wanted);
+    bool rowHasCellStyles(int row) const;
+    // Gives a row's own style to each of its cells.
+    void spreadRowStyle(int row);
     // Drops the texts and other values no cell points at any more, once they are many.
     void compactPools(Column& column);
     template <typename Apply>
@@ -149,6 +154,7 @@ private:
     int rows_ = 0;
     std::vector<Column> columns_;
     std::vector<int32_t> marks_;         // empty until a row is marked
+    std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;
 };

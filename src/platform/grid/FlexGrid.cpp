@@ -126,6 +126,11 @@ QVariant FlexGrid::cellValue(int row, int col) const
     return isCell(row, col) ? store().value(row, col) : QVariant();
 }
 
+double FlexGrid::cellNumber(int row, int col) const
+{
+    return isCell(row, col) ? store().number(row, col) : 0;
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
 {
     if (!isCell(row, col))

@@ -340,6 +340,40 @@ TEST(FlexGrid, ARowsColourKeepsEachCellsOtherStyles)
     EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
 }
 
+TEST(FlexGrid, ARowColouredWholeStaysWithItsCellsAsTheyChange)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    for (int r = 1; r < 4; ++r)
+        grid.setTextMatrix(r, 1, QString::number(4 - r));
+    grid.setRowForeColor(1, Qt::red);
+    grid.setRowForeColor(2, Qt::blue);
+    // A cell styled apart keeps the row's colour and the rest of the row keeps it too.
+    grid.setCellBold(1, 2, true);
+    grid.setCellForeColor(2, 0, Qt::green);
+    EXPECT_EQ(grid.cellForeColor(1, 2), QColor(Qt::red));
+    EXPECT_TRUE(grid.cellFontAt(1, 2).bold());
+    EXPECT_FALSE(grid.cellFontAt(1, 1).bold());
+    EXPECT_EQ(grid.cellForeColor(2, 0), QColor(Qt::green));
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor(Qt::blue));
+    // A row coloured again takes the new colour; the colours go with their rows when sorted.
+    grid.setRowForeColor(2, Qt::red);
+    grid.sortByColumn(1);  // rows 3, 2, 1
+    EXPECT_EQ(grid.cellForeColor(1, 1), QColor());
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(grid.cellForeColor(2, col), QColor(Qt::red)) << col;
+        EXPECT_EQ(grid.cellForeColor(3, col), QColor(Qt::red)) << col;
+    }
+    EXPECT_TRUE(grid.cellFontAt(3, 2).bold());
+    // A column added later takes no colour of the rows before it.
+    grid.setCols(4);
+    EXPECT_EQ(grid.cellForeColor(3, 3), QColor());
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::red));
+    grid.clearContents();
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor());
+}
+
 TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
 {
     FlexGrid::setFormatter([](const QVariant& v, const QString& f) { return f + QLatin1Char(':') + v.toString(); });
