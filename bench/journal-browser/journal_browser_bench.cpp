@@ -42,7 +42,9 @@ namespace {
 
 using namespace zelvo;
 
-// A size of the process from /proc/self/status in MB: "VmRSS" resident now, "VmHWM" its peak.
+// A size of the process from /proc/self/status in MB: "VmRSS" resident now, "VmHWM" its peak,
+// "RssAnon" the resident memory that is no file's (the database file is mapped into memory: its
+// pages read count as resident too).
 double statusMegabytes(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -182,6 +184,7 @@ int main(int argc, char** argv)
 
     // The first query: the window opens on every entry.
     const double before = residentMegabytes();
+    const double anonymousBefore = statusMegabytes("RssAnon");
     const double peakBefore = statusMegabytes("VmHWM");
     QElapsedTimer clock;
     clock.start();
@@ -193,6 +196,7 @@ int main(int argc, char** argv)
     const double first = clock.nsecsElapsed() / 1e9;
     const double firstCpu = cpuSeconds() - cpuStart;
     const double grown = residentMegabytes() - before;
+    const double anonymousGrown = statusMegabytes("RssAnon") - anonymousBefore;
     const double peak = statusMegabytes("VmHWM");
     // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
     malloc_trim(0);
@@ -212,9 +216,9 @@ int main(int argc, char** argv)
     std::printf("first query CPU: browser %.3f s, raw SQLite %.3f s, ratio %.2f x\n", firstCpu, firstRawCpu,
                 firstRawCpu > 0 ? firstCpu / firstRawCpu : 0);
     std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s); "
-                "peak resident %.0f MB (%.0f MB before the query)\n",
+                "peak resident %.0f MB (%.0f MB before the query); of the growth %.0f MB not pages of the mapped file\n",
                 grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET", peak,
-                peakBefore);
+                peakBefore, anonymousGrown);
 
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
