@@ -138,13 +138,13 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* c
 }
 
 // How SQLite runs a statement.
-void printPlan(sqlite3* h, const std::string& sql)
+void printPlan(sqlite3* h, const std::string& sql, const char* side = "plan")
 {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
         return;
     while (sqlite3_step(st) == SQLITE_ROW)
-        std::printf("  plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        std::printf("  %s: %s\n", side, reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
 }
 
@@ -232,6 +232,7 @@ int main(int argc, char** argv)
     const double monthRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(monthSql), rows); });
     report("one month", month, monthRaw, rows, 1.5, 0.5);
     printPlan(h, monthSql);
+    printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
 
     // The same month re-sorted by a double click on the account column. The click moves the
     // account first, so the month's range is typed where the date's field will then stand; a
@@ -267,6 +268,9 @@ int main(int argc, char** argv)
     report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
     printPlan(h, sortedSql);
+    // The plain copy has the table's own indexes only: where the engine added one for a search,
+    // plain SQLite may run another plan.
+    printPlan(plain.handle(), plainStatement(sortedSql), "plain plan");
 
     ui::forms().reset();
     TietokantaObjektiSulje();
