@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <string>
 
@@ -41,16 +42,29 @@ namespace {
 
 using namespace zelvo;
 
-// The resident size of the process in MB.
-double residentMegabytes()
+// A size of the process from /proc/self/status in MB: "VmRSS" resident now, "VmHWM" its peak,
+// "RssAnon" the resident memory that is no file's (the database file is mapped into memory: its
+// pages read count as resident too).
+double statusMegabytes(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name = QByteArray(key) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+double residentMegabytes() { return statusMegabytes("VmRSS"); }
+
+// The processor time the process has used, in seconds.
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The last statement the browser's query ran that joins the vouchers, entries and accounts, with
@@ -85,10 +99,11 @@ std::string plainStatement(const std::string& sql)
 }
 
 // Raw SQLite: the statement stepped to its end, every column of every row read by its type.
-double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
+double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* cpu = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = cpuSeconds();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(h));
@@ -117,17 +132,19 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows)
     sqlite3_finalize(st);
     if (touched == 0)
         std::fprintf(stderr, "raw SQLite read nothing\n");
+    if (cpu)
+        *cpu = cpuSeconds() - cpuStart;
     return clock.nsecsElapsed() / 1e9;
 }
 
 // How SQLite runs a statement.
-void printPlan(sqlite3* h, const std::string& sql)
+void printPlan(sqlite3* h, const std::string& sql, const char* side = "plan")
 {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
         return;
     while (sqlite3_step(st) == SQLITE_ROW)
-        std::printf("  plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        std::printf("  %s: %s\n", side, reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     sqlite3_finalize(st);
 }
 
@@ -167,14 +184,20 @@ int main(int argc, char** argv)
 
     // The first query: the window opens on every entry.
     const double before = residentMegabytes();
+    const double anonymousBefore = statusMegabytes("RssAnon");
+    const double peakBefore = statusMegabytes("VmHWM");
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = cpuSeconds();
     IkkunaAvaa(QStringLiteral("PäiväkirjanSelaus.Aloitus"));
     PäiväkirjanSelaus& window = ui::forms().instance<PäiväkirjanSelaus>();
     grid::FlexGrid& grid = window.vsFlexGrid1();
     grid.viewport()->repaint();
     const double first = clock.nsecsElapsed() / 1e9;
+    const double firstCpu = cpuSeconds() - cpuStart;
     const double grown = residentMegabytes() - before;
+    const double anonymousGrown = statusMegabytes("RssAnon") - anonymousBefore;
+    const double peak = statusMegabytes("VmHWM");
     // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
     malloc_trim(0);
     const double held = residentMegabytes() - before;
@@ -185,12 +208,17 @@ int main(int argc, char** argv)
     const bench::PlainCopy plain(*company);
     if (!plain)
         return 1;
-    const double firstRaw = rawSeconds(plain.handle(), plainStatement(all), rows);
+    double firstRawCpu = 0;
+    const double firstRaw = rawSeconds(plain.handle(), plainStatement(all), rows, &firstRawCpu);
     std::printf("entries %d, grid rows %d, boxes %d\nstatement: %.200s\n", company->entries, grid.Rows(), services.boxes,
                 all.c_str());
-    report("first query", first, firstRaw, rows, 3, 0);
-    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s)\n",
-                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET");
+    report("first query", first, firstRaw, rows, 2, 0);
+    std::printf("first query CPU: browser %.3f s, raw SQLite %.3f s, ratio %.2f x\n", firstCpu, firstRawCpu,
+                firstRawCpu > 0 ? firstCpu / firstRawCpu : 0);
+    std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s); "
+                "peak resident %.0f MB (%.0f MB before the query); of the growth %.0f MB not pages of the mapped file\n",
+                grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET", peak,
+                peakBefore, anonymousGrown);
 
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));
@@ -204,6 +232,7 @@ int main(int argc, char** argv)
     const double monthRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(monthSql), rows); });
     report("one month", month, monthRaw, rows, 1.5, 0.5);
     printPlan(h, monthSql);
+    printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
 
     // The same month re-sorted by a double click on the account column. The click moves the
     // account first, so the month's range is typed where the date's field will then stand; a
@@ -239,6 +268,9 @@ int main(int argc, char** argv)
     report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
     printPlan(h, sortedSql);
+    // The plain copy has the table's own indexes only: where the engine added one for a search,
+    // plain SQLite may run another plan.
+    printPlan(plain.handle(), plainStatement(sortedSql), "plain plan");
 
     ui::forms().reset();
     TietokantaObjektiSulje();

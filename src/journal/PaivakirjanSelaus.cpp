@@ -179,7 +179,7 @@ void PäiväkirjanSelaus::punaisetRivit()
     if (KreditSummatPunaisella != -1 || sarake < 0)
         return;
     for (int r = 0; r < taulukko.Rows(); ++r)
-        if (grid::gridNumber(taulukko.cellValue(r, sarake)) < 0)
+        if (taulukko.cellNumber(r, sarake) < 0)
             taulukko.setRowForeColor(r, Kirkkaanpunainen);
 }
 

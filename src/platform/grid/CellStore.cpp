@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zelvo::grid {
@@ -42,6 +44,29 @@ int threeWay(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// A text cell's payload: where the text starts among the column's texts, its length in
+// characters above that, and the top bit below the sign set when it is kept in UTF-16 (else in
+// Latin-1, a byte a character).
+constexpr int LengthShift = 40;
+constexpr int64_t StartMask = (int64_t(1) << LengthShift) - 1;
+constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
+constexpr int64_t WideText = int64_t(1) << 62;
+
+int64_t textPayloadOf(size_t start, qsizetype length, bool wide)
+{
+    return int64_t(start) | (int64_t(length) << LengthShift) | (wide ? WideText : 0);
+}
+
+qsizetype textLength(int64_t payload)
+{
+    return qsizetype((payload >> LengthShift) & LongestText);
+}
+
+size_t textBytes(int64_t payload)
+{
+    return size_t(textLength(payload)) * ((payload & WideText) ? 2 : 1);
+}
+
 }  // namespace
 
 template <typename Apply>
@@ -56,11 +81,17 @@ void CellStore::forEachRowVector(Apply apply)
     }
     if (!marks_.empty())
         apply(marks_);
+    if (!rowStyles_.empty())
+        apply(rowStyles_);
 }
 
 void CellStore::resize(int rows, int cols)
 {
     rows = std::max(rows, 0);
+    // A row's colour was given to the cells it had: columns added take none of it.
+    if (size_t(std::max(cols, 0)) > columns_.size())
+        for (int r = 0; r < int(rowStyles_.size()); ++r)
+            spreadRowStyle(r);
     columns_.resize(size_t(std::max(cols, 0)));
     rows_ = rows;
     forEachRowVector([rows](auto& cells) { cells.resize(size_t(rows)); });
@@ -192,6 +223,7 @@ void CellStore::clearCells()
         column = std::move(cleared);
     }
     marks_.clear();
+    rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
 }
@@ -218,9 +250,10 @@ void CellStore::compactPools(Column& column)
         pool.swap(kept);
     };
     constexpr size_t Slack = 1024;
-    if (column.texts.size() > Slack && column.texts.size() > 2 * live(Text)) {
-        compact(Text, column.texts);
+    if (column.texts.size() > Slack * 64 && column.texts.size() > 2 * liveTextBytes(column)) {
+        compactTexts(column);
         column.shortTexts.clear();
+        column.lastText = -1;
     }
     if (column.others.size() > Slack && column.others.size() > 2 * live(Others))
         compact(Others, column.others);
@@ -228,6 +261,7 @@ void CellStore::compactPools(Column& column)
         column.texts.clear();
         column.others.clear();
         column.shortTexts.clear();
+        column.lastText = -1;
     }
 }
 
@@ -259,7 +293,7 @@ QVariant CellStore::value(int row, int col) const
     case UtcTime:
         return QVariant(QDateTime::fromMSecsSinceEpoch(bits, Qt::UTC));
     case Text:
-        return column.texts[size_t(bits)];
+        return textView(column, bits).toString();
     case Others:
         return column.others[size_t(bits)].value;
     }
@@ -332,26 +366,106 @@ void CellStore::setMoney(int row, int col, Currency value)
 
 void CellStore::setText(int row, int col, const QString& text)
 {
+    if (text.size() > LongestText) {
+        putOther(row, col, Other{text, std::nullopt});
+        return;
+    }
     Column& column = columns_[size_t(col)];
-    put(column, row, Text, textIndex(column, text));
+    put(column, row, Text, textPayload(column, text));
 }
 
-int64_t CellStore::textIndex(Column& column, const QString& text)
+QAnyStringView CellStore::textView(const Column& column, int64_t payload)
 {
-    // Short texts repeat (account and party numbers, empty texts): each is kept once, as long as
-    // the column has few of them.
+    // An empty text stays empty, not null, as it was set.
+    if (textLength(payload) == 0)
+        return QLatin1String("", qsizetype(0));
+    const char* start = column.texts.data() + (payload & StartMask);
+    if (payload & WideText)
+        return QStringView(reinterpret_cast<const char16_t*>(start), textLength(payload));
+    return QLatin1String(start, textLength(payload));
+}
+
+int64_t CellStore::textPayload(Column& column, const QString& text)
+{
+    // A text repeats down a column (an entry's voucher on each of its rows): the text of the
+    // cell set last is not added again.
+    if (column.lastText >= 0 && QAnyStringView::equal(textView(column, column.lastText), text))
+        return column.lastText;
+    // Short texts repeat anywhere (account and party numbers, empty texts): each is kept once, as
+    // long as the column has few of them.
     constexpr qsizetype ShortText = 16;
     constexpr qsizetype KnownShortTexts = 4096;
-    if (text.size() <= ShortText) {
+    const bool isShort = text.size() <= ShortText;
+    if (isShort) {
         const auto known = column.shortTexts.constFind(text);
         if (known != column.shortTexts.constEnd())
-            return *known;
+            return column.lastText = *known;
     }
-    column.texts.push_back(text);
-    const int64_t index = int64_t(column.texts.size() - 1);
-    if (text.size() <= ShortText && column.shortTexts.size() < KnownShortTexts)
-        column.shortTexts.insert(text, index);
-    return index;
+    column.lastText = appendText(column.texts, text);
+    if (isShort && column.shortTexts.size() < KnownShortTexts)
+        column.shortTexts.insert(text, column.lastText);
+    return column.lastText;
+}
+
+namespace {
+
+// Room at the end of a block of texts for so many more bytes; the block grows as the cells do,
+// fourfold at a time (see appendRow). Returns where they go.
+size_t makeRoom(std::vector<char>& texts, size_t bytes, bool wide)
+{
+    const size_t pad = wide ? texts.size() % 2 : 0;
+    if (texts.size() + pad + bytes > texts.capacity())
+        texts.reserve(std::max<size_t>({4096, texts.capacity() * 4, texts.size() + pad + bytes}));
+    // UTF-16 starts on an even byte, so that it can be read in place.
+    if (pad)
+        texts.push_back(0);
+    const size_t start = texts.size();
+    texts.resize(start + bytes);
+    return start;
+}
+
+}  // namespace
+
+int64_t CellStore::appendText(std::vector<char>& texts, QStringView text)
+{
+    const qsizetype length = text.size();
+    const bool wide = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x100; });
+    const size_t start = makeRoom(texts, size_t(length) * (wide ? 2 : 1), wide);
+    if (wide)
+        std::memcpy(texts.data() + start, text.utf16(), size_t(length) * 2);
+    else
+        std::transform(text.begin(), text.end(), texts.begin() + qsizetype(start), [](QChar c) { return char(c.unicode()); });
+    return textPayloadOf(start, length, wide);
+}
+
+size_t CellStore::liveTextBytes(const Column& column)
+{
+    // A text shared by cells counts for each: the block is compacted only when well over that.
+    size_t bytes = 0;
+    for (size_t r = 0; r < column.kinds.size(); ++r)
+        if (column.kinds[r] == Text)
+            bytes += textBytes(column.payload[r]);
+    return bytes;
+}
+
+void CellStore::compactTexts(Column& column)
+{
+    std::vector<char> kept;
+    std::unordered_map<int64_t, int64_t> moved;
+    for (size_t r = 0; r < column.kinds.size(); ++r) {
+        if (column.kinds[r] != Text)
+            continue;
+        int64_t& payload = column.payload[r];
+        const auto [to, added] = moved.try_emplace(payload, 0);
+        if (added) {
+            const bool wide = payload & WideText;
+            const size_t start = makeRoom(kept, textBytes(payload), wide);
+            std::memcpy(kept.data() + start, column.texts.data() + (payload & StartMask), textBytes(payload));
+            to->second = textPayloadOf(start, textLength(payload), wide);
+        }
+        payload = to->second;
+    }
+    column.texts.swap(kept);
 }
 
 void CellStore::setShownValue(int row, int col, const QVariant& value, const QString& text)
@@ -401,7 +515,7 @@ bool CellStore::sameValue(int rowA, int rowB, int col) const
     const int64_t a = column.payload[size_t(rowA)];
     const int64_t b = column.payload[size_t(rowB)];
     if (kind == Text)
-        return column.texts[size_t(a)] == column.texts[size_t(b)];
+        return a == b || QAnyStringView::equal(textView(column, a), textView(column, b));
     if (kind == Others)
         return false;
     return a == b;
@@ -457,7 +571,7 @@ int CellStore::compare(int rowA, int rowB, int col) const
         case Single:
             return threeWay(singleOf(a), singleOf(b));
         case Text:
-            return threeWay(column.texts[size_t(a)], column.texts[size_t(b)]);
+            return threeWay(QAnyStringView::compare(textView(column, a), textView(column, b)), 0);
         default:
             break;
         }
@@ -470,9 +584,10 @@ bool CellStore::isText(int row, int col) const
     return kindAt(row, col) == Text;
 }
 
-const QString& CellStore::text(int row, int col) const
+QString CellStore::text(int row, int col) const
 {
-    return columns_[size_t(col)].texts[size_t(columns_[size_t(col)].payload[size_t(row)])];
+    const Column& column = columns_[size_t(col)];
+    return textView(column, column.payload[size_t(row)]).toString();
 }
 
 std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
@@ -480,8 +595,6 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
     const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
-    // Cells of one kept text (a repeated short text) show it alike.
-    std::vector<bool> textSeen(column.texts.size());
     // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
     // magnitudes seen in it, so that a number inside it needs no logarithm to place.
     struct Group {
@@ -510,11 +623,14 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
         const Kind kind = kindAt(r, col);
         if (kind == Empty)
             continue;
+        // A cell as the one above it shows its text: columns repeat down their rows (an entry's
+        // voucher, date and description on each of its rows).
+        if (r > firstRow && r > 0 && kindAt(r - 1, col) == kind && column.payload[size_t(r - 1)] == column.payload[size_t(r)])
+            continue;
+        // Cells of one kept text (a repeated text) show it alike.
         if (kind == Text) {
-            if (!textSeen[size_t(column.payload[size_t(r)])]) {
-                textSeen[size_t(column.payload[size_t(r)])] = true;
+            if (seen[Text].insert(column.payload[size_t(r)]).second)
                 rows.push_back(r);
-            }
             continue;
         }
         if (kind == Others) {
@@ -550,19 +666,15 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
 const StoredStyle& CellStore::style(int row, int col) const
 {
     const Column& column = columns_[size_t(col)];
+    if (!rowStyles_.empty() && rowStyles_[size_t(row)] != 0)
+        return styleTable_[rowStyles_[size_t(row)]];
     return column.styles.empty() ? noStyle() : styleTable_[column.styles[size_t(row)]];
 }
 
-template <typename Change>
-void CellStore::restyle(int row, int col, Change change)
+std::optional<uint16_t> CellStore::styleIndex(StoredStyle&& wanted)
 {
-    Column& column = columns_[size_t(col)];
-    if (column.styles.empty())
-        column.styles.assign(size_t(rows_), 0);
     if (styleTable_.empty())
         styleTable_.emplace_back();
-    StoredStyle wanted = styleTable_[column.styles[size_t(row)]];
-    change(wanted);
     // Cells are mostly styled alike one after another: the style last used is tried first.
     if (!(styleTable_[lastStyle_] == wanted)) {
         const auto found = std::find(styleTable_.begin(), styleTable_.end(), wanted);
@@ -572,10 +684,41 @@ void CellStore::restyle(int row, int col, Change change)
             styleTable_.push_back(std::move(wanted));
             lastStyle_ = uint16_t(styleTable_.size() - 1);
         } else {
-            return;  // more distinct styles than any grid shows
+            return std::nullopt;  // more distinct styles than any grid shows
         }
     }
-    column.styles[size_t(row)] = lastStyle_;
+    return lastStyle_;
+}
+
+template <typename Change>
+void CellStore::restyle(int row, int col, Change change)
+{
+    spreadRowStyle(row);
+    Column& column = columns_[size_t(col)];
+    if (column.styles.empty())
+        column.styles.assign(size_t(rows_), 0);
+    StoredStyle wanted = styleTable_.empty() ? StoredStyle{} : styleTable_[column.styles[size_t(row)]];
+    change(wanted);
+    if (const std::optional<uint16_t> index = styleIndex(std::move(wanted)))
+        column.styles[size_t(row)] = *index;
+}
+
+bool CellStore::rowHasCellStyles(int row) const
+{
+    return std::any_of(columns_.begin(), columns_.end(),
+                       [row](const Column& column) { return !column.styles.empty() && column.styles[size_t(row)] != 0; });
+}
+
+void CellStore::spreadRowStyle(int row)
+{
+    if (rowStyles_.empty() || rowStyles_[size_t(row)] == 0)
+        return;
+    const uint16_t shared = std::exchange(rowStyles_[size_t(row)], 0);
+    for (Column& column : columns_) {
+        if (column.styles.empty())
+            column.styles.assign(size_t(rows_), 0);
+        column.styles[size_t(row)] = shared;
+    }
 }
 
 void CellStore::setForeColor(int row, int col, const QColor& colour)
@@ -585,6 +728,19 @@ void CellStore::setForeColor(int row, int col, const QColor& colour)
 
 void CellStore::setRowForeColor(int row, const QColor& colour)
 {
+    // A row whose cells have no styles of their own takes one style for all of them (the red
+    // rows of a long list); its cells take it when one of them is styled apart.
+    if (!rowHasCellStyles(row)) {
+        StoredStyle wanted = rowStyles_.empty() || styleTable_.empty() ? StoredStyle{} : styleTable_[rowStyles_[size_t(row)]];
+        wanted.fore = colour;
+        if (const std::optional<uint16_t> index = styleIndex(std::move(wanted))) {
+            if (rowStyles_.empty())
+                rowStyles_.assign(size_t(rows_), 0);
+            rowStyles_[size_t(row)] = *index;
+        }
+        return;
+    }
+    spreadRowStyle(row);
     // The cells of a row share a few styles: each is recoloured once, the other cells of its
     // style take the result.
     QVarLengthArray<std::pair<uint16_t, uint16_t>, 4> recoloured;

@@ -1,7 +1,9 @@
 #pragma once
 // The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a 64-bit
-// payload (a number, money units, a UTC time in milliseconds, or the index of a text or other
-// value kept beside the column). Colours, fonts and alignments are kept only for the cells that
+// payload (a number, money units, a UTC time in milliseconds, where a text stands among the
+// column's texts, or the index of another value kept beside the column). A column's texts lie one
+// after another in one block, in Latin-1 where they can, so that a million cells of text take no
+// string object each. Colours, fonts and alignments are kept only for the cells that
 // have them, as indexes into a small table of the distinct styles in use; each row may carry a
 // mark (the flex grid's subtotal rows). Rows are inserted, removed and reordered as a whole.
 
@@ -9,6 +11,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QAnyStringView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -84,7 +87,7 @@ public:
 
     bool isText(int row, int col) const;
     // The text of a cell that holds one (isText).
-    const QString& text(int row, int col) const;
+    QString text(int row, int col) const;
     // Which numbers are written as long as any other of their sign and number of whole digits.
     enum class EvenNumbers { None, Whole, All };
     // The rows from `firstRow` on whose texts may be the widest of the column: one row of each
@@ -117,18 +120,32 @@ private:
         std::vector<uint8_t> kinds;
         std::vector<int64_t> payload;
         std::vector<uint16_t> styles;  // empty until a cell of the column has a style
-        std::vector<QString> texts;    // the column's texts, by index
+        std::vector<char> texts;       // the column's texts, where the payload of their cells says
         std::vector<Other> others;     // values of other types, by index
-        QHash<QString, int64_t> shortTexts;  // where short texts are in `texts`
+        QHash<QString, int64_t> shortTexts;  // the payloads of short texts already in `texts`
+        int64_t lastText = -1;               // the payload of the text added last
         quint64 version = 0;
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
     void put(Column& column, int row, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
-    int64_t textIndex(Column& column, const QString& text);
+    // The payload of a cell holding the text: where it stands in the column's texts, added there
+    // unless it is known to be there already.
+    int64_t textPayload(Column& column, const QString& text);
+    static QAnyStringView textView(const Column& column, int64_t payload);
+    // Adds a text to the end of a block of texts; its payload.
+    static int64_t appendText(std::vector<char>& texts, QStringView text);
+    static size_t liveTextBytes(const Column& column);
+    // Keeps only the texts that cells hold, each once.
+    static void compactTexts(Column& column);
     template <typename Change>
     void restyle(int row, int col, Change change);
+    // The index of a style in the table of styles, added when new; none when the table is full.
+    std::optional<uint16_t> styleIndex(StoredStyle&& wanted);
+    bool rowHasCellStyles(int row) const;
+    // Gives a row's own style to each of its cells.
+    void spreadRowStyle(int row);
     // Drops the texts and other values no cell points at any more, once they are many.
     void compactPools(Column& column);
     template <typename Apply>
@@ -137,6 +154,7 @@ private:
     int rows_ = 0;
     std::vector<Column> columns_;
     std::vector<int32_t> marks_;         // empty until a row is marked
+    std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;
 };

@@ -126,6 +126,11 @@ QVariant FlexGrid::cellValue(int row, int col) const
     return isCell(row, col) ? store().value(row, col) : QVariant();
 }
 
+double FlexGrid::cellNumber(int row, int col) const
+{
+    return isCell(row, col) ? store().number(row, col) : 0;
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
 {
     if (!isCell(row, col))
@@ -232,7 +237,7 @@ int FlexGrid::widestText(int col) const
             measure(TextMatrix(r, col));
             continue;
         }
-        const QString& text = store().text(r, col);
+        const QString text = store().text(r, col);
         const int guess = widths.guess(text);
         reaches.emplace_back(guess + TextWidths::slack(text), r);
         if (guess > widestGuess) {

@@ -57,6 +57,8 @@ public:
     // The text shown in a cell (formatted by its column's format), and the value set.
     QString TextMatrix(int row, int col) const override;
     QVariant cellValue(int row, int col) const override;
+    // The cell's value as a number, as gridNumber(cellValue(row, col)) gives it, without the variant.
+    double cellNumber(int row, int col) const;
     void setTextMatrix(int row, int col, const QVariant& value) override;
     // Sets the cells of rows[i] from (firstRow + i, firstCol) on, as setTextMatrix would; the rows
     // must exist. Made for filling a large grid: each cell is built before the grid takes it, and

@@ -340,6 +340,40 @@ TEST(FlexGrid, ARowsColourKeepsEachCellsOtherStyles)
     EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
 }
 
+TEST(FlexGrid, ARowColouredWholeStaysWithItsCellsAsTheyChange)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    for (int r = 1; r < 4; ++r)
+        grid.setTextMatrix(r, 1, QString::number(4 - r));
+    grid.setRowForeColor(1, Qt::red);
+    grid.setRowForeColor(2, Qt::blue);
+    // A cell styled apart keeps the row's colour and the rest of the row keeps it too.
+    grid.setCellBold(1, 2, true);
+    grid.setCellForeColor(2, 0, Qt::green);
+    EXPECT_EQ(grid.cellForeColor(1, 2), QColor(Qt::red));
+    EXPECT_TRUE(grid.cellFontAt(1, 2).bold());
+    EXPECT_FALSE(grid.cellFontAt(1, 1).bold());
+    EXPECT_EQ(grid.cellForeColor(2, 0), QColor(Qt::green));
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor(Qt::blue));
+    // A row coloured again takes the new colour; the colours go with their rows when sorted.
+    grid.setRowForeColor(2, Qt::red);
+    grid.sortByColumn(1);  // rows 3, 2, 1
+    EXPECT_EQ(grid.cellForeColor(1, 1), QColor());
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(grid.cellForeColor(2, col), QColor(Qt::red)) << col;
+        EXPECT_EQ(grid.cellForeColor(3, col), QColor(Qt::red)) << col;
+    }
+    EXPECT_TRUE(grid.cellFontAt(3, 2).bold());
+    // A column added later takes no colour of the rows before it.
+    grid.setCols(4);
+    EXPECT_EQ(grid.cellForeColor(3, 3), QColor());
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::red));
+    grid.clearContents();
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor());
+}
+
 TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
 {
     FlexGrid::setFormatter([](const QVariant& v, const QString& f) { return f + QLatin1Char(':') + v.toString(); });
@@ -447,21 +481,39 @@ TEST(FlexGrid, RepeatedTextsStayTheirCellsOwnThroughChangesAndRemovals)
 {
     FlexGrid grid;
     grid.setCols(2);
-    grid.setRows(3000);
-    for (int r = 1; r < 3000; ++r)
-        grid.setTextMatrix(r, 1, r % 2 ? QStringLiteral("1910") : QStringLiteral("Pitkä selite numero %1").arg(r));
+    grid.setRows(6000);
+    // Account texts repeat; descriptions are Latin-1 or need more (€, Ω).
+    const auto text = [](int r) {
+        if (r % 2)
+            return QStringLiteral("1910");
+        return r % 4 ? QStringLiteral("Kulu %1 € Ωmega, pitkä selite").arg(r) : QStringLiteral("Pitkä selite numero %1").arg(r);
+    };
+    for (int r = 1; r < 6000; ++r)
+        grid.setTextMatrix(r, 1, text(r));
     grid.setTextMatrix(1, 1, QStringLiteral("3000"));  // one of the shared account texts changes
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
+    EXPECT_EQ(grid.TextMatrix(5998, 1), text(5998));
+    EXPECT_EQ(grid.cellValue(5996, 1), QVariant(text(5996)));
     // Removing most rows drops the texts no cell holds; the rest keep theirs.
-    grid.setRows(6);
+    grid.setRows(7);
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("3000"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("1910"));
     EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
     EXPECT_EQ(grid.TextMatrix(4, 1), QStringLiteral("Pitkä selite numero 4"));
+    EXPECT_EQ(grid.TextMatrix(6, 1), text(6));
     grid.setTextMatrix(5, 1, QStringLiteral("1910"));
     grid.setTextMatrix(3, 1, QStringLiteral("2000"));
     EXPECT_EQ(grid.TextMatrix(5, 1), QStringLiteral("1910"));
+    // An empty text is a text, not a missing value; texts sort by their characters whatever they are kept in.
+    grid.setTextMatrix(2, 1, QString(""));
+    EXPECT_EQ(grid.cellValue(2, 1).typeId(), QMetaType::QString);
+    EXPECT_TRUE(grid.cellValue(2, 1).toString().isEmpty());
+    grid.sortByColumn(1);
+    const QStringList sorted{QString(""), QStringLiteral("1910"), QStringLiteral("2000"), QStringLiteral("3000"),
+                             text(6), QStringLiteral("Pitkä selite numero 4")};
+    for (int r = 1; r < 7; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 1), sorted[r - 1]) << r;
 }
 
 }  // namespace
