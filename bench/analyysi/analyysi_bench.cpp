@@ -63,6 +63,14 @@ long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
     return rows;
 }
 
+// The raw count and sum of the journal's rows; the sum. Not inlined, so that a profile can single it out.
+[[gnu::noinline]] double rawCountAndSum(sqlite3* h)
+{
+    double sum = 0;
+    rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &sum);
+    return sum;
+}
+
 // The postings as an hledger journal: a transaction per voucher, amounts in euros.
 bool writeJournal(sqlite3* h, const QString& path)
 {
@@ -172,7 +180,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < 2; ++run) {
         cpu = cpuSeconds();
         clock.restart();
-        rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &rawSum);
+        rawSum = rawCountAndSum(h);
         const double wall = clock.nsecsElapsed() / 1e9;
         const double used = cpuSeconds() - cpu;
         rawTotals = run == 0 ? wall : std::min(rawTotals, wall);
