@@ -4,6 +4,7 @@
 // once on the generated company, and the run prints the ratios to the raw SQLite times.
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
+#include "bench_memory.h"
 #include "company_generator.h"
 #include "plain_copy.h"
 
@@ -24,7 +25,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -33,6 +36,14 @@ using namespace zelvo;
 const QString Journal = QStringLiteral(
     "Select Tositelaji,Tositenumero,Pvm,Tilit.Tilinro,Tilin_nimi,Vienti_euro from Vienti inner join Tilit on "
     "Vienti.Tilinro=Tilit.Tilinro order by Tilit.Tilinro,Tositelaji,Pvm");
+
+// The CPU time of the process so far, in seconds.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 // Steps a raw statement to its end; the rows read.
 long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
@@ -50,6 +61,14 @@ long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
     }
     sqlite3_finalize(st);
     return rows;
+}
+
+// The raw count and sum of the journal's rows; the sum. Not inlined, so that a profile can single it out.
+[[gnu::noinline]] double rawCountAndSum(sqlite3* h)
+{
+    double sum = 0;
+    rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &sum);
+    return sum;
 }
 
 // The postings as an hledger journal: a transaction per voucher, amounts in euros.
@@ -100,22 +119,27 @@ int main(int argc, char** argv)
     kuutio.kentätLisää(QStringLiteral("format(Pvm,'mm');Kuukausi /"), KuutionSuunta::Sarake);
     kuutio.kentätLisää(QStringLiteral("Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
     QElapsedTimer clock;
+    double cpu = cpuSeconds();
     clock.start();
     const std::optional<PivotSolut> cells = PivotLaske(*company->db, Journal, kuutio);
     const double pivot = clock.nsecsElapsed() / 1e9;
+    const double pivotCpu = cpuSeconds() - cpu;
+    cpu = cpuSeconds();
     clock.restart();
     const long long rawGroups = rawRows(h, "select v.Tilinro, strftime('%m', v.Pvm + 2415018.5), sum(v.Vienti_euro) "
                                            "from Vienti v join Tilit t on v.Tilinro = t.Tilinro group by 1, 2");
     const double raw = clock.nsecsElapsed() / 1e9;
+    const double rawCpu = cpuSeconds() - cpu;
     long long pivotGroups = 0;
     if (cells)
         for (const auto& row : cells->arvot)
             for (const auto& cell : row)
                 pivotGroups += cell[0] != Currency() ? 1 : 0;
-    std::printf("pivot accounts x months: %.3f s (%lld rows x %lld columns), raw SQLite GROUP BY %.3f s (%lld groups), "
-                "ratio %.2f (target <= 1.3)\n",
-                pivot, cells ? (long long)cells->rivit.size() : -1LL, cells ? (long long)cells->sarakkeet.size() : -1LL,
-                raw, rawGroups, raw > 0 ? pivot / raw : 0.0);
+    std::printf("pivot accounts x months: %.3f s wall, %.3f s CPU (%lld rows x %lld columns), raw SQLite GROUP BY "
+                "%.3f s wall, %.3f s CPU (%lld groups), ratio %.2f wall, %.2f CPU (target <= 1.3)\n",
+                pivot, pivotCpu, cells ? (long long)cells->rivit.size() : -1LL,
+                cells ? (long long)cells->sarakkeet.size() : -1LL, raw, rawCpu, rawGroups, raw > 0 ? pivot / raw : 0.0,
+                rawCpu > 0 ? pivotCpu / rawCpu : 0.0);
 
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("hledger"));
     if (ledger.isEmpty()) {
@@ -132,23 +156,42 @@ int main(int argc, char** argv)
                     hledger > 0 ? pivot / hledger : 0.0);
     }
 
-    // The journal analysis opened, its grand total beside a raw count and sum.
+    // The journal analysis opened, its grand total beside a raw count and sum. The memory is the
+    // growth of the resident set while the window opens, and the peak beside the peak before.
     Tietokanta = std::move(company->db);
+    const double rssBefore = bench::statusMegabytes();
+    const double peakBefore = bench::statusMegabytes("VmHWM");
+    cpu = cpuSeconds();
     clock.restart();
     auto& window = ui::forms().create<OmaAnalyysiselausformi>();
     window.Load();
     window.setCaption(QStringLiteral("Päiväkirjan_analyysiselaus"));
     window.Aloitus(Journal, QString());
     const double browse = clock.nsecsElapsed() / 1e9;
+    const double browseCpu = cpuSeconds() - cpu;
+    const double rssGrowth = bench::statusMegabytes() - rssBefore;
+    const double peakAfter = bench::statusMegabytes("VmHWM");
     const grid::ListGrid& grid = window.taulukko();
     const QString total = grid.TextMatrix(grid.Rows() - 1, 6);
-    clock.restart();
+    double rawTotals = 0;
+    double rawTotalsCpu = 0;
     double rawSum = 0;
-    rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &rawSum);
-    const double rawTotals = clock.nsecsElapsed() / 1e9;
-    std::printf("journal analysis opened: %.3f s (%d grid rows, grand total %s), raw SQLite count and sum %.3f s "
-                "(sum %.2f), ratio %.2f (target <= 2)\n",
-                browse, grid.Rows(), qPrintable(total), rawTotals, rawSum, rawTotals > 0 ? browse / rawTotals : 0.0);
+    // The raw query twice, the faster run counted: its rows are as warm in the cache as the view's.
+    for (int run = 0; run < 2; ++run) {
+        cpu = cpuSeconds();
+        clock.restart();
+        rawSum = rawCountAndSum(h);
+        const double wall = clock.nsecsElapsed() / 1e9;
+        const double used = cpuSeconds() - cpu;
+        rawTotals = run == 0 ? wall : std::min(rawTotals, wall);
+        rawTotalsCpu = run == 0 ? used : std::min(rawTotalsCpu, used);
+    }
+    std::printf("journal analysis opened: %.3f s wall, %.3f s CPU (%d grid rows, grand total %s), raw SQLite count "
+                "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU (target <= 2)\n",
+                browse, browseCpu, grid.Rows(), qPrintable(total), rawTotals, rawTotalsCpu, rawSum,
+                rawTotals > 0 ? browse / rawTotals : 0.0, rawTotalsCpu > 0 ? browseCpu / rawTotalsCpu : 0.0);
+    std::printf("journal analysis memory: resident +%.1f MB while opening, peak %.1f MB (%.1f MB before)\n", rssGrowth,
+                peakAfter, peakBefore);
     ui::forms().reset();
     Tietokanta.reset();
     return cells ? 0 : 1;

@@ -120,8 +120,11 @@ void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& pa
         ErrorShow(QStringLiteral("Analyysiselauksen avauksessa"));
         return;
     }
-    ui::uiServices().processEvents();
+    // The columns and the totals asked for before the grid first shows the rows: one pass over
+    // the rows then counts and sums them. The columns are sized to the rows, not the totals.
     TeeSarakemääritykset();
+    TeeSummasarakkeet();
+    ui::uiServices().processEvents();
     valintakentätTee();
     FormLoadYleinen(*this, FormTaulukko(*this));
     if (LukuAlusta(ToimintopyyntöArvo(parametrit, QStringLiteral("Analyysiselaus"), QStringLiteral("Editable"))) != 0)

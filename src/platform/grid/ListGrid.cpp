@@ -62,8 +62,8 @@ void ListGrid::settle()
     if (!model_->pending())
         return;
     model_->settle();
-    for (const auto& [col, extraTwips] : std::exchange(pendingSizes_, {}))
-        sizeColumn(col, extraTwips);
+    for (const PendingSize& size : std::exchange(pendingSizes_, {}))
+        sizeColumn(size.col, size.extraTwips, size.withTotals);
 }
 
 int ListGrid::Rows() const
@@ -122,12 +122,12 @@ void ListGrid::setColWidth(int col, int twips)
 void ListGrid::autoSizeColumn(int col, int extraTwips)
 {
     if (model_->pending())
-        pendingSizes_.append({col, extraTwips});
+        pendingSizes_.append({col, extraTwips, model_->hasTotals()});
     else
-        sizeColumn(col, extraTwips);
+        sizeColumn(col, extraTwips, true);
 }
 
-void ListGrid::sizeColumn(int col, int extraTwips)
+void ListGrid::sizeColumn(int col, int extraTwips, bool withTotals)
 {
     const QFontMetrics metrics(font());
     const QFontMetrics headingMetrics(horizontalHeader()->font());
@@ -141,10 +141,18 @@ void ListGrid::sizeColumn(int col, int extraTwips)
         }
     };
     const int rows = model_->rowCount();
-    for (int r = 0; r < std::min(rows, MeasuredRows); ++r)
-        measure(r);
-    for (int r = rows - 1; r >= MeasuredRows && model_->isTotalRow(r); --r)
-        measure(r);
+    if (withTotals) {
+        for (int r = 0; r < std::min(rows, MeasuredRows); ++r)
+            measure(r);
+        for (int r = rows - 1; r >= MeasuredRows && model_->isTotalRow(r); --r)
+            measure(r);
+    } else {
+        for (int r = 0, data = 0; r < rows && data < MeasuredRows; ++r)
+            if (!model_->isTotalRow(r)) {
+                measure(r);
+                ++data;
+            }
+    }
     int twips = ui::pixelsToTwips(widest + 6) + extraTwips;
     if (colWidthMax_ > 0)
         twips = std::min(twips, colWidthMax_);

@@ -46,8 +46,8 @@ public:
     void setColWidth(int col, int twips) override;
     int ColWidthMax() const override { return colWidthMax_; }
     void setColWidthMax(int twips) override { colWidthMax_ = twips; }
-    // Measures the heading, the first rows and the total rows; while totals are still to be worked
-    // out, once they are.
+    // Measures the heading, the first rows and the total rows; while the rows are still to be
+    // worked out, once they are, and then the total rows only when totals had been asked for.
     void autoSizeColumn(int col, int extraTwips = 0) override;
     int RowHeight(int row) const override;
     void setRowHeight(int row, int twips) override;
@@ -88,7 +88,7 @@ protected:
 private:
     void rememberMouse(const QPoint& pos);
     void settled() const { const_cast<ListGrid*>(this)->settle(); }
-    void sizeColumn(int col, int extraTwips);
+    void sizeColumn(int col, int extraTwips, bool withTotals);
     // Settles once the calls of the moment are done, so that the shown rows get their totals.
     void settleSoon();
 
@@ -97,7 +97,12 @@ private:
     int rowHeightMax_ = 0;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
-    QList<std::pair<int, int>> pendingSizes_;  // column, extra twips
+    struct PendingSize {
+        int col;
+        int extraTwips;
+        bool withTotals;  // totals had been asked for: their rows are measured too
+    };
+    QList<PendingSize> pendingSizes_;
 };
 
 }  // namespace zelvo::grid

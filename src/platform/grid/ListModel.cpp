@@ -98,22 +98,33 @@ void ListModel::bind(jet::Recordset* recordset)
 
 void ListModel::addTotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption)
 {
+    // A total asked for again as it stands changes no row: the rows worked out stay.
+    bool changed = false;
+    const Level asked{groupOn, colour, caption};
+    auto same = [&asked](const Level& l) { return l.colour == asked.colour && l.caption == asked.caption; };
     if (groupOn < 0) {
+        changed = !grandTotal_ || !same(grand_);
         grandTotal_ = true;
-        grand_ = {groupOn, colour, caption};
+        grand_ = asked;
     } else {
         auto level = std::find_if(levels_.begin(), levels_.end(), [groupOn](const Level& l) { return l.groupOn == groupOn; });
-        if (level == levels_.end())
-            levels_.push_back({groupOn, colour, caption});
-        else
-            *level = {groupOn, colour, caption};
+        if (level == levels_.end()) {
+            changed = true;
+            levels_.push_back(asked);
+        } else {
+            changed = !same(*level);
+            *level = asked;
+        }
     }
     const int k = totalColumnIndex(totalOn);
-    if (k < 0)
+    if (k < 0) {
+        changed = true;
         totalColumns_.push_back({totalOn, format});
-    else
+    } else {
+        changed = changed || totalColumns_[size_t(k)].format != format;
         totalColumns_[size_t(k)].format = format;
-    pending_ = true;
+    }
+    pending_ = pending_ || changed;
 }
 
 void ListModel::clearTotals()

@@ -38,9 +38,10 @@ public:
     jet::Recordset* recordset() const { return recordset_; }
 
     // Asks for a total row of the sum of `totalOn` after every group of `groupOn` (-1: the grand
-    // total at the end); worked out by settle().
+    // total at the end); worked out by settle(). A total asked for again as it is changes nothing.
     void addTotal(int groupOn, int totalOn, const QString& format, const QColor& colour, const QString& caption);
     void clearTotals();
+    bool hasTotals() const { return !totalColumns_.empty(); }
     // Works out the rows and totals asked for since the last time; the rows are replaced.
     void settle();
     bool pending() const { return pending_; }

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 
+#include <tuple>
+
 namespace zelvo::grid {
 namespace {
 
@@ -82,6 +84,51 @@ TEST_F(ListGridTest, SubTotalsFollowTheGroupsOfEachLevelInTheQueryOrder)
 
     grid.clearSubtotals();
     EXPECT_EQ(grid.Rows(), 1 + 6);
+}
+
+TEST_F(ListGridTest, AColumnSizedBeforeTheTotalsWereAskedForFitsTheRowsNotTheTotals)
+{
+    // The width of the account column, sized before or after the grand total, whose caption
+    // stands in it, was asked for; or with no total at all.
+    auto sized = [this](bool totalFirst, bool total) {
+        auto rs = query(QStringLiteral("select Tilinro, Tilin_nimi, Saldo from Tilit"));
+        ListGrid grid;
+        grid.bind(rs.get());
+        auto askTotal = [&grid] { grid.Subtotal(-1, 3, QString(), Qt::yellow, QStringLiteral("Kaikki yhteensä yhteensä")); };
+        if (totalFirst)
+            askTotal();
+        grid.autoSizeColumn(1);
+        if (!totalFirst && total)
+            askTotal();
+        grid.settle();
+        EXPECT_EQ(grid.Rows(), 1 + 6 + (total ? 1 : 0));
+        return grid.ColWidth(1);
+    };
+    const int rowsOnly = sized(false, false);
+    EXPECT_EQ(sized(false, true), rowsOnly);
+    EXPECT_GT(sized(true, true), rowsOnly);
+}
+
+TEST_F(ListGridTest, ATotalAskedForAgainAsItStandsKeepsTheRowsWorkedOut)
+{
+    auto rs = query(QStringLiteral("select Tilinro, Tilin_nimi, Saldo from Tilit"));
+    ListGrid grid;
+    grid.bind(rs.get());
+    grid.Subtotal(-1, 3, QStringLiteral("0.00"), Qt::yellow, QStringLiteral("Kaikki yhteensä"));
+    grid.settle();
+    ASSERT_FALSE(grid.listModel().pending());
+    grid.Subtotal(-1, 3, QStringLiteral("0.00"), Qt::yellow, QStringLiteral("Kaikki yhteensä"));
+    EXPECT_FALSE(grid.listModel().pending());
+    for (const auto& [format, colour, caption] :
+         {std::tuple{QStringLiteral("0"), QColor(Qt::yellow), QStringLiteral("Kaikki yhteensä")},
+          std::tuple{QStringLiteral("0.00"), QColor(Qt::red), QStringLiteral("Kaikki yhteensä")},
+          std::tuple{QStringLiteral("0.00"), QColor(Qt::yellow), QStringLiteral("Yhteensä")}}) {
+        grid.Subtotal(-1, 3, format, colour, caption);
+        EXPECT_TRUE(grid.listModel().pending()) << caption.toStdString();
+        grid.settle();
+    }
+    EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 1), QStringLiteral("Yhteensä"));
+    EXPECT_EQ(money(grid.cellValue(grid.Rows() - 1, 3)), cents(123456919));
 }
 
 TEST_F(ListGridTest, SortingByColumnsKeepsTheGrandTotalLast)
