@@ -5,6 +5,7 @@
 // ledger laid out into a PDF file, in pages per second. Prints the best of a few runs and ratios.
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
@@ -20,17 +21,24 @@
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
 
+#include "platform/jet/Currency.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <limits>
 
 namespace {
 
 using namespace zelvo;
-using bench::bestOf;
 
 // The request of the selection run for the whole year in euros, the lists the dispatcher would give.
 QString pyyntö(bool pääkirja)
@@ -54,39 +62,154 @@ QString pyyntö(bool pääkirja)
     return teksti;
 }
 
-// The joined rows in the report's order, with the fields it prints, and their debit and credit
-// sums (per account for the ledger).
-bool suoraan(sqlite3* raw, const char* järjestys, qint64& rivejä)
+// Wall-clock and CPU seconds of one run.
+struct Ajat {
+    double seinä = 0, suoritin = 0;
+};
+
+double suoritinaika()
 {
-    const QByteArray sql = QByteArrayLiteral(
-                               "SELECT v.Tilinro, v.Vienti_euro, v.Tositelaji, v.Tositenumero, v.Pvm, v.Alv_prosentti, "
-                               "v.Vientiselitys, t.Tositeselitys, a.Tilin_nimi FROM Tosite t JOIN Vienti v ON "
-                               "t.Yksilöinti = v.Tositteen_yksilöinti JOIN Tilit a ON a.Tilinro = v.Tilinro "
-                               "WHERE v.Viennin_tyyppi = 0 ORDER BY ")
-                           + järjestys;
-    sqlite3_stmt* lause = nullptr;
-    if (sqlite3_prepare_v2(raw, sql.constData(), -1, &lause, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(raw));
-        return false;
+    timespec aika{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &aika);
+    return double(aika.tv_sec) + double(aika.tv_nsec) / 1e9;
+}
+
+// The fastest wall-clock and the least CPU time of a few runs (each taken over the runs on its own).
+Ajat parhaat(const std::function<bool()>& työ, bool& ok, int kertoja = bench::BestOfRuns)
+{
+    Ajat parhaat{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < kertoja; ++i) {
+        QElapsedTimer ajastin;
+        const double alku = suoritinaika();
+        ajastin.start();
+        ok = työ() && ok;
+        parhaat.seinä = std::min(parhaat.seinä, ajastin.nsecsElapsed() / 1e9);
+        parhaat.suoritin = std::min(parhaat.suoritin, suoritinaika() - alku);
     }
-    double debet = 0, kredit = 0, tilinDebet = 0, tilinKredit = 0;
-    QByteArray tili;
+    return parhaat;
+}
+
+// Money as the program holds and sums it: exact 1/10000 units of the stored value.
+Currency raha(sqlite3_stmt* lause, int sarake) { return Currency::fromDouble(sqlite3_column_double(lause, sarake)).value_or(Currency()); }
+
+// A text column as a careful program reads it: the bytes SQLite holds, no conversion.
+QByteArrayView teksti(sqlite3_stmt* lause, int sarake)
+{
+    return {reinterpret_cast<const char*>(sqlite3_column_text(lause, sarake)), sqlite3_column_bytes(lause, sarake)};
+}
+
+sqlite3_stmt* valmistele(sqlite3* raw, const char* sql)
+{
+    sqlite3_stmt* lause = nullptr;
+    if (sqlite3_prepare_v2(raw, sql, -1, &lause, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(raw));
+    return lause;
+}
+
+// The journal's rows by raw SQLite: every entry of the year joined to its voucher and account,
+// in voucher-type and voucher-number order, each field read in its stored type; the voucher heads
+// read at each new voucher, the debit and credit sums per voucher type and in all, in exact money
+// as the report keeps them.
+bool päiväkirjanRivitSuoraan(sqlite3* raw, qint64& rivejä)
+{
+    sqlite3_stmt* lause = valmistele(
+        raw, "SELECT v.Tositteen_yksilöinti, v.Tositelaji, t.Tositenumero, t.Pvm, t.Tositeselitys, v.Tilinro, a.Tilin_nimi, "
+             "v.Alv_prosentti, v.Vienti_euro, v.Vientiselitys FROM Tosite t JOIN Vienti v ON t.Yksilöinti = "
+             "v.Tositteen_yksilöinti JOIN Tilit a ON a.Tilinro = v.Tilinro WHERE v.Viennin_tyyppi = 0 "
+             "ORDER BY v.Tositelaji, v.Tositenumero, v.Tositteen_yksilöinti, v.Yksilöinti");
+    if (!lause)
+        return false;
+    Currency debet, kredit, lajinDebet, lajinKredit;
+    QByteArray laji;
+    sqlite3_int64 tosite = -1;
+    qint64 tositteita = 0;
+    size_t merkkejä = 0;
+    double luvut = 0;
     rivejä = 0;
     while (sqlite3_step(lause) == SQLITE_ROW) {
-        const QByteArray tämä(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0)));
-        if (tämä != tili) {
-            tilinDebet = tilinKredit = 0;
-            tili = tämä;
+        const QByteArrayView tämäLaji = teksti(lause, 1);
+        if (rivejä == 0 || tämäLaji != laji) {
+            lajinDebet = lajinKredit = Currency();
+            laji = tämäLaji.toByteArray();
         }
-        const double summa = sqlite3_column_double(lause, 1);
-        (summa >= 0 ? debet : kredit) += summa;
-        (summa >= 0 ? tilinDebet : tilinKredit) += summa;
-        for (int sarake = 2; sarake < 9; ++sarake)
-            sqlite3_column_text(lause, sarake);
+        const sqlite3_int64 tämä = sqlite3_column_int64(lause, 0);
+        if (tämä != tosite) {
+            tosite = tämä;
+            ++tositteita;
+            luvut += sqlite3_column_double(lause, 2) + sqlite3_column_double(lause, 3);
+            merkkejä += size_t(teksti(lause, 4).size());
+        }
+        merkkejä += size_t(teksti(lause, 5).size() + teksti(lause, 6).size() + teksti(lause, 9).size());
+        luvut += sqlite3_column_double(lause, 7);
+        const Currency summa = raha(lause, 8);
+        (summa >= Currency() ? debet : kredit) += summa;
+        (summa >= Currency() ? lajinDebet : lajinKredit) += summa;
         ++rivejä;
     }
     sqlite3_finalize(lause);
-    return rivejä > 0 && debet + kredit < 0.005 && debet + kredit > -0.005;
+    return rivejä > 0 && tositteita > 0 && merkkejä > 0 && luvut > 0 && debet + kredit == Currency();
+}
+
+// The general ledger's rows by raw SQLite: the entries before the period summed per account in
+// one pass, then every entry of the year joined to its voucher and account, in account, voucher
+// type, date and number order; at each new account its name and opening balance, per account the
+// debits, the credits and the running balance, and the totals, in exact money.
+bool pääkirjanRivitSuoraan(sqlite3* raw, qint64& rivejä)
+{
+    struct Aiemmat {
+        Currency debet, kredit;
+        double viimeisin = 0;
+    };
+    QHash<QByteArray, Aiemmat> aiemmat;
+    sqlite3_stmt* lause = valmistele(
+        raw, "SELECT Tilinro, Pvm, Vienti_euro FROM Vienti WHERE Viennin_tyyppi = 0 AND Vienti_euro <> 0 AND Pvm < 40544");
+    if (!lause)
+        return false;
+    while (sqlite3_step(lause) == SQLITE_ROW) {
+        Aiemmat& tilin = aiemmat[teksti(lause, 0).toByteArray()];
+        const Currency summa = raha(lause, 2);
+        (summa > Currency() ? tilin.debet : tilin.kredit) += summa;
+        tilin.viimeisin = std::max(tilin.viimeisin, sqlite3_column_double(lause, 1));
+    }
+    sqlite3_finalize(lause);
+
+    lause = valmistele(raw, "SELECT v.Tilinro, a.Tilin_nimi, a.Alkusaldo_euro, v.Tositelaji, v.Tositenumero, v.Pvm, "
+                            "v.Vienti_euro, v.Vientiselitys, t.Tositeselitys, v.Alv_prosentti FROM Tosite t JOIN Vienti v ON "
+                            "t.Yksilöinti = v.Tositteen_yksilöinti JOIN Tilit a ON a.Tilinro = v.Tilinro WHERE "
+                            "v.Viennin_tyyppi = 0 ORDER BY v.Tilinro, v.Tositelaji, v.Pvm, v.Tositenumero, v.Yksilöinti");
+    if (!lause)
+        return false;
+    Currency debet, kredit, alkuDebet, alkuKredit, tilinDebet, tilinKredit, saldo;
+    QByteArray tili;
+    qint64 tilejä = 0;
+    size_t merkkejä = 0;
+    double luvut = 0;
+    rivejä = 0;
+    while (sqlite3_step(lause) == SQLITE_ROW) {
+        const QByteArrayView tämä = teksti(lause, 0);
+        if (rivejä == 0 || tämä != tili) {
+            tili = tämä.toByteArray();
+            ++tilejä;
+            merkkejä += size_t(teksti(lause, 1).size());
+            const Currency alku = raha(lause, 2);
+            const Aiemmat ennen = aiemmat.value(tili);
+            const Currency alkuD = (alku > Currency() ? alku : Currency()) + ennen.debet;
+            const Currency alkuK = (alku > Currency() ? Currency() : alku) + ennen.kredit;
+            alkuDebet += alkuD;
+            alkuKredit += alkuK;
+            saldo = alkuD + alkuK;
+            tilinDebet = tilinKredit = Currency();
+        }
+        merkkejä += size_t(teksti(lause, 3).size() + teksti(lause, 7).size() + teksti(lause, 8).size());
+        luvut += sqlite3_column_double(lause, 4) + sqlite3_column_double(lause, 5) + sqlite3_column_double(lause, 9);
+        const Currency summa = raha(lause, 6);
+        (summa >= Currency() ? tilinDebet : tilinKredit) += summa;
+        (summa >= Currency() ? debet : kredit) += summa;
+        saldo += summa;
+        ++rivejä;
+    }
+    sqlite3_finalize(lause);
+    return rivejä > 0 && tilejä > 0 && merkkejä > 0 && luvut > 0 && debet + kredit == Currency();
 }
 
 void vertaa(const char* nimi, double raportti, double ledger, double hledger)
@@ -123,18 +246,19 @@ int main(int argc, char** argv)
     sqlite3* raw = plain.handle();
     if (!raw)
         return 1;
+    // The engine's own read settings (a mapping of the file, a larger cache): the ledger's walk of
+    // the account index fetches its rows from all over the file.
+    bench::exec(raw, "PRAGMA mmap_size=1073741824; PRAGMA cache_size=-32768;");
     bool ok = true;
 
     // The layout on the page is not the data path: the print job takes the tables and drops them.
     TulostusOhitetaan = 1;
-    const double päiväkirja = bestOf([] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); });
-    const double pääkirja = bestOf([] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); });
+    const Ajat päiväkirja = parhaat([] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); return true; }, ok);
+    const Ajat pääkirja = parhaat([] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); return true; }, ok);
     TulostusOhitetaan = 0;
     qint64 rivejä = 0;
-    const double päiväkirjaSuoraan =
-        bestOf([&] { return suoraan(raw, "v.Tositelaji, v.Tositenumero, v.Tositteen_yksilöinti, v.Yksilöinti", rivejä); }, ok);
-    const double pääkirjaSuoraan =
-        bestOf([&] { return suoraan(raw, "v.Tilinro, v.Tositelaji, v.Pvm, v.Tositenumero, v.Yksilöinti", rivejä); }, ok);
+    const Ajat päiväkirjaSuoraan = parhaat([&] { return päiväkirjanRivitSuoraan(raw, rivejä); }, ok);
+    const Ajat pääkirjaSuoraan = parhaat([&] { return pääkirjanRivitSuoraan(raw, rivejä); }, ok);
 
     const QString postings = QDir(company->folder.path()).filePath(QStringLiteral("kirjat.journal"));
     ok = bench::writeJournal(raw, postings) && ok;
@@ -142,13 +266,15 @@ int main(int argc, char** argv)
     const double hledger = bench::ledgerToolSeconds(QStringLiteral("hledger"), {QStringLiteral("-f"), postings, QStringLiteral("register")});
 
     std::printf("entries %d, rows %lld\n", entries, static_cast<long long>(rivejä));
-    std::printf("journal: engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 2.00)\n", päiväkirja, päiväkirjaSuoraan,
-                päiväkirja / päiväkirjaSuoraan);
-    vertaa("journal", päiväkirja, ledger, hledger);
-    std::printf("general ledger: engine %.3f s, raw SQLite %.3f s, ratio %.2f (limit 2.00)\n", pääkirja, pääkirjaSuoraan,
-                pääkirja / pääkirjaSuoraan);
-    vertaa("general ledger", pääkirja, ledger, hledger);
-
+    const auto tulosta = [&](const char* nimi, const Ajat& raportti, const Ajat& suoraan) {
+        std::printf("%s: engine %.3f s wall / %.3f s CPU, raw SQLite %.3f s wall / %.3f s CPU, ratio %.2f wall / %.2f CPU "
+                    "(limit 2.00)\n",
+                    nimi, raportti.seinä, raportti.suoritin, suoraan.seinä, suoraan.suoritin, raportti.seinä / suoraan.seinä,
+                    raportti.suoritin / suoraan.suoritin);
+        vertaa(nimi, raportti.seinä, ledger, hledger);
+    };
+    tulosta("journal", päiväkirja, päiväkirjaSuoraan);
+    tulosta("general ledger", pääkirja, pääkirjaSuoraan);
     std::fflush(stdout);
 
     // The whole ledger on pages, into a PDF file.

@@ -1,6 +1,5 @@
 #include "core/kaannokset.h"
 
-#include "core/polut.h"
 #include "core/tekstit.h"
 #include "core/tiedostot.h"
 #include "core/vakiotaulut.h"
@@ -113,15 +112,19 @@ QString kappaleKäännä(const QString& kappale)
 
 QString TekstiKäännä(const QString& teksti)
 {
-    const QString alku = teksti.left(LueKomento.size());
-    if (NimetSamat(alku, LueKomento)) {
+    // Every cell of a print passes here: the beginning is compared in place, and without a table
+    // the text goes back as it is.
+    const QStringView alku = QStringView(teksti).left(LueKomento.size());
+    if (alku.compare(LueKomento, Qt::CaseInsensitive) == 0) {
         tauluLue(teksti.mid(LueKomento.size()));
         return {};
     }
-    if (NimetSamat(alku, TyhjennäKomento)) {
+    if (alku.compare(TyhjennäKomento, Qt::CaseInsensitive) == 0) {
         Käännöstaulu.clear();
         return {};
     }
+    if (Käännöstaulu.empty())
+        return teksti;
     return taululla(teksti);
 }
 

@@ -19,8 +19,10 @@
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
+#include <iterator>
 
 namespace zelvo {
 
@@ -43,24 +45,29 @@ QString rahaSolu(Currency summa)
     constexpr int64_t Senttiä = Currency::Scale / 100;
     const int64_t yksiköt = summa.units();
     const bool perusmuoto = TulostusKohde == 3 || TulostusAuki[0] == 1;
-    if (yksiköt % Senttiä != 0 || perusmuoto || RahaMuoto != OmaRahamuoto || yksiköt == INT64_MIN)
+    if (yksiköt % Senttiä != 0 || perusmuoto || RahaMuoto != OmaRahamuoto || yksiköt == INT64_MIN
+        || DesimaaliErotin.size() != 1 || KuvionTuhatErotin.size() != 1)
         return RahaTekstiksi(summa.toDouble());
-    const int64_t sentit = (yksiköt < 0 ? -yksiköt : yksiköt) / Senttiä;
-    const QString kokonaiset = QString::number(sentit / 100);
-    QString teksti;
-    teksti.reserve(kokonaiset.size() * 4 / 3 + 5);
-    if (yksiköt < 0)
-        teksti += u'-';
-    for (qsizetype i = 0; i < kokonaiset.size(); ++i) {
-        if (i > 0 && (kokonaiset.size() - i) % 3 == 0)
-            teksti += KuvionTuhatErotin;
-        teksti += kokonaiset[i];
+    // Written backwards into a buffer from the last decimal: the sign, up to 19 digits with their
+    // separators, and the decimal part fit in 40 characters.
+    const uint64_t sentit = uint64_t(yksiköt < 0 ? -yksiköt : yksiköt) / Senttiä;
+    char16_t merkit[40];
+    char16_t* alku = std::end(merkit);
+    *--alku = char16_t(u'0' + sentit % 10);
+    *--alku = char16_t(u'0' + sentit / 10 % 10);
+    *--alku = DesimaaliErotin.front().unicode();
+    uint64_t kokonaiset = sentit / 100;
+    for (int numeroita = 0;; ++numeroita) {
+        if (numeroita > 0 && numeroita % 3 == 0)
+            *--alku = KuvionTuhatErotin.front().unicode();
+        *--alku = char16_t(u'0' + kokonaiset % 10);
+        kokonaiset /= 10;
+        if (kokonaiset == 0)
+            break;
     }
-    const int64_t desimaalit = sentit % 100;
-    teksti += DesimaaliErotin;
-    teksti += QChar(u'0' + char16_t(desimaalit / 10));
-    teksti += QChar(u'0' + char16_t(desimaalit % 10));
-    return teksti;
+    if (yksiköt < 0)
+        *--alku = u'-';
+    return QString(reinterpret_cast<const QChar*>(alku), std::end(merkit) - alku);
 }
 
 }  // namespace
@@ -138,6 +145,19 @@ void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency
     }
 }
 
+bool SamaSolunArvo(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.typeId() == QMetaType::QDateTime) {
+        // Compared by their fields, which the text shows: no conversion to an instant.
+        const QDateTime& x = *static_cast<const QDateTime*>(a.constData());
+        const QDateTime& y = *static_cast<const QDateTime*>(b.constData());
+        return x.timeSpec() == y.timeSpec() && x.date() == y.date() && x.time() == y.time() && x.isValid() == y.isValid();
+    }
+    return a == b;
+}
+
 QString Siirtosarake() { return LukuPerusmuoto(double(TulostusVaakasiirto)); }
 
 QString Lukumäärä(qint64 määrä) { return LukuPerusmuoto(double(määrä)); }
@@ -193,6 +213,15 @@ void Rivisarakkeet::sido(jet::Recordset& rivit)
 
 QVariant Rivisarakkeet::arvo(int sarake) const { return KenttäArvo(*rivit_, sarakkeet_[sarake].nro); }
 
+QString Rivisarakkeet::teksti(int sarake) const
+{
+    // A text field's value is the text KenttäArvo gives while no semicolons are to be turned.
+    std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
+    if (arvo && arvo->typeId() == QMetaType::QString && PuolipisteetKaksoispisteiksi == 0)
+        return arvo->toString();
+    return this->arvo(sarake).toString();
+}
+
 double Rivisarakkeet::luku(int sarake) const
 {
     Sarake& s = sarakkeet_[sarake];
@@ -225,7 +254,27 @@ Currency Rivisarakkeet::raha(int sarake) const
 
 Rivimuoto::Rivimuoto(const QString& muoto) : sarakkeet_(print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto)) {}
 
-void Rivimuoto::tulosta(const QStringList& solut, bool lihava) const { tulosta(QList<QStringList>{solut}, lihava); }
+namespace {
+
+// A row's cells after the empty cell of the offset column.
+QStringList siirrettynä(const QStringList& solut)
+{
+    QStringList rivi;
+    rivi.reserve(solut.size() + 1);
+    rivi.append(QString());
+    rivi.append(solut);
+    return rivi;
+}
+
+}  // namespace
+
+void Rivimuoto::tulosta(const QStringList& solut, bool lihava) const
+{
+    print::TableData taulukko;
+    taulukko.columns = sarakkeet_;
+    taulukko.rows.push_back(siirrettynä(solut));
+    lähetä(std::move(taulukko), lihava);
+}
 
 void Rivimuoto::tulosta(const QList<QStringList>& rivit, bool lihava) const
 {
@@ -233,7 +282,12 @@ void Rivimuoto::tulosta(const QList<QStringList>& rivit, bool lihava) const
     taulukko.columns = sarakkeet_;
     taulukko.rows.reserve(size_t(rivit.size()));
     for (const QStringList& solut : rivit)
-        taulukko.rows.push_back(QStringList{QString()} + solut);
+        taulukko.rows.push_back(siirrettynä(solut));
+    lähetä(std::move(taulukko), lihava);
+}
+
+void Rivimuoto::lähetä(print::TableData taulukko, bool lihava)
+{
     if (!lihava)
         Taulukkolaji = 1;
     VsPrinterTable(std::move(taulukko));

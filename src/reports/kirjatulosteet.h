@@ -48,9 +48,42 @@ QString JärjestysVientikentin(const QString& järjestys);
 // The VAT percentage as a whole number, or with its decimals after a comma ("25,5"); empty for 0.
 QString AlvSolu(double prosentti);
 
+// The most cells an entry line of the journal or the ledger has, with every column the company
+// switches add.
+inline constexpr qsizetype RivinSolujaEnintään = 12;
+
 // The debit and credit cells of an amount: a positive or zero amount in the debit cell, a
 // negative one with its minus sign in the credit cell. The amount is added to the matching sum.
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit);
+
+// Whether two field values give the same cell text: the same type and value (a date and time in
+// another time spec is another text).
+bool SamaSolunArvo(const QVariant& a, const QVariant& b);
+
+// The text of a cell whose value repeats row after row (a VAT rate, a date): made by the given
+// conversion again only when the value differs from the last one.
+template <typename Arvo>
+class ToistuvaSolu {
+public:
+    template <typename Muunnos>
+    const QString& teksti(const Arvo& arvo, Muunnos&& muunnos)
+    {
+        if (!muistissa_ || !samat(arvo, arvo_)) {
+            teksti_ = muunnos(arvo);
+            arvo_ = arvo;
+            muistissa_ = true;
+        }
+        return teksti_;
+    }
+
+private:
+    static bool samat(const QVariant& a, const QVariant& b) { return SamaSolunArvo(a, b); }
+    static bool samat(double a, double b) { return a == b; }
+
+    Arvo arvo_{};
+    QString teksti_;
+    bool muistissa_ = false;
+};
 
 // The offset column of a format that is printed as it is, not fitted.
 QString Siirtosarake();
@@ -84,7 +117,7 @@ public:
 
     // The field in the current row, as KenttäLue gives it.
     QVariant arvo(int sarake) const;
-    QString teksti(int sarake) const { return arvo(sarake).toString(); }
+    QString teksti(int sarake) const;
     // A number field read as the number parser reads the text KenttäLue gives (empty 0).
     double luku(int sarake) const;
     // A money field as exact money (RahaArvo of what KenttäLue gives).
@@ -118,6 +151,8 @@ public:
     void tulosta(const QList<QStringList>& rivit, bool lihava = false) const;
 
 private:
+    static void lähetä(print::TableData taulukko, bool lihava);
+
     std::vector<print::TableColumn> sarakkeet_;
 };
 

@@ -306,17 +306,18 @@ private:
     void vientiriviTulosta()
     {
         QStringList solut;
+        solut.reserve(RivinSolujaEnintään);
         if (valinnat_.tositelajit)
             solut << kentät_.teksti(k_.laji);
         solut << TositenumeroTekstinä(kentät_.luku(k_.numero), valinnat_.numeronDesimaalit)
-              << PvmNäytölle(kentät_.arvo(k_.pvm)) << selitys();
+              << pvmSolu_.teksti(kentät_.arvo(k_.pvm), PvmNäytölle) << selitys();
         const Currency summa = kentät_.raha(k_.summa);
         SummaSoluihin(solut, summa, tiliDebet_, tiliKredit_);
         (summa >= Currency() ? debet_ : kredit_) += summa;
         saldo_ += summa;
         if (kumuloitu_)
             solut << raha(saldo_);
-        solut << AlvSolu(kentät_.luku(k_.alv));
+        solut << alvSolu_.teksti(kentät_.luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
             solut << kentät_.teksti(k_.kustannuspaikka).toLower();
         if (valinnat_.laskentakohteet)
@@ -329,7 +330,10 @@ private:
             solut << (kentät_.luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
         // The account's first entry carries the column heading in the layout without a running
         // balance.
-        vientirivit_.tulosta(ensimmäinen_ ? QList<QStringList>{otsikkosolut_, solut} : QList<QStringList>{solut});
+        if (ensimmäinen_)
+            vientirivit_.tulosta(QList<QStringList>{otsikkosolut_, solut});
+        else
+            vientirivit_.tulosta(solut);
         ensimmäinen_ = false;
         ++vientejä_;
     }
@@ -430,6 +434,8 @@ private:
     QHash<QString, Aiemmat> aiemmatTileittäin_;
     QString vientimuoto_, yhteenvetomuoto_, summamuoto_;
     Rivimuoto vientirivit_;
+    ToistuvaSolu<QVariant> pvmSolu_;
+    ToistuvaSolu<double> alvSolu_;
     QStringList otsikkosolut_;
     Rivisarakkeet kentät_;
     struct {

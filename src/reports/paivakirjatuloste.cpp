@@ -248,7 +248,7 @@ private:
                     ryhmäVaihda(KenttäArvo(Raporttiajo::sarake(rivit, lajiSarake)).toString());
                 if (tosite != nykyinenTosite_)
                     tositeriviTulosta(tosite);
-                vientiriviTulosta(tilinro, tili->nimi);
+                vientiriviTulosta(tili->solu);
             }
             ajo_.eteneminen(15 + 75.0 * double(käsitelty) / double(määrä));
             if (ajo_.keskeytetty())
@@ -263,10 +263,10 @@ private:
         ajo_.eteneminen(95);
     }
 
-    // What the entry lines need of an account, sought once a run: its trimmed name, and whether
-    // the calculated-account filter keeps it.
+    // What the entry lines need of an account, sought once a run: its cell (the number and the
+    // trimmed name), and whether the calculated-account filter keeps it.
     struct Tili {
-        QString nimi;
+        QString solu;
         bool mukaan = false;
     };
 
@@ -276,7 +276,7 @@ private:
         if (löydetty != tilit_.constEnd())
             return *löydetty;
         ajo_.tiliHae(tilinro, paikat_.tilit);
-        Tili tili{KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
+        Tili tili{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
                   OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0};
         return *tilit_.insert(tilinro, std::move(tili));
     }
@@ -308,7 +308,7 @@ private:
         return KenttäLue(kentät_.taulu(sarake) == Rivisarakkeet::Taulu::Vienti ? vientipaikka() : tositepaikka(),
                          kentät_.kenttä(sarake));
     }
-    QString teksti(int sarake) const { return kenttä(sarake).toString(); }
+    QString teksti(int sarake) const { return omaKysely_ ? kentät_.teksti(sarake) : kenttä(sarake).toString(); }
     double luku(int sarake) const { return omaKysely_ ? kentät_.luku(sarake) : LukuAlusta(teksti(sarake)); }
     int16_t tositepaikka() const { return paikat_.tosite < 0 ? TositeNro : paikat_.tosite; }
     int16_t vientipaikka() const { return paikat_.vienti < 0 ? VientiNro : paikat_.vienti; }
@@ -326,14 +326,16 @@ private:
         QString selitys = teksti(k_.tositeselitys);
         if (TekstimuotoilutKäytössä != 0)
             selitys = selitys.trimmed();
-        tositemuoto_.tulosta({numero, PvmNäytölle(kenttä(k_.pvm)), selitys}, true);
+        tositemuoto_.tulosta({numero, pvmSolu_.teksti(kenttä(k_.pvm), PvmNäytölle), selitys}, true);
         nykyinenTosite_ = tosite;
         ++tositteita_;
     }
 
-    void vientiriviTulosta(const QString& tilinro, const QString& tilinNimi)
+    void vientiriviTulosta(const QString& tilisolu)
     {
-        QStringList solut{tilinro + u' ' + tilinNimi, AlvSolu(luku(k_.alv))};
+        QStringList solut;
+        solut.reserve(RivinSolujaEnintään);
+        solut << tilisolu << alvSolu_.teksti(luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
             solut << teksti(k_.kustannuspaikka).toLower();
         if (valinnat_.laskentakohteet)
@@ -391,6 +393,8 @@ private:
     } k_;
     QHash<QString, Tili> tilit_;
     Rivimuoto vientimuoto_, tositemuoto_;
+    ToistuvaSolu<QVariant> pvmSolu_;
+    ToistuvaSolu<double> alvSolu_;
     QString välisummamuoto_, summamuoto_;
     std::optional<QString> nykyinenLaji_;
     QString ryhmäotsikko_;

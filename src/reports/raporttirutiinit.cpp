@@ -70,7 +70,7 @@ QString SelityksetYhdistä(const QString& tositeteksti, const QString& tositeRtf
 {
     const bool alkaaTositetekstillä =
         tositeteksti.isEmpty()
-        || vientiteksti.left(tositeteksti.size()).compare(tositeteksti, Qt::CaseInsensitive) == 0;
+        || QStringView(vientiteksti).left(tositeteksti.size()).compare(tositeteksti, Qt::CaseInsensitive) == 0;
     if (alkaaTositetekstillä) {
         if (TekstimuotoilutKäytössä == 0)
             return vientiteksti;
