@@ -9,6 +9,7 @@
 
 #include "company_generator.h"
 
+#include "database/avaus.h"
 #include "platform/jet/Database.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,8 @@ Run startOnce(const QString& folder)
     return run;
 }
 
-// The generated company written into the folder; false when it could not be.
+// The generated company written into the folder, brought to this version's structure so that the
+// program opens it without asking; false when it could not be.
 bool writeGeneratedCompany(const QString& database)
 {
     const int entries = zelvo::bench::benchEntryCount();
@@ -86,8 +88,11 @@ bool writeGeneratedCompany(const QString& database)
     if (!company->db)
         return false;
     const QString generated = company->db->name();
-    company->db.reset();
-    return QFile::copy(generated, database);
+    const QString current = QDir::currentPath();
+    const bool opened = zelvo::bench::openAsProgram(*company);
+    zelvo::TietokantaObjektiSulje();
+    QDir::setCurrent(current);
+    return opened && QFile::copy(generated, database);
 }
 
 }  // namespace
