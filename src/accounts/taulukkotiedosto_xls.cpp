@@ -24,14 +24,6 @@ struct Freexl {
     ZELVO_LIBRARY_FUNCTION(freexl_get_cell_value);
 };
 
-// nullptr when the library is not there.
-const Freexl* freexlAvaa()
-{
-    static Freexl freexl;
-    static const bool valmis = freexl.library.allFound();
-    return valmis ? &freexl : nullptr;
-}
-
 QString SoluTekstinä(const FreeXL_CellValue& solu)
 {
     switch (solu.type) {
@@ -73,7 +65,7 @@ QList<QStringList> TaulukonRivit(const Freexl& xl, const void* kahva)
 Taulukkotiedosto XlsTiedostoLue(const QString& polku)
 {
     Taulukkotiedosto tulos;
-    const Freexl* xl = freexlAvaa();
+    const Freexl* xl = dynlib::functions<Freexl>();
     if (!xl)
         return tulos;
     const void* kahva = nullptr;

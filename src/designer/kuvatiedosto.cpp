@@ -33,14 +33,6 @@ struct Libwmf {
     ZELVO_LIBRARY_FUNCTION(wmf_gd_image_pixels);
 };
 
-// nullptr when the library is not there.
-const Libwmf* libwmfAvaa()
-{
-    static Libwmf wmf;
-    static const bool valmis = wmf.library.allFound();
-    return valmis ? &wmf : nullptr;
-}
-
 struct WmfPoisto {
     const Libwmf* wmf;
     void operator()(wmfAPI* api) const { wmf->wmf_api_destroy(api); }
@@ -61,7 +53,7 @@ bool onMetatiedosto(const QByteArray& tavut)
 
 QImage MetatiedostoKuvaksi(const QByteArray& tavut)
 {
-    const Libwmf* wmf = libwmfAvaa();
+    const Libwmf* wmf = dynlib::functions<Libwmf>();
     if (!onMetatiedosto(tavut) || !wmf)
         return {};
     wmfAPI_Options asetukset{};

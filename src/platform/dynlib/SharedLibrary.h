@@ -38,6 +38,17 @@ private:
     std::string error_;
 };
 
+// The process's one table of a library's functions (a struct as below), filled at the first call,
+// when `start`, if given, also readies the library; nullptr when the library, a function of it or
+// that start is missing or failed.
+template <typename Table>
+const Table* functions(bool (*start)(const Table&) = nullptr)
+{
+    static Table table;
+    static const bool ready = table.library.allFound() && (!start || start(table));
+    return ready ? &table : nullptr;
+}
+
 }  // namespace zelvo::dynlib
 
 // A member of a table of the library's functions: a pointer named and typed as the function's

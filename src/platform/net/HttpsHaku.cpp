@@ -43,9 +43,8 @@ struct Curl {
 // The library initialised; nullptr when it is not there.
 const Curl* curlAvaa()
 {
-    static Curl curl;
-    static const bool valmis = curl.library.allFound() && curl.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return valmis ? &curl : nullptr;
+    return dynlib::functions<Curl>(
+        [](const Curl& curl) { return curl.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 }  // namespace

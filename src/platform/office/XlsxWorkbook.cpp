@@ -28,18 +28,10 @@ struct Libxlsxwriter {
     ZELVO_LIBRARY_FUNCTION(worksheet_write_boolean);
 };
 
-// nullptr when the library is not there.
-const Libxlsxwriter* libxlsxwriterOpen()
-{
-    static Libxlsxwriter lxw;
-    static const bool ready = lxw.library.allFound();
-    return ready ? &lxw : nullptr;
-}
-
 }  // namespace
 
 struct XlsxWorkbook::Workbook {
-    const Libxlsxwriter* lxw = libxlsxwriterOpen();
+    const Libxlsxwriter* lxw = dynlib::functions<Libxlsxwriter>();
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
     lxw_format* bold = nullptr;

@@ -49,9 +49,10 @@ struct Pxlib {
 // The library booted; nullptr when it is not there.
 const Pxlib* pxlibOpen()
 {
-    static Pxlib px;
-    static const bool ready = px.library.allFound() && (px.PX_boot(), true);
-    return ready ? &px : nullptr;
+    return dynlib::functions<Pxlib>([](const Pxlib& px) {
+        px.PX_boot();
+        return true;
+    });
 }
 
 // The library's messages are kept for the caller instead of going to the standard error.

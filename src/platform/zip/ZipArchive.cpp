@@ -42,12 +42,7 @@ struct Libzip {
 
 // nullptr when the library is not there. Only opening or making an archive needs to ask: every
 // later call has an archive, so the library is there.
-const Libzip* libzip()
-{
-    static Libzip zip;
-    static const bool ready = zip.library.allFound();
-    return ready ? &zip : nullptr;
-}
+const Libzip* libzip() { return dynlib::functions<Libzip>(); }
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { libzip()->zip_discard(archive); }
