@@ -72,6 +72,8 @@ Run startOnce(const QString& folder)
     }
     program.kill();
     program.waitForFinished(10000);
+    // The killed program leaves its lock of the folder: a user's start finds none.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("ZelvoKp.lock")));
     rusage after{};
     getrusage(RUSAGE_CHILDREN, &after);
     run.cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
