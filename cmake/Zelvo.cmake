@@ -55,3 +55,21 @@ function(zelvo_fuzz_target name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
 endfunction()
+
+# zelvo_open_at_first_use(<target> <prefix>)
+# Builds <target> against the headers of a library that pkg_check_modules(<prefix> ...) found, without
+# linking it: the target opens it through platform/dynlib when its feature is first used, by the
+# SONAME given as the compile definition ZELVO_SONAME_<prefix>, so that the program's start neither
+# loads nor relocates it and the libraries it pulls in.
+function(zelvo_open_at_first_use target prefix)
+  # The first library of the list is the module's own; the others are what it needs.
+  list(GET ${prefix}_LINK_LIBRARIES 0 library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+  if(failed OR NOT headers MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "No SONAME read from ${library}")
+  endif()
+  target_compile_definitions(${target} PRIVATE ZELVO_SONAME_${prefix}="${CMAKE_MATCH_1}")
+  target_include_directories(${target} PRIVATE ${${prefix}_INCLUDE_DIRS})
+  target_compile_options(${target} PRIVATE ${${prefix}_CFLAGS_OTHER})
+  target_link_libraries(${target} PUBLIC zelvo_platform_dynlib)
+endfunction()

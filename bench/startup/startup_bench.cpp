@@ -1,9 +1,16 @@
 // Times the start of ZelvoKp, headless: from starting the program of an installed program folder
 // to the main window shown and loaded, that is to the line "Main Ok" of the log the program writes
-// when started with "LOKI". The folder must hold the program, the delivered files and a company:
-//   cmake --install build/release --prefix /tmp/zelvo && cp <a company>/Zelvo.mdb /tmp/zelvo/
+// when started with "LOKI". The folder must hold the program and the delivered files:
+//   cmake --install build/release --prefix /tmp/zelvo
 //   bench_startup /tmp/zelvo [runs]
+// A folder without a company (Zelvo.mdb) is first given the generated one of the benchmarks, with
+// ZELVO_BENCH_ENTRIES entries (a million unless set).
 // Prints every run, the best and the median, as wall-clock and as the program's CPU time.
+
+#include "company_generator.h"
+
+#include "database/avaus.h"
+#include "platform/jet/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +23,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -64,10 +72,29 @@ Run startOnce(const QString& folder)
     }
     program.kill();
     program.waitForFinished(10000);
+    // The killed program leaves its lock of the folder: a user's start finds none.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("ZelvoKp.lock")));
     rusage after{};
     getrusage(RUSAGE_CHILDREN, &after);
     run.cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
     return run;
+}
+
+// The generated company written into the folder, brought to this version's structure so that the
+// program opens it without asking; false when it could not be.
+bool writeGeneratedCompany(const QString& database)
+{
+    const int entries = zelvo::bench::benchEntryCount();
+    std::printf("writing a generated company of %d entries to %s\n", entries, qPrintable(database));
+    std::unique_ptr<zelvo::bench::GeneratedCompany> company = zelvo::bench::generateCompany(entries);
+    if (!company->db)
+        return false;
+    const QString generated = company->db->name();
+    const QString current = QDir::currentPath();
+    const bool opened = zelvo::bench::openAsProgram(*company);
+    zelvo::TietokantaObjektiSulje();
+    QDir::setCurrent(current);
+    return opened && QFile::copy(generated, database);
 }
 
 }  // namespace
@@ -81,6 +108,11 @@ int main(int argc, char** argv)
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    const QString database = QDir(folder).filePath(QStringLiteral("Zelvo.mdb"));
+    if (!QFile::exists(database) && !writeGeneratedCompany(database)) {
+        std::fprintf(stderr, "no company could be written to %s\n", qPrintable(database));
+        return 1;
+    }
     std::vector<double> walls;
     std::vector<double> cpus;
     for (int i = 0; i < runs; ++i) {
@@ -95,7 +127,8 @@ int main(int argc, char** argv)
     }
     std::sort(walls.begin(), walls.end());
     std::sort(cpus.begin(), cpus.end());
-    std::printf("start-up to the main window: best %.3f s, median %.3f s (target below 0.5 s); program CPU best %.3f s\n",
-                walls.front(), walls[walls.size() / 2], cpus.front());
+    std::printf("start-up to the main window: best %.3f s, median %.3f s (target below 0.5 s); "
+                "program CPU best %.3f s, median %.3f s\n",
+                walls.front(), walls[walls.size() / 2], cpus.front(), cpus[cpus.size() / 2]);
     return 0;
 }

@@ -123,6 +123,7 @@ void Main()
     ui::uiServices().processEvents();
     OdotaPois();
     LokiKirjoita(QStringLiteral("Main Ok"));
+    OletuskirjoitinLue();
 
     KäynnistyslaskuriAseta(QStringLiteral("0"));
     FormPura(alkuruutu);

@@ -125,6 +125,10 @@ void RunkoMuuttujatLue()
     FileSuljeLoki(numero);
     NumeromerkitTäytä();
     KenttäOletusArvoAseta();
+}
+
+void OletuskirjoitinLue()
+{
     KirjoitinNimi = ui::uiServices().defaultPrinterName();
 }
 

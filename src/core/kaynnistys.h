@@ -32,5 +32,9 @@ void OhjelmaLopetaHeti(int paluukoodi = 0);
 
 // Runs once, while the main window loads, before the company database is opened.
 void RunkoMuuttujatLue();
+// The system's default printer as the program's printer (KirjoitinNimi). Runs once, when the main
+// window has been shown: asking the print system takes longer than the rest of the start-up's
+// settings, and until then the printer is asked of the system where it is needed.
+void OletuskirjoitinLue();
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #include "designer/kuvatiedosto.h"
 
 #include "core/polut.h"
+#include "platform/dynlib/SharedLibrary.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -20,8 +21,21 @@ namespace {
 // Metafiles are drawn at most this many pixels on their longer side.
 constexpr double MetatiedostonKoko = 1200;
 
+// libwmf's functions, opened at the first metafile drawn: few forms have a metafile picture.
+struct Libwmf {
+    dynlib::SharedLibrary library{ZELVO_SONAME_LIBWMF};
+    ZELVO_LIBRARY_FUNCTION(wmf_api_create);
+    ZELVO_LIBRARY_FUNCTION(wmf_api_destroy);
+    ZELVO_LIBRARY_FUNCTION(wmf_mem_open);
+    ZELVO_LIBRARY_FUNCTION(wmf_scan);
+    ZELVO_LIBRARY_FUNCTION(wmf_play);
+    ZELVO_LIBRARY_FUNCTION(wmf_gd_function);
+    ZELVO_LIBRARY_FUNCTION(wmf_gd_image_pixels);
+};
+
 struct WmfPoisto {
-    void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+    const Libwmf* wmf;
+    void operator()(wmfAPI* api) const { wmf->wmf_api_destroy(api); }
 };
 
 // The first bytes of a metafile: the placeable header's key, or a plain header's type and size.
@@ -39,23 +53,24 @@ bool onMetatiedosto(const QByteArray& tavut)
 
 QImage MetatiedostoKuvaksi(const QByteArray& tavut)
 {
-    if (!onMetatiedosto(tavut))
+    const Libwmf* wmf = dynlib::functions<Libwmf>();
+    if (!onMetatiedosto(tavut) || !wmf)
         return {};
     wmfAPI_Options asetukset{};
-    asetukset.function = wmf_gd_function;
+    asetukset.function = wmf->wmf_gd_function;
     wmfAPI* luotu = nullptr;
     const unsigned long liput = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&luotu, liput, &asetukset) != wmf_E_None) {
+    if (wmf->wmf_api_create(&luotu, liput, &asetukset) != wmf_E_None) {
         if (luotu)
-            wmf_api_destroy(luotu);
+            wmf->wmf_api_destroy(luotu);
         return {};
     }
-    const std::unique_ptr<wmfAPI, WmfPoisto> api(luotu);
+    const std::unique_ptr<wmfAPI, WmfPoisto> api(luotu, WmfPoisto{wmf});
     QByteArray kopio = tavut;  // libwmf reads from a buffer it may not change
-    if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(kopio.data()), kopio.size()) != wmf_E_None)
+    if (wmf->wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(kopio.data()), kopio.size()) != wmf_E_None)
         return {};
     wmfD_Rect rajat{};
-    if (wmf_scan(api.get(), 0, &rajat) != wmf_E_None)
+    if (wmf->wmf_scan(api.get(), 0, &rajat) != wmf_E_None)
         return {};
     const double leveys = double(rajat.BR.x) - rajat.TL.x;
     const double korkeus = double(rajat.BR.y) - rajat.TL.y;
@@ -67,9 +82,9 @@ QImage MetatiedostoKuvaksi(const QByteArray& tavut)
     laite->bbox = rajat;
     laite->width = static_cast<unsigned int>(std::max(1.0, std::ceil(leveys * skaala)));
     laite->height = static_cast<unsigned int>(std::max(1.0, std::ceil(korkeus * skaala)));
-    if (wmf_play(api.get(), 0, &rajat) != wmf_E_None || !laite->gd_image)
+    if (wmf->wmf_play(api.get(), 0, &rajat) != wmf_E_None || !laite->gd_image)
         return {};
-    const int* pikselit = wmf_gd_image_pixels(laite->gd_image);
+    const int* pikselit = wmf->wmf_gd_image_pixels(laite->gd_image);
     if (!pikselit)
         return {};
     QImage kuva(int(laite->width), int(laite->height), QImage::Format_ARGB32);

@@ -8,6 +8,7 @@
 #include "core/loki.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
+#include "core/vakiotaulut.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
 #include "database/paivitys.h"
@@ -54,8 +55,11 @@ TEST_F(Aloitus, SingleCompanyNeverShowsTheListAndWarnsAboutCompanyFolders)
 {
     yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Yksi Oy"));
     QDir().mkdir(polku(QStringLiteral("Kp001")));
+    ui.defaultPrinter = QStringLiteral("Toimiston tulostin");
+    KirjoitinNimi.clear();
     Main();
     ASSERT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(KirjoitinNimi, QStringLiteral("Toimiston tulostin"));
     EXPECT_EQ(pääikkuna()->Caption(), QStringLiteral("Zelvo-kirjanpito (versio 14d)."));
     EXPECT_TRUE(valintakysymykset.isEmpty());
     EXPECT_TRUE(näytetytTekstit().value(0).startsWith(QStringLiteral("Ohjelman käynnistyshakemistossa on tietokanta")));

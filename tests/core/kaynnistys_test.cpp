@@ -69,9 +69,16 @@ TEST_F(Käynnistys, AsetuksetMuuttujiin)
     EXPECT_DOUBLE_EQ(TulostusFonttikoko, 10);
     EXPECT_EQ(NumerotMiinus, "0123456789-,");
     EXPECT_EQ(KenttäOletusArvo, MKI(-32768));
-    EXPECT_EQ(KirjoitinNimi, "Toimiston tulostin");
     EXPECT_TRUE(kansio.ui.shown.isEmpty());
     EXPECT_EQ(kansio.ui.eventPasses, 0);  // no new updater, no pause
+}
+
+TEST_F(Käynnistys, OletuskirjoitinMuistiin)
+{
+    KirjoitinNimi.clear();
+    OletuskirjoitinLue();
+    EXPECT_EQ(KirjoitinNimi, "Toimiston tulostin");
+    KirjoitinNimi.clear();
 }
 
 TEST_F(Käynnistys, DesimaalipisteLopettaa)

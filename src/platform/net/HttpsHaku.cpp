@@ -1,9 +1,10 @@
 #include "platform/net/HttpsHaku.h"
 
+#include "platform/dynlib/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
 
 namespace zelvo::net {
 
@@ -27,10 +28,23 @@ size_t vastaanota(char* tavut, size_t koko, size_t määrä, void* käyttäjä)
     return pituus;
 }
 
-void curlAlusta()
+// libcurl's functions that a fetch calls, opened at the first fetch: most runs never fetch, and the
+// library pulls in some twenty others (TLS, Kerberos, LDAP, SSH).
+struct Curl {
+    dynlib::SharedLibrary library{ZELVO_SONAME_LIBCURL};
+    ZELVO_LIBRARY_FUNCTION(curl_global_init);
+    ZELVO_LIBRARY_FUNCTION(curl_easy_init);
+    ZELVO_LIBRARY_FUNCTION(curl_easy_setopt);
+    ZELVO_LIBRARY_FUNCTION(curl_easy_perform);
+    ZELVO_LIBRARY_FUNCTION(curl_easy_getinfo);
+    ZELVO_LIBRARY_FUNCTION(curl_easy_cleanup);
+};
+
+// The library initialised; nullptr when it is not there.
+const Curl* curlAvaa()
 {
-    static std::once_flag kerran;
-    std::call_once(kerran, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return dynlib::functions<Curl>(
+        [](const Curl& curl) { return curl.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 }  // namespace
@@ -39,8 +53,10 @@ std::optional<QByteArray> HttpsHae(const QString& osoite, const HakuAsetukset& a
 {
     if (!osoite.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return std::nullopt;
-    curlAlusta();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const Curl* kirjasto = curlAvaa();
+    if (!kirjasto)
+        return std::nullopt;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(kirjasto->curl_easy_init(), kirjasto->curl_easy_cleanup);
     if (!curl)
         return std::nullopt;
 
@@ -49,28 +65,28 @@ std::optional<QByteArray> HttpsHae(const QString& osoite, const HakuAsetukset& a
     const QByteArray osoiteTavuina = osoite.toUtf8();
     const QByteArray varmenteet = asetukset.varmenteet.toLocal8Bit();
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, osoiteTavuina.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_URL, osoiteTavuina.constData());
+    kirjasto->curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    kirjasto->curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    kirjasto->curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!varmenteet.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, varmenteet.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, asetukset.yhteysAikaraja);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, asetukset.kokonaisAikaraja);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1024L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, asetukset.hitaanSiirronAikaraja);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(asetukset.suurinKoko));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &vastaanota);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &vastaanotto);
+        kirjasto->curl_easy_setopt(c, CURLOPT_CAINFO, varmenteet.constData());
+    kirjasto->curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, asetukset.yhteysAikaraja);
+    kirjasto->curl_easy_setopt(c, CURLOPT_TIMEOUT, asetukset.kokonaisAikaraja);
+    kirjasto->curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1024L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, asetukset.hitaanSiirronAikaraja);
+    kirjasto->curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(asetukset.suurinKoko));
+    kirjasto->curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    kirjasto->curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &vastaanota);
+    kirjasto->curl_easy_setopt(c, CURLOPT_WRITEDATA, &vastaanotto);
 
-    if (curl_easy_perform(c) != CURLE_OK || vastaanotto.liianSuuri)
+    if (kirjasto->curl_easy_perform(c) != CURLE_OK || vastaanotto.liianSuuri)
         return std::nullopt;
     long tila = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &tila);
+    kirjasto->curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &tila);
     if (tila != 200)
         return std::nullopt;
     return vastaanotto.data;

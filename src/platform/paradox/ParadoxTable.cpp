@@ -1,5 +1,7 @@
 #include "platform/paradox/ParadoxTable.h"
 
+#include "platform/dynlib/SharedLibrary.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -23,13 +25,34 @@ namespace {
 constexpr long JulianDayOfDayZero = 1721425;
 constexpr double MillisecondsADay = 86400000.0;
 
-void bootOnce()
+// pxlib's functions that reading a table calls, opened at the first table read: the library pulls
+// in GIO, libgsf and libxml2, which nothing else of the program needs.
+struct Pxlib {
+    dynlib::SharedLibrary library{ZELVO_SONAME_PXLIB};
+    ZELVO_LIBRARY_FUNCTION(PX_boot);
+    ZELVO_LIBRARY_FUNCTION(PX_new3);
+    ZELVO_LIBRARY_FUNCTION(PX_open_file);
+    ZELVO_LIBRARY_FUNCTION(PX_set_blob_file);
+    ZELVO_LIBRARY_FUNCTION(PX_close);
+    ZELVO_LIBRARY_FUNCTION(PX_delete);
+    ZELVO_LIBRARY_FUNCTION(PX_get_num_fields);
+    ZELVO_LIBRARY_FUNCTION(PX_get_field);
+    ZELVO_LIBRARY_FUNCTION(PX_get_recordsize);
+    ZELVO_LIBRARY_FUNCTION(PX_get_num_records);
+    ZELVO_LIBRARY_FUNCTION(PX_get_record);
+    ZELVO_LIBRARY_FUNCTION(PX_get_data_alpha);
+    ZELVO_LIBRARY_FUNCTION(PX_get_data_bcd);
+    ZELVO_LIBRARY_FUNCTION(PX_get_data_blob);
+    ZELVO_LIBRARY_FUNCTION(PX_SdnToGregorian);
+};
+
+// The library booted; nullptr when it is not there.
+const Pxlib* pxlibOpen()
 {
-    static const bool booted = [] {
-        PX_boot();
+    return dynlib::functions<Pxlib>([](const Pxlib& px) {
+        px.PX_boot();
         return true;
-    }();
-    (void)booted;
+    });
 }
 
 // The library's messages are kept for the caller instead of going to the standard error.
@@ -41,10 +64,11 @@ void keepMessage(pxdoc_t*, int, const char* message, void* data)
 }
 
 struct DocumentCloser {
+    const Pxlib* px;
     void operator()(pxdoc_t* doc) const
     {
-        PX_close(doc);
-        PX_delete(doc);
+        px->PX_close(doc);
+        px->PX_delete(doc);
     }
 };
 using Document = std::unique_ptr<pxdoc_t, DocumentCloser>;
@@ -77,10 +101,10 @@ QString memoFileBeside(const QString& table)
     return found.isEmpty() ? QString() : info.dir().filePath(found.first());
 }
 
-QDate dayFromNumber(long day)
+QDate dayFromNumber(const Pxlib& px, long day)
 {
     int year = 0, month = 0, dayOfMonth = 0;
-    PX_SdnToGregorian(day + JulianDayOfDayZero, &year, &month, &dayOfMonth);
+    px.PX_SdnToGregorian(day + JulianDayOfDayZero, &year, &month, &dayOfMonth);
     return QDate(year, month, dayOfMonth);
 }
 
@@ -115,19 +139,19 @@ double number(const char* raw)
     return value;
 }
 
-QVariant fieldValue(pxdoc_t* doc, const ParadoxField& field, char* raw, QStringDecoder& decode)
+QVariant fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, char* raw, QStringDecoder& decode)
 {
     const int length = field.length;
     switch (field.type) {
     case ParadoxType::Alpha: {
         LibraryText value{doc};
-        if (PX_get_data_alpha(doc, raw, length, &value.text) <= 0)
+        if (px.PX_get_data_alpha(doc, raw, length, &value.text) <= 0)
             return QVariant();
         return QString(decode(QByteArrayView(value.text)));
     }
     case ParadoxType::Bcd: {
         LibraryText value{doc};
-        if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(raw), length, &value.text) <= 0)
+        if (px.PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(raw), length, &value.text) <= 0)
             return QVariant();
         return QString::fromLatin1(value.text).toDouble();
     }
@@ -140,7 +164,7 @@ QVariant fieldValue(pxdoc_t* doc, const ParadoxField& field, char* raw, QStringD
     case ParadoxType::Graphic: {
         LibraryText value{doc};
         int modification = 0, size = 0;
-        if (!doc->px_blob || PX_get_data_blob(doc, raw, length, &modification, &size, &value.text) <= 0 || !value.text)
+        if (!doc->px_blob || px.PX_get_data_blob(doc, raw, length, &modification, &size, &value.text) <= 0 || !value.text)
             return QVariant();
         const QByteArray bytes(value.text, size);
         if (field.type == ParadoxType::Memo || field.type == ParadoxType::FormattedMemo)
@@ -153,7 +177,7 @@ QVariant fieldValue(pxdoc_t* doc, const ParadoxField& field, char* raw, QStringD
     if (emptyValue(raw, length))
         return QVariant();
     switch (field.type) {
-    case ParadoxType::Date: return dayFromNumber(long(integer(raw, 4)));
+    case ParadoxType::Date: return dayFromNumber(px, long(integer(raw, 4)));
     case ParadoxType::Short:
     case ParadoxType::Long:
     case ParadoxType::AutoIncrement: return int(integer(raw, length));
@@ -165,7 +189,7 @@ QVariant fieldValue(pxdoc_t* doc, const ParadoxField& field, char* raw, QStringD
     case ParadoxType::Timestamp: {
         const double milliseconds = number(raw);
         const long day = long(milliseconds / MillisecondsADay);
-        return QDateTime(dayFromNumber(day), QTime::fromMSecsSinceStartOfDay(int(milliseconds - day * MillisecondsADay)));
+        return QDateTime(dayFromNumber(px, day), QTime::fromMSecsSinceStartOfDay(int(milliseconds - day * MillisecondsADay)));
     }
     default: return QVariant();
     }
@@ -182,38 +206,42 @@ bool failed(QString* error, const QString& text)
 
 std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* error)
 {
-    bootOnce();
+    const Pxlib* px = pxlibOpen();
+    if (!px) {
+        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea: kirjastoa %2 ei ole.").arg(path, ZELVO_SONAME_PXLIB));
+        return std::nullopt;
+    }
     QString message;
-    Document doc(PX_new3(keepMessage, nullptr, nullptr, nullptr, &message));
-    if (!doc || PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0) {
+    Document doc(px->PX_new3(keepMessage, nullptr, nullptr, nullptr, &message), DocumentCloser{px});
+    if (!doc || px->PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0) {
         failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, message).trimmed());
         return std::nullopt;
     }
     const QString memo = memoFileBeside(path);
     if (!memo.isEmpty())
-        PX_set_blob_file(doc.get(), QFile::encodeName(memo).constData());
+        px->PX_set_blob_file(doc.get(), QFile::encodeName(memo).constData());
     QStringDecoder decode(codePage(doc->px_head->px_doscodepage));
     if (!decode.isValid())
         decode = QStringDecoder(QStringDecoder::Latin1);
 
     ParadoxTable table;
-    const int fieldCount = PX_get_num_fields(doc.get());
+    const int fieldCount = px->PX_get_num_fields(doc.get());
     for (int f = 0; f < fieldCount; ++f) {
-        const pxfield_t* field = PX_get_field(doc.get(), f);
+        const pxfield_t* field = px->PX_get_field(doc.get(), f);
         table.fields_.append({QString(decode(QByteArrayView(field->px_fname))), ParadoxType(quint8(field->px_ftype)),
                               field->px_flen});
     }
-    QByteArray record(PX_get_recordsize(doc.get()), '\0');
-    const int recordCount = PX_get_num_records(doc.get());
+    QByteArray record(px->PX_get_recordsize(doc.get()), '\0');
+    const int recordCount = px->PX_get_num_records(doc.get());
     for (int r = 0; r < recordCount; ++r) {
-        if (!PX_get_record(doc.get(), r, record.data())) {
+        if (!px->PX_get_record(doc.get(), r, record.data())) {
             failed(error, QStringLiteral("Paradox-taulun '%1' riviä %2 ei voi lukea. %3").arg(path).arg(r + 1).arg(message).trimmed());
             return std::nullopt;
         }
         QVariantList row;
         int at = 0;
         for (const ParadoxField& field : table.fields_) {
-            row << fieldValue(doc.get(), field, record.data() + at, decode);
+            row << fieldValue(*px, doc.get(), field, record.data() + at, decode);
             at += field.length;
         }
         table.rows_.append(row);

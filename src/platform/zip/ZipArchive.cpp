@@ -1,5 +1,7 @@
 #include "platform/zip/ZipArchive.h"
 
+#include "platform/dynlib/SharedLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +21,31 @@ namespace {
 
 constexpr zip_uint32_t DeflateLevel = 6;
 
+// libzip's functions, opened at the first archive opened or made: the library brings OpenSSL's
+// libcrypto with it, and the start makes no archive.
+struct Libzip {
+    dynlib::SharedLibrary library{ZELVO_SONAME_LIBZIP};
+    ZELVO_LIBRARY_FUNCTION(zip_open);
+    ZELVO_LIBRARY_FUNCTION(zip_close);
+    ZELVO_LIBRARY_FUNCTION(zip_discard);
+    ZELVO_LIBRARY_FUNCTION(zip_get_num_entries);
+    ZELVO_LIBRARY_FUNCTION(zip_get_name);
+    ZELVO_LIBRARY_FUNCTION(zip_name_locate);
+    ZELVO_LIBRARY_FUNCTION(zip_fopen_index);
+    ZELVO_LIBRARY_FUNCTION(zip_fread);
+    ZELVO_LIBRARY_FUNCTION(zip_fclose);
+    ZELVO_LIBRARY_FUNCTION(zip_source_file);
+    ZELVO_LIBRARY_FUNCTION(zip_source_free);
+    ZELVO_LIBRARY_FUNCTION(zip_file_add);
+    ZELVO_LIBRARY_FUNCTION(zip_set_file_compression);
+};
+
+// nullptr when the library is not there. Only opening or making an archive needs to ask: every
+// later call has an archive, so the library is there.
+const Libzip* libzip() { return dynlib::functions<Libzip>(); }
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip()->zip_discard(archive); }
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
@@ -45,8 +70,10 @@ ZipResult openForReading(const QString& archivePath, ArchivePtr& archive, int fl
 {
     if (!QFileInfo(archivePath).isFile())
         return ZipArchiveNotFound;
+    if (!libzip())
+        return ZipArchiveUnreadable;
     int error = 0;
-    archive.reset(zip_open(localName(archivePath).constData(), ZIP_RDONLY | flags, &error));
+    archive.reset(libzip()->zip_open(localName(archivePath).constData(), ZIP_RDONLY | flags, &error));
     return archive ? ZipOk : ZipArchiveUnreadable;
 }
 
@@ -54,12 +81,13 @@ ZipResult openForReading(const QString& archivePath, ArchivePtr& archive, int fl
 template <typename Sink>
 ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
 {
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(libzip()->zip_fopen_index(archive, index, 0),
+                                                            libzip()->zip_fclose);
     if (!entry)
         return ZipArchiveUnreadable;
     char buffer[65536];
     for (;;) {
-        const zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+        const zip_int64_t got = libzip()->zip_fread(entry.get(), buffer, sizeof buffer);
         if (got < 0)
             return ZipArchiveUnreadable;
         if (got == 0)
@@ -131,30 +159,33 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
             return ZipSourceUnreadable;
     }
 
+    if (!libzip())
+        return ZipWriteFailed;
     const QString temporaryPath = temporaryArchivePath(archivePath);
     int error = 0;
-    ArchivePtr archive(zip_open(localName(temporaryPath).constData(), ZIP_CREATE | ZIP_EXCL, &error));
+    ArchivePtr archive(libzip()->zip_open(localName(temporaryPath).constData(), ZIP_CREATE | ZIP_EXCL, &error));
     if (!archive)
         return ZipWriteFailed;
 
     for (const ZipEntrySource& file : files) {
-        zip_source_t* source = zip_source_file(archive.get(), localName(file.sourcePath).constData(), 0, -1);
+        zip_source_t* source = libzip()->zip_source_file(archive.get(), localName(file.sourcePath).constData(), 0, -1);
         if (!source)
             return ZipSourceUnreadable;
         const QByteArray name = normalisedEntryName(file.entryName).toUtf8();
-        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index =
+            libzip()->zip_file_add(archive.get(), name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            zip_source_free(source);
+            libzip()->zip_source_free(source);
             return ZipWriteFailed;
         }
         // zlib's own default level: libzip's default (the best compression) takes about three times
         // as long for a database and saves little.
-        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel) < 0)
+        if (libzip()->zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel) < 0)
             return ZipWriteFailed;
     }
 
     // zip_close reads the sources and writes the archive; the handle is gone either way.
-    const int closed = zip_close(archive.get());
+    const int closed = libzip()->zip_close(archive.get());
     if (closed != 0) {
         QFile::remove(temporaryPath);
         return ZipSourceUnreadable;
@@ -174,10 +205,10 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
     if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
         return opened;
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = libzip()->zip_get_num_entries(archive.get(), 0);
     QStringList names;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char* raw = libzip()->zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!raw)
             return ZipArchiveUnreadable;
         const QString name = normalisedEntryName(QString::fromUtf8(raw));
@@ -213,7 +244,7 @@ ZipResult verifyArchive(const QString& archivePath)
     ArchivePtr archive;
     if (const ZipResult opened = openForReading(archivePath, archive, ZIP_CHECKCONS); opened != ZipOk)
         return opened;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = libzip()->zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(i), [](const char*, zip_int64_t) { return true; });
         if (read != ZipOk)
@@ -227,7 +258,8 @@ bool entryEqualsFile(const QString& archivePath, const QString& entryName, const
     ArchivePtr archive;
     if (openForReading(archivePath, archive, ZIP_CHECKCONS) != ZipOk)
         return false;
-    const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    const zip_int64_t index =
+        libzip()->zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     QFile file(filePath);
     if (index < 0 || !file.open(QIODevice::ReadOnly))
         return false;
@@ -245,9 +277,9 @@ QStringList entryNames(const QString& archivePath)
     if (openForReading(archivePath, archive) != ZipOk)
         return {};
     QStringList names;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = libzip()->zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        if (const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS))
+        if (const char* raw = libzip()->zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS))
             names.append(QString::fromUtf8(raw));
     }
     return names;
