@@ -300,7 +300,7 @@ BENCHMARK(BM_SumByMonth_Plain)->Unit(benchmark::kMillisecond);
 
 // The console report, and at its end each engine measurement beside its plain baseline, in wall
 // and in CPU time, with the ratios: the median of the repetitions (--benchmark_repetitions) when
-// there are several.
+// there are several, and the ratio of the best CPU times, which a loaded machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -317,8 +317,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-16s %12s %12s %7s %12s %12s %7s %5s\n", "measurement", "engine wall", "plain wall", "ratio",
-                    "engine CPU", "plain CPU", "ratio", "runs");
+        std::printf("\n%-16s %12s %12s %7s %12s %12s %7s %9s %5s\n", "measurement", "engine wall", "plain wall", "ratio",
+                    "engine CPU", "plain CPU", "ratio", "best CPU", "runs");
         for (const auto& [name, engine] : times_) {
             const std::string::size_type at = name.find("_Engine");
             if (at == std::string::npos)
@@ -329,8 +329,11 @@ public:
                 continue;
             const double engineWall = median(engine.wall), plainWall = median(plain->second.wall);
             const double engineCpu = median(engine.cpu), plainCpu = median(plain->second.cpu);
-            std::printf("%-16s %12.3f %12.3f %6.2fx %12.3f %12.3f %6.2fx %5d\n", base.substr(3).c_str(), engineWall, plainWall,
-                        engineWall / plainWall, engineCpu, plainCpu, engineCpu / plainCpu, int(engine.wall.size()));
+            const double bestCpuRatio = *std::min_element(engine.cpu.begin(), engine.cpu.end())
+                                        / *std::min_element(plain->second.cpu.begin(), plain->second.cpu.end());
+            std::printf("%-16s %12.3f %12.3f %6.2fx %12.3f %12.3f %6.2fx %8.2fx %5d\n", base.substr(3).c_str(), engineWall,
+                        plainWall, engineWall / plainWall, engineCpu, plainCpu, engineCpu / plainCpu, bestCpuRatio,
+                        int(engine.wall.size()));
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
