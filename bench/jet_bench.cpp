@@ -1,30 +1,31 @@
 // The engine beside plain SQLite on the generated company of a million entries, kept in a temporary
-// folder for the run. The company's entries ("Vienti") are copied into a file of their own,
-// "Tavallinen.db", as a careful hand-written program would keep them: the same columns and rows in
-// SQLite's own types (money as integer cents), the same indexes with SQLite's built-in collation,
-// read and written on a plain connection of its own with SQLite's default settings and the same
-// durability as the engine's. Every measurement runs on both, and the run ends with both times and
+// folder for the run. The company's tables are copied into a file of their own (plain_copy.h) as a
+// careful hand-written program would keep them: the same columns and rows, money as integer
+// cents, the same indexes and autonumbers with SQLite's built-in collation, read and written on a
+// plain connection of its own with SQLite's default settings and the same durability as the
+// engine's. Every measurement runs on both, and the run ends with both times and
 // the engine's as a ratio of the plain one: opening a table, Seek on an index, a full walk reading
 // three fields, 10,000 AddNew/Update in one transaction, a sum by account, and a sum by account
 // and month.
 
 #include "bench_sqlite.h"
 #include "company_generator.h"
+#include "plain_copy.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
-#include "platform/jet/SqliteStatement.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace zelvo::jet;
 
@@ -37,63 +38,11 @@ using zelvo::bench::prepare;
 
 constexpr int AddCount = 10'000;
 
-// The plain column type of a field: money in integer cents.
-QString plainColumn(const FieldDef& field, QString& copied)
-{
-    const QString name = quoteName(field.name);
-    copied = name;
-    switch (field.type) {
-    case DataType::Text: case DataType::Memo: return name + QStringLiteral(" TEXT");
-    case DataType::Currency:
-        copied = QStringLiteral("CAST(round(%1 * 100) AS INTEGER)").arg(name);
-        return name + QStringLiteral(" INTEGER");
-    case DataType::Single: case DataType::Double: case DataType::Date: return name + QStringLiteral(" REAL");
-    case DataType::Binary: case DataType::LongBinary: return name + QStringLiteral(" BLOB");
-    default:
-        return name + (field.autoIncrement() ? QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral(" INTEGER"));
-    }
-}
-
-// Copies the entries into the plain file, with an index of the same columns in the same order
-// for each of the engine's indexes of the table.
-void writePlainCopy(Database& db, const QString& path)
-{
-    sqlite3* h = db.handle();
-    sqlite3_stmt* attach = prepare(h, "ATTACH DATABASE ?1 AS tavallinen");
-    const QByteArray file = path.toUtf8();
-    sqlite3_bind_text(attach, 1, file.constData(), -1, SQLITE_TRANSIENT);
-    zelvo::bench::run(attach);
-    sqlite3_finalize(attach);
-    QStringList columns, copied;
-    for (const FieldDef& f : db.table(QStringLiteral("Vienti"))->fields) {
-        QString source;
-        columns << plainColumn(f, source);
-        copied << source;
-    }
-    exec(h, ("CREATE TABLE tavallinen.\"Vienti\" (" + columns.join(u',') + ")").toUtf8().constData());
-    exec(h, ("INSERT INTO tavallinen.\"Vienti\" SELECT " + copied.join(u',') + " FROM main.\"Vienti\" ORDER BY _rowid_")
-                .toUtf8().constData());
-    sqlite3_stmt* indexes = prepare(h, "SELECT l.name, l.\"unique\", (SELECT group_concat(c, ',') FROM (SELECT "
-                                       "'\"' || name || '\"' || CASE WHEN \"desc\" THEN ' DESC' ELSE '' END AS c "
-                                       "FROM pragma_index_xinfo(l.name) WHERE key ORDER BY seqno)) "
-                                       "FROM pragma_index_list('Vienti') l WHERE l.origin = 'c' ORDER BY l.seq DESC");
-    QStringList ddl;
-    for (int n = 1; sqlite3_step(indexes) == SQLITE_ROW; ++n)
-        ddl << QStringLiteral("CREATE %1INDEX tavallinen.i%2 ON \"Vienti\" (%3)")
-                   .arg(sqlite3_column_int(indexes, 1) ? QStringLiteral("UNIQUE ") : QString())
-                   .arg(n)
-                   .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes, 2))));
-    sqlite3_finalize(indexes);
-    for (const QString& index : ddl)
-        exec(h, index.toUtf8().constData());
-    std::printf("plain copy: %d indexes like the engine's\n", int(ddl.size()));
-    exec(h, "DETACH DATABASE tavallinen");
-}
-
-// The generated company, and the plain copy of its entries on a connection of its own.
+// The generated company, and the plain copy of its tables on a connection of its own.
 struct Company {
     std::unique_ptr<zelvo::bench::GeneratedCompany> generated = zelvo::bench::generateCompany(zelvo::bench::benchEntryCount());
     Database* db = generated->db.get();
+    std::unique_ptr<zelvo::bench::PlainCopy> copy;
     sqlite3* plain = nullptr;
 
     Company()
@@ -102,12 +51,11 @@ struct Company {
         // lookup index by account; the plain copy gets both too.
         if (!db->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}}))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
-        const QString path = generated->folder.filePath(QStringLiteral("Tavallinen.db"));
-        writePlainCopy(*db, path);
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+        copy = std::make_unique<zelvo::bench::PlainCopy>(*generated, zelvo::bench::PlainCopyOptions{.moneyAsCents = true,
+                                                                                                    .indexesLikeTheFile = true});
+        plain = copy->handle();
         exec(plain, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     }
-    ~Company() { sqlite3_close(plain); }
 };
 
 Company& company()
@@ -350,36 +298,59 @@ void BM_SumByMonth_Plain(benchmark::State& state)
 }
 BENCHMARK(BM_SumByMonth_Plain)->Unit(benchmark::kMillisecond);
 
-// The console report, and at its end each engine measurement as a ratio of its plain baseline.
+// The console report, and at its end each engine measurement beside its plain baseline, in wall
+// and in CPU time, with the ratios: the median of the repetitions (--benchmark_repetitions) when
+// there are several, and the ratio of the best CPU times, which a loaded machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                Times& times = times_[run.run_name.function_name];
+                times.wall.push_back(run.GetAdjustedRealTime());
+                times.cpu.push_back(run.GetAdjustedCPUTime());
+            }
+        }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-16s %14s %14s %8s\n", "measurement", "engine", "plain", "ratio");
+        std::printf("\n%-16s %12s %12s %7s %12s %12s %7s %9s %5s\n", "measurement", "engine wall", "plain wall", "ratio",
+                    "engine CPU", "plain CPU", "ratio", "best CPU", "runs");
         for (const auto& [name, engine] : times_) {
             const std::string::size_type at = name.find("_Engine");
             if (at == std::string::npos)
                 continue;
             const std::string base = name.substr(0, at);
             const auto plain = times_.find(base + "_Plain" + name.substr(at + 7));
-            if (plain == times_.end() || plain->second <= 0)
+            if (plain == times_.end())
                 continue;
-            std::printf("%-16s %14.3f %14.3f %7.2fx\n", base.substr(3).c_str(), engine, plain->second, engine / plain->second);
+            const double engineWall = median(engine.wall), plainWall = median(plain->second.wall);
+            const double engineCpu = median(engine.cpu), plainCpu = median(plain->second.cpu);
+            const double bestCpuRatio = *std::min_element(engine.cpu.begin(), engine.cpu.end())
+                                        / *std::min_element(plain->second.cpu.begin(), plain->second.cpu.end());
+            std::printf("%-16s %12.3f %12.3f %6.2fx %12.3f %12.3f %6.2fx %8.2fx %5d\n", base.substr(3).c_str(), engineWall,
+                        plainWall, engineWall / plainWall, engineCpu, plainCpu, engineCpu / plainCpu, bestCpuRatio,
+                        int(engine.wall.size()));
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%d entries, peak RSS %.0f MB\n", company().generated->entries, double(usage.ru_maxrss) / 1024);
     }
+
 private:
-    std::map<std::string, double> times_;
+    struct Times {
+        std::vector<double> wall, cpu;
+    };
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace

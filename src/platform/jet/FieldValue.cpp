@@ -148,6 +148,8 @@ std::optional<QVariant> convert(DataType type, const QVariant& value)
     switch (type) {
     case DataType::Text:
     case DataType::Memo:
+        if (value.typeId() == QMetaType::QString)
+            return value;
         if (value.typeId() == QMetaType::QByteArray)
             return QVariant(QString::fromUtf8(value.toByteArray()));
         return QVariant(textOf(value));

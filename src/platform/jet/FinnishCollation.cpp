@@ -171,22 +171,20 @@ int compareWith(Reader a, Reader b)
     return accentDifference != 0 ? accentDifference : sign(foldedDifference);
 }
 
-int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
+// The texts from the start of the character where they part (or where the shorter one ends).
+[[gnu::noinline]] int compareFromCharacter(const char* a, int lengthA, const char* b, int lengthB, int same)
 {
-    return compareFinnishUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b), lengthB);
+    const char* rest = same < lengthA ? a : b;  // one of the two goes on past the common bytes
+    while (same > 0 && (static_cast<unsigned char>(rest[same]) & 0xC0) == 0x80)
+        --same;
+    return compareWith(Utf8Reader(a + same, lengthA - same), Utf8Reader(b + same, lengthB - same));
 }
 
-}  // namespace
-
-int compareFinnish(QStringView a, QStringView b)
+// Equal characters decide nothing: the common beginning is passed over bytewise (back to the start
+// of a character that it ends inside), as an index compares mostly equal keys. What follows it
+// decides at once in the common cases, kept inline for SQLite's calls.
+inline int compareUtf8(const char* a, int lengthA, const char* b, int lengthB)
 {
-    return compareWith(Utf16Reader(a), Utf16Reader(b));
-}
-
-int compareFinnishUtf8(const char* a, int lengthA, const char* b, int lengthB)
-{
-    // Equal characters decide nothing: the common beginning is passed over bytewise (back to the
-    // start of a character that it ends inside), as an index compares mostly equal keys.
     const int shorter = std::min(lengthA, lengthB);
     int same = 0;
     while (same < shorter && a[same] == b[same])
@@ -206,11 +204,28 @@ int compareFinnishUtf8(const char* a, int lengthA, const char* b, int lengthB)
             if (lx != ly)
                 return lx < ly ? -1 : 1;
         }
+    } else if ((static_cast<unsigned char>((same < lengthA ? a : b)[same]) & 0xC0) != 0x80) {
+        // One text is the other's beginning, ending on a whole character: the shorter one first.
+        return lengthA < lengthB ? -1 : 1;
     }
-    const char* rest = same < lengthA ? a : b;  // one of the two goes on past the common bytes
-    while (same > 0 && (static_cast<unsigned char>(rest[same]) & 0xC0) == 0x80)
-        --same;
-    return compareWith(Utf8Reader(a + same, lengthA - same), Utf8Reader(b + same, lengthB - same));
+    return compareFromCharacter(a, lengthA, b, lengthB, same);
+}
+
+int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return compareUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b), lengthB);
+}
+
+}  // namespace
+
+int compareFinnish(QStringView a, QStringView b)
+{
+    return compareWith(Utf16Reader(a), Utf16Reader(b));
+}
+
+int compareFinnishUtf8(const char* a, int lengthA, const char* b, int lengthB)
+{
+    return compareUtf8(a, lengthA, b, lengthB);
 }
 
 int registerFinnishCollation(sqlite3* db)

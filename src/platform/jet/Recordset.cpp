@@ -17,10 +17,13 @@ constexpr int FieldCannotBeNull = 3314;
 template <typename SqlBuilder>
 SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
 {
-    QByteArray key(1, kind);
-    if (kind == 'I' || kind == 'U')
-        for (bool changed : changed_)
-            key += changed ? '1' : '0';
+    const bool byFields = kind == 'I' || kind == 'U';
+    QByteArray key(1 + (byFields ? changed_.size() : 0), '0');
+    key[0] = kind;
+    if (byFields)
+        for (qsizetype i = 0; i < changed_.size(); ++i)
+            if (changed_[i])
+                key[1 + i] = '1';
     auto& slot = writeStatements_[key];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
@@ -291,8 +294,13 @@ bool Recordset::addNew()
         return false;
     if (!updatable() || db_->isReadOnly())
         return fail(DatabaseReadOnly);
-    buffer_ = QVariantList(fields_.size());
-    changed_ = QList<bool>(fields_.size(), false);
+    // The lists of the last edit are emptied in place, their memory kept.
+    if (buffer_.size() != fields_.size())
+        buffer_ = QVariantList(fields_.size());
+    for (QVariant& v : buffer_)
+        if (v.isValid())
+            v.clear();
+    changed_.fill(false, fields_.size());
     autoNumberGiven_ = false;
     for (int i = 0; i < fields_.size(); ++i) {
         if (fields_[i].def.autoIncrement()) {
@@ -315,7 +323,7 @@ bool Recordset::edit()
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
     materializeCurrent();
     buffer_ = current_.values;
-    changed_ = QList<bool>(fields_.size(), false);
+    changed_.fill(false, fields_.size());
     editMode_ = EditMode::Edit;
     return true;
 }
@@ -453,8 +461,10 @@ bool Recordset::checkRequiredFields()
         }
     }
     for (int f = 0; f < table->fields.size(); ++f) {
+        if (!table->fields[f].required)
+            continue;
         const QVariant* v = valueOfBaseField(f);
-        if (table->fields[f].required && (!v || v->isNull()))
+        if (!v || v->isNull())
             return fail(FieldCannotBeNull, QStringLiteral("Kenttä '%1' ei voi olla tyhjä (Null).").arg(table->fields[f].name));
     }
     return true;
@@ -474,12 +484,17 @@ qint64 Recordset::nextAutoNumber()
     return next;
 }
 
-bool Recordset::insertBuffer()
+int Recordset::bindChangedFields(SqliteStatement& statement) const
 {
-    QVariantList values;
+    int position = 0;
     for (int i = 0; i < fields_.size(); ++i)
         if (changed_[i])
-            values << buffer_[i];
+            statement.bind(++position, buffer_[i]);
+    return position;
+}
+
+bool Recordset::insertBuffer()
+{
     db_->beforeWrite();
     SqliteStatement& st = writeStatement('I', [&] {
         QStringList columns;
@@ -496,7 +511,7 @@ bool Recordset::insertBuffer()
     });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
-    st.bindAll(values);
+    bindChangedFields(st);
     const int rc = st.step();
     st.reset();
     db_->afterWrite();
@@ -518,12 +533,8 @@ bool Recordset::insertBuffer()
 
 bool Recordset::updateBuffer()
 {
-    QVariantList values;
-    for (int i = 0; i < fields_.size(); ++i)
-        if (changed_[i])
-            values << buffer_[i];
     lastModified_ = current_.rowid;
-    if (values.isEmpty())
+    if (!changed_.contains(true))
         return true;
     // A table's record read since the last write holds what is stored: once written, it holds the
     // edit buffer. Any other record is read again.
@@ -540,8 +551,7 @@ bool Recordset::updateBuffer()
     });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
-    st.bindAll(values);
-    st.bind(values.size() + 1, current_.rowid);
+    st.bind(bindChangedFields(st) + 1, current_.rowid);
     const int rc = st.step();
     st.reset();
     db_->afterWrite();

@@ -182,6 +182,8 @@ private:
     // value() by the full rules: open, field, edit buffer, a record written since it was read.
     [[gnu::noinline]] std::optional<QVariant> checkedValue(int i);
     bool insertBuffer();
+    // Binds the changed fields of the edit buffer in their order from position 1; their number.
+    int bindChangedFields(SqliteStatement& statement) const;
     bool updateBuffer();
     bool checkRequiredFields();
     qint64 nextAutoNumber();

@@ -49,6 +49,14 @@ void TableRecordset::setOrder(int indexNo)
         known->second << OrderTerm{QStringLiteral("_rowid_"), -1, false};
     }
     order_ = known->second;
+    // The terms up to the rowid, or to the field that holds it, decide the order: no two rows
+    // share it.
+    decidingTerms_ = 0;
+    while (decidingTerms_ < order_.size()) {
+        const int field = order_[decidingTerms_++].field;
+        if (field < 0 || field == table_.rowidField())
+            break;
+    }
     QList<int> keys;
     for (const OrderTerm& t : order_)
         if (t.field >= 0)
@@ -175,19 +183,23 @@ void TableRecordset::finalizeStatements()
 QVariantList TableRecordset::currentKey()
 {
     QVariantList key;
-    for (const OrderTerm& t : order_)
+    for (int i = 0; i < decidingTerms_; ++i) {
+        const OrderTerm& t = order_[i];
         key << (t.field < 0 ? QVariant(current_.rowid) : currentStored(t.field));
+    }
     return key;
 }
 
 QString TableRecordset::neighbourCondition(const QVariantList& key, bool after) const
 {
     bool plain = true;  // every term ascending and every key value present: one row-value comparison
-    for (int i = 0; i < order_.size(); ++i)
+    for (int i = 0; i < decidingTerms_; ++i)
         plain = plain && !order_[i].descending && !key[i].isNull();
+    if (plain && after && decidingTerms_ == 1)
+        return order_[0].column + QStringLiteral(">?1");
     if (plain && after) {
         QStringList columns, marks;
-        for (int i = 0; i < order_.size(); ++i) {
+        for (int i = 0; i < decidingTerms_; ++i) {
             columns << order_[i].column;
             marks << QStringLiteral("?%1").arg(i + 1);
         }
@@ -196,7 +208,7 @@ QString TableRecordset::neighbourCondition(const QVariantList& key, bool after) 
     // Term by term: later in the order at term i, or equal there and later at the next one.
     // NULLs come first in an ascending term and last in a descending one.
     QString condition;
-    for (int i = int(order_.size()) - 1; i >= 0; --i) {
+    for (int i = decidingTerms_ - 1; i >= 0; --i) {
         const OrderTerm& t = order_[i];
         const bool towardsLarger = after != t.descending;
         const QString mark = QStringLiteral("?%1").arg(i + 1);

@@ -50,6 +50,7 @@ private:
     bool readRow(qint64 rowid, Row& row);
     QString selectSql(const QString& where, bool backwards) const;
     QString orderSql(bool backwards) const;
+    // The current record's values of the deciding order terms.
     QVariantList currentKey();
     // Rows after (or before) the key in the current order, NULL keys in their place (first).
     QString neighbourCondition(const QVariantList& key, bool after) const;
@@ -61,6 +62,7 @@ private:
     TableSchema table_;
     int indexNo_ = -1;
     QList<OrderTerm> order_;
+    int decidingTerms_ = 1;    // the leading terms of order_ that tell any two rows apart
     QList<bool> reads_;        // by field: whether the walk and Seek statements read it
     QString columnsSql_;       // their columns
     QString allColumnsSql_;    // the rowid and every field
