@@ -134,11 +134,13 @@ TEST(PdfOutput, ALongDocumentWrittenInRunsReadsAsOneWrittenWhole)
     info.mostThreads = 3;
     ASSERT_TRUE(writePdf(*document, inRuns, info));
 
-    QFile joined(inRuns);
-    ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
-    const QByteArray bytes = joined.readAll();
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray bytes = bytesOf(inRuns);
     EXPECT_EQ(bytes.count("/Type /Catalog"), 1);
-    EXPECT_EQ(bytes.count("/FontFile2"), 3) << "each run brings its own font";
+    EXPECT_EQ(bytes.count("/FontFile2"), 3 * bytesOf(whole).count("/FontFile2")) << "each run brings its own fonts";
     EXPECT_TRUE(bytes.contains("/Count " + QByteArray::number(document->pageCount())));
 
     const std::optional<QString> expected = zelvo::test::PdfTeksti(whole);
