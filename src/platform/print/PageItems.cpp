@@ -1,6 +1,8 @@
 #include "platform/print/PageItems.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
 namespace zelvo::print {
 
@@ -130,22 +132,34 @@ PageItem decode(ByteReader& in, const std::vector<PageItem>& kept)
 
 }  // namespace
 
-PageItems::const_iterator& PageItems::const_iterator::operator++()
-{
-    ++index_;
-    if (!live_)
-        decode();
-    return *this;
-}
+namespace {
 
-void PageItems::const_iterator::decode()
+// The pages decoded last, kept whole; pages may be read on several threads at once. The list is
+// never destroyed: its items may outlive the application object at exit.
+std::mutex decodeLock;
+auto& recentlyDecoded = *new std::deque<std::shared_ptr<const std::vector<PageItem>>>();
+
+}  // namespace
+
+std::shared_ptr<const std::vector<PageItem>> PageItems::decoded() const
 {
-    decoded_.reset();
-    if (index_ >= items_->packedCount_)
-        return;
-    ByteReader in(bytes_.constData() + offset_, bytes_.size() - offset_);
-    decoded_ = print::decode(in, items_->kept_);
-    offset_ = in.offset(bytes_.constData());
+    {
+        const std::lock_guard<std::mutex> hold(decodeLock);
+        if (auto items = decoded_.lock())
+            return items;
+    }
+    auto items = std::make_shared<std::vector<PageItem>>();
+    items->reserve(packedCount_);
+    const QByteArray bytes = packed_->bytes();
+    ByteReader in(bytes);
+    for (size_t i = 0; i < packedCount_; ++i)
+        items->push_back(decode(in, kept_));
+    const std::lock_guard<std::mutex> hold(decodeLock);
+    decoded_ = items;
+    recentlyDecoded.push_back(items);
+    if (recentlyDecoded.size() > RecentlyDecoded)
+        recentlyDecoded.pop_front();
+    return items;
 }
 
 void PageItems::push_back(PageItem item)
@@ -162,12 +176,7 @@ void PageItems::reserve(size_t count)
 
 PageItem PageItems::operator[](size_t index) const
 {
-    if (!packed_)
-        return live_[index];
-    auto it = begin();
-    for (size_t i = 0; i < index; ++i)
-        ++it;
-    return *it;
+    return packed_ ? decoded()->at(index) : live_[index];
 }
 
 void PageItems::replace(size_t index, PageItem item)
@@ -179,20 +188,18 @@ void PageItems::replace(size_t index, PageItem item)
 PageItems::const_iterator PageItems::begin() const
 {
     const_iterator it;
-    it.items_ = this;
     if (!packed_) {
-        it.live_ = live_.data();
+        it.items_ = live_.data();
         return it;
     }
-    it.bytes_ = packed_->bytes();
-    it.decode();
+    it.decoded_ = decoded();
+    it.items_ = it.decoded_->data();
     return it;
 }
 
 PageItems::const_iterator PageItems::end() const
 {
     const_iterator it;
-    it.items_ = this;
     it.index_ = size();
     return it;
 }
@@ -231,6 +238,7 @@ void PageItems::unpack()
     packed_.reset();
     packedCount_ = 0;
     kept_.clear();
+    decoded_.reset();
     live_ = std::move(items);
 }
 

@@ -63,8 +63,11 @@ using PageItem = std::variant<TextItem, LineItem, RectItem, PictureItem, RichTex
 
 class PageItems {
 public:
-    // Visits the items in order. A packed page's items are decoded one at a time, so a reference
-    // from the iterator holds only until the iterator moves on.
+    // Visits the items in order. A packed page is decoded whole when a visit begins; references
+    // to its items hold while the page is among the last pages decoded (RecentlyDecoded), so a
+    // pointer found in one visit may be used after it.
+    static constexpr size_t RecentlyDecoded = 32;
+
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -74,9 +77,13 @@ public:
         using reference = const PageItem&;
 
         const_iterator() = default;
-        reference operator*() const { return live_ ? live_[index_] : *decoded_; }
-        pointer operator->() const { return &**this; }
-        const_iterator& operator++();
+        reference operator*() const { return items_[index_]; }
+        pointer operator->() const { return &items_[index_]; }
+        const_iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
         const_iterator operator++(int)
         {
             const_iterator before = *this;
@@ -87,21 +94,16 @@ public:
 
     private:
         friend class PageItems;
-        void decode();
-
-        const PageItems* items_ = nullptr;
+        const PageItem* items_ = nullptr;
         size_t index_ = 0;
-        const PageItem* live_ = nullptr;
-        QByteArray bytes_;  // of a packed page
-        qsizetype offset_ = 0;
-        std::optional<PageItem> decoded_;
+        std::shared_ptr<const std::vector<PageItem>> decoded_;  // keeps a packed page's items
     };
 
     void push_back(PageItem item);
     void reserve(size_t count);
     size_t size() const { return packed_ ? packedCount_ : live_.size(); }
     bool empty() const { return size() == 0; }
-    // A copy of item `index` (from 0), which must exist.
+    // Item `index` (from 0), which must exist; for a packed page, a copy.
     PageItem operator[](size_t index) const;
     void replace(size_t index, PageItem item);
 
@@ -116,11 +118,13 @@ public:
 
 private:
     void unpack();
+    std::shared_ptr<const std::vector<PageItem>> decoded() const;
 
     std::vector<PageItem> live_;
     std::optional<PackedBlock> packed_;
     size_t packedCount_ = 0;
     std::vector<PageItem> kept_;  // the pictures and rich text of a packed page
+    mutable std::weak_ptr<const std::vector<PageItem>> decoded_;
 };
 
 }  // namespace zelvo::print
