@@ -18,4 +18,12 @@ inline double statusMegabytes(const char* key = "VmRSS")
     return 0;
 }
 
+// Starts the count of "VmHWM" again from what is resident now, so that the peak of one part of a
+// benchmark can be read on its own. False when the kernel does not allow it.
+inline bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 }  // namespace zelvo::bench

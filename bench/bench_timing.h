@@ -4,12 +4,21 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <limits>
 
 namespace zelvo::bench {
 
 constexpr int BestOfRuns = 3;
+
+// The CPU time of the whole process so far, seconds: on a busy machine it says more than the wall.
+inline double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 // The fastest of `runs` runs of `work`; `ok` stays true only while every run succeeds.
 inline double bestOf(const std::function<bool()>& work, bool& ok, int runs = BestOfRuns)

@@ -2,6 +2,9 @@
 // on every page), writes it to PDF, and prints the times, rows and pages per second, the CPU time
 // (the wall clock of a busy machine says little) and the peak memory.
 
+#include "bench_memory.h"
+#include "bench_timing.h"
+
 #include "platform/print/PdfOutput.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/taulukkotulostus.h"
@@ -11,35 +14,16 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <ctime>
-
-namespace {
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     using namespace zelvo;
-    constexpr int Rows = 100000;
+    // ZELVO_BENCH_ROWS gives fewer rows for a profile.
+    const int Rows = qEnvironmentVariableIntValue("ZELVO_BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("ZELVO_BENCH_ROWS")
+                                                                          : 100000;
 
     QTemporaryDir kansio;
     TulostustiedostoNimi = kansio.filePath(QStringLiteral("bench.pdf"));
@@ -47,7 +31,7 @@ int main(int argc, char** argv)
     QString alatunniste;
     QElapsedTimer kello;
     kello.start();
-    const double cpuAlussa = cpuSeconds();
+    const double cpuAlussa = bench::processCpuSeconds();
     if (VsPrinterAloita(otsikko, alatunniste, 0, 0, 0) != 0) {
         return 1;
     }
@@ -63,14 +47,17 @@ int main(int argc, char** argv)
     const double asettelu = kello.elapsed() / 1000.0;
     const auto dokumentti = TulostusPinta().document();
     kello.restart();
-    const bool ok = print::writePdf(*dokumentti, TulostustiedostoNimi);
+    // ZELVO_PDF_THREADS caps the threads that write the pages (1 writes them in one run).
+    print::PdfInfo tiedot;
+    tiedot.mostThreads = qEnvironmentVariableIntValue("ZELVO_PDF_THREADS");
+    const bool ok = print::writePdf(*dokumentti, TulostustiedostoNimi, tiedot);
     const double pdf = kello.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpuAlussa;
+    const double cpu = bench::processCpuSeconds() - cpuAlussa;
     const int sivut = dokumentti->pageCount();
     std::printf("rows %d, pages %d, layout %.2f s, pdf %.2f s, total %.2f s, %.0f rows/s, %.1f pages/s, pdf %s\n", Rows,
                 sivut, asettelu, pdf, asettelu + pdf, Rows / (asettelu + pdf), sivut / (asettelu + pdf),
                 ok ? "written" : "FAILED");
-    std::printf("CPU %.2f s, %.0f rows/s of CPU (target 20000), peak memory %ld MB\n", cpu, Rows / cpu,
-                peakKilobytes() / 1024);
+    std::printf("CPU %.2f s, %.0f rows/s of CPU (target 20000), peak memory %.0f MB\n", cpu, Rows / cpu,
+                bench::statusMegabytes("VmHWM"));
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // ledger laid out into a PDF file, in pages per second. Prints the best of a few runs and ratios.
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
+#include "bench_memory.h"
 #include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
@@ -277,17 +278,26 @@ int main(int argc, char** argv)
     tulosta("general ledger", pääkirja, pääkirjaSuoraan);
     std::fflush(stdout);
 
-    // The whole ledger on pages, into a PDF file.
+    // The whole ledger on pages, into a PDF file: rows per second of the wall clock and of CPU, and
+    // the peak memory of this part alone beside what the process held before it.
     TulostustiedostoNimi = QDir(company->folder.path()).filePath(QStringLiteral("paakirja.pdf"));
     QString teksti = pyyntö(true);
     ToimintopyyntöAseta(teksti, QStringLiteral("Tulostus"), QStringLiteral("Tulostuslaite"), QStringLiteral("2"));
+    const double muistiAlussa = bench::statusMegabytes();
+    const bool huippuAlusta = bench::resetPeakMemory();
     QElapsedTimer ajastin;
     ajastin.start();
+    const double cpuAlussa = bench::processCpuSeconds();
     PääkirjaTulosta(teksti);
     const int sivuja = TulostusPinta().document()->pageCount();
     VsPrinterLoppu();
     const double pdf = ajastin.nsecsElapsed() / 1e9;
-    std::printf("general ledger to PDF: %d pages in %.3f s, %.0f pages per second (at least 100)\n", sivuja, pdf, sivuja / pdf);
+    const double pdfCpu = bench::processCpuSeconds() - cpuAlussa;
+    std::printf("general ledger to PDF: %lld rows, %d pages in %.3f s wall, %.3f s CPU: %.0f rows/s wall, %.0f rows/s "
+                "of CPU (target 20000), %.0f pages per second\n",
+                static_cast<long long>(rivejä), sivuja, pdf, pdfCpu, rivejä / pdf, rivejä / pdfCpu, sivuja / pdf);
+    std::printf("general ledger to PDF: memory %.0f MB before, peak %.0f MB%s\n", muistiAlussa,
+                bench::statusMegabytes("VmHWM"), huippuAlusta ? "" : " (peak of the whole process)");
     Tietokanta.reset();
     return ok ? 0 : 1;
 }

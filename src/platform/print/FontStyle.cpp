@@ -107,7 +107,12 @@ QString resolveFamily(const QString& name)
 
 QFont toQFont(const FontStyle& spec)
 {
-    QFont font(resolveFamily(spec.name));
+    return toQFont(spec, resolveFamily(spec.name));
+}
+
+QFont toQFont(const FontStyle& spec, const QString& family)
+{
+    QFont font(family);
     font.setPixelSize(qMax(1, qRound(spec.size * TwipsPerPoint)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

@@ -2,6 +2,17 @@
 
 namespace zelvo::print {
 
+PrintDocument::PrintDocument(qint64 memoryBudget)
+    : store_(std::make_shared<PackStore>(memoryBudget)), flow_(store_)
+{
+}
+
+void PrintDocument::packPage(int page)
+{
+    if (page >= 1 && page <= pageCount())
+        pages_[size_t(page - 1)].items.pack(*store_);
+}
+
 int PrintDocument::fontIndex(const FontStyle& font)
 {
     if (lastFontIndex_ >= 0 && fonts_[size_t(lastFontIndex_)] == font)

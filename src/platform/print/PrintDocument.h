@@ -1,68 +1,29 @@
 #pragma once
 // The laid-out document: pages of drawing items in twips, measured from the top-left corner of
-// the printable area. Renderers draw it; tests and the text search read it.
+// the printable area. Renderers draw it; tests and the text search read it. Finished pages and the
+// flow are kept packed in the document's PackStore: a long document holds about as many bytes as
+// its texts, and past the store's budget even those go to a temporary file.
 
-#include "platform/print/Colour.h"
 #include "platform/print/DocumentFlow.h"
 #include "platform/print/FontStyle.h"
-#include "platform/print/PenBrush.h"
+#include "platform/print/PackedBytes.h"
+#include "platform/print/PageItems.h"
 
 #include <QHash>
-#include <QImage>
-#include <QRectF>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
-class QTextDocument;
-
 namespace zelvo::print {
-
-// One line of text; `topLeft` is the top of its line box.
-struct TextItem {
-    QPointF topLeft;
-    QString text;
-    int font = 0;  // index into PrintDocument::fonts()
-    RgbColour colour = Black;
-};
-
-struct LineItem {
-    QPointF from;
-    QPointF to;
-    PenSpec pen;
-};
-
-struct RectItem {
-    QRectF rect;
-    PenSpec pen;  // pen style 5 draws no outline
-    BrushSpec brush;
-};
-
-struct PictureItem {
-    QRectF rect;
-    QImage image;
-};
-
-// A slice of a rich-text document: the part `source` (document coordinates, twips) drawn with its
-// top-left corner at `topLeft`. `lines` holds the slice's text lines with their page rectangles,
-// for the text search.
-struct RichTextItem {
-    std::shared_ptr<QTextDocument> document;  // drawing needs it non-const; never changed after layout
-    QRectF source;
-    QPointF topLeft;
-    std::vector<std::pair<QRectF, QString>> lines;
-};
-
-using PageItem = std::variant<TextItem, LineItem, RectItem, PictureItem, RichTextItem>;
 
 struct Page {
     double width = 0;  // paper size, twips, in the page's orientation
     double height = 0;
     QPointF origin;    // where the printable area, and so (0, 0) of the items, lies on the paper
-    std::vector<PageItem> items;
+    PageItems items;
 };
 
 // A hit of the text search: the page (from 1) and the rectangle of the found text.
@@ -73,9 +34,14 @@ struct TextHit {
 
 class PrintDocument {
 public:
+    // Packed pages and flow beyond `memoryBudget` bytes go to a temporary file.
+    explicit PrintDocument(qint64 memoryBudget = PackStore::DefaultMemoryBudget);
+
     std::vector<Page>& pages() { return pages_; }
     const std::vector<Page>& pages() const { return pages_; }
     int pageCount() const { return int(pages_.size()); }
+    // Packs the items of page `page` (from 1), once nothing more is laid out on it.
+    void packPage(int page);
 
     // The blocks for the file writers.
     DocumentFlow& flow() { return flow_; }
@@ -96,6 +62,7 @@ public:
 private:
     int lookUpFont(const FontStyle& font);
 
+    std::shared_ptr<PackStore> store_;
     std::vector<Page> pages_;
     DocumentFlow flow_;
     std::vector<FontStyle> fonts_;

@@ -72,7 +72,7 @@ double PrintSurface::unprintableEdgeY() const
 
 void PrintSurface::startDocument()
 {
-    document_ = std::make_shared<PrintDocument>();
+    document_ = std::make_shared<PrintDocument>(memoryBudget);
     open_ = true;
     error_ = 0;
     overlayPage_.reset();
@@ -94,6 +94,7 @@ void PrintSurface::endDocument()
     if (!open_)
         return;
     finishPage();
+    document_->packPage(pageCount());
     open_ = false;
 }
 
@@ -105,8 +106,10 @@ void PrintSurface::addPage()
     page.origin = QPointF(unprintableEdgeX(), unprintableEdgeY());
     // A page of a long print holds about as many items as the one before it: room for them at
     // once, not grown item by item.
-    if (!document_->pages().empty())
+    if (!document_->pages().empty()) {
         page.items.reserve(document_->pages().back().items.size());
+        document_->packPage(pageCount());
+    }
     document_->pages().push_back(std::move(page));
     currentX = margins.left;
     currentY = margins.top;

@@ -103,6 +103,10 @@ public:
     int tableBorder = 0;
     int pageBorder = 0;
 
+    // Bytes of finished pages a document keeps in memory before the rest go to a temporary file;
+    // applies from the next startDocument().
+    qint64 memoryBudget = PackStore::DefaultMemoryBudget;
+
     // The print position, twips.
     double currentX = 0;
     double currentY = 0;

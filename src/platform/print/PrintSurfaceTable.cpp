@@ -240,8 +240,10 @@ void PrintSurface::TableRun::setBackground(int row, RgbColour colour)
     backgrounds_.insert(row, colour);
     if (row != 1 || !rowOne_)
         return;
-    auto& item = std::get<RectItem>(surface_.document_->pages()[rowOne_->page].items[rowOne_->item]);
+    PageItems& items = surface_.document_->pages()[rowOne_->page].items;
+    RectItem item = std::get<RectItem>(items[rowOne_->item]);
     item.brush = BrushSpec{0, colour};
+    items.replace(rowOne_->item, std::move(item));
     if (rowOne_->flowRow && *rowOne_->flowRow < flowPart_.rows.size())
         flowPart_.rows[*rowOne_->flowRow].background = colour;
 }

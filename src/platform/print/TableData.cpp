@@ -32,6 +32,19 @@ TableColumn parseDescriptor(const QString& descriptor)
     return column;
 }
 
+// The columns of `format`. Reports print a table a row at a time, each row's string with the same
+// format part: the format read last is kept, reading the widths being the dear part.
+std::vector<TableColumn> parsedFormat(QStringView format)
+{
+    thread_local QString lastFormat;
+    thread_local std::vector<TableColumn> lastColumns;
+    if (format != lastFormat) {
+        lastFormat = format.toString();
+        lastColumns = parseTableFormat(lastFormat);
+    }
+    return lastColumns;
+}
+
 }  // namespace
 
 std::vector<TableColumn> parseTableFormat(const QString& format)
@@ -48,7 +61,7 @@ TableData parseTableString(const QString& tableString)
 {
     TableData table;
     const qsizetype formatEnd = tableString.indexOf(u';');
-    table.columns = parseTableFormat(formatEnd < 0 ? tableString : tableString.left(formatEnd));
+    table.columns = parsedFormat(formatEnd < 0 ? QStringView(tableString) : QStringView(tableString).left(formatEnd));
     if (formatEnd < 0)
         return table;
     QStringList rows = tableString.mid(formatEnd + 1).split(u';');

@@ -15,6 +15,8 @@ struct TableColumn {
     double width = 0;  // twips; a negative width moves the next columns left
     CellAlignment alignment = CellAlignment::Left;
     QString marks;  // characters of the descriptor other than the alignment sign and the width
+
+    bool operator==(const TableColumn&) const = default;
 };
 
 struct TableData {

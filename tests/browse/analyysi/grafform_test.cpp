@@ -118,7 +118,8 @@ TEST_F(GrafFormTest, PrintingDrawsTheWholeChartOnALandscapePageOrShowsTheErrorBo
     const print::Page& sivu = tulosteet[0]->pages().at(0);
     EXPECT_GT(sivu.width, sivu.height) << "landscape";
     ASSERT_EQ(sivu.items.size(), 1u);
-    const auto* kuva = std::get_if<print::PictureItem>(&sivu.items[0]);
+    const print::PageItem osa = sivu.items[0];
+    const auto* kuva = std::get_if<print::PictureItem>(&osa);
     ASSERT_NE(kuva, nullptr);
     const QSize näkymä = ikkuna.kaavio().size();
     EXPECT_NEAR(kuva->rect.width() / kuva->rect.height(), double(näkymä.width()) / näkymä.height(), 0.01);

@@ -260,7 +260,7 @@ TEST(PrintSurface, DrawingOfACellMovesWithItsRowToTheNextPage)
     ASSERT_EQ(document.pageCount(), 2);
     EXPECT_EQ(document.pages()[0].items.size(), 1u) << "only the text printed before the table";
     ASSERT_EQ(document.pages()[1].items.size(), 3u);  // row 1's background slot, the line, the text
-    const auto& line = std::get<LineItem>(document.pages()[1].items[2]);
+    const LineItem line = std::get<LineItem>(document.pages()[1].items[2]);
     EXPECT_DOUBLE_EQ(line.from.y(), surface.margins.top);
 }
 
