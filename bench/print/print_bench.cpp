@@ -47,10 +47,7 @@ int main(int argc, char** argv)
     const double asettelu = kello.elapsed() / 1000.0;
     const auto dokumentti = TulostusPinta().document();
     kello.restart();
-    // ZELVO_PDF_THREADS caps the threads that write the pages (1 writes them in one run).
-    print::PdfInfo tiedot;
-    tiedot.mostThreads = qEnvironmentVariableIntValue("ZELVO_PDF_THREADS");
-    const bool ok = print::writePdf(*dokumentti, TulostustiedostoNimi, tiedot);
+    const bool ok = print::writePdf(*dokumentti, TulostustiedostoNimi);
     const double pdf = kello.elapsed() / 1000.0;
     const double cpu = bench::processCpuSeconds() - cpuAlussa;
     const int sivut = dokumentti->pageCount();

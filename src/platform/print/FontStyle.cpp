@@ -107,12 +107,7 @@ QString resolveFamily(const QString& name)
 
 QFont toQFont(const FontStyle& spec)
 {
-    return toQFont(spec, resolveFamily(spec.name));
-}
-
-QFont toQFont(const FontStyle& spec, const QString& family)
-{
-    QFont font(family);
+    QFont font(resolveFamily(spec.name));
     font.setPixelSize(qMax(1, qRound(spec.size * TwipsPerPoint)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

@@ -31,8 +31,6 @@ QString fontKey(const FontStyle& spec);
 
 // The Qt font of `spec`, sized in twips.
 QFont toQFont(const FontStyle& spec);
-// The same with the family already resolved; uses no shared cache, so any thread may call it.
-QFont toQFont(const FontStyle& spec, const QString& family);
 
 // Metrics of `spec` in twips; cached, so cheap to call per cell.
 const QFontMetricsF& fontMetrics(const FontStyle& spec);

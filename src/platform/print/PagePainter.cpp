@@ -15,7 +15,7 @@ namespace {
 // painter's font and pen change only when an item needs another one.
 struct ItemPainter {
     QPainter& painter;
-    const PaintFonts& fonts;
+    const PrintDocument& document;
     int currentFont = -1;
     double ascent = 0;
     std::optional<RgbColour> textColour;
@@ -23,8 +23,9 @@ struct ItemPainter {
     void operator()(const TextItem& item)
     {
         if (item.font != currentFont) {
-            painter.setFont(fonts.fonts.at(size_t(item.font)));
-            ascent = fonts.ascents.at(size_t(item.font));
+            const FontStyle& spec = document.font(item.font);
+            painter.setFont(toQFont(spec));
+            ascent = fontMetrics(spec).ascent();
             currentFont = item.font;
         }
         if (textColour != item.colour) {
@@ -65,44 +66,14 @@ struct ItemPainter {
 
 }  // namespace
 
-PaintFonts paintFonts(const PrintDocument& document)
-{
-    PaintFonts fonts;
-    for (int i = 0; i < document.fontCount(); ++i) {
-        const FontStyle& style = document.font(i);
-        fonts.styles.push_back(style);
-        fonts.families.push_back(resolveFamily(style.name));
-        fonts.fonts.push_back(toQFont(style, fonts.families.back()));
-        fonts.ascents.push_back(fontMetrics(style).ascent());
-    }
-    return fonts;
-}
-
-PaintFonts fontsFor(const PaintFonts& fonts)
-{
-    // Fonts of their own: a copy would share the original's private data and its caches.
-    PaintFonts own;
-    own.styles = fonts.styles;
-    own.families = fonts.families;
-    own.ascents = fonts.ascents;
-    for (size_t i = 0; i < own.styles.size(); ++i)
-        own.fonts.push_back(toQFont(own.styles[i], own.families[i]));
-    return own;
-}
-
 void paintPage(QPainter& painter, const PrintDocument& document, int page)
-{
-    paintPage(painter, document, page, paintFonts(document));
-}
-
-void paintPage(QPainter& painter, const PrintDocument& document, int page, const PaintFonts& fonts)
 {
     if (page < 1 || page > document.pageCount())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    ItemPainter draw{painter, fonts};
+    ItemPainter draw{painter, document};
     for (const PageItem& item : document.pages()[size_t(page - 1)].items)
         std::visit(draw, item);
     painter.restore();

@@ -10,8 +10,6 @@ namespace zelvo::print {
 struct PdfInfo {
     QString title;
     QString creator;
-    // Threads that may write a long document's pages at once; 0 lets the machine decide.
-    int mostThreads = 0;
 };
 
 // Writes pages `firstPage` to `lastPage` (from 1; -1 = the last page) into `path`, replacing the

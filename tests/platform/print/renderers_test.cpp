@@ -107,62 +107,6 @@ TEST(PdfOutput, WritesAPageRangeAndRefusesAnEmptyOne)
     EXPECT_FALSE(writePdf(*document, dir.filePath(QStringLiteral("puuttuva/kansio.pdf"))));
 }
 
-// A long document is written a run of pages per thread and the runs joined: it reads just as the
-// same document written in one run, page for page, and is one document with one catalog.
-TEST(PdfOutput, ALongDocumentWrittenInRunsReadsAsOneWrittenWhole)
-{
-    PrintSurface surface;
-    surface.header = QStringLiteral("Pääkirja   sivu %d");
-    surface.startDocument();
-    TableData table{{{1000, CellAlignment::Right, {}}, {4000, CellAlignment::Left, {}}, {1500, CellAlignment::Right, {}}},
-                    {{QStringLiteral("Nro"), QStringLiteral("Selite"), QStringLiteral("Debet")}}};
-    for (int i = 1; i <= 7000; ++i)
-        table.rows.push_back({QString::number(i), QStringLiteral("Myyntilasku %1 äö").arg(i), QStringLiteral("%1,00").arg(i % 977)});
-    surface.table(table, TableOptions{1});
-    surface.setOrientation(Orientation::Landscape);
-    surface.newPage();
-    surface.printText(QStringLiteral("Vaakasivu lopussa"));
-    surface.endDocument();
-    const auto document = surface.document();
-    ASSERT_GE(document->pageCount(), 3 * 32);
-
-    QTemporaryDir dir;
-    const QString whole = dir.filePath(QStringLiteral("kokonaan.pdf"));
-    const QString inRuns = dir.filePath(QStringLiteral("osissa.pdf"));
-    PdfInfo info{QStringLiteral("Zelvo-ohjelman tekemä PDF-tiedosto"), QStringLiteral("Zelvo"), 1};
-    ASSERT_TRUE(writePdf(*document, whole, info));
-    info.mostThreads = 3;
-    ASSERT_TRUE(writePdf(*document, inRuns, info));
-
-    const auto bytesOf = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray bytes = bytesOf(inRuns);
-    EXPECT_EQ(bytes.count("/Type /Catalog"), 1);
-    EXPECT_EQ(bytes.count("/FontFile2"), 3 * bytesOf(whole).count("/FontFile2")) << "each run brings its own fonts";
-    EXPECT_TRUE(bytes.contains("/Count " + QByteArray::number(document->pageCount())));
-
-    const std::optional<QString> expected = zelvo::test::PdfTeksti(whole);
-    if (!expected)
-        GTEST_SKIP() << "pdftotext is not installed";
-    const std::optional<QString> text = zelvo::test::PdfTeksti(inRuns);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->split(u'\f', Qt::SkipEmptyParts).size(), document->pageCount());
-    EXPECT_TRUE(*text == *expected);
-    EXPECT_TRUE(text->contains(QStringLiteral("Myyntilasku 7000 äö")));
-
-    QProcess pdfinfo;
-    pdfinfo.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {QStringLiteral("-l"), QStringLiteral("9999"), inRuns});
-    if (pdfinfo.waitForFinished(30000)) {
-        const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-        EXPECT_TRUE(out.contains(QStringLiteral("Zelvo-ohjelman tekemä PDF-tiedosto"))) << out.toStdString();
-        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(document->pageCount()))));
-        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page +%1 size:\\s+84[12](\\.\\d+)? x 595").arg(document->pageCount()))))
-            << out.toStdString();
-    }
-}
-
 TEST(PrinterOutput, PrintsThroughAQPrinter)
 {
     QTemporaryDir dir;
