@@ -13,9 +13,8 @@ struct PdfInfo {
 };
 
 // Writes pages `firstPage` to `lastPage` (from 1; -1 = the last page) into `path`, replacing the
-// file only once the whole PDF is written. A long document is written a run of pages per thread
-// and the runs joined (PdfJoin.h): the pages print the same, each run embedding its own font
-// subsets. False when the file could not be written or the range holds no page.
+// file only once the whole PDF is written. False when the file could not be written or the range
+// holds no page.
 bool writePdf(const PrintDocument& document, const QString& path, const PdfInfo& info = {}, int firstPage = 1,
               int lastPage = -1);
 
