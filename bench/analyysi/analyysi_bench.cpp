@@ -5,6 +5,7 @@
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "bench_memory.h"
+#include "bench_timing.h"
 #include "company_generator.h"
 #include "plain_copy.h"
 
@@ -36,14 +37,6 @@ using namespace zelvo;
 const QString Journal = QStringLiteral(
     "Select Tositelaji,Tositenumero,Pvm,Tilit.Tilinro,Tilin_nimi,Vienti_euro from Vienti inner join Tilit on "
     "Vienti.Tilinro=Tilit.Tilinro order by Tilit.Tilinro,Tositelaji,Pvm");
-
-// The CPU time of the process so far, in seconds.
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
-}
 
 // Steps a raw statement to its end; the rows read.
 long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
@@ -119,17 +112,17 @@ int main(int argc, char** argv)
     kuutio.kentätLisää(QStringLiteral("format(Pvm,'mm');Kuukausi /"), KuutionSuunta::Sarake);
     kuutio.kentätLisää(QStringLiteral("Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
     QElapsedTimer clock;
-    double cpu = cpuSeconds();
+    double cpu = bench::processCpuSeconds();
     clock.start();
     const std::optional<PivotSolut> cells = PivotLaske(*company->db, Journal, kuutio);
     const double pivot = clock.nsecsElapsed() / 1e9;
-    const double pivotCpu = cpuSeconds() - cpu;
-    cpu = cpuSeconds();
+    const double pivotCpu = bench::processCpuSeconds() - cpu;
+    cpu = bench::processCpuSeconds();
     clock.restart();
     const long long rawGroups = rawRows(h, "select v.Tilinro, strftime('%m', v.Pvm + 2415018.5), sum(v.Vienti_euro) "
                                            "from Vienti v join Tilit t on v.Tilinro = t.Tilinro group by 1, 2");
     const double raw = clock.nsecsElapsed() / 1e9;
-    const double rawCpu = cpuSeconds() - cpu;
+    const double rawCpu = bench::processCpuSeconds() - cpu;
     long long pivotGroups = 0;
     if (cells)
         for (const auto& row : cells->arvot)
@@ -161,14 +154,14 @@ int main(int argc, char** argv)
     Tietokanta = std::move(company->db);
     const double rssBefore = bench::statusMegabytes();
     const double peakBefore = bench::statusMegabytes("VmHWM");
-    cpu = cpuSeconds();
+    cpu = bench::processCpuSeconds();
     clock.restart();
     auto& window = ui::forms().create<OmaAnalyysiselausformi>();
     window.Load();
     window.setCaption(QStringLiteral("Päiväkirjan_analyysiselaus"));
     window.Aloitus(Journal, QString());
     const double browse = clock.nsecsElapsed() / 1e9;
-    const double browseCpu = cpuSeconds() - cpu;
+    const double browseCpu = bench::processCpuSeconds() - cpu;
     const double rssGrowth = bench::statusMegabytes() - rssBefore;
     const double peakAfter = bench::statusMegabytes("VmHWM");
     const grid::ListGrid& grid = window.taulukko();
@@ -178,11 +171,11 @@ int main(int argc, char** argv)
     double rawSum = 0;
     // The raw query twice, the faster run counted: its rows are as warm in the cache as the view's.
     for (int run = 0; run < 2; ++run) {
-        cpu = cpuSeconds();
+        cpu = bench::processCpuSeconds();
         clock.restart();
         rawSum = rawCountAndSum(h);
         const double wall = clock.nsecsElapsed() / 1e9;
-        const double used = cpuSeconds() - cpu;
+        const double used = bench::processCpuSeconds() - cpu;
         rawTotals = run == 0 ? wall : std::min(rawTotals, wall);
         rawTotalsCpu = run == 0 ? used : std::min(rawTotalsCpu, used);
     }

@@ -2,12 +2,13 @@
 // indexed field, and times it (wall and CPU) until the first screen is drawn and the row count is
 // known; beside it, a plain SQLite program on its own copy of the rows counting them and reading
 // the first 50 in the same order. The run ends with the window's time as a ratio of the plain one
-// and the target 1.5 x plain + 50 ms.
+// and the target of twice the plain time.
 
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
 #include "browse/selausruudukko.h"
 #include "bench_memory.h"
+#include "bench_timing.h"
 #include "bench_sqlite.h"
 #include "company_generator.h"
 #include "core/parametriteksti.h"
@@ -40,13 +41,6 @@ namespace {
 constexpr int FirstScreen = 50;
 constexpr int PlainRuns = 5;
 
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 long pageFaults()
 {
     rusage usage{};
@@ -63,8 +57,8 @@ struct Took {
 
 class Stopwatch {
 public:
-    Stopwatch() : cpu_(cpuSeconds()), faults_(pageFaults()) { clock_.start(); }
-    Took took() const { return {clock_.nsecsElapsed() / 1e9, cpuSeconds() - cpu_, pageFaults() - faults_}; }
+    Stopwatch() : cpu_(zelvo::bench::processCpuSeconds()), faults_(pageFaults()) { clock_.start(); }
+    Took took() const { return {clock_.nsecsElapsed() / 1e9, zelvo::bench::processCpuSeconds() - cpu_, pageFaults() - faults_}; }
 
 private:
     QElapsedTimer clock_;
@@ -232,7 +226,7 @@ int main(int argc, char** argv)
     std::printf("window's memory: %.0f MB more resident at its first screen (%.0f MB its own), %.0f MB after its last "
                 "row (%.0f MB its own); process peak %.0f MB\n", residentFirstScreen, ownFirstScreen, residentLastRow,
                 ownLastRow, bench::statusMegabytes("VmHWM"));
-    const double target = 1.5 * plain.wall + 0.050;
+    const double target = 2.0 * plain.wall;
     std::printf("browse window: %lld rows, first cell '%s', %.4f s wall, %.4f s CPU, %ld page faults\n", rows,
                 qPrintable(firstCell), browse.wall, browse.cpu, browse.faults);
     std::printf("ratio %.1f x plain wall, %.1f x plain CPU; target %.3f s (%s)\n", browse.wall / plain.wall,

@@ -59,14 +59,6 @@ double statusMegabytes(const char* key)
 
 double residentMegabytes() { return statusMegabytes("VmRSS"); }
 
-// The processor time the process has used, in seconds.
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // The last statement the browser's query ran that joins the vouchers, entries and accounts, with
 // its bound values in place, as SQLite starts it.
 std::string lastJournalStatement;
@@ -103,7 +95,7 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* c
 {
     QElapsedTimer clock;
     clock.start();
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = bench::processCpuSeconds();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(h));
@@ -133,7 +125,7 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* c
     if (touched == 0)
         std::fprintf(stderr, "raw SQLite read nothing\n");
     if (cpu)
-        *cpu = cpuSeconds() - cpuStart;
+        *cpu = bench::processCpuSeconds() - cpuStart;
     return clock.nsecsElapsed() / 1e9;
 }
 
@@ -188,13 +180,13 @@ int main(int argc, char** argv)
     const double peakBefore = statusMegabytes("VmHWM");
     QElapsedTimer clock;
     clock.start();
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = bench::processCpuSeconds();
     IkkunaAvaa(QStringLiteral("PäiväkirjanSelaus.Aloitus"));
     PäiväkirjanSelaus& window = ui::forms().instance<PäiväkirjanSelaus>();
     grid::FlexGrid& grid = window.vsFlexGrid1();
     grid.viewport()->repaint();
     const double first = clock.nsecsElapsed() / 1e9;
-    const double firstCpu = cpuSeconds() - cpuStart;
+    const double firstCpu = bench::processCpuSeconds() - cpuStart;
     const double grown = residentMegabytes() - before;
     const double anonymousGrown = statusMegabytes("RssAnon") - anonymousBefore;
     const double peak = statusMegabytes("VmHWM");

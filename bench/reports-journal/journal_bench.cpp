@@ -68,24 +68,17 @@ struct Ajat {
     double seinä = 0, suoritin = 0;
 };
 
-double suoritinaika()
-{
-    timespec aika{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &aika);
-    return double(aika.tv_sec) + double(aika.tv_nsec) / 1e9;
-}
-
 // The fastest wall-clock and the least CPU time of a few runs (each taken over the runs on its own).
 Ajat parhaat(const std::function<bool()>& työ, bool& ok, int kertoja = bench::BestOfRuns)
 {
     Ajat parhaat{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (int i = 0; i < kertoja; ++i) {
         QElapsedTimer ajastin;
-        const double alku = suoritinaika();
+        const double alku = bench::processCpuSeconds();
         ajastin.start();
         ok = työ() && ok;
         parhaat.seinä = std::min(parhaat.seinä, ajastin.nsecsElapsed() / 1e9);
-        parhaat.suoritin = std::min(parhaat.suoritin, suoritinaika() - alku);
+        parhaat.suoritin = std::min(parhaat.suoritin, bench::processCpuSeconds() - alku);
     }
     return parhaat;
 }
