@@ -45,6 +45,26 @@ QString Lainattu(const QString& nimi)
     return u'"' + QString(nimi).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// Whether one of the table's own indexes begins with the field: it serves the look-ups by the field
+// as well, and a second index on the same field would only slow every write to the table.
+bool AlkaaKentällä(const jet::TableSchema& rakenne, const QString& kenttä)
+{
+    for (const jet::IndexDef& indeksi : rakenne.indexes)
+        if (!indeksi.fields.isEmpty() && indeksi.fields.first().name.compare(kenttä, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool Suorita(jet::Database& tietokanta, const QString& sql)
+{
+    char* virhe = nullptr;
+    if (sqlite3_exec(tietokanta.handle(), sql.toUtf8().constData(), nullptr, nullptr, &virhe) == SQLITE_OK)
+        return true;
+    const QString teksti = QString::fromUtf8(virhe);
+    sqlite3_free(virhe);
+    return jet::fail(jet::CannotPerformOperation, teksti);
+}
+
 }  // namespace
 
 jet::IndexDef TilienJärjestysindeksi()
@@ -63,15 +83,12 @@ bool HakuindeksitLuo(jet::Database& tietokanta)
             if (!rakenne || !rakenne->field(kenttä))
                 continue;  // an old year's table without the field has nothing to look up by it
             // "zelvohaku_" never begins a catalogue index's physical name ("Taulu__Indeksi").
-            const QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                                    .arg(Lainattu(QStringLiteral("zelvohaku_") + taulu + u'_' + kenttä),
-                                         Lainattu(taulu), Lainattu(kenttä));
-            char* virhe = nullptr;
-            if (sqlite3_exec(tietokanta.handle(), sql.toUtf8().constData(), nullptr, nullptr, &virhe) != SQLITE_OK) {
-                const QString teksti = QString::fromUtf8(virhe);
-                sqlite3_free(virhe);
-                return jet::fail(jet::CannotPerformOperation, teksti);
-            }
+            const QString nimi = Lainattu(QStringLiteral("zelvohaku_") + taulu + u'_' + kenttä);
+            const QString sql = AlkaaKentällä(*rakenne, kenttä)
+                                    ? QStringLiteral("DROP INDEX IF EXISTS %1").arg(nimi)
+                                    : QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)").arg(nimi, Lainattu(taulu), Lainattu(kenttä));
+            if (!Suorita(tietokanta, sql))
+                return false;
         }
     }
     return true;

@@ -46,10 +46,18 @@ QStringList MoottorinOmatIndeksit(Yritysaineisto& yritys, const QString& taulu)
     return sarakkeet;
 }
 
-QStringList Järjestetty(QStringList l)
+// Every look-up field of the table leads exactly one of its SQLite indexes, the catalogue's or the
+// engine's own: the look-ups have an index and no write keeps two of them up for one field.
+void HakukentilläYksiIndeksi(Yritysaineisto& yritys, const QString& taulu)
 {
-    l.sort();
-    return l;
+    QStringList alkusarakkeet;
+    const auto rivit = yritys.rivit(QStringLiteral("SELECT c.name FROM sqlite_master i, pragma_index_info(i.name) c "
+                                                   "WHERE i.type = 'index' AND i.tbl_name = '%1' AND c.seqno = 0")
+                                        .arg(taulu));
+    for (const QVariantList& rivi : rivit)
+        alkusarakkeet << rivi[0].toString();
+    for (const QString& kenttä : Hakuindeksit(taulu))
+        EXPECT_EQ(alkusarakkeet.count(kenttä), 1) << taulu.toStdString() << ' ' << kenttä.toStdString();
 }
 
 bool LisääTili(jet::Database& kanta, const QString& tilinro, double lajittelu)
@@ -70,7 +78,7 @@ TEST(Tilijarjestys, NewFileTakesTwoAccountsOfOneSortKeyAndHidesTheLookupIndexes)
     EXPECT_TRUE(LisääTili(yritys.kanta(), QStringLiteral("19100"), 1910));
 
     for (const QString& taulu : {QStringLiteral("Vienti"), QStringLiteral("Tosite")}) {
-        EXPECT_EQ(MoottorinOmatIndeksit(yritys, taulu), Järjestetty(Hakuindeksit(taulu))) << taulu.toStdString();
+        HakukentilläYksiIndeksi(yritys, taulu);
         for (const jet::IndexDef& indeksi : yritys.kanta().table(taulu)->indexes)
             EXPECT_FALSE(indeksi.name.startsWith(QStringLiteral("zelvohaku"))) << indeksi.name.toStdString();
     }
@@ -98,6 +106,14 @@ TEST(Tilijarjestys, EarlierFileWithTheUniqueKeyOpensTakesBothAccountsAndKeepsEve
         yritys.rivit(QStringLiteral("DROP INDEX \"%1\"").arg(rivi[0].toString()));
     ASSERT_TRUE(MoottorinOmatIndeksit(yritys, QStringLiteral("Vienti")).isEmpty());
     ASSERT_TRUE(MoottorinOmatIndeksit(yritys, QStringLiteral("Tosite")).isEmpty());
+    // A look-up index that an earlier version made, and the catalogue's index of the same field
+    // that a structure step added later.
+    yritys.rivit(QStringLiteral("CREATE INDEX \"zelvohaku_Vienti_Tilinro\" ON Vienti(Tilinro)"));
+    jet::IndexDef tilinro;
+    tilinro.name = QStringLiteral("Tilinro");
+    tilinro.fields = {jet::IndexField{QStringLiteral("Tilinro")}};
+    ASSERT_TRUE(kanta.appendIndex(QStringLiteral("Vienti"), tilinro));
+    ASSERT_EQ(MoottorinOmatIndeksit(yritys, QStringLiteral("Vienti")), QStringList{QStringLiteral("Tilinro")});
     EXPECT_FALSE(LisääTili(kanta, QStringLiteral("19100"), 1910));
     EXPECT_EQ(jet::lastError().number, jet::DuplicateKey);
     const auto ennen = yritys.rivit(QStringLiteral("SELECT Tilinro, Tilinrolajittelu, Yksilöinti FROM Tilit ORDER BY Yksilöinti"));
@@ -131,7 +147,7 @@ TEST(Tilijarjestys, EarlierFileWithTheUniqueKeyOpensTakesBothAccountsAndKeepsEve
     EXPECT_EQ(yritys.rivit(QStringLiteral("SELECT count(*) FROM Vienti_20101231"))[0][0].toInt(), 3);
     for (const QString& taulu : {QStringLiteral("Vienti"), QStringLiteral("Vienti_20101231"), QStringLiteral("Tosite"),
                                  QStringLiteral("Tosite_20101231")}) {
-        EXPECT_EQ(MoottorinOmatIndeksit(yritys, taulu), Järjestetty(Hakuindeksit(taulu))) << taulu.toStdString();
+        HakukentilläYksiIndeksi(yritys, taulu);
         for (const jet::IndexDef& indeksi : yritys.kanta().table(taulu)->indexes)
             EXPECT_FALSE(indeksi.name.startsWith(QStringLiteral("zelvohaku"))) << indeksi.name.toStdString();
     }
