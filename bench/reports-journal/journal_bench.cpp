@@ -18,6 +18,7 @@
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "forms/yleisdialogi.h"
 #include "platform/jet/Database.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
@@ -226,6 +227,8 @@ int main(int argc, char** argv)
     bench::Unattended services;
     services.expectedBoxes << QStringLiteral("Tallennettiin tulostus pdf-muodossa");
     ui::setUiServices(&services);
+    // The reports show their progress in the wait box, found by its name as in the program.
+    YleisdialogiAsenna();
     const int entries = bench::benchEntryCount();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(entries);
     // Every generated entry belongs to this fiscal year.
