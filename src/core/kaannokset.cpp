@@ -7,6 +7,8 @@
 #include "core/viestit.h"
 #include "core/virhe.h"
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
@@ -112,14 +114,17 @@ QString kappaleKäännä(const QString& kappale)
 
 QString TekstiKäännä(const QString& teksti)
 {
-    // Every cell of a print passes here: the beginning is compared in place, and without a table
-    // the text goes back as it is.
+    // Every cell of a print passes here: a text shorter than the commands, or one that begins
+    // otherwise than they do, is no command; else the beginning is compared in place. Without a
+    // table the text goes back as it is.
+    const bool voiOllaKomento = teksti.size() >= std::min(LueKomento.size(), TyhjennäKomento.size())
+                                && (teksti.front() == u'T' || teksti.front() == u't');
     const QStringView alku = QStringView(teksti).left(LueKomento.size());
-    if (alku.compare(LueKomento, Qt::CaseInsensitive) == 0) {
+    if (voiOllaKomento && alku.compare(LueKomento, Qt::CaseInsensitive) == 0) {
         tauluLue(teksti.mid(LueKomento.size()));
         return {};
     }
-    if (alku.compare(TyhjennäKomento, Qt::CaseInsensitive) == 0) {
+    if (voiOllaKomento && alku.compare(TyhjennäKomento, Qt::CaseInsensitive) == 0) {
         Käännöstaulu.clear();
         return {};
     }
