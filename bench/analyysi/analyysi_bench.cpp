@@ -197,9 +197,10 @@ int main(int argc, char** argv)
     std::printf("journal analysis opened: %.3f s wall, %.3f s CPU (%d grid rows, grand total %s), raw SQLite count "
                 "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU (target <= 2)\n",
                 browse, browseCpu, grid.Rows(), qPrintable(total), plainTotals.wall, plainTotals.cpu, rawSum,
-                plainTotals.wall > 0 ? browse / plainTotals.wall : 0.0, plainTotals.cpu > 0 ? browseCpu / plainTotals.cpu : 0.0);
+                plainTotals.wall > 0 ? browse / plainTotals.wall : 0.0,
+                plainTotals.cpu > 0 ? browseCpu / plainTotals.cpu : 0.0);
     // Where the window's time goes: its query opened on its first row (the rows of the first
-    // account sorted), its totals query run again as the window ran it, and the rest; beside them
+    // account sorted) and its totals query, each run again as the window ran it; beside them
     // the raw count and sum on the company's own connection, whose join compares account numbers
     // in the Finnish collation through the company file's own index.
     const Times opening = bestOfTwo([] { Tietokanta->openRecordset(Journal, jet::RecordsetType::Dynaset); });
@@ -211,12 +212,10 @@ int main(int argc, char** argv)
     const Times totals = bestOfTwo([&] { rows.fieldTotals(summed); });
     const Times collated = bestOfTwo([] { rawCountAndSum(Tietokanta->handle()); });
     auto share = [&plainTotals](double cpu) { return plainTotals.cpu > 0 ? cpu / plainTotals.cpu : 0.0; };
-    const double rest = browseCpu - opening.cpu - totals.cpu;
-    std::printf("journal analysis, of it (s CPU, ratio to the raw count and sum): the query opened %.3f (%.2f), its "
-                "totals query %.3f (%.2f), the rest %.3f (%.2f); the raw count and sum on the company's own "
-                "connection %.3f (%.2f)\n",
-                opening.cpu, share(opening.cpu), totals.cpu, share(totals.cpu), rest, share(rest), collated.cpu,
-                share(collated.cpu));
+    std::printf("journal analysis in parts (s CPU, ratio to the raw count and sum): the query opened %.3f (%.2f), "
+                "its totals query %.3f (%.2f); beside them the raw count and sum on the company's own connection "
+                "%.3f (%.2f)\n",
+                opening.cpu, share(opening.cpu), totals.cpu, share(totals.cpu), collated.cpu, share(collated.cpu));
     std::printf("journal analysis memory: resident +%.1f MB while opening, peak %.1f MB (%.1f MB before)\n", rssGrowth,
                 peakAfter, peakBefore);
     ui::forms().reset();
