@@ -1,6 +1,7 @@
 // The journal pivot (accounts by months, the sum of Vienti_euro) beside the same GROUP BY in raw
 // SQLite and beside "hledger balance -M" on the same postings (when hledger is on the PATH); and
-// the journal analysis opened with its grand total beside a raw SQLite count and sum. Each is timed
+// the journal analysis opened with its grand total beside a raw SQLite count and sum, and what of
+// the window's time its query and its totals take. Each is timed
 // once on the generated company, and the run prints the ratios to the raw SQLite times.
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
@@ -15,6 +16,7 @@
 #include "forms/ruudukot_flex.h"
 #include "platform/grid/ListGrid.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -62,6 +65,29 @@ long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
     double sum = 0;
     rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &sum);
     return sum;
+}
+
+// Wall and CPU time of a piece of work, each the least of two runs: its rows are then as warm in
+// the cache as those of the work measured before it.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Times bestOfTwo(const std::function<void()>& work)
+{
+    Times best;
+    for (int run = 0; run < 2; ++run) {
+        const double cpu = bench::processCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        const double wall = clock.nsecsElapsed() / 1e9;
+        const double used = bench::processCpuSeconds() - cpu;
+        best.wall = run == 0 ? wall : std::min(best.wall, wall);
+        best.cpu = run == 0 ? used : std::min(best.cpu, used);
+    }
+    return best;
 }
 
 // The postings as an hledger journal: a transaction per voucher, amounts in euros.
@@ -166,23 +192,30 @@ int main(int argc, char** argv)
     const double peakAfter = bench::statusMegabytes("VmHWM");
     const grid::ListGrid& grid = window.taulukko();
     const QString total = grid.TextMatrix(grid.Rows() - 1, 6);
-    double rawTotals = 0;
-    double rawTotalsCpu = 0;
     double rawSum = 0;
-    // The raw query twice, the faster run counted: its rows are as warm in the cache as the view's.
-    for (int run = 0; run < 2; ++run) {
-        cpu = bench::processCpuSeconds();
-        clock.restart();
-        rawSum = rawCountAndSum(h);
-        const double wall = clock.nsecsElapsed() / 1e9;
-        const double used = bench::processCpuSeconds() - cpu;
-        rawTotals = run == 0 ? wall : std::min(rawTotals, wall);
-        rawTotalsCpu = run == 0 ? used : std::min(rawTotalsCpu, used);
-    }
+    const Times plainTotals = bestOfTwo([&] { rawSum = rawCountAndSum(h); });
     std::printf("journal analysis opened: %.3f s wall, %.3f s CPU (%d grid rows, grand total %s), raw SQLite count "
                 "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU (target <= 2)\n",
-                browse, browseCpu, grid.Rows(), qPrintable(total), rawTotals, rawTotalsCpu, rawSum,
-                rawTotals > 0 ? browse / rawTotals : 0.0, rawTotalsCpu > 0 ? browseCpu / rawTotalsCpu : 0.0);
+                browse, browseCpu, grid.Rows(), qPrintable(total), plainTotals.wall, plainTotals.cpu, rawSum,
+                plainTotals.wall > 0 ? browse / plainTotals.wall : 0.0,
+                plainTotals.cpu > 0 ? browseCpu / plainTotals.cpu : 0.0);
+    // Where the window's time goes: its query opened on its first row (the rows of the first
+    // account sorted) and its totals query, each run again as the window ran it; beside them
+    // the raw count and sum on the company's own connection, whose join compares account numbers
+    // in the Finnish collation through the company file's own index.
+    const Times opening = bestOfTwo([] { Tietokanta->openRecordset(Journal, jet::RecordsetType::Dynaset); });
+    jet::Recordset& rows = *window.tietue();
+    QList<int> summed;
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        if (rows.field(i).def.type == jet::DataType::Currency || rows.field(i).def.type == jet::DataType::Double)
+            summed << i;
+    const Times totals = bestOfTwo([&] { rows.fieldTotals(summed); });
+    const Times collated = bestOfTwo([] { rawCountAndSum(Tietokanta->handle()); });
+    auto share = [&plainTotals](double cpu) { return plainTotals.cpu > 0 ? cpu / plainTotals.cpu : 0.0; };
+    std::printf("journal analysis in parts (s CPU, ratio to the raw count and sum): the query opened %.3f (%.2f), "
+                "its totals query %.3f (%.2f); beside them the raw count and sum on the company's own connection "
+                "%.3f (%.2f)\n",
+                opening.cpu, share(opening.cpu), totals.cpu, share(totals.cpu), collated.cpu, share(collated.cpu));
     std::printf("journal analysis memory: resident +%.1f MB while opening, peak %.1f MB (%.1f MB before)\n", rssGrowth,
                 peakAfter, peakBefore);
     ui::forms().reset();
