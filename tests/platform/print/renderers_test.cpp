@@ -173,6 +173,10 @@ TEST(PdfOutput, PlacesEachTextWhereTheLayoutMeasuredIt)
         page.items.push_back(TextItem{c.topLeft, c.text, document.fontIndex(c.font), c.colour});
     page.items.push_back(LineItem{{0, 7000}, {9000, 7000}, PenSpec{1, 10, Black}});
     page.items.push_back(RectItem{QRectF(0, 7500, 2000, 500), PenSpec{}, BrushSpec{0, 0xCCCCCC}});
+    QImage logo(6, 4, QImage::Format_ARGB32);
+    logo.fill(QColor(255, 0, 0, 128));
+    page.items.push_back(PictureItem{QRectF(3000, 7500, 1440, 720), logo});
+    page.items.push_back(PictureItem{QRectF(6000, 7500, 1440, 720), logo});
     document.pages().push_back(std::move(page));
     document.pages().push_back(Page{11906, 16838, {}, {}});
     document.pages().back().items.push_back(TextItem{{0, 0}, QStringLiteral("Toinen"), 0, Black});
@@ -205,6 +209,18 @@ TEST(PdfOutput, PlacesEachTextWhereTheLayoutMeasuredIt)
         }
     }
     EXPECT_EQ(fonts.count(QStringLiteral("CID TrueType")), 4) << fonts.toStdString();
+    // The picture drawn twice is stored once, its transparency as a soft mask.
+    QStringList imageObjects;
+    for (const QString& line : commandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n').mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 10)
+            imageObjects << columns.mid(2, 4).join(u' ') + u' ' + columns[10];
+    }
+    ASSERT_EQ(imageObjects.size(), 4) << imageObjects.join(u'|').toStdString();
+    EXPECT_TRUE(imageObjects[0].startsWith(QStringLiteral("image 6 4 rgb ")));
+    EXPECT_TRUE(imageObjects[1].startsWith(QStringLiteral("smask 6 4 gray ")));
+    EXPECT_EQ(imageObjects[0], imageObjects[2]);
+    EXPECT_EQ(imageObjects[1], imageObjects[3]);
 }
 
 // What only the painter draws (a hatched box, rich text) still reaches the PDF, with the texts
