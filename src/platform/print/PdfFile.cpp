@@ -32,19 +32,19 @@ PdfBytes& PdfBytes::operator<<(int value)
 {
     char buf[16];
     const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    out_.append(buf, qsizetype(end - buf));
-    return *this;
+    return raw(buf, qsizetype(end - buf));
 }
 
 PdfBytes& PdfBytes::operator<<(double value)
 {
     long long thousandths = std::llround(value * 1000);
+    char buf[32];
+    char* end = buf;
     if (thousandths < 0) {
-        out_.append('-');
+        *end++ = '-';
         thousandths = -thousandths;
     }
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, thousandths / 1000).ptr;
+    end = std::to_chars(end, buf + sizeof buf, thousandths / 1000).ptr;
     int fraction = int(thousandths % 1000);
     if (fraction != 0) {
         *end++ = '.';
@@ -53,8 +53,7 @@ PdfBytes& PdfBytes::operator<<(double value)
             fraction %= digit;
         }
     }
-    out_.append(buf, qsizetype(end - buf));
-    return *this;
+    return raw(buf, qsizetype(end - buf));
 }
 
 PdfBytes& PdfBytes::reference(int object)
@@ -62,21 +61,27 @@ PdfBytes& PdfBytes::reference(int object)
     return *this << object << " 0 R";
 }
 
-PdfBytes& PdfBytes::hexGlyph(quint16 glyph)
+PdfBytes& PdfBytes::hexGlyphs(const quint16* glyphs, qsizetype count)
 {
     static const char digits[] = "0123456789ABCDEF";
-    const char hex[4] = {digits[glyph >> 12], digits[(glyph >> 8) & 15], digits[(glyph >> 4) & 15], digits[glyph & 15]};
-    out_.append(hex, 4);
+    const qsizetype at = out_.size();
+    out_.resize(at + 4 * count);
+    char* hex = out_.data() + at;
+    for (qsizetype i = 0; i < count; ++i, hex += 4) {
+        const quint16 g = glyphs[i];
+        hex[0] = digits[g >> 12];
+        hex[1] = digits[(g >> 8) & 15];
+        hex[2] = digits[(g >> 4) & 15];
+        hex[3] = digits[g & 15];
+    }
     return *this;
 }
 
 PdfBytes& PdfBytes::textString(const QString& text)
 {
-    out_.append("<FEFF");
-    for (const QChar c : text)
-        hexGlyph(c.unicode());
-    out_.append('>');
-    return *this;
+    *this << "<FEFF";
+    hexGlyphs(reinterpret_cast<const quint16*>(text.utf16()), text.size());
+    return *this << '>';
 }
 
 PdfFile::PdfFile(QIODevice& device) : device_(device)
@@ -92,12 +97,17 @@ int PdfFile::takeNumber()
     return int(offsets_.size() - 1);
 }
 
-void PdfFile::writeObject(int number, const QByteArray& body)
+void PdfFile::beginObject(int number)
 {
     offsets_[size_t(number)] = written_ + buffer_.size();
     QByteArray head;
     PdfBytes(head) << number << " 0 obj\n";
     put(head);
+}
+
+void PdfFile::writeObject(int number, const QByteArray& body)
+{
+    beginObject(number);
     put(body);
     put("\nendobj\n");
 }
@@ -109,10 +119,7 @@ void PdfFile::writeStream(int number, const QByteArray& dictionary, const QByteA
         failed_ = true;
     QByteArray body;
     PdfBytes(body) << "<<" << dictionary << "/Filter/FlateDecode/Length " << int(packed.size()) << ">>\nstream\n";
-    offsets_[size_t(number)] = written_ + buffer_.size();
-    QByteArray head;
-    PdfBytes(head) << number << " 0 obj\n";
-    put(head);
+    beginObject(number);
     put(body);
     put(packed);
     put("\nendstream\nendobj\n");
@@ -127,9 +134,11 @@ bool PdfFile::finish(int catalog, int info)
     for (size_t i = 1; i < offsets_.size(); ++i) {
         if (offsets_[i] < 0)
             failed_ = true;
-        char entry[21];
-        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(qMax<qint64>(0, offsets_[i])));
-        table.append(entry, 20);
+        // Each entry is twenty bytes: a ten-digit offset, the generation and the end of line.
+        char entry[32];
+        const int length = std::snprintf(entry, sizeof entry, "%010lld 00000 n \n",
+                                         static_cast<long long>(qMax<qint64>(0, offsets_[i])));
+        table.append(entry, length);
     }
     out << "trailer\n<</Size " << int(offsets_.size()) << "/Root ";
     out.reference(catalog) << "/Info ";

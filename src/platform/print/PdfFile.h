@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cstring>
 #include <vector>
 
 namespace zelvo::print {
@@ -16,28 +17,26 @@ class PdfBytes {
 public:
     explicit PdfBytes(QByteArray& out) : out_(out) {}
 
-    PdfBytes& operator<<(const char* text)
-    {
-        out_.append(text);
-        return *this;
-    }
-    PdfBytes& operator<<(const QByteArray& bytes)
-    {
-        out_.append(bytes);
-        return *this;
-    }
-    PdfBytes& operator<<(char c)
-    {
-        out_.append(c);
-        return *this;
-    }
+    PdfBytes& operator<<(const char* text) { return raw(text, qsizetype(std::strlen(text))); }
+    PdfBytes& operator<<(const QByteArray& bytes) { return raw(bytes.constData(), bytes.size()); }
+    PdfBytes& operator<<(char c) { return raw(&c, 1); }
     PdfBytes& operator<<(int value);
     // A real with at most three decimals, followed by nothing (callers add the separators).
     PdfBytes& operator<<(double value);
     PdfBytes& reference(int object);   // "n 0 R"
-    PdfBytes& hexGlyph(quint16 glyph);  // four hex digits
+    PdfBytes& hexGlyph(quint16 glyph) { return hexGlyphs(&glyph, 1); }  // four hex digits
+    PdfBytes& hexGlyphs(const quint16* glyphs, qsizetype count);
     // A text string in UTF-16 with its byte-order mark, as hex.
     PdfBytes& textString(const QString& text);
+
+    PdfBytes& raw(const char* bytes, qsizetype count)
+    {
+        // Growing the buffer and copying in is far cheaper than the general insertion of append.
+        const qsizetype at = out_.size();
+        out_.resize(at + count);
+        std::memcpy(out_.data() + at, bytes, size_t(count));
+        return *this;
+    }
 
 private:
     QByteArray& out_;
@@ -58,6 +57,7 @@ public:
     bool finish(int catalog, int info);
 
 private:
+    void beginObject(int number);
     void put(const QByteArray& bytes);
     void flush();
 

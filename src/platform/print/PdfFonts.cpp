@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -102,9 +103,10 @@ int PdfFonts::faceOf(const QRawFont& raw)
 bool PdfFonts::appendGlyphs(int faceIndex, const QString& text, QByteArray& hex, double& advance)
 {
     Face& face = *faces_[size_t(faceIndex)];
-    PdfBytes out(hex);
+    QVarLengthArray<quint16, 256> glyphs(text.size());
     quint32 units = 0;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         quint16& glyph = face.glyphOfChar[c.unicode()];
         if (glyph == Unknown) {
             quint32 found = 0;
@@ -118,8 +120,9 @@ bool PdfFonts::appendGlyphs(int faceIndex, const QString& text, QByteArray& hex,
         if (face.charOfGlyph[glyph] == 0)
             face.charOfGlyph[glyph] = c.unicode();
         units += face.metrics.advances[glyph];
-        out.hexGlyph(glyph);
+        glyphs[i] = glyph;
     }
+    PdfBytes(hex).hexGlyphs(glyphs.constData(), glyphs.size());
     advance = double(units) / face.metrics.unitsPerEm;
     return true;
 }

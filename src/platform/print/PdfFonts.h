@@ -49,8 +49,8 @@ private:
 
     PdfFile& file_;
     const PrintDocument& document_;
-    std::vector<std::optional<Use>> uses_;  // by document font; empty: not asked yet
-    std::vector<bool> asked_;
+    std::vector<std::optional<Use>> uses_;  // by document font; empty: it cannot be embedded
+    std::vector<bool> asked_;               // by document font: looked up already
     std::vector<std::unique_ptr<Face>> faces_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/print/PrintDocument.h"
 #include "platform/print/Units.h"
 
-#include <optional>
+#include <vector>
 
 namespace zelvo::print {
 
@@ -132,14 +132,14 @@ private:
             pdf_ << width << " w\n";
             width_ = width;
         }
-        if (dash_ != pen.style || dashUnit_ != qMax(1.0, width)) {
-            // The painter's patterns, in pen widths: dash 4 gap 2, dot 1 gap 2.
-            static const char* const patterns[] = {"", "4 2", "1 2", "4 2 1 2", "4 2 1 2 1 2"};
-            const double unit = qMax(1.0, width);
+        const double unit = qMax(1.0, width);
+        if (dash_ != pen.style || dashUnit_ != unit) {
+            // The painter's patterns, in pen widths: dash 4 and gap 2, dot 1 and gap 2.
+            static const std::vector<int> patterns[] = {{}, {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
             pdf_ << '[';
             if (pen.style >= 1 && pen.style <= 4) {
-                for (const QByteArray& step : QByteArray(patterns[pen.style]).split(' '))
-                    pdf_ << step.toInt() * unit << ' ';
+                for (const int step : patterns[pen.style])
+                    pdf_ << step * unit << ' ';
             }
             pdf_ << "]0 d\n";
             dash_ = pen.style;
