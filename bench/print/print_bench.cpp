@@ -1,6 +1,6 @@
 // Lays out a 100,000-row, 6-column table string by string through the print job (heading repeated
 // on every page), writes it to PDF, and prints the times, rows and pages per second, the CPU time
-// (the wall clock of a busy machine says little) and the peak memory.
+// (the wall clock of a busy machine says little), the peak memory and the size of the file.
 
 #include "bench_memory.h"
 #include "bench_timing.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     std::printf("rows %d, pages %d, layout %.2f s, pdf %.2f s, total %.2f s, %.0f rows/s, %.1f pages/s, pdf %s\n", Rows,
                 sivut, asettelu, pdf, asettelu + pdf, Rows / (asettelu + pdf), sivut / (asettelu + pdf),
                 ok ? "written" : "FAILED");
-    std::printf("CPU %.2f s, %.0f rows/s of CPU (target 20000), peak memory %.0f MB\n", cpu, Rows / cpu,
-                bench::statusMegabytes("VmHWM"));
+    std::printf("CPU %.2f s, %.0f rows/s of CPU (target 20000), peak memory %.0f MB, file %.1f MB\n", cpu, Rows / cpu,
+                bench::statusMegabytes("VmHWM"), QFileInfo(TulostustiedostoNimi).size() / 1e6);
     return ok ? 0 : 1;
 }

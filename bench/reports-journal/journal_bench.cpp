@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 
 #include <sqlite3.h>
@@ -292,8 +293,9 @@ int main(int argc, char** argv)
     std::printf("general ledger to PDF: %lld rows, %d pages in %.3f s wall, %.3f s CPU: %.0f rows/s wall, %.0f rows/s "
                 "of CPU (target 20000), %.0f pages per second\n",
                 static_cast<long long>(rivejä), sivuja, pdf, pdfCpu, rivejä / pdf, rivejä / pdfCpu, sivuja / pdf);
-    std::printf("general ledger to PDF: memory %.0f MB before, peak %.0f MB%s\n", muistiAlussa,
-                bench::statusMegabytes("VmHWM"), huippuAlusta ? "" : " (peak of the whole process)");
+    std::printf("general ledger to PDF: memory %.0f MB before, peak %.0f MB%s, file %.1f MB\n", muistiAlussa,
+                bench::statusMegabytes("VmHWM"), huippuAlusta ? "" : " (peak of the whole process)",
+                QFileInfo(TulostustiedostoNimi).size() / 1e6);
     Tietokanta.reset();
     return ok ? 0 : 1;
 }

@@ -115,6 +115,9 @@ QFont toQFont(const FontStyle& spec)
     // Unhinted outlines scale linearly, so the layout measured here holds on every device.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // Latin text goes glyph by glyph as the characters map, with no ligatures: a text is as wide as
+    // its glyphs' advances, on every device and in the PDF writer, which places glyphs by them.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

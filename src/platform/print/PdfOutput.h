@@ -1,5 +1,7 @@
 #pragma once
-// A PrintDocument written as a PDF file; needs no printer.
+// A PrintDocument written as a PDF file; needs no printer. The pages are written straight into PDF
+// objects (PdfDocumentWriter.h); a document with what only the painter draws (rich text, hatched boxes, characters from a
+// fallback font) goes through Qt's PDF engine instead.
 
 #include "platform/print/PrintDocument.h"
 

@@ -1,9 +1,11 @@
 #include "platform/print/TextWrap.h"
 
 #include <QHash>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <unordered_map>
+#include <vector>
 
 namespace zelvo::print {
 
@@ -14,9 +16,67 @@ namespace {
 // A font's table is emptied when it grows large, so long prints keep memory bounded.
 constexpr qsizetype RememberedWidths = 16384;
 
+// The advances of the characters of Latin text in one font, by the font's own glyphs. Print fonts
+// draw Latin text unshaped (toQFont), one glyph a character, so such a text is exactly as wide as
+// its characters' advances: summing them gives the layout's width without laying the text out.
+// Characters the font lacks, marks, controls and soft hyphens are left to the text layout.
+class LatinAdvances {
+public:
+    void build(const FontStyle& font, const QFontMetricsF& metrics)
+    {
+        const QRawFont raw = QRawFont::fromFont(toQFont(font));
+        advances_.assign(End, -1);
+        if (!raw.isValid())
+            return;
+        QString sample;
+        for (char16_t c = 0x20; c < End; ++c) {
+            const QChar ch(c);
+            if ((c >= 0x7F && c < 0xA0) || c == 0xAD || ch.isMark() || !ch.isPrint())
+                continue;
+            quint32 glyph = 0;
+            int count = 1;
+            if (!raw.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1 || glyph == 0)
+                continue;
+            QPointF advance;
+            if (!raw.advancesForGlyphIndexes(&glyph, &advance, 1))
+                continue;
+            advances_[c] = advance.x();
+            sample += ch;
+        }
+        // A font whose layout does not add up (one that shapes or hints after all) is laid out.
+        if (sum(sample) != metrics.horizontalAdvance(sample))
+            advances_.assign(End, -1);
+    }
+    bool built() const { return !advances_.empty(); }
+
+    // The width of `text`, or a negative number when a character is left to the text layout.
+    double sum(QStringView text) const
+    {
+        double width = 0;
+        for (const QChar c : text) {
+            const double advance = c.unicode() < End ? advances_[c.unicode()] : -1;
+            if (advance < 0)
+                return -1;
+            width += advance;
+        }
+        return width;
+    }
+
+private:
+    static constexpr char16_t End = 0x0370;  // Latin letters and the spacing modifiers
+    std::vector<double> advances_;
+};
+
 struct MeasuredWidths {
     const QFontMetricsF* metrics = nullptr;  // fontMetrics() keeps each font's metrics for good
+    LatinAdvances latin;
     QHash<QString, double> widths;
+
+    double measure(QStringView text) const
+    {
+        const double sum = latin.sum(text);
+        return sum >= 0 ? sum : metrics->horizontalAdvance(text.toString());
+    }
 };
 
 MeasuredWidths& measuredWidths(const FontStyle& font)
@@ -27,7 +87,10 @@ MeasuredWidths& measuredWidths(const FontStyle& font)
     if (last && last->metrics == metrics)
         return *last;
     MeasuredWidths& entry = fonts[metrics];
-    entry.metrics = metrics;
+    if (!entry.latin.built()) {
+        entry.metrics = metrics;
+        entry.latin.build(font, *metrics);
+    }
     last = &entry;
     return entry;
 }
@@ -36,7 +99,7 @@ MeasuredWidths& measuredWidths(const FontStyle& font)
 // goes into `widths`.
 void wrapLine(const QString& line, const FontStyle& font, double width, QStringList& out, std::vector<double>& widths)
 {
-    const QFontMetricsF& metrics = fontMetrics(font);
+    const MeasuredWidths& measured = measuredWidths(font);
     QString rest = line;
     for (;;) {
         const double restWidth = textWidth(font, rest);
@@ -50,7 +113,7 @@ void wrapLine(const QString& line, const FontStyle& font, double width, QStringL
         qsizetype high = rest.size();
         while (low < high) {
             const qsizetype mid = (low + high + 1) / 2;
-            if (metrics.horizontalAdvance(rest.left(mid)) <= width)
+            if (measured.measure(QStringView(rest).left(mid)) <= width)
                 low = mid;
             else
                 high = mid - 1;
@@ -60,7 +123,7 @@ void wrapLine(const QString& line, const FontStyle& font, double width, QStringL
         if (blank > 0 && cut < rest.size())
             cut = blank;
         out << rest.left(cut);
-        widths.push_back(metrics.horizontalAdvance(out.back()));
+        widths.push_back(measured.measure(out.back()));
         rest = rest.mid(cut);
         if (rest.startsWith(u' '))
             rest.remove(0, 1);
@@ -74,6 +137,8 @@ void wrapLine(const QString& line, const FontStyle& font, double width, QStringL
 double textWidth(const FontStyle& font, const QString& text)
 {
     MeasuredWidths& measured = measuredWidths(font);
+    if (const double sum = measured.latin.sum(text); sum >= 0)
+        return sum;
     if (auto it = measured.widths.constFind(text); it != measured.widths.constEnd())
         return *it;
     const double width = measured.metrics->horizontalAdvance(text);

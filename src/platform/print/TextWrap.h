@@ -10,7 +10,8 @@
 namespace zelvo::print {
 
 // The width of one line of `text` in `font`, twips: fontMetrics(font).horizontalAdvance(text),
-// remembered for the texts measured lately.
+// summed from the characters' advances for Latin text and remembered for other texts measured
+// lately.
 double textWidth(const FontStyle& font, const QString& text);
 
 // The lines of `text`: each CR LF, CR or LF ends a line; with a positive `width`, a line wider

@@ -4,6 +4,7 @@
 #include "platform/print/PdfOutput.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/print/PrinterOutput.h"
+#include "platform/print/Units.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace zelvo::print;
@@ -105,6 +107,147 @@ TEST(PdfOutput, WritesAPageRangeAndRefusesAnEmptyOne)
     EXPECT_EQ(text->split(u'\f', Qt::SkipEmptyParts).size(), 1);
     EXPECT_TRUE(text->contains(QStringLiteral("Toinen sivu")));
     EXPECT_FALSE(writePdf(*document, dir.filePath(QStringLiteral("puuttuva/kansio.pdf"))));
+}
+
+namespace {
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // points from the top-left corner of the paper
+};
+
+// The words of page 1 with their boxes, by pdftotext; nothing when the tool is not installed.
+std::optional<std::vector<PdfWord>> pdfWords(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess run;
+    run.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), pdf, QStringLiteral("-")});
+    run.waitForFinished(30000);
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+QString commandOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess run;
+    run.start(QStandardPaths::findExecutable(program), arguments);
+    run.waitForFinished(30000);
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+}  // namespace
+
+// Texts in several faces land where the layout put them, as wide as the layout measured them,
+// with their Finnish letters, in embedded subsets.
+TEST(PdfOutput, PlacesEachTextWhereTheLayoutMeasuredIt)
+{
+    PrintDocument document;
+    Page page;
+    page.width = 11906;
+    page.height = 16838;
+    page.origin = QPointF(1134, 567);
+    struct Case {
+        QString text;
+        FontStyle font;
+        QPointF topLeft;
+        RgbColour colour;
+    } cases[] = {
+        {QStringLiteral("Åsa"), {QStringLiteral("Arial"), 10}, {0, 0}, Black},
+        {QStringLiteral("Öljylämmitys"), {QStringLiteral("Arial"), 12, true}, {3000, 1000}, 0x0000FF},
+        {QStringLiteral("Ääkköset"), {QStringLiteral("Times New Roman"), 9, false, true}, {1500, 2500}, Black},
+        {QStringLiteral("Alleviivattu"), {QStringLiteral("Courier New"), 11, false, false, true}, {6000, 4000}, Black},
+        {QStringLiteral("1 234,50"), {QStringLiteral("Arial"), 8}, {8000, 6000}, 0x808080},
+        {QStringLiteral("Toffeefiilis"), {QStringLiteral("Verdana"), 14}, {500, 9000}, Black},
+    };
+    for (const Case& c : cases)
+        page.items.push_back(TextItem{c.topLeft, c.text, document.fontIndex(c.font), c.colour});
+    page.items.push_back(LineItem{{0, 7000}, {9000, 7000}, PenSpec{1, 10, Black}});
+    page.items.push_back(RectItem{QRectF(0, 7500, 2000, 500), PenSpec{}, BrushSpec{0, 0xCCCCCC}});
+    QImage logo(6, 4, QImage::Format_ARGB32);
+    logo.fill(QColor(255, 0, 0, 128));
+    page.items.push_back(PictureItem{QRectF(3000, 7500, 1440, 720), logo});
+    page.items.push_back(PictureItem{QRectF(6000, 7500, 1440, 720), logo});
+    document.pages().push_back(std::move(page));
+    document.pages().push_back(Page{11906, 16838, {}, {}});
+    document.pages().back().items.push_back(TextItem{{0, 0}, QStringLiteral("Toinen"), 0, Black});
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paikat.pdf"));
+    ASSERT_TRUE(writePdf(document, path));
+    const auto words = pdfWords(path);
+    if (!words)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const Case& c : cases) {
+        const auto found = std::find_if(words->begin(), words->end(),
+                                        [&](const PdfWord& w) { return c.text.startsWith(w.text); });
+        ASSERT_NE(found, words->end()) << c.text.toStdString();
+        const QRectF& box = found->box;
+        const double left = (1134 + c.topLeft.x()) / TwipsPerPoint;
+        const double baseline = (567 + c.topLeft.y() + fontMetrics(c.font).ascent()) / TwipsPerPoint;
+        const double width = fontMetrics(c.font).horizontalAdvance(found->text) / TwipsPerPoint;
+        EXPECT_NEAR(box.left(), left, 0.1) << c.text.toStdString();
+        EXPECT_NEAR(box.width(), width, 0.1) << c.text.toStdString();
+        EXPECT_LT(box.top(), baseline) << c.text.toStdString();
+        EXPECT_GT(box.bottom(), baseline) << c.text.toStdString();
+    }
+    EXPECT_TRUE(commandOutput(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))));
+    const QString fonts = commandOutput(QStringLiteral("pdffonts"), {path});
+    for (const QString& line : fonts.split(u'\n').mid(2, -1)) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes"))))
+                << line.toStdString();
+        }
+    }
+    EXPECT_GE(fonts.count(QStringLiteral("CID TrueType")), 4) << fonts.toStdString();
+    // The picture drawn twice is stored once, its transparency as a soft mask.
+    QStringList imageObjects;
+    for (const QString& line : commandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n').mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 10)
+            imageObjects << columns.mid(2, 4).join(u' ') + u' ' + columns[10];
+    }
+    ASSERT_EQ(imageObjects.size(), 4) << imageObjects.join(u'|').toStdString();
+    EXPECT_TRUE(imageObjects[0].startsWith(QStringLiteral("image 6 4 rgb ")));
+    EXPECT_TRUE(imageObjects[1].startsWith(QStringLiteral("smask 6 4 gray ")));
+    EXPECT_EQ(imageObjects[0], imageObjects[2]);
+    EXPECT_EQ(imageObjects[1], imageObjects[3]);
+}
+
+// What only the painter draws (a hatched box, rich text) still reaches the PDF, with the texts
+// beside it.
+TEST(PdfOutput, PagesWithHatchesOrRichTextAreDrawnWhole)
+{
+    PrintSurface surface;
+    surface.startDocument();
+    surface.printText(QStringLiteral("Ennen ruudutusta"));
+    surface.brush = BrushSpec{6, Black};
+    surface.drawRectangle(QRectF(1440, 3000, 1440, 1440));
+    surface.newPage();
+    QTextDocument rich;
+    rich.setHtml(QStringLiteral("<p><b>Lihavoitu</b> kappale</p>"));
+    surface.richParagraph(rich);
+    surface.endDocument();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ruudut.pdf"));
+    ASSERT_TRUE(writePdf(*surface.document(), path));
+    const std::optional<QString> text = zelvo::test::PdfTeksti(path);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList pages = text->split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Ennen ruudutusta")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Lihavoitu kappale")));
 }
 
 TEST(PrinterOutput, PrintsThroughAQPrinter)

@@ -1,4 +1,5 @@
 #include "platform/print/FontStyle.h"
+#include "platform/print/TextWrap.h"
 #include "platform/print/Units.h"
 
 #include <QFontDatabase>
@@ -68,4 +69,33 @@ TEST(FontStyle, WindowsFamiliesKeepTheirWidthsThroughMetricCompatibleOnes)
     if (QFontDatabase::hasFamily(QStringLiteral("Carlito"))) {
         EXPECT_EQ(resolveFamily(QStringLiteral("Calibri")), QStringLiteral("Carlito"));
     }
+}
+
+// Texts are as wide as the font's own layout makes them, whether summed from the characters'
+// advances or laid out (marks, soft hyphens, characters from outside Latin or from another font),
+// and wrapping breaks at the last blank that fits by the same widths.
+TEST(TextWrap, WidthsAreTheFontLayoutsWidths)
+{
+    const QString texts[] = {QStringLiteral("Myyntilasku 12345"), QStringLiteral("Åsa äiti öljyä ÄÖÅ"),
+                             QStringLiteral("office fiilis ffl"), QStringLiteral("1 234 567,89 €"),
+                             QStringLiteral("e\u0301 tavu\u00ADviiva"), QStringLiteral("Дебет – кредит"),
+                             QStringLiteral("漢字 ja kana"), QString()};
+    const FontStyle fonts[] = {{QStringLiteral("Arial"), 10},
+                               {QStringLiteral("Times New Roman"), 9, true, true},
+                               {QStringLiteral("Courier New"), 11.5},
+                               {QStringLiteral("Verdana"), 8, false, true}};
+    for (const FontStyle& font : fonts) {
+        for (const QString& text : texts) {
+            EXPECT_EQ(textWidth(font, text), fontMetrics(font).horizontalAdvance(text))
+                << font.name.toStdString() << ": " << text.toStdString();
+        }
+    }
+    const FontStyle arial{QStringLiteral("Arial"), 10};
+    const auto width = [&](const char* text) { return fontMetrics(arial).horizontalAdvance(QString::fromUtf8(text)); };
+    std::vector<double> widths;
+    EXPECT_EQ(wrapText(QStringLiteral("Käteisvarat ja pankkisaamiset"), arial, width("Käteisvarat ja pankki") + 1, &widths),
+              (QStringList{QStringLiteral("Käteisvarat ja"), QStringLiteral("pankkisaamiset")}));
+    EXPECT_EQ(widths, (std::vector<double>{width("Käteisvarat ja"), width("pankkisaamiset")}));
+    EXPECT_EQ(wrapText(QStringLiteral("Käteisvarat ja tili"), arial, width("Käteisvarat ja") - 1),
+              (QStringList{QStringLiteral("Käteisvarat"), QStringLiteral("ja tili")}));
 }
