@@ -329,7 +329,7 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     ASSERT_TRUE(tilit);
     SelausRuudukko& r = *tilit->ruudukko();
     const QString ensimmäinen = QString::fromUtf8(Yritysaineisto::Tilit()[0].tilinro);
-    const QRect solu = r.visualRect(r.model()->index(0, 0));
+    const QRect solu = r.visualRect(r.viewIndex(0, 0));
     const QPoint kohta = r.viewport()->mapTo(&r, solu.center());
     popup.valinnat = {"Pääkirjaselaus tilistä " + ensimmäinen};
     tilit->onMouseDown(*tilit->control("Selausruutu"), 2, 0, ui::pixelsToTwips(kohta.x()), ui::pixelsToTwips(kohta.y()));
