@@ -184,8 +184,9 @@ void SelausRuudukko::jaotKiinnitä()
                 lukittu_->setColumnHidden(c, false);
         if (lukittu_->selectionModel())
             connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
+        // The locked split takes its place now; a grid of one split is laid out as it is shown.
+        updateGeometries();
     }
-    updateGeometries();
 }
 
 QTableView* SelausRuudukko::näkymä(int jako)

@@ -10,10 +10,25 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
 namespace zelvo::grid {
+
+namespace {
+
+// The row numbers' header as wide wherever the rows are scrolled: as the number of the last row.
+void rowNumbersFit(QHeaderView& header, int rows)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = Qt::Vertical;
+    option.text = QString::number(rows);
+    header.setMinimumWidth(header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width());
+}
+
+}  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), CellEditing(static_cast<QAbstractItemView&>(*this))
 {
@@ -28,6 +43,7 @@ void DataGrid::attach(QAbstractItemModel* model)
     QAbstractItemModel* old = QTableView::model();
     currentRow_ = -1;
     currentCol_ = -1;
+    verticalHeader()->setMinimumWidth(0);
     setModel(model);
     // A window goes with the rows it shows.
     if (auto* oldWindow = qobject_cast<RowWindowModel*>(old); oldWindow && oldWindow->source())
@@ -93,12 +109,14 @@ void DataGrid::bind(jet::Recordset* recordset)
     connect(window, &QAbstractItemModel::modelReset, this, [this] {
         currentRow_ = -1;
         currentCol_ = -1;
+        rowNumbersFit(*verticalHeader(), recordsetModel_->rowCount());
         showRowsFrom(firstShownRow());
     });
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setVerticalScrollMode(ScrollPerItem);
     attach(window);
     window_ = window;
+    rowNumbersFit(*verticalHeader(), recordsetModel_->rowCount());
     showRowsFrom(0);
     followRecordset();
 }
@@ -412,13 +430,15 @@ void DataGrid::scrollContentsBy(int dx, int dy)
 
 void DataGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (!window_ || !index.isValid() || index.model() != window_) {
+    // An index of the window's rows or of all the rows (the grid's model()).
+    const bool ofRows = window_ && index.isValid() && (index.model() == window_ || index.model() == window_->source());
+    if (!ofRows) {
         QTableView::scrollTo(index, hint);
         return;
     }
     if (windowMoving_)
         return;
-    const int row = index.row() + window_->first();
+    const int row = index.row() + (index.model() == window_ ? window_->first() : 0);
     showRow(row, hint);
     // The row is shown whole now: the view scrolls only across the columns.
     viewFitting_ = true;

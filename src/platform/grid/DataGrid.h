@@ -55,6 +55,8 @@ public:
     QModelIndex viewIndex(int row, int column) const;
     // Makes the cell current, scrolling it into view.
     void setCurrentCell(int row, int column);
+    // With a window of rows, the window moves to show the index's row as the hint asks.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     jet::Recordset* recordset() const;
     // Unbound: each text is a row, its columns separated by tabs; a bookmark is the row from 0.
     void setRows(const QStringList& rows, const QStringList& captions = {});
@@ -118,7 +120,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
