@@ -354,15 +354,26 @@ void DataGrid::showRowsFrom(int first)
     if (first != window_->first() || size != window_->size()) {
         windowMoving_ = true;
         QItemSelectionModel* selection = selectionModel();
-        // Columns selected whole stay selected; a selection of cells was of the rows scrolled away.
-        QItemSelection columns;
+        // Columns selected whole stay selected over the rows shown; selected cells stay on their
+        // rows as far as those are shown.
+        struct Selected {
+            int top, bottom, left, right;
+            bool wholeColumns;
+        };
+        QList<Selected> selected;
         for (const QItemSelectionRange& range : selection->selection())
-            if (range.top() == 0 && range.bottom() == window_->rowCount() - 1)
-                columns.append(range);
+            selected.append({range.top() + window_->first(), range.bottom() + window_->first(), range.left(), range.right(),
+                             range.top() == 0 && range.bottom() == window_->rowCount() - 1});
         window_->setWindow(first, size);
-        for (QItemSelectionRange& range : columns)
-            range = QItemSelectionRange(window_->index(0, range.left()), window_->index(window_->rowCount() - 1, range.right()));
-        selection->select(columns, QItemSelectionModel::ClearAndSelect);
+        QItemSelection kept;
+        const int last = window_->rowCount() - 1;
+        for (const Selected& s : selected) {
+            const int top = s.wholeColumns ? 0 : std::max(0, s.top - first);
+            const int bottom = s.wholeColumns ? last : std::min(last, s.bottom - first);
+            if (top <= bottom)
+                kept.select(window_->index(top, s.left), window_->index(bottom, s.right));
+        }
+        selection->select(kept, QItemSelectionModel::ClearAndSelect);
         const int shownRow = currentRow_ - first;
         const bool shown = currentRow_ >= 0 && shownRow < window_->rowCount();
         selection->setCurrentIndex(shown ? window_->index(shownRow, std::max(0, currentCol_)) : QModelIndex(),

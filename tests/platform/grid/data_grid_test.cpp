@@ -240,11 +240,19 @@ TEST_F(DataGridTest, AWindowOfRowsHoldsOnlyTheRowsShownAndReachesEveryRow)
     EXPECT_EQ(grid.row(), Rows - 1);
     EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 1));
 
-    // A column selected whole stays selected as the rows scroll.
+    // A column selected whole stays selected as the rows scroll; a selected cell stays on its row.
     grid.selectColumn(1);
     grid.verticalScrollBar()->setValue(50);
     EXPECT_EQ(grid.selectionModel()->selectedColumns().size(), 1);
     EXPECT_TRUE(grid.selectionModel()->isColumnSelected(1));
+    grid.clearSelection();
+    grid.setCurrentCell(55, 0);
+    ASSERT_TRUE(grid.selectionModel()->isSelected(grid.viewIndex(55, 0)));
+    grid.verticalScrollBar()->setValue(53);
+    const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0].data().toString(), QString::number(1055));
+    EXPECT_EQ(grid.currentIndex(), cells[0]);
 
     // The rows read again (after a write) keep the window's place where it still is.
     ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Tilit WHERE Tilinro >= '1100'")));
