@@ -127,8 +127,8 @@ private:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     // The rows that fit in the view whole (at least one).
     int pageRows() const;
-    // Moves the window to show the rows from `first` on, as many as fit, and keeps the current
-    // cell and the columns selected where they are among the rows.
+    // Moves the window to show the rows from `first` on, as many as fit, keeping the current
+    // cell and the selected cells on their rows (whole columns stay whole) as far as shown.
     void showRowsFrom(int first);
     void showRow(int row, ScrollHint hint);
     // The scroll bar over all the rows, standing on the first row shown.
@@ -137,11 +137,12 @@ private:
     RecordsetModel* recordsetModel_ = nullptr;
     RowWindowModel* window_ = nullptr;
     bool rowWindow_ = false;
-    // With a window: the current cell among all the rows (it may be scrolled out of the window),
-    // and whether the view's current cell is being moved only because the window moved.
+    // With a window: the current cell among all the rows (it may be scrolled out of the window).
     int currentRow_ = -1;
     int currentCol_ = -1;
+    // The view's current cell moves only because the window moved.
     bool windowMoving_ = false;
+    // The view sets its scroll bar over the window's rows: that scrolls no rows.
     bool viewFitting_ = false;
     ArrayModel* arrayModel_ = nullptr;
     QStandardItemModel* rowsModel_ = nullptr;
