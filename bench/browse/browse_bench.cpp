@@ -36,6 +36,14 @@
 
 #include <sys/resource.h>
 
+// Under callgrind only the window's opening is counted (--instr-atstart=no).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace {
 
 constexpr int FirstScreen = 50;
@@ -171,6 +179,7 @@ int main(int argc, char** argv)
     const double ownBefore = bench::statusMegabytes("RssAnon");
     GridPaintSeen paint;
     app.installEventFilter(&paint);
+    CALLGRIND_START_INSTRUMENTATION;
     const Stopwatch opening;
     SelausruutuAvaa(definition);
     QApplication::processEvents();
@@ -183,6 +192,7 @@ int main(int argc, char** argv)
     if (window && !paint.seen)
         window->ruudukko()->viewport()->repaint();
     const Took browse = opening.took();
+    CALLGRIND_STOP_INSTRUMENTATION;
     app.removeEventFilter(&paint);
     const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
     const double ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
@@ -211,6 +221,7 @@ int main(int argc, char** argv)
     const double counting = clock.nsecsElapsed() / 1e9;
     clock.restart();
     SelausRuudukko grid;
+    grid.setRowWindow(true);
     grid.bind(entries.get());
     for (int r = 0; r < FirstScreen; ++r)
         grid.cellText(r, 0);

@@ -127,6 +127,8 @@ void SelausForm2::build()
     addControl(ui::ControlKind::Label, QStringLiteral("LajittelukentätLabel")).Move(100, 720, 3000, 255);
     addControl(ui::ControlKind::Label, QStringLiteral("Filtteriarvot")).Move(3300, 720, 6100, 255);
     auto* taulukko = new SelausRuudukko;
+    // A browse can show a table of any size: the grid holds only the rows it shows.
+    taulukko->setRowWindow(true);
     addWidgetControl(taulukko, QStringLiteral("Selausruutu")).Move(100, 1050, 9300, 4500);
     QObject::connect(taulukko, &grid::DataGrid::rowColChange, [this](int, int) { ruudukonRiviVaihtui(); });
     taulukko->soluTyyliAseta([this](int rivi, int sarake, grid::CellStyle& tyyli) { soluTyyliHae(rivi, sarake, tyyli); });

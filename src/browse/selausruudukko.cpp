@@ -44,7 +44,8 @@ protected:
         }
         if (ruudukko_.oikealle(solu.column()))
             valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        if (const std::optional<grid::CellStyle> tyyli = ruudukko_.soluTyyli(solu.row(), solu.column())) {
+        const int rivi = solu.row() + ruudukko_.firstShownRow();
+        if (const std::optional<grid::CellStyle> tyyli = ruudukko_.soluTyyli(rivi, solu.column())) {
             if (tyyli->foreColor)
                 valinnat->palette.setColor(QPalette::Text, *tyyli->foreColor);
             if (tyyli->backColor)
@@ -144,10 +145,15 @@ void SelausRuudukko::lukittuLisää()
     näkymä->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     näkymä->setItemDelegate(itemDelegate());
     lukittu_ = näkymä;
-    connect(näkymä->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, näkymä->verticalScrollBar(), &QScrollBar::setValue);
+    if (rowWindowed()) {
+        // Both views show the same window of rows, which the grid scrolls.
+        näkymä->setAutoScroll(false);
+    } else {
+        connect(näkymä->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, näkymä->verticalScrollBar(), &QScrollBar::setValue);
+    }
     connect(näkymä, &QTableView::clicked, this,
-            [this](const QModelIndex& i) { setCurrentIndex(model()->index(i.row(), std::max(0, col()))); });
+            [this](const QModelIndex& i) { setCurrentCell(i.row() + firstShownRow(), std::max(0, col())); });
     connect(näkymä->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometries(); });
     jaotKiinnitä();
     näkymä->show();
@@ -172,14 +178,15 @@ void SelausRuudukko::jaotKiinnitä()
         if (isColumnHidden(c))
             setColumnHidden(c, false);
     if (lukittu_) {
-        lukittu_->setModel(model());
+        lukittu_->setModel(QTableView::model());
         for (int c = 0; c < sarakkeita; ++c)
             if (lukittu_->isColumnHidden(c))
                 lukittu_->setColumnHidden(c, false);
         if (lukittu_->selectionModel())
             connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
+        // The locked split takes its place now; a grid of one split is laid out as it is shown.
+        updateGeometries();
     }
-    updateGeometries();
 }
 
 QTableView* SelausRuudukko::näkymä(int jako)
@@ -226,7 +233,8 @@ int SelausRuudukko::sarakeKohdassa(const QPoint& ruudukossa)
 
 int SelausRuudukko::riviKohdassa(const QPoint& ruudukossa)
 {
-    return rowAt(viewport()->mapFrom(this, ruudukossa).y());
+    const int näkyvä = rowAt(viewport()->mapFrom(this, ruudukossa).y());
+    return näkyvä < 0 ? -1 : näkyvä + firstShownRow();
 }
 
 int SelausRuudukko::lukitunLeveys() const

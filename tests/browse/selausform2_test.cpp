@@ -163,6 +163,35 @@ TEST_F(SelausForm2Testi, AnAccountBrowseStylesHeadingRowsInItsFirstTwoColumns)
     EXPECT_FALSE(muu->ruudukko()->soluTyyli(0, 1));
 }
 
+TEST_F(SelausForm2Testi, BothSplitsScrollTogetherAndThePointerFindsTheRowUnderIt)
+{
+    SelausForm2* tilit = avaa(tilimääritys());
+    ASSERT_TRUE(tilit);
+    SelausRuudukko& r = *tilit->ruudukko();
+    ASSERT_EQ(r.jakoja(), 2);
+    r.resize(r.width(), 120);  // a few rows at a time
+    QApplication::processEvents();
+    const int rivejä = r.model()->rowCount();
+    ASSERT_GT(rivejä, r.QTableView::model()->rowCount()) << "more accounts than the grid shows at once";
+
+    QTest::keyClick(&r, Qt::Key_End, Qt::ControlModifier);
+    const QString viimeinen = r.cellText(rivejä - 1, 0);
+    EXPECT_EQ(r.row(), rivejä - 1);
+    EXPECT_EQ(tilit->tulos()->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString(), viimeinen);
+    const int ylin = r.firstShownRow();
+    ASSERT_GT(ylin, 0);
+    // The locked split shows the numbers of the rows beside it.
+    QTableView& lukittu = *r.näkymä(0);
+    EXPECT_EQ(lukittu.model()->index(0, 0).data(), r.model()->index(ylin, 0).data());
+    EXPECT_EQ(lukittu.visualRect(lukittu.model()->index(0, 0)).top(), r.visualRect(r.viewIndex(ylin, 1)).top());
+
+    const QPoint kohta = r.viewport()->mapTo(&r, r.visualRect(r.viewIndex(ylin + 1, 1)).center());
+    EXPECT_EQ(r.riviKohdassa(kohta), ylin + 1);
+    // A click in the locked split makes its row current.
+    QTest::mouseClick(lukittu.viewport(), Qt::LeftButton, {}, lukittu.visualRect(lukittu.model()->index(1, 0)).center());
+    EXPECT_EQ(r.row(), ylin + 1);
+}
+
 TEST_F(SelausForm2Testi, SortListSortsJoinsWithShiftAndForgetsOnEi)
 {
     SelausForm2* tilit = avaa(tilimääritys({{"Kentät", "Tilinro,Tilin_nimi,Tyyppi,Tilinro & 'x' as Laskettu"},
@@ -329,7 +358,7 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     ASSERT_TRUE(tilit);
     SelausRuudukko& r = *tilit->ruudukko();
     const QString ensimmäinen = QString::fromUtf8(Yritysaineisto::Tilit()[0].tilinro);
-    const QRect solu = r.visualRect(r.model()->index(0, 0));
+    const QRect solu = r.visualRect(r.viewIndex(0, 0));
     const QPoint kohta = r.viewport()->mapTo(&r, solu.center());
     popup.valinnat = {"Pääkirjaselaus tilistä " + ensimmäinen};
     tilit->onMouseDown(*tilit->control("Selausruutu"), 2, 0, ui::pixelsToTwips(kohta.x()), ui::pixelsToTwips(kohta.y()));

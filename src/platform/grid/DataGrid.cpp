@@ -1,15 +1,34 @@
 #include "platform/grid/DataGrid.h"
 
 #include "platform/grid/RecordsetModel.h"
+#include "platform/grid/RowWindowModel.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace zelvo::grid {
+
+namespace {
+
+// The row numbers' header as wide wherever the rows are scrolled: as the number of the last row.
+void rowNumbersFit(QHeaderView& header, int rows)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = Qt::Vertical;
+    option.text = QString::number(rows);
+    header.setMinimumWidth(header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width());
+}
+
+}  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), CellEditing(static_cast<QAbstractItemView&>(*this))
 {
@@ -21,10 +40,39 @@ DataGrid::~DataGrid() = default;
 
 void DataGrid::attach(QAbstractItemModel* model)
 {
-    QAbstractItemModel* old = this->model();
+    QAbstractItemModel* old = QTableView::model();
+    currentRow_ = -1;
+    currentCol_ = -1;
+    verticalHeader()->setMinimumWidth(0);
     setModel(model);
+    // A window goes with the rows it shows.
+    if (auto* oldWindow = qobject_cast<RowWindowModel*>(old); oldWindow && oldWindow->source())
+        old = oldWindow->source();
     if (old && old != model)
         old->deleteLater();
+}
+
+QAbstractItemModel* DataGrid::model() const
+{
+    return window_ ? window_->source() : QTableView::model();
+}
+
+int DataGrid::firstShownRow() const
+{
+    return window_ ? window_->first() : 0;
+}
+
+QModelIndex DataGrid::viewIndex(int row, int column) const
+{
+    const QAbstractItemModel* shown = QTableView::model();
+    return shown ? shown->index(row - firstShownRow(), column) : QModelIndex();
+}
+
+void DataGrid::setCurrentCell(int row, int column)
+{
+    if (window_)
+        showRow(row, EnsureVisible);
+    setCurrentIndex(viewIndex(row, column));
 }
 
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -50,7 +98,26 @@ void DataGrid::bind(jet::Recordset* recordset)
     rowsModel_ = nullptr;
     arrayModel_ = nullptr;
     recordsetModel_ = new RecordsetModel(recordset, this);
-    attach(recordsetModel_);
+    window_ = nullptr;
+    if (!rowWindow_) {
+        attach(recordsetModel_);
+        followRecordset();
+        return;
+    }
+    auto* window = new RowWindowModel(recordsetModel_, recordsetModel_);
+    // Rows read again start with no current row, as a view's own model does.
+    connect(window, &QAbstractItemModel::modelReset, this, [this] {
+        currentRow_ = -1;
+        currentCol_ = -1;
+        rowNumbersFit(*verticalHeader(), recordsetModel_->rowCount());
+        showRowsFrom(firstShownRow());
+    });
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setVerticalScrollMode(ScrollPerItem);
+    attach(window);
+    window_ = window;
+    rowNumbersFit(*verticalHeader(), recordsetModel_->rowCount());
+    showRowsFrom(0);
     followRecordset();
 }
 
@@ -62,6 +129,7 @@ jet::Recordset* DataGrid::recordset() const
 void DataGrid::bindArray(GridArray& array, int columns)
 {
     recordsetModel_ = nullptr;
+    window_ = nullptr;
     rowsModel_ = nullptr;
     arrayModel_ = new ArrayModel(array, columns, this);
     connect(arrayModel_, &ArrayModel::cellCommitted, this, [this](int, int column) { emit afterColUpdate(column); });
@@ -117,6 +185,7 @@ void DataGrid::setCellStyle(CellStyleFunction style)
 void DataGrid::setRows(const QStringList& rows, const QStringList& captions)
 {
     recordsetModel_ = nullptr;
+    window_ = nullptr;
     arrayModel_ = nullptr;
     auto* model = new QStandardItemModel(this);
     for (const QString& line : rows) {
@@ -152,17 +221,21 @@ void DataGrid::followRecordset()
     if (r < 0)
         return;
     following_ = true;
-    setCurrentIndex(model()->index(r, qMax(0, col())));
+    setCurrentCell(r, qMax(0, col()));
     following_ = false;
 }
 
 int DataGrid::row() const
 {
+    if (window_)
+        return currentRow_;
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 int DataGrid::col() const
 {
+    if (window_)
+        return currentCol_;
     return currentIndex().isValid() ? currentIndex().column() : -1;
 }
 
@@ -184,7 +257,7 @@ bool DataGrid::setBookmark(qint64 bookmark)
         r = int(bookmark);
     if (r < 0)
         return false;
-    setCurrentIndex(model()->index(r, qMax(0, col())));
+    setCurrentCell(r, qMax(0, col()));
     return true;
 }
 
@@ -231,7 +304,7 @@ int32_t DataGrid::ColumnsCount() const
 void DataGrid::setCol(int32_t sarake)
 {
     if (model() && sarake >= 0 && sarake < model()->columnCount())
-        setCurrentIndex(model()->index(qMax(0, row()), sarake));
+        setCurrentCell(qMax(0, row()), sarake);
 }
 
 void DataGrid::setBookmarkRow(int32_t rivi)
@@ -247,12 +320,182 @@ void DataGrid::setBookmarkRow(int32_t rivi)
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (recordsetModel_ && !following_ && current.isValid() && current.row() != previous.row()) {
-        if (const auto mark = recordsetModel_->bookmarkOfRow(current.row()))
+    if (windowMoving_)
+        return;
+    int lastRow = previous.isValid() ? previous.row() : -1;
+    int lastCol = previous.isValid() ? previous.column() : -1;
+    const int nowRow = current.isValid() ? current.row() + firstShownRow() : -1;
+    const int nowCol = current.isValid() ? current.column() : -1;
+    if (window_) {
+        lastRow = std::exchange(currentRow_, nowRow);
+        lastCol = std::exchange(currentCol_, nowCol);
+    }
+    if (recordsetModel_ && !following_ && nowRow >= 0 && nowRow != lastRow) {
+        if (const auto mark = recordsetModel_->bookmarkOfRow(nowRow))
             recordsetModel_->recordset()->setBookmark(*mark);
     }
-    if (current.row() != previous.row() || current.column() != previous.column())
-        emit rowColChange(previous.isValid() ? previous.row() : -1, previous.isValid() ? previous.column() : -1);
+    if (nowRow != lastRow || nowCol != lastCol)
+        emit rowColChange(lastRow, lastCol);
+}
+
+int DataGrid::pageRows() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+void DataGrid::showRowsFrom(int first)
+{
+    if (!window_ || windowMoving_)
+        return;
+    const int rows = window_->source() ? window_->source()->rowCount() : 0;
+    first = std::clamp(first, 0, std::max(0, rows - pageRows()));
+    // The row partly shown below the whole ones is in the window too.
+    const int size = pageRows() + 1;
+    if (first != window_->first() || size != window_->size()) {
+        windowMoving_ = true;
+        QItemSelectionModel* selection = selectionModel();
+        // Columns selected whole stay selected over the rows shown; selected cells stay on their
+        // rows as far as those are shown.
+        struct Selected {
+            int top, bottom, left, right;
+            bool wholeColumns;
+        };
+        QList<Selected> selected;
+        for (const QItemSelectionRange& range : selection->selection())
+            selected.append({range.top() + window_->first(), range.bottom() + window_->first(), range.left(), range.right(),
+                             range.top() == 0 && range.bottom() == window_->rowCount() - 1});
+        window_->setWindow(first, size);
+        QItemSelection kept;
+        const int last = window_->rowCount() - 1;
+        for (const Selected& s : selected) {
+            const int top = s.wholeColumns ? 0 : std::max(0, s.top - first);
+            const int bottom = s.wholeColumns ? last : std::min(last, s.bottom - first);
+            if (top <= bottom)
+                kept.select(window_->index(top, s.left), window_->index(bottom, s.right));
+        }
+        selection->select(kept, QItemSelectionModel::ClearAndSelect);
+        const int shownRow = currentRow_ - first;
+        const bool shown = currentRow_ >= 0 && shownRow < window_->rowCount();
+        selection->setCurrentIndex(shown ? window_->index(shownRow, std::max(0, currentCol_)) : QModelIndex(),
+                                   QItemSelectionModel::NoUpdate);
+        windowMoving_ = false;
+    }
+    rowScrollSet();
+}
+
+void DataGrid::showRow(int row, ScrollHint hint)
+{
+    const int page = pageRows();
+    int first = firstShownRow();
+    if (hint == PositionAtTop)
+        first = row;
+    else if (hint == PositionAtBottom)
+        first = row - page + 1;
+    else if (hint == PositionAtCenter)
+        first = row - page / 2;
+    else if (row < first)
+        first = row;
+    else if (row >= first + page)
+        first = row - page + 1;
+    showRowsFrom(first);
+}
+
+void DataGrid::rowScrollSet()
+{
+    const int rows = window_->source() ? window_->source()->rowCount() : 0;
+    QScrollBar* bar = verticalScrollBar();
+    viewFitting_ = true;
+    bar->setRange(0, std::max(0, rows - pageRows()));
+    bar->setPageStep(pageRows());
+    bar->setSingleStep(1);
+    bar->setValue(window_->first());
+    verticalHeader()->setOffset(0);
+    viewFitting_ = false;
+}
+
+void DataGrid::updateGeometries()
+{
+    if (!window_ || windowMoving_ || viewFitting_) {
+        QTableView::updateGeometries();
+        return;
+    }
+    // The view sets its scroll bar over the window's rows and scrolls the window by it; the
+    // window stays unscrolled in the view, and the scroll bar is set again over all the rows.
+    viewFitting_ = true;
+    QTableView::updateGeometries();
+    viewFitting_ = false;
+    showRowsFrom(window_->first());
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy)
+{
+    if (!window_) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    if (dx)
+        QTableView::scrollContentsBy(dx, 0);
+    if (dy && !viewFitting_)
+        showRowsFrom(verticalScrollBar()->value());
+}
+
+void DataGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // An index of the window's rows or of all the rows (the grid's model()).
+    const bool ofRows = window_ && index.isValid() && (index.model() == window_ || index.model() == window_->source());
+    if (!ofRows) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    if (windowMoving_)
+        return;
+    const int row = index.row() + (index.model() == window_ ? window_->first() : 0);
+    showRow(row, hint);
+    // The row is shown whole now: the view scrolls only across the columns.
+    viewFitting_ = true;
+    QTableView::scrollTo(viewIndex(row, index.column()), EnsureVisible);
+    viewFitting_ = false;
+    rowScrollSet();
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!window_)
+        return QTableView::moveCursor(action, modifiers);
+    const int rows = window_->source() ? window_->source()->rowCount() : 0;
+    if (rows == 0)
+        return {};
+    const int from = std::max(0, currentRow_);
+    int to = from;
+    switch (action) {
+    case MoveUp:
+        to = from - 1;
+        break;
+    case MoveDown:
+        to = from + 1;
+        break;
+    case MovePageUp:
+        to = from - pageRows();
+        break;
+    case MovePageDown:
+        to = from + pageRows();
+        break;
+    default: {
+        // Along the row the view moves among the columns of the current row, shown first; with
+        // Ctrl, Home and End go to the first or the last row as well.
+        showRow(from, EnsureVisible);
+        const QModelIndex along = QTableView::moveCursor(action, modifiers);
+        const bool corner = (modifiers & Qt::ControlModifier) && (action == MoveHome || action == MoveEnd);
+        if (!corner || !along.isValid())
+            return along;
+        to = action == MoveHome ? 0 : rows - 1;
+        showRow(to, EnsureVisible);
+        return viewIndex(to, along.column());
+    }
+    }
+    to = std::clamp(to, 0, rows - 1);
+    showRow(to, EnsureVisible);
+    return viewIndex(to, std::max(0, currentCol_));
 }
 
 }  // namespace zelvo::grid

@@ -5,6 +5,9 @@
 // moves the recordset, and followRecordset() shows the record that the recordset moved to.
 // Cells are edited (while updates are allowed) on unbound rows and in the array mode, where the
 // grid shows and edits an in-memory array of the caller's; a recordset is shown read-only.
+// A grid over large results can hold in its view only the rows that fit in it (setRowWindow):
+// the view's model is then a window of the rows, which the grid scrolls itself, and the grid's
+// rows, model() and current row are those of all the rows, not of the window.
 
 #include "platform/grid/ArrayModel.h"
 #include "platform/grid/CellEditing.h"
@@ -24,6 +27,7 @@ class Recordset;
 namespace zelvo::grid {
 
 class RecordsetModel;
+class RowWindowModel;
 
 // A split's column selection; -1 when no column is selected.
 struct GridSplit {
@@ -39,6 +43,20 @@ public:
 
     // Bound: the grid shows the recordset (not owned), standing on its current record.
     void bind(jet::Recordset* recordset);
+    // A bound grid's view holds only the rows shown; takes effect at the next bind.
+    void setRowWindow(bool on) { rowWindow_ = on; }
+    bool rowWindowed() const { return rowWindow_; }
+    // The model of all the grid's rows; the view's own model shows a window of them when the
+    // rows are held by a window.
+    QAbstractItemModel* model() const;
+    // The grid's row at the top of the view.
+    int firstShownRow() const;
+    // The view's index of the grid's cell; invalid when the cell is not shown.
+    QModelIndex viewIndex(int row, int column) const;
+    // Makes the cell current, scrolling it into view.
+    void setCurrentCell(int row, int column);
+    // With a window of rows, the window moves to show the index's row as the hint asks.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     jet::Recordset* recordset() const;
     // Unbound: each text is a row, its columns separated by tabs; a bookmark is the row from 0.
     void setRows(const QStringList& rows, const QStringList& captions = {});
@@ -100,12 +118,32 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void attach(QAbstractItemModel* model);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // The rows that fit in the view whole (at least one).
+    int pageRows() const;
+    // Moves the window to show the rows from `first` on, as many as fit, keeping the current
+    // cell and the selected cells on their rows (whole columns stay whole) as far as shown.
+    void showRowsFrom(int first);
+    void showRow(int row, ScrollHint hint);
+    // The scroll bar over all the rows, standing on the first row shown.
+    void rowScrollSet();
 
     RecordsetModel* recordsetModel_ = nullptr;
+    RowWindowModel* window_ = nullptr;
+    bool rowWindow_ = false;
+    // With a window: the current cell among all the rows (it may be scrolled out of the window).
+    int currentRow_ = -1;
+    int currentCol_ = -1;
+    // The view's current cell moves only because the window moved.
+    bool windowMoving_ = false;
+    // The view sets its scroll bar over the window's rows: that scrolls no rows.
+    bool viewFitting_ = false;
     ArrayModel* arrayModel_ = nullptr;
     QStandardItemModel* rowsModel_ = nullptr;
     std::array<GridSplit, 2> splits_;

@@ -3,6 +3,11 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/RecordsetModel.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
 #include "../jet/JetTestSupport.h"
 
 #include <sqlite3.h>
@@ -161,6 +166,133 @@ TEST_F(DataGridTest, TheLastRowAfterAWriteIsReadWithoutReadingTheRowsOnTheWay)
     EXPECT_EQ(model.value(Rows - 2, 1).toString(), QStringLiteral("Tili %1").arg(Rows - 2));
     sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
     EXPECT_LE(statements, 2) << "the last block's rows read together, not each row on the way";
+}
+
+// Presses a key on the grid, as the user does.
+void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&widget, &down);
+}
+
+TEST_F(DataGridTest, AWindowOfRowsHoldsOnlyTheRowsShownAndReachesEveryRow)
+{
+    createAccounts();
+    constexpr int Rows = 500;
+    ASSERT_TRUE(db->beginTrans());
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
+    ASSERT_TRUE(db->commitTrans());
+    auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
+    DataGrid grid;
+    grid.setRowWindow(true);
+    grid.resize(300, 200);
+    grid.show();
+    grid.bind(rs.get());
+    QApplication::processEvents();
+    const QAbstractItemModel& shown = *grid.QTableView::model();
+    const int page = grid.verticalScrollBar()->pageStep();
+    ASSERT_GT(page, 2);
+    EXPECT_EQ(grid.model()->rowCount(), Rows);
+    EXPECT_EQ(shown.rowCount(), page + 1) << "the rows that fit and the one partly shown";
+    EXPECT_EQ(grid.verticalHeader()->count(), page + 1);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), Rows - page);
+    EXPECT_EQ(grid.row(), 0);
+
+    // To the last row: it is shown, current, and the recordset stands on it.
+    grid.setBookmarkRow(Rows - 1);
+    EXPECT_EQ(grid.row(), Rows - 1);
+    EXPECT_EQ(grid.firstShownRow(), Rows - page);
+    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 1));
+    EXPECT_EQ(grid.currentIndex(), grid.viewIndex(Rows - 1, 0));
+    EXPECT_EQ(grid.currentIndex().data().toString(), QString::number(1000 + Rows - 1));
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
+
+    // The scroll bar moves the rows shown; the current row stays, out of sight.
+    grid.verticalScrollBar()->setValue(200);
+    EXPECT_EQ(grid.firstShownRow(), 200);
+    EXPECT_EQ(shown.index(0, 0).data().toString(), QString::number(1200));
+    EXPECT_EQ(grid.verticalHeader()->offset(), 0);
+    EXPECT_EQ(grid.row(), Rows - 1);
+    EXPECT_FALSE(grid.currentIndex().isValid());
+    EXPECT_EQ(grid.cellText(Rows - 1, 1), QStringLiteral("Tili %1").arg(Rows - 1));
+
+    // Keys move from the current row, bringing it back into sight.
+    QList<std::pair<int, int>> changes;
+    QObject::connect(&grid, &DataGrid::rowColChange, [&](int r, int c) { changes.append({r, c}); });
+    press(grid, Qt::Key_Up);
+    EXPECT_EQ(grid.row(), Rows - 2);
+    EXPECT_EQ(grid.currentIndex().data().toString(), QString::number(1000 + Rows - 2));
+    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 2));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0], std::make_pair(Rows - 1, 0));
+    press(grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.firstShownRow(), 0);
+    for (int i = 0; i < page; ++i)
+        press(grid, Qt::Key_Down);
+    EXPECT_EQ(grid.row(), page);
+    EXPECT_EQ(grid.firstShownRow(), 1) << "one row scrolled in at the bottom";
+    press(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid.row(), 2 * page);
+    EXPECT_EQ(grid.currentIndex().data().toString(), QString::number(1000 + 2 * page));
+    press(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.row(), Rows - 1);
+    EXPECT_EQ(text(*rs, QStringLiteral("Tilinro")), QString::number(1000 + Rows - 1));
+
+    // A column selected whole stays selected as the rows scroll; a selected cell stays on its row.
+    grid.selectColumn(1);
+    grid.verticalScrollBar()->setValue(50);
+    EXPECT_EQ(grid.selectionModel()->selectedColumns().size(), 1);
+    EXPECT_TRUE(grid.selectionModel()->isColumnSelected(1));
+    grid.clearSelection();
+    grid.setCurrentCell(55, 0);
+    ASSERT_TRUE(grid.selectionModel()->isSelected(grid.viewIndex(55, 0)));
+    grid.verticalScrollBar()->setValue(53);
+    const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0].data().toString(), QString::number(1055));
+    EXPECT_EQ(grid.currentIndex(), cells[0]);
+
+    // The rows read again (after a write) keep the window's place where it still is.
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM Tilit WHERE Tilinro >= '1100'")));
+    rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
+    grid.bind(rs.get());
+    grid.setBookmarkRow(99);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 100 - page);
+    EXPECT_EQ(grid.currentIndex().data().toString(), QStringLiteral("1099"));
+}
+
+TEST_F(DataGridTest, AWindowOfRowsEditsAndAddsRowsOfTheRecordset)
+{
+    createAccounts();
+    for (int i = 0; i < 100; ++i)
+        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
+    auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
+    DataGrid grid;
+    grid.setRowWindow(true);
+    grid.resize(300, 200);
+    grid.show();
+    grid.bind(rs.get());
+    QList<std::pair<int, QString>> written;
+    QList<QString> added;
+    grid.recordsetModel()->setCellWriter([&](int r, int, const QVariant& v) {
+        written.append({r, v.toString()});
+        return true;
+    });
+    grid.recordsetModel()->setRowAdder([&](int, const QVariant& v) {
+        added.append(v.toString());
+        return true;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 101) << "the rows and the row for a new one";
+    grid.setCurrentCell(70, 1);
+    ASSERT_TRUE(grid.QTableView::model()->setData(grid.currentIndex(), QStringLiteral("Uusi nimi")));
+    press(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.row(), 100);
+    ASSERT_TRUE(grid.QTableView::model()->setData(grid.viewIndex(100, 0), QStringLiteral("2000")));
+    EXPECT_EQ(written, (QList<std::pair<int, QString>>{{70, QStringLiteral("Uusi nimi")}}));
+    EXPECT_EQ(added, QList<QString>{QStringLiteral("2000")});
 }
 
 TEST(UnboundDataGrid, RowsAreTabSeparatedAndBookmarksAreRowNumbers)
