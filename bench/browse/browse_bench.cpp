@@ -1,8 +1,9 @@
 // Opens the generic browse window on the entries ("Vienti") of the generated company, sorted by an
 // indexed field, and times it (wall and CPU) until the first screen is drawn and the row count is
 // known; beside it, a plain SQLite program on its own copy of the rows counting them and reading
-// the first 50 in the same order. The run ends with the window's time as a ratio of the plain one
-// and the target of twice the plain time.
+// the first 50 in the same order, and the same program showing them in a table window of its own.
+// The run ends with the window's time as a ratio of the plain ones and the target of twice the
+// plain time.
 
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
@@ -108,6 +109,46 @@ Took plainBest(sqlite3* h)
     return best;
 }
 
+// The plain program's first screen shown as such a program would show it: the count and the first
+// rows read into a table of its own, in a window of its own, drawn. Best of a few runs.
+Took plainWindowBest(sqlite3* h)
+{
+    Took best{1e9, 1e9, 0};
+    for (int run = 0; run < PlainRuns; ++run) {
+        const Stopwatch watch;
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(h, "SELECT count(*) FROM Vienti", -1, &count, nullptr);
+        sqlite3_step(count);
+        const long long rows = sqlite3_column_int64(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_stmt* first = nullptr;
+        sqlite3_prepare_v2(h, "SELECT * FROM Vienti ORDER BY Tositenumero LIMIT 50", -1, &first, nullptr);
+        QStandardItemModel table(0, sqlite3_column_count(first));
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setHeaderData(c, Qt::Horizontal, QString::fromUtf8(sqlite3_column_name(first, c)));
+        while (sqlite3_step(first) == SQLITE_ROW) {
+            QList<QStandardItem*> cells;
+            for (int c = 0; c < table.columnCount(); ++c)
+                cells.append(new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first, c)))));
+            table.appendRow(cells);
+        }
+        sqlite3_finalize(first);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("%1 riviä").arg(rows));
+        auto* layout = new QVBoxLayout(&window);
+        auto* grid = new QTableView;
+        grid->setModel(&table);
+        layout->addWidget(grid);
+        window.resize(800, 600);
+        window.show();
+        QApplication::processEvents();
+        window.repaint();
+        const Took took = watch.took();
+        best = {std::min(best.wall, took.wall), std::min(best.cpu, took.cpu), std::max(best.faults, took.faults)};
+    }
+    return best;
+}
+
 // The program has drawn its main window before a browse window opens: the font database, the
 // style and the glyphs of the usual texts are loaded by then, so a window of the same kinds of
 // controls is drawn once before the clock starts.
@@ -175,6 +216,9 @@ int main(int argc, char** argv)
         QString v = QString::fromUtf8(value);
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
+    const Took plainWindow = plainWindowBest(plainCopy.handle());
+    std::printf("plain SQLite with its own table window (best of %d): %.4f s wall, %.4f s CPU\n", PlainRuns,
+                plainWindow.wall, plainWindow.cpu);
     const double residentBefore = bench::statusMegabytes();
     const double ownBefore = bench::statusMegabytes("RssAnon");
     GridPaintSeen paint;
@@ -242,6 +286,8 @@ int main(int argc, char** argv)
                 qPrintable(firstCell), browse.wall, browse.cpu, browse.faults);
     std::printf("ratio %.1f x plain wall, %.1f x plain CPU; target %.3f s (%s)\n", browse.wall / plain.wall,
                 browse.cpu / plain.cpu, target, browse.wall <= target ? "met" : "NOT MET");
+    std::printf("beside the plain program's own table window: %.1f x wall, %.1f x CPU\n", browse.wall / plainWindow.wall,
+                browse.cpu / plainWindow.cpu);
     ui::forms().reset();
     TaulupaikatTyhjennä();
     Tietokanta.reset();
