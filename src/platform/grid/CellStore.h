@@ -1,12 +1,14 @@
 #pragma once
-// The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a 64-bit
-// payload (a number, money units, a UTC time in milliseconds, where a text stands among the
-// column's texts, or the index of another value kept beside the column). A column's texts lie one
-// after another in one block, in Latin-1 where they can, so that a million cells of text take no
+// The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a payload
+// (a number, money units, a decimal number in 1/10000 units, a day or a UTC time in milliseconds,
+// where a text stands among the column's texts, or the index of another value kept beside the
+// column), in as few bytes as the column's largest payload needs. A column's texts lie one after
+// another in one block, in Latin-1 where they can, so that a million cells of text take no
 // string object each. Colours, fonts and alignments are kept only for the cells that
 // have them, as indexes into a small table of the distinct styles in use; each row may carry a
 // mark (the flex grid's subtotal rows). Rows are inserted, removed and reordered as a whole.
 
+#include "platform/grid/CellStorePayloads.h"
 #include "platform/jet/Currency.h"
 
 #include <QColor>
@@ -102,6 +104,7 @@ public:
     void setForeColor(int row, int col, const QColor& colour);
     // Every cell of a row.
     void setRowForeColor(int row, const QColor& colour);
+    void setRowBackColor(int row, const QColor& colour);
     void setBackColor(int row, int col, const QColor& colour);
     void setFont(int row, int col, const QFont& font);
     void setAlignment(int row, int col, Qt::Alignment alignment);
@@ -118,7 +121,7 @@ private:
     };
     struct Column {
         std::vector<uint8_t> kinds;
-        std::vector<int64_t> payload;
+        CellStorePayloads payload;
         std::vector<uint16_t> styles;  // empty until a cell of the column has a style
         std::vector<char> texts;       // the column's texts, where the payload of their cells says
         std::vector<Other> others;     // values of other types, by index
@@ -128,6 +131,11 @@ private:
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
+    // Doubles and UTC times are each kept in two forms (see Kind).
+    static bool isDoubleKind(Kind kind);
+    static bool isTimeKind(Kind kind);
+    // The milliseconds of a cell holding a UTC time in either form.
+    int64_t msecs(int row, int col) const;
     void put(Column& column, int row, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
     // The payload of a cell holding the text: where it stands in the column's texts, added there
@@ -135,12 +143,14 @@ private:
     int64_t textPayload(Column& column, const QString& text);
     static QAnyStringView textView(const Column& column, int64_t payload);
     // Adds a text to the end of a block of texts; its payload.
-    static int64_t appendText(std::vector<char>& texts, QStringView text);
+    static int64_t appendText(std::vector<char>& texts, QAnyStringView text);
     static size_t liveTextBytes(const Column& column);
     // Keeps only the texts that cells hold, each once.
     static void compactTexts(Column& column);
     template <typename Change>
     void restyle(int row, int col, Change change);
+    template <typename Change>
+    void restyleRow(int row, Change change);
     // The index of a style in the table of styles, added when new; none when the table is full.
     std::optional<uint16_t> styleIndex(StoredStyle&& wanted);
     bool rowHasCellStyles(int row) const;

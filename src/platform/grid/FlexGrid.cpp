@@ -446,8 +446,7 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
             text.replace(QStringLiteral("%s"), group.value);
             store.setShownValue(group.row, captionCol, text, text);
             store.setShownValue(group.row, totalOn, sum, formattedCell(sum, format));
-            for (int c = 0; c < columnCount(); ++c)
-                store.setBackColor(group.row, c, colour);
+            store.setRowBackColor(group.row, colour);
         }
     });
 }

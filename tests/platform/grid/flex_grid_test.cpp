@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zelvo::grid {
 namespace {
 
@@ -134,6 +136,30 @@ TEST(FlexGrid, SinglesSortAndAddUpAsNumbers)
     EXPECT_DOUBLE_EQ(grid.cellValue(5, 2).toDouble(), double(25.5f) + double(-7.25f) + double(0.1f) + 24);
 }
 
+// Doubles with few decimals and times at midnight are kept apart from other doubles and times:
+// a column mixing them still sorts by value.
+TEST(FlexGrid, DoublesAndTimesSortByValueWhateverFormTheyAreKeptIn)
+{
+    const QDateTime day(QDate(2011, 3, 31), QTime(), Qt::UTC);
+    const QList<std::pair<QVariant, QVariant>> rows{{25.5, day.addSecs(3600)}, {1.0 / 3, day},      {-1e300, day.addDays(-1)},
+                                                    {24.0, day.addMSecs(-1)},  {0.1 + 0.2, day.addDays(1)}};
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(1 + int(rows.size()));
+    for (int r = 1; r <= rows.size(); ++r) {
+        grid.setTextMatrix(r, 1, rows[r - 1].first);
+        grid.setTextMatrix(r, 2, rows[r - 1].second);
+    }
+    grid.sortByColumn(1);
+    const QList<double> doubles{-1e300, 0.1 + 0.2, 1.0 / 3, 24.0, 25.5};
+    for (int r = 1; r <= rows.size(); ++r)
+        EXPECT_EQ(grid.cellValue(r, 1), QVariant(doubles[r - 1])) << r;
+    grid.sortByColumn(2);
+    const QList<QDateTime> times{day.addDays(-1), day.addMSecs(-1), day, day.addSecs(3600), day.addDays(1)};
+    for (int r = 1; r <= rows.size(); ++r)
+        EXPECT_EQ(grid.cellValue(r, 2), QVariant(times[r - 1])) << r;
+}
+
 TEST(FlexGrid, WidthsAndHeightsInTwipsWithTheirMaximums)
 {
     FlexGrid grid;
@@ -230,18 +256,27 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
 {
     const QDateTime utc(QDate(2011, 3, 31), QTime(12, 30), Qt::UTC);
     const QDateTime local(QDate(2011, 4, 1), QTime(8, 0), Qt::LocalTime);
-    // Every kind the store keeps apart, and some it keeps as they are.
+    // Every kind the store keeps apart, in each of its forms (a double with few decimals or many,
+    // a time at midnight or not, a text short or long), and some it keeps as they are; small
+    // numbers before large ones in a column.
     const QList<QVariant> values{QVariant(),
                                  QVariant(true),
                                  QVariant(7),
                                  QVariant(qlonglong(1) << 40),
                                  QVariant(-2.5),
+                                 QVariant(1.0 / 3),
+                                 QVariant(-0.0),
+                                 QVariant(1e300),
                                  QVariant(-0.1f),
                                  QVariant::fromValue(Currency::fromUnits(-123456789)),
+                                 QVariant::fromValue(Currency::fromUnits(qint64(1) << 50)),
                                  QVariant(utc),
+                                 QVariant(QDateTime(QDate(1850, 1, 1), QTime(), Qt::UTC)),
                                  QVariant(local),
                                  QVariant(QDate(2011, 5, 2)),
                                  QVariant(QStringLiteral("Åke")),
+                                 QVariant(QString(300, u'x')),
+                                 QVariant(QStringLiteral("Ωmega ") + QString(70, u'y')),
                                  QVariant(QByteArray("\x01\x02", 2))};
     FlexGrid grid;
     grid.setCols(3);
@@ -261,6 +296,8 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
         const QVariant kept = grid.cellValue(row, 1);
         EXPECT_EQ(kept.typeId(), values[i].typeId()) << i;
         EXPECT_EQ(kept, values[i]) << i;
+        if (values[i].typeId() == QMetaType::Double)
+            EXPECT_EQ(std::signbit(kept.toDouble()), std::signbit(values[i].toDouble())) << i;
         EXPECT_EQ(grid.cellForeColor(row, 1), i % 3 == 0 ? QColor(Qt::red) : QColor()) << i;
     }
     EXPECT_TRUE(grid.cellFontAt(int(values.size()) - 1, 1).bold());
