@@ -15,24 +15,6 @@
 
 namespace zelvo::grid {
 
-// A single keeps its 32 bits in the payload; a double with at most four decimals its value in
-// 1/10000 units (Decimal), any other its 64 bits; a UTC time at midnight its day (UtcDay), any
-// other its milliseconds. Each value has one kind, so that equal values have equal payloads.
-enum CellStore::Kind : uint8_t {
-    Empty,
-    Null,
-    Bool,
-    Int,
-    LongLong,
-    Double,
-    Decimal,
-    Single,
-    Money,
-    UtcTime,
-    UtcDay,
-    Text,
-    Others
-};
 
 namespace {
 
@@ -49,37 +31,14 @@ int ordering(QPartialOrdering order)
     return order == QPartialOrdering::Greater ? 1 : 0;
 }
 
-float singleOf(int64_t bits)
-{
-    return std::bit_cast<float>(uint32_t(bits));
-}
-
 template <typename T>
 int threeWay(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-constexpr double DecimalScale = 10000;
 constexpr int64_t MsecsPerDay = 86400000;
 constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
-
-double decimalOf(int64_t units)
-{
-    return double(units) / DecimalScale;
-}
-
-// A double's value in 1/10000 units, when it has no more decimals than that.
-std::optional<int64_t> decimalUnits(double value)
-{
-    const double scaled = value * DecimalScale;
-    if (!(std::fabs(scaled) < 1e15))
-        return std::nullopt;
-    const int64_t units = std::llround(scaled);
-    if (std::bit_cast<int64_t>(decimalOf(units)) != std::bit_cast<int64_t>(value))
-        return std::nullopt;
-    return units;
-}
 
 // A text among a column's texts: a header of its length in characters times two, plus one when it
 // is kept in UTF-16 (else in Latin-1, a byte a character), written seven bits a byte from the
@@ -161,19 +120,6 @@ void CellStore::removeRows(int at, int count)
     rows_ -= count;
     for (Column& column : columns_)
         compactPools(column);
-}
-
-void CellStore::appendRow()
-{
-    forEachRowVector([](auto& cells) {
-        // A fill of many rows grows the columns fourfold at a time: each growth copies the cells
-        // into memory the system must first hand over page by page, while room not yet used
-        // takes no memory until rows come into it.
-        if (cells.size() == cells.capacity())
-            cells.reserve(std::max<size_t>(64, cells.capacity() * 4));
-        cells.emplace_back();
-    });
-    ++rows_;
 }
 
 std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
@@ -331,9 +277,9 @@ QVariant CellStore::value(int row, int col) const
     case Double:
         return QVariant(std::bit_cast<double>(bits));
     case Decimal:
-        return QVariant(decimalOf(bits));
+        return QVariant(decimalValue(bits));
     case Single:
-        return QVariant(singleOf(bits));
+        return QVariant(singleValue(bits));
     case Money:
         return QVariant::fromValue(Currency::fromUnits(bits));
     case UtcTime:
@@ -406,12 +352,22 @@ void CellStore::setSingle(int row, int col, float value)
     put(columns_[size_t(col)], row, Single, std::bit_cast<uint32_t>(value));
 }
 
+CellStore::Cell CellStore::doubleCell(double value)
+{
+    // In 1/10000 units when it has no more decimals than that.
+    const double scaled = value * DecimalScale;
+    if (std::fabs(scaled) < 1e15) {
+        const int64_t units = std::llround(scaled);
+        if (std::bit_cast<int64_t>(decimalValue(units)) == std::bit_cast<int64_t>(value))
+            return {Decimal, units};
+    }
+    return {Double, std::bit_cast<int64_t>(value)};
+}
+
 void CellStore::setDouble(int row, int col, double value)
 {
-    if (const std::optional<int64_t> units = decimalUnits(value))
-        put(columns_[size_t(col)], row, Decimal, *units);
-    else
-        put(columns_[size_t(col)], row, Double, std::bit_cast<int64_t>(value));
+    const Cell cell = doubleCell(value);
+    put(columns_[size_t(col)], row, cell.kind, cell.payload);
 }
 
 void CellStore::setMoney(int row, int col, Currency value)
@@ -607,25 +563,9 @@ Currency CellStore::money(int row, int col) const
 
 double CellStore::number(int row, int col) const
 {
-    const int64_t bits = columns_[size_t(col)].payload[size_t(row)];
-    switch (kindAt(row, col)) {
-    case Empty:
-    case Null:
-        return 0;
-    case Int:
-    case LongLong:
-        return double(bits);
-    case Double:
-        return std::bit_cast<double>(bits);
-    case Decimal:
-        return decimalOf(bits);
-    case Single:
-        return double(singleOf(bits));
-    case Money:
-        return Currency::fromUnits(bits).toDouble();
-    default:
-        return gridNumber(value(row, col));
-    }
+    if (const std::optional<double> number = numberOf(kindAt(row, col), columns_[size_t(col)].payload[size_t(row)]))
+        return *number;
+    return gridNumber(value(row, col));
 }
 
 int CellStore::compare(int rowA, int rowB, int col) const
@@ -647,7 +587,7 @@ int CellStore::compare(int rowA, int rowB, int col) const
         case Double:
             return threeWay(std::bit_cast<double>(a), std::bit_cast<double>(b));
         case Single:
-            return threeWay(singleOf(a), singleOf(b));
+            return threeWay(singleValue(a), singleValue(b));
         case Text:
             return threeWay(QAnyStringView::compare(textView(column, a), textView(column, b)), 0);
         default:
@@ -687,80 +627,6 @@ QString CellStore::text(int row, int col) const
 {
     const Column& column = columns_[size_t(col)];
     return textView(column, column.payload[size_t(row)]).toString();
-}
-
-std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
-{
-    const Column& column = columns_[size_t(col)];
-    std::vector<int> rows;
-    std::unordered_set<int64_t> seen[Others + 1];
-    // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
-    // magnitudes seen in it, so that a number inside it needs no logarithm to place.
-    struct Group {
-        bool negative;
-        int digits;
-        double low, high;
-        double largest;
-        int row;
-    };
-    std::vector<Group> groups;
-    const auto groupOf = [&groups](bool negative, double magnitude) -> Group& {
-        for (Group& g : groups)
-            if (g.negative == negative && g.low <= magnitude && magnitude <= g.high)
-                return g;
-        const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
-        for (Group& g : groups) {
-            if (g.negative == negative && g.digits == digits) {
-                g.low = std::min(g.low, magnitude);
-                g.high = std::max(g.high, magnitude);
-                return g;
-            }
-        }
-        return groups.emplace_back(Group{negative, digits, magnitude, magnitude, -1, -1});
-    };
-    for (int r = std::max(firstRow, 0); r < rows_; ++r) {
-        const Kind kind = kindAt(r, col);
-        if (kind == Empty)
-            continue;
-        // A cell as the one above it shows its text: columns repeat down their rows (an entry's
-        // voucher, date and description on each of its rows).
-        if (r > firstRow && r > 0 && kindAt(r - 1, col) == kind && column.payload[size_t(r - 1)] == column.payload[size_t(r)])
-            continue;
-        // Cells of one kept text (a repeated text) show it alike.
-        if (kind == Text) {
-            if (seen[Text].insert(column.payload[size_t(r)]).second)
-                rows.push_back(r);
-            continue;
-        }
-        if (kind == Others) {
-            rows.push_back(r);
-            continue;
-        }
-        // A whole double below 10^15 is written with its digits alone, as a whole number is.
-        const bool isDouble = isDoubleKind(kind);
-        const double asDouble = isDouble ? number(r, col) : 0;
-        const bool whole = kind == Int || kind == LongLong
-            || (isDouble && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
-        // Singles are written to their own precision: one row of each distinct value.
-        const bool evenNumber = kind != Single
-            && (even == EvenNumbers::All ? whole || isDouble || kind == Money : even == EvenNumbers::Whole && whole);
-        if (evenNumber) {
-            const double value = this->number(r, col);
-            const double magnitude = std::fabs(value);
-            Group& group = groupOf(std::signbit(value), magnitude);
-            if (group.row < 0 || magnitude > group.largest) {
-                group.largest = magnitude;
-                group.row = r;
-            }
-        } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
-            rows.push_back(r);
-        }
-    }
-    std::sort(groups.begin(), groups.end(),
-              [](const Group& a, const Group& b) { return std::pair(a.negative, a.digits) < std::pair(b.negative, b.digits); });
-    for (const Group& group : groups)
-        rows.push_back(group.row);
-    return rows;
 }
 
 const StoredStyle& CellStore::style(int row, int col) const

@@ -18,9 +18,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+namespace zelvo::jet {
+class RowSink;
+}
 
 namespace zelvo::grid {
 
@@ -44,8 +50,10 @@ public:
     void resize(int rows, int cols);
     void insertRows(int at, int count);
     void removeRows(int at, int count);
-    // Adds an empty row at the end.
-    void appendRow();
+    // Adds the rows a source hands to the sink at the end, each from column `firstCol` on (values
+    // past the last column are left out, cells not given stay empty); returns what the source
+    // returns.
+    bool appendRows(int firstCol, const std::function<bool(jet::RowSink&)>& source);
     // Inserts one empty row before each of the old rows listed (ascending; rows() adds one at the
     // end); returns the new positions of the rows inserted.
     std::vector<int> insertRowsBefore(const std::vector<int>& before);
@@ -114,7 +122,36 @@ public:
     void setRowMark(int row, int mark);
 
 private:
-    enum Kind : uint8_t;
+    // A single keeps its 32 bits in the payload; a double with at most four decimals its value in
+    // 1/10000 units (Decimal), any other its 64 bits; a UTC time at midnight its day (UtcDay), any
+    // other its milliseconds. Each value has one kind, so that equal values have equal payloads.
+    class Appender;
+    enum Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Decimal, Single, Money, UtcTime, UtcDay, Text, Others };
+    static constexpr double DecimalScale = 10000;
+    static float singleValue(int64_t bits) { return std::bit_cast<float>(uint32_t(bits)); }
+    static double decimalValue(int64_t units) { return double(units) / DecimalScale; }
+    // A cell of a number's kind as a number (0 for no value); nothing for other kinds.
+    static std::optional<double> numberOf(Kind kind, int64_t bits)
+    {
+        switch (kind) {
+        case Empty:
+        case Null:
+            return 0.0;
+        case Int:
+        case LongLong:
+            return double(bits);
+        case Double:
+            return std::bit_cast<double>(bits);
+        case Decimal:
+            return decimalValue(bits);
+        case Single:
+            return double(singleValue(bits));
+        case Money:
+            return Currency::fromUnits(bits).toDouble();
+        default:
+            return std::nullopt;
+        }
+    }
     struct Other {
         QVariant value;
         std::optional<QString> shown;
@@ -136,6 +173,12 @@ private:
     static bool isTimeKind(Kind kind);
     // The milliseconds of a cell holding a UTC time in either form.
     int64_t msecs(int row, int col) const;
+    struct Cell {
+        Kind kind;
+        int64_t payload;
+    };
+    // A double as the cell keeps it.
+    static Cell doubleCell(double value);
     void put(Column& column, int row, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
     // The payload of a cell holding the text: where it stands in the column's texts, added there

@@ -3,6 +3,7 @@
 // them (1, 2, 4 or 8 a number), so that a column of small numbers, days or places of texts takes a
 // fraction of eight bytes a cell. A number too wide for the others widens them all.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,17 @@
 #include <vector>
 
 namespace zelvo::grid {
+
+// Adds a cell at the end of a column's cells. A long fill grows them fourfold at a time: each
+// growth copies them into memory the system must first hand over page by page, while room not
+// yet used takes no memory until cells come into it.
+template <typename Cells>
+void pushGrowing(Cells& cells, typename Cells::value_type value)
+{
+    if (cells.size() == cells.capacity())
+        cells.reserve(std::max<std::size_t>(64, cells.capacity() * 4));
+    cells.push_back(value);
+}
 
 class CellStorePayloads {
 public:
@@ -34,10 +46,46 @@ public:
 
     void set(std::size_t i, int64_t value)
     {
-        if (widthFor(value) > cells_.index())
-            widen(widthFor(value));
-        std::visit([i, value](auto& cells) { cells[i] = typename std::decay_t<decltype(cells)>::value_type(value); },
-                   cells_);
+        switch (fitting(value)) {
+        case 0:
+            (*std::get_if<0>(&cells_))[i] = int8_t(value);
+            break;
+        case 1:
+            (*std::get_if<1>(&cells_))[i] = int16_t(value);
+            break;
+        case 2:
+            (*std::get_if<2>(&cells_))[i] = int32_t(value);
+            break;
+        default:
+            (*std::get_if<3>(&cells_))[i] = value;
+            break;
+        }
+    }
+
+    // Adds a payload at the end (see pushGrowing).
+    void push_back(int64_t value)
+    {
+        switch (fitting(value)) {
+        case 0:
+            pushGrowing(*std::get_if<0>(&cells_), int8_t(value));
+            break;
+        case 1:
+            pushGrowing(*std::get_if<1>(&cells_), int16_t(value));
+            break;
+        case 2:
+            pushGrowing(*std::get_if<2>(&cells_), int32_t(value));
+            break;
+        default:
+            pushGrowing(*std::get_if<3>(&cells_), value);
+            break;
+        }
+    }
+
+    // Runs `read` on the cells as a vector of their present width.
+    template <typename Read>
+    decltype(auto) visit(Read&& read) const
+    {
+        return std::visit(read, cells_);
     }
 
     // Runs `apply` on the cells as a vector of their present width, for changes of their number
@@ -56,12 +104,26 @@ public:
             const std::size_t room = std::visit([](const auto& cells) { return cells.capacity(); }, cells_);
             cells_ = std::vector<int8_t>();
             std::get<0>(cells_).reserve(room);
+            lowest_ = std::numeric_limits<int8_t>::min();
+            highest_ = std::numeric_limits<int8_t>::max();
         }
         std::get<0>(cells_).assign(count, 0);
     }
 
 private:
     using Cells = std::variant<std::vector<int8_t>, std::vector<int16_t>, std::vector<int32_t>, std::vector<int64_t>>;
+
+    // The width the cells have once they hold the value, widened for it when they must.
+    std::size_t fitting(int64_t value)
+    {
+        const std::size_t width = cells_.index();
+        if (value >= lowest_ && value <= highest_)
+            return width;
+        const std::size_t wider = widthFor(value);
+        if (wider > width)
+            widen(wider);
+        return std::max(wider, width);
+    }
 
     // The index of the narrowest width that holds the value.
     static std::size_t widthFor(int64_t value)
@@ -87,6 +149,8 @@ private:
             },
             cells_);
         cells_ = std::move(wider);
+        lowest_ = std::numeric_limits<To>::min();
+        highest_ = std::numeric_limits<To>::max();
     }
 
     void widen(std::size_t width)
@@ -105,6 +169,9 @@ private:
     }
 
     Cells cells_;
+    // What the present width holds.
+    int64_t lowest_ = std::numeric_limits<int8_t>::min();
+    int64_t highest_ = std::numeric_limits<int8_t>::max();
 };
 
 }  // namespace zelvo::grid

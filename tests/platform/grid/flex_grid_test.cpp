@@ -449,6 +449,8 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
         for (int i = 0; i < 3; ++i) {
             rows.startRow();
             rows.putText(QStringLiteral("uusi %1").arg(i));
+            if (i == 1)
+                continue;  // a row short of values
             rows.putInt(i);
             rows.putText(QStringLiteral("ohi"));  // past the grid
         }
@@ -459,6 +461,10 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
     EXPECT_EQ(grid.model()->rowCount(), 4);
     EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Ryhmä"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("uusi 2"));
+    EXPECT_EQ(grid.cellValue(3, 2), QVariant(2));
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("uusi 1"));
+    EXPECT_FALSE(grid.cellValue(2, 2).isValid());
+    EXPECT_FALSE(grid.cellValue(2, 0).isValid());
     EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
     EXPECT_TRUE(changed.isEmpty());
 
