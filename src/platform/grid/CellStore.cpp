@@ -276,6 +276,8 @@ QVariant CellStore::value(int row, int col) const
         return QVariant(qlonglong(bits));
     case Double:
         return QVariant(std::bit_cast<double>(bits));
+    case WholeDouble:
+        return QVariant(double(bits));
     case Decimal:
         return QVariant(decimalValue(bits));
     case Single:
@@ -354,7 +356,9 @@ void CellStore::setSingle(int row, int col, float value)
 
 CellStore::Cell CellStore::doubleCell(double value)
 {
-    // In 1/10000 units when it has no more decimals than that.
+    // A whole number as it is (not -0), else in 1/10000 units when it has no more decimals.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return {WholeDouble, int64_t(value)};
     const double scaled = value * DecimalScale;
     if (std::fabs(scaled) < 1e15) {
         const int64_t units = std::llround(scaled);
@@ -579,6 +583,7 @@ int CellStore::compare(int rowA, int rowB, int col) const
         case Bool:
         case Int:
         case LongLong:
+        case WholeDouble:
         case Decimal:
         case Money:
         case UtcTime:
@@ -604,7 +609,7 @@ int CellStore::compare(int rowA, int rowB, int col) const
 
 bool CellStore::isDoubleKind(Kind kind)
 {
-    return kind == Double || kind == Decimal;
+    return kind == Double || kind == WholeDouble || kind == Decimal;
 }
 
 bool CellStore::isTimeKind(Kind kind)

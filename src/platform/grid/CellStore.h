@@ -122,11 +122,27 @@ public:
     void setRowMark(int row, int mark);
 
 private:
-    // A single keeps its 32 bits in the payload; a double with at most four decimals its value in
-    // 1/10000 units (Decimal), any other its 64 bits; a UTC time at midnight its day (UtcDay), any
-    // other its milliseconds. Each value has one kind, so that equal values have equal payloads.
     class Appender;
-    enum Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Decimal, Single, Money, UtcTime, UtcDay, Text, Others };
+    // A single keeps its 32 bits in the payload; a whole double its value (WholeDouble), one with
+    // at most four decimals its value in 1/10000 units (Decimal), any other its 64 bits; a UTC
+    // time at midnight its day (UtcDay), any other its milliseconds. Each value has one kind, so
+    // that equal values have equal payloads.
+    enum Kind : uint8_t {
+        Empty,
+        Null,
+        Bool,
+        Int,
+        LongLong,
+        Double,
+        WholeDouble,
+        Decimal,
+        Single,
+        Money,
+        UtcTime,
+        UtcDay,
+        Text,
+        Others
+    };
     static constexpr double DecimalScale = 10000;
     static float singleValue(int64_t bits) { return std::bit_cast<float>(uint32_t(bits)); }
     static double decimalValue(int64_t units) { return double(units) / DecimalScale; }
@@ -139,6 +155,7 @@ private:
             return 0.0;
         case Int:
         case LongLong:
+        case WholeDouble:
             return double(bits);
         case Double:
             return std::bit_cast<double>(bits);

@@ -16,7 +16,7 @@ namespace zelvo::grid {
 // growth copies them into memory the system must first hand over page by page, while room not
 // yet used takes no memory until cells come into it.
 template <typename Cells>
-void pushGrowing(Cells& cells, typename Cells::value_type value)
+[[gnu::always_inline]] inline void pushGrowing(Cells& cells, typename Cells::value_type value)
 {
     if (cells.size() == cells.capacity())
         cells.reserve(std::max<std::size_t>(64, cells.capacity() * 4));
@@ -30,7 +30,7 @@ public:
         return std::visit([](const auto& cells) { return cells.size(); }, cells_);
     }
 
-    int64_t operator[](std::size_t i) const
+    [[gnu::always_inline]] int64_t operator[](std::size_t i) const
     {
         switch (cells_.index()) {
         case 0:
@@ -44,7 +44,7 @@ public:
         }
     }
 
-    void set(std::size_t i, int64_t value)
+    [[gnu::always_inline]] void set(std::size_t i, int64_t value)
     {
         switch (fitting(value)) {
         case 0:
@@ -63,7 +63,7 @@ public:
     }
 
     // Adds a payload at the end (see pushGrowing).
-    void push_back(int64_t value)
+    [[gnu::always_inline]] void push_back(int64_t value)
     {
         switch (fitting(value)) {
         case 0:
@@ -114,7 +114,7 @@ private:
     using Cells = std::variant<std::vector<int8_t>, std::vector<int16_t>, std::vector<int32_t>, std::vector<int64_t>>;
 
     // The width the cells have once they hold the value, widened for it when they must.
-    std::size_t fitting(int64_t value)
+    [[gnu::always_inline]] std::size_t fitting(int64_t value)
     {
         const std::size_t width = cells_.index();
         if (value >= lowest_ && value <= highest_)

@@ -89,6 +89,7 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
     EvenNumberGroups groups;
+    std::vector<bool> seenTexts(column.texts.size());
     column.payload.visit([&](const auto& payloads) {
         const uint8_t* kinds = column.kinds.data();
         for (int r = std::max(firstRow, 0); r < rows_; ++r) {
@@ -100,10 +101,13 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
             // entry's voucher, date and description on each of its rows).
             if (r > firstRow && r > 0 && kinds[r - 1] == kind && payloads[size_t(r - 1)] == bits)
                 continue;
-            // Cells of one kept text (a repeated text) show it alike.
+            // Cells of one kept text (a repeated text) show it alike. A text's payload is where it
+            // stands among the column's texts: one mark a place tells those seen.
             if (kind == Text) {
-                if (seen[Text].insert(bits).second)
+                if (!seenTexts[size_t(bits)]) {
+                    seenTexts[size_t(bits)] = true;
                     rows.push_back(r);
+                }
                 continue;
             }
             if (kind == Others) {

@@ -256,7 +256,7 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
 {
     const QDateTime utc(QDate(2011, 3, 31), QTime(12, 30), Qt::UTC);
     const QDateTime local(QDate(2011, 4, 1), QTime(8, 0), Qt::LocalTime);
-    // Every kind the store keeps apart, in each of its forms (a double with few decimals or many,
+    // Every kind the store keeps apart, in each of its forms (a double whole, with few decimals or many,
     // a time at midnight or not, a text short or long), and some it keeps as they are; small
     // numbers before large ones in a column.
     const QList<QVariant> values{QVariant(),
@@ -264,6 +264,8 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
                                  QVariant(7),
                                  QVariant(qlonglong(1) << 40),
                                  QVariant(-2.5),
+                                 QVariant(24.0),
+                                 QVariant(-3e14),
                                  QVariant(1.0 / 3),
                                  QVariant(-0.0),
                                  QVariant(1e300),
