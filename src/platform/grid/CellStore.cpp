@@ -404,8 +404,11 @@ int64_t CellStore::textPayload(Column& column, const QString& text)
 {
     // A text repeats down a column (an entry's voucher on each of its rows): the text of the
     // cell set last is not added again.
-    if (column.lastText >= 0 && QAnyStringView::equal(textView(column, column.lastText), text))
-        return column.lastText;
+    if (column.lastText >= 0) {
+        const QAnyStringView last = textView(column, column.lastText);
+        if (last.size() == text.size() && QAnyStringView::equal(last, text))
+            return column.lastText;
+    }
     // Short texts repeat anywhere (account and party numbers, empty texts): each is kept once, as
     // long as the column has few of them.
     constexpr qsizetype ShortText = 16;

@@ -34,24 +34,13 @@ int wholeDigits(double magnitude)
 // the one seen before it (the common case down a column) finds its group without a search.
 class EvenNumberGroups {
 public:
-    void add(double value, int row)
+    [[gnu::always_inline]] void add(double value, int row)
     {
         const bool negative = std::signbit(value);
         const double magnitude = std::fabs(value);
         if (last_ >= groups_.size() || groups_[last_].negative != negative
-            || !(magnitude >= groups_[last_].low && magnitude < groups_[last_].high)) {
-            const int digits = wholeDigits(magnitude);
-            const auto found = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
-                return g.negative == negative && g.digits == digits;
-            });
-            last_ = size_t(found - groups_.begin());
-            if (found == groups_.end()) {
-                // Past the exact powers of ten a number finds its group by its digits each time.
-                const bool bounded = digits >= 0 && digits < ExactPowers;
-                groups_.push_back(Group{negative, digits, bounded && digits > 0 ? ExactPowersOfTen[digits - 1] : 0,
-                                        bounded ? ExactPowersOfTen[digits] : 0, 0, -1});
-            }
-        }
+            || !(magnitude >= groups_[last_].low && magnitude < groups_[last_].high))
+            last_ = groupOf(negative, magnitude);
         Group& group = groups_[last_];
         if (group.row < 0 || magnitude > group.largest) {
             group.largest = magnitude;
@@ -70,6 +59,20 @@ public:
     }
 
 private:
+    size_t groupOf(bool negative, double magnitude)
+    {
+        const int digits = wholeDigits(magnitude);
+        const auto found = std::find_if(groups_.begin(), groups_.end(),
+                                        [&](const Group& g) { return g.negative == negative && g.digits == digits; });
+        if (found != groups_.end())
+            return size_t(found - groups_.begin());
+        // Past the exact powers of ten a number finds its group by its digits each time.
+        const bool bounded = digits >= 0 && digits < ExactPowers;
+        groups_.push_back(Group{negative, digits, bounded && digits > 0 ? ExactPowersOfTen[digits - 1] : 0,
+                                bounded ? ExactPowersOfTen[digits] : 0, 0, -1});
+        return groups_.size() - 1;
+    }
+
     struct Group {
         bool negative;
         int digits;
