@@ -38,7 +38,6 @@ int threeWay(const T& a, const T& b)
 }
 
 constexpr int64_t MsecsPerDay = 86400000;
-constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
 
 // A text among a column's texts: a header of its length in characters times two, plus one when it
 // is kept in UTF-16 (else in Latin-1, a byte a character), written seven bits a byte from the
@@ -216,6 +215,7 @@ void CellStore::clearCells()
     rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
+    lastRowRecolour_.reset();
 }
 
 void CellStore::compactPools(Column& column)
@@ -737,7 +737,14 @@ void CellStore::restyleRow(int row, Change change)
 
 void CellStore::setRowForeColor(int row, const QColor& colour)
 {
+    const bool plain = (rowStyles_.empty() || rowStyles_[size_t(row)] == 0) && !rowHasCellStyles(row);
+    if (plain && lastRowRecolour_ && !rowStyles_.empty() && lastRowRecolour_->colour == colour) {
+        rowStyles_[size_t(row)] = lastRowRecolour_->style;
+        return;
+    }
     restyleRow(row, [&](StoredStyle& style) { style.fore = colour; });
+    if (plain && !rowStyles_.empty() && rowStyles_[size_t(row)] != 0)
+        lastRowRecolour_ = RowRecolour{colour, rowStyles_[size_t(row)]};
 }
 
 void CellStore::setRowBackColor(int row, const QColor& colour)

@@ -144,6 +144,8 @@ private:
         Others
     };
     static constexpr double DecimalScale = 10000;
+    // Longer texts are kept as other values.
+    static constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
     static float singleValue(int64_t bits) { return std::bit_cast<float>(uint32_t(bits)); }
     static double decimalValue(int64_t units) { return double(units) / DecimalScale; }
     // A cell of a number's kind as a number (0 for no value); nothing for other kinds.
@@ -227,6 +229,13 @@ private:
     std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;
+    // The style the last row of no style of its own took for a fore colour: long lists colour
+    // many such rows alike (the red rows).
+    struct RowRecolour {
+        QColor colour;
+        uint16_t style;
+    };
+    std::optional<RowRecolour> lastRowRecolour_;
 };
 
 }  // namespace zelvo::grid

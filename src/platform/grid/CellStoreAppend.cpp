@@ -47,7 +47,15 @@ public:
     void putMoney(Currency v) override { push(Cell{Money, v.units()}); }
     void putText(QString&& v) override
     {
-        setThrough([&](int row, int col) { cells_.setText(row, col, v); });
+        Column* column = next();
+        if (!column)
+            return;
+        if (v.size() <= LongestText) {
+            pushCell(*column, Cell{Text, cells_.textPayload(*column, v)});
+            return;
+        }
+        pushEmpty(*column);
+        cells_.setText(cells_.rows_, int(column - cells_.columns_.data()), v);
     }
     void putValue(QVariant&& v) override
     {
@@ -55,11 +63,6 @@ public:
     }
 
 private:
-    static void pushEmpty(Column& column)
-    {
-        pushGrowing(column.kinds, Empty);
-        column.payload.push_back(0);
-    }
 
     // The column the next value goes to, the row opened when none is; none past the last column.
     Column* next()
@@ -70,12 +73,18 @@ private:
         return col < cells_.cols() ? &cells_.columns_[size_t(col)] : nullptr;
     }
 
+    static void pushCell(Column& column, Cell cell)
+    {
+        pushGrowing(column.kinds, cell.kind);
+        column.payload.push_back(cell.payload);
+    }
+
+    static void pushEmpty(Column& column) { pushCell(column, Cell{Empty, 0}); }
+
     void push(Cell cell)
     {
-        if (Column* column = next()) {
-            pushGrowing(column->kinds, cell.kind);
-            column->payload.push_back(cell.payload);
-        }
+        if (Column* column = next())
+            pushCell(*column, cell);
     }
 
     // A value the store's setter works out: it sets the cell once the cell is there.

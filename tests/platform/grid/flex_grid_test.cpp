@@ -411,6 +411,18 @@ TEST(FlexGrid, ARowColouredWholeStaysWithItsCellsAsTheyChange)
     EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::red));
     grid.clearContents();
     EXPECT_EQ(grid.cellForeColor(3, 1), QColor());
+    // Plain rows coloured alike one after another, also once every row has gone and come back.
+    grid.setRowForeColor(1, Qt::red);
+    grid.setRowForeColor(3, Qt::red);
+    EXPECT_EQ(grid.cellForeColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(grid.cellForeColor(2, 2), QColor());
+    grid.setRows(0);
+    grid.setRows(4);
+    grid.setRowForeColor(2, Qt::red);
+    grid.setRowForeColor(3, Qt::blue);
+    EXPECT_EQ(grid.cellForeColor(1, 1), QColor());
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor(Qt::red));
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::blue));
 }
 
 TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
