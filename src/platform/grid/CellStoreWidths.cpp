@@ -4,6 +4,8 @@
 #include "platform/grid/CellStore.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <unordered_set>
 
@@ -38,10 +40,11 @@ public:
     {
         const bool negative = std::signbit(value);
         const double magnitude = std::fabs(value);
-        if (last_ >= groups_.size() || groups_[last_].negative != negative
-            || !(magnitude >= groups_[last_].low && magnitude < groups_[last_].high))
-            last_ = groupOf(negative, magnitude);
-        Group& group = groups_[last_];
+        // Signs alternate down a column of amounts: each keeps the group it used last.
+        size_t& last = last_[negative ? 1 : 0];
+        if (last >= groups_.size() || !(magnitude >= groups_[last].low && magnitude < groups_[last].high))
+            last = groupOf(negative, magnitude);
+        Group& group = groups_[last];
         if (group.row < 0 || magnitude > group.largest) {
             group.largest = magnitude;
             group.row = row;
@@ -62,14 +65,20 @@ private:
     size_t groupOf(bool negative, double magnitude)
     {
         const int digits = wholeDigits(magnitude);
+        // Past the exact powers of ten a number finds its group by its digits each time.
+        const bool bounded = digits >= -1 && digits < ExactPowers;
+        int* known = bounded ? &known_[(negative ? ExactPowers + 1 : 0) + digits + 1] : nullptr;
+        if (known && *known >= 0)
+            return size_t(*known);
         const auto found = std::find_if(groups_.begin(), groups_.end(),
                                         [&](const Group& g) { return g.negative == negative && g.digits == digits; });
         if (found != groups_.end())
             return size_t(found - groups_.begin());
-        // Past the exact powers of ten a number finds its group by its digits each time.
-        const bool bounded = digits >= 0 && digits < ExactPowers;
-        groups_.push_back(Group{negative, digits, bounded && digits > 0 ? ExactPowersOfTen[digits - 1] : 0,
-                                bounded ? ExactPowersOfTen[digits] : 0, 0, -1});
+        const bool hasBounds = bounded && digits >= 0;
+        groups_.push_back(Group{negative, digits, hasBounds && digits > 0 ? ExactPowersOfTen[digits - 1] : 0,
+                                hasBounds ? ExactPowersOfTen[digits] : 0, 0, -1});
+        if (known)
+            *known = int(groups_.size() - 1);
         return groups_.size() - 1;
     }
 
@@ -81,7 +90,16 @@ private:
         int row;
     };
     std::vector<Group> groups_;
-    size_t last_ = 0;
+    // By sign and whole digits up to the exact powers of ten, the group's place among groups_.
+    std::array<int, 2 * (ExactPowers + 1)> known_ = filled(-1);
+    size_t last_[2] = {SIZE_MAX, SIZE_MAX};
+
+    static std::array<int, 2 * (ExactPowers + 1)> filled(int value)
+    {
+        std::array<int, 2 * (ExactPowers + 1)> all;
+        all.fill(value);
+        return all;
+    }
 };
 
 }  // namespace
