@@ -69,6 +69,21 @@ StoredText storedText(const std::vector<char>& texts, int64_t payload)
     return StoredText{texts.data() + at, length, wide, end - size_t(payload)};
 }
 
+// Whether the text stored at a payload is the text given, character for character.
+bool isStoredText(const std::vector<char>& texts, int64_t payload, QStringView text)
+{
+    const StoredText stored = storedText(texts, payload);
+    if (stored.length != text.size())
+        return false;
+    if (stored.wide)
+        return std::memcmp(stored.data, text.utf16(), size_t(text.size()) * 2) == 0;
+    const auto* narrow = reinterpret_cast<const uint8_t*>(stored.data);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (narrow[i] != text[i].unicode())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 template <typename Apply>
@@ -404,11 +419,8 @@ int64_t CellStore::textPayload(Column& column, const QString& text)
 {
     // A text repeats down a column (an entry's voucher on each of its rows): the text of the
     // cell set last is not added again.
-    if (column.lastText >= 0) {
-        const QAnyStringView last = textView(column, column.lastText);
-        if (last.size() == text.size() && QAnyStringView::equal(last, text))
-            return column.lastText;
-    }
+    if (column.lastText >= 0 && isStoredText(column.texts, column.lastText, text))
+        return column.lastText;
     // Short texts repeat anywhere (account and party numbers, empty texts): each is kept once, as
     // long as the column has few of them.
     constexpr qsizetype ShortText = 16;

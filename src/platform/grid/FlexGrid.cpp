@@ -126,11 +126,6 @@ QVariant FlexGrid::cellValue(int row, int col) const
     return isCell(row, col) ? store().value(row, col) : QVariant();
 }
 
-double FlexGrid::cellNumber(int row, int col) const
-{
-    return isCell(row, col) ? store().number(row, col) : 0;
-}
-
 void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
 {
     if (!isCell(row, col))
@@ -309,6 +304,17 @@ void FlexGrid::setRowForeColor(int row, const QColor& colour)
 {
     if (isCell(row, 0))
         model_->changeCells(row, row, 0, columnCount() - 1, [&](CellStore& cells) { cells.setRowForeColor(row, colour); });
+}
+
+void FlexGrid::setNegativeRowsForeColor(int col, const QColor& colour)
+{
+    if (!isCell(0, col))
+        return;
+    model_->changeCells(0, rowCount() - 1, 0, columnCount() - 1, [&](CellStore& cells) {
+        for (int r = 0; r < cells.rows(); ++r)
+            if (cells.number(r, col) < 0)
+                cells.setRowForeColor(r, colour);
+    });
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
