@@ -614,7 +614,7 @@ int CellStore::compare(int rowA, int rowB, int col) const
             break;
         }
     }
-    // Doubles and times kept in their two forms compare by value.
+    // Doubles and times kept in different forms compare by value.
     if (isDoubleKind(kind) && isDoubleKind(kindAt(rowB, col)))
         return threeWay(number(rowA, col), number(rowB, col));
     if (isTimeKind(kind) && isTimeKind(kindAt(rowB, col)))

@@ -187,7 +187,7 @@ private:
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
-    // Doubles and UTC times are each kept in two forms (see Kind).
+    // Doubles and UTC times are each kept in more than one form (see Kind).
     static bool isDoubleKind(Kind kind);
     static bool isTimeKind(Kind kind);
     // The milliseconds of a cell holding a UTC time in either form.

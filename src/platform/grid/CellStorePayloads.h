@@ -25,11 +25,6 @@ template <typename Cells>
 
 class CellStorePayloads {
 public:
-    std::size_t size() const
-    {
-        return std::visit([](const auto& cells) { return cells.size(); }, cells_);
-    }
-
     [[gnu::always_inline]] int64_t operator[](std::size_t i) const
     {
         switch (cells_.index()) {
