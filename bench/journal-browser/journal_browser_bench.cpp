@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -158,6 +159,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::Unattended services;
     ui::setUiServices(&services);
+    // The browser opens from the main window, which has shown its texts already: the process has
+    // read the system's fonts before the user asks for the journal.
+    QFontMetrics(QApplication::font()).height();
 
     auto company = bench::generateCompany(bench::benchEntryCount());
     if (!bench::openAsProgram(*company))

@@ -178,9 +178,7 @@ void PäiväkirjanSelaus::punaisetRivit()
     const int sarake = FlexSarakeNimellä(taulukko, QStringLiteral("Vienti_euro"));
     if (KreditSummatPunaisella != -1 || sarake < 0)
         return;
-    for (int r = 0; r < taulukko.Rows(); ++r)
-        if (taulukko.cellNumber(r, sarake) < 0)
-            taulukko.setRowForeColor(r, Kirkkaanpunainen);
+    taulukko.setNegativeRowsForeColor(sarake, Kirkkaanpunainen);
 }
 
 void PäiväkirjanSelaus::riviVaihtui(int rivi, int edellinen)

@@ -15,8 +15,6 @@
 
 namespace zelvo::grid {
 
-// A single keeps its 32 bits in the payload.
-enum CellStore::Kind : uint8_t { Empty, Null, Bool, Int, LongLong, Double, Single, Money, UtcTime, Text, Others };
 
 namespace {
 
@@ -33,38 +31,57 @@ int ordering(QPartialOrdering order)
     return order == QPartialOrdering::Greater ? 1 : 0;
 }
 
-float singleOf(int64_t bits)
-{
-    return std::bit_cast<float>(uint32_t(bits));
-}
-
 template <typename T>
 int threeWay(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// A text cell's payload: where the text starts among the column's texts, its length in
-// characters above that, and the top bit below the sign set when it is kept in UTF-16 (else in
-// Latin-1, a byte a character).
-constexpr int LengthShift = 40;
-constexpr int64_t StartMask = (int64_t(1) << LengthShift) - 1;
-constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
-constexpr int64_t WideText = int64_t(1) << 62;
+constexpr int64_t MsecsPerDay = 86400000;
 
-int64_t textPayloadOf(size_t start, qsizetype length, bool wide)
+// A text among a column's texts: a header of its length in characters times two, plus one when it
+// is kept in UTF-16 (else in Latin-1, a byte a character), written seven bits a byte from the
+// lowest, each byte but the last with its top bit set; then, for UTF-16 on an even byte, the text.
+// A text cell's payload is where its header starts.
+struct StoredText {
+    const char* data;
+    qsizetype length;
+    bool wide;
+    // The bytes of the text's header, padding and characters.
+    size_t stored;
+};
+
+StoredText storedText(const std::vector<char>& texts, int64_t payload)
 {
-    return int64_t(start) | (int64_t(length) << LengthShift) | (wide ? WideText : 0);
+    size_t at = size_t(payload);
+    uint64_t header = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = uint8_t(texts[at++]);
+        header |= uint64_t(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            break;
+    }
+    const bool wide = header & 1;
+    if (wide && at % 2)
+        ++at;
+    const auto length = qsizetype(header >> 1);
+    const size_t end = at + size_t(length) * (wide ? 2 : 1);
+    return StoredText{texts.data() + at, length, wide, end - size_t(payload)};
 }
 
-qsizetype textLength(int64_t payload)
+// Whether the text stored at a payload is the text given, character for character.
+bool isStoredText(const std::vector<char>& texts, int64_t payload, QStringView text)
 {
-    return qsizetype((payload >> LengthShift) & LongestText);
-}
-
-size_t textBytes(int64_t payload)
-{
-    return size_t(textLength(payload)) * ((payload & WideText) ? 2 : 1);
+    const StoredText stored = storedText(texts, payload);
+    if (stored.length != text.size())
+        return false;
+    if (stored.wide)
+        return std::memcmp(stored.data, text.utf16(), size_t(text.size()) * 2) == 0;
+    const auto* narrow = reinterpret_cast<const uint8_t*>(stored.data);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (narrow[i] != text[i].unicode())
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -75,7 +92,7 @@ void CellStore::forEachRowVector(Apply apply)
     for (Column& column : columns_) {
         ++column.version;
         apply(column.kinds);
-        apply(column.payload);
+        column.payload.apply(apply);
         if (!column.styles.empty())
             apply(column.styles);
     }
@@ -117,19 +134,6 @@ void CellStore::removeRows(int at, int count)
     rows_ -= count;
     for (Column& column : columns_)
         compactPools(column);
-}
-
-void CellStore::appendRow()
-{
-    forEachRowVector([](auto& cells) {
-        // A fill of many rows grows the columns fourfold at a time: each growth copies the cells
-        // into memory the system must first hand over page by page, while room not yet used
-        // takes no memory until rows come into it.
-        if (cells.size() == cells.capacity())
-            cells.reserve(std::max<size_t>(64, cells.capacity() * 4));
-        cells.emplace_back();
-    });
-    ++rows_;
 }
 
 std::vector<int> CellStore::insertRowsBefore(const std::vector<int>& before)
@@ -218,7 +222,7 @@ void CellStore::clearCells()
         cleared.payload = std::move(column.payload);
         cleared.texts = std::move(column.texts);
         cleared.kinds.assign(size_t(rows_), Empty);
-        cleared.payload.assign(size_t(rows_), 0);
+        cleared.payload.clear(size_t(rows_));
         cleared.texts.clear();
         column = std::move(cleared);
     }
@@ -226,6 +230,7 @@ void CellStore::clearCells()
     rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
+    lastRowRecolour_.reset();
 }
 
 void CellStore::compactPools(Column& column)
@@ -245,7 +250,7 @@ void CellStore::compactPools(Column& column)
                 kept.push_back(std::move(pool[size_t(column.payload[r])]));
                 to = int64_t(kept.size() - 1);
             }
-            column.payload[r] = to;
+            column.payload.set(r, to);
         }
         pool.swap(kept);
     };
@@ -286,12 +291,18 @@ QVariant CellStore::value(int row, int col) const
         return QVariant(qlonglong(bits));
     case Double:
         return QVariant(std::bit_cast<double>(bits));
+    case WholeDouble:
+        return QVariant(double(bits));
+    case Decimal:
+        return QVariant(decimalValue(bits));
     case Single:
-        return QVariant(singleOf(bits));
+        return QVariant(singleValue(bits));
     case Money:
         return QVariant::fromValue(Currency::fromUnits(bits));
     case UtcTime:
         return QVariant(QDateTime::fromMSecsSinceEpoch(bits, Qt::UTC));
+    case UtcDay:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(bits * MsecsPerDay, Qt::UTC));
     case Text:
         return textView(column, bits).toString();
     case Others:
@@ -304,7 +315,7 @@ void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
 {
     ++column.version;
     column.kinds[size_t(row)] = kind;
-    column.payload[size_t(row)] = payload;
+    column.payload.set(size_t(row), payload);
 }
 
 void CellStore::setValue(int row, int col, const QVariant& value)
@@ -328,7 +339,11 @@ void CellStore::setValue(int row, int col, const QVariant& value)
         setMoney(row, col, value.value<Currency>());
     } else if (const auto* time = type == QMetaType::QDateTime ? static_cast<const QDateTime*>(value.constData()) : nullptr;
                time && time->isValid() && time->timeSpec() == Qt::UTC) {
-        put(columns_[size_t(col)], row, UtcTime, time->toMSecsSinceEpoch());
+        const qint64 msecs = time->toMSecsSinceEpoch();
+        if (msecs % MsecsPerDay == 0)
+            put(columns_[size_t(col)], row, UtcDay, msecs / MsecsPerDay);
+        else
+            put(columns_[size_t(col)], row, UtcTime, msecs);
     } else {
         putOther(row, col, Other{value, std::nullopt});
     }
@@ -354,9 +369,24 @@ void CellStore::setSingle(int row, int col, float value)
     put(columns_[size_t(col)], row, Single, std::bit_cast<uint32_t>(value));
 }
 
+CellStore::Cell CellStore::doubleCell(double value)
+{
+    // A whole number as it is (not -0), else in 1/10000 units when it has no more decimals.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return {WholeDouble, int64_t(value)};
+    const double scaled = value * DecimalScale;
+    if (std::fabs(scaled) < 1e15) {
+        const int64_t units = std::llround(scaled);
+        if (std::bit_cast<int64_t>(decimalValue(units)) == std::bit_cast<int64_t>(value))
+            return {Decimal, units};
+    }
+    return {Double, std::bit_cast<int64_t>(value)};
+}
+
 void CellStore::setDouble(int row, int col, double value)
 {
-    put(columns_[size_t(col)], row, Double, std::bit_cast<int64_t>(value));
+    const Cell cell = doubleCell(value);
+    put(columns_[size_t(col)], row, cell.kind, cell.payload);
 }
 
 void CellStore::setMoney(int row, int col, Currency value)
@@ -376,20 +406,20 @@ void CellStore::setText(int row, int col, const QString& text)
 
 QAnyStringView CellStore::textView(const Column& column, int64_t payload)
 {
+    const StoredText text = storedText(column.texts, payload);
     // An empty text stays empty, not null, as it was set.
-    if (textLength(payload) == 0)
+    if (text.length == 0)
         return QLatin1String("", qsizetype(0));
-    const char* start = column.texts.data() + (payload & StartMask);
-    if (payload & WideText)
-        return QStringView(reinterpret_cast<const char16_t*>(start), textLength(payload));
-    return QLatin1String(start, textLength(payload));
+    if (text.wide)
+        return QStringView(reinterpret_cast<const char16_t*>(text.data), text.length);
+    return QLatin1String(text.data, text.length);
 }
 
 int64_t CellStore::textPayload(Column& column, const QString& text)
 {
     // A text repeats down a column (an entry's voucher on each of its rows): the text of the
     // cell set last is not added again.
-    if (column.lastText >= 0 && QAnyStringView::equal(textView(column, column.lastText), text))
+    if (column.lastText >= 0 && isStoredText(column.texts, column.lastText, text))
         return column.lastText;
     // Short texts repeat anywhere (account and party numbers, empty texts): each is kept once, as
     // long as the column has few of them.
@@ -409,33 +439,56 @@ int64_t CellStore::textPayload(Column& column, const QString& text)
 
 namespace {
 
-// Room at the end of a block of texts for so many more bytes; the block grows as the cells do,
-// fourfold at a time (see appendRow). Returns where they go.
-size_t makeRoom(std::vector<char>& texts, size_t bytes, bool wide)
+// Room at the end of a block of texts for a text's header and characters; the block grows as the
+// cells do, fourfold at a time (see appendRow). Returns where the characters go.
+size_t makeRoom(std::vector<char>& texts, qsizetype length, bool wide)
 {
-    const size_t pad = wide ? texts.size() % 2 : 0;
-    if (texts.size() + pad + bytes > texts.capacity())
-        texts.reserve(std::max<size_t>({4096, texts.capacity() * 4, texts.size() + pad + bytes}));
+    uint8_t header[10];
+    size_t headerBytes = 0;
+    for (uint64_t rest = uint64_t(length) * 2 + (wide ? 1 : 0);; rest >>= 7) {
+        header[headerBytes++] = uint8_t((rest & 0x7F) | (rest > 0x7F ? 0x80 : 0));
+        if (rest <= 0x7F)
+            break;
+    }
     // UTF-16 starts on an even byte, so that it can be read in place.
+    const size_t pad = wide ? (texts.size() + headerBytes) % 2 : 0;
+    const size_t bytes = headerBytes + pad + size_t(length) * (wide ? 2 : 1);
+    if (texts.size() + bytes > texts.capacity())
+        texts.reserve(std::max<size_t>({4096, texts.capacity() * 4, texts.size() + bytes}));
+    const size_t at = texts.size();
+    texts.resize(at + bytes);
+    std::memcpy(texts.data() + at, header, headerBytes);
     if (pad)
-        texts.push_back(0);
-    const size_t start = texts.size();
-    texts.resize(start + bytes);
-    return start;
+        texts[at + headerBytes] = 0;
+    return at + headerBytes + pad;
 }
 
 }  // namespace
 
-int64_t CellStore::appendText(std::vector<char>& texts, QStringView text)
+int64_t CellStore::appendText(std::vector<char>& texts, QAnyStringView text)
 {
-    const qsizetype length = text.size();
-    const bool wide = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x100; });
-    const size_t start = makeRoom(texts, size_t(length) * (wide ? 2 : 1), wide);
-    if (wide)
-        std::memcpy(texts.data() + start, text.utf16(), size_t(length) * 2);
-    else
-        std::transform(text.begin(), text.end(), texts.begin() + qsizetype(start), [](QChar c) { return char(c.unicode()); });
-    return textPayloadOf(start, length, wide);
+    const auto payload = int64_t(texts.size());
+    const auto appendUtf16 = [&texts](QStringView utf16) {
+        const qsizetype length = utf16.size();
+        const bool wide = std::any_of(utf16.begin(), utf16.end(), [](QChar c) { return c.unicode() >= 0x100; });
+        const size_t start = makeRoom(texts, length, wide);
+        if (wide)
+            std::memcpy(texts.data() + start, utf16.utf16(), size_t(length) * 2);
+        else
+            std::transform(utf16.begin(), utf16.end(), texts.begin() + qsizetype(start),
+                           [](QChar c) { return char(c.unicode()); });
+    };
+    text.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
+            const size_t start = makeRoom(texts, view.size(), false);
+            std::memcpy(texts.data() + start, view.data(), size_t(view.size()));
+        } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            appendUtf16(view);
+        } else {
+            appendUtf16(view.toString());
+        }
+    });
+    return payload;
 }
 
 size_t CellStore::liveTextBytes(const Column& column)
@@ -444,7 +497,7 @@ size_t CellStore::liveTextBytes(const Column& column)
     size_t bytes = 0;
     for (size_t r = 0; r < column.kinds.size(); ++r)
         if (column.kinds[r] == Text)
-            bytes += textBytes(column.payload[r]);
+            bytes += storedText(column.texts, column.payload[r]).stored;
     return bytes;
 }
 
@@ -455,15 +508,11 @@ void CellStore::compactTexts(Column& column)
     for (size_t r = 0; r < column.kinds.size(); ++r) {
         if (column.kinds[r] != Text)
             continue;
-        int64_t& payload = column.payload[r];
+        const int64_t payload = column.payload[r];
         const auto [to, added] = moved.try_emplace(payload, 0);
-        if (added) {
-            const bool wide = payload & WideText;
-            const size_t start = makeRoom(kept, textBytes(payload), wide);
-            std::memcpy(kept.data() + start, column.texts.data() + (payload & StartMask), textBytes(payload));
-            to->second = textPayloadOf(start, textLength(payload), wide);
-        }
-        payload = to->second;
+        if (added)
+            to->second = appendText(kept, textView(column, payload));
+        column.payload.set(r, to->second);
     }
     column.texts.swap(kept);
 }
@@ -533,23 +582,9 @@ Currency CellStore::money(int row, int col) const
 
 double CellStore::number(int row, int col) const
 {
-    const int64_t bits = columns_[size_t(col)].payload[size_t(row)];
-    switch (kindAt(row, col)) {
-    case Empty:
-    case Null:
-        return 0;
-    case Int:
-    case LongLong:
-        return double(bits);
-    case Double:
-        return std::bit_cast<double>(bits);
-    case Single:
-        return double(singleOf(bits));
-    case Money:
-        return Currency::fromUnits(bits).toDouble();
-    default:
-        return gridNumber(value(row, col));
-    }
+    if (const std::optional<double> number = numberOf(kindAt(row, col), columns_[size_t(col)].payload[size_t(row)]))
+        return *number;
+    return gridNumber(value(row, col));
 }
 
 int CellStore::compare(int rowA, int rowB, int col) const
@@ -563,20 +598,44 @@ int CellStore::compare(int rowA, int rowB, int col) const
         case Bool:
         case Int:
         case LongLong:
+        case WholeDouble:
+        case Decimal:
         case Money:
         case UtcTime:
+        case UtcDay:
             return threeWay(a, b);
         case Double:
             return threeWay(std::bit_cast<double>(a), std::bit_cast<double>(b));
         case Single:
-            return threeWay(singleOf(a), singleOf(b));
+            return threeWay(singleValue(a), singleValue(b));
         case Text:
             return threeWay(QAnyStringView::compare(textView(column, a), textView(column, b)), 0);
         default:
             break;
         }
     }
+    // Doubles and times kept in different forms compare by value.
+    if (isDoubleKind(kind) && isDoubleKind(kindAt(rowB, col)))
+        return threeWay(number(rowA, col), number(rowB, col));
+    if (isTimeKind(kind) && isTimeKind(kindAt(rowB, col)))
+        return threeWay(msecs(rowA, col), msecs(rowB, col));
     return ordering(QVariant::compare(value(rowA, col), value(rowB, col)));
+}
+
+bool CellStore::isDoubleKind(Kind kind)
+{
+    return kind == Double || kind == WholeDouble || kind == Decimal;
+}
+
+bool CellStore::isTimeKind(Kind kind)
+{
+    return kind == UtcTime || kind == UtcDay;
+}
+
+int64_t CellStore::msecs(int row, int col) const
+{
+    const int64_t bits = columns_[size_t(col)].payload[size_t(row)];
+    return kindAt(row, col) == UtcDay ? bits * MsecsPerDay : bits;
 }
 
 bool CellStore::isText(int row, int col) const
@@ -588,79 +647,6 @@ QString CellStore::text(int row, int col) const
 {
     const Column& column = columns_[size_t(col)];
     return textView(column, column.payload[size_t(row)]).toString();
-}
-
-std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
-{
-    const Column& column = columns_[size_t(col)];
-    std::vector<int> rows;
-    std::unordered_set<int64_t> seen[Others + 1];
-    // By sign and whole digits: the row of the largest magnitude. A group also keeps the range of
-    // magnitudes seen in it, so that a number inside it needs no logarithm to place.
-    struct Group {
-        bool negative;
-        int digits;
-        double low, high;
-        double largest;
-        int row;
-    };
-    std::vector<Group> groups;
-    const auto groupOf = [&groups](bool negative, double magnitude) -> Group& {
-        for (Group& g : groups)
-            if (g.negative == negative && g.low <= magnitude && magnitude <= g.high)
-                return g;
-        const int digits = magnitude < 1 ? 0 : int(std::floor(std::log10(magnitude))) + 1;
-        for (Group& g : groups) {
-            if (g.negative == negative && g.digits == digits) {
-                g.low = std::min(g.low, magnitude);
-                g.high = std::max(g.high, magnitude);
-                return g;
-            }
-        }
-        return groups.emplace_back(Group{negative, digits, magnitude, magnitude, -1, -1});
-    };
-    for (int r = std::max(firstRow, 0); r < rows_; ++r) {
-        const Kind kind = kindAt(r, col);
-        if (kind == Empty)
-            continue;
-        // A cell as the one above it shows its text: columns repeat down their rows (an entry's
-        // voucher, date and description on each of its rows).
-        if (r > firstRow && r > 0 && kindAt(r - 1, col) == kind && column.payload[size_t(r - 1)] == column.payload[size_t(r)])
-            continue;
-        // Cells of one kept text (a repeated text) show it alike.
-        if (kind == Text) {
-            if (seen[Text].insert(column.payload[size_t(r)]).second)
-                rows.push_back(r);
-            continue;
-        }
-        if (kind == Others) {
-            rows.push_back(r);
-            continue;
-        }
-        // A whole double below 10^15 is written with its digits alone, as a whole number is.
-        const double asDouble = kind == Double ? std::bit_cast<double>(column.payload[size_t(r)]) : 0;
-        const bool whole = kind == Int || kind == LongLong
-            || (kind == Double && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
-        // Singles are written to their own precision: one row of each distinct value.
-        const bool evenNumber = kind != Single
-            && (even == EvenNumbers::All ? whole || kind == Double || kind == Money : even == EvenNumbers::Whole && whole);
-        if (evenNumber) {
-            const double value = this->number(r, col);
-            const double magnitude = std::fabs(value);
-            Group& group = groupOf(std::signbit(value), magnitude);
-            if (group.row < 0 || magnitude > group.largest) {
-                group.largest = magnitude;
-                group.row = r;
-            }
-        } else if (seen[kind].insert(column.payload[size_t(r)]).second) {
-            rows.push_back(r);
-        }
-    }
-    std::sort(groups.begin(), groups.end(),
-              [](const Group& a, const Group& b) { return std::pair(a.negative, a.digits) < std::pair(b.negative, b.digits); });
-    for (const Group& group : groups)
-        rows.push_back(group.row);
-    return rows;
 }
 
 const StoredStyle& CellStore::style(int row, int col) const
@@ -726,13 +712,15 @@ void CellStore::setForeColor(int row, int col, const QColor& colour)
     restyle(row, col, [&](StoredStyle& style) { style.fore = colour; });
 }
 
-void CellStore::setRowForeColor(int row, const QColor& colour)
+template <typename Change>
+void CellStore::restyleRow(int row, Change change)
 {
     // A row whose cells have no styles of their own takes one style for all of them (the red
-    // rows of a long list); its cells take it when one of them is styled apart.
+    // rows of a long list, a subtotal row's colour); its cells take it when one of them is styled
+    // apart.
     if (!rowHasCellStyles(row)) {
         StoredStyle wanted = rowStyles_.empty() || styleTable_.empty() ? StoredStyle{} : styleTable_[rowStyles_[size_t(row)]];
-        wanted.fore = colour;
+        change(wanted);
         if (const std::optional<uint16_t> index = styleIndex(std::move(wanted))) {
             if (rowStyles_.empty())
                 rowStyles_.assign(size_t(rows_), 0);
@@ -741,22 +729,39 @@ void CellStore::setRowForeColor(int row, const QColor& colour)
         return;
     }
     spreadRowStyle(row);
-    // The cells of a row share a few styles: each is recoloured once, the other cells of its
-    // style take the result.
-    QVarLengthArray<std::pair<uint16_t, uint16_t>, 4> recoloured;
+    // The cells of a row share a few styles: each is restyled once, the other cells of its style
+    // take the result.
+    QVarLengthArray<std::pair<uint16_t, uint16_t>, 4> restyled;
     for (int col = 0; col < cols(); ++col) {
         Column& column = columns_[size_t(col)];
         const uint16_t from = column.styles.empty() ? 0 : column.styles[size_t(row)];
-        const auto known = std::find_if(recoloured.begin(), recoloured.end(), [from](const auto& r) { return r.first == from; });
-        if (known == recoloured.end()) {
-            setForeColor(row, col, colour);
-            recoloured.append({from, column.styles[size_t(row)]});
+        const auto known = std::find_if(restyled.begin(), restyled.end(), [from](const auto& r) { return r.first == from; });
+        if (known == restyled.end()) {
+            restyle(row, col, change);
+            restyled.append({from, column.styles[size_t(row)]});
             continue;
         }
         if (column.styles.empty())
             column.styles.assign(size_t(rows_), 0);
         column.styles[size_t(row)] = known->second;
     }
+}
+
+void CellStore::setRowForeColor(int row, const QColor& colour)
+{
+    const bool plain = (rowStyles_.empty() || rowStyles_[size_t(row)] == 0) && !rowHasCellStyles(row);
+    if (plain && lastRowRecolour_ && !rowStyles_.empty() && lastRowRecolour_->colour == colour) {
+        rowStyles_[size_t(row)] = lastRowRecolour_->style;
+        return;
+    }
+    restyleRow(row, [&](StoredStyle& style) { style.fore = colour; });
+    if (plain && !rowStyles_.empty() && rowStyles_[size_t(row)] != 0)
+        lastRowRecolour_ = RowRecolour{colour, rowStyles_[size_t(row)]};
+}
+
+void CellStore::setRowBackColor(int row, const QColor& colour)
+{
+    restyleRow(row, [&](StoredStyle& style) { style.back = colour; });
 }
 
 void CellStore::setBackColor(int row, int col, const QColor& colour)

@@ -1,12 +1,14 @@
 #pragma once
-// The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a 64-bit
-// payload (a number, money units, a UTC time in milliseconds, where a text stands among the
-// column's texts, or the index of another value kept beside the column). A column's texts lie one
-// after another in one block, in Latin-1 where they can, so that a million cells of text take no
+// The cells of a flex grid kept compactly by column: each cell is a one-byte kind and a payload
+// (a number, money units, a decimal number in 1/10000 units, a day or a UTC time in milliseconds,
+// where a text stands among the column's texts, or the index of another value kept beside the
+// column), in as few bytes as the column's largest payload needs. A column's texts lie one after
+// another in one block, in Latin-1 where they can, so that a million cells of text take no
 // string object each. Colours, fonts and alignments are kept only for the cells that
 // have them, as indexes into a small table of the distinct styles in use; each row may carry a
 // mark (the flex grid's subtotal rows). Rows are inserted, removed and reordered as a whole.
 
+#include "platform/grid/CellStorePayloads.h"
 #include "platform/jet/Currency.h"
 
 #include <QColor>
@@ -16,9 +18,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+namespace zelvo::jet {
+class RowSink;
+}
 
 namespace zelvo::grid {
 
@@ -42,8 +50,10 @@ public:
     void resize(int rows, int cols);
     void insertRows(int at, int count);
     void removeRows(int at, int count);
-    // Adds an empty row at the end.
-    void appendRow();
+    // Adds the rows a source hands to the sink at the end, each from column `firstCol` on (values
+    // past the last column are left out, cells not given stay empty); returns what the source
+    // returns.
+    bool appendRows(int firstCol, const std::function<bool(jet::RowSink&)>& source);
     // Inserts one empty row before each of the old rows listed (ascending; rows() adds one at the
     // end); returns the new positions of the rows inserted.
     std::vector<int> insertRowsBefore(const std::vector<int>& before);
@@ -102,6 +112,7 @@ public:
     void setForeColor(int row, int col, const QColor& colour);
     // Every cell of a row.
     void setRowForeColor(int row, const QColor& colour);
+    void setRowBackColor(int row, const QColor& colour);
     void setBackColor(int row, int col, const QColor& colour);
     void setFont(int row, int col, const QFont& font);
     void setAlignment(int row, int col, Qt::Alignment alignment);
@@ -111,14 +122,62 @@ public:
     void setRowMark(int row, int mark);
 
 private:
-    enum Kind : uint8_t;
+    class Appender;
+    // A single keeps its 32 bits in the payload; a whole double its value (WholeDouble), one with
+    // at most four decimals its value in 1/10000 units (Decimal), any other its 64 bits; a UTC
+    // time at midnight its day (UtcDay), any other its milliseconds. Each value has one kind, so
+    // that equal values have equal payloads.
+    enum Kind : uint8_t {
+        Empty,
+        Null,
+        Bool,
+        Int,
+        LongLong,
+        Double,
+        WholeDouble,
+        Decimal,
+        Single,
+        Money,
+        UtcTime,
+        UtcDay,
+        Text,
+        Others
+    };
+    static constexpr double DecimalScale = 10000;
+    // Longer texts are kept as other values.
+    static constexpr qsizetype LongestText = (qsizetype(1) << 22) - 1;
+    static float singleValue(int64_t bits) { return std::bit_cast<float>(uint32_t(bits)); }
+    static double decimalValue(int64_t units) { return double(units) / DecimalScale; }
+    // A cell of a number's kind as a number (0 for no value); nothing for other kinds.
+    static std::optional<double> numberOf(Kind kind, int64_t bits)
+    {
+        switch (kind) {
+        case Empty:
+        case Null:
+            return 0.0;
+        case Int:
+        case LongLong:
+        case WholeDouble:
+            return double(bits);
+        case Double:
+            return std::bit_cast<double>(bits);
+        case Decimal:
+            return decimalValue(bits);
+        case Single:
+            return double(singleValue(bits));
+        case Money:
+            return Currency::fromUnits(bits).toDouble();
+        default:
+            return std::nullopt;
+        }
+    }
     struct Other {
         QVariant value;
         std::optional<QString> shown;
     };
     struct Column {
         std::vector<uint8_t> kinds;
-        std::vector<int64_t> payload;
+        CellStorePayloads payload;
         std::vector<uint16_t> styles;  // empty until a cell of the column has a style
         std::vector<char> texts;       // the column's texts, where the payload of their cells says
         std::vector<Other> others;     // values of other types, by index
@@ -128,6 +187,17 @@ private:
     };
 
     Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
+    // Doubles and UTC times are each kept in more than one form (see Kind).
+    static bool isDoubleKind(Kind kind);
+    static bool isTimeKind(Kind kind);
+    // The milliseconds of a cell holding a UTC time in either form.
+    int64_t msecs(int row, int col) const;
+    struct Cell {
+        Kind kind;
+        int64_t payload;
+    };
+    // A double as the cell keeps it.
+    static Cell doubleCell(double value);
     void put(Column& column, int row, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
     // The payload of a cell holding the text: where it stands in the column's texts, added there
@@ -135,12 +205,14 @@ private:
     int64_t textPayload(Column& column, const QString& text);
     static QAnyStringView textView(const Column& column, int64_t payload);
     // Adds a text to the end of a block of texts; its payload.
-    static int64_t appendText(std::vector<char>& texts, QStringView text);
+    static int64_t appendText(std::vector<char>& texts, QAnyStringView text);
     static size_t liveTextBytes(const Column& column);
     // Keeps only the texts that cells hold, each once.
     static void compactTexts(Column& column);
     template <typename Change>
     void restyle(int row, int col, Change change);
+    template <typename Change>
+    void restyleRow(int row, Change change);
     // The index of a style in the table of styles, added when new; none when the table is full.
     std::optional<uint16_t> styleIndex(StoredStyle&& wanted);
     bool rowHasCellStyles(int row) const;
@@ -157,6 +229,13 @@ private:
     std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;
+    // The style the last row of no style of its own took for a fore colour: long lists colour
+    // many such rows alike (the red rows).
+    struct RowRecolour {
+        QColor colour;
+        uint16_t style;
+    };
+    std::optional<RowRecolour> lastRowRecolour_;
 };
 
 }  // namespace zelvo::grid

@@ -126,11 +126,6 @@ QVariant FlexGrid::cellValue(int row, int col) const
     return isCell(row, col) ? store().value(row, col) : QVariant();
 }
 
-double FlexGrid::cellNumber(int row, int col) const
-{
-    return isCell(row, col) ? store().number(row, col) : 0;
-}
-
 void FlexGrid::setTextMatrix(int row, int col, const QVariant& value)
 {
     if (!isCell(row, col))
@@ -311,6 +306,17 @@ void FlexGrid::setRowForeColor(int row, const QColor& colour)
         model_->changeCells(row, row, 0, columnCount() - 1, [&](CellStore& cells) { cells.setRowForeColor(row, colour); });
 }
 
+void FlexGrid::setNegativeRowsForeColor(int col, const QColor& colour)
+{
+    if (!isCell(0, col))
+        return;
+    model_->changeCells(0, rowCount() - 1, 0, columnCount() - 1, [&](CellStore& cells) {
+        for (int r = 0; r < cells.rows(); ++r)
+            if (cells.number(r, col) < 0)
+                cells.setRowForeColor(r, colour);
+    });
+}
+
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
     return isCell(row, col) ? store().style(row, col).fore : QColor();
@@ -446,8 +452,7 @@ void FlexGrid::Subtotal(int groupOn, int totalOn, const QString& format, const Q
             text.replace(QStringLiteral("%s"), group.value);
             store.setShownValue(group.row, captionCol, text, text);
             store.setShownValue(group.row, totalOn, sum, formattedCell(sum, format));
-            for (int c = 0; c < columnCount(); ++c)
-                store.setBackColor(group.row, c, colour);
+            store.setRowBackColor(group.row, colour);
         }
     });
 }

@@ -57,8 +57,6 @@ public:
     // The text shown in a cell (formatted by its column's format), and the value set.
     QString TextMatrix(int row, int col) const override;
     QVariant cellValue(int row, int col) const override;
-    // The cell's value as a number, as gridNumber(cellValue(row, col)) gives it, without the variant.
-    double cellNumber(int row, int col) const;
     void setTextMatrix(int row, int col, const QVariant& value) override;
     // Sets the cells of rows[i] from (firstRow + i, firstCol) on, as setTextMatrix would; the rows
     // must exist. Made for filling a large grid: each cell is built before the grid takes it, and
@@ -97,6 +95,9 @@ public:
     QColor cellBackColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& colour);
     void setRowForeColor(int row, const QColor& colour);
+    // The fore colour of every row (headings too) whose cell in `col` is below zero read as a
+    // number (as gridNumber(cellValue(row, col)) reads it).
+    void setNegativeRowsForeColor(int col, const QColor& colour);
     QColor cellForeColor(int row, int col) const;
     void setCellFont(int row, int col, const QFont& font);
     void setCellBold(int row, int col, bool bold);

@@ -1,7 +1,6 @@
 #include "platform/grid/FlexGridModel.h"
 
 #include "platform/grid/CellFormat.h"
-#include "platform/jet/RowSink.h"
 
 #include <QBrush>
 
@@ -191,52 +190,13 @@ void FlexGridModel::flushChanges()
         emit dataChanged(index(range.firstRow, range.firstCol), index(lastRow, lastCol));
 }
 
-namespace {
-
-// Adds the rows handed over to the end of a store, each from column `firstCol` on (values past
-// the last column are left out).
-class RowAppender final : public jet::RowSink {
-public:
-    RowAppender(CellStore& cells, int firstCol) : cells_(cells), firstCol_(firstCol) {}
-
-    void startRow() override
-    {
-        cells_.appendRow();
-        col_ = firstCol_;
-    }
-    void putNull() override { put([this](int r, int c) { cells_.setNull(r, c); }); }
-    void putBool(bool v) override { put([&](int r, int c) { cells_.setBool(r, c, v); }); }
-    void putInt(int v) override { put([&](int r, int c) { cells_.setInt(r, c, v); }); }
-    void putSingle(float v) override { put([&](int r, int c) { cells_.setSingle(r, c, v); }); }
-    void putDouble(double v) override { put([&](int r, int c) { cells_.setDouble(r, c, v); }); }
-    void putMoney(Currency v) override { put([&](int r, int c) { cells_.setMoney(r, c, v); }); }
-    void putText(QString&& v) override { put([&](int r, int c) { cells_.setText(r, c, v); }); }
-    void putValue(QVariant&& v) override { put([&](int r, int c) { cells_.setValue(r, c, v); }); }
-
-private:
-    template <typename Set>
-    void put(Set set)
-    {
-        if (col_ >= 0 && col_ < cells_.cols())
-            set(cells_.rows() - 1, col_);
-        ++col_;
-    }
-
-    CellStore& cells_;
-    const int firstCol_;
-    int col_ = 0;
-};
-
-}  // namespace
-
 bool FlexGridModel::replaceRows(int firstRow, int firstCol, const std::function<bool(jet::RowSink&)>& source)
 {
     if (shownRows_ > firstRow)
         removeRowsAt(firstRow, shownRows_ - firstRow);
     // The rows are added to the store before the view hears of them all at once.
     const int before = cells_.rows();
-    RowAppender appender(cells_, firstCol);
-    const bool done = source(appender);
+    const bool done = cells_.appendRows(firstCol, source);
     if (cells_.rows() > before) {
         beginInsertRows({}, before, cells_.rows() - 1);
         shownRows_ = cells_.rows();

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zelvo::grid {
 namespace {
 
@@ -134,6 +136,30 @@ TEST(FlexGrid, SinglesSortAndAddUpAsNumbers)
     EXPECT_DOUBLE_EQ(grid.cellValue(5, 2).toDouble(), double(25.5f) + double(-7.25f) + double(0.1f) + 24);
 }
 
+// Doubles with few decimals and times at midnight are kept apart from other doubles and times:
+// a column mixing them still sorts by value.
+TEST(FlexGrid, DoublesAndTimesSortByValueWhateverFormTheyAreKeptIn)
+{
+    const QDateTime day(QDate(2011, 3, 31), QTime(), Qt::UTC);
+    const QList<std::pair<QVariant, QVariant>> rows{{25.5, day.addSecs(3600)}, {1.0 / 3, day},      {-1e300, day.addDays(-1)},
+                                                    {24.0, day.addMSecs(-1)},  {0.1 + 0.2, day.addDays(1)}};
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(1 + int(rows.size()));
+    for (int r = 1; r <= rows.size(); ++r) {
+        grid.setTextMatrix(r, 1, rows[r - 1].first);
+        grid.setTextMatrix(r, 2, rows[r - 1].second);
+    }
+    grid.sortByColumn(1);
+    const QList<double> doubles{-1e300, 0.1 + 0.2, 1.0 / 3, 24.0, 25.5};
+    for (int r = 1; r <= rows.size(); ++r)
+        EXPECT_EQ(grid.cellValue(r, 1), QVariant(doubles[r - 1])) << r;
+    grid.sortByColumn(2);
+    const QList<QDateTime> times{day.addDays(-1), day.addMSecs(-1), day, day.addSecs(3600), day.addDays(1)};
+    for (int r = 1; r <= rows.size(); ++r)
+        EXPECT_EQ(grid.cellValue(r, 2), QVariant(times[r - 1])) << r;
+}
+
 TEST(FlexGrid, WidthsAndHeightsInTwipsWithTheirMaximums)
 {
     FlexGrid grid;
@@ -230,18 +256,29 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
 {
     const QDateTime utc(QDate(2011, 3, 31), QTime(12, 30), Qt::UTC);
     const QDateTime local(QDate(2011, 4, 1), QTime(8, 0), Qt::LocalTime);
-    // Every kind the store keeps apart, and some it keeps as they are.
+    // Every kind the store keeps apart, in each of its forms (a double whole, with few decimals or many,
+    // a time at midnight or not, a text short or long), and some it keeps as they are; small
+    // numbers before large ones in a column.
     const QList<QVariant> values{QVariant(),
                                  QVariant(true),
                                  QVariant(7),
                                  QVariant(qlonglong(1) << 40),
                                  QVariant(-2.5),
+                                 QVariant(24.0),
+                                 QVariant(-3e14),
+                                 QVariant(1.0 / 3),
+                                 QVariant(-0.0),
+                                 QVariant(1e300),
                                  QVariant(-0.1f),
                                  QVariant::fromValue(Currency::fromUnits(-123456789)),
+                                 QVariant::fromValue(Currency::fromUnits(qint64(1) << 50)),
                                  QVariant(utc),
+                                 QVariant(QDateTime(QDate(1850, 1, 1), QTime(), Qt::UTC)),
                                  QVariant(local),
                                  QVariant(QDate(2011, 5, 2)),
                                  QVariant(QStringLiteral("Åke")),
+                                 QVariant(QString(300, u'x')),
+                                 QVariant(QStringLiteral("Ωmega ") + QString(70, u'y')),
                                  QVariant(QByteArray("\x01\x02", 2))};
     FlexGrid grid;
     grid.setCols(3);
@@ -261,6 +298,8 @@ TEST(FlexGrid, CellsKeepTheirValuesTypesAndStylesThroughSortsAndSubtotals)
         const QVariant kept = grid.cellValue(row, 1);
         EXPECT_EQ(kept.typeId(), values[i].typeId()) << i;
         EXPECT_EQ(kept, values[i]) << i;
+        if (values[i].typeId() == QMetaType::Double)
+            EXPECT_EQ(std::signbit(kept.toDouble()), std::signbit(values[i].toDouble())) << i;
         EXPECT_EQ(grid.cellForeColor(row, 1), i % 3 == 0 ? QColor(Qt::red) : QColor()) << i;
     }
     EXPECT_TRUE(grid.cellFontAt(int(values.size()) - 1, 1).bold());
@@ -372,6 +411,18 @@ TEST(FlexGrid, ARowColouredWholeStaysWithItsCellsAsTheyChange)
     EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::red));
     grid.clearContents();
     EXPECT_EQ(grid.cellForeColor(3, 1), QColor());
+    // Plain rows coloured alike one after another, also once every row has gone and come back.
+    grid.setRowForeColor(1, Qt::red);
+    grid.setRowForeColor(3, Qt::red);
+    EXPECT_EQ(grid.cellForeColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(grid.cellForeColor(2, 2), QColor());
+    grid.setRows(0);
+    grid.setRows(4);
+    grid.setRowForeColor(2, Qt::red);
+    grid.setRowForeColor(3, Qt::blue);
+    EXPECT_EQ(grid.cellForeColor(1, 1), QColor());
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor(Qt::red));
+    EXPECT_EQ(grid.cellForeColor(3, 1), QColor(Qt::blue));
 }
 
 TEST(FlexGrid, SubtotalTextsFollowANewColumnFormatAndRowsMoveUnderThem)
@@ -412,6 +463,8 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
         for (int i = 0; i < 3; ++i) {
             rows.startRow();
             rows.putText(QStringLiteral("uusi %1").arg(i));
+            if (i == 1)
+                continue;  // a row short of values
             rows.putInt(i);
             rows.putText(QStringLiteral("ohi"));  // past the grid
         }
@@ -422,6 +475,10 @@ TEST(FlexGrid, FillingReplacesTheDataRowsAndTellsOfChangedCells)
     EXPECT_EQ(grid.model()->rowCount(), 4);
     EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Ryhmä"));
     EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("uusi 2"));
+    EXPECT_EQ(grid.cellValue(3, 2), QVariant(2));
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("uusi 1"));
+    EXPECT_FALSE(grid.cellValue(2, 2).isValid());
+    EXPECT_FALSE(grid.cellValue(2, 0).isValid());
     EXPECT_EQ(grid.cellForeColor(2, 1), QColor());
     EXPECT_TRUE(changed.isEmpty());
 
