@@ -273,7 +273,8 @@ std::optional<QVariant> toStorage(const FieldDef& field, const QVariant& value)
     if (!stored)
         return std::nullopt;
     if (isTextType(field.type)) {
-        const QString text = stored->toString();
+        // Text fields are converted to a QString.
+        const QString& text = *static_cast<const QString*>(stored->constData());
         if (field.type == DataType::Text && text.size() > field.effectiveSize())
             return fail(FieldTooSmall), std::nullopt;
         if (text.isEmpty() && !field.allowZeroLength)
@@ -310,6 +311,14 @@ bool currencyStoresExactly(Currency value)
     return units < UnitsLimit && units >= -UnitsLimit && std::llround(units) == value.units();
 }
 
+QVariant currencyVariant(Currency value)
+{
+    static const QVariant kept = QVariant::fromValue(Currency());
+    QVariant v = kept;
+    *static_cast<Currency*>(v.data()) = value;
+    return v;
+}
+
 QVariant fromStorage(DataType type, const QVariant& stored)
 {
     if (!stored.isValid() || stored.isNull())
@@ -329,7 +338,7 @@ QVariant fromStorage(DataType type, const QVariant& stored)
     case DataType::Double:
         return QVariant(stored.toDouble());
     case DataType::Currency:
-        return QVariant::fromValue(currencyOfStored(stored.toDouble()));
+        return currencyVariant(currencyOfStored(stored.toDouble()));
     case DataType::Date:
         return QVariant(dateTimeOfDayNumber(stored.toDouble()));
     case DataType::Binary:
@@ -358,10 +367,14 @@ struct InPlace {
     void putInt(int v) { value.emplace(v); }
     void putSingle(float v) { value.emplace(v); }
     void putDouble(double v) { value.emplace(v); }
-    void putMoney(Currency v) { value.emplace(QVariant::fromValue(v)); }
+    void putMoney(Currency v) { value.emplace(currencyVariant(v)); }
     void putText(QString&& v) { value.emplace(std::move(v)); }
     void putValue(QVariant&& v) { value.emplace(std::move(v)); }
 };
+
+// A date built right in the variant handed out, or handed to a sink as a value.
+void putDate(InPlace& sink, double dayNumber) { sink.value.emplace(dateTimeOfDayNumber(dayNumber)); }
+void putDate(RowSink& sink, double dayNumber) { sink.putValue(QVariant(dateTimeOfDayNumber(dayNumber))); }
 
 // A stepped column handed to a sink (a RowSink or InPlace) by the field's type.
 template <typename Sink>
@@ -402,7 +415,7 @@ void putColumn(const SqliteStatement& statement, int column, DataType type, Sink
         break;
     case DataType::Date:
         if (numeric)
-            return sink.putValue(QVariant(dateTimeOfDayNumber(sqlite3_value_double(v))));
+            return putDate(sink, sqlite3_value_double(v));
         break;
     default:
         break;

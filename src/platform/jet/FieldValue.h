@@ -45,6 +45,10 @@ std::optional<QVariant> fromStatement(const SqliteStatement& statement, int colu
 // The same value handed to a sink by its type.
 void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink);
 
+// A Currency as a QVariant. Copying a kept variant of the type and setting its value costs a
+// fraction of building a variant of a custom type, which every money value read would pay.
+QVariant currencyVariant(Currency value);
+
 // A sink that takes each value as a QVariant, in the form above.
 class VariantSink : public RowSink {
 public:
@@ -53,7 +57,7 @@ public:
     void putInt(int value) final { take(QVariant(value)); }
     void putSingle(float value) final { take(QVariant(value)); }
     void putDouble(double value) final { take(QVariant(value)); }
-    void putMoney(Currency value) final { take(QVariant::fromValue(value)); }
+    void putMoney(Currency value) final { take(currencyVariant(value)); }
     void putText(QString&& value) final { take(QVariant(std::move(value))); }
     void putValue(QVariant&& value) final { take(std::move(value)); }
 

@@ -19,11 +19,11 @@ SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
 {
     const bool byFields = kind == 'I' || kind == 'U';
     QByteArray key(1 + (byFields ? changed_.size() : 0), '0');
-    key[0] = kind;
+    char* k = key.data();
+    k[0] = kind;
     if (byFields)
         for (qsizetype i = 0; i < changed_.size(); ++i)
-            if (changed_[i])
-                key[1 + i] = '1';
+            k[1 + i] = changed_.at(i) ? '1' : '0';
     auto& slot = writeStatements_[key];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
@@ -258,7 +258,7 @@ bool Recordset::setValue(int i, const QVariant& value)
     const auto stored = toStorage(f.def, value);
     if (!stored)
         return false;
-    buffer_[i] = *stored;
+    buffer_[i] = std::move(*stored);
     changed_[i] = true;
     return true;
 }
@@ -303,7 +303,7 @@ bool Recordset::addNew()
     changed_.fill(false, fields_.size());
     autoNumberGiven_ = false;
     for (int i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].def.autoIncrement()) {
+        if (fields_.at(i).def.autoIncrement()) {
             buffer_[i] = nextAutoNumber();
             changed_[i] = true;
         }
@@ -513,7 +513,7 @@ bool Recordset::insertBuffer()
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
     bindChangedFields(st);
     const int rc = st.step();
-    st.reset();
+    st.rewind();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
@@ -553,7 +553,7 @@ bool Recordset::updateBuffer()
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
     st.bind(bindChangedFields(st) + 1, current_.rowid);
     const int rc = st.step();
-    st.reset();
+    st.rewind();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);

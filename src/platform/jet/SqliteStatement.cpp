@@ -69,12 +69,31 @@ void SqliteStatement::bind(int position, const QVariant& value)
         sqlite3_bind_blob64(stmt_, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
         break;
     }
-    default: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case QMetaType::QString:
+        bindText(position, *static_cast<const QString*>(value.constData()));
+        break;
+    default:
+        bindText(position, value.toString());
         break;
     }
+}
+
+void SqliteStatement::bindText(int position, QStringView text)
+{
+    // A short text in plain ASCII, as most keys and codes are, goes to SQLite (which copies it)
+    // from a buffer of its own, without a converted copy made and freed.
+    char ascii[128];
+    if (text.size() <= qsizetype(sizeof ascii)) {
+        qsizetype n = 0;
+        for (; n < text.size() && text[n].unicode() < 0x80; ++n)
+            ascii[n] = char(text[n].unicode());
+        if (n == text.size()) {
+            sqlite3_bind_text64(stmt_, position, ascii, sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8);
+            return;
+        }
     }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void SqliteStatement::bindAll(const QVariantList& values, int firstPosition)
@@ -91,6 +110,12 @@ void SqliteStatement::reset()
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
+}
+
+void SqliteStatement::rewind()
+{
+    if (stmt_)
+        sqlite3_reset(stmt_);
 }
 
 int SqliteStatement::columnCount() const { return sqlite3_column_count(stmt_); }

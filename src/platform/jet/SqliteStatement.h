@@ -29,8 +29,12 @@ public:
 
     void bind(int position, const QVariant& value);  // positions from 1
     void bindAll(const QVariantList& values, int firstPosition = 1);
+    void bindText(int position, QStringView text);
     int step();   // SQLITE_ROW, SQLITE_DONE or an error code
     void reset(); // also clears the bindings
+    // Ready to run again with the values bound kept, for a statement whose every parameter its
+    // user binds anew before each run.
+    void rewind();
 
     int columnCount() const;
     QVariant column(int i) const;

@@ -79,8 +79,12 @@ void TableRecordset::readFields(const QList<int>& fields)
         reads_[f] = true;
     QStringList columns{QStringLiteral("_rowid_")};
     QList<int> live(table_.fields.size(), -1);
+    // The field that holds the rowid is read from the rowid's own column.
+    const int rowidField = table_.rowidField();
     for (int i = 0; i < table_.fields.size(); ++i) {
-        if (reads_[i]) {
+        if (i == rowidField) {
+            live[i] = 0;
+        } else if (reads_[i]) {
             live[i] = int(columns.size());
             columns << quoteName(table_.fields[i].name);
         }
