@@ -4,6 +4,7 @@
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqliteStatement.h"
+#include "platform/jet/StatementColumn.h"
 
 #include <sqlite3.h>
 
@@ -64,15 +65,14 @@ void Recordset::recycleStatement(SqliteStatement& statement)
         statement.finalize();
 }
 
-bool Recordset::checkOpen() const
-{
-    clearError();
-    return db_ ? true : fail(ObjectClosed);
-}
+bool Recordset::failClosed() { return fail(ObjectClosed); }
+
+qint64 Recordset::currentRowid() const { return rowidInLive_ ? live_->columnInt64(0) : current_.rowid; }
 
 void Recordset::standOn(Row&& row)
 {
     current_ = std::move(row);
+    rowidInLive_ = false;
     state_ = State::OnRecord;
     bof_ = eof_ = false;
     rowStamp_ = db_->dataStamp();
@@ -88,7 +88,7 @@ bool Recordset::refreshIfStale()
     if (state_ != State::OnRecord || rowStamp_ == db_->dataStamp() || baseTable_.isEmpty())
         return state_ == State::OnRecord;
     Row fresh;
-    if (fetchByRowid(current_.rowid, fresh)) {
+    if (fetchByRowid(currentRowid(), fresh)) {
         current_ = std::move(fresh);
         rowStamp_ = db_->dataStamp();
     } else {
@@ -137,6 +137,17 @@ bool Recordset::moveNext()
     editMode_ = EditMode::None;
     if (eof_ || state_ == State::Undefined)
         return fail(NoCurrentRecord);
+    if (state_ == State::OnRecord) {
+        switch (walkForward()) {
+        case WalkStep::Moved:
+            rowStamp_ = db_->dataStamp();
+            return true;
+        case WalkStep::AtEnd:
+            return arrive(false, Row(), true);
+        case WalkStep::NoWalk:
+            break;
+        }
+    }
     Row row;
     const bool found = state_ == State::Bof ? fetchFirst(row) : fetchAfter(row);
     return arrive(found, std::move(row), true);
@@ -221,6 +232,8 @@ void Recordset::materializeCurrent()
 {
     if (!live_)
         return;
+    current_.rowid = currentRowid();
+    rowidInLive_ = false;
     if (state_ == State::OnRecord || state_ == State::Deleted) {
         Row whole;
         if (!liveReadsAll_ && readCurrentRow(whole)) {
@@ -363,14 +376,14 @@ bool Recordset::deleteRecord()
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
     db_->beforeWrite();
     SqliteStatement& st = writeStatement('D', [&] { return QStringLiteral("DELETE FROM %1 WHERE _rowid_=?1").arg(quoteName(baseTable_)); });
-    st.bind(1, current_.rowid);
+    st.bind(1, currentRowid());
     const int rc = st.step();
     st.reset();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
     state_ = State::Deleted;
-    recordDeleted(current_.rowid);
+    recordDeleted(currentRowid());
     return true;
 }
 
@@ -379,7 +392,7 @@ std::optional<qint64> Recordset::bookmark() const
     clearError();
     if (state_ != State::OnRecord)
         return fail(NoCurrentRecord), std::nullopt;
-    return current_.rowid;
+    return currentRowid();
 }
 
 bool Recordset::setBookmark(qint64 bookmark)
@@ -389,7 +402,7 @@ bool Recordset::setBookmark(qint64 bookmark)
     editMode_ = EditMode::None;
     // Back to the record it stands on, unchanged since it was read: nothing to read again, and
     // a walk from it goes on as it would.
-    if (state_ == State::OnRecord && current_.rowid == bookmark && rowStamp_ == db_->dataStamp())
+    if (state_ == State::OnRecord && currentRowid() == bookmark && rowStamp_ == db_->dataStamp())
         return true;
     Row row;
     if (!fetchByRowid(bookmark, row))
@@ -533,7 +546,7 @@ bool Recordset::insertBuffer()
 
 bool Recordset::updateBuffer()
 {
-    lastModified_ = current_.rowid;
+    lastModified_ = currentRowid();
     if (!changed_.contains(true))
         return true;
     // A table's record read since the last write holds what is stored: once written, it holds the
@@ -551,7 +564,7 @@ bool Recordset::updateBuffer()
     });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
-    st.bind(bindChangedFields(st) + 1, current_.rowid);
+    st.bind(bindChangedFields(st) + 1, currentRowid());
     const int rc = st.step();
     st.rewind();
     db_->afterWrite();
@@ -561,13 +574,13 @@ bool Recordset::updateBuffer()
         return fail(RecordDeleted);
     if (bufferIsTheRow) {
         Row written;
-        written.rowid = current_.rowid;
+        written.rowid = currentRowid();
         written.values = buffer_;
         standOn(std::move(written));
         return true;
     }
     Row fresh;
-    if (fetchByRowid(current_.rowid, fresh))
+    if (fetchByRowid(currentRowid(), fresh))
         standOn(std::move(fresh));
     return true;
 }

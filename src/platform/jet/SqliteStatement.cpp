@@ -102,8 +102,6 @@ void SqliteStatement::bindAll(const QVariantList& values, int firstPosition)
         bind(firstPosition + i, values[i]);
 }
 
-int SqliteStatement::step() { return sqlite3_step(stmt_); }
-
 void SqliteStatement::reset()
 {
     if (stmt_) {
@@ -135,8 +133,6 @@ QVariant SqliteStatement::column(int i) const
     default: return QVariant();
     }
 }
-
-int64_t SqliteStatement::columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
 
 QString SqliteStatement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 
