@@ -268,7 +268,7 @@ bool Recordset::setValue(int i, const QVariant& value)
     const RecordsetField& f = fields_[i];
     if (f.baseField < 0 || f.def.autoIncrement())
         return fail(FieldCannotBeUpdated, QStringLiteral("Kenttää '%1' ei voi päivittää.").arg(f.def.name));
-    const auto stored = toStorage(f.def, value);
+    auto stored = toStorage(f.def, value);
     if (!stored)
         return false;
     buffer_[i] = std::move(*stored);
