@@ -19,17 +19,22 @@ template <typename SqlBuilder>
 SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
 {
     const bool byFields = kind == 'I' || kind == 'U';
-    QByteArray key(1 + (byFields ? changed_.size() : 0), '0');
-    char* k = key.data();
-    k[0] = kind;
+    std::string& key = writeKey_;
+    key.assign(1 + (byFields ? changed_.size() : 0), '0');
+    key[0] = kind;
     if (byFields)
         for (qsizetype i = 0; i < changed_.size(); ++i)
-            k[1 + i] = changed_.at(i) ? '1' : '0';
+            key[1 + i] = changed_.at(i) ? '1' : '0';
+    // A run of the same write (AddNew after AddNew) takes the statement it used last.
+    if (lastWrite_ && key == lastWriteKey_)
+        return *lastWrite_;
     auto& slot = writeStatements_[key];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
         db_->prepareEngineStatement(*slot, sql());
     }
+    lastWrite_ = slot.get();
+    lastWriteKey_ = key;
     return *slot;
 }
 
@@ -54,6 +59,7 @@ void Recordset::detachFromDatabase()
     for (auto& [key, statement] : writeStatements_)
         recycleStatement(*statement);
     writeStatements_.clear();
+    lastWrite_ = nullptr;
     db_ = nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace zelvo::jet {
 
@@ -222,7 +223,10 @@ private:
     std::optional<quint64> autoNumberStamp_;
     // The record being added was given its autonumber.
     bool autoNumberGiven_ = false;
-    std::map<QByteArray, std::unique_ptr<SqliteStatement>> writeStatements_;
+    std::map<std::string, std::unique_ptr<SqliteStatement>> writeStatements_;
+    std::string writeKey_;  // the key being looked up, its memory kept
+    SqliteStatement* lastWrite_ = nullptr;
+    std::string lastWriteKey_;
 };
 
 }  // namespace zelvo::jet
