@@ -2,9 +2,9 @@
 // folder for the run. The company's tables are copied into a file of their own (plain_copy.h) as a
 // careful hand-written program would keep them: the same columns and rows, money as integer
 // cents, the same indexes and autonumbers with SQLite's built-in collation, read and written on a
-// plain connection of its own with SQLite's default settings and the same durability as the
-// engine's. Every measurement runs on both, and the run ends with both times and
-// the engine's as a ratio of the plain one: opening a table, Seek on an index, a full walk reading
+// plain connection of its own with SQLite's default settings, opened for one thread as the
+// engine's is, and the same durability as the engine's. Every measurement runs on both, and the
+// run ends with both times and the engine's as a ratio of the plain one: opening a table, Seek on an index, a full walk reading
 // three fields, 10,000 AddNew/Update in one transaction, a sum by account, and a sum by account
 // and month.
 
@@ -52,7 +52,8 @@ struct Company {
         if (!db->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}}))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
         copy = std::make_unique<zelvo::bench::PlainCopy>(*generated, zelvo::bench::PlainCopyOptions{.moneyAsCents = true,
-                                                                                                    .indexesLikeTheFile = true});
+                                                                                                    .indexesLikeTheFile = true,
+                                                                                                    .singleThread = true});
         plain = copy->handle();
         exec(plain, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     }

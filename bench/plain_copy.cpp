@@ -112,7 +112,9 @@ PlainCopy::PlainCopy(const GeneratedCompany& company, const PlainCopyOptions& op
     const QString companyFile = company.folder.filePath(QStringLiteral("Zelvo.mdb"));
     const QString path = company.folder.filePath(QStringLiteral("Plain.db"));
     QFile::remove(path);
-    if (sqlite3_open(path.toUtf8().constData(), &h_) != SQLITE_OK) {
+    const int threading = options.singleThread ? SQLITE_OPEN_NOMUTEX : 0;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | threading, nullptr)
+        != SQLITE_OK) {
         std::fprintf(stderr, "plain copy: %s\n", sqlite3_errmsg(h_));
         sqlite3_close(h_);
         h_ = nullptr;

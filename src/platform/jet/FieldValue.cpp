@@ -2,6 +2,7 @@
 
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqliteStatement.h"
+#include "platform/jet/StatementColumn.h"
 
 #include <sqlite3.h>
 
@@ -273,7 +274,8 @@ std::optional<QVariant> toStorage(const FieldDef& field, const QVariant& value)
     if (!stored)
         return std::nullopt;
     if (isTextType(field.type)) {
-        const QString text = stored->toString();
+        // Text fields are converted to a QString.
+        const QString& text = *static_cast<const QString*>(stored->constData());
         if (field.type == DataType::Text && text.size() > field.effectiveSize())
             return fail(FieldTooSmall), std::nullopt;
         if (text.isEmpty() && !field.allowZeroLength)
@@ -329,7 +331,7 @@ QVariant fromStorage(DataType type, const QVariant& stored)
     case DataType::Double:
         return QVariant(stored.toDouble());
     case DataType::Currency:
-        return QVariant::fromValue(currencyOfStored(stored.toDouble()));
+        return currencyVariant(currencyOfStored(stored.toDouble()));
     case DataType::Date:
         return QVariant(dateTimeOfDayNumber(stored.toDouble()));
     case DataType::Binary:
@@ -348,81 +350,9 @@ QVariant fromStorageByValue(const QVariant& stored)
     return stored;
 }
 
-namespace {
-
-// Builds the value a recordset hands out right in its place, with no sink between.
-struct InPlace {
-    std::optional<QVariant>& value;
-    void putNull() { value.emplace(); }
-    void putBool(bool v) { value.emplace(v); }
-    void putInt(int v) { value.emplace(v); }
-    void putSingle(float v) { value.emplace(v); }
-    void putDouble(double v) { value.emplace(v); }
-    void putMoney(Currency v) { value.emplace(QVariant::fromValue(v)); }
-    void putText(QString&& v) { value.emplace(std::move(v)); }
-    void putValue(QVariant&& v) { value.emplace(std::move(v)); }
-};
-
-// A stepped column handed to a sink (a RowSink or InPlace) by the field's type.
-template <typename Sink>
-void putColumn(const SqliteStatement& statement, int column, DataType type, Sink& sink)
-{
-    sqlite3_value* v = sqlite3_column_value(statement.handle(), column);  // one lookup, then plain reads
-    const int storage = sqlite3_value_type(v);
-    if (storage == SQLITE_NULL)
-        return sink.putNull();
-    const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
-    switch (type) {
-    case DataType::Text:
-    case DataType::Memo:
-        if (storage == SQLITE_TEXT)
-            return sink.putText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-        break;
-    case DataType::Boolean:
-        if (numeric)
-            return sink.putBool(sqlite3_value_double(v) != 0);
-        break;
-    case DataType::Byte:
-    case DataType::Integer:
-    case DataType::Long:
-        if (storage == SQLITE_INTEGER)
-            return sink.putInt(int(sqlite3_value_int64(v)));
-        break;
-    case DataType::Single:
-        if (numeric)
-            return sink.putSingle(float(sqlite3_value_double(v)));
-        break;
-    case DataType::Double:
-        if (numeric)
-            return sink.putDouble(sqlite3_value_double(v));
-        break;
-    case DataType::Currency:
-        if (numeric)
-            return sink.putMoney(currencyOfStored(sqlite3_value_double(v)));
-        break;
-    case DataType::Date:
-        if (numeric)
-            return sink.putValue(QVariant(dateTimeOfDayNumber(sqlite3_value_double(v))));
-        break;
-    default:
-        break;
-    }
-    sink.putValue(fromStorage(type, statement.column(column)));
-}
-
-}  // namespace
-
-std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
-{
-    std::optional<QVariant> value;
-    InPlace sink{value};
-    putColumn(statement, column, type, sink);
-    return value;
-}
-
 void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink)
 {
-    putColumn(statement, column, type, sink);
+    stepped::putColumn(statement, column, type, sink);
 }
 
 }  // namespace zelvo::jet

@@ -39,11 +39,19 @@ QVariant fromStorage(DataType type, const QVariant& stored);
 QVariant fromStorageByValue(const QVariant& stored);
 
 class SqliteStatement;
-// A column of a stepped statement as the program sees it, read without an intermediate value and
-// built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
-std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type);
-// The same value handed to a sink by its type.
+// A column of a stepped statement as the program sees it, handed to a sink by its type
+// (StatementColumn.h reads it into a QVariant).
 void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink);
+
+// A Currency as a QVariant. Copying a kept variant of the type and setting its value costs a
+// fraction of building a variant of a custom type, which every money value read would pay.
+inline QVariant currencyVariant(Currency value)
+{
+    static const QVariant kept = QVariant::fromValue(Currency());
+    QVariant v = kept;
+    v.setValue(value);  // in place: the copy holds a Currency of its own
+    return v;
+}
 
 // A sink that takes each value as a QVariant, in the form above.
 class VariantSink : public RowSink {
@@ -53,7 +61,7 @@ public:
     void putInt(int value) final { take(QVariant(value)); }
     void putSingle(float value) final { take(QVariant(value)); }
     void putDouble(double value) final { take(QVariant(value)); }
-    void putMoney(Currency value) final { take(QVariant::fromValue(value)); }
+    void putMoney(Currency value) final { take(currencyVariant(value)); }
     void putText(QString&& value) final { take(QVariant(std::move(value))); }
     void putValue(QVariant&& value) final { take(std::move(value)); }
 

@@ -4,6 +4,7 @@
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/SqliteStatement.h"
+#include "platform/jet/StatementColumn.h"
 
 #include <sqlite3.h>
 
@@ -18,17 +19,22 @@ template <typename SqlBuilder>
 SqliteStatement& Recordset::writeStatement(char kind, SqlBuilder&& sql)
 {
     const bool byFields = kind == 'I' || kind == 'U';
-    QByteArray key(1 + (byFields ? changed_.size() : 0), '0');
+    std::string& key = writeKey_;
+    key.assign(1 + (byFields ? changed_.size() : 0), '0');
     key[0] = kind;
     if (byFields)
         for (qsizetype i = 0; i < changed_.size(); ++i)
-            if (changed_[i])
-                key[1 + i] = '1';
+            key[1 + i] = changed_.at(i) ? '1' : '0';
+    // A run of the same write (AddNew after AddNew) takes the statement it used last.
+    if (lastWrite_ && key == lastWriteKey_)
+        return *lastWrite_;
     auto& slot = writeStatements_[key];
     if (!slot) {
         slot = std::make_unique<SqliteStatement>();
         db_->prepareEngineStatement(*slot, sql());
     }
+    lastWrite_ = slot.get();
+    lastWriteKey_ = key;
     return *slot;
 }
 
@@ -53,6 +59,7 @@ void Recordset::detachFromDatabase()
     for (auto& [key, statement] : writeStatements_)
         recycleStatement(*statement);
     writeStatements_.clear();
+    lastWrite_ = nullptr;
     db_ = nullptr;
 }
 
@@ -64,15 +71,14 @@ void Recordset::recycleStatement(SqliteStatement& statement)
         statement.finalize();
 }
 
-bool Recordset::checkOpen() const
-{
-    clearError();
-    return db_ ? true : fail(ObjectClosed);
-}
+bool Recordset::failClosed() { return fail(ObjectClosed); }
+
+qint64 Recordset::currentRowid() const { return rowidInLive_ ? live_->columnInt64(0) : current_.rowid; }
 
 void Recordset::standOn(Row&& row)
 {
     current_ = std::move(row);
+    rowidInLive_ = false;
     state_ = State::OnRecord;
     bof_ = eof_ = false;
     rowStamp_ = db_->dataStamp();
@@ -88,7 +94,7 @@ bool Recordset::refreshIfStale()
     if (state_ != State::OnRecord || rowStamp_ == db_->dataStamp() || baseTable_.isEmpty())
         return state_ == State::OnRecord;
     Row fresh;
-    if (fetchByRowid(current_.rowid, fresh)) {
+    if (fetchByRowid(currentRowid(), fresh)) {
         current_ = std::move(fresh);
         rowStamp_ = db_->dataStamp();
     } else {
@@ -137,6 +143,17 @@ bool Recordset::moveNext()
     editMode_ = EditMode::None;
     if (eof_ || state_ == State::Undefined)
         return fail(NoCurrentRecord);
+    if (state_ == State::OnRecord) {
+        switch (walkForward()) {
+        case WalkStep::Moved:
+            rowStamp_ = db_->dataStamp();
+            return true;
+        case WalkStep::AtEnd:
+            return arrive(false, Row(), true);
+        case WalkStep::NoWalk:
+            break;
+        }
+    }
     Row row;
     const bool found = state_ == State::Bof ? fetchFirst(row) : fetchAfter(row);
     return arrive(found, std::move(row), true);
@@ -221,6 +238,8 @@ void Recordset::materializeCurrent()
 {
     if (!live_)
         return;
+    current_.rowid = currentRowid();
+    rowidInLive_ = false;
     if (state_ == State::OnRecord || state_ == State::Deleted) {
         Row whole;
         if (!liveReadsAll_ && readCurrentRow(whole)) {
@@ -255,10 +274,10 @@ bool Recordset::setValue(int i, const QVariant& value)
     const RecordsetField& f = fields_[i];
     if (f.baseField < 0 || f.def.autoIncrement())
         return fail(FieldCannotBeUpdated, QStringLiteral("Kenttää '%1' ei voi päivittää.").arg(f.def.name));
-    const auto stored = toStorage(f.def, value);
+    auto stored = toStorage(f.def, value);
     if (!stored)
         return false;
-    buffer_[i] = *stored;
+    buffer_[i] = std::move(*stored);
     changed_[i] = true;
     return true;
 }
@@ -303,7 +322,7 @@ bool Recordset::addNew()
     changed_.fill(false, fields_.size());
     autoNumberGiven_ = false;
     for (int i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].def.autoIncrement()) {
+        if (fields_.at(i).def.autoIncrement()) {
             buffer_[i] = nextAutoNumber();
             changed_[i] = true;
         }
@@ -363,14 +382,14 @@ bool Recordset::deleteRecord()
         return fail(state_ == State::Deleted ? RecordDeleted : NoCurrentRecord);
     db_->beforeWrite();
     SqliteStatement& st = writeStatement('D', [&] { return QStringLiteral("DELETE FROM %1 WHERE _rowid_=?1").arg(quoteName(baseTable_)); });
-    st.bind(1, current_.rowid);
+    st.bind(1, currentRowid());
     const int rc = st.step();
     st.reset();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
     state_ = State::Deleted;
-    recordDeleted(current_.rowid);
+    recordDeleted(currentRowid());
     return true;
 }
 
@@ -379,7 +398,7 @@ std::optional<qint64> Recordset::bookmark() const
     clearError();
     if (state_ != State::OnRecord)
         return fail(NoCurrentRecord), std::nullopt;
-    return current_.rowid;
+    return currentRowid();
 }
 
 bool Recordset::setBookmark(qint64 bookmark)
@@ -389,7 +408,7 @@ bool Recordset::setBookmark(qint64 bookmark)
     editMode_ = EditMode::None;
     // Back to the record it stands on, unchanged since it was read: nothing to read again, and
     // a walk from it goes on as it would.
-    if (state_ == State::OnRecord && current_.rowid == bookmark && rowStamp_ == db_->dataStamp())
+    if (state_ == State::OnRecord && currentRowid() == bookmark && rowStamp_ == db_->dataStamp())
         return true;
     Row row;
     if (!fetchByRowid(bookmark, row))
@@ -513,7 +532,7 @@ bool Recordset::insertBuffer()
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
     bindChangedFields(st);
     const int rc = st.step();
-    st.reset();
+    st.rewind();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
@@ -533,7 +552,7 @@ bool Recordset::insertBuffer()
 
 bool Recordset::updateBuffer()
 {
-    lastModified_ = current_.rowid;
+    lastModified_ = currentRowid();
     if (!changed_.contains(true))
         return true;
     // A table's record read since the last write holds what is stored: once written, it holds the
@@ -551,9 +570,9 @@ bool Recordset::updateBuffer()
     });
     if (!st.isPrepared())
         return failFromSqlite(db_->handle(), sqlite3_errcode(db_->handle()));
-    st.bind(bindChangedFields(st) + 1, current_.rowid);
+    st.bind(bindChangedFields(st) + 1, currentRowid());
     const int rc = st.step();
-    st.reset();
+    st.rewind();
     db_->afterWrite();
     if (rc != SQLITE_DONE)
         return failFromSqlite(db_->handle(), rc);
@@ -561,13 +580,13 @@ bool Recordset::updateBuffer()
         return fail(RecordDeleted);
     if (bufferIsTheRow) {
         Row written;
-        written.rowid = current_.rowid;
+        written.rowid = currentRowid();
         written.values = buffer_;
         standOn(std::move(written));
         return true;
     }
     Row fresh;
-    if (fetchByRowid(current_.rowid, fresh))
+    if (fetchByRowid(currentRowid(), fresh))
         standOn(std::move(fresh));
     return true;
 }

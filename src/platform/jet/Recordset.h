@@ -7,6 +7,7 @@
 // outside AddNew/Edit, and Update or CancelUpdate without them, is 3020. After AddNew and Update
 // the current record is the one that was current before AddNew; moving cancels a pending edit.
 
+#include "platform/jet/JetError.h"
 #include "platform/jet/Schema.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace zelvo::jet {
 
@@ -119,7 +121,12 @@ protected:
     };
 
     Recordset(Database* db, QString name);
-    bool checkOpen() const;
+    // Clears the error record; false (3420) when the recordset was closed.
+    bool checkOpen() const
+    {
+        clearError();
+        return db_ || failClosed();
+    }
     Database* database() const { return db_; }
     // Hands a statement back to the database, which keeps it for the next query of the same text.
     void recycleStatement(SqliteStatement& statement);
@@ -130,6 +137,11 @@ protected:
     virtual bool fetchAfter(Row& row) = 0;   // after the current (or deleted) record
     virtual bool fetchBefore(Row& row) = 0;
     virtual bool fetchByRowid(qint64 rowid, Row& row) = 0;
+    // The record after the current one taken straight from a statement that stands on the current
+    // record, as a walk forward goes on: Moved (now current), AtEnd (none after it, or a failure
+    // recorded), or NoWalk when no statement stands there and fetchAfter must find it.
+    enum class WalkStep { Moved, AtEnd, NoWalk };
+    virtual WalkStep walkForward() { return WalkStep::NoWalk; }
     // The database is about to be written: let go of open statements.
     virtual void releaseStatements() = 0;
     // The database closes: statements go for good.
@@ -169,6 +181,10 @@ protected:
     // A statement stepped onto the current record: while it stands there the values are read from
     // it, and `current_` holds only the rowid.
     SqliteStatement* live_ = nullptr;
+    // A walk stepped the live statement onto the current record without reading its rowid, which
+    // is the statement's first column: currentRowid() reads it there until the record is copied out.
+    bool rowidInLive_ = false;
+    qint64 currentRowid() const;
     // Each field's column in the live statement, -1 for a field it does not read.
     void setLiveColumns(QList<int> columns);
     QList<int> liveColumns_;
@@ -177,6 +193,7 @@ protected:
 private:
     friend class Database;
     void detachFromDatabase();
+    static bool failClosed();
     // Stands on the row a move found, or past the end it went towards; false on a failure.
     bool arrive(bool found, Row&& row, bool towardsEnd);
     // value() by the full rules: open, field, edit buffer, a record written since it was read.
@@ -206,7 +223,10 @@ private:
     std::optional<quint64> autoNumberStamp_;
     // The record being added was given its autonumber.
     bool autoNumberGiven_ = false;
-    std::map<QByteArray, std::unique_ptr<SqliteStatement>> writeStatements_;
+    std::map<std::string, std::unique_ptr<SqliteStatement>> writeStatements_;
+    std::string writeKey_;  // the key being looked up, its memory kept
+    SqliteStatement* lastWrite_ = nullptr;
+    std::string lastWriteKey_;
 };
 
 }  // namespace zelvo::jet

@@ -69,12 +69,31 @@ void SqliteStatement::bind(int position, const QVariant& value)
         sqlite3_bind_blob64(stmt_, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
         break;
     }
-    default: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    case QMetaType::QString:
+        bindText(position, *static_cast<const QString*>(value.constData()));
+        break;
+    default:
+        bindText(position, value.toString());
         break;
     }
+}
+
+void SqliteStatement::bindText(int position, QStringView text)
+{
+    // A short text in plain ASCII, as most keys and codes are, goes to SQLite (which copies it)
+    // from a buffer of its own, without a converted copy made and freed.
+    char ascii[128];
+    if (text.size() <= qsizetype(sizeof ascii)) {
+        qsizetype n = 0;
+        for (; n < text.size() && text[n].unicode() < 0x80; ++n)
+            ascii[n] = char(text[n].unicode());
+        if (n == text.size()) {
+            sqlite3_bind_text64(stmt_, position, ascii, sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8);
+            return;
+        }
     }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void SqliteStatement::bindAll(const QVariantList& values, int firstPosition)
@@ -83,14 +102,18 @@ void SqliteStatement::bindAll(const QVariantList& values, int firstPosition)
         bind(firstPosition + i, values[i]);
 }
 
-int SqliteStatement::step() { return sqlite3_step(stmt_); }
-
 void SqliteStatement::reset()
 {
     if (stmt_) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
+}
+
+void SqliteStatement::rewind()
+{
+    if (stmt_)
+        sqlite3_reset(stmt_);
 }
 
 int SqliteStatement::columnCount() const { return sqlite3_column_count(stmt_); }
@@ -110,8 +133,6 @@ QVariant SqliteStatement::column(int i) const
     default: return QVariant();
     }
 }
-
-int64_t SqliteStatement::columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
 
 QString SqliteStatement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 

@@ -5,9 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <sqlite3.h>
 
 namespace zelvo::jet {
 
@@ -29,12 +27,16 @@ public:
 
     void bind(int position, const QVariant& value);  // positions from 1
     void bindAll(const QVariantList& values, int firstPosition = 1);
-    int step();   // SQLITE_ROW, SQLITE_DONE or an error code
+    void bindText(int position, QStringView text);
+    int step() { return sqlite3_step(stmt_); }  // SQLITE_ROW, SQLITE_DONE or an error code
     void reset(); // also clears the bindings
+    // Ready to run again with the values bound kept, for a statement whose every parameter its
+    // user binds anew before each run.
+    void rewind();
 
     int columnCount() const;
     QVariant column(int i) const;
-    int64_t columnInt64(int i) const;
+    int64_t columnInt64(int i) const { return sqlite3_column_int64(stmt_, i); }
     QString columnName(int i) const;
     QString columnTable(int i) const;   // the source table, empty for a computed column
     QString columnOrigin(int i) const;  // the source field, empty for a computed column

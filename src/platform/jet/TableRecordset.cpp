@@ -79,8 +79,12 @@ void TableRecordset::readFields(const QList<int>& fields)
         reads_[f] = true;
     QStringList columns{QStringLiteral("_rowid_")};
     QList<int> live(table_.fields.size(), -1);
+    // The field that holds the rowid is read from the rowid's own column.
+    const int rowidField = table_.rowidField();
     for (int i = 0; i < table_.fields.size(); ++i) {
-        if (reads_[i]) {
+        if (i == rowidField) {
+            live[i] = 0;
+        } else if (reads_[i]) {
             live[i] = int(columns.size());
             columns << quoteName(table_.fields[i].name);
         }
@@ -91,7 +95,7 @@ void TableRecordset::readFields(const QList<int>& fields)
 
 void TableRecordset::fieldWanted(int i) { readFields({i}); }
 
-bool TableRecordset::readCurrentRow(Row& row) { return readRow(current_.rowid, row); }
+bool TableRecordset::readCurrentRow(Row& row) { return readRow(currentRowid(), row); }
 
 QString TableRecordset::orderSql(bool backwards) const
 {
@@ -138,12 +142,7 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
         return false;
     const int rc = st.step();
     if (rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE)
-            failFromSqlite(database()->handle(), rc);
-        if (live_ == &st)
-            live_ = nullptr;
-        st.reset();
-        cursor = nullptr;
+        walkEnded(st, rc, cursor);
         return false;
     }
     row.rowid = st.columnInt64(0);
@@ -160,6 +159,38 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
     cursor = &st;
     cursorStamp_ = database()->dataStamp();
     return true;
+}
+
+void TableRecordset::walkEnded(SqliteStatement& st, int rc, SqliteStatement*& cursor)
+{
+    if (rc != SQLITE_DONE)
+        failFromSqlite(database()->handle(), rc);
+    if (live_ == &st) {
+        live_ = nullptr;
+        rowidInLive_ = false;
+    }
+    st.reset();
+    cursor = nullptr;
+}
+
+Recordset::WalkStep TableRecordset::walkForward()
+{
+    // The current record was stepped to by the forward walk, which stands on it still.
+    if (!forward_ || live_ != forward_ || cursorStamp_ != database()->dataStamp())
+        return WalkStep::NoWalk;
+    const int rc = forward_->step();
+    if (rc != SQLITE_ROW) {
+        const bool failed = rc != SQLITE_DONE;
+        walkEnded(*forward_, rc, forward_);
+        // The record it stood on went with the statement's row: none is current, rather than
+        // one without its values.
+        if (failed)
+            setUndefined();
+        return WalkStep::AtEnd;
+    }
+    rowidInLive_ = true;
+    current_.values.clear();
+    return WalkStep::Moved;
 }
 
 void TableRecordset::releaseStatements()
@@ -185,7 +216,7 @@ QVariantList TableRecordset::currentKey()
     QVariantList key;
     for (int i = 0; i < decidingTerms_; ++i) {
         const OrderTerm& t = order_[i];
-        key << (t.field < 0 ? QVariant(current_.rowid) : currentStored(t.field));
+        key << (t.field < 0 ? QVariant(currentRowid()) : currentStored(t.field));
     }
     return key;
 }
@@ -242,8 +273,7 @@ bool TableRecordset::fetchLast(Row& row)
 
 bool TableRecordset::fetchAfter(Row& row)
 {
-    if (forward_ && live_ == forward_ && cursorStamp_ == database()->dataStamp() && state_ == State::OnRecord)
-        return stepInto(*forward_, row, forward_);
+    // A walk that stands on the current record went on in walkForward().
     const QVariantList key = currentKey();
     SqliteStatement& st = statement(selectSql(neighbourCondition(key, true), false));
     letGo(&st);
@@ -411,6 +441,7 @@ bool TableRecordset::seek(const QString& comparison, const QVariantList& key)
     // this very statement is dropped rather than copied out.
     if (live_ == &st) {
         live_ = nullptr;
+        rowidInLive_ = false;
         setUndefined();
     }
     letGo(&st);

@@ -36,6 +36,7 @@ private:
     bool fetchAfter(Row& row) override;
     bool fetchBefore(Row& row) override;
     bool fetchByRowid(qint64 rowid, Row& row) override;
+    WalkStep walkForward() override;
     void releaseStatements() override;
     void finalizeStatements() override;
     void fieldWanted(int i) override;
@@ -57,6 +58,9 @@ private:
     SqliteStatement& statement(const QString& sql);
     // Steps a statement and takes its row as a live current row; false at its end or on failure.
     bool stepInto(SqliteStatement& st, Row& row, SqliteStatement*& cursor);
+    // A statement stepped past its last row (rc) or failing: it stops being the current record's
+    // and the cursor that stepped it; the failure is recorded.
+    void walkEnded(SqliteStatement& st, int rc, SqliteStatement*& cursor);
     void letGo(SqliteStatement* st);
 
     TableSchema table_;

@@ -168,6 +168,55 @@ TEST_F(TableRecordsetTest, ABookmarkMovesTheWalkToItsRecord)
     EXPECT_EQ(text(*rs, "Selitys"), "a1");
 }
 
+// A walk forward steps on without reading each record's rowid: the record it reaches still has
+// its own bookmark, and Edit and Delete act on it, in the table's order, on an index, and after
+// a Seek that the walk goes on from.
+TEST_F(TableRecordsetTest, ARecordReachedByAWalkIsTheOneWrittenAndBookmarked)
+{
+    createEntries();
+    auto rs = db->openRecordset("Vienti");
+    for (const QString index : {QString(), QStringLiteral("Tosite")}) {
+        ASSERT_TRUE(rs->setIndex(index));
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            EXPECT_EQ(rs->bookmark(), rs->value("Yksilöinti")->toLongLong()) << text(*rs, "Selitys").toStdString();
+    }
+    ASSERT_TRUE(rs->seek(">=", {"M", 1}));  // "m1"
+    ASSERT_TRUE(rs->moveNext());  // "m2", by the Seek's statement
+    EXPECT_EQ(text(*rs, "Selitys"), "m2");
+    ASSERT_TRUE(rs->edit());
+    ASSERT_TRUE(rs->setValue("Selitys", "m2 muutettu"));
+    ASSERT_TRUE(rs->update());
+    EXPECT_EQ(rs->lastModified(), 1);
+    rs->moveNext();  // "m10"
+    ASSERT_TRUE(rs->deleteRecord());
+    ASSERT_TRUE(rs->setIndex(QString()));
+    EXPECT_EQ(walk(*rs), (QStringList{"m2 muutettu", "a1", "m1", "ö1", "a1 toinen", "tyhjä", "z3"}));
+}
+
+// Texts are bound and read back by ways that depend on their length and letters: each comes back
+// as it was written, an empty one empty and not Null.
+TEST_F(TableRecordsetTest, TextsComeBackAsTheyWereWritten)
+{
+    TableDef t("Muistio");
+    t.appendField({"Teksti", DataType::Memo});
+    ASSERT_TRUE(db->appendTableDef(t));
+    const QStringList texts{"", "a", "1910", "Åke Öljy äö", QString(128, u'x'), QString(129, u'y'),
+                            QString(64, u'z') + QStringLiteral("ä"), QStringLiteral("kuva 😀")};
+    auto rs = db->openRecordset("Muistio");
+    for (const QString& text : texts) {
+        ASSERT_TRUE(rs->addNew());
+        ASSERT_TRUE(rs->setValue("Teksti", text));
+        ASSERT_TRUE(rs->update()) << lastError().description.toStdString();
+    }
+    QStringList read;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const QVariant v = *rs->value("Teksti");
+        EXPECT_FALSE(v.isNull()) << read.size();
+        read << v.toString();
+    }
+    EXPECT_EQ(read, texts);
+}
+
 TEST_F(TableRecordsetTest, SeekFindsTheFirstOrTheLastAsTheEngineDoes)
 {
     createEntries();
