@@ -52,8 +52,7 @@ struct Company {
         if (!db->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tilinro"), {{QStringLiteral("Tilinro")}}}))
             std::fprintf(stderr, "%s\n", qPrintable(lastError().description));
         copy = std::make_unique<zelvo::bench::PlainCopy>(*generated, zelvo::bench::PlainCopyOptions{.moneyAsCents = true,
-                                                                                                    .indexesLikeTheFile = true,
-                                                                                                    .singleThread = true});
+                                                                                                    .indexesLikeTheFile = true});
         plain = copy->handle();
         exec(plain, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
     }

@@ -112,8 +112,10 @@ PlainCopy::PlainCopy(const GeneratedCompany& company, const PlainCopyOptions& op
     const QString companyFile = company.folder.filePath(QStringLiteral("Zelvo.mdb"));
     const QString path = company.folder.filePath(QStringLiteral("Plain.db"));
     QFile::remove(path);
-    const int threading = options.singleThread ? SQLITE_OPEN_NOMUTEX : 0;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | threading, nullptr)
+    // Opened for one thread, as the engine opens its own: SQLite then takes no mutex on each call,
+    // a cost that neither the program nor a careful program of its own pays.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr)
         != SQLITE_OK) {
         std::fprintf(stderr, "plain copy: %s\n", sqlite3_errmsg(h_));
         sqlite3_close(h_);

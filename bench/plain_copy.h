@@ -20,9 +20,6 @@ struct PlainCopyOptions {
     // and direction) and its autonumber kept as the file keeps it (AUTOINCREMENT), in place of the
     // lookup indexes: writes then keep up as much as the engine's, for comparing their cost.
     bool indexesLikeTheFile = false;
-    // The connection opened for one thread, as the engine opens its own: SQLite then takes no
-    // mutex on each call, a cost that is not the program's and that the engine does not pay.
-    bool singleThread = false;
 };
 
 class PlainCopy {
