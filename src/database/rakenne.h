@@ -19,11 +19,11 @@ class Database;
 jet::IndexDef TilienJärjestysindeksi();
 
 // The engine's own lookup indexes of the entry tables (Vienti and the earlier years'
-// Vienti_yyyymmdd): by account, by voucher and by ledger invoice; and of the voucher tables (Tosite
-// and Tosite_yyyymmdd): by date. They are SQLite indexes outside the catalogue, so the index lists
-// of the tables never show them. Makes the missing ones, and drops one where an index of the
-// table's own begins with its field (that index serves the look-ups); false when the engine refused
-// one (the SQLite message is then in the engine's error record).
+// Vienti_yyyymmdd): by account, by voucher, by ledger invoice and by voucher type and number; and
+// of the voucher tables (Tosite and Tosite_yyyymmdd): by date. They are SQLite indexes outside the
+// catalogue, so the index lists of the tables never show them. Makes the missing ones, and drops one
+// where an index of the table's own begins with its fields (that index serves the look-ups); false
+// when the engine refused one (the SQLite message is then in the engine's error record).
 bool HakuindeksitLuo(jet::Database& tietokanta);
 
 // One line per table 0…12 ("Name=/field,TYPE,length,keys/…" ended by CR LF); the creation and

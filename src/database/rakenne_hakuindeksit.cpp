@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zelvo {
@@ -15,28 +16,31 @@ namespace zelvo {
 namespace {
 
 struct Hakuperhe {
-    QRegularExpression taulut;  // the table and its earlier years' copies ("Vienti_20101231")
-    QStringList kentät;
+    QRegularExpression taulut;    // the table and its earlier years' copies ("Vienti_20101231")
+    QList<QStringList> indeksit;  // the fields of each look-up index
 };
 
-// The entry fields that sums, "has entries" checks and the ledger look rows up by, and the voucher
-// date that date ranges select by.
+// The entry fields that sums, "has entries" checks and the ledger look rows up by, the voucher type
+// and number that the journal lists entries in, and the voucher date that date ranges select by.
 const std::vector<Hakuperhe>& Hakuperheet()
 {
     static const std::vector<Hakuperhe> perheet{
         {QRegularExpression(QStringLiteral("^Vienti(_\\d{8})?$"), QRegularExpression::CaseInsensitiveOption),
-         {QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"), QStringLiteral("Saldoreskontratos_yksilöinti")}},
+         {{QStringLiteral("Tilinro")},
+          {QStringLiteral("Tositteen_yksilöinti")},
+          {QStringLiteral("Saldoreskontratos_yksilöinti")},
+          {QStringLiteral("Tositelaji"), QStringLiteral("Tositenumero")}}},
         {QRegularExpression(QStringLiteral("^Tosite(_\\d{8})?$"), QRegularExpression::CaseInsensitiveOption),
-         {QStringLiteral("Pvm")}},
+         {{QStringLiteral("Pvm")}}},
     };
     return perheet;
 }
 
-QStringList Hakukentät(const QString& taulu)
+QList<QStringList> Hakuindeksit(const QString& taulu)
 {
     for (const Hakuperhe& perhe : Hakuperheet())
         if (perhe.taulut.match(taulu).hasMatch())
-            return perhe.kentät;
+            return perhe.indeksit;
     return {};
 }
 
@@ -45,13 +49,17 @@ QString Lainattu(const QString& nimi)
     return u'"' + QString(nimi).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-// Whether one of the table's own indexes begins with the field: it serves the look-ups by the field
-// as well, and a second index on the same field would only slow every write to the table.
-bool AlkaaKentällä(const jet::TableSchema& rakenne, const QString& kenttä)
+// Whether one of the table's own indexes begins with the fields: it serves the look-ups by them as
+// well, and a second index on the same fields would only slow every write to the table.
+bool AlkaaKentillä(const jet::TableSchema& rakenne, const QStringList& kentät)
 {
-    for (const jet::IndexDef& indeksi : rakenne.indexes)
-        if (!indeksi.fields.isEmpty() && indeksi.fields.first().name.compare(kenttä, Qt::CaseInsensitive) == 0)
+    for (const jet::IndexDef& indeksi : rakenne.indexes) {
+        bool alkaa = indeksi.fields.size() >= kentät.size();
+        for (qsizetype i = 0; alkaa && i < kentät.size(); ++i)
+            alkaa = indeksi.fields[i].name.compare(kentät[i], Qt::CaseInsensitive) == 0;
+        if (alkaa)
             return true;
+    }
     return false;
 }
 
@@ -79,14 +87,18 @@ bool HakuindeksitLuo(jet::Database& tietokanta)
 {
     for (const QString& taulu : tietokanta.tableNames()) {
         const jet::TableSchema* rakenne = tietokanta.table(taulu);
-        for (const QString& kenttä : Hakukentät(taulu)) {
-            if (!rakenne || !rakenne->field(kenttä))
-                continue;  // an old year's table without the field has nothing to look up by it
+        for (const QStringList& kentät : Hakuindeksit(taulu)) {
+            if (!rakenne || !std::all_of(kentät.begin(), kentät.end(), [&](const QString& k) { return rakenne->field(k); }))
+                continue;  // an old year's table without the fields has nothing to look up by them
             // "zelvohaku_" never begins a catalogue index's physical name ("Taulu__Indeksi").
-            const QString nimi = Lainattu(QStringLiteral("zelvohaku_") + taulu + u'_' + kenttä);
-            const QString sql = AlkaaKentällä(*rakenne, kenttä)
+            const QString nimi = Lainattu(QStringLiteral("zelvohaku_") + taulu + u'_' + kentät.join(u'_'));
+            QStringList sarakkeet;
+            for (const QString& kenttä : kentät)
+                sarakkeet << Lainattu(kenttä);
+            const QString sql = AlkaaKentillä(*rakenne, kentät)
                                     ? QStringLiteral("DROP INDEX IF EXISTS %1").arg(nimi)
-                                    : QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)").arg(nimi, Lainattu(taulu), Lainattu(kenttä));
+                                    : QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                                          .arg(nimi, Lainattu(taulu), sarakkeet.join(u','));
             if (!Suorita(tietokanta, sql))
                 return false;
         }

@@ -15,17 +15,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zelvo {
 namespace {
 
 using test::Yritysaineisto;
 
-const QStringList Vientiindeksit{QStringLiteral("Tilinro"), QStringLiteral("Tositteen_yksilöinti"),
-                                 QStringLiteral("Saldoreskontratos_yksilöinti")};
-const QStringList Tositeindeksit{QStringLiteral("Pvm")};
+const QList<QStringList> Vientiindeksit{{QStringLiteral("Tilinro")},
+                                        {QStringLiteral("Tositteen_yksilöinti")},
+                                        {QStringLiteral("Saldoreskontratos_yksilöinti")},
+                                        {QStringLiteral("Tositelaji"), QStringLiteral("Tositenumero")}};
+const QList<QStringList> Tositeindeksit{{QStringLiteral("Pvm")}};
 
 // The lookup indexes of a table, by its family (an earlier year's copy has its table's).
-QStringList Hakuindeksit(const QString& taulu)
+QList<QStringList> Hakuindeksit(const QString& taulu)
 {
     return taulu.startsWith(QStringLiteral("Vienti")) ? Vientiindeksit : Tositeindeksit;
 }
@@ -46,18 +50,26 @@ QStringList MoottorinOmatIndeksit(Yritysaineisto& yritys, const QString& taulu)
     return sarakkeet;
 }
 
-// Every look-up field of the table leads exactly one of its SQLite indexes, the catalogue's or the
-// engine's own: the look-ups have an index and no write keeps two of them up for one field.
+// Every look-up of the table has exactly one of its SQLite indexes, the catalogue's or the engine's
+// own, beginning with its fields: the look-ups have an index and no write keeps two of them up.
 void HakukentilläYksiIndeksi(Yritysaineisto& yritys, const QString& taulu)
 {
-    QStringList alkusarakkeet;
-    const auto rivit = yritys.rivit(QStringLiteral("SELECT c.name FROM sqlite_master i, pragma_index_info(i.name) c "
-                                                   "WHERE i.type = 'index' AND i.tbl_name = '%1' AND c.seqno = 0")
+    QList<QStringList> indeksienKentät;
+    const auto rivit = yritys.rivit(QStringLiteral("SELECT i.name, c.name FROM sqlite_master i, pragma_index_info(i.name) c "
+                                                   "WHERE i.type = 'index' AND i.tbl_name = '%1' ORDER BY i.name, c.seqno")
                                         .arg(taulu));
-    for (const QVariantList& rivi : rivit)
-        alkusarakkeet << rivi[0].toString();
-    for (const QString& kenttä : Hakuindeksit(taulu))
-        EXPECT_EQ(alkusarakkeet.count(kenttä), 1) << taulu.toStdString() << ' ' << kenttä.toStdString();
+    QString edellinen;
+    for (const QVariantList& rivi : rivit) {
+        if (indeksienKentät.isEmpty() || rivi[0].toString() != edellinen)
+            indeksienKentät.append(QStringList());
+        edellinen = rivi[0].toString();
+        indeksienKentät.last() << rivi[1].toString();
+    }
+    for (const QStringList& haku : Hakuindeksit(taulu)) {
+        const auto alkaa = [&](const QStringList& kentät) { return kentät.mid(0, haku.size()) == haku; };
+        EXPECT_EQ(std::count_if(indeksienKentät.begin(), indeksienKentät.end(), alkaa), 1)
+            << taulu.toStdString() << ' ' << haku.join(u',').toStdString();
+    }
 }
 
 bool LisääTili(jet::Database& kanta, const QString& tilinro, double lajittelu)
