@@ -75,9 +75,11 @@ private:
     long faults_;
 };
 
-Took plainFirstScreen(sqlite3* h)
+// The plain program's work for the first screen: the rows counted, then the first ones read in
+// the window's order, each handed to `row`. Returns the count.
+template <typename RowRead>
+long long plainRowsRead(sqlite3* h, RowRead row)
 {
-    const Stopwatch watch;
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(h, "SELECT count(*) FROM Vienti", -1, &count, nullptr);
     sqlite3_step(count);
@@ -85,68 +87,67 @@ Took plainFirstScreen(sqlite3* h)
     sqlite3_finalize(count);
     sqlite3_stmt* first = nullptr;
     sqlite3_prepare_v2(h, "SELECT * FROM Vienti ORDER BY Tositenumero LIMIT 50", -1, &first, nullptr);
-    int read = 0;
-    while (sqlite3_step(first) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(first); ++c)
-            sqlite3_column_value(first, c);
-        ++read;
-    }
+    while (sqlite3_step(first) == SQLITE_ROW)
+        row(first);
     sqlite3_finalize(first);
+    return rows;
+}
+
+Took plainFirstScreen(sqlite3* h)
+{
+    const Stopwatch watch;
+    int read = 0;
+    const long long rows = plainRowsRead(h, [&](sqlite3_stmt* st) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            sqlite3_column_value(st, c);
+        ++read;
+    });
     const Took took = watch.took();
     if (rows <= 0 || read != FirstScreen)
         std::printf("plain SQLite: %lld rows counted, %d read\n", rows, read);
     return took;
 }
 
-// The fastest of a few runs of the plain program's first screen, by wall and by CPU.
-Took plainBest(sqlite3* h)
+// The fastest of a few runs of a piece of the plain program, by wall and by CPU.
+template <typename Run>
+Took bestOfRuns(Run run)
 {
     Took best{1e9, 1e9, 0};
-    for (int run = 0; run < PlainRuns; ++run) {
-        const Took took = plainFirstScreen(h);
+    for (int r = 0; r < PlainRuns; ++r) {
+        const Took took = run();
         best = {std::min(best.wall, took.wall), std::min(best.cpu, took.cpu), std::max(best.faults, took.faults)};
     }
     return best;
 }
 
 // The plain program's first screen shown as such a program would show it: the count and the first
-// rows read into a table of its own, in a window of its own, drawn. Best of a few runs.
-Took plainWindowBest(sqlite3* h)
+// rows read into a table of its own, in a window of its own, drawn.
+Took plainWindowScreen(sqlite3* h)
 {
-    Took best{1e9, 1e9, 0};
-    for (int run = 0; run < PlainRuns; ++run) {
-        const Stopwatch watch;
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(h, "SELECT count(*) FROM Vienti", -1, &count, nullptr);
-        sqlite3_step(count);
-        const long long rows = sqlite3_column_int64(count, 0);
-        sqlite3_finalize(count);
-        sqlite3_stmt* first = nullptr;
-        sqlite3_prepare_v2(h, "SELECT * FROM Vienti ORDER BY Tositenumero LIMIT 50", -1, &first, nullptr);
-        QStandardItemModel table(0, sqlite3_column_count(first));
-        for (int c = 0; c < table.columnCount(); ++c)
-            table.setHeaderData(c, Qt::Horizontal, QString::fromUtf8(sqlite3_column_name(first, c)));
-        while (sqlite3_step(first) == SQLITE_ROW) {
-            QList<QStandardItem*> cells;
+    const Stopwatch watch;
+    QStandardItemModel table;
+    const long long rows = plainRowsRead(h, [&](sqlite3_stmt* st) {
+        if (table.columnCount() == 0) {
+            table.setColumnCount(sqlite3_column_count(st));
             for (int c = 0; c < table.columnCount(); ++c)
-                cells.append(new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first, c)))));
-            table.appendRow(cells);
+                table.setHeaderData(c, Qt::Horizontal, QString::fromUtf8(sqlite3_column_name(st, c)));
         }
-        sqlite3_finalize(first);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("%1 riviä").arg(rows));
-        auto* layout = new QVBoxLayout(&window);
-        auto* grid = new QTableView;
-        grid->setModel(&table);
-        layout->addWidget(grid);
-        window.resize(800, 600);
-        window.show();
-        QApplication::processEvents();
-        window.repaint();
-        const Took took = watch.took();
-        best = {std::min(best.wall, took.wall), std::min(best.cpu, took.cpu), std::max(best.faults, took.faults)};
-    }
-    return best;
+        QList<QStandardItem*> cells;
+        for (int c = 0; c < table.columnCount(); ++c)
+            cells.append(new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)))));
+        table.appendRow(cells);
+    });
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("%1 riviä").arg(rows));
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new QTableView;
+    grid->setModel(&table);
+    layout->addWidget(grid);
+    window.resize(800, 600);
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+    return watch.took();
 }
 
 // The program has drawn its main window before a browse window opens: the font database, the
@@ -203,7 +204,7 @@ int main(int argc, char** argv)
     // The window's order is by a field that the company file indexes; a program of its own showing
     // the rows in that order keeps the same index.
     bench::exec(plainCopy.handle(), "CREATE INDEX plain_vienti_tositenumero ON \"Vienti\" (\"Tositenumero\")");
-    const Took plain = plainBest(plainCopy.handle());
+    const Took plain = bestOfRuns([&] { return plainFirstScreen(plainCopy.handle()); });
     std::printf("plain SQLite (own copy, best of %d): count and first %d rows in %.4f s wall, %.4f s CPU, %ld page faults\n",
                 PlainRuns, FirstScreen, plain.wall, plain.cpu, plain.faults);
     LomakeKehysAsenna();
@@ -216,7 +217,7 @@ int main(int argc, char** argv)
         QString v = QString::fromUtf8(value);
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
-    const Took plainWindow = plainWindowBest(plainCopy.handle());
+    const Took plainWindow = bestOfRuns([&] { return plainWindowScreen(plainCopy.handle()); });
     std::printf("plain SQLite with its own table window (best of %d): %.4f s wall, %.4f s CPU\n", PlainRuns,
                 plainWindow.wall, plainWindow.cpu);
     const double residentBefore = bench::statusMegabytes();

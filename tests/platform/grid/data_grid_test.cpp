@@ -15,7 +15,28 @@
 namespace zelvo::grid {
 namespace {
 
-class DataGridTest : public jet::test::JetTest {};
+class DataGridTest : public jet::test::JetTest {
+protected:
+    // The accounts 1000… of `rows` rows, in a shown grid of 300 × 200 pixels that holds a window of
+    // them; the recordset outlives the test's grid.
+    std::unique_ptr<jet::Recordset>& windowOfAccounts(DataGrid& grid, int rows)
+    {
+        createAccounts();
+        EXPECT_TRUE(db->beginTrans());
+        for (int i = 0; i < rows; ++i)
+            addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
+        EXPECT_TRUE(db->commitTrans());
+        accounts_ = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
+        grid.setRowWindow(true);
+        grid.resize(300, 200);
+        grid.show();
+        grid.bind(accounts_.get());
+        return accounts_;
+    }
+
+private:
+    std::unique_ptr<jet::Recordset> accounts_;
+};
 
 TEST_F(DataGridTest, BoundGridFollowsItsRecordsetBothWays)
 {
@@ -177,18 +198,9 @@ void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 
 TEST_F(DataGridTest, AWindowOfRowsHoldsOnlyTheRowsShownAndReachesEveryRow)
 {
-    createAccounts();
     constexpr int Rows = 500;
-    ASSERT_TRUE(db->beginTrans());
-    for (int i = 0; i < Rows; ++i)
-        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
-    ASSERT_TRUE(db->commitTrans());
-    auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
     DataGrid grid;
-    grid.setRowWindow(true);
-    grid.resize(300, 200);
-    grid.show();
-    grid.bind(rs.get());
+    auto& rs = windowOfAccounts(grid, Rows);
     QApplication::processEvents();
     const QAbstractItemModel& shown = *grid.QTableView::model();
     const int page = grid.verticalScrollBar()->pageStep();
@@ -265,15 +277,8 @@ TEST_F(DataGridTest, AWindowOfRowsHoldsOnlyTheRowsShownAndReachesEveryRow)
 
 TEST_F(DataGridTest, AWindowOfRowsEditsAndAddsRowsOfTheRecordset)
 {
-    createAccounts();
-    for (int i = 0; i < 100; ++i)
-        addAccount(QString::number(1000 + i), QStringLiteral("Tili %1").arg(i));
-    auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro"));
     DataGrid grid;
-    grid.setRowWindow(true);
-    grid.resize(300, 200);
-    grid.show();
-    grid.bind(rs.get());
+    windowOfAccounts(grid, 100);
     QList<std::pair<int, QString>> written;
     QList<QString> added;
     grid.recordsetModel()->setCellWriter([&](int r, int, const QVariant& v) {
