@@ -40,4 +40,33 @@ inline double bestOf(const std::function<void()>& work, int runs = BestOfRuns)
     return bestOf([&work] { work(); return true; }, ok, runs);
 }
 
+// Wall-clock and CPU seconds of a piece of work.
+struct WallAndCpu {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// The fastest wall clock and the least CPU time of `runs` runs of `work` (each taken over the runs
+// on its own); `ok` stays true only while every run succeeds.
+inline WallAndCpu bestWallAndCpu(const std::function<bool()>& work, bool& ok, int runs = BestOfRuns)
+{
+    WallAndCpu best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int i = 0; i < runs; ++i) {
+        const double cpu = processCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        ok = work() && ok;
+        best.wall = std::min(best.wall, timer.nsecsElapsed() / 1e9);
+        best.cpu = std::min(best.cpu, processCpuSeconds() - cpu);
+    }
+    return best;
+}
+
+// The same for work that cannot fail.
+inline WallAndCpu bestWallAndCpu(const std::function<void()>& work, int runs = BestOfRuns)
+{
+    bool ok = true;
+    return bestWallAndCpu([&work] { work(); return true; }, ok, runs);
+}
+
 }  // namespace zelvo::bench

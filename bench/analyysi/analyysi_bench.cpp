@@ -67,29 +67,6 @@ long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
     return sum;
 }
 
-// Wall and CPU time of a piece of work, each the least of two runs: its rows are then as warm in
-// the cache as those of the work measured before it.
-struct Times {
-    double wall = 0;
-    double cpu = 0;
-};
-
-Times bestOfTwo(const std::function<void()>& work)
-{
-    Times best;
-    for (int run = 0; run < 2; ++run) {
-        const double cpu = bench::processCpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        const double wall = clock.nsecsElapsed() / 1e9;
-        const double used = bench::processCpuSeconds() - cpu;
-        best.wall = run == 0 ? wall : std::min(best.wall, wall);
-        best.cpu = run == 0 ? used : std::min(best.cpu, used);
-    }
-    return best;
-}
-
 // The postings as an hledger journal: a transaction per voucher, amounts in euros.
 bool writeJournal(sqlite3* h, const QString& path)
 {
@@ -193,7 +170,9 @@ int main(int argc, char** argv)
     const grid::ListGrid& grid = window.taulukko();
     const QString total = grid.TextMatrix(grid.Rows() - 1, 6);
     double rawSum = 0;
-    const Times plainTotals = bestOfTwo([&] { rawSum = rawCountAndSum(h); });
+    // Each part the least of two runs: its rows are then as warm in the cache as those of the work
+    // measured before it.
+    const bench::WallAndCpu plainTotals = bench::bestWallAndCpu([&] { rawSum = rawCountAndSum(h); }, 2);
     std::printf("journal analysis opened: %.3f s wall, %.3f s CPU (%d grid rows, grand total %s), raw SQLite count "
                 "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU (target <= 2)\n",
                 browse, browseCpu, grid.Rows(), qPrintable(total), plainTotals.wall, plainTotals.cpu, rawSum,
@@ -203,14 +182,15 @@ int main(int argc, char** argv)
     // account sorted) and its totals query, each run again as the window ran it; beside them
     // the raw count and sum on the company's own connection, whose join compares account numbers
     // in the Finnish collation through the company file's own index.
-    const Times opening = bestOfTwo([] { Tietokanta->openRecordset(Journal, jet::RecordsetType::Dynaset); });
+    const bench::WallAndCpu opening =
+        bench::bestWallAndCpu([] { Tietokanta->openRecordset(Journal, jet::RecordsetType::Dynaset); }, 2);
     jet::Recordset& rows = *window.tietue();
     QList<int> summed;
     for (int i = 0; i < rows.fieldCount(); ++i)
         if (rows.field(i).def.type == jet::DataType::Currency || rows.field(i).def.type == jet::DataType::Double)
             summed << i;
-    const Times totals = bestOfTwo([&] { rows.fieldTotals(summed); });
-    const Times collated = bestOfTwo([] { rawCountAndSum(Tietokanta->handle()); });
+    const bench::WallAndCpu totals = bench::bestWallAndCpu([&] { rows.fieldTotals(summed); }, 2);
+    const bench::WallAndCpu collated = bench::bestWallAndCpu([] { rawCountAndSum(Tietokanta->handle()); }, 2);
     auto share = [&plainTotals](double cpu) { return plainTotals.cpu > 0 ? cpu / plainTotals.cpu : 0.0; };
     std::printf("journal analysis in parts (s CPU, ratio to the raw count and sum): the query opened %.3f (%.2f), "
                 "its totals query %.3f (%.2f); beside them the raw count and sum on the company's own connection "

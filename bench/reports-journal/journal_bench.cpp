@@ -65,25 +65,7 @@ QString pyyntö(bool pääkirja)
     return teksti;
 }
 
-// Wall-clock and CPU seconds of one run.
-struct Ajat {
-    double seinä = 0, suoritin = 0;
-};
-
-// The fastest wall-clock and the least CPU time of a few runs (each taken over the runs on its own).
-Ajat parhaat(const std::function<bool()>& työ, bool& ok, int kertoja = bench::BestOfRuns)
-{
-    Ajat parhaat{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int i = 0; i < kertoja; ++i) {
-        QElapsedTimer ajastin;
-        const double alku = bench::processCpuSeconds();
-        ajastin.start();
-        ok = työ() && ok;
-        parhaat.seinä = std::min(parhaat.seinä, ajastin.nsecsElapsed() / 1e9);
-        parhaat.suoritin = std::min(parhaat.suoritin, bench::processCpuSeconds() - alku);
-    }
-    return parhaat;
-}
+using Ajat = bench::WallAndCpu;
 
 // Money as the program holds and sums it: exact 1/10000 units of the stored value.
 Currency raha(sqlite3_stmt* lause, int sarake) { return Currency::fromDouble(sqlite3_column_double(lause, sarake)).value_or(Currency()); }
@@ -251,12 +233,12 @@ int main(int argc, char** argv)
 
     // The layout on the page is not the data path: the print job takes the tables and drops them.
     TulostusOhitetaan = 1;
-    const Ajat päiväkirja = parhaat([] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); return true; }, ok);
-    const Ajat pääkirja = parhaat([] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); return true; }, ok);
+    const Ajat päiväkirja = bench::bestWallAndCpu([] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); return true; }, ok);
+    const Ajat pääkirja = bench::bestWallAndCpu([] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); return true; }, ok);
     TulostusOhitetaan = 0;
     qint64 rivejä = 0;
-    const Ajat päiväkirjaSuoraan = parhaat([&] { return päiväkirjanRivitSuoraan(raw, rivejä); }, ok);
-    const Ajat pääkirjaSuoraan = parhaat([&] { return pääkirjanRivitSuoraan(raw, rivejä); }, ok);
+    const Ajat päiväkirjaSuoraan = bench::bestWallAndCpu([&] { return päiväkirjanRivitSuoraan(raw, rivejä); }, ok);
+    const Ajat pääkirjaSuoraan = bench::bestWallAndCpu([&] { return pääkirjanRivitSuoraan(raw, rivejä); }, ok);
 
     const QString postings = QDir(company->folder.path()).filePath(QStringLiteral("kirjat.journal"));
     ok = bench::writeJournal(raw, postings) && ok;
@@ -267,9 +249,9 @@ int main(int argc, char** argv)
     const auto tulosta = [&](const char* nimi, const Ajat& raportti, const Ajat& suoraan) {
         std::printf("%s: engine %.3f s wall / %.3f s CPU, raw SQLite %.3f s wall / %.3f s CPU, ratio %.2f wall / %.2f CPU "
                     "(limit 2.00)\n",
-                    nimi, raportti.seinä, raportti.suoritin, suoraan.seinä, suoraan.suoritin, raportti.seinä / suoraan.seinä,
-                    raportti.suoritin / suoraan.suoritin);
-        vertaa(nimi, raportti.seinä, ledger, hledger);
+                    nimi, raportti.wall, raportti.cpu, suoraan.wall, suoraan.cpu, raportti.wall / suoraan.wall,
+                    raportti.cpu / suoraan.cpu);
+        vertaa(nimi, raportti.wall, ledger, hledger);
     };
     tulosta("journal", päiväkirja, päiväkirjaSuoraan);
     tulosta("general ledger", pääkirja, pääkirjaSuoraan);
