@@ -58,8 +58,13 @@ bool ForwardOnlyRecordset::step()
     if (rc == SQLITE_ROW)
         return true;
     done_ = true;
-    if (live_ == &statement_)
+    if (live_ == &statement_) {
+        // A record that stood on the statement's row goes with it when the step failed: none is
+        // current then, rather than one without its values.
+        if (rc != SQLITE_DONE)
+            setUndefined();
         live_ = nullptr;
+    }
     statement_.reset();
     if (rc != SQLITE_DONE)
         failFromSqlite(database()->handle(), rc);

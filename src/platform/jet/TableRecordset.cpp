@@ -163,12 +163,16 @@ bool TableRecordset::stepInto(SqliteStatement& st, Row& row, SqliteStatement*& c
 
 void TableRecordset::walkEnded(SqliteStatement& st, int rc, SqliteStatement*& cursor)
 {
-    if (rc != SQLITE_DONE)
-        failFromSqlite(database()->handle(), rc);
     if (live_ == &st) {
+        // A record that stood on the statement's row goes with it when the step failed: none is
+        // current then, rather than one without its values.
+        if (rc != SQLITE_DONE)
+            setUndefined();
         live_ = nullptr;
         rowidInLive_ = false;
     }
+    if (rc != SQLITE_DONE)
+        failFromSqlite(database()->handle(), rc);
     st.reset();
     cursor = nullptr;
 }
@@ -180,12 +184,7 @@ Recordset::WalkStep TableRecordset::walkForward()
         return WalkStep::NoWalk;
     const int rc = forward_->step();
     if (rc != SQLITE_ROW) {
-        const bool failed = rc != SQLITE_DONE;
         walkEnded(*forward_, rc, forward_);
-        // The record it stood on went with the statement's row: none is current, rather than
-        // one without its values.
-        if (failed)
-            setUndefined();
         return WalkStep::AtEnd;
     }
     rowidInLive_ = true;

@@ -1,5 +1,7 @@
 #include "JetTestSupport.h"
 
+#include <sqlite3.h>
+
 namespace zelvo::jet::test {
 namespace {
 
@@ -215,6 +217,26 @@ TEST_F(TableRecordsetTest, TextsComeBackAsTheyWereWritten)
         read << v.toString();
     }
     EXPECT_EQ(read, texts);
+}
+
+// A walk whose next step SQLite refuses (here interrupted) reports the error and leaves no current
+// record: the one it stood on went with the statement's row and must not read as Null. The same
+// for a table walk and for the rows of a query read once.
+TEST_F(TableRecordsetTest, AWalkWhoseStepFailsLeavesNoCurrentRecord)
+{
+    createEntries();
+    for (const auto& [source, type] : {std::pair{QStringLiteral("Vienti"), RecordsetType::Table},
+                                       std::pair{QStringLiteral("SELECT Selitys FROM Vienti"), RecordsetType::ForwardOnly}}) {
+        auto rs = db->openRecordset(source, type);
+        ASSERT_TRUE(rs->moveFirst());
+        ASSERT_TRUE(rs->moveNext());  // the walk stands on its statement's row
+        sqlite3_interrupt(db->handle());
+        EXPECT_FALSE(rs->moveNext()) << source.toStdString();
+        EXPECT_NE(lastError().number, NoError) << source.toStdString();
+        EXPECT_FALSE(rs->hasCurrentRecord()) << source.toStdString();
+        EXPECT_FALSE(rs->value("Selitys").has_value()) << source.toStdString();
+        EXPECT_EQ(lastError().number, NoCurrentRecord) << source.toStdString();
+    }
 }
 
 TEST_F(TableRecordsetTest, SeekFindsTheFirstOrTheLastAsTheEngineDoes)
