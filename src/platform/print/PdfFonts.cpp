@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <set>
 
 namespace zelvo::print {
 
@@ -138,6 +139,55 @@ QByteArray PdfFonts::resources() const
     return out;
 }
 
+namespace {
+
+// What a face's subset draws: its glyphs, their widths ("/W" entries) and the map back to the
+// characters ("bfchar" blocks of at most a hundred entries).
+struct DrawnGlyphs {
+    std::set<quint16> glyphs;
+    QByteArray widths;
+    QByteArray toUnicode;
+};
+
+DrawnGlyphs drawnGlyphs(const std::vector<char16_t>& charOfGlyph, const TrueTypeMetrics& m)
+{
+    DrawnGlyphs drawn;
+    PdfBytes w(drawn.widths);
+    int mapped = 0;
+    QByteArray ranges;
+    PdfBytes r(ranges);
+    for (size_t g = 1; g < charOfGlyph.size(); ++g) {
+        if (charOfGlyph[g] == 0)
+            continue;
+        drawn.glyphs.insert(quint16(g));
+        w << int(g) << '[' << m.advances[g] * 1000.0 / m.unitsPerEm << "]";
+        r << '<';
+        r.hexGlyph(quint16(g)) << "><";
+        r.hexGlyph(charOfGlyph[g]) << ">\n";
+        if (++mapped % 100 == 0) {
+            PdfBytes(drawn.toUnicode) << "100 beginbfchar\n" << ranges << "endbfchar\n";
+            ranges.clear();
+        }
+    }
+    if (mapped % 100)
+        PdfBytes(drawn.toUnicode) << (mapped % 100) << " beginbfchar\n" << ranges << "endbfchar\n";
+    return drawn;
+}
+
+// The ToUnicode CMap around a face's "bfchar" blocks.
+QByteArray toUnicodeCMap(const QByteArray& blocks)
+{
+    QByteArray map = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                     "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+                     "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                     "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+    map += blocks;
+    map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
+    return map;
+}
+
+}  // namespace
+
 void PdfFonts::writeFaces()
 {
     for (size_t i = 0; i < faces_.size(); ++i) {
@@ -145,32 +195,10 @@ void PdfFonts::writeFaces()
         const TrueTypeMetrics& m = face.metrics;
         const auto thousandths = [&](int units) { return int(std::lround(units * 1000.0 / m.unitsPerEm)); };
         const QByteArray name = subsetTag(int(i)) + postScriptName(face.raw);
-
-        std::set<quint16> drawn;
-        QByteArray widths;
-        QByteArray toUnicode;
-        PdfBytes w(widths);
-        int mapped = 0;
-        QByteArray ranges;
-        PdfBytes r(ranges);
-        for (size_t g = 1; g < face.charOfGlyph.size(); ++g) {
-            if (face.charOfGlyph[g] == 0)
-                continue;
-            drawn.insert(quint16(g));
-            w << int(g) << '[' << m.advances[g] * 1000.0 / m.unitsPerEm << "]";
-            r << '<';
-            r.hexGlyph(quint16(g)) << "><";
-            r.hexGlyph(face.charOfGlyph[g]) << ">\n";
-            if (++mapped % 100 == 0) {
-                PdfBytes(toUnicode) << "100 beginbfchar\n" << ranges << "endbfchar\n";
-                ranges.clear();
-            }
-        }
-        if (mapped % 100)
-            PdfBytes(toUnicode) << (mapped % 100) << " beginbfchar\n" << ranges << "endbfchar\n";
+        const DrawnGlyphs drawn = drawnGlyphs(face.charOfGlyph, m);
 
         const int program = file_.takeNumber();
-        const QByteArray subset = trueTypeSubset(face.raw, drawn);
+        const QByteArray subset = trueTypeSubset(face.raw, drawn.glyphs);
         QByteArray programDict;
         PdfBytes(programDict) << "/Length1 " << int(subset.size());
         file_.writeStream(program, programDict, subset);
@@ -191,17 +219,12 @@ void PdfFonts::writeFaces()
         PdfBytes cc(c);
         cc << "<</Type/Font/Subtype/CIDFontType2/BaseFont/" << name
            << "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ";
-        cc.reference(descriptor) << "/CIDToGIDMap/Identity/DW " << thousandths(m.advances[0]) << "/W[" << widths << "]>>";
+        cc.reference(descriptor) << "/CIDToGIDMap/Identity/DW " << thousandths(m.advances[0]) << "/W[" << drawn.widths
+                                 << "]>>";
         file_.writeObject(cidFont, c);
 
         const int cmap = file_.takeNumber();
-        QByteArray map = "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                         "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-                         "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                         "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
-        map += toUnicode;
-        map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-        file_.writeStream(cmap, QByteArray(), map);
+        file_.writeStream(cmap, QByteArray(), toUnicodeCMap(drawn.toUnicode));
 
         QByteArray t;
         PdfBytes tt(t);
