@@ -290,6 +290,15 @@ namespace {
 
 constexpr double UnitsLimit = 9223372036854775808.0;  // 2^63
 
+// std::llround of a value within [-2^63, 2^63), without the library call: what truncation leaves
+// is exact (a value of 2^52 or more is whole already).
+int64_t roundHalfAwayFromZero(double value)
+{
+    const auto whole = int64_t(value);
+    const double rest = value - double(whole);
+    return whole + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
+}
+
 }  // namespace
 
 Currency currencyOfStored(double stored)
@@ -303,13 +312,13 @@ Currency currencyOfStored(double stored)
         return Currency::fromUnits(std::numeric_limits<int64_t>::max());
     if (units < -UnitsLimit)
         return Currency::fromUnits(std::numeric_limits<int64_t>::min());
-    return Currency::fromUnits(std::llround(units));
+    return Currency::fromUnits(roundHalfAwayFromZero(units));
 }
 
 bool currencyStoresExactly(Currency value)
 {
     const double units = value.toDouble() * double(Currency::Scale);
-    return units < UnitsLimit && units >= -UnitsLimit && std::llround(units) == value.units();
+    return units < UnitsLimit && units >= -UnitsLimit && roundHalfAwayFromZero(units) == value.units();
 }
 
 QVariant fromStorage(DataType type, const QVariant& stored)
@@ -331,7 +340,7 @@ QVariant fromStorage(DataType type, const QVariant& stored)
     case DataType::Double:
         return QVariant(stored.toDouble());
     case DataType::Currency:
-        return currencyVariant(currencyOfStored(stored.toDouble()));
+        return variantHolding(currencyOfStored(stored.toDouble()));
     case DataType::Date:
         return QVariant(dateTimeOfDayNumber(stored.toDouble()));
     case DataType::Binary:

@@ -17,7 +17,9 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QVariant>
+#include <new>
 #include <optional>
+#include <type_traits>
 
 Q_DECLARE_METATYPE(zelvo::Currency)
 
@@ -43,13 +45,37 @@ class SqliteStatement;
 // (StatementColumn.h reads it into a QVariant).
 void putStatementValue(const SqliteStatement& statement, int column, DataType type, RowSink& sink);
 
-// A Currency as a QVariant. Copying a kept variant of the type and setting its value costs a
-// fraction of building a variant of a custom type, which every money value read would pay.
-inline QVariant currencyVariant(Currency value)
+// Makes an empty (invalid) variant hold the value `make()` returns, built right in the variant's own
+// space: the variant QVariant(const T&) makes of a type small enough to be kept there (numbers,
+// Currency, QString, QDateTime), without the copy of the value and the release of the original
+// that the constructors of Qt 6.4 make (a text's shared data counted up and down again), nor the
+// call out of line.
+template <typename Make>
+inline void holdMade(QVariant& empty, Make&& make)
 {
-    static const QVariant kept = QVariant::fromValue(Currency());
-    QVariant v = kept;
-    v.setValue(value);  // in place: the copy holds a Currency of its own
+    using Held = std::remove_cvref_t<decltype(make())>;
+    static_assert(QVariant::Private::CanUseInternalSpace<Held>, "the variant would keep the value apart");
+    Q_ASSERT(!empty.isValid());
+    QVariant::Private& d = empty.data_ptr();
+    new (&d.data.data) Held(make());
+    d.is_shared = false;
+    d.is_null = false;
+    d.packedType = quintptr(QMetaType::fromType<Held>().iface()) >> 2;
+}
+
+// The same with a value at hand, moved in.
+template <typename T>
+inline void holdInPlace(QVariant& empty, T&& value)
+{
+    holdMade(empty, [&]() -> std::remove_cvref_t<T> { return std::forward<T>(value); });
+}
+
+// A new variant holding `value` in the same way.
+template <typename T>
+inline QVariant variantHolding(T&& value)
+{
+    QVariant v;
+    holdInPlace(v, std::forward<T>(value));
     return v;
 }
 
@@ -57,12 +83,12 @@ inline QVariant currencyVariant(Currency value)
 class VariantSink : public RowSink {
 public:
     void putNull() final { take(QVariant()); }
-    void putBool(bool value) final { take(QVariant(value)); }
-    void putInt(int value) final { take(QVariant(value)); }
-    void putSingle(float value) final { take(QVariant(value)); }
-    void putDouble(double value) final { take(QVariant(value)); }
-    void putMoney(Currency value) final { take(currencyVariant(value)); }
-    void putText(QString&& value) final { take(QVariant(std::move(value))); }
+    void putBool(bool value) final { take(variantHolding(value)); }
+    void putInt(int value) final { take(variantHolding(value)); }
+    void putSingle(float value) final { take(variantHolding(value)); }
+    void putDouble(double value) final { take(variantHolding(value)); }
+    void putMoney(Currency value) final { take(variantHolding(value)); }
+    void putText(QString&& value) final { take(variantHolding(std::move(value))); }
     void putValue(QVariant&& value) final { take(std::move(value)); }
 
 protected:

@@ -184,12 +184,12 @@ std::optional<QVariant> Recordset::value(int i)
 {
     // The common case on its own, without a frame: a current record read from the statement standing
     // on it, unwritten since.
-    if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None && i >= 0 && i < fields_.size()
-        && rowStamp_ == db_->dataStamp() && !fields_.at(i).byValue) {
-        const int column = liveColumns_.at(i);
-        if (column >= 0) {
+    if (live_ && db_ && state_ == State::OnRecord && editMode_ == EditMode::None
+        && size_t(unsigned(i)) < directReads_.size() && rowStamp_ == db_->dataStamp()) {
+        const DirectRead read = directReads_[size_t(i)];
+        if (read.column >= 0) {
             clearError();
-            return fromStatement(*live_, column, fields_.at(i).def.type);
+            return fromStatement(*live_, read.column, read.type);
         }
     }
     return checkedValue(i);
@@ -216,6 +216,10 @@ void Recordset::setLiveColumns(QList<int> columns)
 {
     liveColumns_ = std::move(columns);
     liveReadsAll_ = !liveColumns_.contains(-1);
+    directReads_.assign(size_t(fields_.size()), DirectRead{});
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        if (!fields_[i].byValue)
+            directReads_[size_t(i)] = DirectRead{liveColumns_.at(i), fields_[i].def.type};
 }
 
 QVariant Recordset::currentStored(int i) const

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zelvo::jet {
 
@@ -185,7 +186,8 @@ protected:
     // is the statement's first column: currentRowid() reads it there until the record is copied out.
     bool rowidInLive_ = false;
     qint64 currentRowid() const;
-    // Each field's column in the live statement, -1 for a field it does not read.
+    // Each field's column in the live statement, -1 for a field it does not read (the fields are
+    // known by then).
     void setLiveColumns(QList<int> columns);
     QList<int> liveColumns_;
     bool liveReadsAll_ = true;
@@ -208,6 +210,15 @@ private:
     // autonumber) and of the fields it writes; its SQL is built only the first time.
     template <typename SqlBuilder>
     SqliteStatement& writeStatement(char kind, SqlBuilder&& sql);
+
+    // What value() reads of a field straight from the live statement: its column (-1 when the
+    // statement does not read it or the field is read by the value it holds) and its type, kept
+    // side by side so that the common read looks at one small entry.
+    struct DirectRead {
+        int column = -1;
+        DataType type = DataType::Text;
+    };
+    std::vector<DirectRead> directReads_;
 
     Database* db_ = nullptr;
     QString name_;

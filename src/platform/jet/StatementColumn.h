@@ -24,22 +24,30 @@ inline QString textOfUtf8(const char* bytes, qsizetype size)
     return size > 0 ? QString::fromLatin1(QByteArrayView(bytes, size)) : QString::fromUtf8(QByteArrayView(bytes, size));
 }
 
-// Builds the value a recordset hands out right in its place, with no sink between.
+// Builds the value a recordset hands out right in its place, an empty variant made beforehand,
+// with no sink between.
 struct InPlace {
-    std::optional<QVariant>& value;
-    void putNull() { value.emplace(); }
-    void putBool(bool v) { value.emplace(v); }
-    void putInt(int v) { value.emplace(v); }
-    void putSingle(float v) { value.emplace(v); }
-    void putDouble(double v) { value.emplace(v); }
-    void putMoney(Currency v) { value.emplace(currencyVariant(v)); }
-    void putText(QString&& v) { value.emplace(std::move(v)); }
-    void putValue(QVariant&& v) { value.emplace(std::move(v)); }
+    QVariant& value;
+    void putNull() {}
+    void putBool(bool v) { holdInPlace(value, v); }
+    void putInt(int v) { holdInPlace(value, v); }
+    void putSingle(float v) { holdInPlace(value, v); }
+    void putDouble(double v) { holdInPlace(value, v); }
+    void putMoney(Currency v) { holdInPlace(value, v); }
+    void putValue(QVariant&& v) { value = std::move(v); }
 };
 
-// A date built right in the variant handed out, or handed to a sink as a value.
-inline void putDate(InPlace& sink, double dayNumber) { sink.value.emplace(dateTimeOfDayNumber(dayNumber)); }
-inline void putDate(RowSink& sink, double dayNumber) { sink.putValue(QVariant(dateTimeOfDayNumber(dayNumber))); }
+// A stored text and a date built right in the variant handed out, or handed to a sink.
+inline void putText(InPlace& sink, const char* bytes, qsizetype size)
+{
+    holdMade(sink.value, [&] { return textOfUtf8(bytes, size); });
+}
+inline void putText(RowSink& sink, const char* bytes, qsizetype size) { sink.putText(textOfUtf8(bytes, size)); }
+inline void putDate(InPlace& sink, double dayNumber)
+{
+    holdMade(sink.value, [&] { return dateTimeOfDayNumber(dayNumber); });
+}
+inline void putDate(RowSink& sink, double dayNumber) { sink.putValue(variantHolding(dateTimeOfDayNumber(dayNumber))); }
 
 // A stepped column handed to a sink (a RowSink or InPlace) by the field's type; built into its
 // caller, whose frame then serves both.
@@ -54,8 +62,10 @@ template <typename Sink>
     switch (type) {
     case DataType::Text:
     case DataType::Memo:
-        if (storage == SQLITE_TEXT)
-            return sink.putText(textOfUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+        if (storage == SQLITE_TEXT) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));  // before its length
+            return putText(sink, bytes, sqlite3_value_bytes(v));
+        }
         break;
     case DataType::Boolean:
         if (numeric)
@@ -95,8 +105,9 @@ template <typename Sink>
 // built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
 [[gnu::always_inline]] inline std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
-    std::optional<QVariant> value;
-    stepped::InPlace sink{value};
+    // The empty variant is made before SQLite is called, while the optional is known to hold none.
+    std::optional<QVariant> value(std::in_place);
+    stepped::InPlace sink{*value};
     stepped::putColumn(statement, column, type, sink);
     return value;
 }
