@@ -105,7 +105,8 @@ template <typename Sink>
 // built in the form Recordset::value() hands out (never empty), so that it is not copied on the way.
 [[gnu::always_inline]] inline std::optional<QVariant> fromStatement(const SqliteStatement& statement, int column, DataType type)
 {
-    // The empty variant is made before SQLite is called, while the optional is known to hold none.
+    // The empty variant is made before SQLite is called, while the optional is known to hold none:
+    // made after the calls, it would cost a test of the optional and a slower clearing of the variant.
     std::optional<QVariant> value(std::in_place);
     stepped::InPlace sink{*value};
     stepped::putColumn(statement, column, type, sink);
