@@ -99,5 +99,31 @@ TEST(FieldValue, StoredValuesComeBackTyped)
     EXPECT_FALSE(fromStorage(DataType::Text, QVariant()).isValid());
 }
 
+// A value built straight in a variant's space must be the variant Qt's own constructor makes: the
+// same type and value, not null, and a copy that outlives the original still holds it.
+TEST(FieldValue, VariantsBuiltInPlaceAreTheVariantsQtMakes)
+{
+    const QString text = QStringLiteral("Myyntisaamiset ÄÖ");
+    const QDateTime date = dateTimeOfDayNumber(40544.75);
+    const Currency money = Currency::fromUnits(123'4567);
+    const QVariant made[] = {variantHolding(true), variantHolding(-7), variantHolding(2.5f), variantHolding(0.1),
+                             variantHolding(money), variantHolding(QString(text)), variantHolding(QDateTime(date))};
+    const QVariant qts[] = {QVariant(true), QVariant(-7), QVariant(2.5f), QVariant(0.1),
+                            QVariant::fromValue(money), QVariant(text), QVariant(date)};
+    for (size_t i = 0; i < std::size(made); ++i) {
+        EXPECT_EQ(made[i].metaType(), qts[i].metaType()) << i;
+        EXPECT_FALSE(made[i].isNull()) << i;
+        EXPECT_EQ(made[i], qts[i]) << i;
+        QVariant copy;
+        {
+            QVariant source = made[i];
+            copy = source;
+        }
+        EXPECT_EQ(copy, qts[i]) << i;
+    }
+    EXPECT_EQ(made[4].value<Currency>(), money);
+    EXPECT_EQ(made[5].toString(), text);
+}
+
 }  // namespace
 }  // namespace zelvo::jet

@@ -177,7 +177,7 @@ TEST_F(TableRecordsetTest, ARecordReachedByAWalkIsTheOneWrittenAndBookmarked)
 {
     createEntries();
     auto rs = db->openRecordset("Vienti");
-    for (const QString index : {QString(), QStringLiteral("Tosite")}) {
+    for (const QString& index : {QString(), QStringLiteral("Tosite")}) {
         ASSERT_TRUE(rs->setIndex(index));
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
             EXPECT_EQ(rs->bookmark(), rs->value("Yksilöinti")->toLongLong()) << text(*rs, "Selitys").toStdString();
