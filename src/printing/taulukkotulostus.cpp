@@ -55,11 +55,17 @@ int16_t VsPrinterTable(const QString& taulukko)
     return pinnalle(print::parseTableString(teksti));
 }
 
-int16_t VsPrinterTable(print::TableData taulukko)
+int16_t VsPrinterTable(print::TableData taulukko) { return VsPrinterTablePaikallaan(taulukko); }
+
+int16_t VsPrinterTablePaikallaan(print::TableData& taulukko)
 {
     for (QStringList& rivi : taulukko.rows) {
         for (QString& solu : rivi) {
-            solu = käännä(solu);
+            // An untranslated cell comes back as the same text: nothing to put in its place.
+            QString käännetty = käännä(solu);
+            if (!käännetty.isSharedWith(solu)) {
+                solu = std::move(käännetty);
+            }
         }
     }
     if (TulostusOhitetaan != 0) {

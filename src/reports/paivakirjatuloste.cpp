@@ -235,17 +235,17 @@ private:
         QString edellinenTili;
         const Tili* tili = nullptr;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
-            const qint64 tosite = qint64(ArvoLukuna(Raporttiajo::sarake(rivit, tositeSarake)));
+            const qint64 tosite = SarakeKokonaislukuna(rivit, tositeSarake);
             if (!omaKysely_)
-                ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))), paikat_.vienti);
-            const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
+                ajo_.vientiHae(SarakeKokonaislukuna(rivit, vientiSarake), paikat_.vienti);
+            const QString tilinro = SarakeTekstinä(rivit, tiliSarake);
             if (käsitelty == 1 || tilinro != edellinenTili) {
                 tili = &tiliHae(tilinro);
                 edellinenTili = tilinro;
             }
             if (tili->mukaan) {
                 if (ryhmittäin)
-                    ryhmäVaihda(KenttäArvo(Raporttiajo::sarake(rivit, lajiSarake)).toString());
+                    ryhmäVaihda(SarakeTekstinä(rivit, lajiSarake));
                 if (tosite != nykyinenTosite_)
                     tositeriviTulosta(tosite);
                 vientiriviTulosta(tili->solu);
@@ -333,8 +333,7 @@ private:
 
     void vientiriviTulosta(const QString& tilisolu)
     {
-        QStringList solut;
-        solut.reserve(RivinSolujaEnintään);
+        QStringList& solut = vientimuoto_.uusiRivi();
         solut << tilisolu << alvSolu_.teksti(luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
             solut << teksti(k_.kustannuspaikka).toLower();
@@ -348,7 +347,7 @@ private:
         if (seurSarake())
             solut << (M_ == 3 && luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
         solut << teksti(k_.vientiselitys);
-        vientimuoto_.tulosta(solut);
+        vientimuoto_.tulostaRivi();
     }
 
     // The rule and the total of the voucher-type group that ends; a blank row follows unless it
