@@ -207,6 +207,25 @@ qint64 SarakeKokonaislukuna(jet::Recordset& rivit, int sarake)
 
 int Rivisarakkeet::valitse(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, true); }
 
+int Rivisarakkeet::valitse(Taulu taulu, const QString& kenttä, const QString& lista)
+{
+    const QString taulunNimi = taulu == Taulu::Vienti ? QStringLiteral("vienti.") : QStringLiteral("tosite.");
+    int mainintoja = 0;
+    bool yksinään = false;
+    for (const QStringView osa : QStringView(lista).split(u',')) {
+        if (osa.contains(u'*'))
+            return valitse(taulu, kenttä);
+        if (!osa.contains(kenttä, Qt::CaseInsensitive))
+            continue;
+        ++mainintoja;
+        const QStringView nimi = osa.trimmed();
+        yksinään = nimi.compare(kenttä, Qt::CaseInsensitive) == 0
+                   || (nimi.size() == taulunNimi.size() + kenttä.size() && nimi.startsWith(taulunNimi, Qt::CaseInsensitive)
+                       && nimi.endsWith(kenttä, Qt::CaseInsensitive));
+    }
+    return mainintoja == 1 && yksinään ? valittu(taulu, kenttä) : valitse(taulu, kenttä);
+}
+
 int Rivisarakkeet::valittu(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, false); }
 
 int Rivisarakkeet::lisää(Taulu taulu, const QString& kenttä, bool valitaan)

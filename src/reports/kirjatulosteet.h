@@ -113,6 +113,10 @@ public:
 
     // A field to select; its number for the reads below.
     int valitse(Taulu taulu, const QString& kenttä);
+    // The same, unless the report's own field list `lista` names the field once and alone, as
+    // "Vientiselitys" or "Vienti.Vientiselitys" (and no item is a "*"): then the field is read
+    // from that column, and the rows carry it once.
+    int valitse(Taulu taulu, const QString& kenttä, const QString& lista);
     // A field the query selects already, under its own name.
     int valittu(Taulu taulu, const QString& kenttä);
     // ",vienti.Alv_prosentti as Kirjasarake1,…": the text for the select list after its columns.

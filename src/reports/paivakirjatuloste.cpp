@@ -92,6 +92,7 @@ private:
         QString kentät = ajo_.toiminto(QStringLiteral("TulKentät"));
         if (kentät.isEmpty())
             kentät = oletuslista(QStringLiteral("päiväkirjakentät"));
+        kenttälista_ = kentät;
         QString taulut = ajo_.toiminto(QStringLiteral("TulTaulu"));
         if (taulut.isEmpty())
             taulut = QStringLiteral("Tosite,vienti");
@@ -136,26 +137,28 @@ private:
         return sql;
     }
 
-    // The fields the lines print, each read from the row or from the record its key finds.
+    // The fields the lines print, each read from the row or from the record its key finds; a
+    // field that the chosen fields hold already is read from its column.
     void valitseKentät()
     {
         using T = Rivisarakkeet::Taulu;
         const bool rtf = TekstimuotoilutKäytössä != 0;
-        k_.numero = kentät_.valitse(T::Tosite, QStringLiteral("Tositenumero"));
-        k_.laji = kentät_.valitse(T::Tosite, QStringLiteral("Tositelaji"));
-        k_.pvm = kentät_.valitse(T::Tosite, QStringLiteral("Pvm"));
-        k_.tositeselitys = kentät_.valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
-        k_.alv = kentät_.valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
+        const auto valitse = [this](T taulu, const QString& kenttä) { return kentät_.valitse(taulu, kenttä, kenttälista_); };
+        k_.numero = valitse(T::Tosite, QStringLiteral("Tositenumero"));
+        k_.laji = valitse(T::Tosite, QStringLiteral("Tositelaji"));
+        k_.pvm = valitse(T::Tosite, QStringLiteral("Pvm"));
+        k_.tositeselitys = valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
+        k_.alv = valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
         if (valinnat_.kustannuspaikat)
-            k_.kustannuspaikka = kentät_.valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
+            k_.kustannuspaikka = valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
         if (valinnat_.laskentakohteet)
-            k_.laskentakohde = kentät_.valitse(T::Vienti, QStringLiteral("Laskentakohde"));
+            k_.laskentakohde = valitse(T::Vienti, QStringLiteral("Laskentakohde"));
         if (valinnat_.määrät)
-            k_.määrä = kentät_.valitse(T::Vienti, QStringLiteral("Määrä"));
-        k_.summa = kentät_.valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
+            k_.määrä = valitse(T::Vienti, QStringLiteral("Määrä"));
+        k_.summa = valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
         if (M_ == 3)
-            k_.tyyppi = kentät_.valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
-        k_.vientiselitys = kentät_.valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
+            k_.tyyppi = valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
+        k_.vientiselitys = valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
     }
 
     static int16_t taulupaikka(const QString& nimi)
@@ -385,6 +388,8 @@ private:
     Taulupaikat3 paikat_;
     // Whether the rows come from the journal's own query, with the fields below among their columns.
     bool omaKysely_ = true;
+    // The chosen fields of the journal's own query (empty for a given query).
+    QString kenttälista_;
     Rivisarakkeet kentät_;
     struct {
         int numero = -1, laji = -1, pvm = -1, tositeselitys = -1;
