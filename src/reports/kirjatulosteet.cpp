@@ -256,7 +256,15 @@ void Rivisarakkeet::sido(jet::Recordset& rivit)
     }
 }
 
-QVariant Rivisarakkeet::arvo(int sarake) const { return KenttäArvo(*rivit_, sarakkeet_[sarake].nro); }
+QVariant Rivisarakkeet::arvo(int sarake) const
+{
+    // A date is the value KenttäArvo gives while no semicolons are to be turned.
+    std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
+    if (arvo && PuolipisteetKaksoispisteiksi == 0
+        && (arvo->typeId() == QMetaType::QDateTime || arvo->typeId() == QMetaType::QDate))
+        return std::move(*arvo);
+    return KenttäArvo(*rivit_, sarakkeet_[sarake].nro);
+}
 
 QString Rivisarakkeet::teksti(int sarake) const
 {
@@ -345,11 +353,11 @@ QStringList& Rivimuoto::uusiRivi()
     return solut;
 }
 
-void Rivimuoto::tulostaRivi(const QStringList* ensin)
+void Rivimuoto::tulostaRivi(const QStringList* ensin, bool lihava)
 {
     if (ensin)
         taulukko_.rows.insert(taulukko_.rows.begin(), siirrettynä(*ensin));
-    lähetä(taulukko_, false);
+    lähetä(taulukko_, lihava);
     if (ensin)
         taulukko_.rows.erase(taulukko_.rows.begin());
 }

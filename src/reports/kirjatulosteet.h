@@ -159,12 +159,12 @@ public:
     void tulosta(const QStringList& solut, bool lihava = false) const;
     void tulosta(const QList<QStringList>& rivit, bool lihava = false) const;
 
-    // The row of entry lines, printed one by one: uusiRivi() gives its cells emptied (the cell of
-    // the offset column stays first), the caller appends its cells, and tulostaRivi() prints it,
-    // after the row `ensin` in the same table when one is given. The table and its cell list are
-    // kept from row to row.
+    // The row of lines printed one by one: uusiRivi() gives its cells emptied (the cell of the
+    // offset column stays first), the caller appends its cells, and tulostaRivi() prints it, after
+    // the row `ensin` in the same table when one is given. The table and its cell list are kept
+    // from row to row.
     QStringList& uusiRivi();
-    void tulostaRivi(const QStringList* ensin = nullptr);
+    void tulostaRivi(const QStringList* ensin = nullptr, bool lihava = false);
 
 private:
     static void lähetä(print::TableData& taulukko, bool lihava);

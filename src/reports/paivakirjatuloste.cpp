@@ -329,7 +329,8 @@ private:
         QString selitys = teksti(k_.tositeselitys);
         if (TekstimuotoilutKäytössä != 0)
             selitys = selitys.trimmed();
-        tositemuoto_.tulosta({numero, pvmSolu_.teksti(kenttä(k_.pvm), PvmNäytölle), selitys}, true);
+        tositemuoto_.uusiRivi() << numero << pvmSolu_.teksti(kenttä(k_.pvm), PvmNäytölle) << selitys;
+        tositemuoto_.tulostaRivi(nullptr, true);
         nykyinenTosite_ = tosite;
         ++tositteita_;
     }
