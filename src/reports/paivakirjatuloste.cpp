@@ -117,6 +117,10 @@ private:
             paikat_.tosite = taulupaikka(QStringLiteral("Tosite") + loppuosa);
             paikat_.tilit = taulupaikka(QStringLiteral("Tilit") + loppuosa);
         }
+        if (!järjestys.isEmpty()) {
+            järjestys = JärjestysVientikentin(järjestys);
+            eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
+        }
         valitseKentät();
         QString sql = QStringLiteral("Select ") + kentät
                       + QStringLiteral(",tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti")
@@ -124,8 +128,6 @@ private:
                       + taulut + QStringLiteral(" where ") + tyypit
                       + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto;
         if (!järjestys.isEmpty()) {
-            järjestys = JärjestysVientikentin(järjestys);
-            eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
             if (järjestys.trimmed().left(5).toLower() != QStringLiteral("order"))
                 järjestys.prepend(QStringLiteral(" order by "));
             sql += järjestys + QStringLiteral(",vienti.tositteen_yksilöinti,vienti.yksilöinti");
@@ -145,7 +147,9 @@ private:
         const bool rtf = TekstimuotoilutKäytössä != 0;
         const auto valitse = [this](T taulu, const QString& kenttä) { return kentät_.valitse(taulu, kenttä, kenttälista_); };
         k_.numero = valitse(T::Tosite, QStringLiteral("Tositenumero"));
-        k_.laji = valitse(T::Tosite, QStringLiteral("Tositelaji"));
+        // The voucher's type is printed only before its number, when the order has no type groups.
+        if (typpiNumeronEdessä())
+            k_.laji = valitse(T::Tosite, QStringLiteral("Tositelaji"));
         k_.pvm = valitse(T::Tosite, QStringLiteral("Pvm"));
         k_.tositeselitys = valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
         k_.alv = valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
@@ -219,6 +223,8 @@ private:
         }
         return true;
     }
+
+    bool typpiNumeronEdessä() const { return eiRyhmiä_ && valinnat_.tositelajitTäysin; }
 
     // The next-year mark has a column unless only one kind of entries is printed.
     bool seurSarake() const { return M_ != 1 && M_ != 2; }
@@ -324,7 +330,7 @@ private:
         VsPrinterTilaaSivulla(5);
         VsPrinterTable(QStringLiteral("; | ;"));
         QString numero = TositenumeroTekstinä(luku(k_.numero), valinnat_.numeronDesimaalit);
-        if (eiRyhmiä_ && valinnat_.tositelajitTäysin)
+        if (typpiNumeronEdessä())
             numero = teksti(k_.laji).trimmed() + u'-' + numero;
         QString selitys = teksti(k_.tositeselitys);
         if (TekstimuotoilutKäytössä != 0)
