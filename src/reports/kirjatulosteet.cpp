@@ -135,12 +135,12 @@ QString AlvSolu(double prosentti)
 
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit)
 {
-    const QString teksti = rahaSolu(summa);
+    QString teksti = rahaSolu(summa);
     if (summa >= Currency()) {
-        solut << teksti << QString();
+        solut << std::move(teksti) << QString();
         debet += summa;
     } else {
-        solut << QString() << teksti;
+        solut << QString() << std::move(teksti);
         kredit += summa;
     }
 }
@@ -187,13 +187,16 @@ bool suoraTeksti(const std::optional<QVariant>& arvo)
     return arvo && arvo->typeId() == QMetaType::QString && PuolipisteetKaksoispisteiksi == 0;
 }
 
+// The text of a text value that is read once, moved out of it rather than shared.
+QString tekstiUlos(std::optional<QVariant>& arvo) { return std::move(*static_cast<QString*>(arvo->data())); }
+
 }  // namespace
 
 QString SarakeTekstinä(jet::Recordset& rivit, int sarake)
 {
-    const std::optional<QVariant> arvo = rivit.value(sarake);
+    std::optional<QVariant> arvo = rivit.value(sarake);
     if (suoraTeksti(arvo))
-        return arvo->toString();
+        return tekstiUlos(arvo);
     return KenttäArvo(Raporttiajo::sarake(rivit, sarake)).toString();
 }
 
@@ -268,9 +271,9 @@ QVariant Rivisarakkeet::arvo(int sarake) const
 
 QString Rivisarakkeet::teksti(int sarake) const
 {
-    const std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
+    std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
     if (suoraTeksti(arvo))
-        return arvo->toString();
+        return tekstiUlos(arvo);
     return this->arvo(sarake).toString();
 }
 
