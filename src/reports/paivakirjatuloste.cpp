@@ -241,17 +241,14 @@ private:
         const int lajiSarake = ryhmittäin ? Raporttiajo::sarakeNro(rivit, QStringLiteral("Tositelaji")) : -1;
         if (omaKysely_)
             kentät_.sido(rivit);
-        QString edellinenTili;
         const Tili* tili = nullptr;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
             const qint64 tosite = SarakeKokonaislukuna(rivit, tositeSarake);
             if (!omaKysely_)
                 ajo_.vientiHae(SarakeKokonaislukuna(rivit, vientiSarake), paikat_.vienti);
             const QString tilinro = SarakeTekstinä(rivit, tiliSarake);
-            if (käsitelty == 1 || tilinro != edellinenTili) {
+            if (!tili || tilinro != tili->numero)
                 tili = &tiliHae(tilinro);
-                edellinenTili = tilinro;
-            }
             if (tili->mukaan) {
                 if (ryhmittäin)
                     ryhmäVaihda(SarakeTekstinä(rivit, lajiSarake));
@@ -272,9 +269,10 @@ private:
         ajo_.eteneminen(95);
     }
 
-    // What the entry lines need of an account, sought once a run: its cell (the number and the
-    // trimmed name), and whether the calculated-account filter keeps it.
+    // What the entry lines need of an account, sought once a run: its number, its cell (the
+    // number and the trimmed name), and whether the calculated-account filter keeps it.
     struct Tili {
+        QString numero;
         QString solu;
         bool mukaan = false;
     };
@@ -285,7 +283,7 @@ private:
         if (löydetty != tilit_.constEnd())
             return *löydetty;
         ajo_.tiliHae(tilinro, paikat_.tilit);
-        Tili tili{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
+        Tili tili{tilinro, tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
                   OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0};
         return *tilit_.insert(tilinro, std::move(tili));
     }
