@@ -442,9 +442,26 @@ int main(int argc, char** argv)
     bool ok = true;
 
     // The layout on the page is not the data path: the print job takes the tables and drops them.
+    // The peak memory of each data path beside what the process held before it: the rows are
+    // read once and none kept, so it should not grow with them.
     TulostusOhitetaan = 1;
-    const Ajat päiväkirja = bench::bestWallAndCpu([] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); return true; }, ok);
-    const Ajat pääkirja = bench::bestWallAndCpu([] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); return true; }, ok);
+    struct Muisti {
+        double ennen = 0, huippu = 0;
+        bool omaHuippu = false;
+    } päiväkirjanMuisti, pääkirjanMuisti;
+    const auto mitaten = [](Muisti& muisti, const std::function<void()>& ajo) {
+        muisti.ennen = bench::statusMegabytes();
+        muisti.omaHuippu = bench::resetPeakMemory();
+        ajo();
+        muisti.huippu = bench::statusMegabytes("VmHWM");
+        return true;
+    };
+    const Ajat päiväkirja = bench::bestWallAndCpu([&] {
+        return mitaten(päiväkirjanMuisti, [] { QString teksti = pyyntö(false); PäiväkirjaTulosta(teksti); });
+    }, ok);
+    const Ajat pääkirja = bench::bestWallAndCpu([&] {
+        return mitaten(pääkirjanMuisti, [] { QString teksti = pyyntö(true); PääkirjaTulosta(teksti); });
+    }, ok);
     TulostusOhitetaan = 0;
     qint64 rivejä = 0;
     const Ajat päiväkirjaSuoraan = bench::bestWallAndCpu([&] { return päiväkirjanRivitSuoraan(raw, rivejä); }, ok);
@@ -465,15 +482,17 @@ int main(int argc, char** argv)
 
     std::printf("entries %d, rows %lld\n", entries, static_cast<long long>(rivejä));
     // Both baselines: the rows alone, and the rows with the line texts that the report makes too.
-    const auto tulosta = [&](const char* nimi, const Ajat& raportti, const Ajat& suoraan, const Ajat& teksteinä) {
-        std::printf("%s: engine %.3f s wall / %.3f s CPU\n", nimi, raportti.wall, raportti.cpu);
+    const auto tulosta = [&](const char* nimi, const Ajat& raportti, const Muisti& muisti, const Ajat& suoraan,
+                             const Ajat& teksteinä) {
+        std::printf("%s: engine %.3f s wall / %.3f s CPU, memory %.0f MB before, peak %.0f MB%s\n", nimi, raportti.wall,
+                    raportti.cpu, muisti.ennen, muisti.huippu, muisti.omaHuippu ? "" : " (peak of the whole process)");
         for (const auto& [mitä, aika] : {std::pair{"rows", suoraan}, std::pair{"rows + line texts", teksteinä}})
             std::printf("%s: raw SQLite, %s: %.3f s wall / %.3f s CPU, ratio %.2f wall / %.2f CPU (limit 2.00)\n", nimi,
                         mitä, aika.wall, aika.cpu, raportti.wall / aika.wall, raportti.cpu / aika.cpu);
         vertaa(nimi, raportti.wall, ledger, hledger);
     };
-    tulosta("journal", päiväkirja, päiväkirjaSuoraan, päiväkirjaTeksteinä);
-    tulosta("general ledger", pääkirja, pääkirjaSuoraan, pääkirjaTeksteinä);
+    tulosta("journal", päiväkirja, päiväkirjanMuisti, päiväkirjaSuoraan, päiväkirjaTeksteinä);
+    tulosta("general ledger", pääkirja, pääkirjanMuisti, pääkirjaSuoraan, pääkirjaTeksteinä);
     std::fflush(stdout);
 
     // The whole ledger on pages, into a PDF file: rows per second of the wall clock and of CPU, and
