@@ -26,9 +26,8 @@
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
 
-#include <QHash>
-
 #include <optional>
+#include <unordered_map>
 
 namespace zelvo {
 
@@ -279,13 +278,13 @@ private:
 
     const Tili& tiliHae(const QString& tilinro)
     {
-        auto löydetty = tilit_.constFind(tilinro);
-        if (löydetty != tilit_.constEnd())
-            return *löydetty;
+        const auto löydetty = tilit_.find(tilinro);
+        if (löydetty != tilit_.end())
+            return löydetty->second;
         ajo_.tiliHae(tilinro, paikat_.tilit);
         Tili tili{tilinro, tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
                   OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0};
-        return *tilit_.insert(tilinro, std::move(tili));
+        return tilit_.emplace(tilinro, std::move(tili)).first->second;
     }
 
     void ryhmäVaihda(const QString& laji)
@@ -400,7 +399,18 @@ private:
         int numero = -1, laji = -1, pvm = -1, tositeselitys = -1;
         int alv = -1, kustannuspaikka = -1, laskentakohde = -1, määrä = -1, summa = -1, tyyppi = -1, vientiselitys = -1;
     } k_;
-    QHash<QString, Tili> tilit_;
+    // Sought at nearly every entry, as the accounts change from line to line: a short number is
+    // hashed by its characters.
+    struct Numerohajautus {
+        size_t operator()(const QString& numero) const noexcept
+        {
+            size_t h = 14695981039346656037u;
+            for (const QChar merkki : numero)
+                h = (h ^ merkki.unicode()) * 1099511628211u;
+            return h;
+        }
+    };
+    std::unordered_map<QString, Tili, Numerohajautus> tilit_;
     Rivimuoto vientimuoto_, tositemuoto_;
     ToistuvaSolu<QVariant> pvmSolu_;
     ToistuvaSolu<double> alvSolu_;
