@@ -114,7 +114,9 @@ public:
     void kokonaisluku(int64_t luku)
     {
         char merkit[24];
-        teksti({merkit, numerot(luku, merkit + sizeof merkit)});
+        char* loppu = merkit + sizeof merkit;
+        char* alku = numerot(luku, loppu);
+        teksti({alku, loppu - alku});
     }
     // Money in whole cents: "-1 234 567,89".
     void raha(Currency summa)
@@ -173,7 +175,7 @@ public:
         if (summa >= Currency())
             tyhjä();
     }
-    // A day number (day 0 is 30.12.1899) as d.m.yyyy, by the civil-from-days conversion.
+    // A day number (day 0 is 30.12.1899) as dd.mm.yyyy, by the civil-from-days conversion.
     void pvm(double päivä)
     {
         const int64_t z = int64_t(std::floor(päivä)) - 25569 + 719468;  // days from 1.3.0000
@@ -189,9 +191,11 @@ public:
         char* loppu = merkit + sizeof merkit;
         char* alku = numerot(y, loppu);
         *--alku = '.';
-        alku = numerot(m, alku);
+        *--alku = char('0' + m % 10);
+        *--alku = char('0' + m / 10);
         *--alku = '.';
-        alku = numerot(d, alku);
+        *--alku = char('0' + d % 10);
+        *--alku = char('0' + d / 10);
         teksti({alku, loppu - alku});
     }
     // A VAT rate: empty for 0, "24", or "25,5".
@@ -219,7 +223,6 @@ public:
     void rivi()
     {
         merkkejä_ += rivi_.size();
-        ++rivejä_;
         rivi_.clear();
     }
     size_t merkkejä() const { return merkkejä_; }
@@ -240,7 +243,6 @@ private:
 
     std::string rivi_;
     size_t merkkejä_ = 0;
-    qint64 rivejä_ = 0;
 };
 
 // The journal's rows by raw SQLite: every entry of the year joined to its voucher and account,
