@@ -135,12 +135,12 @@ QString AlvSolu(double prosentti)
 
 void SummaSoluihin(QStringList& solut, Currency summa, Currency& debet, Currency& kredit)
 {
-    const QString teksti = rahaSolu(summa);
+    QString teksti = rahaSolu(summa);
     if (summa >= Currency()) {
-        solut << teksti << QString();
+        solut << std::move(teksti) << QString();
         debet += summa;
     } else {
-        solut << QString() << teksti;
+        solut << QString() << std::move(teksti);
         kredit += summa;
     }
 }
@@ -179,7 +179,55 @@ std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääky
 
 qint64 KirjanRivimäärä(jet::Recordset& rivit) { return rivit.fullRecordCount(); }
 
+namespace {
+
+// A text value is the text KenttäArvo gives while no semicolons are to be turned.
+bool suoraTeksti(const std::optional<QVariant>& arvo)
+{
+    return arvo && arvo->typeId() == QMetaType::QString && PuolipisteetKaksoispisteiksi == 0;
+}
+
+// The text of a text value that is read once, moved out of it rather than shared.
+QString tekstiUlos(std::optional<QVariant>& arvo) { return std::move(*static_cast<QString*>(arvo->data())); }
+
+}  // namespace
+
+QString SarakeTekstinä(jet::Recordset& rivit, int sarake)
+{
+    std::optional<QVariant> arvo = rivit.value(sarake);
+    if (suoraTeksti(arvo))
+        return tekstiUlos(arvo);
+    return KenttäArvo(Raporttiajo::sarake(rivit, sarake)).toString();
+}
+
+qint64 SarakeKokonaislukuna(jet::Recordset& rivit, int sarake)
+{
+    const std::optional<QVariant> arvo = rivit.value(sarake);
+    if (arvo && (arvo->typeId() == QMetaType::Int || arvo->typeId() == QMetaType::LongLong))
+        return arvo->toLongLong();
+    return qint64(ArvoLukuna(Raporttiajo::sarake(rivit, sarake)));
+}
+
 int Rivisarakkeet::valitse(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, true); }
+
+int Rivisarakkeet::valitse(Taulu taulu, const QString& kenttä, const QString& lista)
+{
+    const QString taulunNimi = taulu == Taulu::Vienti ? QStringLiteral("vienti.") : QStringLiteral("tosite.");
+    int mainintoja = 0;
+    bool yksinään = false;
+    for (const QStringView osa : QStringView(lista).split(u',')) {
+        if (osa.contains(u'*'))
+            return valitse(taulu, kenttä);
+        if (!osa.contains(kenttä, Qt::CaseInsensitive))
+            continue;
+        ++mainintoja;
+        const QStringView nimi = osa.trimmed();
+        yksinään = nimi.compare(kenttä, Qt::CaseInsensitive) == 0
+                   || (nimi.size() == taulunNimi.size() + kenttä.size() && nimi.startsWith(taulunNimi, Qt::CaseInsensitive)
+                       && nimi.endsWith(kenttä, Qt::CaseInsensitive));
+    }
+    return mainintoja == 1 && yksinään ? valittu(taulu, kenttä) : valitse(taulu, kenttä);
+}
 
 int Rivisarakkeet::valittu(Taulu taulu, const QString& kenttä) { return lisää(taulu, kenttä, false); }
 
@@ -211,14 +259,21 @@ void Rivisarakkeet::sido(jet::Recordset& rivit)
     }
 }
 
-QVariant Rivisarakkeet::arvo(int sarake) const { return KenttäArvo(*rivit_, sarakkeet_[sarake].nro); }
+QVariant Rivisarakkeet::arvo(int sarake) const
+{
+    // A date is the value KenttäArvo gives while no semicolons are to be turned.
+    std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
+    if (arvo && PuolipisteetKaksoispisteiksi == 0
+        && (arvo->typeId() == QMetaType::QDateTime || arvo->typeId() == QMetaType::QDate))
+        return std::move(*arvo);
+    return KenttäArvo(*rivit_, sarakkeet_[sarake].nro);
+}
 
 QString Rivisarakkeet::teksti(int sarake) const
 {
-    // A text field's value is the text KenttäArvo gives while no semicolons are to be turned.
     std::optional<QVariant> arvo = rivit_->value(sarakkeet_[sarake].nro);
-    if (arvo && arvo->typeId() == QMetaType::QString && PuolipisteetKaksoispisteiksi == 0)
-        return arvo->toString();
+    if (suoraTeksti(arvo))
+        return tekstiUlos(arvo);
     return this->arvo(sarake).toString();
 }
 
@@ -252,7 +307,10 @@ Currency Rivisarakkeet::raha(int sarake) const
     return RahaArvo(this->arvo(sarake));
 }
 
-Rivimuoto::Rivimuoto(const QString& muoto) : sarakkeet_(print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto)) {}
+Rivimuoto::Rivimuoto(const QString& muoto)
+{
+    taulukko_.columns = print::parseTableFormat(muoto.endsWith(u';') ? muoto.chopped(1) : muoto);
+}
 
 namespace {
 
@@ -271,26 +329,47 @@ QStringList siirrettynä(const QStringList& solut)
 void Rivimuoto::tulosta(const QStringList& solut, bool lihava) const
 {
     print::TableData taulukko;
-    taulukko.columns = sarakkeet_;
+    taulukko.columns = taulukko_.columns;
     taulukko.rows.push_back(siirrettynä(solut));
-    lähetä(std::move(taulukko), lihava);
+    lähetä(taulukko, lihava);
 }
 
 void Rivimuoto::tulosta(const QList<QStringList>& rivit, bool lihava) const
 {
     print::TableData taulukko;
-    taulukko.columns = sarakkeet_;
+    taulukko.columns = taulukko_.columns;
     taulukko.rows.reserve(size_t(rivit.size()));
     for (const QStringList& solut : rivit)
         taulukko.rows.push_back(siirrettynä(solut));
-    lähetä(std::move(taulukko), lihava);
+    lähetä(taulukko, lihava);
 }
 
-void Rivimuoto::lähetä(print::TableData taulukko, bool lihava)
+QStringList& Rivimuoto::uusiRivi()
+{
+    if (taulukko_.rows.size() != 1)
+        taulukko_.rows.assign(1, QStringList());
+    QStringList& solut = taulukko_.rows.front();
+    // The cells of the last row go; the list keeps its room for the next one.
+    solut.resize(1);
+    solut.front() = QString();
+    solut.reserve(RivinSolujaEnintään + 1);
+    return solut;
+}
+
+void Rivimuoto::tulostaRivi(const QStringList* ensin, bool lihava)
+{
+    if (ensin)
+        taulukko_.rows.insert(taulukko_.rows.begin(), siirrettynä(*ensin));
+    lähetä(taulukko_, lihava);
+    if (ensin)
+        taulukko_.rows.erase(taulukko_.rows.begin());
+}
+
+void Rivimuoto::lähetä(print::TableData& taulukko, bool lihava)
 {
     if (!lihava)
         Taulukkolaji = 1;
-    VsPrinterTable(std::move(taulukko));
+    VsPrinterTablePaikallaan(taulukko);
 }
 
 }  // namespace zelvo

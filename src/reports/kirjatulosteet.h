@@ -99,6 +99,11 @@ std::unique_ptr<jet::Recordset> KirjanRivitAvaa(const QString& sql, bool pääky
 // The row count of rows opened by KirjanRivitAvaa, counted by the database before they are read.
 qint64 KirjanRivimäärä(jet::Recordset& rivit);
 
+// A column of the current row read as the prints read their keys: as text, what KenttäArvo
+// gives; as a whole number, what ArvoLukuna gives. A value the row cannot give is a run-time error.
+QString SarakeTekstinä(jet::Recordset& rivit, int sarake);
+qint64 SarakeKokonaislukuna(jet::Recordset& rivit, int sarake);
+
 // Fields of the entry and of its voucher that a print reads from each row of its own query, so that
 // no row needs the records sought: each is selected after the print's own columns under a name of
 // its own ("Kirjasarake1", …), or found among them by its field name.
@@ -108,6 +113,10 @@ public:
 
     // A field to select; its number for the reads below.
     int valitse(Taulu taulu, const QString& kenttä);
+    // The same, unless the report's own field list `lista` names the field once and alone, as
+    // "Vientiselitys" or "Vienti.Vientiselitys" (and no item is a "*"): then the field is read
+    // from that column, and the rows carry it once.
+    int valitse(Taulu taulu, const QString& kenttä, const QString& lista);
     // A field the query selects already, under its own name.
     int valittu(Taulu taulu, const QString& kenttä);
     // ",vienti.Alv_prosentti as Kirjasarake1,…": the text for the select list after its columns.
@@ -150,10 +159,18 @@ public:
     void tulosta(const QStringList& solut, bool lihava = false) const;
     void tulosta(const QList<QStringList>& rivit, bool lihava = false) const;
 
-private:
-    static void lähetä(print::TableData taulukko, bool lihava);
+    // The row of lines printed one by one: uusiRivi() gives its cells emptied (the cell of the
+    // offset column stays first), the caller appends its cells, and tulostaRivi() prints it, after
+    // the row `ensin` in the same table when one is given. The table and its cell list are kept
+    // from row to row.
+    QStringList& uusiRivi();
+    void tulostaRivi(const QStringList* ensin = nullptr, bool lihava = false);
 
-    std::vector<print::TableColumn> sarakkeet_;
+private:
+    static void lähetä(print::TableData& taulukko, bool lihava);
+
+    // The columns, and the one row that uusiRivi() fills.
+    print::TableData taulukko_;
 };
 
 }  // namespace zelvo

@@ -210,7 +210,7 @@ private:
         kentät_.sido(rivit);
         std::optional<QString> edellinen;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
-            const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
+            const QString tilinro = SarakeTekstinä(rivit, tiliSarake);
             if (!edellinen || *edellinen != tilinro) {
                 tiliVaihda(tilinro);
                 edellinen = tilinro;
@@ -305,8 +305,7 @@ private:
 
     void vientiriviTulosta()
     {
-        QStringList solut;
-        solut.reserve(RivinSolujaEnintään);
+        QStringList& solut = vientirivit_.uusiRivi();
         if (valinnat_.tositelajit)
             solut << kentät_.teksti(k_.laji);
         solut << TositenumeroTekstinä(kentät_.luku(k_.numero), valinnat_.numeronDesimaalit)
@@ -330,10 +329,7 @@ private:
             solut << (kentät_.luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
         // The account's first entry carries the column heading in the layout without a running
         // balance.
-        if (ensimmäinen_)
-            vientirivit_.tulosta(QList<QStringList>{otsikkosolut_, solut});
-        else
-            vientirivit_.tulosta(solut);
+        vientirivit_.tulostaRivi(ensimmäinen_ ? &otsikkosolut_ : nullptr);
         ensimmäinen_ = false;
         ++vientejä_;
     }

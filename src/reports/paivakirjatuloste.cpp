@@ -26,9 +26,8 @@
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
 
-#include <QHash>
-
 #include <optional>
+#include <unordered_map>
 
 namespace zelvo {
 
@@ -92,6 +91,7 @@ private:
         QString kentät = ajo_.toiminto(QStringLiteral("TulKentät"));
         if (kentät.isEmpty())
             kentät = oletuslista(QStringLiteral("päiväkirjakentät"));
+        kenttälista_ = kentät;
         QString taulut = ajo_.toiminto(QStringLiteral("TulTaulu"));
         if (taulut.isEmpty())
             taulut = QStringLiteral("Tosite,vienti");
@@ -116,6 +116,10 @@ private:
             paikat_.tosite = taulupaikka(QStringLiteral("Tosite") + loppuosa);
             paikat_.tilit = taulupaikka(QStringLiteral("Tilit") + loppuosa);
         }
+        if (!järjestys.isEmpty()) {
+            järjestys = JärjestysVientikentin(järjestys);
+            eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
+        }
         valitseKentät();
         QString sql = QStringLiteral("Select ") + kentät
                       + QStringLiteral(",tosite.yksilöinti as TositeYksilöinti,vienti.yksilöinti as VientiYksilöinti")
@@ -123,8 +127,6 @@ private:
                       + taulut + QStringLiteral(" where ") + tyypit
                       + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto;
         if (!järjestys.isEmpty()) {
-            järjestys = JärjestysVientikentin(järjestys);
-            eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
             if (järjestys.trimmed().left(5).toLower() != QStringLiteral("order"))
                 järjestys.prepend(QStringLiteral(" order by "));
             sql += järjestys + QStringLiteral(",vienti.tositteen_yksilöinti,vienti.yksilöinti");
@@ -136,26 +138,30 @@ private:
         return sql;
     }
 
-    // The fields the lines print, each read from the row or from the record its key finds.
+    // The fields the lines print, each read from the row or from the record its key finds; a
+    // field that the chosen fields hold already is read from its column.
     void valitseKentät()
     {
         using T = Rivisarakkeet::Taulu;
         const bool rtf = TekstimuotoilutKäytössä != 0;
-        k_.numero = kentät_.valitse(T::Tosite, QStringLiteral("Tositenumero"));
-        k_.laji = kentät_.valitse(T::Tosite, QStringLiteral("Tositelaji"));
-        k_.pvm = kentät_.valitse(T::Tosite, QStringLiteral("Pvm"));
-        k_.tositeselitys = kentät_.valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
-        k_.alv = kentät_.valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
+        const auto valitse = [this](T taulu, const QString& kenttä) { return kentät_.valitse(taulu, kenttä, kenttälista_); };
+        k_.numero = valitse(T::Tosite, QStringLiteral("Tositenumero"));
+        // The voucher's type is printed only before its number, when the order has no type groups.
+        if (typpiNumeronEdessä())
+            k_.laji = valitse(T::Tosite, QStringLiteral("Tositelaji"));
+        k_.pvm = valitse(T::Tosite, QStringLiteral("Pvm"));
+        k_.tositeselitys = valitse(T::Tosite, rtf ? QStringLiteral("Tositeselitys_Rtf") : QStringLiteral("Tositeselitys"));
+        k_.alv = valitse(T::Vienti, QStringLiteral("Alv_prosentti"));
         if (valinnat_.kustannuspaikat)
-            k_.kustannuspaikka = kentät_.valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
+            k_.kustannuspaikka = valitse(T::Vienti, QStringLiteral("Kustannuspaikka"));
         if (valinnat_.laskentakohteet)
-            k_.laskentakohde = kentät_.valitse(T::Vienti, QStringLiteral("Laskentakohde"));
+            k_.laskentakohde = valitse(T::Vienti, QStringLiteral("Laskentakohde"));
         if (valinnat_.määrät)
-            k_.määrä = kentät_.valitse(T::Vienti, QStringLiteral("Määrä"));
-        k_.summa = kentät_.valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
+            k_.määrä = valitse(T::Vienti, QStringLiteral("Määrä"));
+        k_.summa = valitse(T::Vienti, QStringLiteral("Vienti_") + pääte_);
         if (M_ == 3)
-            k_.tyyppi = kentät_.valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
-        k_.vientiselitys = kentät_.valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
+            k_.tyyppi = valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
+        k_.vientiselitys = valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
     }
 
     static int16_t taulupaikka(const QString& nimi)
@@ -217,6 +223,8 @@ private:
         return true;
     }
 
+    bool typpiNumeronEdessä() const { return eiRyhmiä_ && valinnat_.tositelajitTäysin; }
+
     // The next-year mark has a column unless only one kind of entries is printed.
     bool seurSarake() const { return M_ != 1 && M_ != 2; }
 
@@ -232,20 +240,17 @@ private:
         const int lajiSarake = ryhmittäin ? Raporttiajo::sarakeNro(rivit, QStringLiteral("Tositelaji")) : -1;
         if (omaKysely_)
             kentät_.sido(rivit);
-        QString edellinenTili;
         const Tili* tili = nullptr;
         for (qint64 käsitelty = 1; !rivit.eof(); ++käsitelty) {
-            const qint64 tosite = qint64(ArvoLukuna(Raporttiajo::sarake(rivit, tositeSarake)));
+            const qint64 tosite = SarakeKokonaislukuna(rivit, tositeSarake);
             if (!omaKysely_)
-                ajo_.vientiHae(qint64(ArvoLukuna(Raporttiajo::sarake(rivit, vientiSarake))), paikat_.vienti);
-            const QString tilinro = KenttäArvo(Raporttiajo::sarake(rivit, tiliSarake)).toString();
-            if (käsitelty == 1 || tilinro != edellinenTili) {
+                ajo_.vientiHae(SarakeKokonaislukuna(rivit, vientiSarake), paikat_.vienti);
+            const QString tilinro = SarakeTekstinä(rivit, tiliSarake);
+            if (!tili || tilinro != tili->numero)
                 tili = &tiliHae(tilinro);
-                edellinenTili = tilinro;
-            }
             if (tili->mukaan) {
                 if (ryhmittäin)
-                    ryhmäVaihda(KenttäArvo(Raporttiajo::sarake(rivit, lajiSarake)).toString());
+                    ryhmäVaihda(SarakeTekstinä(rivit, lajiSarake));
                 if (tosite != nykyinenTosite_)
                     tositeriviTulosta(tosite);
                 vientiriviTulosta(tili->solu);
@@ -263,22 +268,23 @@ private:
         ajo_.eteneminen(95);
     }
 
-    // What the entry lines need of an account, sought once a run: its cell (the number and the
-    // trimmed name), and whether the calculated-account filter keeps it.
+    // What the entry lines need of an account, sought once a run: its number, its cell (the
+    // number and the trimmed name), and whether the calculated-account filter keeps it.
     struct Tili {
+        QString numero;
         QString solu;
         bool mukaan = false;
     };
 
     const Tili& tiliHae(const QString& tilinro)
     {
-        auto löydetty = tilit_.constFind(tilinro);
-        if (löydetty != tilit_.constEnd())
-            return *löydetty;
+        const auto löydetty = tilit_.find(tilinro);
+        if (löydetty != tilit_.end())
+            return löydetty->second;
         ajo_.tiliHae(tilinro, paikat_.tilit);
-        Tili tili{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
+        Tili tili{tilinro, tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString().trimmed(),
                   OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0};
-        return *tilit_.insert(tilinro, std::move(tili));
+        return tilit_.emplace(tilinro, std::move(tili)).first->second;
     }
 
     void ryhmäVaihda(const QString& laji)
@@ -321,20 +327,20 @@ private:
         VsPrinterTilaaSivulla(5);
         VsPrinterTable(QStringLiteral("; | ;"));
         QString numero = TositenumeroTekstinä(luku(k_.numero), valinnat_.numeronDesimaalit);
-        if (eiRyhmiä_ && valinnat_.tositelajitTäysin)
+        if (typpiNumeronEdessä())
             numero = teksti(k_.laji).trimmed() + u'-' + numero;
         QString selitys = teksti(k_.tositeselitys);
         if (TekstimuotoilutKäytössä != 0)
             selitys = selitys.trimmed();
-        tositemuoto_.tulosta({numero, pvmSolu_.teksti(kenttä(k_.pvm), PvmNäytölle), selitys}, true);
+        tositemuoto_.uusiRivi() << numero << pvmSolu_.teksti(kenttä(k_.pvm), PvmNäytölle) << selitys;
+        tositemuoto_.tulostaRivi(nullptr, true);
         nykyinenTosite_ = tosite;
         ++tositteita_;
     }
 
     void vientiriviTulosta(const QString& tilisolu)
     {
-        QStringList solut;
-        solut.reserve(RivinSolujaEnintään);
+        QStringList& solut = vientimuoto_.uusiRivi();
         solut << tilisolu << alvSolu_.teksti(luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
             solut << teksti(k_.kustannuspaikka).toLower();
@@ -348,7 +354,7 @@ private:
         if (seurSarake())
             solut << (M_ == 3 && luku(k_.tyyppi) == 1 ? QStringLiteral("S") : QString());
         solut << teksti(k_.vientiselitys);
-        vientimuoto_.tulosta(solut);
+        vientimuoto_.tulostaRivi();
     }
 
     // The rule and the total of the voucher-type group that ends; a blank row follows unless it
@@ -386,12 +392,25 @@ private:
     Taulupaikat3 paikat_;
     // Whether the rows come from the journal's own query, with the fields below among their columns.
     bool omaKysely_ = true;
+    // The chosen fields of the journal's own query (empty for a given query).
+    QString kenttälista_;
     Rivisarakkeet kentät_;
     struct {
         int numero = -1, laji = -1, pvm = -1, tositeselitys = -1;
         int alv = -1, kustannuspaikka = -1, laskentakohde = -1, määrä = -1, summa = -1, tyyppi = -1, vientiselitys = -1;
     } k_;
-    QHash<QString, Tili> tilit_;
+    // Sought at nearly every entry, as the accounts change from line to line: a short number is
+    // hashed by its characters.
+    struct Numerohajautus {
+        size_t operator()(const QString& numero) const noexcept
+        {
+            size_t h = 14695981039346656037u;
+            for (const QChar merkki : numero)
+                h = (h ^ merkki.unicode()) * 1099511628211u;
+            return h;
+        }
+    };
+    std::unordered_map<QString, Tili, Numerohajautus> tilit_;
     Rivimuoto vientimuoto_, tositemuoto_;
     ToistuvaSolu<QVariant> pvmSolu_;
     ToistuvaSolu<double> alvSolu_;

@@ -1,5 +1,6 @@
 #include "TulostusTesti.h"
 
+#include "core/kaannokset.h"
 #include "platform/print/FontStyle.h"
 #include "printing/sivutapahtumat.h"
 #include "printing/solumerkinnat.h"
@@ -183,6 +184,36 @@ TEST_F(TableTest, CellsGivenAsAListMayHoldSeparators)
                      {QStringLiteral("1910"), QStringLiteral("Lasku 12|13; maksettu")}};
     const auto dokumentti = esikatselu([&] { VsPrinterTable(taulukko); });
     EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral("Lasku 12|13; maksettu")), nullptr);
+}
+
+// Every cell passes the word table and the company's translations; a cell that is a command to
+// the word table acts on it and prints empty, and the cells after it see the table it left.
+TEST_F(TableTest, CellsGivenAsAListAreTranslatedOneByOne)
+{
+    print::TableData taulukko;
+    taulukko.columns = {{2000, print::CellAlignment::Left, {}}, {2000, print::CellAlignment::Left, {}},
+                        {2000, print::CellAlignment::Left, {}}, {2000, print::CellAlignment::Left, {}}};
+    taulukko.rows = {{QStringLiteral("Lasku 12"), QStringLiteral("Maksu"), QStringLiteral("toimintotyhjennä"),
+                      QStringLiteral("Lasku 13")}};
+    const auto dokumentti = esikatselu([&] {
+        Käännöstaulu = {{QStringLiteral("Lasku"), QStringLiteral("Invoice")}};
+        TulostusToisellaKielellä = 1;
+        KielikäännösTiedosto = QStringLiteral("\nMaksu|Payment\r");
+        VsPrinterTablePaikallaan(taulukko);
+    });
+    EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral("Invoice 12")), nullptr);
+    EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral("Payment")), nullptr);
+    EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral("Lasku 13")), nullptr);
+    EXPECT_TRUE(Käännöstaulu.empty());
+    EXPECT_EQ(taulukko.rows[0], (QStringList{"Invoice 12", "Payment", "", "Lasku 13"}));
+    KielikäännösTiedosto.clear();
+    TulostusToisellaKielellä = 0;
+
+    // With no table and no second language a command is still one; other cells stay as they are.
+    taulukko.rows = {{QStringLiteral("Toimistokulut"), QStringLiteral("ToimintoTyhjennä"), QStringLiteral("Tositteet"),
+                      QString()}};
+    esikatselu([&] { VsPrinterTablePaikallaan(taulukko); });
+    EXPECT_EQ(taulukko.rows[0], (QStringList{"Toimistokulut", "", "Tositteet", ""}));
 }
 
 }  // namespace zelvo::test

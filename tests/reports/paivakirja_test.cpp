@@ -128,6 +128,24 @@ TEST_F(Päiväkirja, ItsOwnRowsPrintWhatTheRecordsOfTheirKeysHold)
     TekstimuotoilutKäytössä = 0;
 }
 
+// A field that the chosen fields hold alone is read from their column, any other is selected
+// again: the lines are the same however the fields are named.
+TEST_F(Päiväkirja, TheChosenFieldsGiveTheSameLinesHoweverTheyNameTheEntrysFields)
+{
+    const QStringList oletus = päiväkirja();
+    const std::pair<const char*, bool> listat[] = {
+        {"Vienti.Tositelaji,Vienti.Tositenumero,Vienti.Pvm,Tilinro,Vienti.Vienti_euro,Vienti.Vientiselitys", true},
+        {"Vienti.Tositelaji,Tilinro,Tosite.Tositeselitys,Vientiselitys,VIENTI_EURO", true},
+        {"Vienti.Tositelaji,Tilinro,Vienti.*", false},
+        {"Vienti.Tositelaji,Tilinro,Vientiselitys as Tositeselitys,Vienti_euro+0 as Summa,Tosite.Pvm as Vientiselitys", false},
+    };
+    for (const auto& [lista, yhdesti] : listat) {
+        EXPECT_EQ(päiväkirja({{"Toiminto/TulKentät", QString::fromUtf8(lista)}}), oletus) << lista << viestit().join('\n').toStdString();
+        EXPECT_EQ(!ViimeisinSqlKysely.contains("vienti.Vienti_euro as Kirjasarake"), yhdesti) << ViimeisinSqlKysely.toStdString();
+        EXPECT_EQ(!ViimeisinSqlKysely.contains("vienti.Vientiselitys as Kirjasarake"), yhdesti) << lista;
+    }
+}
+
 // Whole voucher numbers are written digit for digit: exactly what the full conversion writes.
 TEST_F(Päiväkirja, WholeVoucherNumbersAndRatesReadAsTheFullConversionWritesThem)
 {
