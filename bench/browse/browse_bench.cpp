@@ -2,8 +2,10 @@
 // indexed field, and times it (wall and CPU) until the first screen is drawn and the row count is
 // known; beside it, a plain SQLite program on its own copy of the rows counting them and reading
 // the first 50 in the same order, and the same program showing them in a table window of its own.
-// The run ends with the window's time as a ratio of the plain ones and the target of twice the
-// plain time.
+// The window is timed at its first opening and as the best of a few openings (the plain runs are
+// the best of as many); the run ends with the ratios to both plain programs and the target of
+// twice the plain time. Under callgrind (--instr-atstart=no) the window's first opening is counted,
+// or with ZELVO_BENCH_CALLGRIND=plain the plain program's table window.
 
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
@@ -25,13 +27,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QElapsedTimer>
+#include <QAbstractTableModel>
+#include <QDate>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -49,6 +55,7 @@ namespace {
 
 constexpr int FirstScreen = 50;
 constexpr int PlainRuns = 5;
+constexpr int BrowseRuns = 5;
 
 long pageFaults()
 {
@@ -120,30 +127,109 @@ Took bestOfRuns(Run run)
     return best;
 }
 
+// The plain program's table of the rows it has read: the values as SQLite gives them, shown as the
+// browse window shows them (dates as dates, money with two decimals on the right, yes/no as
+// True/False, captions with spaces for underscores). A careful program of its own formats a cell
+// when it is drawn.
+class PlainRows : public QAbstractTableModel {
+public:
+    enum class Kind { Plain, Date, Money, YesNo, Number };
+
+    void read(sqlite3_stmt* st)
+    {
+        if (kinds_.empty()) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+                const QByteArray type = QByteArray(sqlite3_column_decltype(st, c)).toUpper();
+                captions_.append(QString(name).replace(QLatin1Char('_'), QLatin1Char(' ')));
+                Kind kind = Kind::Plain;
+                if (type.startsWith("DATE"))
+                    kind = Kind::Date;
+                else if (type.startsWith("CURRENCY"))
+                    kind = Kind::Money;
+                else if (type == "BIT")
+                    kind = Kind::YesNo;
+                else if (type == "DOUBLE" || type == "SINGLE")
+                    kind = Kind::Number;
+                kinds_.push_back(kind);
+                // TEXT(n): a text of at most n characters.
+                sizes_.push_back(type.startsWith("TEXT(") ? type.mid(5).chopped(1).toInt() : 0);
+            }
+        }
+        for (int c = 0; c < int(kinds_.size()); ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_NULL: values_.emplace_back(); break;
+            case SQLITE_INTEGER: values_.emplace_back(qlonglong(sqlite3_column_int64(st, c))); break;
+            case SQLITE_FLOAT: values_.emplace_back(sqlite3_column_double(st, c)); break;
+            default: values_.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)))); break;
+            }
+        }
+    }
+    int textSize(int column) const { return sizes_[column]; }
+
+    int rowCount(const QModelIndex& = {}) const override { return kinds_.empty() ? 0 : int(values_.size() / kinds_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return int(kinds_.size()); }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return captions_.value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Kind k = kinds_[index.column()];
+        if (role == Qt::TextAlignmentRole && k == Kind::Money)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const QVariant& v = values_[size_t(index.row()) * kinds_.size() + size_t(index.column())];
+        if (v.isNull())
+            return QString();
+        switch (k) {
+        case Kind::Date: return QDate(1899, 12, 30).addDays(qint64(v.toDouble())).toString(QStringLiteral("d.M.yyyy"));
+        case Kind::Money: return money(v.toDouble());
+        case Kind::YesNo: return v.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
+        case Kind::Number: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        case Kind::Plain: break;
+        }
+        return v.toString();
+    }
+
+private:
+    // Two decimals after a comma, the thousands apart by spaces.
+    static QString money(double value)
+    {
+        QString text = QString::number(std::abs(value), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        for (qsizetype at = text.size() - 6; at > 0; at -= 3)
+            text.insert(at, QLatin1Char(' '));
+        return value < 0 ? QLatin1Char('-') + text : text;
+    }
+
+    std::vector<Kind> kinds_;
+    std::vector<int> sizes_;
+    QStringList captions_;
+    std::vector<QVariant> values_;
+};
+
 // The plain program's first screen shown as such a program would show it: the count and the first
-// rows read into a table of its own, in a window of its own, drawn.
+// rows read into a table of its own, in a window of its own of the browse window's size, the table
+// where the browse window has its grid, rows as high, long texts as wide, and drawn.
 Took plainWindowScreen(sqlite3* h)
 {
     const Stopwatch watch;
-    QStandardItemModel table;
-    const long long rows = plainRowsRead(h, [&](sqlite3_stmt* st) {
-        if (table.columnCount() == 0) {
-            table.setColumnCount(sqlite3_column_count(st));
-            for (int c = 0; c < table.columnCount(); ++c)
-                table.setHeaderData(c, Qt::Horizontal, QString::fromUtf8(sqlite3_column_name(st, c)));
-        }
-        QList<QStandardItem*> cells;
-        for (int c = 0; c < table.columnCount(); ++c)
-            cells.append(new QStandardItem(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)))));
-        table.appendRow(cells);
-    });
+    PlainRows table;
+    const long long rows = plainRowsRead(h, [&](sqlite3_stmt* st) { table.read(st); });
     QWidget window;
     window.setWindowTitle(QStringLiteral("%1 riviä").arg(rows));
-    auto* layout = new QVBoxLayout(&window);
-    auto* grid = new QTableView;
+    window.resize(640, 480);
+    auto* grid = new QTableView(&window);
+    grid->setGeometry(7, 70, 620, 300);
+    grid->verticalHeader()->setDefaultSectionSize(18);
     grid->setModel(&table);
-    layout->addWidget(grid);
-    window.resize(800, 600);
+    // A long text column as wide as about 0.8 of its characters at 130 twips each, at most 25.
+    for (int c = 0; c < table.columnCount(); ++c)
+        if (const int characters = table.textSize(c); characters > 10)
+            grid->setColumnWidth(c, int(std::lround(std::min(130 * characters * 0.8, 130.0 * 25) / 15)));
     window.show();
     QApplication::processEvents();
     window.repaint();
@@ -187,6 +273,35 @@ protected:
     }
 };
 
+// Opens the browse window of the definition and times it to its first screen drawn with the row
+// count known; under callgrind the opening is counted when `counted`.
+Took measuredOpening(QApplication& app, const QString& definition, bool counted, zelvo::SelausForm2*& window)
+{
+    using namespace zelvo;
+    GridPaintSeen paint;
+    app.installEventFilter(&paint);
+    if (counted)
+        CALLGRIND_START_INSTRUMENTATION;
+    const Stopwatch opening;
+    SelausruutuAvaa(definition);
+    QApplication::processEvents();
+    window = nullptr;
+    for (ui::Form* form : ui::forms().loaded())
+        if (form->Tag == u"Selaa Vienti")
+            window = dynamic_cast<SelausForm2*>(form);
+    const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
+    // The shown window draws its rows as it is exposed; they are drawn here only when it has not.
+    if (window && !paint.seen)
+        window->ruudukko()->viewport()->repaint();
+    const Took took = opening.took();
+    if (counted)
+        CALLGRIND_STOP_INSTRUMENTATION;
+    app.removeEventFilter(&paint);
+    if (rows <= 0)
+        std::printf("browse window: %lld rows\n", rows);
+    return took;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -218,29 +333,29 @@ int main(int argc, char** argv)
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
     const Took plainWindow = bestOfRuns([&] { return plainWindowScreen(plainCopy.handle()); });
+    if (qgetenv("ZELVO_BENCH_CALLGRIND") == "plain") {
+        CALLGRIND_START_INSTRUMENTATION;
+        plainWindowScreen(plainCopy.handle());
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
     std::printf("plain SQLite with its own table window (best of %d): %.4f s wall, %.4f s CPU\n", PlainRuns,
                 plainWindow.wall, plainWindow.cpu);
     const double residentBefore = bench::statusMegabytes();
     const double ownBefore = bench::statusMegabytes("RssAnon");
-    GridPaintSeen paint;
-    app.installEventFilter(&paint);
-    CALLGRIND_START_INSTRUMENTATION;
-    const Stopwatch opening;
-    SelausruutuAvaa(definition);
-    QApplication::processEvents();
+    // The first opening makes the window; later ones load the closed window again, as the program
+    // does when a browse is opened another time.
+    const bool countPlain = qgetenv("ZELVO_BENCH_CALLGRIND") == "plain";
     SelausForm2* window = nullptr;
-    for (ui::Form* form : ui::forms().loaded())
-        if (form->Tag == u"Selaa Vienti")
-            window = dynamic_cast<SelausForm2*>(form);
-    const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
-    // The shown window draws its rows as it is exposed; they are drawn here only when it has not.
-    if (window && !paint.seen)
-        window->ruudukko()->viewport()->repaint();
-    const Took browse = opening.took();
-    CALLGRIND_STOP_INSTRUMENTATION;
-    app.removeEventFilter(&paint);
+    const Took firstOpening = measuredOpening(app, definition, !countPlain, window);
     const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
     const double ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
+    Took browse = firstOpening;
+    for (int r = 1; r < BrowseRuns && window; ++r) {
+        window->Unload();
+        const Took again = measuredOpening(app, definition, false, window);
+        browse = {std::min(browse.wall, again.wall), std::min(browse.cpu, again.cpu), std::min(browse.faults, again.faults)};
+    }
+    const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
     // The first write while the window is open takes the rows the window has not read yet.
@@ -282,13 +397,16 @@ int main(int argc, char** argv)
     std::printf("window's memory: %.0f MB more resident at its first screen (%.0f MB its own), %.0f MB after its last "
                 "row (%.0f MB its own); process peak %.0f MB\n", residentFirstScreen, ownFirstScreen, residentLastRow,
                 ownLastRow, bench::statusMegabytes("VmHWM"));
-    const double target = 2.0 * plain.wall;
-    std::printf("browse window: %lld rows, first cell '%s', %.4f s wall, %.4f s CPU, %ld page faults\n", rows,
-                qPrintable(firstCell), browse.wall, browse.cpu, browse.faults);
-    std::printf("ratio %.1f x plain wall, %.1f x plain CPU; target %.3f s (%s)\n", browse.wall / plain.wall,
-                browse.cpu / plain.cpu, target, browse.wall <= target ? "met" : "NOT MET");
-    std::printf("beside the plain program's own table window: %.1f x wall, %.1f x CPU\n", browse.wall / plainWindow.wall,
-                browse.cpu / plainWindow.cpu);
+    std::printf("browse window: %lld rows, first cell '%s'; first opening %.4f s wall, %.4f s CPU, %ld page faults; "
+                "best of %d openings %.4f s wall, %.4f s CPU\n", rows, qPrintable(firstCell), firstOpening.wall,
+                firstOpening.cpu, firstOpening.faults, BrowseRuns, browse.wall, browse.cpu);
+    const auto ratio = [&](const char* beside, const Took& peer) {
+        std::printf("beside %s: best %.1f x wall, %.1f x CPU (first opening %.1f x wall); target 2 x (%s)\n", beside,
+                    browse.wall / peer.wall, browse.cpu / peer.cpu, firstOpening.wall / peer.wall,
+                    browse.wall <= 2 * peer.wall ? "met" : "NOT MET");
+    };
+    ratio("the plain program reading the rows", plain);
+    ratio("the plain program showing them in its own table window", plainWindow);
     ui::forms().reset();
     TaulupaikatTyhjennä();
     Tietokanta.reset();
