@@ -4,8 +4,9 @@
 // the first 50 in the same order, and the same program showing them in a table window of its own.
 // The window is timed at its first opening and as the best of a few openings (the plain runs are
 // the best of as many); the run ends with the ratios to both plain programs and the target of
-// twice the plain time. Under callgrind (--instr-atstart=no) the window's first opening is counted,
-// or with ZELVO_BENCH_CALLGRIND=plain the plain program's table window.
+// twice the plain time. Under callgrind (--instr-atstart=no) the window's first opening is counted;
+// ZELVO_BENCH_CALLGRIND=last counts its last opening instead, =plain a run of the plain program's
+// table window after its timed ones.
 
 #include "browse/SelausForm2.h"
 #include "browse/selausasennus.h"
@@ -54,8 +55,7 @@
 namespace {
 
 constexpr int FirstScreen = 50;
-constexpr int PlainRuns = 5;
-constexpr int BrowseRuns = 5;
+constexpr int RunsTimed = 5;
 
 long pageFaults()
 {
@@ -115,16 +115,28 @@ Took plainFirstScreen(sqlite3* h)
     return took;
 }
 
-// The fastest of a few runs of a piece of the plain program, by wall and by CPU.
+// The first of a few runs of a piece of work, and the fastest of them by wall and by CPU.
+struct Runs {
+    Took first;
+    Took best;
+};
+
 template <typename Run>
-Took bestOfRuns(Run run)
+Runs timedRuns(Run run)
 {
-    Took best{1e9, 1e9, 0};
-    for (int r = 0; r < PlainRuns; ++r) {
+    Runs runs{run(), {}};
+    runs.best = runs.first;
+    for (int r = 1; r < RunsTimed; ++r) {
         const Took took = run();
-        best = {std::min(best.wall, took.wall), std::min(best.cpu, took.cpu), std::max(best.faults, took.faults)};
+        runs.best = {std::min(runs.best.wall, took.wall), std::min(runs.best.cpu, took.cpu), std::min(runs.best.faults, took.faults)};
     }
-    return best;
+    return runs;
+}
+
+void printRuns(const char* what, const Runs& runs)
+{
+    std::printf("%s: first run %.4f s wall, %.4f s CPU, %ld page faults; best of %d %.4f s wall, %.4f s CPU\n", what,
+                runs.first.wall, runs.first.cpu, runs.first.faults, RunsTimed, runs.best.wall, runs.best.cpu);
 }
 
 // The plain program's table of the rows it has read: the values as SQLite gives them, shown as the
@@ -319,9 +331,8 @@ int main(int argc, char** argv)
     // The window's order is by a field that the company file indexes; a program of its own showing
     // the rows in that order keeps the same index.
     bench::exec(plainCopy.handle(), "CREATE INDEX plain_vienti_tositenumero ON \"Vienti\" (\"Tositenumero\")");
-    const Took plain = bestOfRuns([&] { return plainFirstScreen(plainCopy.handle()); });
-    std::printf("plain SQLite (own copy, best of %d): count and first %d rows in %.4f s wall, %.4f s CPU, %ld page faults\n",
-                PlainRuns, FirstScreen, plain.wall, plain.cpu, plain.faults);
+    const Runs plain = timedRuns([&] { return plainFirstScreen(plainCopy.handle()); });
+    printRuns("plain SQLite (own copy), count and first 50 rows", plain);
     LomakeKehysAsenna();
     SelausAsenna();
     drawAWindowFirst();
@@ -332,29 +343,36 @@ int main(int argc, char** argv)
         QString v = QString::fromUtf8(value);
         ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(key), v, definition, QStringLiteral("{Aseta}"));
     }
-    const Took plainWindow = bestOfRuns([&] { return plainWindowScreen(plainCopy.handle()); });
+    const Runs plainWindow = timedRuns([&] { return plainWindowScreen(plainCopy.handle()); });
     if (qgetenv("ZELVO_BENCH_CALLGRIND") == "plain") {
+        // Its last run, the plain program's pages and glyphs as warm as they get.
         CALLGRIND_START_INSTRUMENTATION;
         plainWindowScreen(plainCopy.handle());
         CALLGRIND_STOP_INSTRUMENTATION;
     }
-    std::printf("plain SQLite with its own table window (best of %d): %.4f s wall, %.4f s CPU\n", PlainRuns,
-                plainWindow.wall, plainWindow.cpu);
+    printRuns("plain SQLite with its own table window", plainWindow);
     const double residentBefore = bench::statusMegabytes();
     const double ownBefore = bench::statusMegabytes("RssAnon");
     // The first opening makes the window; later ones load the closed window again, as the program
     // does when a browse is opened another time.
-    const bool countPlain = qgetenv("ZELVO_BENCH_CALLGRIND") == "plain";
+    const QByteArray counted = qgetenv("ZELVO_BENCH_CALLGRIND");
+    int opening = 0;
     SelausForm2* window = nullptr;
-    const Took firstOpening = measuredOpening(app, definition, !countPlain, window);
-    const double residentFirstScreen = bench::statusMegabytes() - residentBefore;
-    const double ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
-    Took browse = firstOpening;
-    for (int r = 1; r < BrowseRuns && window; ++r) {
-        window->Unload();
-        const Took again = measuredOpening(app, definition, false, window);
-        browse = {std::min(browse.wall, again.wall), std::min(browse.cpu, again.cpu), std::min(browse.faults, again.faults)};
-    }
+    double residentFirstScreen = 0;
+    double ownFirstScreen = 0;
+    const Runs browse = timedRuns([&] {
+        const bool first = window == nullptr;
+        if (window)
+            window->Unload();
+        ++opening;
+        const bool count = counted.isEmpty() ? first : counted == "last" && opening == RunsTimed;
+        const Took took = measuredOpening(app, definition, count, window);
+        if (first) {
+            residentFirstScreen = bench::statusMegabytes() - residentBefore;
+            ownFirstScreen = bench::statusMegabytes("RssAnon") - ownBefore;
+        }
+        return took;
+    });
     const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
@@ -397,13 +415,12 @@ int main(int argc, char** argv)
     std::printf("window's memory: %.0f MB more resident at its first screen (%.0f MB its own), %.0f MB after its last "
                 "row (%.0f MB its own); process peak %.0f MB\n", residentFirstScreen, ownFirstScreen, residentLastRow,
                 ownLastRow, bench::statusMegabytes("VmHWM"));
-    std::printf("browse window: %lld rows, first cell '%s'; first opening %.4f s wall, %.4f s CPU, %ld page faults; "
-                "best of %d openings %.4f s wall, %.4f s CPU\n", rows, qPrintable(firstCell), firstOpening.wall,
-                firstOpening.cpu, firstOpening.faults, BrowseRuns, browse.wall, browse.cpu);
-    const auto ratio = [&](const char* beside, const Took& peer) {
-        std::printf("beside %s: best %.1f x wall, %.1f x CPU (first opening %.1f x wall); target 2 x (%s)\n", beside,
-                    browse.wall / peer.wall, browse.cpu / peer.cpu, firstOpening.wall / peer.wall,
-                    browse.wall <= 2 * peer.wall ? "met" : "NOT MET");
+    std::printf("browse window: %lld rows, first cell '%s'\n", rows, qPrintable(firstCell));
+    printRuns("browse window", browse);
+    const auto ratio = [&](const char* beside, const Runs& peer) {
+        std::printf("beside %s: best %.1f x wall, %.1f x CPU, first %.1f x wall, %.1f x CPU; target 2 x (%s)\n", beside,
+                    browse.best.wall / peer.best.wall, browse.best.cpu / peer.best.cpu, browse.first.wall / peer.first.wall,
+                    browse.first.cpu / peer.first.cpu, browse.best.wall <= 2 * peer.best.wall ? "met" : "NOT MET");
     };
     ratio("the plain program reading the rows", plain);
     ratio("the plain program showing them in its own table window", plainWindow);

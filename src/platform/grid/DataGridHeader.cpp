@@ -1,7 +1,5 @@
 #include "platform/grid/DataGridHeader.h"
 
-#include <QEvent>
-
 namespace zelvo::grid {
 
 DataGridHeader::DataGridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
@@ -20,9 +18,12 @@ QSize DataGridHeader::sectionSizeFromContents(int logicalIndex) const
     for (const int role : {int(Qt::SizeHintRole), int(Qt::FontRole), int(Qt::DecorationRole)})
         if (rows->headerData(logicalIndex, orientation(), role).isValid())
             return QHeaderView::sectionSizeFromContents(logicalIndex);
-    if (measuredWithIndicator_ != isSortIndicatorShown()) {
+    // A new font reaches the header's viewport before the header itself, and the viewport has
+    // the sizes measured again at once: the remembered sizes go by what they were measured with.
+    const Measuring now{font(), style(), isSortIndicatorShown()};
+    if (now != measuredWith_) {
         measured_.clear();
-        measuredWithIndicator_ = isSortIndicatorShown();
+        measuredWith_ = now;
     }
     const QString text = rows->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     if (const auto known = measured_.constFind(text); known != measured_.cend())
@@ -30,21 +31,6 @@ QSize DataGridHeader::sectionSizeFromContents(int logicalIndex) const
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     measured_.insert(text, size);
     return size;
-}
-
-bool DataGridHeader::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::Polish:
-        measured_.clear();
-        break;
-    default:
-        break;
-    }
-    return QHeaderView::event(event);
 }
 
 }  // namespace zelvo::grid

@@ -1,8 +1,10 @@
 #pragma once
 // The data grid's row and column headers. The view asks its headers for their size at every
 // change of its rows or columns, and a header then measures the text of every section again;
-// this one measures a text once and remembers its size until the font or the style changes.
+// this one measures a text once and remembers its size for as long as the font and the style
+// stay those it was measured in.
 
+#include <QFont>
 #include <QHash>
 #include <QHeaderView>
 
@@ -14,11 +16,18 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
-    bool event(QEvent* event) override;
 
 private:
+    // What the remembered sizes were measured with.
+    struct Measuring {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortIndicator = false;
+        bool operator==(const Measuring&) const = default;
+    };
+
     mutable QHash<QString, QSize> measured_;
-    mutable bool measuredWithIndicator_ = false;
+    mutable Measuring measuredWith_;
 };
 
 }  // namespace zelvo::grid
