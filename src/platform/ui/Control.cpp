@@ -251,6 +251,14 @@ void Control::AddItem(const QString& item)
         list->addItem(item);
 }
 
+void Control::AddItems(const QStringList& items)
+{
+    if (auto* combo = widgetAs<QComboBox>())
+        combo->addItems(items);
+    else if (auto* list = widgetAs<QListWidget>())
+        list->addItems(items);
+}
+
 void Control::Clear()
 {
     if (auto* combo = widgetAs<QComboBox>())

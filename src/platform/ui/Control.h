@@ -102,6 +102,8 @@ public:
 
     // List and combo boxes.
     void AddItem(const QString& item);
+    // The items added after the others in one go, as AddItem would add them one by one.
+    void AddItems(const QStringList& items);
     void Clear();
     int32_t ListCount() const;
     QString List(int32_t index) const;
