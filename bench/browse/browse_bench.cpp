@@ -25,13 +25,13 @@
 #include "platform/ui/FormRegistry.h"
 #include "plain_copy.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
-#include <QElapsedTimer>
-#include <QAbstractTableModel>
-#include <QDate>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -128,7 +128,8 @@ Runs timedRuns(Run run)
     runs.best = runs.first;
     for (int r = 1; r < RunsTimed; ++r) {
         const Took took = run();
-        runs.best = {std::min(runs.best.wall, took.wall), std::min(runs.best.cpu, took.cpu), std::min(runs.best.faults, took.faults)};
+        runs.best = {std::min(runs.best.wall, took.wall), std::min(runs.best.cpu, took.cpu),
+                     std::min(runs.best.faults, took.faults)};
     }
     return runs;
 }
