@@ -142,6 +142,8 @@ private:
     QString name_;
     int index_;
     QPointer<QWidget> widget_;
+    // The widget as the controls are found by it, kept for when it is already destroyed.
+    const QObject* const registeredAs_;
     Control* container_ = nullptr;
     int32_t tabIndex_ = 0;
 };
