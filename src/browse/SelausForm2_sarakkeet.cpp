@@ -44,25 +44,28 @@ void SelausForm2::TeePerusmääritykset(int16_t)
     ui::Control* filtteri = control(QStringLiteral("FiltteriCombo"));
     lajittelu->Clear();
     filtteri->Clear();
-    lajittelu->AddItem(QStringLiteral("Ei"));
-    lajittelu->setListIndex(0);
-    filtteri->AddItem(QStringLiteral("Ei"));
-    filtteri->setListIndex(0);
+    // The lists are filled in one go each: the fields of the rows after "Ei".
+    QStringList lajittelukentät{QStringLiteral("Ei")};
+    QStringList filtterikentät{QStringLiteral("Ei")};
     const QString ensimmäinenLajittelu = Lajittelu.section(QLatin1Char(','), 0, 0);
+    int lajitteluValinta = 0;
     int filtteriValinta = 0;
     for (int i = 0; i < tulos_->fieldCount(); ++i) {
         const jet::FieldDef& kenttä = tulos_->field(i).def;
         if (markkakenttä(kenttä.name))
             continue;
         if (int(kenttä.type) < int(jet::DataType::LongBinary)) {
-            lajittelu->AddItem(kenttä.name);
+            lajittelukentät.append(kenttä.name);
             if (kenttä.name == ensimmäinenLajittelu)
-                lajittelu->setListIndex(lajittelu->ListCount() - 1);
+                lajitteluValinta = int(lajittelukentät.size()) - 1;
         }
-        filtteri->AddItem(kenttä.name);
+        filtterikentät.append(kenttä.name);
         if (!kenttä.name.isEmpty() && Filtteri.startsWith(kenttä.name))
-            filtteriValinta = filtteri->ListCount() - 1;
+            filtteriValinta = int(filtterikentät.size()) - 1;
     }
+    lajittelu->AddItems(lajittelukentät);
+    lajittelu->setListIndex(lajitteluValinta);
+    filtteri->AddItems(filtterikentät);
     filtteri->setListIndex(filtteriValinta);
     ListojenTäyttöKäynnissä = 0;
     control(QStringLiteral("LajittelukentätLabel"))->setCaption(Lajittelu.contains(QLatin1Char(',')) ? Lajittelu : QString());

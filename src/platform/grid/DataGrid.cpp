@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 
+#include "platform/grid/DataGridHeader.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/grid/RowWindowModel.h"
 #include "platform/jet/Recordset.h"
@@ -32,6 +33,8 @@ void rowNumbersFit(QHeaderView& header, int rows)
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), CellEditing(static_cast<QAbstractItemView&>(*this))
 {
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalHeader(new DataGridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new DataGridHeader(Qt::Vertical, this));
     verticalHeader()->setDefaultSectionSize(18);
 }
 

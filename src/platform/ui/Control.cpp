@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,14 @@ namespace zelvo::ui {
 
 namespace {
 
-const char* const controlProperty = "zelvoControl";
+// The control of each widget that is one. Every event of a form's widgets asks for its control: a
+// property of the widget would be looked up by its name through the widget's class and each class
+// above it. It lasts to the end of the process: forms kept in static objects go after it.
+QHash<const QObject*, Control*>& controlsByWidget()
+{
+    static auto* const controls = new QHash<const QObject*, Control*>;
+    return *controls;
+}
 
 QColor paletteColour(const QWidget& widget, QPalette::ColorRole role) { return widget.palette().color(role); }
 
@@ -37,23 +45,25 @@ void setPaletteColour(QWidget& widget, std::initializer_list<QPalette::ColorRole
 }  // namespace
 
 Control::Control(Form& form, ControlKind kind, const QString& name, int index, QWidget* widget)
-    : form_(form), kind_(kind), name_(name), index_(index), widget_(widget)
+    : form_(form), kind_(kind), name_(name), index_(index), widget_(widget), registeredAs_(widget)
 {
-    widget->setProperty(controlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    controlsByWidget().insert(widget, this);
 }
 
 Control::~Control()
 {
-    if (widget_)
-        widget_->setProperty(controlProperty, QVariant());
+    const auto registered = controlsByWidget().constFind(registeredAs_);
+    if (registered != controlsByWidget().cend() && *registered == this)
+        controlsByWidget().erase(registered);
 }
 
 Control* Control::of(const QObject* widget)
 {
     if (!widget)
         return nullptr;
-    const QVariant stored = widget->property(controlProperty);
-    return stored.isValid() ? reinterpret_cast<Control*>(stored.value<quintptr>()) : nullptr;
+    // A widget made where a destroyed one was is not that one's control's.
+    const auto found = controlsByWidget().constFind(widget);
+    return found != controlsByWidget().cend() && (*found)->widget_ == widget ? *found : nullptr;
 }
 
 QString Control::Caption() const
@@ -249,6 +259,14 @@ void Control::AddItem(const QString& item)
         combo->addItem(item);
     else if (auto* list = widgetAs<QListWidget>())
         list->addItem(item);
+}
+
+void Control::AddItems(const QStringList& items)
+{
+    if (auto* combo = widgetAs<QComboBox>())
+        combo->addItems(items);
+    else if (auto* list = widgetAs<QListWidget>())
+        list->addItems(items);
 }
 
 void Control::Clear()

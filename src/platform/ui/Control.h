@@ -102,6 +102,8 @@ public:
 
     // List and combo boxes.
     void AddItem(const QString& item);
+    // The items added after the others in one go, as AddItem would add them one by one.
+    void AddItems(const QStringList& items);
     void Clear();
     int32_t ListCount() const;
     QString List(int32_t index) const;
@@ -140,6 +142,8 @@ private:
     QString name_;
     int index_;
     QPointer<QWidget> widget_;
+    // The widget as the controls are found by it, kept for when it is already destroyed.
+    const QObject* const registeredAs_;
     Control* container_ = nullptr;
     int32_t tabIndex_ = 0;
 };
