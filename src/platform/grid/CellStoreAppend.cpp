@@ -105,6 +105,8 @@ private:
 
 bool CellStore::appendRows(int firstCol, const std::function<bool(jet::RowSink&)>& source)
 {
+    // Rows go to the end of every column's cells.
+    keepAllValues();
     bool done = false;
     {
         Appender appender(*this, firstCol);

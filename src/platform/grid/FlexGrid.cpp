@@ -116,6 +116,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         QTableView::keyPressEvent(event);
 }
 
+void FlexGrid::keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol)
+{
+    model_->keepKeysOnly(std::move(source), keyCol, firstCol);
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     return isCell(row, col) ? model_->text(row, col) : QString();

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <memory>
 
 namespace zelvo::jet {
 class RowSink;
@@ -18,6 +19,7 @@ class RowSink;
 
 namespace zelvo::grid {
 
+class CellSource;
 class CellStore;
 class FlexGridModel;
 
@@ -66,6 +68,12 @@ public:
     // from column `firstCol` on), in one pass; the view hears of them once. Returns what the
     // source returns.
     bool fillRows(int firstCol, const std::function<bool(jet::RowSink& rows)>& source);
+
+    // Keeps of the rows filled only their keys in column `keyCol` and reads their cells back from
+    // `source` as they are shown or read (CellStore::keepKeysOnly), for a grid of many rows; the
+    // rows the program added, and every cell set afterwards, keep their values. The grid reads as
+    // before. A fill, or emptying the cells, keeps every value again.
+    void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
 
     QString ColFormat(int col) const override;
     void setColFormat(int col, const QString& format) override;
