@@ -102,8 +102,8 @@ void CellStore::forEachRowVector(Apply apply)
     }
     if (sourced_)
         sourced_->applyToRows(apply);
-    if (!marks_.empty())
-        apply(marks_);
+    if (marks_)
+        marks_->apply(apply);
     if (!rowStyles_.empty())
         apply(rowStyles_);
 }
@@ -248,7 +248,7 @@ void CellStore::clearCells()
         cleared.texts.clear();
         column = std::move(cleared);
     }
-    marks_.clear();
+    marks_.reset();
     rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
@@ -826,12 +826,12 @@ void CellStore::setAlignment(int row, int col, Qt::Alignment alignment)
 
 void CellStore::setRowMark(int row, int mark)
 {
-    if (marks_.empty()) {
+    if (!marks_) {
         if (mark == 0)
             return;
-        marks_.assign(size_t(rows_), 0);
+        marks_.emplace().clear(size_t(rows_));
     }
-    marks_[size_t(row)] = mark;
+    marks_->set(size_t(row), mark);
 }
 
 }  // namespace zelvo::grid

@@ -148,7 +148,7 @@ public:
     void setAlignment(int row, int col, Qt::Alignment alignment);
 
     // A row's mark: 0 for none.
-    int rowMark(int row) const { return marks_.empty() ? 0 : marks_[size_t(row)]; }
+    int rowMark(int row) const { return marks_ ? int((*marks_)[size_t(row)]) : 0; }
     void setRowMark(int row, int mark);
 
 private:
@@ -281,7 +281,7 @@ private:
 
     int rows_ = 0;
     std::vector<Column> columns_;
-    std::vector<int32_t> marks_;         // empty until a row is marked
+    std::optional<CellStorePayloads> marks_;  // none until a row is marked
     std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;

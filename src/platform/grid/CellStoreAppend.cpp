@@ -31,8 +31,8 @@ public:
         for (Column& column : cells_.columns_)
             if (!column.styles.empty())
                 pushGrowing(column.styles, 0);
-        if (!cells_.marks_.empty())
-            pushGrowing(cells_.marks_, 0);
+        if (cells_.marks_)
+            cells_.marks_->push_back(0);
         if (!cells_.rowStyles_.empty())
             pushGrowing(cells_.rowStyles_, 0);
         ++cells_.rows_;
