@@ -94,7 +94,8 @@ public:
     // and nothing before it. Other rows, and every cell set afterwards, are kept in the store.
     // Emptying the cells (clearCells) keeps every value again.
     void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
-    bool keepsKeysOnly() const { return sourced_ != nullptr; }
+    // Reads every row back into the store, which then keeps every value again.
+    void keepAllValues();
 
     // A cell never set is empty (shown as nothing); one set to Null holds an invalid value.
     bool isEmpty(int row, int col) const;
@@ -240,8 +241,6 @@ private:
     CellStore& ownStore(int col);
     // Copies a cell as it is read into (row, col) of this store, of the same kind.
     void copyCell(const CellRef& from, int row, int col);
-    // Reads every row back into the store, which then keeps every value again.
-    void keepAllValues();
     // Doubles and UTC times are each kept in more than one form (see Kind).
     static bool isDoubleKind(Kind kind);
     static bool isTimeKind(Kind kind);

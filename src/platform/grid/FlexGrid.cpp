@@ -477,6 +477,8 @@ void FlexGrid::sortByColumn(int col)
         return;
     std::vector<int> order(size_t(rowCount() - first));
     std::iota(order.begin(), order.end(), 0);
+    // Sorting compares rows far apart: a grid that reads its rows back takes them all in first.
+    model_->keepAllValues();
     const CellStore& cells = store();
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return cells.compare(first + a, first + b, col) < 0; });

@@ -1,8 +1,9 @@
 #pragma once
 // The flex grid: a text matrix with fixed heading rows and columns, a display format per column,
 // widths and heights in twips, merging of equal adjacent cells, subtotal rows and sorting by a
-// clicked column. Cells keep their values in a compact store by column (a million rows fit); a
-// column's format decides the text shown, worked out as a cell is drawn or read.
+// clicked column. Cells keep their values in a compact store by column (a million rows fit), or
+// a grid filled from a query keeps only a key per row and reads the rows back as they are shown
+// (keepKeysOnly); a column's format decides the text shown, worked out as a cell is drawn or read.
 
 #include "platform/grid/CellEditing.h"
 #include "platform/grid/GridCells.h"

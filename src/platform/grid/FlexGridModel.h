@@ -60,6 +60,7 @@ public:
     {
         cells_.keepKeysOnly(std::move(source), keyCol, firstCol);
     }
+    void keepAllValues() { cells_.keepAllValues(); }
     // Replaces the rows from `firstRow` on by those a source adds (see FlexGrid::fillRows).
     bool replaceRows(int firstRow, int firstCol, const std::function<bool(jet::RowSink&)>& source);
 

@@ -127,8 +127,6 @@ TEST(FlexGridKeys, ChangesRowsAndCellsAsTheGridThatKeepsThem)
     const std::vector<std::pair<const char*, std::function<void(FlexGrid&)>>> steps = {
         {"subtotals by name", [](FlexGrid& g) { g.Subtotal(2, 3, QStringLiteral("#####0.00"), Qt::cyan, QStringLiteral("%s yhteensä")); }},
         {"totals cleared", [](FlexGrid& g) { g.clearSubtotals(); }},
-        {"sorted by amount", [](FlexGrid& g) { g.sortByColumn(3); }},
-        {"sorted descending", [](FlexGrid& g) { g.sortDescending(2, 4); }},
         {"a row removed", [](FlexGrid& g) { g.removeRow(5); }},
         {"a row inserted", [](FlexGrid& g) { g.insertRow(300); }},
         {"cells set", [](FlexGrid& g) {
@@ -140,6 +138,9 @@ TEST(FlexGridKeys, ChangesRowsAndCellsAsTheGridThatKeepsThem)
              g.setCols(6);
              g.setTextMatrix(9, 5, QStringLiteral("uusi"));
          }},
+        // A sort takes every row in first.
+        {"sorted by amount", [](FlexGrid& g) { g.sortByColumn(3); }},
+        {"sorted descending", [](FlexGrid& g) { g.sortDescending(2, 4); }},
     };
     Twins t;
     for (const auto& [step, change] : steps) {
