@@ -234,12 +234,16 @@ void CellStore::moveColumn(int from, int to)
 
 void CellStore::clearCells()
 {
-    sourced_.reset();
     for (Column& column : columns_) {
-        // The cells' memory, and the room for their texts, is emptied where it is: a grid of a
-        // million rows cleared before a new fill would otherwise take all of it anew.
         Column cleared;
         cleared.version = column.version + 1;
+        // Rows read back stay keyless rows: no cells are made for them.
+        if (sourced_) {
+            column = std::move(cleared);
+            continue;
+        }
+        // The cells' memory, and the room for their texts, is emptied where it is: a grid of a
+        // million rows cleared before a new fill would otherwise take all of it anew.
         cleared.kinds = std::move(column.kinds);
         cleared.payload = std::move(column.payload);
         cleared.texts = std::move(column.texts);
@@ -248,6 +252,8 @@ void CellStore::clearCells()
         cleared.texts.clear();
         column = std::move(cleared);
     }
+    if (sourced_)
+        sourced_->clear(rows_, cols());
     marks_.reset();
     rowStyles_.clear();
     styleTable_.clear();

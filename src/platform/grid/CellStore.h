@@ -92,7 +92,8 @@ public:
     // and kept for a few blocks while the source has not changed. Rows the source no longer has
     // read as empty but for their keys. Those rows must hold what the source gives for their keys, from `firstCol` on,
     // and nothing before it. Other rows, and every cell set afterwards, are kept in the store.
-    // Emptying the cells (clearCells) keeps every value again.
+    // Emptied cells (clearCells) read empty with no cell made for each; rows added to the end
+    // (appendRows) make the store keep every value again.
     void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
     // Reads every row back into the store, which then keeps every value again.
     void keepAllValues();

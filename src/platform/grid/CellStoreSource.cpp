@@ -189,6 +189,15 @@ void CellStore::Sourced::read(Block& block, int first, quint64 generation, int r
             block.rowOf[size_t(r - first)] = byKey.value(keys[size_t(r)], -1);
 }
 
+void CellStore::Sourced::clear(int rows, int cols)
+{
+    keys.clear(size_t(rows));
+    own.clear(size_t(rows));
+    owned = CellStore();
+    owned.resize(0, cols);
+    dropBlocks();
+}
+
 void CellStore::Sourced::dropBlocks() const
 {
     for (Block& b : blocks_)

@@ -34,6 +34,8 @@ public:
     std::pair<const CellStore*, int> block(int row, int rows) const;
     // Rows moved, added or removed: the blocks read no longer match the rows.
     void dropBlocks() const;
+    // Every row without a key or cells of its own: each reads empty.
+    void clear(int rows, int cols);
 
     template <typename Apply>
     void applyToRows(Apply&& apply)

@@ -73,7 +73,7 @@ public:
     // Keeps of the rows filled only their keys in column `keyCol` and reads their cells back from
     // `source` as they are shown or read (CellStore::keepKeysOnly), for a grid of many rows; the
     // rows the program added, and every cell set afterwards, keep their values. The grid reads as
-    // before. A fill, or emptying the cells, keeps every value again.
+    // before. A fill keeps every value again.
     void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
 
     QString ColFormat(int col) const override;

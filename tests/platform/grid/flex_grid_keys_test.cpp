@@ -168,11 +168,16 @@ TEST(FlexGridKeys, ShowsTheRowsAsTheSourceHasThemOnceItChanges)
     EXPECT_EQ(t.keyed.TextMatrix(601, 1), QStringLiteral("Kaikki yhteensä"));
 }
 
-TEST(FlexGridKeys, AFillOrEmptiedCellsKeepEveryValueAgain)
+TEST(FlexGridKeys, EmptiedCellsReadEmptyAndAFillKeepsEveryValueAgain)
 {
     Twins t;
-    t.source->fill(t.keyed);
     t.keyed.clearContents();
+    EXPECT_EQ(t.keyed.Rows(), 602);
+    for (int r : {0, 5, 601})
+        for (int c = 0; c < 5; ++c)
+            EXPECT_TRUE(t.keyed.TextMatrix(r, c).isEmpty() && !t.keyed.cellValue(r, c).isValid()) << r << ' ' << c;
+    t.keyed.setTextMatrix(4, 2, QStringLiteral("oma"));
+    EXPECT_EQ(t.keyed.TextMatrix(4, 2), QStringLiteral("oma"));
     t.source->fill(t.keyed);
     t.keyed.setTextMatrix(3, 2, QStringLiteral("oma"));
     EXPECT_EQ(t.keyed.TextMatrix(3, 2), QStringLiteral("oma"));
