@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <numeric>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zelvo::grid {
 
@@ -64,6 +67,10 @@ void CellStore::keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int
         column.lastText = -1;
     }
     sourced_ = std::move(sourced);
+#ifdef __GLIBC__
+    // The heap keeps the pages it is given back until it next shrinks: they go to the system now.
+    malloc_trim(0);
+#endif
 }
 
 void CellStore::keepAllValues()
