@@ -68,8 +68,10 @@ int traced(unsigned, void*, void* statement, void*)
 {
     auto* st = static_cast<sqlite3_stmt*>(statement);
     const std::string text = sqlite3_sql(st);
-    // Not the totals, which wrap the query in a WITH, nor the edit panel's look-ups, which are not ordered.
-    if (text.rfind("SELECT", 0) != 0 || text.find("ORDER BY") == std::string::npos || text.find("Tosite") == std::string::npos
+    // Not the totals, which wrap the query in a WITH, nor the edit panel's look-ups, which are not
+    // ordered, nor the grid's reading back of the rows it shows, which wraps the query.
+    if (text.rfind("SELECT", 0) != 0 || text.find("ORDER BY") == std::string::npos
+        || text.find("FROM (SELECT") != std::string::npos || text.find("Tosite") == std::string::npos
         || text.find("Vienti") == std::string::npos || text.find("Tilit") == std::string::npos)
         return 0;
     char* expanded = sqlite3_expanded_sql(st);
@@ -197,6 +199,7 @@ int main(int argc, char** argv)
     // What stays once the heap hands back the pages freed on the way (the fill's passing rows).
     malloc_trim(0);
     const double held = residentMegabytes() - before;
+    const double anonymousHeld = statusMegabytes("RssAnon") - anonymousBefore;
     const std::string all = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     long long rows = 0;
@@ -212,9 +215,10 @@ int main(int argc, char** argv)
     std::printf("first query CPU: browser %.3f s, raw SQLite %.3f s, ratio %.2f x\n", firstCpu, firstRawCpu,
                 firstRawCpu > 0 ? firstCpu / firstRawCpu : 0);
     std::printf("memory: %.0f MB resident growth, %.0f MB once freed pages are returned (target under 400 MB: %s); "
-                "peak resident %.0f MB (%.0f MB before the query); of the growth %.0f MB not pages of the mapped file\n",
+                "peak resident %.0f MB (%.0f MB before the query); of the growth %.0f MB not pages of the mapped file, "
+                "%.0f MB once freed pages are returned\n",
                 grown, held, grown < 400 ? "met" : held < 400 ? "met once freed pages are returned" : "NOT MET", peak,
-                peakBefore, anonymousGrown);
+                peakBefore, anonymousGrown, anonymousHeld);
 
     // One month: March's entries.
     window.control(QStringLiteral("TietoKenttä"), 2)->setText(QStringLiteral("1.3.2011..31.3.2011"));

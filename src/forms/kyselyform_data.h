@@ -40,9 +40,19 @@ public:
     // open query whose rows it would first have to take. A bound flex grid keeps what it shows, a
     // bound list lets go of its rows too.
     void Sulje();
+    // Lets the bound flex grid keep of the rows of the last query only their values of field
+    // `avainkenttä`, a whole number that tells each row from every other (as the rowid of the
+    // query's main table does), and read the rows it shows back from the database by them, as
+    // the query now gives them. Nothing changes when the last run has no such single field or
+    // was no query. Made for a grid of many rows, once it has been measured and totalled.
+    void RivitAvaimiksi(const QString& avainkenttä);
 
 private:
     void taulukkoTäytä();
+
+    // The record source and the values of its marks that the last run ran.
+    QString ajettuLähde_;
+    QVariantList ajetutParametrit_;
 
     std::unique_ptr<jet::Recordset> tietue_;
     grid::FlexGrid* taulukko_ = nullptr;

@@ -129,6 +129,7 @@ void PäiväkirjanSelaus::Aloitus()
     kontrolli(u"TalletaVienti").setEnabled(false);
     taulukko.setRedraw(true);
     sarakkeetSovita();
+    rivitAvaimiksi();
     OdotaPois();
 }
 
@@ -153,6 +154,12 @@ void PäiväkirjanSelaus::SuoritaValinta_Click()
     vsFlexGrid1().setRedraw(true);
     sarakkeetSovita();
     VienninTiedotRuutuun();
+    rivitAvaimiksi();
+}
+
+void PäiväkirjanSelaus::rivitAvaimiksi()
+{
+    data_.RivitAvaimiksi(Yksilöinti);
 }
 
 void PäiväkirjanSelaus::tunnisteetPiiloon()

@@ -137,6 +137,9 @@ private:
     bool onSyöttökenttä(const ui::Control& control) const;
     // PaivakirjanSelaus.cpp: the query and the grid.
     void kysy(int16_t tila);
+    // Once a query's rows are measured, totalled and coloured, the grid keeps of its entries only
+    // their keys and reads the rows it shows back from the books.
+    void rivitAvaimiksi();
     void tunnisteetPiiloon();
     void sarakkeetSovita();
     void punaisetRivit();

@@ -344,6 +344,7 @@ void PäiväkirjanSelaus::uudelleenKysy()
     kysy(KyselyRajauksin);
     tunnisteetPiiloon();
     NäkyyköKäsiteltäväVienti();
+    rivitAvaimiksi();
 }
 
 }  // namespace zelvo

@@ -127,6 +127,31 @@ TEST_F(Päiväkirja, SelectionQuotesItsCriteriaAndKeepsTheEntryShown)
     EXPECT_EQ(g.Rows() - 1, 1);
 }
 
+TEST_F(Päiväkirja, AWriteWhileOpenShowsTheListedEntriesAsTheBooksNowHaveThem)
+{
+    kaksiTositetta();
+    PäiväkirjanSelaus& f = avaa();
+    c(f, "TietoKenttä", 2).setText(QStringLiteral("1.2.2011..28.2.2011"));
+    f.SuoritaValinta_Click();
+    const grid::FlexGrid& g = f.vsFlexGrid1();
+    ASSERT_EQ(g.Rows() - 1, 2);
+    const int selitys = sarake(g, QStringLiteral("Vientiselitys"));
+    const int kulu = rivi(g, QStringLiteral("6800"));
+    const int pankki = rivi(g, QStringLiteral("1910"));
+    ASSERT_GT(kulu, 0);
+    EXPECT_EQ(g.TextMatrix(kulu, selitys), QStringLiteral("Paperi"));
+    const QString vienti = g.TextMatrix(kulu, sarake(g, QStringLiteral("Yksilöinti")));
+    const QString toinen = g.TextMatrix(pankki, sarake(g, QStringLiteral("Yksilöinti")));
+    // Written elsewhere: the rows read show the change, the selected month's query kept.
+    sql(QStringLiteral("Update Vienti set Vientiselitys='Kynät' where Yksilöinti=") + vienti);
+    EXPECT_EQ(g.TextMatrix(kulu, selitys), QStringLiteral("Kynät"));
+    EXPECT_EQ(g.TextMatrix(pankki, sarake(g, QStringLiteral("Tilinro"))), QStringLiteral("1910"));
+    // An entry gone shows nothing of it but its key.
+    sql(QStringLiteral("Delete from Vienti where Yksilöinti=") + toinen);
+    EXPECT_EQ(g.TextMatrix(pankki, sarake(g, QStringLiteral("Tilinro"))), QString());
+    EXPECT_EQ(g.TextMatrix(kulu, selitys), QStringLiteral("Kynät"));
+}
+
 TEST_F(Päiväkirja, UntickingEveryColumnStillListsTheEntries)
 {
     kaksiTositetta();

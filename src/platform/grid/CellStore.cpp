@@ -1,5 +1,7 @@
 #include "platform/grid/CellStore.h"
 
+#include "platform/grid/CellStoreSourced.h"
+
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/FieldValue.h"
 
@@ -91,13 +93,17 @@ void CellStore::forEachRowVector(Apply apply)
 {
     for (Column& column : columns_) {
         ++column.version;
-        apply(column.kinds);
-        column.payload.apply(apply);
+        if (!sourced_) {
+            apply(column.kinds);
+            column.payload.apply(apply);
+        }
         if (!column.styles.empty())
             apply(column.styles);
     }
-    if (!marks_.empty())
-        apply(marks_);
+    if (sourced_)
+        sourced_->applyToRows(apply);
+    if (marks_)
+        marks_->apply(apply);
     if (!rowStyles_.empty())
         apply(rowStyles_);
 }
@@ -110,6 +116,11 @@ void CellStore::resize(int rows, int cols)
         for (int r = 0; r < int(rowStyles_.size()); ++r)
             spreadRowStyle(r);
     columns_.resize(size_t(std::max(cols, 0)));
+    if (sourced_) {
+        sourced_->owned.resize(sourced_->owned.rows(), cols);
+        sourced_->blockColumn.resize(columns_.size(), -1);
+        sourced_->keyCol = sourced_->keyCol < int(columns_.size()) ? sourced_->keyCol : -1;
+    }
     rows_ = rows;
     forEachRowVector([rows](auto& cells) { cells.resize(size_t(rows)); });
     for (Column& column : columns_)
@@ -209,15 +220,30 @@ void CellStore::moveColumn(int from, int to)
         std::rotate(first + to, first + from, first + from + 1);
     for (int c = std::min(from, to); c <= std::max(from, to); ++c)
         ++columns_[size_t(c)].version;
+    if (sourced_) {
+        sourced_->owned.moveColumn(from, to);
+        std::vector<int>& read = sourced_->blockColumn;
+        if (from < to)
+            std::rotate(read.begin() + from, read.begin() + from + 1, read.begin() + to + 1);
+        else
+            std::rotate(read.begin() + to, read.begin() + from, read.begin() + from + 1);
+        if (sourced_->keyCol >= 0)
+            sourced_->keyCol = movedColumnIndex(sourced_->keyCol, from, to);
+    }
 }
 
 void CellStore::clearCells()
 {
     for (Column& column : columns_) {
-        // The cells' memory, and the room for their texts, is emptied where it is: a grid of a
-        // million rows cleared before a new fill would otherwise take all of it anew.
         Column cleared;
         cleared.version = column.version + 1;
+        // Rows read back stay keyless rows: no cells are made for them.
+        if (sourced_) {
+            column = std::move(cleared);
+            continue;
+        }
+        // The cells' memory, and the room for their texts, is emptied where it is: a grid of a
+        // million rows cleared before a new fill would otherwise take all of it anew.
         cleared.kinds = std::move(column.kinds);
         cleared.payload = std::move(column.payload);
         cleared.texts = std::move(column.texts);
@@ -226,7 +252,9 @@ void CellStore::clearCells()
         cleared.texts.clear();
         column = std::move(cleared);
     }
-    marks_.clear();
+    if (sourced_)
+        sourced_->clear(rows_, cols());
+    marks_.reset();
     rowStyles_.clear();
     styleTable_.clear();
     lastStyle_ = 0;
@@ -277,9 +305,9 @@ bool CellStore::isEmpty(int row, int col) const
 
 QVariant CellStore::value(int row, int col) const
 {
-    const Column& column = columns_[size_t(col)];
-    const int64_t bits = column.payload[size_t(row)];
-    switch (kindAt(row, col)) {
+    const CellRef cell = at(row, col);
+    const int64_t bits = cell.bits;
+    switch (cell.kind) {
     case Empty:
     case Null:
         return QVariant();
@@ -304,15 +332,21 @@ QVariant CellStore::value(int row, int col) const
     case UtcDay:
         return QVariant(QDateTime::fromMSecsSinceEpoch(bits * MsecsPerDay, Qt::UTC));
     case Text:
-        return textView(column, bits).toString();
+        return textView(cell).toString();
     case Others:
-        return column.others[size_t(bits)].value;
+        return cell.column->others[size_t(bits)].value;
     }
     return QVariant();
 }
 
-void CellStore::put(Column& column, int row, Kind kind, int64_t payload)
+void CellStore::put(int row, int col, Kind kind, int64_t payload)
 {
+    if (sourced_) {
+        const auto [own, ownRow] = ownCell(row, col);
+        own->put(ownRow, col, kind, payload);
+        return;
+    }
+    Column& column = columns_[size_t(col)];
     ++column.version;
     column.kinds[size_t(row)] = kind;
     column.payload.set(size_t(row), payload);
@@ -328,7 +362,7 @@ void CellStore::setValue(int row, int col, const QVariant& value)
     } else if (type == QMetaType::Int) {
         setInt(row, col, value.toInt());
     } else if (type == QMetaType::LongLong) {
-        put(columns_[size_t(col)], row, LongLong, value.toLongLong());
+        put(row, col, LongLong, value.toLongLong());
     } else if (type == QMetaType::Double) {
         setDouble(row, col, value.toDouble());
     } else if (type == QMetaType::Float) {
@@ -341,9 +375,9 @@ void CellStore::setValue(int row, int col, const QVariant& value)
                time && time->isValid() && time->timeSpec() == Qt::UTC) {
         const qint64 msecs = time->toMSecsSinceEpoch();
         if (msecs % MsecsPerDay == 0)
-            put(columns_[size_t(col)], row, UtcDay, msecs / MsecsPerDay);
+            put(row, col, UtcDay, msecs / MsecsPerDay);
         else
-            put(columns_[size_t(col)], row, UtcTime, msecs);
+            put(row, col, UtcTime, msecs);
     } else {
         putOther(row, col, Other{value, std::nullopt});
     }
@@ -351,22 +385,22 @@ void CellStore::setValue(int row, int col, const QVariant& value)
 
 void CellStore::setNull(int row, int col)
 {
-    put(columns_[size_t(col)], row, Null, 0);
+    put(row, col, Null, 0);
 }
 
 void CellStore::setBool(int row, int col, bool value)
 {
-    put(columns_[size_t(col)], row, Bool, value ? 1 : 0);
+    put(row, col, Bool, value ? 1 : 0);
 }
 
 void CellStore::setInt(int row, int col, int value)
 {
-    put(columns_[size_t(col)], row, Int, value);
+    put(row, col, Int, value);
 }
 
 void CellStore::setSingle(int row, int col, float value)
 {
-    put(columns_[size_t(col)], row, Single, std::bit_cast<uint32_t>(value));
+    put(row, col, Single, std::bit_cast<uint32_t>(value));
 }
 
 CellStore::Cell CellStore::doubleCell(double value)
@@ -386,22 +420,26 @@ CellStore::Cell CellStore::doubleCell(double value)
 void CellStore::setDouble(int row, int col, double value)
 {
     const Cell cell = doubleCell(value);
-    put(columns_[size_t(col)], row, cell.kind, cell.payload);
+    put(row, col, cell.kind, cell.payload);
 }
 
 void CellStore::setMoney(int row, int col, Currency value)
 {
-    put(columns_[size_t(col)], row, Money, value.units());
+    put(row, col, Money, value.units());
 }
 
 void CellStore::setText(int row, int col, const QString& text)
 {
+    if (sourced_) {
+        const auto [own, ownRow] = ownCell(row, col);
+        own->setText(ownRow, col, text);
+        return;
+    }
     if (text.size() > LongestText) {
         putOther(row, col, Other{text, std::nullopt});
         return;
     }
-    Column& column = columns_[size_t(col)];
-    put(column, row, Text, textPayload(column, text));
+    put(row, col, Text, textPayload(columns_[size_t(col)], text));
 }
 
 QAnyStringView CellStore::textView(const Column& column, int64_t payload)
@@ -524,6 +562,11 @@ void CellStore::setShownValue(int row, int col, const QVariant& value, const QSt
 
 void CellStore::putOther(int row, int col, Other&& other)
 {
+    if (sourced_) {
+        const auto [own, ownRow] = ownCell(row, col);
+        own->putOther(ownRow, col, std::move(other));
+        return;
+    }
     Column& column = columns_[size_t(col)];
     if (kindAt(row, col) == Others) {
         ++column.version;
@@ -531,18 +574,24 @@ void CellStore::putOther(int row, int col, Other&& other)
         return;
     }
     column.others.push_back(std::move(other));
-    put(column, row, Others, int64_t(column.others.size() - 1));
+    put(row, col, Others, int64_t(column.others.size() - 1));
 }
 
 std::optional<QString> CellStore::shownText(int row, int col) const
 {
-    if (kindAt(row, col) != Others)
+    const CellRef cell = at(row, col);
+    if (cell.kind != Others)
         return std::nullopt;
-    return columns_[size_t(col)].others[size_t(columns_[size_t(col)].payload[size_t(row)])].shown;
+    return cell.column->others[size_t(cell.bits)].shown;
 }
 
 void CellStore::dropShownTexts(int col)
 {
+    // Rows read from a source show no texts of their own: only the store's own rows may.
+    if (sourced_) {
+        ownStore(col).dropShownTexts(col);
+        return;
+    }
     Column& column = columns_[size_t(col)];
     std::vector<std::pair<int, QVariant>> shown;
     for (int r = 0; r < rows_; ++r)
@@ -550,21 +599,22 @@ void CellStore::dropShownTexts(int col)
             shown.emplace_back(r, column.others[size_t(column.payload[size_t(r)])].value);
     // A value of a kind of its own goes back into its typed form.
     for (const auto& [row, value] : shown) {
-        put(column, row, Null, 0);
+        put(row, col, Null, 0);
         setValue(row, col, value);
     }
 }
 
 bool CellStore::sameValue(int rowA, int rowB, int col) const
 {
-    const Column& column = columns_[size_t(col)];
-    const Kind kind = kindAt(rowA, col);
-    if (kind != kindAt(rowB, col))
+    const CellRef cellA = at(rowA, col);
+    const CellRef cellB = at(rowB, col);
+    const Kind kind = cellA.kind;
+    if (kind != cellB.kind)
         return false;
-    const int64_t a = column.payload[size_t(rowA)];
-    const int64_t b = column.payload[size_t(rowB)];
+    const int64_t a = cellA.bits;
+    const int64_t b = cellB.bits;
     if (kind == Text)
-        return a == b || QAnyStringView::equal(textView(column, a), textView(column, b));
+        return (a == b && cellA.column == cellB.column) || QAnyStringView::equal(textView(cellA), textView(cellB));
     if (kind == Others)
         return false;
     return a == b;
@@ -577,23 +627,25 @@ bool CellStore::isMoney(int row, int col) const
 
 Currency CellStore::money(int row, int col) const
 {
-    return Currency::fromUnits(columns_[size_t(col)].payload[size_t(row)]);
+    return Currency::fromUnits(at(row, col).bits);
 }
 
 double CellStore::number(int row, int col) const
 {
-    if (const std::optional<double> number = numberOf(kindAt(row, col), columns_[size_t(col)].payload[size_t(row)]))
+    const CellRef cell = at(row, col);
+    if (const std::optional<double> number = numberOf(cell.kind, cell.bits))
         return *number;
     return gridNumber(value(row, col));
 }
 
 int CellStore::compare(int rowA, int rowB, int col) const
 {
-    const Kind kind = kindAt(rowA, col);
-    if (kind == kindAt(rowB, col)) {
-        const Column& column = columns_[size_t(col)];
-        const int64_t a = column.payload[size_t(rowA)];
-        const int64_t b = column.payload[size_t(rowB)];
+    const CellRef cellA = at(rowA, col);
+    const CellRef cellB = at(rowB, col);
+    const Kind kind = cellA.kind;
+    if (kind == cellB.kind) {
+        const int64_t a = cellA.bits;
+        const int64_t b = cellB.bits;
         switch (kind) {
         case Bool:
         case Int:
@@ -609,15 +661,15 @@ int CellStore::compare(int rowA, int rowB, int col) const
         case Single:
             return threeWay(singleValue(a), singleValue(b));
         case Text:
-            return threeWay(QAnyStringView::compare(textView(column, a), textView(column, b)), 0);
+            return threeWay(QAnyStringView::compare(textView(cellA), textView(cellB)), 0);
         default:
             break;
         }
     }
     // Doubles and times kept in different forms compare by value.
-    if (isDoubleKind(kind) && isDoubleKind(kindAt(rowB, col)))
+    if (isDoubleKind(kind) && isDoubleKind(cellB.kind))
         return threeWay(number(rowA, col), number(rowB, col));
-    if (isTimeKind(kind) && isTimeKind(kindAt(rowB, col)))
+    if (isTimeKind(kind) && isTimeKind(cellB.kind))
         return threeWay(msecs(rowA, col), msecs(rowB, col));
     return ordering(QVariant::compare(value(rowA, col), value(rowB, col)));
 }
@@ -634,8 +686,8 @@ bool CellStore::isTimeKind(Kind kind)
 
 int64_t CellStore::msecs(int row, int col) const
 {
-    const int64_t bits = columns_[size_t(col)].payload[size_t(row)];
-    return kindAt(row, col) == UtcDay ? bits * MsecsPerDay : bits;
+    const CellRef cell = at(row, col);
+    return cell.kind == UtcDay ? cell.bits * MsecsPerDay : cell.bits;
 }
 
 bool CellStore::isText(int row, int col) const
@@ -645,8 +697,7 @@ bool CellStore::isText(int row, int col) const
 
 QString CellStore::text(int row, int col) const
 {
-    const Column& column = columns_[size_t(col)];
-    return textView(column, column.payload[size_t(row)]).toString();
+    return textView(at(row, col)).toString();
 }
 
 const StoredStyle& CellStore::style(int row, int col) const
@@ -781,12 +832,12 @@ void CellStore::setAlignment(int row, int col, Qt::Alignment alignment)
 
 void CellStore::setRowMark(int row, int mark)
 {
-    if (marks_.empty()) {
+    if (!marks_) {
         if (mark == 0)
             return;
-        marks_.assign(size_t(rows_), 0);
+        marks_.emplace().clear(size_t(rows_));
     }
-    marks_[size_t(row)] = mark;
+    marks_->set(size_t(row), mark);
 }
 
 }  // namespace zelvo::grid

@@ -7,6 +7,8 @@
 // string object each. Colours, fonts and alignments are kept only for the cells that
 // have them, as indexes into a small table of the distinct styles in use; each row may carry a
 // mark (the flex grid's subtotal rows). Rows are inserted, removed and reordered as a whole.
+// A store of many rows filled from a query may then keep only a key per row (keepKeysOnly): the
+// values of those rows are read back from their source a block at a time, as they are read.
 
 #include "platform/grid/CellStorePayloads.h"
 #include "platform/jet/Currency.h"
@@ -21,6 +23,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,8 +45,25 @@ struct StoredStyle {
 // Where column `col` stands after column `from` moved to `to`.
 int movedColumnIndex(int col, int from, int to);
 
+// Where the rows of a store that keeps only their keys are read back from.
+class CellSource {
+public:
+    virtual ~CellSource() = default;
+    // Adds to the sink a row for each key given whose row is still there, in any order, each
+    // with the values of the store's columns from the column its rows were filled from; the
+    // rows' keys are among the values. False when the rows could not be read.
+    virtual bool readRows(const std::vector<int64_t>& keys, jet::RowSink& rows) = 0;
+    // Changes whenever rows read before may since have changed.
+    virtual quint64 generation() = 0;
+};
+
 class CellStore {
 public:
+    CellStore();
+    ~CellStore();
+    CellStore(CellStore&&) noexcept;
+    CellStore& operator=(CellStore&&) noexcept;
+
     int rows() const { return rows_; }
     int cols() const { return int(columns_.size()); }
     // Rows and columns added are empty; those past the new size go.
@@ -65,6 +85,18 @@ public:
     void clearCells();
     // Column `from` with its cells and styles goes to `to`; those between close up.
     void moveColumn(int from, int to);
+
+    // Lets go of the values of the rows whose cell in `keyCol` holds a whole number above 0 (the
+    // same kind of number in each) and that carry no mark, keeping that number as the row's key:
+    // from then on their cells are read from `source` by their keys, a block of rows at a time,
+    // and kept for a few blocks while the source has not changed. Rows the source no longer has
+    // read as empty but for their keys. Those rows must hold what the source gives for their keys, from `firstCol` on,
+    // and nothing before it. Other rows, and every cell set afterwards, are kept in the store.
+    // Emptied cells (clearCells) read empty with no cell made for each; rows added to the end
+    // (appendRows) make the store keep every value again.
+    void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
+    // Reads every row back into the store, which then keeps every value again.
+    void keepAllValues();
 
     // A cell never set is empty (shown as nothing); one set to Null holds an invalid value.
     bool isEmpty(int row, int col) const;
@@ -118,11 +150,12 @@ public:
     void setAlignment(int row, int col, Qt::Alignment alignment);
 
     // A row's mark: 0 for none.
-    int rowMark(int row) const { return marks_.empty() ? 0 : marks_[size_t(row)]; }
+    int rowMark(int row) const { return marks_ ? int((*marks_)[size_t(row)]) : 0; }
     void setRowMark(int row, int mark);
 
 private:
     class Appender;
+    class Sourced;
     // A single keeps its 32 bits in the payload; a whole double its value (WholeDouble), one with
     // at most four decimals its value in 1/10000 units (Decimal), any other its 64 bits; a UTC
     // time at midnight its day (UtcDay), any other its milliseconds. Each value has one kind, so
@@ -186,7 +219,29 @@ private:
         quint64 version = 0;
     };
 
-    Kind kindAt(int row, int col) const { return Kind(columns_[size_t(col)].kinds[size_t(row)]); }
+    // A cell as it is read: its kind, its payload and the column whose texts and other values
+    // the payload points into (none for a key).
+    struct CellRef {
+        Kind kind;
+        int64_t bits;
+        const Column* column;
+    };
+    CellRef at(int row, int col) const
+    {
+        if (sourced_) [[unlikely]]
+            return sourcedAt(row, col);
+        const Column& column = columns_[size_t(col)];
+        return CellRef{Kind(column.kinds[size_t(row)]), column.payload[size_t(row)], &column};
+    }
+    CellRef sourcedAt(int row, int col) const;
+    Kind kindAt(int row, int col) const { return at(row, col).kind; }
+    // The cell set in place of (row, col) while the store keeps keys only: a row of the
+    // store's own for the row, its column's count of changes counted.
+    std::pair<CellStore*, int> ownCell(int row, int col);
+    // The store of those rows, for a change to column `col` of all of them.
+    CellStore& ownStore(int col);
+    // Copies a cell as it is read into (row, col) of this store, of the same kind.
+    void copyCell(const CellRef& from, int row, int col);
     // Doubles and UTC times are each kept in more than one form (see Kind).
     static bool isDoubleKind(Kind kind);
     static bool isTimeKind(Kind kind);
@@ -198,12 +253,13 @@ private:
     };
     // A double as the cell keeps it.
     static Cell doubleCell(double value);
-    void put(Column& column, int row, Kind kind, int64_t payload);
+    void put(int row, int col, Kind kind, int64_t payload);
     void putOther(int row, int col, Other&& other);
     // The payload of a cell holding the text: where it stands in the column's texts, added there
     // unless it is known to be there already.
     int64_t textPayload(Column& column, const QString& text);
     static QAnyStringView textView(const Column& column, int64_t payload);
+    static QAnyStringView textView(const CellRef& cell) { return textView(*cell.column, cell.bits); }
     // Adds a text to the end of a block of texts; its payload.
     static int64_t appendText(std::vector<char>& texts, QAnyStringView text);
     static size_t liveTextBytes(const Column& column);
@@ -225,7 +281,7 @@ private:
 
     int rows_ = 0;
     std::vector<Column> columns_;
-    std::vector<int32_t> marks_;         // empty until a row is marked
+    std::optional<CellStorePayloads> marks_;  // none until a row is marked
     std::vector<uint16_t> rowStyles_;    // a style of all the cells of a row; empty until one has it
     std::vector<StoredStyle> styleTable_;  // index 0: no style
     uint16_t lastStyle_ = 0;
@@ -236,6 +292,8 @@ private:
         uint16_t style;
     };
     std::optional<RowRecolour> lastRowRecolour_;
+    // While the store keeps keys only: the keys, the rows kept here and the blocks read.
+    std::unique_ptr<Sourced> sourced_;
 };
 
 }  // namespace zelvo::grid

@@ -31,8 +31,8 @@ public:
         for (Column& column : cells_.columns_)
             if (!column.styles.empty())
                 pushGrowing(column.styles, 0);
-        if (!cells_.marks_.empty())
-            pushGrowing(cells_.marks_, 0);
+        if (cells_.marks_)
+            cells_.marks_->push_back(0);
         if (!cells_.rowStyles_.empty())
             pushGrowing(cells_.rowStyles_, 0);
         ++cells_.rows_;
@@ -105,6 +105,8 @@ private:
 
 bool CellStore::appendRows(int firstCol, const std::function<bool(jet::RowSink&)>& source)
 {
+    // Rows go to the end of every column's cells.
+    keepAllValues();
     bool done = false;
     {
         Appender appender(*this, firstCol);

@@ -106,10 +106,45 @@ private:
 
 std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers even) const
 {
-    const Column& column = columns_[size_t(col)];
     std::vector<int> rows;
     std::unordered_set<int64_t> seen[Others + 1];
     EvenNumberGroups groups;
+    // A cell that is neither empty, nor as the one above it, nor a text seen before.
+    const auto consider = [&](Kind kind, int64_t bits, int r) {
+        if (kind == Text || kind == Others) {
+            rows.push_back(r);
+            return;
+        }
+        // A whole double below 10^15 is written with its digits alone, as a whole number is.
+        const bool isDouble = isDoubleKind(kind);
+        const double asDouble = isDouble ? *numberOf(kind, bits) : 0;
+        const bool whole = kind == Int || kind == LongLong
+            || (isDouble && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
+        // Singles are written to their own precision: one row of each distinct value.
+        const bool evenNumber = kind != Single
+            && (even == EvenNumbers::All ? whole || isDouble || kind == Money : even == EvenNumbers::Whole && whole);
+        if (evenNumber)
+            groups.add(isDouble ? asDouble : *numberOf(kind, bits), r);
+        else if (seen[kind].insert(bits).second)
+            rows.push_back(r);
+    };
+    if (sourced_) {
+        // Rows read back come from blocks of their own: texts are told apart by what they say.
+        std::unordered_set<QString> texts;
+        CellRef above{Empty, 0, nullptr};
+        for (int r = std::max(firstRow, 0); r < rows_; ++r) {
+            const CellRef cell = at(r, col);
+            const bool asAbove = r > firstRow && cell.kind == above.kind && cell.bits == above.bits
+                && (cell.column == above.column || (cell.kind != Text && cell.kind != Others));
+            above = cell;
+            if (cell.kind == Empty || asAbove || (cell.kind == Text && !texts.insert(textView(cell).toString()).second))
+                continue;
+            consider(cell.kind, cell.bits, r);
+        }
+        groups.appendRows(rows);
+        return rows;
+    }
+    const Column& column = columns_[size_t(col)];
     std::vector<bool> seenTexts(column.texts.size());
     column.payload.visit([&](const auto& payloads) {
         const uint8_t* kinds = column.kinds.data();
@@ -125,28 +160,11 @@ std::vector<int> CellStore::widthCandidates(int col, int firstRow, EvenNumbers e
             // Cells of one kept text (a repeated text) show it alike. A text's payload is where it
             // stands among the column's texts: one mark a place tells those seen.
             if (kind == Text) {
-                if (!seenTexts[size_t(bits)]) {
-                    seenTexts[size_t(bits)] = true;
-                    rows.push_back(r);
-                }
-                continue;
+                if (seenTexts[size_t(bits)])
+                    continue;
+                seenTexts[size_t(bits)] = true;
             }
-            if (kind == Others) {
-                rows.push_back(r);
-                continue;
-            }
-            // A whole double below 10^15 is written with its digits alone, as a whole number is.
-            const bool isDouble = isDoubleKind(kind);
-            const double asDouble = isDouble ? *numberOf(kind, bits) : 0;
-            const bool whole = kind == Int || kind == LongLong
-                || (isDouble && std::fabs(asDouble) < 1e15 && asDouble == std::trunc(asDouble));
-            // Singles are written to their own precision: one row of each distinct value.
-            const bool evenNumber = kind != Single
-                && (even == EvenNumbers::All ? whole || isDouble || kind == Money : even == EvenNumbers::Whole && whole);
-            if (evenNumber)
-                groups.add(isDouble ? asDouble : *numberOf(kind, bits), r);
-            else if (seen[kind].insert(bits).second)
-                rows.push_back(r);
+            consider(kind, bits, r);
         }
     });
     groups.appendRows(rows);

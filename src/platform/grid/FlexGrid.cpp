@@ -116,6 +116,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         QTableView::keyPressEvent(event);
 }
 
+void FlexGrid::keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol)
+{
+    model_->keepKeysOnly(std::move(source), keyCol, firstCol);
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     return isCell(row, col) ? model_->text(row, col) : QString();
@@ -472,6 +477,8 @@ void FlexGrid::sortByColumn(int col)
         return;
     std::vector<int> order(size_t(rowCount() - first));
     std::iota(order.begin(), order.end(), 0);
+    // Sorting compares rows far apart: a grid that reads its rows back takes them all in first.
+    model_->keepAllValues();
     const CellStore& cells = store();
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return cells.compare(first + a, first + b, col) < 0; });

@@ -1,8 +1,9 @@
 #pragma once
 // The flex grid: a text matrix with fixed heading rows and columns, a display format per column,
 // widths and heights in twips, merging of equal adjacent cells, subtotal rows and sorting by a
-// clicked column. Cells keep their values in a compact store by column (a million rows fit); a
-// column's format decides the text shown, worked out as a cell is drawn or read.
+// clicked column. Cells keep their values in a compact store by column (a million rows fit), or
+// a grid filled from a query keeps only a key per row and reads the rows back as they are shown
+// (keepKeysOnly); a column's format decides the text shown, worked out as a cell is drawn or read.
 
 #include "platform/grid/CellEditing.h"
 #include "platform/grid/GridCells.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <memory>
 
 namespace zelvo::jet {
 class RowSink;
@@ -18,6 +20,7 @@ class RowSink;
 
 namespace zelvo::grid {
 
+class CellSource;
 class CellStore;
 class FlexGridModel;
 
@@ -66,6 +69,12 @@ public:
     // from column `firstCol` on), in one pass; the view hears of them once. Returns what the
     // source returns.
     bool fillRows(int firstCol, const std::function<bool(jet::RowSink& rows)>& source);
+
+    // Keeps of the rows filled only their keys in column `keyCol` and reads their cells back from
+    // `source` as they are shown or read (CellStore::keepKeysOnly), for a grid of many rows; the
+    // rows the program added, and every cell set afterwards, keep their values. The grid reads as
+    // before. A fill keeps every value again.
+    void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol);
 
     QString ColFormat(int col) const override;
     void setColFormat(int col, const QString& format) override;

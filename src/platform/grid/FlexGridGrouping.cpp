@@ -59,6 +59,8 @@ void FlexGrid::sortDescending(int firstCol, int lastCol)
         return;
     std::vector<int> order(size_t(rowCount() - first));
     std::iota(order.begin(), order.end(), 0);
+    // Sorting compares rows far apart: a grid that reads its rows back takes them all in first.
+    model_->keepAllValues();
     const CellStore& cells = store();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (int col = firstCol; col <= lastCol; ++col) {

@@ -55,6 +55,12 @@ public:
         change(cells_);
         noteChanged(firstRow, lastRow, firstCol, lastCol);
     }
+    // As CellStore::keepKeysOnly: the cells show as they did.
+    void keepKeysOnly(std::shared_ptr<CellSource> source, int keyCol, int firstCol)
+    {
+        cells_.keepKeysOnly(std::move(source), keyCol, firstCol);
+    }
+    void keepAllValues() { cells_.keepAllValues(); }
     // Replaces the rows from `firstRow` on by those a source adds (see FlexGrid::fillRows).
     bool replaceRows(int firstRow, int firstCol, const std::function<bool(jet::RowSink&)>& source);
 
