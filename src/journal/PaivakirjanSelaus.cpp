@@ -148,13 +148,18 @@ void PäiväkirjanSelaus::kysy(int16_t tila)
 
 void PäiväkirjanSelaus::SuoritaValinta_Click()
 {
+    valintaKysy();
+    rivitAvaimiksi();
+}
+
+void PäiväkirjanSelaus::valintaKysy()
+{
     kontrolli(u"SuoritaValinta").setEnabled(false);
     kysy(KyselyRajauksin);
     tunnisteetPiiloon();
     vsFlexGrid1().setRedraw(true);
     sarakkeetSovita();
     VienninTiedotRuutuun();
-    rivitAvaimiksi();
 }
 
 void PäiväkirjanSelaus::rivitAvaimiksi()

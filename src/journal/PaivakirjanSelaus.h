@@ -140,6 +140,9 @@ private:
     // Once a query's rows are measured, totalled and coloured, the grid keeps of its entries only
     // their keys and reads the rows it shows back from the books.
     void rivitAvaimiksi();
+    // The selection's query into the grid with every value still kept, as the search of a row
+    // right after it needs them.
+    void valintaKysy();
     void tunnisteetPiiloon();
     void sarakkeetSovita();
     void punaisetRivit();

@@ -161,7 +161,8 @@ void PäiväkirjanSelaus::LisääVienti(qint64 ApuKäsYksilöinti)
         return;
     }
     SelausIkkunatPäivitä(QStringLiteral("Vienti"));
-    SuoritaValinta_Click();
+    // The new entry is looked for among the rows while the grid still holds their values.
+    valintaKysy();
     ui::uiServices().processEvents();
     grid::FlexGrid& taulukko = vsFlexGrid1();
     const int sarake = FlexSarakeNimellä(taulukko, QStringLiteral("Yksilöinti"));
@@ -176,6 +177,7 @@ void PäiväkirjanSelaus::LisääVienti(qint64 ApuKäsYksilöinti)
             break;
         }
     }
+    rivitAvaimiksi();
     HuomautusNäytä(this, QStringLiteral("Vienti lisätty"));
 }
 
