@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
 
 namespace zelvo::bench {
 
@@ -53,6 +54,17 @@ inline double valueOf(sqlite3* h, const char* sql, double otherwise = 0)
     const double value = statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : otherwise;
     sqlite3_finalize(statement);
     return value;
+}
+
+// Prints how SQLite runs a statement, a line per step of its plan.
+inline void printPlan(sqlite3* h, const std::string& sql, const char* side = "plan")
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        std::printf("  %s: %s\n", side, reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
 }
 
 }  // namespace zelvo::bench

@@ -1,11 +1,13 @@
 // The journal pivot (accounts by months, the sum of Vienti_euro) beside the same GROUP BY in raw
 // SQLite and beside "hledger balance -M" on the same postings (when hledger is on the PATH); and
-// the journal analysis opened with its grand total beside a raw SQLite count and sum, and what of
-// the window's time its query and its totals take. Each is timed
+// the journal analysis opened with its grand total beside a raw SQLite count and sum, alone and with
+// the first screen of rows in the window's order, and what of the window's time its query and its
+// totals take. Each is timed
 // once on the generated company, and the run prints the ratios to the raw SQLite times.
 // Raw SQLite runs on a plain copy of the same rows with its own connection (plain_copy.h).
 
 #include "bench_memory.h"
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "company_generator.h"
 #include "plain_copy.h"
@@ -65,6 +67,34 @@ long long rawRows(sqlite3* h, const char* sql, double* firstSum = nullptr)
     double sum = 0;
     rawRows(h, "select count(*), sum(v.Vienti_euro) from Vienti v join Tilit t on v.Tilinro = t.Tilinro", &sum);
     return sum;
+}
+
+// The journal's rows in the window's order as a plain program asks for them: by the entry's own
+// account number, equal to the account's on the join, so that its index on the account serves the
+// order.
+constexpr const char* PlainJournal =
+    "select v.Tositelaji, v.Tositenumero, v.Pvm, v.Tilinro, t.Tilin_nimi, v.Vienti_euro from Vienti v join Tilit t "
+    "on v.Tilinro = t.Tilinro order by v.Tilinro, v.Tositelaji, v.Pvm";
+
+// The first screen of the journal's rows in the window's order, every column read by its type: what
+// a plain program shows beside its count and sum. The rows read.
+[[gnu::noinline]] int rawFirstScreen(sqlite3* h)
+{
+    constexpr int ScreenRows = 50;
+    sqlite3_stmt* st = zelvo::bench::prepare(h, PlainJournal);
+    if (!st)
+        return -1;
+    int rows = 0;
+    qsizetype texts = 0;
+    double numbers = 0;
+    for (; rows < ScreenRows && sqlite3_step(st) == SQLITE_ROW; ++rows)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                texts += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))).size();
+            else
+                numbers += sqlite3_column_double(st, c);
+    sqlite3_finalize(st);
+    return texts > 0 || numbers != 0 ? rows : 0;
 }
 
 // The postings as an hledger journal: a transaction per voucher, amounts in euros.
@@ -173,11 +203,16 @@ int main(int argc, char** argv)
     // Each part the least of two runs: its rows are then as warm in the cache as those of the work
     // measured before it.
     const bench::WallAndCpu plainTotals = bench::bestWallAndCpu([&] { rawSum = rawCountAndSum(h); }, 2);
+    int screenRows = 0;
+    const bench::WallAndCpu plainScreen = bench::bestWallAndCpu([&] { screenRows = rawFirstScreen(h); }, 2);
+    const bench::WallAndCpu plainShown{plainTotals.wall + plainScreen.wall, plainTotals.cpu + plainScreen.cpu};
     std::printf("journal analysis opened: %.3f s wall, %.3f s CPU (%d grid rows, grand total %s), raw SQLite count "
-                "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU (target <= 2)\n",
+                "and sum %.3f s wall, %.3f s CPU (sum %.2f), ratio %.2f wall, %.2f CPU; with its first %d rows in "
+                "the window's order %.3f s wall, %.3f s CPU, ratio %.2f wall, %.2f CPU (target <= 2)\n",
                 browse, browseCpu, grid.Rows(), qPrintable(total), plainTotals.wall, plainTotals.cpu, rawSum,
                 plainTotals.wall > 0 ? browse / plainTotals.wall : 0.0,
-                plainTotals.cpu > 0 ? browseCpu / plainTotals.cpu : 0.0);
+                plainTotals.cpu > 0 ? browseCpu / plainTotals.cpu : 0.0, screenRows, plainShown.wall, plainShown.cpu,
+                plainShown.wall > 0 ? browse / plainShown.wall : 0.0, plainShown.cpu > 0 ? browseCpu / plainShown.cpu : 0.0);
     // Where the window's time goes: its query opened on its first row (the rows of the first
     // account sorted) and its totals query, each run again as the window ran it; beside them
     // the raw count and sum on the company's own connection, whose join compares account numbers
@@ -192,6 +227,8 @@ int main(int argc, char** argv)
     const bench::WallAndCpu totals = bench::bestWallAndCpu([&] { rows.fieldTotals(summed); }, 2);
     const bench::WallAndCpu collated = bench::bestWallAndCpu([] { rawCountAndSum(Tietokanta->handle()); }, 2);
     auto share = [&plainTotals](double cpu) { return plainTotals.cpu > 0 ? cpu / plainTotals.cpu : 0.0; };
+    bench::printPlan(Tietokanta->handle(), Journal.toStdString());
+    bench::printPlan(h, PlainJournal, "plain plan");
     std::printf("journal analysis in parts (s CPU, ratio to the raw count and sum): the query opened %.3f (%.2f), "
                 "its totals query %.3f (%.2f); beside them the raw count and sum on the company's own connection "
                 "%.3f (%.2f)\n",

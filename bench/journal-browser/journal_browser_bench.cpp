@@ -5,6 +5,7 @@
 // the built-in collation) and reading every column of it; the first query also reports how much
 // the process grew. The month and the re-sort are the fastest of a few runs on either side.
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
@@ -132,17 +133,6 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* c
     return clock.nsecsElapsed() / 1e9;
 }
 
-// How SQLite runs a statement.
-void printPlan(sqlite3* h, const std::string& sql, const char* side = "plan")
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
-        return;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        std::printf("  %s: %s\n", side, reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    sqlite3_finalize(st);
-}
-
 void report(const char* what, double browser, double raw, long long rows, double limit, double screenTarget)
 {
     const double ratio = raw > 0 ? browser / raw : 0;
@@ -231,8 +221,8 @@ int main(int argc, char** argv)
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     const double monthRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(monthSql), rows); });
     report("one month", month, monthRaw, rows, 1.5, 0.5);
-    printPlan(h, monthSql);
-    printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
+    bench::printPlan(h, monthSql);
+    bench::printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
 
     // The same month re-sorted by a double click on the account column. The click moves the
     // account first, so the month's range is typed where the date's field will then stand; a
@@ -267,10 +257,10 @@ int main(int argc, char** argv)
     const double sortedRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(sortedSql), rows); });
     report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
-    printPlan(h, sortedSql);
+    bench::printPlan(h, sortedSql);
     // The plain copy has the table's own indexes only: where the engine added one for a search,
     // plain SQLite may run another plan.
-    printPlan(plain.handle(), plainStatement(sortedSql), "plain plan");
+    bench::printPlan(plain.handle(), plainStatement(sortedSql), "plain plan");
 
     ui::forms().reset();
     TietokantaObjektiSulje();
