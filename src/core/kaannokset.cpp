@@ -110,27 +110,36 @@ QString kappaleKäännä(const QString& kappale)
     return KielikäännösTiedosto.mid(alku, loppu < 0 ? -1 : loppu - alku);
 }
 
+// Whether the text begins with the command. Every cell of a print is asked: a text shorter than
+// the command, or one that begins otherwise, is told apart without a comparison.
+bool alkaaKomennolla(const QString& teksti, const QString& komento)
+{
+    return teksti.size() >= komento.size() && (teksti.front() == u'T' || teksti.front() == u't')
+           && QStringView(teksti).left(komento.size()).compare(komento, Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 QString TekstiKäännä(const QString& teksti)
 {
-    // Every cell of a print passes here: a text shorter than the commands, or one that begins
-    // otherwise than they do, is no command; else the beginning is compared in place. Without a
-    // table the text goes back as it is.
-    const bool voiOllaKomento = teksti.size() >= std::min(LueKomento.size(), TyhjennäKomento.size())
-                                && (teksti.front() == u'T' || teksti.front() == u't');
-    const QStringView alku = QStringView(teksti).left(LueKomento.size());
-    if (voiOllaKomento && alku.compare(LueKomento, Qt::CaseInsensitive) == 0) {
+    if (alkaaKomennolla(teksti, LueKomento)) {
         tauluLue(teksti.mid(LueKomento.size()));
         return {};
     }
-    if (voiOllaKomento && alku.compare(TyhjennäKomento, Qt::CaseInsensitive) == 0) {
+    if (alkaaKomennolla(teksti, TyhjennäKomento)) {
         Käännöstaulu.clear();
         return {};
     }
+    // Without a table the text goes back as it is.
     if (Käännöstaulu.empty())
         return teksti;
     return taululla(teksti);
+}
+
+bool TulosteTekstiMuuttuu(const QString& teksti)
+{
+    return !Käännöstaulu.empty() || TulostusToisellaKielellä != 0 || alkaaKomennolla(teksti, LueKomento)
+           || alkaaKomennolla(teksti, TyhjennäKomento);
 }
 
 QString TulosteTekstiKäännä(const QString& teksti)

@@ -34,5 +34,9 @@ inline std::function<QString()> KielenkäännösLue;
 QString TekstiKäännä(const QString& teksti);
 // The print text translated by the company's translations while TulostusToisellaKielellä is on.
 QString TulosteTekstiKäännä(const QString& teksti);
+// Whether the two translations of a print text, TekstiKäännä and then TulosteTekstiKäännä, may give
+// anything but the text itself: a word table is loaded, the print is in the second language, or the
+// text is a command to the table.
+bool TulosteTekstiMuuttuu(const QString& teksti);
 
 }  // namespace zelvo

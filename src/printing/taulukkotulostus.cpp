@@ -18,16 +18,6 @@ QString käännä(const QString& teksti)
     return TulosteTekstiKäännä(TekstiKäännä(teksti));
 }
 
-// Whether the translations leave a cell as it is: no word table is loaded, nothing is printed in
-// the second language, and the cell is no command to the word table (those begin "Toiminto").
-bool jääSellaan(const QString& solu)
-{
-    static constexpr QStringView Komentojen = u"toiminto";
-    return Käännöstaulu.empty() && TulostusToisellaKielellä == 0
-           && (solu.size() < Komentojen.size() || (solu.front() != u'T' && solu.front() != u't')
-               || !solu.startsWith(Komentojen, Qt::CaseInsensitive));
-}
-
 int16_t pinnalle(const print::TableData& taulukko)
 {
     auto& pinta = TulostusPinta();
@@ -71,9 +61,8 @@ int16_t VsPrinterTablePaikallaan(print::TableData& taulukko)
 {
     for (QStringList& rivi : taulukko.rows) {
         for (QString& solu : rivi) {
-            if (!jääSellaan(solu)) {
+            if (TulosteTekstiMuuttuu(solu))
                 solu = käännä(solu);
-            }
         }
     }
     if (TulostusOhitetaan != 0) {
