@@ -15,7 +15,7 @@ staging=$build/program-folder
 rm -rf "$staging"
 cmake --install "$build" --prefix "$staging" >/dev/null
 mkdir -p "$folder"
-for program in ZelvoKp Päivitys; do
+for program in ZelvoKp Päivitys zelvo_fi.so; do
   [ -e "$staging/$program" ] && cp -f "$staging/$program" "$folder/"
 done
 cp -rn "$staging"/. "$folder"/

@@ -1,6 +1,7 @@
 // The company file read by the plain sqlite3 shell, which knows nothing of the program's own
 // collation and functions: a backup check or a user counts and sums the entries of a company
-// that the program has opened and written.
+// that the program has opened and written; with the collation extension delivered beside the
+// program loaded, the shell also compares, sorts and checks the text columns as the program does.
 
 #include "Yritysaineisto.h"
 
@@ -12,6 +13,22 @@ namespace zelvo {
 namespace {
 
 using test::Yritysaineisto;
+
+// What the shell prints for the statements on the company file, and what it wrote as errors.
+struct ShellRun {
+    QString output;
+    QString errors;
+    int exitCode = -1;
+};
+
+ShellRun runShell(const QString& shell, const QStringList& arguments)
+{
+    QProcess sqlite;
+    sqlite.start(shell, arguments);
+    EXPECT_TRUE(sqlite.waitForFinished(30000));
+    return {QString::fromUtf8(sqlite.readAllStandardOutput()), QString::fromUtf8(sqlite.readAllStandardError()),
+            sqlite.exitCode()};
+}
 
 TEST(TavallinenSqlite, ShellCountsAndSumsTheEntriesOfACompanyFile)
 {
@@ -27,14 +44,40 @@ TEST(TavallinenSqlite, ShellCountsAndSumsTheEntriesOfACompanyFile)
                        {{QStringLiteral("6800"), 50.25}, {QStringLiteral("1910"), -50.25}});
     yritys.ohjelmaltaSulje();
 
-    QProcess sqlite;
-    sqlite.start(shell, {QStringLiteral("-bail"), yritys.polku(),
-                         QStringLiteral("select count(*), sum(Vienti_euro) from Vienti;"
-                                        "select sum(Vienti_euro) from Vienti where Vienti_euro > 0;")});
-    ASSERT_TRUE(sqlite.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardError()), QString());
-    EXPECT_EQ(sqlite.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardOutput()), QStringLiteral("5|0.0\n1290.25\n"));
+    const ShellRun run = runShell(shell, {QStringLiteral("-bail"), yritys.polku(),
+                                          QStringLiteral("select count(*), sum(Vienti_euro) from Vienti;"
+                                                         "select sum(Vienti_euro) from Vienti where Vienti_euro > 0;")});
+    EXPECT_EQ(run.errors, QString());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, QStringLiteral("5|0.0\n1290.25\n"));
+}
+
+TEST(TavallinenSqlite, ShellWithTheCollationExtensionQueriesSortsAndChecksTexts)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    Yritysaineisto yritys;
+    yritys.ohjelmalleAvaa();
+    // Three vouchers whose texts sort apart in Finnish order (Z before Å, Ä, Ö) and in byte order.
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Öljy"),
+                       {{QStringLiteral("6800"), 20.00}, {QStringLiteral("1910"), -20.00}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 3, 2), QStringLiteral("Ämpäri"),
+                       {{QStringLiteral("6800"), 10.50}, {QStringLiteral("1910"), -10.50}});
+    yritys.lisääTosite(QStringLiteral("M"), 3, QDate(2011, 3, 3), QStringLiteral("zeniitti"),
+                       {{QStringLiteral("1910"), 100.00}, {QStringLiteral("3000"), -100.00}});
+    yritys.ohjelmaltaSulje();
+
+    const ShellRun run = runShell(
+        shell, {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".load ") + QStringLiteral(ZELVO_FI_EXTENSION),
+                yritys.polku(),
+                QStringLiteral("select count(*), sum(Vienti_euro) from Vienti where Tilinro = '1910';"
+                               "select group_concat(Tositeselitys, ',') from (select Tositeselitys from Tosite"
+                               " where Tositeselitys in ('Öljy', 'Ämpäri', 'ZENIITTI') order by Tositeselitys);"
+                               "pragma integrity_check;")});
+    EXPECT_EQ(run.errors, QString());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, QStringLiteral("3|69.5\nzeniitti,Ämpäri,Öljy\nok\n"));
 }
 
 }  // namespace
