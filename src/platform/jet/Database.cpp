@@ -398,8 +398,7 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         const int wanted = sqlite3_bind_parameter_count(statement.handle());
         if (wanted != (parameters ? parameters->size() : 0))
             return fail(TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(wanted));
-        if (parameters)
-            statement.bindAll(*parameters);
+        statement.bindParameters(parameters ? *parameters : QVariantList());
         return true;
     };
     SqliteStatement statement;

@@ -129,7 +129,7 @@ private:
     friend class Recordset;
     friend class TableRecordset;
     friend class Dynaset;
-    friend std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement);
+    friend bool prepareOverQuery(Database& db, SqliteStatement& derived, const QString& sql, const SqliteStatement& source);
     class Names;
 
     Database(sqlite3* db, QString path, bool readOnly);

@@ -305,14 +305,6 @@ qint64 Dynaset::fullRecordCount()
     return recordCount();
 }
 
-QString Dynaset::expandedText() const
-{
-    char* text = statement_.isPrepared() ? sqlite3_expanded_sql(statement_.handle()) : nullptr;
-    const QString expanded = text ? QString::fromUtf8(text) : QString();
-    sqlite3_free(text);
-    return expanded;
-}
-
 std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
 {
     if (!checkOpen() || std::any_of(fields.begin(), fields.end(), [this](int f) { return f < 0 || f >= fieldCount(); }))
@@ -320,11 +312,11 @@ std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
     QStringList aggregates{QStringLiteral("count(*)")};
     for (int f : fields)
         aggregates << QStringLiteral("jet_sum(c%1)").arg(columnOf(f));
-    for (const QString& select : unorderedSelectsOf(expandedText())) {
+    for (const QString& select : unorderedSelectsOf(statement_.text())) {
         SqliteStatement totals;
         const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT %3 FROM q")
                                 .arg(numberedColumns(statement_.columnCount()), select, aggregates.join(u','));
-        if (!database()->prepareQuery(totals, sql) || totals.step() != SQLITE_ROW) {
+        if (!prepareOverQuery(*database(), totals, sql, statement_) || totals.step() != SQLITE_ROW) {
             clearError();
             continue;
         }
@@ -354,7 +346,7 @@ bool Dynaset::scanFields(const QList<int>& fields, RowSink& sink)
     if (!done_ && !scannedAhead_ && statement_.isPrepared() && held_.size() == keys_.size())
         return scanOnward(fields, sink);
     SqliteStatement scan;
-    if (!database()->prepareQuery(scan, expandedText()))
+    if (!prepareOverQuery(*database(), scan, statement_.text(), statement_))
         return false;
     const int rc = scanRows(scan, fields, sink);
     return rc == SQLITE_DONE || failFromSqlite(database()->handle(), rc);

@@ -72,8 +72,6 @@ private:
     bool reread(qsizetype position, int step);
     // The position of a record's key among the rows reached; -1 when none (or deleted).
     qsizetype positionOf(qint64 key) const;
-    // The statement's text with its bound values in place; empty when it has none.
-    QString expandedText() const;
     // The statement's column of a field.
     int columnOf(int field) const { return field + (withRowid_ ? 1 : 0); }
 

@@ -67,14 +67,26 @@ QStringList unorderedSelectsOf(QString select)
     return selects;
 }
 
+bool prepareOverQuery(Database& db, SqliteStatement& derived, const QString& sql, const SqliteStatement& source)
+{
+    if (!db.prepareQuery(derived, sql))
+        return false;
+    // Parameters left out with an ORDER BY are the last ones.
+    const QVariantList& values = source.parameters();
+    const int wanted = sqlite3_bind_parameter_count(derived.handle());
+    for (int i = 0; i < wanted && i < values.size(); ++i)
+        derived.bind(i + 1, values[i]);
+    return true;
+}
+
 std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement)
 {
-    const char* text = sqlite3_sql(statement.handle());
-    if (!text)
+    if (!statement.isPrepared())
         return std::nullopt;
-    for (const QString& select : unorderedSelectsOf(QString::fromUtf8(text))) {
+    for (const QString& select : unorderedSelectsOf(statement.text())) {
         SqliteStatement count;
-        if (db.prepareQuery(count, QStringLiteral("SELECT count(*) FROM (%1)").arg(select)) && count.step() == SQLITE_ROW)
+        if (prepareOverQuery(db, count, QStringLiteral("SELECT count(*) FROM (%1)").arg(select), statement)
+            && count.step() == SQLITE_ROW)
             return count.columnInt64(0);
         clearError();
     }

@@ -28,8 +28,13 @@ QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& 
 // written follows.
 QStringList unorderedSelectsOf(QString select);
 
-// The number of rows the prepared statement gives, by a count query; nothing when that query
-// cannot be prepared.
+// Prepares `sql`, a query made over the text of `source` that holds its parameters where they stand
+// (an ORDER BY at its end may be left out), with the values bound to `source`; false when it does
+// not prepare.
+bool prepareOverQuery(Database& db, SqliteStatement& derived, const QString& sql, const SqliteStatement& source);
+
+// The number of rows the prepared statement gives, with the values bound to it, by a count query;
+// nothing when that query cannot be prepared.
 std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement);
 
 }  // namespace zelvo::jet

@@ -12,7 +12,8 @@ namespace zelvo::jet {
 SqliteStatement::~SqliteStatement() { finalize(); }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), text_(std::exchange(other.text_, QString()))
+    : stmt_(std::exchange(other.stmt_, nullptr)), text_(std::exchange(other.text_, QString())),
+      parameters_(std::exchange(other.parameters_, QVariantList()))
 {
 }
 
@@ -22,6 +23,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept
         finalize();
         stmt_ = std::exchange(other.stmt_, nullptr);
         text_ = std::exchange(other.text_, QString());
+        parameters_ = std::exchange(other.parameters_, QVariantList());
     }
     return *this;
 }
@@ -45,6 +47,7 @@ void SqliteStatement::finalize()
         sqlite3_finalize(stmt_);
     stmt_ = nullptr;
     text_.clear();
+    parameters_.clear();
 }
 
 void SqliteStatement::bind(int position, const QVariant& value)
@@ -102,12 +105,19 @@ void SqliteStatement::bindAll(const QVariantList& values, int firstPosition)
         bind(firstPosition + i, values[i]);
 }
 
+void SqliteStatement::bindParameters(const QVariantList& values)
+{
+    bindAll(values);
+    parameters_ = values;
+}
+
 void SqliteStatement::reset()
 {
     if (stmt_) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
+    parameters_.clear();
 }
 
 void SqliteStatement::rewind()

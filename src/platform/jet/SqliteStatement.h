@@ -27,9 +27,13 @@ public:
 
     void bind(int position, const QVariant& value);  // positions from 1
     void bindAll(const QVariantList& values, int firstPosition = 1);
+    // Binds a query's parameters from position 1 and keeps them, so that a query made over this
+    // one's text (its count, totals or a scan) is given the same values.
+    void bindParameters(const QVariantList& values);
+    const QVariantList& parameters() const { return parameters_; }
     void bindText(int position, QStringView text);
     int step() { return sqlite3_step(stmt_); }  // SQLITE_ROW, SQLITE_DONE or an error code
-    void reset(); // also clears the bindings
+    void reset(); // also clears the bindings and the parameters kept
     // Ready to run again with the values bound kept, for a statement whose every parameter its
     // user binds anew before each run.
     void rewind();
@@ -46,6 +50,7 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     QString text_;
+    QVariantList parameters_;
 };
 
 // Runs statements that return no rows; the SQLite code.
