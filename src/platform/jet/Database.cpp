@@ -7,6 +7,7 @@
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/FinnishCollation.h"
 #include "platform/jet/JetError.h"
+#include "platform/jet/QueryColumns.h"
 #include "platform/jet/SqlGuard.h"
 #include "platform/jet/SqliteStatement.h"
 #include "platform/jet/StatementCache.h"
@@ -424,7 +425,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         if (plain) {
             const qsizetype at = sqliteSql.indexOf(QLatin1StringView("SELECT"), 0, Qt::CaseInsensitive) + 6;
             SqliteStatement withRowid;
-            const QString rowidSql = sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable)) + sqliteSql.mid(at);
+            const QString rowidSql = orderNumbersShifted(sqliteSql.left(at) + QStringLiteral(" %1._rowid_,").arg(quoteName(baseTable))
+                                                         + sqliteSql.mid(at));
             if (prepareQuery(withRowid, rowidSql) && bound(withRowid)) {
                 recycle(std::move(statement));
                 return opened(std::make_unique<Dynaset>(this, source, std::move(withRowid), true, baseTable, columnTypes));

@@ -100,6 +100,48 @@ bool Dynaset::fetchMore(bool keyOnly)
     return true;
 }
 
+void Dynaset::takeAllKeys()
+{
+    if (takeRemainingKeysOnly())
+        return;
+    while (fetchMore(true)) {
+    }
+}
+
+bool Dynaset::takeRemainingKeysOnly()
+{
+    if (done_ || !withRowid_ || !allFromBase_ || !statement_.isPrepared())
+        return false;
+    // The query of its first column alone: SQLite reads no values of the rows for it, and walks
+    // an index alone where one holds the order.
+    SqliteStatement keys;
+    const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT c0 FROM q")
+                            .arg(numberedColumns(statement_.columnCount()), unorderedSelectsOf(statement_.text()).constLast());
+    if (!prepareOverQuery(*database(), keys, sql, statement_)) {
+        clearError();
+        return false;
+    }
+    // Its rows come in the query's order, but rows of equal sort keys may come otherwise: the
+    // rows reached so far must come first and as they were reached, for the rest to be the rows
+    // not reached yet. Else, or on a failure, the statement goes on as it stands.
+    const qsizetype reached = keys_.size();
+    for (qsizetype p = 0; p < reached; ++p)
+        if (keys.step() != SQLITE_ROW || keys.columnInt64(0) != keys_[p])
+            return false;
+    int rc = SQLITE_ROW;
+    while ((rc = keys.step()) == SQLITE_ROW)
+        keys_ << keys.columnInt64(0);
+    if (rc != SQLITE_DONE) {
+        keys_.resize(reached);
+        return false;
+    }
+    deleted_.resize(size_t(keys_.size()), false);
+    done_ = true;
+    scannedAhead_ = false;
+    sqlite3_reset(statement_.handle());  // keeps the bound values, as at the statement's end
+    return true;
+}
+
 void Dynaset::makeRoom(qsizetype rows)
 {
     // Rows read by their rowids are read again when reached; the values of the others are all kept.
@@ -142,8 +184,7 @@ bool Dynaset::fetchFirst(Row& row)
 bool Dynaset::fetchLast(Row& row)
 {
     // The rows on the way are not needed: only their keys are taken.
-    while (fetchMore(true)) {
-    }
+    takeAllKeys();
     if (lastError().number != NoError)
         return false;
     for (qsizetype p = keys_.size() - 1; p >= 0; --p)
@@ -299,8 +340,7 @@ qint64 Dynaset::fullRecordCount()
             countedRows_ = countQueryRows(*database(), statement_);
         if (countedRows_)
             return *countedRows_;
-        while (fetchMore(true)) {
-        }
+        takeAllKeys();
     }
     return recordCount();
 }
@@ -392,8 +432,7 @@ void Dynaset::releaseStatements()
     // The rows not fetched yet are taken now, while the table is as the query saw it. The write
     // makes every row read before it stale, so a row with a rowid keeps only that: its values are
     // read from the table when it is reached, as those of the rows read earlier are.
-    while (fetchMore(true)) {
-    }
+    takeAllKeys();
 }
 
 void Dynaset::finalizeStatements()
@@ -405,8 +444,7 @@ void Dynaset::finalizeStatements()
 
 void Dynaset::recordAdded(const Row& row)
 {
-    while (fetchMore(true)) {
-    }
+    takeAllKeys();
     keys_ << row.rowid;
     deleted_.push_back(false);
     hold(keys_.size() - 1, row.values);

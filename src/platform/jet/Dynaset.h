@@ -48,6 +48,12 @@ private:
     // One more row from the statement; false at its end. `keyOnly`: of a row whose values can be
     // read again by its rowid only that, its values read from the table when the row is reached.
     bool fetchMore(bool keyOnly = false);
+    // Takes the keys of every row not reached yet (their values too where they cannot be read
+    // again by their rowids).
+    void takeAllKeys();
+    // The same by a query of the keys alone, for rows that are read again by their rowids; false
+    // when that cannot be, nothing taken then.
+    bool takeRemainingKeysOnly();
     // Runs the statement again from its start and passes over the rows kept; false on a failure
     // or when the statement ends before them.
     bool restartPastKeptRows();

@@ -11,6 +11,17 @@
 
 namespace zelvo::jet {
 
+namespace {
+
+// The last ORDER BY of a text.
+const QRegularExpression& lastOrderBy()
+{
+    static const QRegularExpression last(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return last;
+}
+
+}  // namespace
 
 QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& statement, int firstColumn,
                                            const QString& baseTable, const QList<int>& columnTypes)
@@ -54,11 +65,8 @@ QStringList unorderedSelectsOf(QString select)
     while (select.endsWith(u';') || (!select.isEmpty() && select.back().isSpace()))
         select.chop(1);
     QStringList selects;
-    static const QRegularExpression lastOrder(QStringLiteral("\\bORDER\\s+BY\\b(?!.*\\bORDER\\s+BY\\b)"),
-                                              QRegularExpression::CaseInsensitiveOption
-                                                  | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression limit(QStringLiteral("\\b(LIMIT|OFFSET)\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch order = lastOrder.match(select); order.hasMatch()) {
+    if (const QRegularExpressionMatch order = lastOrderBy().match(select); order.hasMatch()) {
         const QString tail = select.mid(order.capturedStart());
         if (!limit.match(tail).hasMatch())
             selects << select.left(order.capturedStart());
@@ -77,6 +85,49 @@ bool prepareOverQuery(Database& db, SqliteStatement& derived, const QString& sql
     for (int i = 0; i < wanted && i < values.size(); ++i)
         derived.bind(i + 1, values[i]);
     return true;
+}
+
+QString orderNumbersShifted(const QString& select)
+{
+    static const QRegularExpression place(QStringLiteral("^(\\s*)(\\d+)(\\s+(ASC|DESC))?\\s*;?\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch order = lastOrderBy().match(select);
+    if (!order.hasMatch())
+        return select;
+    // The terms of the ORDER BY, apart at its commas outside brackets and quotes; an ORDER BY of a
+    // subquery (a bracket closed after it) is left as it is.
+    const qsizetype start = order.capturedEnd();
+    QList<qsizetype> ends;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = start; i < select.size(); ++i) {
+        const QChar c = select[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth < 0) {
+            return select;
+        } else if (c == u',' && depth == 0) {
+            ends << i;
+        }
+    }
+    ends << select.size();
+    QString shifted = select.left(start);
+    qsizetype from = start;
+    for (qsizetype end : ends) {
+        QString term = select.mid(from, end - from);
+        if (const QRegularExpressionMatch m = place.match(term); m.hasMatch())
+            term.replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toLongLong() + 1));
+        shifted += term;
+        if (end < select.size())
+            shifted += u',';
+        from = end + 1;
+    }
+    return shifted;
 }
 
 std::optional<qint64> countQueryRows(Database& db, const SqliteStatement& statement)

@@ -28,6 +28,10 @@ QList<RecordsetField> describeQueryColumns(Database& db, const SqliteStatement& 
 // written follows.
 QStringList unorderedSelectsOf(QString select);
 
+// The select with a column put before its first one: the numbers of its ORDER BY's terms that
+// name a column by its place ("ORDER BY 2 DESC") count one more.
+QString orderNumbersShifted(const QString& select);
+
 // Prepares `sql`, a query made over the text of `source` that holds its parameters where they stand
 // (an ORDER BY at its end may be left out), with the values bound to `source`; false when it does
 // not prepare.

@@ -160,6 +160,84 @@ TEST_F(DynasetTest, ALargeDynasetShowsEveryRowAsTheTableHoldsIt)
     EXPECT_EQ(text(*rs, "Tilin_nimi"), "Pankki");
 }
 
+// An updatable dynaset reads each row's rowid beside its columns; an ORDER BY naming columns by
+// their places still sorts by the query's own columns, a subquery's own order left as it is.
+TEST_F(DynasetTest, ColumnsOrderedByTheirPlacesAreTheQuerysOwn)
+{
+    const struct {
+        const char* sql;
+        QStringList rows;
+    } cases[] = {
+        {"SELECT Tilin_nimi, Tilinro FROM Tilit ORDER BY 2 DESC", {"3000", "1910", "1700"}},
+        {"SELECT Tilin_nimi, Tilinro FROM Tilit WHERE Tilinro <> ',' ORDER BY Len(Tilin_nimi) DESC, 2", {"1700", "1910", "3000"}},
+        {"SELECT Tilinro FROM Tilit WHERE Tilinro IN (SELECT Tilinro FROM Tilit WHERE Saldo > 0 ORDER BY 1) ORDER BY 1 DESC",
+         {"1910", "1700"}},
+        {"SELECT Tilinro FROM Tilit WHERE Tilinro IN (SELECT Tilinro FROM Tilit WHERE Saldo > 0 ORDER BY 1)", {"1700", "1910"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = db->openRecordset(QString::fromUtf8(c.sql));
+        ASSERT_TRUE(rs && rs->updatable());
+        QStringList seen;
+        for (; !rs->eof(); rs->moveNext())
+            seen << text(*rs, "Tilinro");
+        if (!QByteArray(c.sql).endsWith("DESC") && !QByteArray(c.sql).endsWith(", 2"))
+            seen.sort();  // no order asked for
+        EXPECT_EQ(seen, c.rows);
+    }
+}
+
+// A write takes the keys of the rows not reached yet: rows of equal sort keys on both sides of the
+// rows reached are each taken once, in the query's order, whatever the order, the rows reached
+// before the write and the values bound.
+TEST_F(DynasetTest, RowsNotReachedBeforeAWriteAreTakenOnceEachInTheQuerysOrder)
+{
+    constexpr int Rows = 1500;
+    ASSERT_TRUE(db->execute("DELETE FROM Tilit"));
+    ASSERT_TRUE(db->beginTrans());
+    // Seven names over all the rows, so that most rows share their name with many others.
+    for (int i = 0; i < Rows; ++i)
+        addAccount(QString::number(100000 + i), QStringLiteral("Nimi %1").arg(i * 7919 % 7), i % 100);
+    ASSERT_TRUE(db->commitTrans());
+    struct Case {
+        const char* sql;
+        QVariantList values;
+        int reached;
+        const char* orderField;
+        bool descending;
+    };
+    const Case cases[] = {
+        {"SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilin_nimi", {}, 1, "Tilin_nimi", false},
+        {"SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilin_nimi", {}, 333, "Tilin_nimi", false},
+        {"SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilin_nimi DESC", {}, 1100, "Tilin_nimi", true},
+        {"SELECT Tilin_nimi, Tilinro FROM Tilit WHERE Saldo >= ? ORDER BY 1", {50}, 40, "Tilin_nimi", false},
+        {"SELECT Tilinro, Tilin_nimi FROM Tilit ORDER BY Tilinro DESC;", {}, 2, "Tilinro", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = db->openRecordset(QString::fromUtf8(c.sql), c.values);
+        ASSERT_TRUE(rs && rs->updatable());
+        QStringList reached;
+        for (int i = 0; i < c.reached; ++i, rs->moveNext())
+            reached << text(*rs, "Tilinro");
+        ASSERT_TRUE(db->execute("UPDATE Tilit SET Tilin_nimi = Tilin_nimi WHERE Tilinro = '100000'"));
+        QStringList seen;
+        QString last;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const QString key = text(*rs, c.orderField);
+            if (!seen.isEmpty()) {
+                EXPECT_TRUE(c.descending ? key <= last : key >= last) << key.toStdString() << " after " << last.toStdString();
+            }
+            last = key;
+            seen << text(*rs, "Tilinro");
+        }
+        EXPECT_EQ(seen.mid(0, c.reached), reached);
+        const int expected = c.values.isEmpty() ? Rows : Rows / 2;
+        EXPECT_EQ(seen.size(), expected);
+        EXPECT_EQ(QSet<QString>(seen.cbegin(), seen.cend()).size(), expected);
+    }
+}
+
 TEST_F(DynasetTest, OneTableDynasetWritesItsTable)
 {
     auto rs = db->openRecordset("SELECT Tilinro, Tilin_nimi FROM Tilit WHERE Tilinro >= '1900' ORDER BY Tilinro");
