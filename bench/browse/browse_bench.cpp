@@ -377,7 +377,7 @@ int main(int argc, char** argv)
     const qint64 rows = window && window->tulos() ? window->tulos()->fullRecordCount() : -1;
     const QString firstCell = window ? window->ruudukko()->cellText(0, 0) : QString();
 
-    // The first write while the window is open takes the rows the window has not read yet.
+    // The first write while the window is open takes the keys of the rows the window has not read yet.
     QElapsedTimer clock;
     clock.start();
     Tietokanta->execute(QStringLiteral("UPDATE Vienti SET Tositenumero = Tositenumero WHERE 1 = 0"));
@@ -409,8 +409,8 @@ int main(int argc, char** argv)
     std::printf("of which: dynaset opened %.3f s, counted %.3f s, grid bound with its first screen %.3f s\n", opened,
                 counting, binding);
 
-    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s (target 0.5 s: %s)\n",
-                firstWrite, qPrintable(lastCell), toTheEnd, toTheEnd < 0.5 ? "met" : "NOT MET");
+    std::printf("a first write with the window open: %.3f s, then its last row '%s': %.3f s; both %.3f s (target 0.5 s: %s)\n",
+                firstWrite, qPrintable(lastCell), toTheEnd, firstWrite + toTheEnd, firstWrite + toTheEnd < 0.5 ? "met" : "NOT MET");
     // The resident pages of the company file that the engine maps count in the first figures; the
     // window's own memory is the anonymous part.
     std::printf("window's memory: %.0f MB more resident at its first screen (%.0f MB its own), %.0f MB after its last "
