@@ -21,44 +21,50 @@ struct ShellRun {
     int exitCode = -1;
 };
 
-ShellRun runShell(const QString& shell, const QStringList& arguments)
-{
-    QProcess sqlite;
-    sqlite.start(shell, arguments);
-    EXPECT_TRUE(sqlite.waitForFinished(30000));
-    return {QString::fromUtf8(sqlite.readAllStandardOutput()), QString::fromUtf8(sqlite.readAllStandardError()),
-            sqlite.exitCode()};
-}
+// Runs the plain sqlite3 shell, when there is one, on a company file the program has written.
+class TavallinenSqlite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell_ = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (shell_.isEmpty())
+            GTEST_SKIP() << "the sqlite3 shell is not installed";
+        yritys.ohjelmalleAvaa();
+    }
 
-TEST(TavallinenSqlite, ShellCountsAndSumsTheEntriesOfACompanyFile)
-{
-    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (shell.isEmpty())
-        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    ShellRun run(QStringList arguments)
+    {
+        yritys.ohjelmaltaSulje();
+        arguments.prepend(QStringLiteral("-bail"));
+        QProcess sqlite;
+        sqlite.start(shell_, arguments);
+        EXPECT_TRUE(sqlite.waitForFinished(30000));
+        return {QString::fromUtf8(sqlite.readAllStandardOutput()), QString::fromUtf8(sqlite.readAllStandardError()),
+                sqlite.exitCode()};
+    }
+
     Yritysaineisto yritys;
-    yritys.ohjelmalleAvaa();
+
+private:
+    QString shell_;
+};
+
+TEST_F(TavallinenSqlite, ShellCountsAndSumsTheEntriesOfACompanyFile)
+{
     // A sale of 1000.00 + 24 % VAT to the bank, and office costs of 50.25 paid from it.
     yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Myynti"),
                        {{QStringLiteral("1910"), 1240.00}, {QStringLiteral("3000"), -1000.00}, {QStringLiteral("2939"), -240.00}});
     yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 3, 2), QStringLiteral("Kulut"),
                        {{QStringLiteral("6800"), 50.25}, {QStringLiteral("1910"), -50.25}});
-    yritys.ohjelmaltaSulje();
-
-    const ShellRun run = runShell(shell, {QStringLiteral("-bail"), yritys.polku(),
-                                          QStringLiteral("select count(*), sum(Vienti_euro) from Vienti;"
-                                                         "select sum(Vienti_euro) from Vienti where Vienti_euro > 0;")});
-    EXPECT_EQ(run.errors, QString());
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, QStringLiteral("5|0.0\n1290.25\n"));
+    const ShellRun shell = run({yritys.polku(), QStringLiteral("select count(*), sum(Vienti_euro) from Vienti;"
+                                                               "select sum(Vienti_euro) from Vienti where Vienti_euro > 0;")});
+    EXPECT_EQ(shell.errors, QString());
+    EXPECT_EQ(shell.exitCode, 0);
+    EXPECT_EQ(shell.output, QStringLiteral("5|0.0\n1290.25\n"));
 }
 
-TEST(TavallinenSqlite, ShellWithTheCollationExtensionQueriesSortsAndChecksTexts)
+TEST_F(TavallinenSqlite, ShellWithTheCollationExtensionQueriesSortsAndChecksTexts)
 {
-    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (shell.isEmpty())
-        GTEST_SKIP() << "the sqlite3 shell is not installed";
-    Yritysaineisto yritys;
-    yritys.ohjelmalleAvaa();
     // Three vouchers whose texts sort apart in Finnish order (Z before Å, Ä, Ö) and in byte order.
     yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Öljy"),
                        {{QStringLiteral("6800"), 20.00}, {QStringLiteral("1910"), -20.00}});
@@ -66,18 +72,15 @@ TEST(TavallinenSqlite, ShellWithTheCollationExtensionQueriesSortsAndChecksTexts)
                        {{QStringLiteral("6800"), 10.50}, {QStringLiteral("1910"), -10.50}});
     yritys.lisääTosite(QStringLiteral("M"), 3, QDate(2011, 3, 3), QStringLiteral("zeniitti"),
                        {{QStringLiteral("1910"), 100.00}, {QStringLiteral("3000"), -100.00}});
-    yritys.ohjelmaltaSulje();
-
-    const ShellRun run = runShell(
-        shell, {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".load ") + QStringLiteral(ZELVO_FI_EXTENSION),
-                yritys.polku(),
-                QStringLiteral("select count(*), sum(Vienti_euro) from Vienti where Tilinro = '1910';"
-                               "select group_concat(Tositeselitys, ',') from (select Tositeselitys from Tosite"
-                               " where Tositeselitys in ('Öljy', 'Ämpäri', 'ZENIITTI') order by Tositeselitys);"
-                               "pragma integrity_check;")});
-    EXPECT_EQ(run.errors, QString());
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, QStringLiteral("3|69.5\nzeniitti,Ämpäri,Öljy\nok\n"));
+    const ShellRun shell =
+        run({QStringLiteral("-cmd"), QStringLiteral(".load ") + QStringLiteral(ZELVO_FI_EXTENSION), yritys.polku(),
+             QStringLiteral("select count(*), sum(Vienti_euro) from Vienti where Tilinro = '1910';"
+                            "select group_concat(Tositeselitys, ',') from (select Tositeselitys from Tosite"
+                            " where Tositeselitys in ('Öljy', 'Ämpäri', 'ZENIITTI') order by Tositeselitys);"
+                            "pragma integrity_check;")});
+    EXPECT_EQ(shell.errors, QString());
+    EXPECT_EQ(shell.exitCode, 0);
+    EXPECT_EQ(shell.output, QStringLiteral("3|69.5\nzeniitti,Ämpäri,Öljy\nok\n"));
 }
 
 }  // namespace
