@@ -80,6 +80,7 @@ TEST_F(TavallinenSqlite, ShellWithTheCollationExtensionQueriesSortsAndChecksText
                             "pragma integrity_check;")});
     EXPECT_EQ(shell.errors, QString());
     EXPECT_EQ(shell.exitCode, 0);
+    // The bank's three entries: -20.00 - 10.50 + 100.00 = 69.50.
     EXPECT_EQ(shell.output, QStringLiteral("3|69.5\nzeniitti,Ämpäri,Öljy\nok\n"));
 }
 

@@ -15,13 +15,13 @@ namespace zelvo::jet {
 
 namespace {
 
-// The columns of a statement named c0, c1, … for a query over it.
-QString numberedColumns(int columns)
+// A query of `expressions` over the rows of a select of so many columns, named c0, c1, … there.
+QString queryOverRows(const QString& select, int columns, const QString& expressions)
 {
     QStringList names;
     for (int i = 0; i < columns; ++i)
         names << QStringLiteral("c%1").arg(i);
-    return names.join(u',');
+    return QStringLiteral("WITH q(%1) AS (%2) SELECT %3 FROM q").arg(names.join(u','), select, expressions);
 }
 
 // Rows read again by their rowids in one statement.
@@ -115,8 +115,8 @@ bool Dynaset::takeRemainingKeysOnly()
     // The query of its first column alone: SQLite reads no values of the rows for it, and walks
     // an index alone where one holds the order.
     SqliteStatement keys;
-    const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT c0 FROM q")
-                            .arg(numberedColumns(statement_.columnCount()), unorderedSelectsOf(statement_.text()).constLast());
+    const QString sql = queryOverRows(unorderedSelectsOf(statement_.text()).constLast(), statement_.columnCount(),
+                                      QStringLiteral("c0"));
     if (!prepareOverQuery(*database(), keys, sql, statement_)) {
         clearError();
         return false;
@@ -354,8 +354,7 @@ std::optional<FieldTotals> Dynaset::fieldTotals(const QList<int>& fields)
         aggregates << QStringLiteral("jet_sum(c%1)").arg(columnOf(f));
     for (const QString& select : unorderedSelectsOf(statement_.text())) {
         SqliteStatement totals;
-        const QString sql = QStringLiteral("WITH q(%1) AS (%2) SELECT %3 FROM q")
-                                .arg(numberedColumns(statement_.columnCount()), select, aggregates.join(u','));
+        const QString sql = queryOverRows(select, statement_.columnCount(), aggregates.join(u','));
         if (!prepareOverQuery(*database(), totals, sql, statement_) || totals.step() != SQLITE_ROW) {
             clearError();
             continue;

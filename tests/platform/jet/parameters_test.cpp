@@ -42,13 +42,13 @@ TEST_F(ParametersTest, CountsAndTotalsAreOfTheRowsTheValuesSelect)
     const std::optional<FieldTotals> totals = rs->fieldTotals({rs->fieldIndex(QStringLiteral("Saldo"))});
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals->records, 2);
-    EXPECT_EQ(totals->sums.value(0).value<Currency>().toText(), "49.75");
+    EXPECT_EQ(totals->sums.value(0).value<Currency>().toText(), "49.75");  // 1910: 100.25, 3000: -50.50
     // A number is bound as it is, not as a text of fifteen digits: 20.00 is below this one.
     auto below = db->openRecordset(QStringLiteral("SELECT Tilinro, Saldo FROM Tilit WHERE Saldo < ?"), {20.000000000000004});
     ASSERT_TRUE(below);
     const std::optional<FieldTotals> belowTotals = below->fieldTotals({1});
     ASSERT_TRUE(belowTotals);
-    EXPECT_EQ(belowTotals->records, 2);
+    EXPECT_EQ(belowTotals->records, 2);  // 3000 at -50.50 and 1700 at 20.00
     auto walk = db->openForwardOnly(sql, {QStringLiteral("1800")});
     ASSERT_TRUE(walk) << lastError().description.toStdString();
     EXPECT_EQ(walk->fullRecordCount(), 2);
