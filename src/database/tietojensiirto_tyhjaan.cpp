@@ -1,5 +1,7 @@
 // The company's data copied, table by table and field by field, into a fresh copy of the
-// delivered empty database, which then replaces the company database.
+// delivered empty database, which then replaces the company database. Every record keeps its
+// identity, so the links between the tables still hold; nothing that the copy cannot hold is
+// dropped without the user's consent, and the company file is replaced only at the very end.
 
 #include "database/tietojensiirto.h"
 
@@ -18,37 +20,78 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 namespace zelvo {
 
 namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
 
 struct Kopiointitulos {
     QString kopioidut;
     QString kopioimattomat;
     qint64 kentät = 0;
+    // "Taulu.Kenttä" of the fields that the empty database lacks, in a table with records.
+    QStringList puuttuvatKentät;
+    // Values the target field refused, by "Taulu.Kenttä"; records the target refused, by table.
+    std::map<QString, qint64> hylätytArvot;
+    std::map<QString, qint64> hylätytTietueet;
+
+    bool menetyksiä() const
+    {
+        return !kopioimattomat.isEmpty() || !puuttuvatKentät.isEmpty() || !hylätytArvot.empty()
+            || !hylätytTietueet.empty();
+    }
 };
+
+// Writes one source value into the target record: the autonumber field takes the record's own
+// identity, which the other tables' links point to.
+bool ArvoKirjoita(jet::Recordset& kirjoitus, int kenttä, const QVariant& arvo)
+{
+    if (kirjoitus.field(kenttä).def.autoIncrement())
+        return kirjoitus.setAutoNumber(arvo.toLongLong());
+    return kirjoitus.setValue(kenttä, arvo);
+}
 
 void TauluKopioiTietueittain(jet::Database& lähde, jet::Database& kohde, const QString& taulu, int paikka,
                              int taulujenLkm, Kopiointitulos& tulos)
 {
     auto luku = lähde.openRecordset(taulu, jet::RecordsetType::Table);
-    auto kirjoitus = kohde.openRecordset(kohde.storedTableName(taulu), jet::RecordsetType::Table);
+    const QString kohdetaulu = kohde.storedTableName(taulu);
+    auto kirjoitus = kohde.openRecordset(kohdetaulu, jet::RecordsetType::Table);
     if (!luku || !kirjoitus)
         return;
     luku->moveLast();
     luku->moveFirst();
     const qint64 lukumäärä = luku->recordCount();
+    // Each source field's place in the target, -1 for a field the empty database lacks.
+    QList<int> kohdekentät;
+    for (int i = 0; i < luku->fieldCount(); ++i) {
+        const QString nimi = luku->field(i).def.name;
+        kohdekentät << kirjoitus->fieldIndex(nimi.toLower());
+        if (kohdekentät.last() < 0 && lukumäärä > 0)
+            tulos.puuttuvatKentät << taulu + u'.' + nimi;
+    }
     for (qint64 n = 0; luku->hasCurrentRecord(); ++n) {
         kirjoitus->addNew();
+        qint64 kirjoitetut = 0;
         for (int i = 0; i < luku->fieldCount(); ++i) {
-            const QString nimi = luku->field(i).def.name.toLower();
             const auto arvo = luku->value(i);
-            if (arvo && kirjoitus->fieldIndex(nimi) >= 0 && kirjoitus->setValue(nimi, *arvo))
-                ++tulos.kentät;
+            if (!arvo || kohdekentät[i] < 0)
+                continue;
+            if (ArvoKirjoita(*kirjoitus, kohdekentät[i], *arvo))
+                ++kirjoitetut;
+            else
+                ++tulos.hylätytArvot[taulu + u'.' + luku->field(i).def.name];
         }
         OdotaRuutuNäytä(int((paikka + 1) * 90 / taulujenLkm) + (n == lukumäärä - 1 ? 5 : 0));
-        if (!kirjoitus->update())
+        if (kirjoitus->update()) {
+            tulos.kentät += kirjoitetut;
+        } else {
             kirjoitus->cancelUpdate();
+            ++tulos.hylätytTietueet[taulu];
+        }
         luku->moveNext();
     }
 }
@@ -75,6 +118,48 @@ Kopiointitulos TiedotKopioi(jet::Database& lähde, jet::Database& kohde)
     return tulos;
 }
 
+QString Lukumäärineen(const std::map<QString, qint64>& määrät)
+{
+    QStringList rivit;
+    for (const auto& [nimi, määrä] : määrät)
+        rivit << nimi + u'(' + LukuPerusmuoto(double(määrä)).trimmed() + u')';
+    return rivit.join(QStringLiteral(", "));
+}
+
+// Everything that the copy would leave behind, for the question before the company is replaced.
+QString MenetyksetTekstinä(const Kopiointitulos& tulos)
+{
+    QString teksti;
+    if (!tulos.kopioimattomat.isEmpty())
+        teksti += QStringLiteral("Seuraavissa tauluissa oli tietoja, mutta niitä ei kopioitu uuteen tauluun: ")
+            + tulos.kopioimattomat.mid(2) + CrLf + CrLf;
+    if (!tulos.puuttuvatKentät.isEmpty())
+        teksti += LukuPerusmuoto(double(tulos.puuttuvatKentät.size())).trimmed()
+            + QStringLiteral(":a kenttää ei ollut, ei kopioitu. Määrittelemättömät kentät ")
+            + tulos.puuttuvatKentät.join(QStringLiteral(", ")) + CrLf + CrLf;
+    if (!tulos.hylätytArvot.empty())
+        teksti += QStringLiteral("Arvoja ei voitu kopioida kenttiin (arvojen lukumäärä): ")
+            + Lukumäärineen(tulos.hylätytArvot) + CrLf + CrLf;
+    if (!tulos.hylätytTietueet.empty())
+        teksti += QStringLiteral("Tietueita ei voitu tallentaa tauluihin (tietueiden lukumäärä): ")
+            + Lukumäärineen(tulos.hylätytTietueet) + CrLf + CrLf;
+    return teksti + QStringLiteral("Korvataanko tietokanta silti kopiolla? Jos ei, tietokanta jää ennalleen.");
+}
+
+// The program ends once the company database has been closed for the copy.
+void Lopeta()
+{
+    ViestiHuutomerkki(QStringLiteral("Nyt ohjelman suoritus lopetetaan ja se täytyy käynnistää uudestaan"));
+    OhjelmaLopeta();
+}
+
+void EnnallaanLopeta(const QString& syy)
+{
+    OdotaRuutuNäytä(-1);
+    ViestiStop(syy + QStringLiteral(" Tietokanta on ennallaan."));
+    Lopeta();
+}
+
 }  // namespace
 
 void TiedotTyhjäänTietokantaan(int16_t versio)
@@ -82,6 +167,11 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
     const QString vanhat = Käynnistyshakemisto + QStringLiteral("/Vanhat/Zelvo.mdb");
     if (versio == 1 && !OnkoFile(vanhat, 1)) {
         ViestiStop(QStringLiteral("Ei löydy ennen ohjelmapäivitystä olevaa tietokantaa '") + vanhat + u'\'');
+        return;
+    }
+    const QString tyhjä = Käynnistyshakemisto + u'/' + TyhjäTietokantaNimi;
+    if (!OnkoFile(tyhjä, 1)) {
+        ViestiStop(QStringLiteral("Ei löydy tyhjää tietokantaa '") + tyhjä + u'\'');
         return;
     }
     if (KysymysKylläEi(QStringLiteral("Kopioidaanko tiedot tyhjään tietokantaan"), 0) != -1)
@@ -92,41 +182,38 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
     TietokantaAuki = 0;
     KopioiAutoVarmistukseen(Tietokantatiedosto,
                             u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_kopiointia_uuteen_Zelvo.Zip"), 0);
+    // The source is read where it lies; the company file is not touched before the copy is done.
+    const QString lähdetiedosto = versio == 1 ? vanhat : Tietokantatiedosto;
+    const QString apu = Käynnistyshakemisto + QStringLiteral("/Apu.mdb");
+    QFile::remove(apu);
+    auto lähde = jet::Database::open(lähdetiedosto, jet::Database::OpenMode::ReadOnly);
+    if (!lähde)
+        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + lähdetiedosto + QStringLiteral(" ei avaudu."));
+    auto kohde = FileKopio(tyhjä, apu) == 0 ? jet::Database::open(apu) : nullptr;
+    if (!kohde)
+        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + TyhjäTietokantaNimi + QStringLiteral(" ei avaudu."));
+    const Kopiointitulos tulos = TiedotKopioi(*lähde, *kohde);
+    OdotaRuutuNäytä(92);
+    lähde->close();
+    OdotaRuutuNäytä(93);
+    kohde->close();
+    if (tulos.menetyksiä() && KysymysKylläEi(MenetyksetTekstinä(tulos), 0) != -1)
+        return EnnallaanLopeta(QStringLiteral("Tietoja ei kopioitu."));
+    VIESTI(QStringLiteral("Kopioitiin seuraavien taulujen tiedot:") + tulos.kopioidut.mid(2));
+    OdotaRuutuNäytä(94);
     // The company database itself is the file replaced, in its own folder, also in multi-company
     // use; the file before the copy is kept beside it as ".Bak".
     const QString bak = QFileInfo(Tietokantatiedosto).absolutePath() + u'/'
         + QFileInfo(Tietokantatiedosto).completeBaseName() + QStringLiteral(".Bak");
     QFile::remove(bak);
     QFile::copy(Tietokantatiedosto, bak);
-    if (versio == 1)
-        FileKopio(vanhat, Tietokantatiedosto);
-    const QString apu = Käynnistyshakemisto + QStringLiteral("/Apu.mdb");
-    QFile::remove(apu);
-    auto lähde = jet::Database::open(Tietokantatiedosto);
-    auto kohde = FileKopio(Käynnistyshakemisto + u'/' + TyhjäTietokantaNimi, apu) == 0 ? jet::Database::open(apu) : nullptr;
-    if (!lähde || !kohde) {
-        OdotaRuutuNäytä(-1);
-        ViestiStop(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + (lähde ? TyhjäTietokantaNimi : Tietokantatiedosto)
-                   + QStringLiteral(" ei avaudu. Tietokanta on ennallaan."));
-        OhjelmaLopeta();
-        return;
-    }
-    const Kopiointitulos tulos = TiedotKopioi(*lähde, *kohde);
-    if (!tulos.kopioimattomat.isEmpty())
-        VIESTI(QStringLiteral("Seuraavissa tauluissa oli tietoja, mutta niitä ei kopioitu uuteen tauluun: ")
-               + tulos.kopioimattomat.mid(2));
-    VIESTI(QStringLiteral("Kopioitiin seuraavien taulujen tiedot:") + tulos.kopioidut.mid(2));
-    OdotaRuutuNäytä(92);
-    lähde->close();
-    OdotaRuutuNäytä(93);
-    kohde->close();
-    OdotaRuutuNäytä(94);
-    FileKopio(apu, Tietokantatiedosto);
+    if (FileKopio(apu, Tietokantatiedosto) != 0)
+        return EnnallaanLopeta(QStringLiteral("Uutta tietokantaa ei voitu kopioida tiedostoon ") + Tietokantatiedosto
+                               + QStringLiteral("; kopioidut tiedot ovat tiedostossa ") + apu + u'.');
     OdotaRuutuNäytä(98);
     OdotaRuutuNäytä(-1);
     VIESTI(QStringLiteral("Kopioitiin") + LukuPerusmuoto(double(tulos.kentät)) + QStringLiteral(" tietokenttää."));
-    ViestiHuutomerkki(QStringLiteral("Nyt ohjelman suoritus lopetetaan ja se täytyy käynnistää uudestaan"));
-    OhjelmaLopeta();
+    Lopeta();
 }
 
 }  // namespace zelvo
