@@ -1,5 +1,6 @@
 #include "database/taulut.h"
 
+#include "core/loki.h"
 #include "core/tekstit.h"
 #include "core/virhe.h"
 #include "database/metatiedot.h"
@@ -116,8 +117,8 @@ bool TaulutKerää()
         if (listattu.toLower().contains(u'/' + nimi.toLower() + u'/'))
             continue;
         if (ViimeinenTaulupaikka >= ViimeinenMahdollinenPaikka) {
-            IndeksiVirheAseta();
-            return false;
+            LokiKirjoita(QStringLiteral("Taulupaikat loppuivat, taulu ilman paikkaa: ") + nimi);
+            continue;
         }
         ListaanLisää(TaulujenNimet, nimi);
         ListaanLisää(TaulujenNimitykset, nimi);

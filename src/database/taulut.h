@@ -1,8 +1,9 @@
 #pragma once
 // The table registry and the table slots: every table of the open company database is reached
-// through a numbered slot, 0 to 100, each holding one open table-type recordset for as long as the
+// through a numbered slot, 0 to 1000, each holding one open table-type recordset for as long as the
 // database stays open. The 14 standard tables have fixed numbers; further tables take the next
-// slots. Names are compared without regard to case, Finnish letters included.
+// slots: a company of more than three hundred closed years (three tables each) still finds every
+// table in a slot. Names are compared without regard to case, Finnish letters included.
 
 #include "platform/jet/Recordset.h"
 
@@ -13,9 +14,9 @@
 
 namespace zelvo {
 
-inline constexpr int16_t TaulupaikkojenLkm = 101;
+inline constexpr int16_t TaulupaikkojenLkm = 1001;
 inline constexpr int16_t ViimeinenMahdollinenPaikka = TaulupaikkojenLkm - 1;
-// The error of a slot number outside 0 to 100 (the caller's index error).
+// The error of a slot number outside 0 to 1000 (the caller's index error).
 inline constexpr int32_t VirheNroIndeksiYlittyi = 9;
 
 // One slot: empty, open (an open table-type recordset, whose name is the table name) or closed
@@ -71,16 +72,18 @@ void TaulurekisteriAseta();
 // collects the other tables. False when a standard table cannot be opened or the slots run out;
 // the current error then tells why.
 bool TaulutAvaa();
-// Opens every table not listed yet into the next free slot and lists it.
+// Opens every table not listed yet into the next free slot and lists it. When the slots run out,
+// the tables left over stay without a slot (reachable through the database by name) and the
+// opening goes on.
 bool TaulutKerää();
 // Slot of an open table by name, scanning from slot 1 and stopping at the first slot that is not
 // open; -1 when not found.
 int16_t TaulunroNimellä(const QString& nimi);
-// Slot of an open table by name over slots 1 to 100, passing over slots that are not open.
+// Slot of an open table by name over slots 1 to 1000, passing over slots that are not open.
 int16_t TaulunroNimelläKaikista(const QString& nimi);
-// The table name of a slot; empty for an empty or closed slot or a number outside 0 to 100.
+// The table name of a slot; empty for an empty or closed slot or a number outside 0 to 1000.
 QString TaulunNimi(int16_t paikka);
-// Makes the primary index current in every open slot 1 to 100 (a primary index named
+// Makes the primary index current in every open slot 1 to 1000 (a primary index named
 // "PrimaryKey" that is not the first gives way to the first index).
 void PääavaimetAseta();
 // The first name of a ","-separated list that is no open recordset of the database, trimmed and
@@ -90,7 +93,7 @@ QString TaulutAvoinnaTarkista(const QString& lista);
 // The open recordset of a slot; nullptr with the current error set (9 for a number outside 0 to
 // 100, the engine's "object closed" for a slot that is not open).
 jet::Recordset* TaulupaikanTietue(int paikka);
-// Records the index error of a slot number outside 0 to 100 as the current error.
+// Records the index error of a slot number outside 0 to 1000 as the current error.
 void IndeksiVirheAseta();
 // Closes every slot's recordset and empties the slots (before the database object goes).
 void TaulupaikatTyhjennä();

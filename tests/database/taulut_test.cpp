@@ -55,6 +55,36 @@ TEST(Taulurekisteri, FurtherTablesAreCollectedOnce)
     EXPECT_EQ(TaulujenNimet.count(QStringLiteral("Tilit_20091231")), 1);
 }
 
+TEST(Taulurekisteri, ACompanyOfManyClosedYearsFindsEveryTableInASlot)
+{
+    // 35 closed years, 1976 to 2010, of three tables each: 105 further tables, slots 14 to 118.
+    TestikannanAsetukset asetukset;
+    for (int vuosi = 1976; vuosi <= 2010; ++vuosi)
+        for (const char* taulu : {"Tilit_", "Tosite_", "Vienti_"})
+            asetukset.lisätaulut << QString::fromLatin1(taulu) + QString::number(vuosi) + QStringLiteral("1231");
+    TietokantaTestikanta kanta(asetukset);
+    EXPECT_EQ(ViimeinenTaulupaikka, 118);
+    EXPECT_EQ(TaulunroNimelläKaikista(QStringLiteral("Vienti_20101231")), TaulunroNimellä(QStringLiteral("Vienti_20101231")));
+    EXPECT_GE(TaulunroNimellä(QStringLiteral("Vienti_20101231")), 14);
+    EXPECT_GE(TaulunroNimellä(QStringLiteral("Tilit_19761231")), 14);
+    EXPECT_TRUE(kanta.ui.shown.isEmpty());
+}
+
+TEST(Taulurekisteri, TablesBeyondTheLastSlotStayWithoutOneAndTheOpeningGoesOn)
+{
+    // 13 standard slots and 987 further ones: of 990 further tables the last three get none.
+    TestikannanAsetukset asetukset;
+    for (int i = 0; i < 990; ++i)
+        asetukset.lisätaulut << QStringLiteral("Lisä%1").arg(i, 3, 10, QLatin1Char('0'));
+    TietokantaTestikanta kanta(asetukset);
+    EXPECT_EQ(ViimeinenTaulupaikka, 1000);
+    EXPECT_EQ(TaulunNimi(1000), QStringLiteral("Lisä986"));
+    EXPECT_EQ(TaulunroNimelläKaikista(QStringLiteral("Lisä989")), -1);
+    EXPECT_TRUE(Tietokanta->table(QStringLiteral("Lisä989")));
+    ASSERT_TRUE(TaulutKerää());
+    EXPECT_EQ(ViimeinenTaulupaikka, 1000);
+}
+
 TEST(Taulurekisteri, MissingTimeTrackingLeavesSlot13Empty)
 {
     TestikannanAsetukset asetukset;

@@ -104,8 +104,11 @@ void LuoRakenne(jet::Database& kanta, const TestikannanAsetukset& asetukset)
                      Leimat(),
                  {Indeksi(QStringLiteral("Koodi"), {QStringLiteral("Koodi")}),
                   Indeksi(QStringLiteral("PrimaryKey"), {QStringLiteral("Yksilöinti")}, true, true)});
+    // One transaction: a company of hundreds of tables is made in a moment.
+    EXPECT_TRUE(kanta.beginTrans());
     for (const QString& nimi : asetukset.lisätaulut)
         LuoTaulu(kanta, nimi, {Kenttä(QStringLiteral("Nimi"), DataType::Text, 50)}, {});
+    EXPECT_TRUE(kanta.commitTrans());
 }
 
 void NollaaRekisteri()
