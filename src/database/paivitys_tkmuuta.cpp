@@ -1,5 +1,6 @@
 // The change file TkMuuta.Dat: field additions and field properties for the upgrade stage, and
-// settings values written at once.
+// settings values written at once. The file read is kept as TkMuuta.BAK; lines that were refused
+// stay in TkMuuta.Dat, so that they are not taken as done.
 
 #include "database/paivitys.h"
 
@@ -9,6 +10,7 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
+#include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 
@@ -23,6 +25,12 @@ QString Argumentti(QString& loput)
     QString arvo;
     PalautaAlkuosa(arvo, loput, QStringLiteral(","));
     return arvo;
+}
+
+// The slot of an open table by name, Parametrit (slot 0) included; -1 when none.
+int16_t Taulunro(const QString& nimi)
+{
+    return int16_t(TaulunTieto(0, QStringLiteral("TAULUNRO:") + nimi).toInt());
 }
 
 int Tyyppikoodi(const QString& sana)
@@ -40,37 +48,39 @@ int Tyyppikoodi(const QString& sana)
     return 0;
 }
 
-void Lisää(QString& loput, const QString& rivi, QString& komennot)
+bool Lisää(QString& loput, const QString& rivi, QString& komennot)
 {
-    const int16_t taulu = TaulunroNimelläKaikista(Argumentti(loput));
+    const int16_t taulu = Taulunro(Argumentti(loput));
     const QString kenttä = Argumentti(loput).trimmed();
     const int tyyppi = Tyyppikoodi(Argumentti(loput));
     const int pituus = int(std::lround(LukuTekstistä(Argumentti(loput).trimmed())));
     const QString liput = Argumentti(loput);
     if (kenttä.isEmpty() || taulu < 0 || tyyppi <= 0) {
         ViestiStop(QStringLiteral("Virheellinen määritys automaattisessa kentän lisäyksessä:") + rivi);
-        return;
+        return false;
     }
     komennot += Kenttälisäyskomento(kenttä, tyyppi, taulu, pituus, liput);
+    return true;
 }
 
-void Ominaisuus(QString& loput, const QString& rivi, QString& ominaisuudet)
+bool Ominaisuus(QString& loput, const QString& rivi, QString& ominaisuudet)
 {
     const QString tauluNimi = Argumentti(loput);
-    const int16_t taulu = TaulunroNimelläKaikista(tauluNimi);
+    const int16_t taulu = Taulunro(tauluNimi);
     const QString kenttä = Argumentti(loput).trimmed();
     const QString ominaisuus = Argumentti(loput).trimmed();
     const QString arvo = Argumentti(loput).trimmed();
     if (kenttä.isEmpty() || taulu <= 0 || ominaisuus.isEmpty()) {
         ViestiStop(QStringLiteral("Virheellinen määritys automaattisessa kentän ominaisuuden lisäyksessä:") + rivi);
-        return;
+        return false;
     }
     ominaisuudet += tauluNimi + u',' + kenttä + u',' + ominaisuus + u',' + arvo + QStringLiteral("\r\n");
+    return true;
 }
 
-void Parametriarvo(QString& loput, const QString& rivi)
+bool Parametriarvo(QString& loput, const QString& rivi)
 {
-    const int16_t taulu = TaulunroNimelläKaikista(Argumentti(loput));
+    const int16_t taulu = Taulunro(Argumentti(loput));
     const QString kenttä = Argumentti(loput).trimmed();
     const QString osio = Argumentti(loput).trimmed();
     const QString avain = Argumentti(loput).trimmed();
@@ -81,7 +91,7 @@ void Parametriarvo(QString& loput, const QString& rivi)
     if (!tietue || tietue->fieldIndex(kenttä) < 0 || !tietue->moveFirst() || !tietue->hasCurrentRecord()
         || !tietue->edit()) {
         ViestiStop(virhe);
-        return;
+        return false;
     }
     QString muistio = KenttäArvo(*tietue, tietue->fieldIndex(kenttä)).toString();
     QString arvo;
@@ -91,7 +101,9 @@ void Parametriarvo(QString& loput, const QString& rivi)
     if (!tietue->setValue(kenttä, muistio) || !tietue->update()) {
         tietue->cancelUpdate();
         ViestiStop(virhe);
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -103,6 +115,7 @@ void TkMuutaLue(QString& komennot, QString& ominaisuudet)
     if (teksti.isEmpty())
         return;
     FileVarmuusnimeksi(polku);
+    QStringList hylätyt;
     while (!teksti.isEmpty()) {
         QString rivi;
         SeuraavaRivi(rivi, teksti);
@@ -113,13 +126,18 @@ void TkMuutaLue(QString& komennot, QString& ominaisuudet)
         QString avainsana;
         PalautaAlkuosa(avainsana, loput, QStringLiteral("="));
         avainsana = avainsana.toLower();
+        bool tehty = true;
         if (avainsana == u"lisää")
-            Lisää(loput, rivi, komennot);
+            tehty = Lisää(loput, rivi, komennot);
         else if (avainsana == u"ominaisuus")
-            Ominaisuus(loput, rivi, ominaisuudet);
+            tehty = Ominaisuus(loput, rivi, ominaisuudet);
         else if (avainsana == u"parametriarvo")
-            Parametriarvo(loput, rivi);
+            tehty = Parametriarvo(loput, rivi);
+        if (!tehty)
+            hylätyt << rivi;
     }
+    if (!hylätyt.isEmpty())
+        FileTalletaMerkkijonoTiedostoon(hylätyt.join(QStringLiteral("\r\n")), polku);
 }
 
 }  // namespace zelvo

@@ -111,7 +111,7 @@ QVariant TaulunTieto(int16_t paikka, const QString& kysely)
     if (avainsana == u"ONKOAVATTU")
         return int(TaulunNimi(paikka).isEmpty() ? 0 : -1);
     if (avainsana == u"TAULUNRO") {
-        for (int16_t p = 0; p < ViimeinenMahdollinenPaikka; ++p) {
+        for (int16_t p = 0; p <= ViimeinenMahdollinenPaikka; ++p) {
             if (MrkIsoksi(TaulunNimi(p)) == argumentti)
                 return int(p);
         }

@@ -162,11 +162,18 @@ TEST(TietokannanElinkaari, MuutostiedostoLisaaKentanJaSiirtyySivuun)
     TietokantaObjektiSulje();
     kanta.tiedosto(QStringLiteral("TkMuuta.Dat"),
                    QStringLiteral("lisää=Tilit,Oma_koodi,text,10 ' oma kenttä\r\nominaisuus=Tilit,Oma_koodi,Muoto,@@\r\n"
-                                  "lisää=Tilit,Huono,sana,5\r\n")
+                                  "lisää=Tilit,Huono,sana,5\r\n"
+                                  "lisää=Parametrit,Oma_asetus,long\r\n"
+                                  "parametriarvo=Parametrit,ParametriMemo,Oma,Avain,Arvo 1\r\n"
+                                  "parametriarvo=EiOle,ParametriMemo,Oma,Avain,Arvo 2\r\n")
                        .toLatin1());
     TietokantaAvaa(0);
     EXPECT_TRUE(QFileInfo::exists(kanta.polku(QStringLiteral("TkMuuta.BAK"))));
-    EXPECT_FALSE(QFileInfo::exists(kanta.polku(QStringLiteral("TkMuuta.Dat"))));
+    // The refused lines stay to be read again; the rest of the file is done.
+    QFile jäljellä(kanta.polku(QStringLiteral("TkMuuta.Dat")));
+    ASSERT_TRUE(jäljellä.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(jäljellä.readAll()),
+              QStringLiteral("lisää=Tilit,Huono,sana,5\r\nparametriarvo=EiOle,ParametriMemo,Oma,Avain,Arvo 2\r\n"));
     ASSERT_EQ(kanta.päättymiset.size(), 1);
     EXPECT_TRUE(kanta.ui.lastText().contains(QStringLiteral("Tietokantaan lisätty automaattisesti uusia kenttiä")));
     bool huonoIlmoitettu = false;
@@ -177,6 +184,10 @@ TEST(TietokannanElinkaari, MuutostiedostoLisaaKentanJaSiirtyySivuun)
     const jet::FieldDef* kenttä = Tietokanta->table(QStringLiteral("Tilit"))->field(QStringLiteral("Oma_koodi"));
     ASSERT_TRUE(kenttä);
     EXPECT_EQ(kenttä->effectiveSize(), 10);
+    EXPECT_TRUE(Tietokanta->table(QStringLiteral("Parametrit"))->field(QStringLiteral("Oma_asetus")));
+    jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
+    ASSERT_TRUE(parametrit && parametrit->moveFirst());
+    EXPECT_EQ(parametrit->value(QStringLiteral("ParametriMemo"))->toString(), QStringLiteral("{Oma=[Avain=\"Arvo 1\"]}"));
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
 }
 
