@@ -25,6 +25,14 @@ void TaulunTietueetSulje(const QString& taulu)
     }
 }
 
+bool IndeksissäKenttä(const jet::IndexDef& indeksi, const QString& kenttä)
+{
+    for (const jet::IndexField& osa : indeksi.fields)
+        if (jet::sameName(osa.name, kenttä))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool KelvollinenNimi(const QString& nimi)
@@ -86,17 +94,28 @@ bool TekstikenttäLevennä(const QString& taulu, const QString& kenttä, int16_t
         QStringLiteral("UPDATE ") + t + QStringLiteral(" set ") + k + QStringLiteral("=TMP "),
         QStringLiteral("alter table ") + t + QStringLiteral(" drop column TMP"),
     };
-    // All six or none: a failure half-way would leave the values only in TMP.
+    // The field goes and comes back: its indexes are made again afterwards, in their order, so
+    // the indexes from the first one over the field on are set aside first.
+    const QList<jet::IndexDef> indeksit = Tietokanta->table(taulu) ? Tietokanta->table(taulu)->indexes : QList<jet::IndexDef>();
+    qsizetype ensimmäinen = 0;
+    while (ensimmäinen < indeksit.size() && !IndeksissäKenttä(indeksit[ensimmäinen], kenttä))
+        ++ensimmäinen;
+    // All or none: a failure half-way would leave the values only in TMP.
     if (!Tietokanta->beginTrans()) {
         MoottorinVirheAseta();
         return false;
     }
-    for (const QString& lause : lauseet) {
-        if (!Tietokanta->execute(lause, jet::FailOnError)) {
-            MoottorinVirheAseta();
-            Tietokanta->rollback();
-            return false;
-        }
+    bool tehty = true;
+    for (qsizetype i = indeksit.size() - 1; tehty && i >= ensimmäinen; --i)
+        tehty = Tietokanta->deleteIndex(taulu, indeksit[i].name);
+    for (qsizetype i = 0; tehty && i < lauseet.size(); ++i)
+        tehty = Tietokanta->execute(lauseet[i], jet::FailOnError);
+    for (qsizetype i = ensimmäinen; tehty && i < indeksit.size(); ++i)
+        tehty = Tietokanta->appendIndex(taulu, indeksit[i]);
+    if (!tehty) {
+        MoottorinVirheAseta();
+        Tietokanta->rollback();
+        return false;
     }
     if (!Tietokanta->commitTrans()) {
         MoottorinVirheAseta();

@@ -14,9 +14,10 @@ QString KenttäOminaisuusArvo(const QString& taulu, const QString& kenttä, cons
 // it. -1 on success, 0 on failure; shows nothing.
 int16_t KenttäOminaisuusAseta(const QString& taulu, const QString& kenttä, const QString& nimi, int16_t tyyppi,
                               const QString& arvo);
-// Gives the text field the new size in characters, keeping its values. The table's recordsets are
-// closed first and stay closed. The change is made whole or not at all: false, with the current
-// error set, when it failed (the table is then as it was).
+// Gives the text field the new size in characters, keeping its values and the table's indexes
+// over it, in their order. The table's recordsets are closed first and stay closed. The change is
+// made whole or not at all: false, with the current error set, when it failed (the table is then
+// as it was).
 bool TekstikenttäLevennä(const QString& taulu, const QString& kenttä, int16_t koko);
 
 // True when the name can stand in a statement as a table or field name: letters (Finnish ones

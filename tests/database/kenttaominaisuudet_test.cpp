@@ -5,6 +5,8 @@
 #include "database/kenttaominaisuudet.h"
 #include "database/metatiedot.h"
 #include "database/taulut.h"
+#include "database/taulut_haku.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Recordset.h"
 
@@ -50,6 +52,35 @@ TEST(Kenttäominaisuudet, WideningKeepsTheValues)
     rivit->moveNext();
     EXPECT_EQ(rivit->value(0), QVariant(QStringLiteral("1920")));
     EXPECT_FALSE(DblaskutusTietoja(Tilit, QStringLiteral("TMP"), QStringLiteral("onkokenttää")).toInt());
+}
+
+// Each index as name, fields and kind, in the table's order.
+QStringList Indeksit(const QString& taulu)
+{
+    QStringList indeksit;
+    for (const jet::IndexDef& i : Tietokanta->table(taulu)->indexes)
+        indeksit << i.name + u' ' + i.fieldsText() + (i.primary ? QStringLiteral(" primary") : QString())
+                + (i.unique ? QStringLiteral(" unique") : QString());
+    return indeksit;
+}
+
+TEST(Kenttäominaisuudet, WideningKeepsTheIndexesOverTheField)
+{
+    TietokantaTestikanta kanta;
+    kanta.lisääRivi(Tilit, {{QStringLiteral("Tilinro"), QStringLiteral("1910")}, {Nimi, QStringLiteral("Kassa")}});
+    kanta.lisääRivi(Tilit, {{QStringLiteral("Tilinro"), QStringLiteral("1920")}, {Nimi, QStringLiteral("Pankki")}});
+    ASSERT_TRUE(TekstikenttäLevennä(QStringLiteral("Vienti"), QStringLiteral("Tilinro"), 12));
+    EXPECT_EQ(Indeksit(QStringLiteral("Vienti")),
+              (QStringList{QStringLiteral("Yksilöinti +Yksilöinti unique"), QStringLiteral("Vienti +Tositteen_yksilöinti"),
+                           QStringLiteral("Tilinro +Tilinro"), QStringLiteral("Tili_ja_selitys +Tilinro;+Vientiselitys")}));
+    ASSERT_TRUE(TekstikenttäLevennä(Tilit, QStringLiteral("Tilinro"), 12));
+    EXPECT_EQ(Indeksit(Tilit), (QStringList{QStringLiteral("Yksilöinti +Yksilöinti unique"),
+                                            QStringLiteral("Tilinro +Tilinro primary unique")}));
+    // The accounts are found by number again once the slots are open.
+    Taulupaikat[TilitNro].aseta(Tietokanta->openRecordset(Tilit, jet::RecordsetType::Table));
+    PääavaimetAseta();
+    EXPECT_EQ(TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), QStringLiteral("1920")), 0);
+    EXPECT_EQ(KenttäLue(TilitNro, Nimi), QVariant(QStringLiteral("Pankki")));
 }
 
 TEST(Kenttäominaisuudet, FailedWideningChangesNothing)
