@@ -40,8 +40,8 @@ void määritysPalauta(const Palautuslähde& lähde)
         return;
 
     const bool oliTiedosto = OnkoFile(nimi, 1);
-    FileNimeäBakiksi(nimi);
-    if (FileKopio(lähde.kansio + nimi, nimi) != 0) {
+    // The user's file is replaced only once its previous version is kept.
+    if (!FileNimeäBakiksi(nimi) || FileKopio(lähde.kansio + nimi, nimi) != 0) {
         // The replaced file goes back in place, so the definition is not left missing.
         if (oliTiedosto && !OnkoFile(nimi, 1))
             FileNimeäPäälle(FileVaihdaTarkenne(nimi, QStringLiteral("Bak")), nimi);

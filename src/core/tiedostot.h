@@ -64,7 +64,10 @@ void FilePoistaVirhelipulla();
 int FileNimeä();
 int FileVarmuusnimeksi(const QString& nimi);
 int FileNimeäPäälle(const QString& vanha, const QString& uusi);
-void FileNimeäBakiksi(const QString& nimi);
+// Keeps the file's previous version as ".Bak" (replacing an earlier one). True when it is kept or
+// there was nothing to keep; false, with the current error set, when the file could not be moved
+// aside: a caller about to replace the file must then leave it alone.
+bool FileNimeäBakiksi(const QString& nimi);
 
 // Names.
 QString FileVaihdaTarkenne(const QString& nimi, const QString& tarkenne);

@@ -4,6 +4,7 @@
 
 #include "core/polut.h"
 #include "core/valitysmuuttujat.h"
+#include "core/virhe.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,19 +143,23 @@ int FileNimeäPäälle(const QString& vanha, const QString& uusi)
     return uudelleennimeä(vanha, uusi);
 }
 
-void FileNimeäBakiksi(const QString& nimi)
+bool FileNimeäBakiksi(const QString& nimi)
 {
     const int alku = tarkenteenAlku(nimi);
     if (alku >= 0 && nimi.mid(alku).compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0)
-        return;
+        return true;
     // Without a file there is nothing to keep, and the earlier ".Bak" stays.
     const QString levyllä = PolkuLevyllä(nimi);
     if (!QFileInfo(levyllä).isFile())
-        return;
-    // The backup takes the spelling of the file on disk.
+        return true;
+    // The backup takes the spelling of the file on disk. An earlier ".Bak" that cannot be
+    // deleted (a read-only one) leaves the file where it is.
     const QString bak = ilmanTarkennetta(levyllä) + QStringLiteral(".Bak");
     FilePoista(bak);
-    uudelleennimeä(levyllä, bak);
+    const int virhe = uudelleennimeä(levyllä, bak);
+    if (virhe != 0)
+        VirheAseta(virhe, TiedostoVirheTeksti(virhe));
+    return virhe == 0;
 }
 
 QString FileVaihdaTarkenne(const QString& nimi, const QString& tarkenne)

@@ -95,8 +95,10 @@ int16_t FileTalletaMerkkijonoTiedostoon(const QString& teksti, const QString& po
     int virhe = 0;
     bool tallennettu = väliaikaiseenKirjoita(levyllä, tavut, väliaikainen, virhe);
     if (tallennettu) {
-        FileNimeäBakiksi(polku);
-        if (QFile::exists(levyllä) && FilePoista(levyllä) != 0) {
+        if (!FileNimeäBakiksi(polku)) {
+            virhe = NykyinenVirhe().numero;  // the old file stays: its previous version was not kept
+            tallennettu = false;
+        } else if (QFile::exists(levyllä) && FilePoista(levyllä) != 0) {
             virhe = VirheKäyttöEstetty;  // the ".Bak" rule keeps a ".Bak" file itself: it is replaced
             tallennettu = false;
         } else if (!väliaikainen.rename(levyllä)) {

@@ -90,3 +90,17 @@ TEST_F(Palautus, EpäonnistunutKopioJättääNykyisenPaikalleen)
     EXPECT_EQ(kansio.ui.shown.last().icon, ui::MessageIcon::Stop);
     EXPECT_EQ(kansio.lue("Muu.Lis"), "nykyinen");
 }
+
+TEST_F(Palautus, LukusuojattuVanhaBakEstääKorvaamasta)
+{
+    kansio.kirjoita("Tase.Lis", "muokattu");
+    kansio.kirjoita("Tase.Bak", "vanhempi");
+    kansio.vainLuku("Tase.Bak");
+    valinta = "Tase.Lis";
+    kansio.ui.answers = {ui::MessageResult::Yes, ui::MessageResult::Ok};
+    AlkuperäismääritysPalauta();
+    EXPECT_EQ(kansio.ui.lastText(), "Virhe määrityksen 'Tase.Lis' palautuksessa");
+    EXPECT_EQ(kansio.ui.shown.last().icon, ui::MessageIcon::Stop);
+    EXPECT_EQ(kansio.lue("Tase.Lis"), "muokattu");
+    EXPECT_EQ(kansio.lue("Tase.Bak"), "vanhempi");
+}

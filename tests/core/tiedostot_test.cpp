@@ -69,6 +69,22 @@ TEST(Tiedostot, TallennusPitääVanhanBakinaJaEpäonnistuessaanKoskemattomana)
     EXPECT_EQ(kansio.lue("Muistio.Bak"), "P\xe4iv\xe4 1\r\n");
 }
 
+TEST(Tiedostot, TallennusEiKorvaaTiedostoaJonkaEdellistäVersiotaEiVoiSäilyttää)
+{
+    Testikansio kansio;
+    kansio.kirjoita("Muistio.txt", "käyttäjän\r\n");
+    kansio.kirjoita("Muistio.Bak", "vanha varmistus\r\n");
+    kansio.vainLuku("Muistio.Bak");
+    EXPECT_FALSE(FileNimeäBakiksi("Muistio.txt"));
+    EXPECT_EQ(FileTalletaMerkkijonoTiedostoon("uusi", "Muistio.txt"), 1);
+    EXPECT_EQ(kansio.lue("Muistio.txt"), "käyttäjän\r\n");
+    EXPECT_EQ(kansio.lue("Muistio.Bak"), "vanha varmistus\r\n");
+    EXPECT_EQ(kansio.tiedostot(), QStringList({"Muistio.Bak", "Muistio.txt"}));
+    ASSERT_EQ(kansio.ui.shown.size(), 1);
+    EXPECT_TRUE(kansio.ui.lastText().contains("Virhe tiedostoon tallennuksessa, tiedosto='Muistio.txt'"));
+    EXPECT_TRUE(FileNimeäBakiksi("Puuttuu.txt"));
+}
+
 TEST(Tiedostot, KopioPoistoJaNimeäminenPalauttavatVirhenumeron)
 {
     Testikansio kansio;
