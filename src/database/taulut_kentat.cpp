@@ -10,6 +10,9 @@
 #include "platform/jet/JetError.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace zelvo {
 
@@ -92,6 +95,23 @@ QVariant PaikanArvo(const jet::FieldDef& kenttä, const QVariant& arvo)
     return arvo;
 }
 
+// The number that a text written into a number or date field stands for: blanks left out, a
+// decimal comma or point, a sign and an exponent ("12,50", "-0.01", "4 321", "1e3"); an empty
+// text stands for 0. Nothing when the text is not a number as a whole ("abc", "12 kpl").
+std::optional<double> TekstinLuku(const QString& teksti)
+{
+    QString luku = teksti;
+    luku.remove(u' ').remove(QChar(0x00A0)).remove(u'\t');
+    if (luku.isEmpty())
+        return 0.0;
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    if (!numero.match(luku).hasMatch())
+        return std::nullopt;
+    bool kelpaa = false;
+    const double arvo = luku.replace(u',', u'.').toDouble(&kelpaa);
+    return kelpaa ? std::optional<double>(arvo) : std::nullopt;
+}
+
 bool KenttäänAseta(const Kohde& kohde, const QString& kenttä, QVariant arvo)
 {
     for (;;) {
@@ -105,8 +125,11 @@ bool KenttäänAseta(const Kohde& kohde, const QString& kenttä, QVariant arvo)
                 tehty = kohde.tietue->setValue(nro, asetettava);
                 if (!tehty && kohde.paikka && jet::lastError().number == jet::ConversionError &&
                     int(määritys.type) < int(jet::DataType::Text) && asetettava.typeId() == QMetaType::QString) {
-                    jet::clearError();
-                    tehty = kohde.tietue->setValue(nro, LukuAlusta(asetettava.toString()));
+                    // A text that is no number as a whole keeps the conversion error.
+                    if (const std::optional<double> luku = TekstinLuku(asetettava.toString())) {
+                        jet::clearError();
+                        tehty = kohde.tietue->setValue(nro, *luku);
+                    }
                 }
                 if (!tehty && jet::lastError().number == jet::FieldTooSmall) {
                     QString teksti = QStringLiteral("Sijoitettava arvo ei mahdu kenttään, katkaistaan arvo.\n\n");

@@ -83,11 +83,12 @@ TEST_F(KentätTest, WritesConvertAsTheFieldNeeds)
 {
     const Kirjoitus tapaukset[] = {
         {"Avattu", QStringLiteral("311210"), QDateTime(QDate(2010, 12, 31), QTime(0, 0), Qt::UTC)},
-        {"Avattu", QStringLiteral("abc"), QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)},
         {"Avattu", QString(), QString()},
-        {"Kerroin", QStringLiteral("12,50"), QStringLiteral(" 12")},
+        {"Kerroin", QStringLiteral("12,50"), QStringLiteral(" 12.5")},
+        {"Kerroin", QStringLiteral("1.5"), QStringLiteral(" 1.5")},
         {"Kerroin", QStringLiteral("4 321"), QStringLiteral(" 4321")},
-        {"Saldo", QStringLiteral("abc"), QStringLiteral(" 0")},
+        {"Saldo", QStringLiteral("-0,01"), QStringLiteral("-0.01")},
+        {"Saldo", QStringLiteral("12,50"), QStringLiteral(" 12.5")},
         {"Saldo", 1.005, QStringLiteral(" 1.005")},
         {"Aktiivinen", QStringLiteral("0"), QStringLiteral("0")},
     };
@@ -99,6 +100,33 @@ TEST_F(KentätTest, WritesConvertAsTheFieldNeeds)
             << t.kenttä << " " << t.arvo.toString().toStdString();
     }
     EXPECT_TRUE(kanta.ui.shown.isEmpty());
+}
+
+TEST_F(KentätTest, ATextThatIsNoNumberIsRefusedWithTheErrorBox)
+{
+    const Kirjoitus tapaukset[] = {
+        {"Avattu", QStringLiteral("abc"), QDateTime(QDate(2010, 12, 31), QTime(0, 0), Qt::UTC)},
+        {"Saldo", QStringLiteral("abc"), QStringLiteral(" 250.75")},
+        {"Saldo", QStringLiteral("12,50 e"), QStringLiteral(" 250.75")},
+        {"Kerroin", QStringLiteral("1,5,0"), QStringLiteral(" 2")},
+    };
+    ASSERT_TRUE(TauluEditoi(TilitNro));
+    ASSERT_TRUE(KenttäTalleta(TilitNro, QStringLiteral("Avattu"), QStringLiteral("311210")));
+    ASSERT_TRUE(KenttäTalleta(TilitNro, QStringLiteral("Saldo"), 250.75));
+    ASSERT_TRUE(KenttäTalleta(TilitNro, QStringLiteral("Kerroin"), 2));
+    for (const Kirjoitus& t : tapaukset) {
+        kanta.ui.shown.clear();
+        EXPECT_FALSE(KenttäTalleta(TilitNro, QString::fromLatin1(t.kenttä), t.arvo)) << t.kenttä;
+        ASSERT_EQ(kanta.ui.shown.size(), 1) << t.kenttä;
+        EXPECT_TRUE(kanta.ui.shown[0].text.contains(QStringLiteral("Virhe 3421 (")));
+        EXPECT_TRUE(kanta.ui.shown[0].text.contains(QStringLiteral(") arvon tallentamisesta tietokantamuuttujalle\r\n"
+                                                                   "Taulunro:  1\r\nKenttä: ")
+                                                    + QString::fromLatin1(t.kenttä) + QStringLiteral("\r\nSijoitettava arvo: ")
+                                                    + t.arvo.toString()));
+    }
+    ASSERT_TRUE(TauluTalleta(TilitNro));
+    for (const Kirjoitus& t : tapaukset)
+        EXPECT_EQ(KenttäLue(TilitNro, QString::fromLatin1(t.kenttä)), t.luettu) << t.kenttä;
 }
 
 TEST_F(KentätTest, TooLongTextIsCutAfterOneBox)
