@@ -3,8 +3,10 @@
 // into a fresh copy of the delivered empty database.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace zelvo {
 
@@ -26,8 +28,14 @@ bool IndeksitKopioi(const QString& lähde, const QString& kohde);
 QString KentänTyyppiteksti(const jet::FieldDef& kenttä);
 // The text listing of a table's fields and indexes, 70-character lines ended by CR LF.
 QString TaulunKentätTeksti(const QString& taulu);
-// Lists the table's fields and indexes into "tmp.tmp" of the start folder and opens it in the
-// desktop's text viewer (mode 0 would print; the listing goes to the viewer in both modes).
+// The table strings of a table's fields ("400|4000|3000;|Kenttä|Tyyppi;|name|type|;…; | ;") and of
+// its indexes ("400|4000|5000;|Indeksikentän nimi|Kentät;|name|fields;…").
+QStringList TaulunKentätTaulukot(const QString& taulu);
+// Prints table strings one after another in a print job of that title to the print preview;
+// false when the job could not be made. Installed by the print output's start-up.
+inline std::function<bool(const QString& otsikko, const QStringList& taulukot)> TaulukotEsikatseluunKoukku;
+// Lists the table's fields and indexes: mode 0 to the print preview, any other mode into
+// "tmp.tmp" of the start folder, opened in the desktop's text viewer.
 void TaulunKentätTulosta(int16_t tila, const QString& taulu);
 
 // Copies the company database (variant 0) or the one saved before the last program update

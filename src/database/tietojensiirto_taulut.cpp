@@ -108,12 +108,43 @@ QString TaulunKentätTeksti(const QString& taulu)
     return teksti;
 }
 
+QStringList TaulunKentätTaulukot(const QString& taulu)
+{
+    const jet::TableSchema* määritys = Tietokanta ? Tietokanta->table(taulu) : nullptr;
+    if (!määritys)
+        return QStringList();
+    QString kentät = QStringLiteral("400|4000|3000;|Kenttä|Tyyppi;");
+    for (const jet::FieldDef& kenttä : määritys->fields)
+        kentät += u'|' + kenttä.name + u'|' + KentänTyyppiteksti(kenttä) + QStringLiteral("|;");
+    kentät += QStringLiteral("; | ;");
+    QString indeksit = QStringLiteral("400|4000|5000;|Indeksikentän nimi|Kentät;");
+    for (const jet::IndexDef& indeksi : määritys->indexes) {
+        QString osat = indeksi.fieldsText() + (indeksi.primary ? QStringLiteral(" (pääavain)") : QString());
+        indeksit += u'|' + indeksi.name + u'|' + osat.replace(u';', u',') + u';';
+    }
+    return {kentät, indeksit};
+}
+
 void TaulunKentätTulosta(int16_t tila, const QString& taulu)
 {
     if (taulu.isEmpty())
         return;
     OdotusTeksti = tila != 0 ? QStringLiteral("Taulun kenttien kopiointi Muistioon") : QStringLiteral("Taulun kenttien tulostus");
     OdotaRuutuNäytä(1);
+    if (tila == 0) {
+        const QStringList taulukot = TaulunKentätTaulukot(taulu);
+        OdotaRuutuNäytä(75);
+        const bool tulostettu = !taulukot.isEmpty() && TaulukotEsikatseluunKoukku
+            && TaulukotEsikatseluunKoukku(QStringLiteral("Taulun '") + taulu + QStringLiteral("' kenttien tulostus"), taulukot);
+        OdotaRuutuNäytä(95);
+        OdotaRuutuNäytä(-1);
+        if (!tulostettu) {
+            MoottorinVirheAseta();
+            ErrorShow(QStringLiteral("Virhe taulun kenttien tulostuksessa"));
+        }
+        OdotaPois();
+        return;
+    }
     const QString teksti = TaulunKentätTeksti(taulu);
     OdotaRuutuNäytä(95);
     OdotaRuutuNäytä(-1);

@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/tietojensiirto.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
 #include "forms/ruudukot_flexvalikko.h"
@@ -123,6 +124,18 @@ void taulukkoEsikatseluun(ui::Form& form, ui::Control& taulukko)
     }
 }
 
+// Table strings one after another in a print job to the preview.
+bool taulukotEsikatseluun(const QString& otsikko, const QStringList& taulukot)
+{
+    QString jobinOtsikko = otsikko;
+    QString alatunniste;
+    if (VsPrinterAloita(jobinOtsikko, alatunniste, 0, 0, 0) != 0)
+        return false;
+    for (const QString& taulukko : taulukot)
+        VsPrinterTable(taulukko);
+    return VsPrinterLoppu() == 0;
+}
+
 }  // namespace
 
 void TulostusAsenna()
@@ -133,6 +146,7 @@ void TulostusAsenna()
     TulostusEsikatseluAvaa = esikatseluAvaa;
     TulostusEsikatseluValmis = esikatseluValmis;
     TulostusParametriKenttä = parametriKenttä;
+    TaulukotEsikatseluunKoukku = taulukotEsikatseluun;
     IkkunanAvaajaRekisteröi(KirjoittimenMarginaalitNimi, [](const QStringList&) { KirjoittimenMarginaalitNäytä(); });
     runkoKoukut().ikkunaTulosta = ikkunaTulosta;
     runkoKoukut().tekstiEsikatseluun = tekstiEsikatseluun;

@@ -7,6 +7,8 @@
 #include "platform/jet/Recordset.h"
 #include "yritystietokanta_testikanta.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -49,6 +51,32 @@ TEST(TauluKopiointi, RakennelistausSeitsemankymmenenMerkinRiveina)
     EXPECT_TRUE(teksti.contains(QStringLiteral("Teksti, pituus=50 mrk")));
     for (int i = 1; i < rivit.size(); ++i)
         EXPECT_EQ(rivit[i].size(), 70) << qPrintable(rivit[i]);
+}
+
+TEST(TauluKopiointi, RakennelistausTulostuksenaEsikatseluun)
+{
+    test::Yritystietokanta kanta;
+    kanta.ui.answers = {ui::MessageResult::Yes};
+    TietokantaAvaa(0);
+    QString otsikko;
+    QStringList taulukot;
+    TaulukotEsikatseluunKoukku = [&](const QString& o, const QStringList& t) {
+        otsikko = o;
+        taulukot = t;
+        return true;
+    };
+    kanta.ui.shown.clear();
+    TaulunKentätTulosta(0, QStringLiteral("Tositelaji"));
+    TaulukotEsikatseluunKoukku = nullptr;
+    EXPECT_EQ(otsikko, QStringLiteral("Taulun 'Tositelaji' kenttien tulostus"));
+    ASSERT_EQ(taulukot.size(), 2);
+    EXPECT_TRUE(taulukot[0].startsWith(QStringLiteral("400|4000|3000;|Kenttä|Tyyppi;|Tositelaji|Teksti, pituus=4 mrk|;|Tositelajin_nimi|Teksti, pituus=50 mrk|;")))
+        << taulukot[0].toStdString();
+    EXPECT_TRUE(taulukot[0].endsWith(QStringLiteral("|;; | ;")));
+    EXPECT_TRUE(taulukot[1].startsWith(QStringLiteral("400|4000|5000;|Indeksikentän nimi|Kentät;|")));
+    EXPECT_TRUE(taulukot[1].contains(QStringLiteral("|Tositelaji|+Tositelaji (pääavain);")));
+    EXPECT_FALSE(QFileInfo::exists(kanta.polku(QStringLiteral("tmp.tmp"))));
+    EXPECT_TRUE(kanta.ui.shown.isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/kysymykset.h"
 #include "core/odotusruutu.h"
 #include "core/valitysmuuttujat.h"
+#include "database/tietojensiirto.h"
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
@@ -296,6 +297,19 @@ TEST_F(PreviewTest, FormFrameworkPrintsATextToThePreviewAndAWindowToThePrinter)
     ASSERT_EQ(tulostetut.size(), 1);
     EXPECT_EQ(tulostetut[0].kirjoitin, QStringLiteral("Laser"));
     EXPECT_EQ(tulostetut[0].ensimmäinen, 1);
+}
+
+TEST_F(PreviewTest, TableStringsOfTheDatabaseLayerGoToThePreview)
+{
+    ASSERT_TRUE(TaulukotEsikatseluunKoukku);
+    ASSERT_TRUE(TaulukotEsikatseluunKoukku(QStringLiteral("Taulun 'Tositelaji' kenttien tulostus"),
+                                           {QStringLiteral("400|4000|3000;|Kenttä|Tyyppi;|Tositelaji|Memo|;; | ;"),
+                                            QStringLiteral("400|4000|5000;|Indeksikentän nimi|Kentät;|Avain|+Tositelaji;")}));
+    TulRuutu& ruutu = Esikatseluruutu();
+    ASSERT_TRUE(ruutu.isLoaded());
+    for (const char* teksti : {"Tyyppi", "Memo", "Indeksikentän nimi", "+Tositelaji"})
+        EXPECT_TRUE(ruutu.VSPrinter().document()->findText(QString::fromUtf8(teksti)).has_value()) << teksti;
+    TaulukotEsikatseluunKoukku = nullptr;
 }
 
 TEST_F(PreviewTest, WindowKeepsItsMinimumSize)
