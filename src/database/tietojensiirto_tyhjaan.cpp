@@ -122,7 +122,7 @@ QString Lukumäärineen(const std::map<QString, qint64>& määrät)
 {
     QStringList rivit;
     for (const auto& [nimi, määrä] : määrät)
-        rivit << nimi + u'(' + LukuPerusmuoto(double(määrä)).trimmed() + u')';
+        rivit << nimi + QStringLiteral(" (") + LukuPerusmuoto(double(määrä)).trimmed() + u')';
     return rivit.join(QStringLiteral(", "));
 }
 

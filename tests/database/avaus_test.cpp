@@ -164,6 +164,7 @@ TEST(TietokannanElinkaari, MuutostiedostoLisaaKentanJaSiirtyySivuun)
                    QStringLiteral("lisää=Tilit,Oma_koodi,text,10 ' oma kenttä\r\nominaisuus=Tilit,Oma_koodi,Muoto,@@\r\n"
                                   "lisää=Tilit,Huono,sana,5\r\n"
                                   "lisää=Parametrit,Oma_asetus,long\r\n"
+                                  "lisää=Tilit,+Tilinro,text,8\r\n"
                                   "parametriarvo=Parametrit,ParametriMemo,Oma,Avain,Arvo 1\r\n"
                                   "parametriarvo=EiOle,ParametriMemo,Oma,Avain,Arvo 2\r\n")
                        .toLatin1());
@@ -185,6 +186,10 @@ TEST(TietokannanElinkaari, MuutostiedostoLisaaKentanJaSiirtyySivuun)
     ASSERT_TRUE(kenttä);
     EXPECT_EQ(kenttä->effectiveSize(), 10);
     EXPECT_TRUE(Tietokanta->table(QStringLiteral("Parametrit"))->field(QStringLiteral("Oma_asetus")));
+    // The widened account number keeps its index: the accounts are found by number.
+    const jet::TableSchema* tilit = Tietokanta->table(QStringLiteral("Tilit"));
+    EXPECT_EQ(tilit->field(QStringLiteral("Tilinro"))->effectiveSize(), 8);
+    EXPECT_GE(tilit->indexIndex(QStringLiteral("Tilinro")), 0);
     jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
     ASSERT_TRUE(parametrit && parametrit->moveFirst());
     EXPECT_EQ(parametrit->value(QStringLiteral("ParametriMemo"))->toString(), QStringLiteral("{Oma=[Avain=\"Arvo 1\"]}"));

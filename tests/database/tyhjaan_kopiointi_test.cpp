@@ -6,6 +6,7 @@
 
 #include "core/tiedostot.h"
 #include "database/avaus.h"
+#include "database/kenttaominaisuudet.h"
 #include "database/lopetus.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
@@ -181,6 +182,10 @@ TEST_F(TyhjäänKopiointi, FieldsAndTablesLeftBehindAreNamedBeforeTheCompanyIsRe
     ASSERT_TRUE(Tietokanta->appendField(QStringLiteral("Tilit"), oma));
     ASSERT_TRUE(Tietokanta->execute(QStringLiteral("UPDATE Tilit SET Oma_luokka = 'A' WHERE Tilinro = '1910'")));
     ASSERT_TRUE(Tietokanta->execute(QStringLiteral("SELECT * INTO Tilit_20101231 FROM Tilit")));
+    // A name longer than the empty database's field holds.
+    ASSERT_TRUE(TekstikenttäLevennä(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), 120));
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("UPDATE Tilit SET Tilin_nimi = '") + QString(110, u'n')
+                                    + QStringLiteral("' WHERE Tilinro = '1910'")));
     TietokantaObjektiSulje();
     const QByteArray ennen = yritys.tiiviste();
 
@@ -196,6 +201,9 @@ TEST_F(TyhjäänKopiointi, FieldsAndTablesLeftBehindAreNamedBeforeTheCompanyIsRe
         "Seuraavissa tauluissa oli tietoja, mutta niitä ei kopioitu uuteen tauluun: Tilit_20101231\r\n")));
     EXPECT_TRUE(kysymys->text.contains(
         QStringLiteral("1:a kenttää ei ollut, ei kopioitu. Määrittelemättömät kentät Tilit.Oma_luokka\r\n")));
+    EXPECT_TRUE(kysymys->text.contains(
+        QStringLiteral("Arvoja ei voitu kopioida kenttiin (arvojen lukumäärä): Tilit.Tilin_nimi (1)\r\n")))
+        << kysymys->text.toStdString();
     EXPECT_TRUE(std::any_of(ui.shown.begin(), ui.shown.end(), [](const ui::MessageRequest& v) {
         return v.text == QStringLiteral("Tietoja ei kopioitu. Tietokanta on ennallaan.");
     }));
@@ -211,7 +219,8 @@ TEST_F(TyhjäänKopiointi, FieldsAndTablesLeftBehindAreNamedBeforeTheCompanyIsRe
     ASSERT_TRUE(kopio);
     EXPECT_FALSE(kopio->table(QStringLiteral("Tilit_20101231")));
     EXPECT_FALSE(kopio->table(QStringLiteral("Tilit"))->field(QStringLiteral("Oma_luokka")));
-    EXPECT_EQ(Arvot(*kopio, QStringLiteral("SELECT Tilin_nimi FROM Tilit WHERE Tilinro = '1910'")).size(), 1);
+    EXPECT_EQ(Arvot(*kopio, QStringLiteral("SELECT Tilin_nimi FROM Tilit WHERE Tilinro = '1910'")),
+              (QList<QVariantList>{{QVariant()}}));
 }
 
 TEST_F(TyhjäänKopiointi, AMissingEmptyDatabaseLeavesTheCompanyAsItWas)
