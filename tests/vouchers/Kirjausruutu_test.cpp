@@ -403,6 +403,85 @@ TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
 }
 
+// "J" continues the voucher saved last as it is stored now: the journal browser may have given it
+// another number and date, or deleted it, since it was saved.
+class Jatkotosite : public Kirjausruutu {
+protected:
+    // Voucher 1 of 31.3.2011 typed and saved: 6800 10,00 / 1910 -10,00; its key.
+    qint64 tallennaTosite(KirjausForm& f)
+    {
+        kytkimet(0);
+        kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+        f.TietoKenttä(0).setText(QStringLiteral("1"));
+        f.TietoKenttä(1).setText(QStringLiteral("310311"));
+        rivi(f, QStringLiteral("6800"), QStringLiteral("10"));
+        rivi(f, QStringLiteral("1910"), QStringLiteral("-10"));
+        return kanta.arvo(QStringLiteral("select max(Yksilöinti) from Tosite")).toLongLong();
+    }
+    void jatka(KirjausForm& f)
+    {
+        int16_t j = 'J';
+        static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(1), j);
+    }
+};
+
+TEST_F(Jatkotosite, TheRowsTakeTheNumberAndDateTheStoredVoucherHasNow)
+{
+    KirjausForm& f = avaa();
+    const qint64 tosite = tallennaTosite(f);
+    // The browser renumbers it 7 and moves it to 1.4.2011, header and entries alike.
+    kanta.sql(QStringLiteral("Update Tosite set Tositenumero=7, Pvm=#4/1/2011# where Yksilöinti=%1").arg(tosite));
+    kanta.sql(QStringLiteral("Update Vienti set Tositenumero=7, Pvm=#4/1/2011# where Tositteen_yksilöinti=%1").arg(tosite));
+    jatka(f);
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("7"));
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("010411"));
+    EXPECT_FALSE(f.TietoKenttä(0).Enabled());
+    rivi(f, QStringLiteral("6800"), QStringLiteral("5"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-5"));
+    // One voucher, one number and one date (1.4.2011 is day 40634 of the stored dates): 10 + 5 on
+    // 6800, -10 - 5 on 1910.
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, Pvm, Tilinro, Vienti_euro from Vienti where Tositteen_yksilöinti=%1 "
+                                         "order by Yksilöinti")
+                              .arg(tosite)),
+              (QList<QVariantList>{{7.0, 40634.0, QStringLiteral("6800"), 10.0},
+                                   {7.0, 40634.0, QStringLiteral("1910"), -10.0},
+                                   {7.0, 40634.0, QStringLiteral("6800"), 5.0},
+                                   {7.0, 40634.0, QStringLiteral("1910"), -5.0}}));
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=1")).toInt(), 0);
+}
+
+TEST_F(Jatkotosite, AVoucherDeletedSinceItsSaveIsToldAndANewVoucherStarts)
+{
+    KirjausForm& f = avaa();
+    const qint64 tosite = tallennaTosite(f);
+    kanta.sql(QStringLiteral("Delete from Vienti where Tositteen_yksilöinti=%1").arg(tosite));
+    kanta.sql(QStringLiteral("Delete from Tosite where Yksilöinti=%1").arg(tosite));
+    kanta.viestit();
+    jatka(f);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten")});
+    EXPECT_FALSE(f.Tila.Jatkotosite);
+    EXPECT_FALSE(c(f, "JatkotositeEnabled").Visible());
+    EXPECT_TRUE(f.TietoKenttä(0).Enabled());
+    EXPECT_TRUE(f.TietoKenttä(1).Enabled());
+    // The window goes on: a voucher typed now is saved with a header of its own.
+    f.TietoKenttä(0).setText(QStringLiteral("2"));
+    f.TietoKenttä(1).setText(QStringLiteral("310311"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("5"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-5"));
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select t.Tositenumero, count(*) from Tosite t join Vienti v on v.Tositteen_yksilöinti=t.Yksilöinti "
+                                         "group by t.Tositenumero")),
+              (QList<QVariantList>{{2.0, 2LL}}));
+    // With the voucher gone nothing is left to continue: "J" beeps.
+    const int äänet = kanta.ui.beeps;
+    kanta.sql(QStringLiteral("Delete from Vienti"));
+    kanta.sql(QStringLiteral("Delete from Tosite"));
+    jatka(f);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten")});
+    jatka(f);
+    EXPECT_EQ(kanta.ui.beeps, äänet + 1);
+}
+
 TEST_F(Kirjausruutu, KindBoxRefusesAnInvoiceOfTheOtherLedger)
 {
     KirjausForm& f = avaa();
