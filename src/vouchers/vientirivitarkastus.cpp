@@ -89,11 +89,19 @@ qsizetype OmatAlvRivit(const Tositetila& tila, int paikka)
     return löydetyt == koodit.size() || löydetyt == 0 ? löydetyt : -1;
 }
 
-// The chosen invoice entry of a payment: it must exist and be of the same party.
+// The chosen invoice entry of a payment: it must exist, be on the account the payment is typed on
+// (an allocation belongs to the account it was made on) and be of the same party.
 bool KohdistusKelpaa(const Tositetila& tila, const Vientisyöttö& syöttö, Vientitulos& tulos)
 {
     if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.KohdistettavaVienti) != 0) {
         ViestiStop2(QStringLiteral("Saldoreskontraviennin kohdistus tositteen tallennuksessa"));
+        return false;
+    }
+    const QString laskunTili = KenttäLue(VientiNro, QStringLiteral("Tilinro")).toString().trimmed();
+    if (laskunTili != syöttö.tilinro.trimmed()) {
+        ViestiStop(QStringLiteral("Suoritus on kohdistettu tilin ") + laskunTili
+                   + QStringLiteral(" laskulle, eikä sen tiliä voi muuttaa ==> palauta tilinumero tai poista kohdistus (T)"));
+        tulos.fokus = 2;
         return false;
     }
     if (KenttäLue(VientiNro, QStringLiteral("Saldoreskontra_asnro")).toString().trimmed() != syöttö.saldoreskontraAsnro.trimmed()) {

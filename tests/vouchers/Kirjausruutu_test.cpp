@@ -594,6 +594,83 @@ TEST_F(Kohdistus, ThePaymentRowDescribesTheChosenInvoice)
     EXPECT_EQ(c(f, "Huomautusteksti").Caption(), QStringLiteral("Osasuoritus"));
 }
 
+// The company processes in euros; the invoice is 100,00 euros, 594,57 marks (100 x 5,94573).
+class Suoritus : public Kohdistus {
+protected:
+    // A sales payment row of the euros on 1700, allocated in the window: the user takes the row the
+    // window stands on, after ticking the paid invoices in when asked.
+    KirjausForm& suoritus(const QString& euro, bool loppuunsuoritetut = false)
+    {
+        KirjausForm& f = avaa();
+        f.TietoKenttä(0).setText(QStringLiteral("5"));
+        f.TietoKenttä(1).setText(QStringLiteral("150311"));
+        f.TietoKenttä(2).setText(QStringLiteral("1700"));
+        c(f, "SaldoreskontratyyppiCombo").setListIndex(3);
+        f.TietoKenttä(14).setText(euro);
+        kanta.ui.modalActions.push_back([loppuunsuoritetut](QWidget&) {
+            SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+            if (loppuunsuoritetut) {
+                s.control(QStringLiteral("SaldoreskontraCheck"))->Click();
+                s.vsFlexGrid1().setCurrentCell(1, 1);
+            }
+            s.control(QStringLiteral("Ok"))->Click();
+        });
+        f.Saldoreskontrakohdistus(0);
+        EXPECT_EQ(f.Tila.KohdistettavaVienti, lasku);
+        return f;
+    }
+    void ok(KirjausForm& f) { static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click(); }
+    // The invoice's state and paid sums in euros and marks.
+    QVariantList laskunTila()
+    {
+        return kanta.rivit(QStringLiteral("select Saldoreskontratila, Saldoreskontra_suoritettu_euro, Saldoreskontra_suoritettu_mk "
+                                          "from Vienti where Yksilöinti=%1")
+                               .arg(lasku))
+            .value(0);
+    }
+};
+
+TEST_F(Suoritus, AnAllocationStaysOnTheAccountItWasMadeOn)
+{
+    KirjausForm& f = suoritus(QStringLiteral("-100"));
+    for (const char* tili : {"6800", "1910"}) {
+        f.TietoKenttä(2).setText(QString::fromLatin1(tili));
+        kanta.viestit();
+        ok(f);
+        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Suoritus on kohdistettu tilin 1700 laskulle, eikä sen tiliä voi "
+                                                              "muuttaa ==> palauta tilinumero tai poista kohdistus (T)")})
+            << tili;
+        EXPECT_TRUE(f.Tila.rivit.isEmpty()) << tili;
+    }
+    EXPECT_EQ(laskunTila(), (QVariantList{1, 0.0, 0.0}));
+    // Back on 1700 the payment goes through and pays the invoice in full.
+    f.TietoKenttä(2).setText(QStringLiteral("1700"));
+    ok(f);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("100"));
+    EXPECT_EQ(laskunTila(), (QVariantList{2, -100.0, -594.57}));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Saldoreskontratyyppi, Saldoreskontratos_yksilöinti from Vienti "
+                                         "where Tositenumero=5 and Saldoreskontratyyppi=3")),
+              (QList<QVariantList>{{QStringLiteral("1700"), 3, lasku}}));
+}
+
+// A second payment of 100,00 on the invoice of 100,00 paid already: -200,00 paid, -100,00 left
+// open, so the invoice is open again with its overpayment; the marks add up, -594,57 twice.
+TEST_F(Suoritus, ASecondPaymentOnAPaidInvoiceOpensItAgain)
+{
+    kanta.sql(QStringLiteral("Update Vienti set Saldoreskontratila=2, Saldoreskontra_suoritettu_euro=-100, "
+                             "Saldoreskontra_suoritettu_mk=-594.57 where Yksilöinti=%1")
+                  .arg(lasku));
+    KirjausForm& f = suoritus(QStringLiteral("-100"), true);
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("-594,57"));
+    ok(f);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("100"));
+    EXPECT_EQ(laskunTila(), (QVariantList{1, -200.0, -1189.14}));
+    // Open, it is listed again without the paid ones, by its open amount -100,00.
+    int valittu = -1;
+    EXPECT_EQ(kohdista(QStringLiteral("100"), QStringLiteral("A1"), &valittu), lasku);
+    EXPECT_EQ(valittu, 1);
+}
+
 TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
 {
     kanta.sql(QStringLiteral("Insert into Saldoreskontra (Asnro, Yritys) values ('B2', 'Toinen Oy')"));
