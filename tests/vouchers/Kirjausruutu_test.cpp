@@ -703,5 +703,31 @@ TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
     EXPECT_EQ(rivejä(QStringLiteral("x'y"), true), 0);
 }
 
+// The party filter takes what a party number may hold: letters (in upper case) and digits, four.
+TEST_F(Kohdistus, ThePartyFilterTakesLettersAndDigits)
+{
+    QList<int16_t> päästetyt;
+    kanta.ui.modalActions.push_back([&päästetyt](QWidget&) {
+        SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+        ui::Control& suodatin = *s.control(QStringLiteral("TietoKenttä"), 0);
+        suodatin.setText(QString());
+        for (char merkki : {'a', '1'}) {
+            int16_t näppäin = merkki;
+            static_cast<ui::Form&>(s).onKeyPress(suodatin, näppäin);
+            päästetyt << näppäin;
+        }
+        s.control(QStringLiteral("Sulje"))->Click();
+    });
+    kanta.viestit();
+    QString tilinro = QStringLiteral("1700");
+    QString asnro;
+    int16_t laji = 1;
+    double mk = 0;
+    double euro = -100;
+    EXPECT_EQ(ui::forms().instance<SaldoreskontraForm>().Saldoreskontrakohdistus(tilinro, asnro, laji, mk, euro), 0);
+    EXPECT_EQ(päästetyt, (QList<int16_t>{'A', '1'}));
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+}
+
 }  // namespace
 }  // namespace zelvo
