@@ -19,25 +19,44 @@ using namespace Vientisummavalinta;
 
 constexpr int16_t YhteenvetoIkkunapaikka = 200;
 
-// A grouping box: its field, its correlation with the sum's copy of Vienti and its "Ei tyhjiä" box.
+// A grouping box: its field of Vienti (none: the account and its name) and its "Ei tyhjiä" box.
 struct Ryhmittely {
     int valinta;
     const char* kenttä;
-    const char* korrelaatio;
     int eiTyhjiä;  // -1 none
-    const char* suodatin;
 };
 
 const std::array<Ryhmittely, 6> Ryhmittelyt = {{
-    {Tilit, ",Vienti.Tilinro,Tilin_nimi", " and <TAULU>.tilinro=vienti.tilinro", -1, ""},
-    {Kustannuspaikat, ",Vienti.Kustannuspaikka", " and <TAULU>.kustannuspaikka=vienti.kustannuspaikka",
-     KustannuspaikatEiTyhjiä, " and vienti.kustannuspaikka<>'' "},
-    {Projektit, ",Vienti.Projekti", " and <TAULU>.projekti=vienti.projekti", ProjektitEiTyhjiä, " and vienti.projekti<>'' "},
-    {Työkohde, ",Vienti.Työkohde", " and <TAULU>.työkohde=vienti.työkohde", TyökohdeEiTyhjiä, " and vienti.työkohde<>'' "},
-    {Työlaji, ",Vienti.Työlaji", " and <TAULU>.työlaji=vienti.työlaji", TyölajiEiTyhjiä, " and vienti.työlaji<>'' "},
-    {Laskentakohteet, ",Vienti.Laskentakohde", " and <TAULU>.laskentakohde=vienti.laskentakohde", LaskentakohteetEiTyhjiä,
-     " and vienti.laskentakohde<>'' "},
+    {Tilit, nullptr, -1},
+    {Kustannuspaikat, "Kustannuspaikka", KustannuspaikatEiTyhjiä},
+    {Projektit, "Projekti", ProjektitEiTyhjiä},
+    {Työkohde, "Työkohde", TyökohdeEiTyhjiä},
+    {Työlaji, "Työlaji", TyölajiEiTyhjiä},
+    {Laskentakohteet, "Laskentakohde", LaskentakohteetEiTyhjiä},
 }};
+
+// The SQL pieces of a grouping: its select item, its group item, its correlation with a sum's copy
+// of Vienti ("<TAULU>") and its "Ei tyhjiä" filter. A dimension stored as Null and one stored
+// empty are one group: both are read as the empty text.
+struct Ryhmittelyosat {
+    QString valinta;
+    QString ryhmä;
+    QString korrelaatio;
+    QString suodatin;
+};
+
+Ryhmittelyosat Osat(const Ryhmittely& r)
+{
+    if (!r.kenttä)
+        return {QStringLiteral(",Vienti.Tilinro,Tilin_nimi"), QStringLiteral(",Vienti.Tilinro,Tilin_nimi"),
+                QStringLiteral(" and <TAULU>.tilinro=vienti.tilinro"), QString()};
+    const QString kenttä = QString::fromUtf8(r.kenttä);
+    const QString pieni = kenttä.toLower();
+    const QString arvo = QStringLiteral("Nz(Vienti.") + kenttä + QStringLiteral(",'')");
+    return {u',' + arvo + QStringLiteral(" as ") + kenttä, u',' + arvo,
+            QStringLiteral(" and Nz(<TAULU>.") + pieni + QStringLiteral(",'')=Nz(vienti.") + pieni + QStringLiteral(",'')"),
+            QStringLiteral(" and vienti.") + pieni + QStringLiteral("<>'' ")};
+}
 
 struct Summa {
     int valinta;
@@ -83,17 +102,18 @@ QString teksti(const char* t) { return QString::fromUtf8(t); }
 
 QString VientisummaSql(const QSet<int>& valitut)
 {
-    QString kentät, korrelaatiot, suodattimet;
+    QString kentät, ryhmät, korrelaatiot, suodattimet;
     for (const Ryhmittely& r : Ryhmittelyt) {
         if (!valitut.contains(r.valinta))
             continue;
-        kentät += teksti(r.kenttä);
-        korrelaatiot += teksti(r.korrelaatio);
+        const Ryhmittelyosat osat = Osat(r);
+        kentät += osat.valinta;
+        ryhmät += osat.ryhmä;
+        korrelaatiot += osat.korrelaatio;
         if (r.eiTyhjiä >= 0 && valitut.contains(r.eiTyhjiä))
-            suodattimet += teksti(r.suodatin);
+            suodattimet += osat.suodatin;
     }
-    const QString ryhmät = kentät.mid(1);
-    if (ryhmät.isEmpty())
+    if (kentät.isEmpty())
         return QString();
     const QString korrelaatioehto = QStringLiteral(" where ") + korrelaatiot.mid(4);
     QString summat;
@@ -102,8 +122,8 @@ QString VientisummaSql(const QSet<int>& valitut)
             summat += KorvaaKaikki(teksti(s.alikysely) + korrelaatioehto + teksti(s.etumerkki) + teksti(s.sarake),
                                    QStringLiteral("<TAULU>"), teksti(s.kopio));
     }
-    return QStringLiteral("Select ") + ryhmät + summat + QStringLiteral(" from vienti ,tilit") + QStringLiteral(" where ")
-        + QStringLiteral(" and Tilit.Tilinro=Vienti.Tilinro ").mid(4) + suodattimet + QStringLiteral(" group by ") + ryhmät;
+    return QStringLiteral("Select ") + kentät.mid(1) + summat + QStringLiteral(" from vienti ,tilit") + QStringLiteral(" where ")
+        + QStringLiteral(" and Tilit.Tilinro=Vienti.Tilinro ").mid(4) + suodattimet + QStringLiteral(" group by ") + ryhmät.mid(1);
 }
 
 YhteenvetoVientisummista::YhteenvetoVientisummista()

@@ -201,11 +201,17 @@ void KirjausForm::TallennaTosite()
     zelvo::TallennaTosite(Tila, yhteys);
 }
 
-void KirjausForm::JatkotositeAloita()
+bool KirjausForm::JatkotositeAloita()
 {
-    zelvo::JatkotositeAloita(Tila);
+    if (!zelvo::JatkotositeAloita(Tila)) {
+        // Deleted since it was saved (in the journal browser): the window goes on with a new voucher.
+        ViestiStop(QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten"));
+        UusiTosite();
+        return false;
+    }
     otsikkoKenttiin();
     otsikkoLukitse(true);
+    return true;
 }
 
 bool KirjausForm::KirjausPvmTarkasta()

@@ -46,7 +46,9 @@ public:
     // The row check on the fields; -1 when the entry went through.
     int16_t VientiriviTalleta(Vientitoiminta toiminta);
     void TallennaTosite();
-    void JatkotositeAloita();
+    // Rows typed next go into the voucher saved last, its header read back and locked; false after
+    // the message when that voucher is gone, with a new voucher started instead.
+    bool JatkotositeAloita();
     // The date field against the limits: red and the notice outside, white inside.
     bool KirjausPvmTarkasta();
 

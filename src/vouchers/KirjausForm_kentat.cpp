@@ -509,8 +509,7 @@ void KirjausForm::kenttäNäppäin(int indeksi, int16_t& merkki)
         merkki = 0;
         if (Tila.EdellisenTositteenYksilöinti == 0) {
             ui::uiServices().beep();
-        } else {
-            JatkotositeAloita();
+        } else if (JatkotositeAloita()) {
             Tila.TositeAloitettu = Tila.EdellinenTositeAloitettu;
         }
         return;

@@ -25,6 +25,7 @@
 #include "printing/rtfkirjeet.h"
 #include "printing/ruudukkovienti.h"
 #include "printing/wordvienti.h"
+#include "vouchers/lisarivit.h"
 #include "vouchers/rajausarvolista.h"
 
 #include <QTableView>
@@ -165,8 +166,18 @@ void KirjausForm::vientiriviPoista()
     const int rivi = TositteenViennit().row();
     if (rivi < 0 || rivi >= Tila.rivit.size())
         return;
-    // The row's rich description leaves with it.
-    Tila.rivit.removeAt(rivi);
+    // The row's rich description leaves with it. The automatic counter-entries of a typed row
+    // deleted (after its VAT rows) stay as rows of their own: no other row makes them again when
+    // it is corrected.
+    const Vientirivi poistettu = Tila.rivit.takeAt(rivi);
+    if (!poistettu.automaattivienti) {
+        qsizetype i = rivi;
+        for (int16_t koodi : AlvRivienKoodit(poistettu.alvKoodi))
+            if (i < Tila.rivit.size() && Tila.rivit[i].alvKoodi == koodi)
+                ++i;
+        for (; i < Tila.rivit.size() && Tila.rivit[i].automaattivienti; ++i)
+            Tila.rivit[i].automaattivienti = false;
+    }
     for (qsizetype i = 0; i < Tila.rivit.size(); ++i)
         Tila.rivit[i].rivinumero = int(i) + 1;
     VientiriviTalleta(Vientitoiminta::Uudelleenlaske);
@@ -196,6 +207,11 @@ void KirjausForm::vientiriviKorjattavaksi(int r)
     kontrolli(u"KirjausruudunCheck", 0).setValue(rivi.täsmäytetty ? 1 : 0);
     kontrolli(u"KirjausruudunCheck", 1).setValue(rivi.tarkastettava ? 1 : 0);
     TietoKenttä(13).setText(rivi.määrä != 0 ? LukuTekstinä(rivi.määrä) : QString());
+    // The kind written above forgot any allocation: the row keeps its own, described again.
+    if (rivi.kohdistus != 0) {
+        Tila.KohdistettavaVienti = rivi.kohdistus;
+        Saldoreskontrakohdistus(1);
+    }
     ui::Control& alv = kontrolli(u"AlvProsenttiCombo");
     for (int i = 0; i < alv.ListCount(); ++i) {
         if (alv.List(i) == rivi.alvProsentti) {

@@ -6,8 +6,6 @@
 #include "core/ikkunapaikat.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
-#include "core/vakiotaulut.h"
-#include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/KehysTila.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/saldoreskontrakohdistus.h"
+#include "vouchers/vientikenttanappaily.h"
 
 namespace zelvo {
 
@@ -278,11 +277,9 @@ void SaldoreskontraForm::onKeyDown(ui::Control& control, int16_t& keyCode, int16
 
 void SaldoreskontraForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
-    if (control.Name() == QStringLiteral("TietoKenttä")) {
-        KenttäTyyppi = 1;
-        KenttäPituus = 4;
-        KenttäSallitutMerkit = Numerot;
-    }
+    // The filter takes a party number as the entry row's party field (12) does.
+    if (control.Name() == QStringLiteral("TietoKenttä"))
+        VientikentänNäppäilyAseta(12);
     Form::onKeyPress(control, keyAscii);
 }
 

@@ -9,23 +9,28 @@
 
 namespace zelvo {
 
-void JatkotositeAloita(Tositetila& tila)
+bool JatkotositeAloita(Tositetila& tila)
 {
-    if (EdellinenTositenumero == 0
-        && TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.EdellisenTositteenYksilöinti) == 0) {
-        tila.EdellinenTositelaji = KenttäLue(TositeNro, QStringLiteral("Tositelaji")).toString();
-        EdellinenTositenumero = LukuTekstistä(KenttäLue(TositeNro, QStringLiteral("Tositenumero")).toString());
-        tila.EdellinenTositePvm = PvmSyöttömuotoon(KenttäLue(TositeNro, QStringLiteral("Pvm")));
-        tila.EdellinenTositeselitys = KenttäLue(TositeNro, QStringLiteral("Tositeselitys")).toString();
-        tila.EdellinenTositeselitysRtf = KenttäLue(TositeNro, QStringLiteral("Tositeselitys_rtf")).toString();
-        tila.TositeAloitettu = tila.EdellinenTositeAloitettu = QDateTime::currentDateTime();
+    if (TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.EdellisenTositteenYksilöinti) != 0) {
+        tila.EdellisenTositteenYksilöinti = 0;
+        EdellinenTositenumero = 0;
+        return false;
     }
+    // A voucher saved before this run has no start time of its own: the continuation starts now.
+    if (EdellinenTositenumero == 0)
+        tila.TositeAloitettu = tila.EdellinenTositeAloitettu = QDateTime::currentDateTime();
+    tila.EdellinenTositelaji = KenttäLue(TositeNro, QStringLiteral("Tositelaji")).toString();
+    EdellinenTositenumero = LukuTekstistä(KenttäLue(TositeNro, QStringLiteral("Tositenumero")).toString());
+    tila.EdellinenTositePvm = PvmSyöttömuotoon(KenttäLue(TositeNro, QStringLiteral("Pvm")));
+    tila.EdellinenTositeselitys = KenttäLue(TositeNro, QStringLiteral("Tositeselitys")).toString();
+    tila.EdellinenTositeselitysRtf = KenttäLue(TositeNro, QStringLiteral("Tositeselitys_rtf")).toString();
     tila.Jatkotosite = true;
     tila.tositelaji = tila.EdellinenTositelaji;
     tila.tositenumero = LukuTekstinä(EdellinenTositenumero).trimmed();
     tila.pvm = tila.EdellinenTositePvm;
     tila.tositeselitys = tila.EdellinenTositeselitys;
     tila.tositeselitysRtf = tila.EdellinenTositeselitysRtf;
+    return true;
 }
 
 }  // namespace zelvo

@@ -6,9 +6,10 @@ namespace zelvo {
 
 struct Tositetila;
 
-// Starts the continued voucher. While no voucher number is remembered in this run, the header is
-// read back from the voucher of EdellisenTositteenYksilöinti (the stored rich-text description
-// stays rich text); otherwise the remembered values are used.
-void JatkotositeAloita(Tositetila& tila);
+// Starts the continued voucher of EdellisenTositteenYksilöinti. Its header (type, number, date
+// and description; a stored rich-text description stays rich text) is read back from the stored
+// voucher, which the journal browser may have changed since it was saved. False, with nothing
+// started and the voucher forgotten, when the voucher no longer exists.
+bool JatkotositeAloita(Tositetila& tila);
 
 }  // namespace zelvo

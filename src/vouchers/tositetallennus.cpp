@@ -20,6 +20,7 @@
 #include "platform/numeric/CheckedConversion.h"
 #include "vouchers/tositerahat.h"
 #include "vouchers/odotus.h"
+#include "vouchers/saldoreskontramuutos.h"
 #include "vouchers/tositetila.h"
 #include "vouchers/vuosisaldo.h"
 
@@ -186,25 +187,20 @@ public:
         VuosisaldoLisää(t_, tilinro, mk, euro);
     }
 
-    // The invoice of a payment: its paid sums raised by the payment, closed when it nets to zero
-    // in the processing currency.
+    // The invoice of a payment: its paid sums raised by the payment. Its state follows what is
+    // left open in the processing currency: paid in full at zero, open otherwise, so that a second
+    // payment on a paid invoice opens it again with the overpayment.
     void kohdistus(qint64 lasku, Currency mk, Currency euro)
     {
         if (!t_.tarkista(TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), lasku) == 0)
             || !t_.tarkista(TauluEditoi(VientiNro)))
             return;
-        const Currency laskuMk = Rahakenttänä(VientiNro, QStringLiteral("Vienti_mk"));
-        const Currency laskuEuro = Rahakenttänä(VientiNro, QStringLiteral("Vienti_euro"));
-        const Currency suoritettuMk = Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_mk")) + mk;
-        const Currency suoritettuEuro = Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_euro")) + euro;
-        const bool euroina = tila_.TositteenKäsittelyvaluutta != 0;
-        Saldoreskontrasuoritus tila{suoritettuMk, suoritettuEuro, 0};
-        if (SaldoreskontraSuoritus(laskuMk, laskuEuro, euroina ? suoritettuEuro : suoritettuMk, euroina, EuroKurssi).tila
-            == SaldoreskontraSuoritettu)
-            tila = SaldoreskontraLoppuunsuoritettu(laskuMk, laskuEuro);
+        const Saldoreskontrasuoritus tila = LaskunSuoritustila(
+            Rahakenttänä(VientiNro, QStringLiteral("Vienti_mk")), Rahakenttänä(VientiNro, QStringLiteral("Vienti_euro")),
+            Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_mk")) + mk,
+            Rahakenttänä(VientiNro, QStringLiteral("Saldoreskontra_suoritettu_euro")) + euro, tila_.TositteenKäsittelyvaluutta != 0);
         Kirjoittaja kirjoita{t_, VientiNro};
-        if (tila.tila == SaldoreskontraSuoritettu)
-            kirjoita(QStringLiteral("Saldoreskontratila"), tila.tila);
+        kirjoita(QStringLiteral("Saldoreskontratila"), tila.tila);
         kirjoita(QStringLiteral("Saldoreskontra_suoritettu_mk"), Raha(tila.suoritettuMk));
         kirjoita(QStringLiteral("Saldoreskontra_suoritettu_euro"), Raha(tila.suoritettuEuro));
         t_.tarkista(TauluTalleta(VientiNro));

@@ -45,6 +45,8 @@ struct Vientirivi {
     qint64 kohdistus = 0;           // 19: Yksilöinti of the invoice entry a payment pays
     QString alvProsentti;           // 20, as chosen
     int16_t alvKoodi = 0;           // 21
+    // An automatic counter-entry made by the typed row before it (and its VAT rows); not shown.
+    bool automaattivienti = false;
 };
 
 struct Tositetila {

@@ -5,8 +5,9 @@
 // The file: a declaration naming the encoding written (windows-1252), the root "Tositetiedot", a
 // "Tosite" per run of rows of one voucher, its header fields in "Tositteen_tiedot" and a
 // "Viennin_tiedot" per entry; elements are the database field names, indented by 2, 4 and 8
-// blanks, CR LF line ends; a field whose value is empty or "0" is left out. Values are escaped
-// ("<", "&", ">" and characters the encoding cannot hold become references).
+// blanks, CR LF line ends; an empty text, a zero number and an unset check mark are left out (a
+// text "0" is written). Values are escaped ("<", "&", ">" and characters the encoding cannot hold
+// become character references).
 //
 // The reader is tolerant, so that files of earlier versions read too: element names in any case,
 // attributes on entry elements, no opening "Viennin_tiedot" needed, raw "&" and "<" taken as they

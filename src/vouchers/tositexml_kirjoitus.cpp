@@ -15,10 +15,10 @@
 #include "platform/jet/Currency.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/rtf/Windows1252.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDateTime>
-#include <QStringEncoder>
 
 namespace zelvo {
 
@@ -41,16 +41,17 @@ const QStringList Vientikentät{
 const QString Rivinvaihto = QStringLiteral("\r\n");
 
 // A field's value as the file keeps it: texts trimmed, numbers in their shortest form with a "."
-// point (".5"), truth values -1/0, dates d.m.yyyy.
+// point (".5"), a set truth value -1, dates d.m.yyyy. Zero amounts, codes and unset truth values
+// are left out as empty; a text "0" is a value like any other.
 QString Arvoteksti(const QVariant& arvo)
 {
     if (arvo.isNull() || !arvo.isValid())
         return {};
     if (arvo.metaType() == QMetaType::fromType<Currency>())
-        return LukuTekstinä(arvo.value<Currency>());
+        return arvo.value<Currency>() == Currency() ? QString() : LukuTekstinä(arvo.value<Currency>());
     switch (arvo.metaType().id()) {
     case QMetaType::Bool:
-        return arvo.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        return arvo.toBool() ? QStringLiteral("-1") : QString();
     case QMetaType::QDate:
         return arvo.toDate().toString(QStringLiteral("d.M.yyyy"));
     case QMetaType::QDateTime:
@@ -58,16 +59,16 @@ QString Arvoteksti(const QVariant& arvo)
     case QMetaType::QString:
         return arvo.toString().trimmed();
     default:
-        return LukuTekstinä(arvo.toDouble());
+        return arvo.toDouble() == 0 ? QString() : LukuTekstinä(arvo.toDouble());
     }
 }
 
-// "<", "&" and ">" as entities; a character that Windows-1252 cannot hold as a character reference.
+// "<", "&" and ">" as entities; a character that Windows-1252 cannot hold (one outside the code
+// page, a surrogate pair among them) as a character reference of its code point.
 QString Suojattu(const QString& arvo)
 {
     QString tulos;
     tulos.reserve(arvo.size());
-    QStringEncoder koodaus("windows-1252", QStringEncoder::Flag::Stateless);
     for (qsizetype i = 0; i < arvo.size(); ++i) {
         const QChar c = arvo[i];
         if (c == u'<') {
@@ -76,18 +77,12 @@ QString Suojattu(const QString& arvo)
             tulos += QStringLiteral("&gt;");
         } else if (c == u'&') {
             tulos += QStringLiteral("&amp;");
-        } else if (c.unicode() < 0x80) {
+        } else if (c.unicode() < 0x80 || rtf::windows1252Byte(c) != 0) {
             tulos += c;
         } else {
             const bool pari = c.isHighSurrogate() && i + 1 < arvo.size() && arvo[i + 1].isLowSurrogate();
-            const QString merkki = pari ? arvo.mid(i, 2) : QString(c);
-            (void)koodaus(merkki);
-            if (!pari && !koodaus.hasError()) {
-                tulos += c;
-            } else {
-                tulos += QStringLiteral("&#") + QString::number(merkki.toUcs4().value(0)) + u';';
-                koodaus.resetState();
-            }
+            const char32_t koodi = pari ? QChar::surrogateToUcs4(c, arvo[i + 1]) : char32_t(c.unicode());
+            tulos += QStringLiteral("&#") + QString::number(quint32(koodi)) + u';';
             if (pari)
                 ++i;
         }
@@ -97,7 +92,7 @@ QString Suojattu(const QString& arvo)
 
 void Kenttärivi(QString& dokumentti, const QString& kenttä, const QString& arvo)
 {
-    if (arvo.isEmpty() || arvo == QStringLiteral("0"))
+    if (arvo.isEmpty())
         return;
     dokumentti += QStringLiteral("        <") + kenttä + u'>' + Suojattu(arvo) + QStringLiteral("</") + kenttä + u'>'
                   + Rivinvaihto;

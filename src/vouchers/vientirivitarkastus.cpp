@@ -71,6 +71,18 @@ void AutomaattirivinKentät(Vientirivi& rivi, const Tilitiedot& tili)
     rivi.alvProsentti = tili.alvProsentit.section(u',', 0, 0);
 }
 
+// A row the entry makes besides its own, from the entry's own values.
+Vientirivi Lisärivinä(const Vientirivi& perus, const Lisärivi& lisä)
+{
+    Vientirivi rivi = perus;
+    TiliRiville(rivi, lisä.tili, lisä.tilinro, lisä.mk, lisä.euro, lisä.alvKoodi);
+    if (lisä.automaattivienti) {
+        AutomaattirivinKentät(rivi, lisä.tili);
+        rivi.automaattivienti = true;
+    }
+    return rivi;
+}
+
 void RiviLisää(Tositetila& tila, Vientirivi rivi)
 {
     rivi.rivinumero = int(tila.rivit.size()) + 1;
@@ -89,11 +101,19 @@ qsizetype OmatAlvRivit(const Tositetila& tila, int paikka)
     return löydetyt == koodit.size() || löydetyt == 0 ? löydetyt : -1;
 }
 
-// The chosen invoice entry of a payment: it must exist and be of the same party.
+// The chosen invoice entry of a payment: it must exist, be on the account the payment is typed on
+// (an allocation belongs to the account it was made on) and be of the same party.
 bool KohdistusKelpaa(const Tositetila& tila, const Vientisyöttö& syöttö, Vientitulos& tulos)
 {
     if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.KohdistettavaVienti) != 0) {
         ViestiStop2(QStringLiteral("Saldoreskontraviennin kohdistus tositteen tallennuksessa"));
+        return false;
+    }
+    const QString laskunTili = KenttäLue(VientiNro, QStringLiteral("Tilinro")).toString().trimmed();
+    if (laskunTili != syöttö.tilinro.trimmed()) {
+        ViestiStop(QStringLiteral("Suoritus on kohdistettu tilin ") + laskunTili
+                   + QStringLiteral(" laskulle, eikä sen tiliä voi muuttaa ==> palauta tilinumero tai poista kohdistus (T)"));
+        tulos.fokus = 2;
         return false;
     }
     if (KenttäLue(VientiNro, QStringLiteral("Saldoreskontra_asnro")).toString().trimmed() != syöttö.saldoreskontraAsnro.trimmed()) {
@@ -189,29 +209,41 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
     Vientirivi perus = Perusrivi(tila, syöttö);
     if (korjaus) {
         // A corrected row keeps its place; the VAT rows it made right after it follow its new
-        // amount. It makes no automatic counter-entries.
-        const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, false, true);
+        // amount, and its automatic counter-entries after them are made again from it.
+        const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, true, true);
         if (!jako.hyväksytty) {
             tulos.fokus = jako.fokus;
             return tulos;
         }
+        QList<Lisärivi> alvRivit;
+        QList<Lisärivi> automaattirivit;
+        for (const Lisärivi& lisä : jako.lisärivit)
+            (lisä.automaattivienti ? automaattirivit : alvRivit) << lisä;
         const int paikka = tila.KorjattavaRivi;
-        if (OmatAlvRivit(tila, paikka) != jako.lisärivit.size()) {
+        if (OmatAlvRivit(tila, paikka) != alvRivit.size()) {
             ViestiStop(QStringLiteral("Korjaus muuttaisi rivin alv-rivejä ==> poista rivi alv-riveineen ja kirjoita se uudelleen"));
             tulos.fokus = 2;
             return tulos;
         }
+        const qsizetype automaattienAlku = paikka + 1 + alvRivit.size();
+        qsizetype vanhatAutomaattirivit = 0;
+        while (automaattienAlku + vanhatAutomaattirivit < tila.rivit.size()
+               && tila.rivit[automaattienAlku + vanhatAutomaattirivit].automaattivienti)
+            ++vanhatAutomaattirivit;
+        if (tila.ViimeinenRivi() - vanhatAutomaattirivit + automaattirivit.size() > RivienMaksimimäärä) {
+            VIESTI(QStringLiteral("Tositteessa liian monta riviä"));
+            return tulos;
+        }
         Vientirivi oma = perus;
         TiliRiville(oma, *tili, tilinro, jako.mk, jako.euro, jako.alvKoodi);
-        oma.rivinumero = paikka + 1;
         tila.rivit[paikka] = oma;
-        for (qsizetype i = 0; i < jako.lisärivit.size(); ++i) {
-            const Lisärivi& lisä = jako.lisärivit[i];
-            Vientirivi rivi = perus;
-            TiliRiville(rivi, lisä.tili, lisä.tilinro, lisä.mk, lisä.euro, lisä.alvKoodi);
-            rivi.rivinumero = paikka + int(i) + 2;
-            tila.rivit[paikka + i + 1] = rivi;
-        }
+        for (qsizetype i = 0; i < alvRivit.size(); ++i)
+            tila.rivit[paikka + i + 1] = Lisärivinä(perus, alvRivit[i]);
+        tila.rivit.remove(automaattienAlku, vanhatAutomaattirivit);
+        for (qsizetype i = 0; i < automaattirivit.size(); ++i)
+            tila.rivit.insert(automaattienAlku + i, Lisärivinä(perus, automaattirivit[i]));
+        for (qsizetype i = 0; i < tila.rivit.size(); ++i)
+            tila.rivit[i].rivinumero = int(i) + 1;
     } else {
         const bool automaattiviennit = toiminta == Vientitoiminta::Uusi || toiminta == Vientitoiminta::Korjaus;
         const Vientijako jako = VientiJaa(*tili, mk, euro, syöttö.alvProsentti, syöttö.alvValinta, automaattiviennit);
@@ -227,13 +259,8 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
         Vientirivi oma = perus;
         TiliRiville(oma, *tili, tilinro, jako.mk, jako.euro, jako.alvKoodi);
         RiviLisää(tila, oma);
-        for (const Lisärivi& lisä : jako.lisärivit) {
-            Vientirivi rivi = perus;
-            TiliRiville(rivi, lisä.tili, lisä.tilinro, lisä.mk, lisä.euro, lisä.alvKoodi);
-            if (lisä.automaattivienti)
-                AutomaattirivinKentät(rivi, lisä.tili);
-            RiviLisää(tila, rivi);
-        }
+        for (const Lisärivi& lisä : jako.lisärivit)
+            RiviLisää(tila, Lisärivinä(perus, lisä));
     }
     tila.EdellinenVientiselitys = syöttö.selitys;
 

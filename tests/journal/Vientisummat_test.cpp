@@ -21,21 +21,25 @@ TEST(VientisummaSql, TheTextFollowsTheTickedBoxes)
         {{Tilit, Euro},
          "Select Vienti.Tilinro,Tilin_nimi,(select sum(vienti_euro) from vienti vienti4  where  vienti4.tilinro=vienti.tilinro) as Euro"
          " from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  group by Vienti.Tilinro,Tilin_nimi"},
+        // A dimension reads Null as empty, so that the two are one group with one sum.
         {{Kustannuspaikat, KustannuspaikatEiTyhjiä, Debet, Kredit},
-         "Select Vienti.Kustannuspaikka,(select sum(vienti_euro) from vienti vienti2  where  vienti2.kustannuspaikka=vienti.kustannuspaikka"
-         " and vienti_euro>0 ) as Debet,(select sum(vienti_euro) from vienti vienti3  where  vienti3.kustannuspaikka=vienti.kustannuspaikka"
-         " and vienti_euro<0 ) as Kredit from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  and vienti.kustannuspaikka<>''  group by"
-         " Vienti.Kustannuspaikka"},
+         "Select Nz(Vienti.Kustannuspaikka,'') as Kustannuspaikka,(select sum(vienti_euro) from vienti vienti2  where "
+         " Nz(vienti2.kustannuspaikka,'')=Nz(vienti.kustannuspaikka,'') and vienti_euro>0 ) as Debet,(select sum(vienti_euro) from"
+         " vienti vienti3  where  Nz(vienti3.kustannuspaikka,'')=Nz(vienti.kustannuspaikka,'') and vienti_euro<0 ) as Kredit"
+         " from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  and vienti.kustannuspaikka<>''  group by"
+         " Nz(Vienti.Kustannuspaikka,'')"},
         // A ticked "Ei tyhjiä" without its grouping box adds nothing; no sum box lists the groups alone.
         {{Tilit, Laskentakohteet, KustannuspaikatEiTyhjiä},
-         "Select Vienti.Tilinro,Tilin_nimi,Vienti.Laskentakohde from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  group by"
-         " Vienti.Tilinro,Tilin_nimi,Vienti.Laskentakohde"},
+         "Select Vienti.Tilinro,Tilin_nimi,Nz(Vienti.Laskentakohde,'') as Laskentakohde from vienti ,tilit where "
+         " Tilit.Tilinro=Vienti.Tilinro  group by Vienti.Tilinro,Tilin_nimi,Nz(Vienti.Laskentakohde,'')"},
         // The groupings always come in the order account, cost centre, project, work object, work type, cost object.
         {{Laskentakohteet, Työlaji, Työkohde, Projektit, TyölajiEiTyhjiä, Euro},
-         "Select Vienti.Projekti,Vienti.Työkohde,Vienti.Työlaji,Vienti.Laskentakohde,(select sum(vienti_euro) from vienti vienti4  where "
-         " vienti4.projekti=vienti.projekti and vienti4.työkohde=vienti.työkohde and vienti4.työlaji=vienti.työlaji and"
-         " vienti4.laskentakohde=vienti.laskentakohde) as Euro from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  and"
-         " vienti.työlaji<>''  group by Vienti.Projekti,Vienti.Työkohde,Vienti.Työlaji,Vienti.Laskentakohde"},
+         "Select Nz(Vienti.Projekti,'') as Projekti,Nz(Vienti.Työkohde,'') as Työkohde,Nz(Vienti.Työlaji,'') as Työlaji,"
+         "Nz(Vienti.Laskentakohde,'') as Laskentakohde,(select sum(vienti_euro) from vienti vienti4  where "
+         " Nz(vienti4.projekti,'')=Nz(vienti.projekti,'') and Nz(vienti4.työkohde,'')=Nz(vienti.työkohde,'') and"
+         " Nz(vienti4.työlaji,'')=Nz(vienti.työlaji,'') and Nz(vienti4.laskentakohde,'')=Nz(vienti.laskentakohde,'')) as Euro"
+         " from vienti ,tilit where  Tilit.Tilinro=Vienti.Tilinro  and vienti.työlaji<>''  group by"
+         " Nz(Vienti.Projekti,''),Nz(Vienti.Työkohde,''),Nz(Vienti.Työlaji,''),Nz(Vienti.Laskentakohde,'')"},
         {{Debet, Kredit, Euro, KustannuspaikatEiTyhjiä}, ""},
     };
     for (const Tapaus& t : tapaukset)
@@ -136,6 +140,27 @@ TEST_F(VientisummaTesti, CostCentreGroupsSumEveryEntryAndEiTyhjiäLeavesTheEmpty
     EXPECT_FALSE(f.c(QStringLiteral("FlexKontrolli")).Visible());
     ruutu(f, KustannuspaikatEiTyhjiä).Click();
     EXPECT_TRUE(f.c(QStringLiteral("FlexKontrolli")).Visible());
+}
+
+// Entries written with no project at all (Null, as the VAT settlement writes them) and entries
+// with an empty project are one group, whose sum counts both.
+TEST_F(VientisummaTesti, AnEmptyAndANullProjectAreOneGroupWithItsSum)
+{
+    kytkin("Projektit_käytössä", -1);
+    sql(QStringLiteral("Update Vienti set Projekti=''"));
+    sql(QStringLiteral("Update Vienti set Projekti=Null where Tositenumero=2"));
+    sql(QStringLiteral("Update Vienti set Projekti='P1' where Tositenumero=3 and Tilinro='6800'"));
+    YhteenvetoVientisummista& f = avaaYhteenveto();
+    ruutu(f, Projektit).Click();
+    // 1910: 124 - 50 - 30 - 7 = 37, all without a project; 6800: 50 without (Null) and 30 on P1.
+    EXPECT_EQ(taulukko(f.FlexKontrolli()), (QList<QStringList>{{"1910", "Pankkitili", "", "37"},
+                                                               {"2939", "Alv-velka", "", "-24"},
+                                                               {"3000", "Myynti", "", "-100"},
+                                                               {"6800", "Toimistokulut", "", "50"},
+                                                               {"6800", "Toimistokulut", "P1", "30"}}));
+    // "Ei tyhjiä" leaves out the Null project with the empty ones.
+    ruutu(f, ProjektitEiTyhjiä).Click();
+    EXPECT_EQ(taulukko(f.FlexKontrolli()), (QList<QStringList>{{"6800", "Toimistokulut", "P1", "30"}}));
 }
 
 TEST_F(VientisummaTesti, TheDimensionBoxesShowByTheCompanysSwitches)

@@ -12,9 +12,11 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "vouchers/KirjausForm.h"
+#include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
@@ -154,6 +156,68 @@ TEST_F(Kirjauspopup, DeletingAndCorrectingRowsKeepTheirRichDescriptions)
     EXPECT_EQ(f.Tila.rivit[1].euro, Currency::fromInteger(4));
     EXPECT_EQ(f.Tila.rivit[1].selitys, QStringLiteral("kolmas"));
     EXPECT_EQ(f.Tila.rivit[0].selitysRtf, QStringLiteral("{\\rtf1 eka}"));
+}
+
+// 6800 makes 1763 10 % and 2939 -10 % of its amount: typed 100,00 they are 10,00 and -10,00;
+// corrected to 200,00 they are made again, 20,00 and -20,00, and the voucher saves 200 - 200.
+TEST_F(Kirjauspopup, ACorrectedRowMakesItsAutomaticEntriesAgainFromItsNewAmount)
+{
+    kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='1763\t10%\r\n2939\t-10%' where Tilinro='6800'"));
+    KirjausForm& f = avaa();
+    rivi(f, QStringLiteral("6800"), QStringLiteral("100"));
+    ASSERT_EQ(f.Tila.rivit.size(), 3);
+    EXPECT_EQ(f.Tila.rivit[1].euro, Currency::fromInteger(10));
+    f.RivigridinRivi = 0;
+    komento(f, QStringLiteral("Korjaa vientiriviä"));
+    f.TietoKenttä(14).setText(QStringLiteral("200"));
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    ASSERT_EQ(f.Tila.rivit.size(), 3);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-200"));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Vienti_euro from Vienti order by Yksilöinti")),
+              (QList<QVariantList>{{QStringLiteral("6800"), 200.0},
+                                   {QStringLiteral("1763"), 20.0},
+                                   {QStringLiteral("2939"), -20.0},
+                                   {QStringLiteral("1910"), -200.0}}));
+}
+
+// A payment of -40,00 allocated to the invoice of 124,00 and corrected to -50,00 keeps its invoice:
+// saved, the invoice has -50,00 paid (-297,29 marks, 50 x 5,94573) and 74,00 open.
+TEST_F(Kirjauspopup, ACorrectedPaymentKeepsItsInvoice)
+{
+    kanta.sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=1"));
+    const qint64 lasku = kanta.lasku(QStringLiteral("1700"), QStringLiteral("A1"), 124, 1);
+    KirjausForm& f = avaa();
+    f.TietoKenttä(2).setText(QStringLiteral("1700"));
+    f.control(QStringLiteral("SaldoreskontratyyppiCombo"))->setListIndex(3);
+    f.TietoKenttä(14).setText(QStringLiteral("-40"));
+    kanta.ui.modalActions.push_back([](QWidget&) {
+        SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+        s.vsFlexGrid1().setCurrentCell(1, 1);
+        s.control(QStringLiteral("Ok"))->Click();
+    });
+    f.Saldoreskontrakohdistus(0);
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    ASSERT_EQ(f.Tila.rivit.size(), 1);
+    ASSERT_EQ(f.Tila.rivit[0].kohdistus, lasku);
+
+    f.RivigridinRivi = 0;
+    komento(f, QStringLiteral("Korjaa vientiriviä"));
+    EXPECT_EQ(f.Tila.KohdistettavaVienti, lasku);
+    EXPECT_TRUE(f.control(QStringLiteral("SaldoreskontravastavientiLabel"))->Caption().contains(QStringLiteral("lasku 124,00 euro")));
+    f.TietoKenttä(14).setText(QStringLiteral("-50"));
+    kanta.viestit();
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    EXPECT_FALSE(kanta.viestit().contains(QStringLiteral("Saldoreskontrasuoritus täytyy kohdistaa ennen talletusta")));
+    ASSERT_EQ(f.Tila.rivit.size(), 1);
+    EXPECT_EQ(f.Tila.rivit[0].kohdistus, lasku);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("50"));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Saldoreskontratila, Saldoreskontra_suoritettu_euro, Saldoreskontra_suoritettu_mk, "
+                                         "Vienti_euro + Saldoreskontra_suoritettu_euro from Vienti where Yksilöinti=%1")
+                              .arg(lasku)),
+              (QList<QVariantList>{{1, -50.0, -297.29, 74.0}}));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Vienti_euro, Saldoreskontratos_yksilöinti from Vienti where Tilinro='1700' "
+                                         "and Saldoreskontratyyppi=3")),
+              (QList<QVariantList>{{-50.0, lasku}}));
 }
 
 TEST_F(Kirjauspopup, DeletingTheOnlyRowLeavesAllSumsZero)

@@ -403,6 +403,85 @@ TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("150311"));
 }
 
+// "J" continues the voucher saved last as it is stored now: the journal browser may have given it
+// another number and date, or deleted it, since it was saved.
+class Jatkotosite : public Kirjausruutu {
+protected:
+    // Voucher 1 of 31.3.2011 typed and saved: 6800 10,00 / 1910 -10,00; its key.
+    qint64 tallennaTosite(KirjausForm& f)
+    {
+        kytkimet(0);
+        kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+        f.TietoKenttä(0).setText(QStringLiteral("1"));
+        f.TietoKenttä(1).setText(QStringLiteral("310311"));
+        rivi(f, QStringLiteral("6800"), QStringLiteral("10"));
+        rivi(f, QStringLiteral("1910"), QStringLiteral("-10"));
+        return kanta.arvo(QStringLiteral("select max(Yksilöinti) from Tosite")).toLongLong();
+    }
+    void jatka(KirjausForm& f)
+    {
+        int16_t j = 'J';
+        static_cast<ui::Form&>(f).onKeyPress(f.TietoKenttä(1), j);
+    }
+};
+
+TEST_F(Jatkotosite, TheRowsTakeTheNumberAndDateTheStoredVoucherHasNow)
+{
+    KirjausForm& f = avaa();
+    const qint64 tosite = tallennaTosite(f);
+    // The browser renumbers it 7 and moves it to 1.4.2011, header and entries alike.
+    kanta.sql(QStringLiteral("Update Tosite set Tositenumero=7, Pvm=#4/1/2011# where Yksilöinti=%1").arg(tosite));
+    kanta.sql(QStringLiteral("Update Vienti set Tositenumero=7, Pvm=#4/1/2011# where Tositteen_yksilöinti=%1").arg(tosite));
+    jatka(f);
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("7"));
+    EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("010411"));
+    EXPECT_FALSE(f.TietoKenttä(0).Enabled());
+    rivi(f, QStringLiteral("6800"), QStringLiteral("5"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-5"));
+    // One voucher, one number and one date (1.4.2011 is day 40634 of the stored dates): 10 + 5 on
+    // 6800, -10 - 5 on 1910.
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, Pvm, Tilinro, Vienti_euro from Vienti where Tositteen_yksilöinti=%1 "
+                                         "order by Yksilöinti")
+                              .arg(tosite)),
+              (QList<QVariantList>{{7.0, 40634.0, QStringLiteral("6800"), 10.0},
+                                   {7.0, 40634.0, QStringLiteral("1910"), -10.0},
+                                   {7.0, 40634.0, QStringLiteral("6800"), 5.0},
+                                   {7.0, 40634.0, QStringLiteral("1910"), -5.0}}));
+    EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=1")).toInt(), 0);
+}
+
+TEST_F(Jatkotosite, AVoucherDeletedSinceItsSaveIsToldAndANewVoucherStarts)
+{
+    KirjausForm& f = avaa();
+    const qint64 tosite = tallennaTosite(f);
+    kanta.sql(QStringLiteral("Delete from Vienti where Tositteen_yksilöinti=%1").arg(tosite));
+    kanta.sql(QStringLiteral("Delete from Tosite where Yksilöinti=%1").arg(tosite));
+    kanta.viestit();
+    jatka(f);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten")});
+    EXPECT_FALSE(f.Tila.Jatkotosite);
+    EXPECT_FALSE(c(f, "JatkotositeEnabled").Visible());
+    EXPECT_TRUE(f.TietoKenttä(0).Enabled());
+    EXPECT_TRUE(f.TietoKenttä(1).Enabled());
+    // The window goes on: a voucher typed now is saved with a header of its own.
+    f.TietoKenttä(0).setText(QStringLiteral("2"));
+    f.TietoKenttä(1).setText(QStringLiteral("310311"));
+    rivi(f, QStringLiteral("6800"), QStringLiteral("5"));
+    rivi(f, QStringLiteral("1910"), QStringLiteral("-5"));
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select t.Tositenumero, count(*) from Tosite t join Vienti v on v.Tositteen_yksilöinti=t.Yksilöinti "
+                                         "group by t.Tositenumero")),
+              (QList<QVariantList>{{2.0, 2LL}}));
+    // With the voucher gone nothing is left to continue: "J" beeps.
+    const int äänet = kanta.ui.beeps;
+    kanta.sql(QStringLiteral("Delete from Vienti"));
+    kanta.sql(QStringLiteral("Delete from Tosite"));
+    jatka(f);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten")});
+    jatka(f);
+    EXPECT_EQ(kanta.ui.beeps, äänet + 1);
+}
+
 TEST_F(Kirjausruutu, KindBoxRefusesAnInvoiceOfTheOtherLedger)
 {
     KirjausForm& f = avaa();
@@ -515,6 +594,83 @@ TEST_F(Kohdistus, ThePaymentRowDescribesTheChosenInvoice)
     EXPECT_EQ(c(f, "Huomautusteksti").Caption(), QStringLiteral("Osasuoritus"));
 }
 
+// The company processes in euros; the invoice is 100,00 euros, 594,57 marks (100 x 5,94573).
+class Suoritus : public Kohdistus {
+protected:
+    // A sales payment row of the euros on 1700, allocated in the window: the user takes the row the
+    // window stands on, after ticking the paid invoices in when asked.
+    KirjausForm& suoritus(const QString& euro, bool loppuunsuoritetut = false)
+    {
+        KirjausForm& f = avaa();
+        f.TietoKenttä(0).setText(QStringLiteral("5"));
+        f.TietoKenttä(1).setText(QStringLiteral("150311"));
+        f.TietoKenttä(2).setText(QStringLiteral("1700"));
+        c(f, "SaldoreskontratyyppiCombo").setListIndex(3);
+        f.TietoKenttä(14).setText(euro);
+        kanta.ui.modalActions.push_back([loppuunsuoritetut](QWidget&) {
+            SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+            if (loppuunsuoritetut) {
+                s.control(QStringLiteral("SaldoreskontraCheck"))->Click();
+                s.vsFlexGrid1().setCurrentCell(1, 1);
+            }
+            s.control(QStringLiteral("Ok"))->Click();
+        });
+        f.Saldoreskontrakohdistus(0);
+        EXPECT_EQ(f.Tila.KohdistettavaVienti, lasku);
+        return f;
+    }
+    void ok(KirjausForm& f) { static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click(); }
+    // The invoice's state and paid sums in euros and marks.
+    QVariantList laskunTila()
+    {
+        return kanta.rivit(QStringLiteral("select Saldoreskontratila, Saldoreskontra_suoritettu_euro, Saldoreskontra_suoritettu_mk "
+                                          "from Vienti where Yksilöinti=%1")
+                               .arg(lasku))
+            .value(0);
+    }
+};
+
+TEST_F(Suoritus, AnAllocationStaysOnTheAccountItWasMadeOn)
+{
+    KirjausForm& f = suoritus(QStringLiteral("-100"));
+    for (const char* tili : {"6800", "1910"}) {
+        f.TietoKenttä(2).setText(QString::fromLatin1(tili));
+        kanta.viestit();
+        ok(f);
+        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Suoritus on kohdistettu tilin 1700 laskulle, eikä sen tiliä voi "
+                                                              "muuttaa ==> palauta tilinumero tai poista kohdistus (T)")})
+            << tili;
+        EXPECT_TRUE(f.Tila.rivit.isEmpty()) << tili;
+    }
+    EXPECT_EQ(laskunTila(), (QVariantList{1, 0.0, 0.0}));
+    // Back on 1700 the payment goes through and pays the invoice in full.
+    f.TietoKenttä(2).setText(QStringLiteral("1700"));
+    ok(f);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("100"));
+    EXPECT_EQ(laskunTila(), (QVariantList{2, -100.0, -594.57}));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Saldoreskontratyyppi, Saldoreskontratos_yksilöinti from Vienti "
+                                         "where Tositenumero=5 and Saldoreskontratyyppi=3")),
+              (QList<QVariantList>{{QStringLiteral("1700"), 3, lasku}}));
+}
+
+// A second payment of 100,00 on the invoice of 100,00 paid already: -200,00 paid, -100,00 left
+// open, so the invoice is open again with its overpayment; the marks add up, -594,57 twice.
+TEST_F(Suoritus, ASecondPaymentOnAPaidInvoiceOpensItAgain)
+{
+    kanta.sql(QStringLiteral("Update Vienti set Saldoreskontratila=2, Saldoreskontra_suoritettu_euro=-100, "
+                             "Saldoreskontra_suoritettu_mk=-594.57 where Yksilöinti=%1")
+                  .arg(lasku));
+    KirjausForm& f = suoritus(QStringLiteral("-100"), true);
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("-594,57"));
+    ok(f);
+    rivi(f, QStringLiteral("1910"), QStringLiteral("100"));
+    EXPECT_EQ(laskunTila(), (QVariantList{1, -200.0, -1189.14}));
+    // Open, it is listed again without the paid ones, by its open amount -100,00.
+    int valittu = -1;
+    EXPECT_EQ(kohdista(QStringLiteral("100"), QStringLiteral("A1"), &valittu), lasku);
+    EXPECT_EQ(valittu, 1);
+}
+
 TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
 {
     kanta.sql(QStringLiteral("Insert into Saldoreskontra (Asnro, Yritys) values ('B2', 'Toinen Oy')"));
@@ -545,6 +701,32 @@ TEST_F(Kohdistus, AnEmptyPartyListsAllPaidOnlyWhenTickedAndAQuoteFindsNothing)
     EXPECT_EQ(rivejä(QString(), false), 1);
     EXPECT_EQ(rivejä(QString(), true), 2);
     EXPECT_EQ(rivejä(QStringLiteral("x'y"), true), 0);
+}
+
+// The party filter takes what a party number may hold: letters (in upper case) and digits, four.
+TEST_F(Kohdistus, ThePartyFilterTakesLettersAndDigits)
+{
+    QList<int16_t> päästetyt;
+    kanta.ui.modalActions.push_back([&päästetyt](QWidget&) {
+        SaldoreskontraForm& s = ui::forms().instance<SaldoreskontraForm>();
+        ui::Control& suodatin = *s.control(QStringLiteral("TietoKenttä"), 0);
+        suodatin.setText(QString());
+        for (char merkki : {'a', '1'}) {
+            int16_t näppäin = merkki;
+            static_cast<ui::Form&>(s).onKeyPress(suodatin, näppäin);
+            päästetyt << näppäin;
+        }
+        s.control(QStringLiteral("Sulje"))->Click();
+    });
+    kanta.viestit();
+    QString tilinro = QStringLiteral("1700");
+    QString asnro;
+    int16_t laji = 1;
+    double mk = 0;
+    double euro = -100;
+    EXPECT_EQ(ui::forms().instance<SaldoreskontraForm>().Saldoreskontrakohdistus(tilinro, asnro, laji, mk, euro), 0);
+    EXPECT_EQ(päästetyt, (QList<int16_t>{'A', '1'}));
+    EXPECT_TRUE(kanta.viestit().isEmpty());
 }
 
 }  // namespace

@@ -364,5 +364,34 @@ TEST_F(XmlLuku, AFailedSaveLeavesOnlyThatVoucherOut)
     sqlite3_exec(db, "drop trigger temp.vika", nullptr, nullptr, nullptr);
 }
 
+// Exported and read back through the entry window, the texts come back as they were stored: letters
+// that Windows-1252 lacks travel as character references, and a text "0" is a value, not a zero.
+TEST_F(XmlLuku, ExportedTextsComeBackThroughTheEntryWindowAsTheyWere)
+{
+    const QString selitys = QStringLiteral("\u0141\u00f3d\u017a Sp. z o.o. \u2713");  // Łódź Sp. z o.o. ✓
+    const QString kaupunki = QStringLiteral("Gda\u0144sk");
+    const long tosite = kanta.yritys.lisääTosite(QStringLiteral("M"), 12, QDate(2011, 2, 1), selitys,
+                                                 {{QStringLiteral("6800"), 10, 0, 0, kaupunki, QStringLiteral("0")},
+                                                  {QStringLiteral("1910"), -10, 0, 0, QStringLiteral("0")}});
+    kanta.sql(QStringLiteral("Update Vienti set Projekti='0' where Tilinro='6800' and Tositteen_yksilöinti=%1").arg(tosite));
+    const QByteArray tavut = vie();
+    EXPECT_TRUE(tavut.contains("<Tositeselitys>&#321;\xf3" "d&#378; Sp. z o.o. &#10003;</Tositeselitys>")) << tavut.toStdString();
+    EXPECT_TRUE(tavut.contains("<Vientiselitys>Gda&#324;sk</Vientiselitys>"));
+    EXPECT_FALSE(tavut.contains('\x1a'));
+    EXPECT_TRUE(tavut.contains("<Kustannuspaikka>0</Kustannuspaikka>"));
+    EXPECT_FALSE(tavut.contains("<Alv_koodi>")) << "zero numbers stay out";
+
+    kanta.sql(QStringLiteral("Delete from Vienti"));
+    kanta.sql(QStringLiteral("Delete from Tosite"));
+    KirjausForm& f = avaa();
+    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{polku("Tositteet.xml"), 1});
+    f.LueTositteetXmlTiedostosta();
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, Tositeselitys from Tosite")), (QList<QVariantList>{{12.0, selitys}}));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Vienti_euro, Vientiselitys, Kustannuspaikka, Projekti from Vienti "
+                                         "order by Yksilöinti")),
+              (QList<QVariantList>{{QStringLiteral("6800"), 10.0, kaupunki, QStringLiteral("0"), QStringLiteral("0")},
+                                   {QStringLiteral("1910"), -10.0, QStringLiteral("0"), QString(), QString()}}));
+}
+
 }  // namespace
 }  // namespace zelvo
