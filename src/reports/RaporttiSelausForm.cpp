@@ -7,6 +7,7 @@
 #include "core/odota.h"
 #include "core/optiolista.h"
 #include "core/parametriteksti.h"
+#include "core/tekstit_haku.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
@@ -225,6 +226,13 @@ void RaporttiSelausForm::TallennaRaportti()
     const QString nimi = nimet.Text().trimmed();
     if (nimi.isEmpty()) {
         ViestiHuutomerkki(QStringLiteral("Anna ensin tallennettavalle raportille nimi"));
+        nimet.SetFocus();
+        return;
+    }
+    // The name is the section of the report in the memo: these characters would cut it short or
+    // break the memo's other reports.
+    if (MrkJokinMerkeistä(nimi, QStringLiteral("=[]{}")) != 0) {
+        ViestiHuutomerkki(QStringLiteral("Raportin nimessä ei voi olla merkkejä = [ ] { }"));
         nimet.SetFocus();
         return;
     }

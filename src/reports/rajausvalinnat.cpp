@@ -1,6 +1,7 @@
 #include "reports/rajausvalinnat.h"
 
 #include "core/parametriteksti.h"
+#include "core/tekstit_haku.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "platform/jet/Recordset.h"
@@ -24,11 +25,31 @@ QString ensimmäinenRivi(const QString& valinta)
     return loppu < 0 ? valinta : valinta.left(loppu);
 }
 
+// The definition file's key in the memo: its name in the stored form of a value, so that
+// brackets and braces in the name break neither its own entry nor the others.
+QString muistioavain(const QString& määritysfile)
+{
+    // Setting a value leaves its stored form in the caller's text.
+    QString avain = määritysfile, varasto;
+    ParametriKäsittele(Nimitys, Nimitys, avain, varasto, QStringLiteral("{Aseta}"));
+    return avain;
+}
+
+// A name whose key differs only by a "#" was stored as it stands before; it is read from there
+// until its selections are next written.
+bool vanhaAvainKäytössä(const QString& määritysfile)
+{
+    return muistioavain(määritysfile) != määritysfile && MrkJokinMerkeistä(määritysfile, QStringLiteral("[]{}")) == 0;
+}
+
 }  // namespace
 
 QString TulostusrajausArvo(const QString& osio, const QString& määritysfile)
 {
-    return ParametritMemoArvo(Tulostusrajaukset, osio, määritysfile);
+    const QString arvo = ParametritMemoArvo(Tulostusrajaukset, osio, muistioavain(määritysfile));
+    if (arvo.isEmpty() && vanhaAvainKäytössä(määritysfile))
+        return ParametritMemoArvo(Tulostusrajaukset, osio, määritysfile);
+    return arvo;
 }
 
 QStringList RajausvalinnatJaa(const QString& arvo, const QString& virheviesti)
@@ -67,8 +88,10 @@ bool TulostusrajauksetAseta(const QString& määritysfile, const QList<QPair<QSt
         return false;
     QString memo = KenttäLue(ParametritNro, Tulostusrajaukset).toString();
     for (const auto& [osio, arvo] : osiot) {
-        QString asetettava = arvo;
-        ParametriKäsittele(osio, määritysfile, asetettava, memo, QStringLiteral("{Aseta}"));
+        QString asetettava = arvo, poistettava;
+        if (vanhaAvainKäytössä(määritysfile))
+            ParametriKäsittele(osio, määritysfile, poistettava, memo, QStringLiteral("{Aseta}"));
+        ParametriKäsittele(osio, muistioavain(määritysfile), asetettava, memo, QStringLiteral("{Aseta}"));
     }
     tapahtuma.tarkista(KenttäTalleta(ParametritNro, Tulostusrajaukset, memo));
     tapahtuma.tarkista(TauluTalleta(ParametritNro));

@@ -34,7 +34,9 @@ void Rajausvalinta::rakenna()
         const QString valinta = a == b ? a : b.isEmpty() ? a + u'<' : a.isEmpty() ? u'<' + b : a + u'<' + b;
         const QString kenttä = QString::fromUtf16(rivi.kenttä);
         teksti += u';' + kenttä + u' ' + valinta;
-        lisää(kenttä, valinta);
+        // An empty "from" box reaches up to the "to" value and takes it in, as "from<to" does and
+        // as the report selection run reads the text: the count is of those entries.
+        lisää(kenttä, a.isEmpty() && !b.isEmpty() ? QStringLiteral("<=") + b : valinta);
     }
     if (!(debet && kredit)) {
         lisää(QStringLiteral("Vienti_euro"), debet ? QStringLiteral(">0") : QStringLiteral("<0"));

@@ -45,10 +45,23 @@ QString kaudenAlku(const QString& tulEhto)
     return PalautaAlkuosaSulkeidenUlkopuolelta(loput, QStringLiteral(" "), QString()).trimmed();
 }
 
+// What an entry adds to its party's balance. An invoice carried over from a closed year keeps
+// the sum paid on it while the year-end removed that year's payments: the part of the kept sum
+// that no payment entry of the books holds any more reduces the invoice.
+QString saldoonVaikutus(const QString& pääte)
+{
+    return QStringLiteral("vienti_") + pääte
+           + QStringLiteral("+iif(Vienti.Tositenumero<0 and Vienti.Saldoreskontratyyppi in (1,2),nz(Vienti.Saldoreskontra_suoritettu_")
+           + pääte + QStringLiteral(",0)-nz((select sum(Suoritus.vienti_") + pääte
+           + QStringLiteral(") from vienti as Suoritus where Suoritus.Saldoreskontratos_yksilöinti=Vienti.Yksilöinti"
+                            " and Suoritus.Saldoreskontratyyppi in (3,4)),0),0)");
+}
+
 // The entries of the selection, and with a period start one opening row per account and party:
 // the sum of their entries before the start under the conditions ahead of the first date
-// condition. The combined rows are ordered once at the end (a member of a UNION has no order of
-// its own), the opening rows first in their account and party. The printed fields of an entry
+// condition, carried-over invoices net of what was paid on them in their closed years. The
+// combined rows are ordered once at the end (a member of a UNION has no order of its own), the
+// opening rows first in their account and party. The printed fields of an entry
 // and of its voucher come with its row, so that no row needs a seek of its own.
 QString saldoreskontraKysely(const QString& pääte, const QString& kentät, const QString& tulEhto, const QString& järjestys)
 {
@@ -72,7 +85,7 @@ QString saldoreskontraKysely(const QString& pääte, const QString& kentät, con
         return sql + järjestys + QStringLiteral(",vienti.yksilöinti");
     QString ehdonAlku = ehto;
     const QString pää = PalautaAlkuosaSulkeidenUlkopuolelta(ehdonAlku, QString(), QStringLiteral("Vienti.Pvm")).trimmed();
-    return sql + QStringLiteral(" UNION  select sum(vienti_") + pääte + QStringLiteral("),")
+    return sql + QStringLiteral(" UNION  select sum(") + saldoonVaikutus(pääte) + QStringLiteral("),")
            + KorvaaKaikki(kentät, QStringLiteral("vienti.pvm"), QStringLiteral("max(vienti.pvm)"))
            + QStringLiteral(",-1,0,0,0,0,'',0,'','',0,'','' from vienti ") + pää
            + QStringLiteral(" Saldoreskontratyyppi in (1,2,3,4)") + QStringLiteral(" and Vienti.pvm<") + alku

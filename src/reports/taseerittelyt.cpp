@@ -228,8 +228,9 @@ void Taseerittely::saldorivi(const QString& tilinro)
                      true);
 }
 
-// An account with its entries of the fiscal year: with setting 3 from its opening balance, with
-// setting 2 from zero, so that the closing figure is the sum of the entries.
+// An account with its entries of the fiscal year, closing at its balance: the opening balance and
+// the entries. Setting 3 prints the opening balance as a row of its own; setting 2 lists only the
+// entries, yet its closing figure is the account's balance as well.
 void Taseerittely::viennit(const QString& tilinro, int erittely)
 {
     const Currency alkusaldo = tilinSumma(QStringLiteral("Alkusaldo_euro"));
@@ -244,11 +245,9 @@ void Taseerittely::viennit(const QString& tilinro, int erittely)
     if (rivit->eof() && saldo == Currency() && !nollatilit_ && (erittely == 2 || alkusaldo == Currency()))
         return;
     ajo_.tulosta(tilirivimuoto_, QStringList{tilinro, nimi, QString()}, true);
-    Currency kertymä;
-    if (erittely == 3) {
-        kertymä = alkusaldo;
+    Currency kertymä = alkusaldo;
+    if (erittely == 3)
         ajo_.tulosta(tilirivimuoto_, QStringList{QString(), QStringLiteral("Alkusaldo"), raha(alkusaldo)}, true);
-    }
     if (rivit->eof())
         kertymä = saldo;
     for (; !rivit->eof(); rivit->moveNext()) {

@@ -135,8 +135,13 @@ void Tasekirja::kausitekstit()
     const QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
     kausi_ = PvmMuotoile(PvmKoodi, alku) + QStringLiteral(" - ") + PvmMuotoile(PvmKoodi, loppu);
     loppu_ = PvmMuotoile(PvmKoodi, loppu);
+    // The year-end stores the closed year's days as "ddmmyy": they print as the current year's do,
+    // and a text that reads as no date prints as it stands.
     const auto edellinen = [](const char* avain) {
-        return ParametritMemoArvo(QStringLiteral("ParametriMemo"), QStringLiteral("EdellinenVuosi"), QString::fromUtf8(avain));
+        const QString tallennettu =
+            ParametritMemoArvo(QStringLiteral("ParametriMemo"), QStringLiteral("EdellinenVuosi"), QString::fromUtf8(avain));
+        const QString päivä = tallennettu.isEmpty() ? QString() : PvmMuotoile(PvmKoodi, tallennettu);
+        return päivä.isEmpty() ? tallennettu : päivä;
     };
     const QString edAlku = edellinen("EdellisenTilikaudenAlkupvm");
     const QString edLoppu = edellinen("EdellisenTilikaudenLoppupvm");

@@ -1,6 +1,7 @@
 #include "reports/tulrajaussarake.h"
 
 #include "reports/kptulrajaustila_apu.h"
+#include "reports/tulrajausjakso.h"
 #include "reports/valintaehto.h"
 
 #include "core/luvut_perusmuoto.h"
@@ -221,7 +222,7 @@ bool Sarake::aikaisemmatViennit(const QString& osa, const QString& loput)
     const QString leikattu = osa.left(osa.indexOf(u'(')).trimmed();
     if (leikattu.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
         QString kenttä = taulu + QStringLiteral(".pvm");
-        RajausehtoSqlksi(juokseva_, kenttä, leikattu.mid(3), QStringLiteral("KentänTyyppi=8"));
+        RajausehtoSqlksi(juokseva_, kenttä, JaksonRajaus(leikattu.mid(3).trimmed()).jakso, QStringLiteral("KentänTyyppi=8"));
     } else if (!leikattu.isEmpty() && !ulottuvuus(leikattu, taulu, t)) {
         return false;
     }
@@ -337,8 +338,9 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
         if (VuosiTekstistä(jakso, vuosi, kuukausi, päivä) != 0 && !kuukausi.isEmpty() && päivä.isEmpty())
             kirjoita(Valinnat, QStringLiteral("Yksikuukausi"), vuosi + kuukausi);
     }
+    const Jaksonrajaus rajaus = JaksonRajaus(jakso);
     QString kenttä = QStringLiteral("Vienti.pvm");
-    if (!RajausehtoSqlksi(juokseva_, kenttä, jakso, QString()))
+    if (!RajausehtoSqlksi(juokseva_, kenttä, rajaus.jakso, QString()))
         return false;
     if (!etumerkki_.isEmpty())
         juokseva_ += QStringLiteral(" and Vienti_euro") + etumerkki_;
@@ -348,15 +350,12 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
         kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), QString());
         return true;
     }
-    QString sana, loput;
-    int paikka = -1;
-    QString alaraja = PalautaAlkuosaSanoilla(jakso, QStringLiteral("<|.."), sana, loput, paikka);
-    if (paikka < 0)
-        alaraja = jakso;
+    // A balance at the period's end: the opening balance and every entry of the year up to that
+    // day, wherever the period starts.
     QString pienemmät, yläehto;
     QString k1 = QStringLiteral("Vienti.pvm"), k2 = QStringLiteral("Vienti.pvm");
-    RajausehtoSqlksi(pienemmät, k1, u'<' + alaraja.trimmed(), QString());
-    RajausehtoSqlksi(yläehto, k2, QStringLiteral("<=") + jakso, QString());
+    RajausehtoSqlksi(pienemmät, k1, rajaus.ennen, QString());
+    RajausehtoSqlksi(yläehto, k2, rajaus.loppuun, QString());
     kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
     // An account without entries up to the end has the sum Null, which would carry through
     // format and val and lose the opening balance: a missing sum is 0.

@@ -134,6 +134,33 @@ TEST_F(Raporttiselaus, AnEditAndABoldToggleAreSavedBesideTheOtherReports)
     EXPECT_EQ(viestit(), QStringList());
 }
 
+// The name is the report's section in the memo: a name holding "=", brackets or braces is refused
+// at save, and the reports saved beside it stay listed and load.
+TEST_F(Raporttiselaus, ANameThatWouldBreakTheStoreIsRefusedAndTheOthersStay)
+{
+    muistio({{QStringLiteral("Tulos"), {"Otsikko='Myynti';Tilit='3000'"}}});
+    RaporttiSelausForm& w = RaporttiSelausIkkuna();
+    w.Aloitus();
+    ui::Control& nimet = w.c(QStringLiteral("RaporttinimetCombo"));
+    const QStringList kielletyt{"Myynti (oma) = A", "Myynti {2012}", "Budjetti [2012]"};
+    for (const QString& nimi : kielletyt) {
+        nimet.setText(nimi);
+        w.TallennaRaportti();
+    }
+    nimet.setText(QStringLiteral("Kulut"));
+    w.TallennaRaportti();
+    EXPECT_EQ(viestit(), QStringList(kielletyt.size(), QStringLiteral("Raportin nimessä ei voi olla merkkejä = [ ] { }")));
+    w.Unload();
+
+    w.Aloitus();
+    ui::Control& luettelo = w.c(QStringLiteral("RaporttinimetCombo"));
+    QStringList listatut;
+    for (int32_t i = 0; i < luettelo.ListCount(); ++i)
+        listatut << luettelo.List(i);
+    EXPECT_EQ(listatut, (QStringList{"Tulos", "Kulut"}));
+    EXPECT_EQ(tallennettu(QStringLiteral("Kulut")), (QStringList{"Otsikko=\"Myynti\";Tilit=\"3000\"", ""}));
+}
+
 TEST_F(Raporttiselaus, AnEmptyNameCanBeNeitherLoadedNorSaved)
 {
     RaporttiSelausForm& w = RaporttiSelausIkkuna();

@@ -16,6 +16,8 @@
 // February alone: result 500,00 - 45,35 + 3,33 = 457,98.
 // Year (= up to 28.2.): bank 2 141,42 - 45,35 + 3,33 = 2 099,40; result 920,50 + 457,98 = 1 378,48;
 //   assets 5 000 + 620 + 19,20 + 2 099,40 = 7 738,60 = 6 000 + 360,12 + 1 378,48.
+// Up to 10.2. (and so to 14.2. or 15.2.): bank 2 141,42 - 45,35 = 2 096,07; result 920,50 - 45,35
+//   = 875,15; assets 5 000 + 19,20 + 2 096,07 = 7 115,27 = 6 000 + 240,12 + 875,15.
 // Entries: 13 on 5 vouchers, 2 008,50 debit and credit; with the openings 8 008,50 a side.
 // Last year: 1100 5 000, 1910 1 000, 2250 -5 000, sales 3 000, purchases 2 000: profit 1 000,00,
 //   assets 6 000,00 = 5 000 + 1 000.
@@ -26,6 +28,10 @@
 
 #include "session/sovellustoiminto.h"
 #include "session/tilihaut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "reports/rajausvalintatila.h"
 #include "reports/raportit.h"
 #include "reports/tulostusrajaussuoritus.h"
 
@@ -112,6 +118,98 @@ TEST_F(Käsinlaskettu, TheBalanceSheetByDatesKeepsTheOpeningBalancesOfAccountsWi
     // Up to the end of February every entry of the year is in; the year's balances say the same.
     EXPECT_EQ(rahat(test::LaskelmaLaske(1, valinta("Pvm 010111..280211"))), helmikuunLoppuun);
     EXPECT_EQ(rahat(test::LaskelmaLaske(1, vuosi())), helmikuunLoppuun);
+}
+
+// A balance sheet shows every balance at the end of its period: the opening balance and every
+// entry of the year up to that day, whatever day the period starts on.
+TEST_F(Käsinlaskettu, TheBalanceSheetOfAnyPeriodShowsTheBalancesAtItsEnd)
+{
+    struct Tapaus {
+        QString jakso;
+        QStringList rahat;
+        QString oma;  // the equity total: the opening -6 000,00 and the result
+    };
+    const QStringList tammikuunLopussa{
+        "T|1100|Koneet|5000|5000",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2141.42|1000",
+        "-1||VASTAAVAA yhteensä|7160.62|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-920.5|-1000",
+        "T|2939|Alv-velka|-240.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7160.62|-6000",
+    };
+    const QStringList helmikuunLopussa{
+        "T|1100|Koneet|5000|5000",
+        "T|1700|Myyntisaamiset|620|0",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2099.4|1000",
+        "-1||VASTAAVAA yhteensä|7738.6|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-1378.48|-1000",
+        "T|2939|Alv-velka|-360.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7738.6|-6000",
+    };
+    const QStringList kymmenennelläHelmikuuta{
+        "T|1100|Koneet|5000|5000",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2096.07|1000",
+        "-1||VASTAAVAA yhteensä|7115.27|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-875.15|-1000",
+        "T|2939|Alv-velka|-240.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7115.27|-6000",
+    };
+    const QList<Tapaus> tapaukset{
+        {"Pvm 010211..280211", helmikuunLopussa, "-7378.48"},  // a month that is not the first
+        {"2011 Helmikuu", helmikuunLopussa, "-7378.48"},
+        {"Pvm 010211<", helmikuunLopussa, "-7378.48"},  // open at its end: every entry of the year
+        {"Pvm 160111..310111", tammikuunLopussa, "-6920.5"},  // a range inside a month
+        {"Pvm 160111<310111", tammikuunLopussa, "-6920.5"},
+        {"Pvm <150211", kymmenennelläHelmikuuta, "-6875.15"},  // up to a date
+        {"Pvm <=150211", kymmenennelläHelmikuuta, "-6875.15"},
+        {"Pvm 110211..150211", kymmenennelläHelmikuuta, "-6875.15"},  // a period without entries
+    };
+    for (const Tapaus& t : tapaukset) {
+        const QStringList tase = test::LaskelmaLaske(1, valinta(t.jakso));
+        EXPECT_EQ(rahat(tase), t.rahat) << t.jakso.toStdString();
+        // The result of the period is what the equity grew by since the opening.
+        EXPECT_TRUE(tase.contains("12|||" + t.oma + "|-6000")) << t.jakso.toStdString() << "\n" << tase.join('\n').toStdString();
+    }
+    EXPECT_TRUE(viestit().isEmpty()) << viestit().join('\n').toStdString();
+}
+
+// The entry selection dialog writes "<" + date for an empty "from" box: the selection run reads it
+// up to that day, the day taken in as "from<to" takes it, and the dialog counts the same entries.
+TEST_F(Käsinlaskettu, TheEntrySelectionDialogsTextUpToADayTakesThatDayIn)
+{
+    Rajausvalinta valinta;
+    valinta.laatikot[1] = "100211";
+    valinta.rakenna();
+    EXPECT_EQ(valinta.teksti, "Pvm <100211");
+    // Six entries in January and the two of 10.2.
+    auto lukumäärä = Tietokanta->openRecordset(valinta.laskentakysely());
+    ASSERT_TRUE(lukumäärä && !lukumäärä->eof());
+    EXPECT_EQ(lukumäärä->value(0)->toLongLong(), 8);
+
+    const QStringList kymmenennelläHelmikuuta{
+        "T|1100|Koneet|5000|5000",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2096.07|1000",
+        "-1||VASTAAVAA yhteensä|7115.27|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-875.15|-1000",
+        "T|2939|Alv-velka|-240.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7115.27|-6000",
+    };
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta(valinta.teksti))), kymmenennelläHelmikuuta);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta("Pvm 010111<100211"))), kymmenennelläHelmikuuta);
+    // The income statement of the same text: sales 1 000,50, purchases 80,00 and the office
+    // expense 45,35.
+    const QStringList tulos = rahat(test::LaskelmaLaske(0, this->valinta(valinta.teksti)));
+    EXPECT_TRUE(tulos.contains("T|6800|Toimistokulut|-45.35|0")) << tulos.join('\n').toStdString();
+    EXPECT_EQ(tulos.last(), "-1||TILIKAUDEN VOITTO|875.15|1000");
+    EXPECT_TRUE(viestit().isEmpty()) << viestit().join('\n').toStdString();
 }
 
 TEST_F(Käsinlaskettu, TheIncomeStatementsResultIsTheChangeInEquity)

@@ -373,6 +373,46 @@ TEST_F(KpTulRajaus, SavedSelectionsLiveUnderTheirDefinitionAndKeepTheRestOfTheMe
     EXPECT_EQ(kolmas.otsikko, "Päiväkirja");
 }
 
+// A definition's file name is the selections' key in the memo: brackets and braces in it are
+// stored escaped, and neither lose its own selections nor those of a definition saved after it.
+TEST_F(KpTulRajaus, SelectionsOfDefinitionsNamedWithBracketsOrBracesAreKept)
+{
+    const QStringList nimet{"Budjetti [2012].Lis", "Budjetti {2012}.Lis", "Tulos.Lis", "Raportti #1.Lis"};
+    for (const QString& nimi : nimet) {
+        KpTulRajausTila tila;
+        tila.aloita(pyyntö(määritys(nimi, "")), TulRajausYritysLue());
+        vastaa("Oma " + nimi);
+        tila.valinnatTalleta();
+        tila.oletusAseta("Oma " + nimi);
+        tila.rajausvalinnatTalleta();
+    }
+    for (const QString& nimi : nimet) {
+        KpTulRajausTila tila;
+        tila.aloita(pyyntö(QDir(yritys.kansio()).filePath(nimi)), TulRajausYritysLue());
+        ASSERT_EQ(tila.talletetut.size(), 1) << nimi.toStdString();
+        EXPECT_EQ(RajausvalinnanNimi(tila.talletetut[0]), "Oma " + nimi);
+        EXPECT_EQ(tila.OletusRajausvalinta, "Oma " + nimi);
+        EXPECT_EQ(tila.talletettuValittu, 0);
+    }
+    EXPECT_TRUE(viestit().isEmpty()) << viestit().join('\n').toStdString();
+
+    // A name with "#" stored as it stands by an earlier version is read, and moves to its
+    // escaped key when its selections are next written.
+    const QString vanha = määritys("Vanha #2.Lis", "");
+    sql("update Parametrit set Tulostusrajaukset='{MääritellytRajausvalinnat=[" + vanha + "=\"Nimitys=Vanha\"]}'");
+    parametritLue();
+    KpTulRajausTila tila;
+    tila.aloita(pyyntö(vanha), TulRajausYritysLue());
+    ASSERT_EQ(tila.talletetut, QStringList{"Nimitys=Vanha"});
+    vastaa(QString("Uusi"));
+    tila.valinnatTalleta();
+    tila.rajausvalinnatTalleta();
+    EXPECT_EQ(osio(memo(), MääritellytRajausvalinnat, vanha), "");
+    KpTulRajausTila uusi;
+    uusi.aloita(pyyntö(vanha), TulRajausYritysLue());
+    EXPECT_EQ(uusi.talletetut.size(), 2);
+}
+
 TEST_F(KpTulRajaus, ABadStoredEntryIsReportedAndTheOthersLoad)
 {
     const QString a = määritys("A.Lis", "");

@@ -56,7 +56,9 @@ TEST_F(Rajausvalintaruutu, TheTextNamesTheChangedRowsAndTheCountFollowsIt)
         {[](Rajausvalinta&) {}, "Pvm 100211<200611", 6},
         {[](Rajausvalinta& v) { v.laatikot[4] = "5"; v.laatikot[4] = "1"; }, "Pvm 100211<200611", 6},
         {[](Rajausvalinta& v) { v.laatikot[4] = v.laatikot[5] = "2"; }, "Pvm 100211<200611;Tositenumero 2", 2},
-        {[](Rajausvalinta& v) { v.laatikot[4] = ""; v.laatikot[5] = "2"; }, "Pvm 100211<200611;Tositenumero <2", 2},
+        // An empty "from" reaches up to "to" and takes it in, as "from<to" does.
+        {[](Rajausvalinta& v) { v.laatikot[4] = ""; v.laatikot[5] = "2"; }, "Pvm 100211<200611;Tositenumero <2", 4},
+        {[](Rajausvalinta& v) { v.laatikot[0] = ""; v.laatikot[1] = "150611"; }, "Pvm <150611", 4},
         {[](Rajausvalinta& v) { v.laatikot[4] = "2"; v.laatikot[5] = ""; }, "Pvm 100211<200611;Tositenumero 2<", 4},
         {[](Rajausvalinta& v) { v.laatikot[4] = v.laatikot[5] = " "; }, "Pvm 100211<200611", 6},
         {[](Rajausvalinta& v) { v.laatikot[0] = "150611"; v.laatikot[1] = ""; }, "Pvm 150611<", 4},

@@ -4,8 +4,12 @@
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "database/kirjaustapahtuma.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
+#include "maintenance/vuodenvaihde_muutokset.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "reports/raportit.h"
@@ -21,6 +25,22 @@ QString kausi(const QString& alku, const QString& loppu)
     return " where Vienti.Pvm>=DateValue('" + alku + "') and Vienti.Pvm<=DateValue('" + loppu + "')";
 }
 
+// The rows from the heading of the account and party to the party's total row.
+QStringList ryhmä(const QStringList& rivit, const QString& tili, const QString& asiakas)
+{
+    const qsizetype alku = rivit.indexOf("*" + tili);
+    const qsizetype osapuoli = alku < 0 ? -1 : rivit.indexOf("*" + asiakas, alku);
+    if (osapuoli < 0)
+        return {};
+    QStringList tulos;
+    for (qsizetype i = osapuoli + 1; i < rivit.size(); ++i) {
+        tulos << rivit[i];
+        if (rivit[i].startsWith("*|") || rivit[i].startsWith("*Yht|"))
+            break;
+    }
+    return tulos;
+}
+
 class Saldoreskontra : public test::Raporttitesti {
 protected:
     void aineisto() override
@@ -32,21 +52,6 @@ protected:
     {
         OdotusKeskeytetty = 0;
         Raporttitesti::TearDown();
-    }
-    // The rows from the heading of the account and party to the party's total row.
-    static QStringList ryhmä(const QStringList& rivit, const QString& tili, const QString& asiakas)
-    {
-        const qsizetype alku = rivit.indexOf("*" + tili);
-        const qsizetype osapuoli = alku < 0 ? -1 : rivit.indexOf("*" + asiakas, alku);
-        if (osapuoli < 0)
-            return {};
-        QStringList tulos;
-        for (qsizetype i = osapuoli + 1; i < rivit.size(); ++i) {
-            tulos << rivit[i];
-            if (rivit[i].startsWith("*|") || rivit[i].startsWith("*Yht|"))
-                break;
-        }
-        return tulos;
     }
     // A sum of entries straight from the file, written as the print writes money.
     QString summa(const QString& ehto)
@@ -193,6 +198,64 @@ TEST_F(Saldoreskontra, TheOpenOnlyAnswerLeavesOutPaidInvoicesWithTheirGroups)
     const qsizetype lasku = rivit.indexOf("*20.12.2010|-3|310,00|-100,00|210,00|Lasku 2010/3");
     ASSERT_GE(lasku, 0) << rivit.join('\n').toStdString();
     EXPECT_EQ(rivit.value(lasku + 1), "30.03.2011|5||-100,00||");
+}
+
+// A party across a year-end, worked out by hand: invoice 1 240,00 of 15.11.2011, 500,00 paid on
+// 20.12.2011; the year-end keeps the open invoice (paid -500,00 kept on it) and removes the
+// payment. In 2012 a credit note -124,00 on 20.1., an invoice 310,00 on 10.2. and a payment
+// 700,00 of the old invoice on 15.3. (its paid sum then -1 200,00).
+// On 1.2.2012 account 1700 stands at 1 240,00 - 500,00 - 124,00 = 616,00; on 31.3.2012 at
+// 616,00 + 310,00 - 700,00 = 226,00.
+class SaldoreskontraVuodenvaihteenYli : public test::Raporttitesti {
+protected:
+    void aineisto() override
+    {
+        yritys.lisääLaskelmatilikartta();
+        const QString M = "M";
+        const auto lasku = [&](double numero, const QDate& pvm, double summa) {
+            const long tosite = yritys.lisääTosite(M, numero, pvm, "Myyntilasku " + QString::number(numero),
+                                                   {{"1700", summa, 0, 0, "Lasku " + QString::number(numero)},
+                                                    {"3000", -summa, 20, 24, "Myynti"}});
+            return yritys.reskontraMerkitse(tosite, "1700", 1, "A1");
+        };
+        const long vanha = lasku(1, {2011, 11, 15}, 1240.00);
+        yritys.lisääSuoritus(vanha, M, 2, {2011, 12, 20}, 500.00, "Osamaksu");
+        // Payments are stored as closed items, as the voucher saving stores them.
+        sql("update Vienti set Saldoreskontratila=0 where Saldoreskontratyyppi in (3,4)");
+        parametritLue();
+
+        VuodenvaihteenTiedot tiedot;
+        tiedot.alkupvm = {2011, 1, 1};
+        tiedot.loppupvm = {2011, 12, 31};
+        tiedot.pääte = "20111231";
+        tiedot.voittovaratTili = "2250";
+        tiedot.tulos = Currency::fromInteger(-1240);
+        tiedot.euroina = true;
+        tiedot.muistio = KenttäLue(ParametritNro, "ParametriMemo").toString();
+        VuodenvaihteenTulos tulos;
+        jet::ErrorRecord virhe;
+        Kirjaustapahtuma tapahtuma;
+        ASSERT_TRUE(tapahtuma.tarkista(VuodenvaihdeMuutokset(tiedot, tulos, virhe))) << virhe.description.toStdString();
+        ASSERT_TRUE(tapahtuma.vahvista());
+        parametritLue();
+
+        lasku(1, {2012, 1, 20}, -124.00);
+        lasku(2, {2012, 2, 10}, 310.00);
+        yritys.lisääSuoritus(vanha, M, 3, {2012, 3, 15}, 700.00, "Suoritus");
+        sql("update Vienti set Saldoreskontratila=0 where Saldoreskontratyyppi in (3,4)");
+    }
+};
+
+TEST_F(SaldoreskontraVuodenvaihteenYli, TheOpeningBalanceNetsTheClosedYearsPaymentsOfACarriedInvoice)
+{
+    const QStringList rivit =
+        tulostaTekstinä(SaldoreskontraTulosta, pyyntö(Kentät, kausi("01/02/2012", "31/03/2012"), Järjestys));
+    EXPECT_EQ(ryhmä(rivit, "1700 Myyntisaamiset", "A1 Asiakas Oy"),
+              // The period's rows by invoice: the old invoice's payment comes first.
+              (QStringList{"20.01.2012|||616,00|||||Alkusaldo", "15.03.2012|M|3|||-700,00|||Suoritus",
+                           "10.02.2012|M|2||310,00||||Myyntilasku 2, Lasku 2", "*||||310,00|-700,00|-390,00|226,00|"}))
+        << rivit.join('\n').toStdString();
+    EXPECT_EQ(rivit.last(), "*Yhteensä|||616,00|310,00|-700,00|-390,00|226,00|");
 }
 
 }  // namespace

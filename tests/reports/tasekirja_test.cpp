@@ -170,6 +170,28 @@ TEST_F(Tasekirja, TheStatementsAreHeadedByThePeriodAndThePreviousYearWithoutItsD
     EXPECT_FALSE(viestit().contains(Varoitukset[3]));
 }
 
+// The year-end stores the closed year's days as "ddmmyy": the previous year's columns are headed
+// by them as dates.
+TEST_F(Tasekirja, ThePreviousYearsColumnsAreHeadedByTheDatesTheYearEndStored)
+{
+    määritys(QStringLiteral("Tulos.mää"), {"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Liikevaihto|3000..3999", "10|Tulos"});
+    määritys(QStringLiteral("Vastaavaa.mää"), {"{OmaLaskelma=[Summienkääntö=\"0\"]}", "1|Vastaavaa|1000..1999"});
+    asetukset({{"Tuloslaskelman_määritystiedosto", "Tulos.mää"},
+               {"Taseen_vastaavan_määritystiedosto", "Vastaavaa.mää"},
+               {"EdellinenVuosi/EdellisenTilikaudenAlkupvm", "010110"},
+               {"EdellinenVuosi/EdellisenTilikaudenLoppupvm", "311210"}});
+    aja();
+    const QList<QStringList> tekstit = sivut();
+    ASSERT_GE(tekstit.size(), 6);
+    const QString tulos = tekstit[3].join('|'), vastaavaa = tekstit[4].join('|');
+    EXPECT_TRUE(tulos.contains(QStringLiteral("1.1.2010 - 31.12.2010"))) << tulos.toStdString();
+    EXPECT_TRUE(tekstit[4].contains(QStringLiteral("31.12.2010"))) << vastaavaa.toStdString();
+    for (const QString& sivu : {tulos, vastaavaa}) {
+        EXPECT_FALSE(sivu.contains(QStringLiteral("010110"))) << sivu.toStdString();
+        EXPECT_FALSE(sivu.contains(QStringLiteral("311210"))) << sivu.toStdString();
+    }
+}
+
 TEST_F(Tasekirja, TheDocumentsFillTheirFieldsAndTheBookReadsBackFromAPdf)
 {
     asetukset({{"Kansilehti", tiedosto(QStringLiteral("Kansi.rtf"),

@@ -54,7 +54,7 @@ const QString Viiva(15, u'-');
 }  // namespace
 
 // Assets: a value-3 account with an entry, a heading group (one of its accounts also printed by
-// its own setting), a value-2 account whose closing figure is its entry, an account that nothing
+// its own setting), a value-2 account closing at its balance, an account that nothing
 // prints and a calculated account. Liabilities: a heading group and a value-1 account. The
 // income statement: one sale. Assets 140, liabilities 115, profit 25.
 class Taseerittelytesti : public Erittelytesti {
@@ -129,8 +129,8 @@ TEST_F(Taseerittelytesti, EveryAccountPrintsByItsSettingWithTheChecksAndTheError
         QStringLiteral("*||") + Viiva, QStringLiteral("*||50,00"), QString(),
         QStringLiteral("*1710|Muut saamiset|20,00"), QString(),
         QStringLiteral("*1910|Pankki|"), QStringLiteral("M|1|") + myynti + QStringLiteral("|Käteismyynti kassaan|25,00"),
-        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||25,00"), QString(),
-        QStringLiteral("*|VASTAAVAA YHTEENSÄ|140,00"), QStringLiteral("|Huom! Ero tulostetuista  -5! Tulostetut=|145,00"),
+        QStringLiteral("*||||") + Viiva, QStringLiteral("*||||35,00"), QString(),
+        QStringLiteral("*|VASTAAVAA YHTEENSÄ|140,00"), QStringLiteral("|Huom! Ero tulostetuista  -15! Tulostetut=|155,00"),
         QString(), QString(), Allekirjoitus,
         QStringLiteral("*VASTATTAVAA"), QString(),
         QStringLiteral("*Oma pääoma|"), QStringLiteral("2100|Osakepääoma|95,00"), QStringLiteral("2400|Voittovarat|5,00"),
@@ -224,6 +224,24 @@ TEST_F(Taseerittelytesti, AFullySpecifiedBalanceSheetChecksToTheCentInTheBook)
     EXPECT_TRUE(rivit.filter(QStringLiteral("Laskennallinen")).isEmpty());
     EXPECT_TRUE(viestit().isEmpty());
     EXPECT_EQ(esikatselut, 1);  // the test's own job only
+}
+
+// Listing an account's entries does not change the figure it closes at: 1910 opens at 10,00 and
+// takes the cash sale of 25,00, so it closes at 35,00, and the assets check to the cent.
+TEST_F(Taseerittelytesti, AnAccountListedWithItsEntriesClosesAtItsBalance)
+{
+    sql(QStringLiteral("UPDATE Tilit SET Tase_erittely=1 WHERE Tyyppi=-1"));
+    sql(QStringLiteral("UPDATE Tilit SET Tase_erittely=0 WHERE Tyyppi>=0"));
+    sql(QStringLiteral("UPDATE Tilit SET Tase_erittely=2 WHERE Tilinro='1910'"));
+    const QStringList rivit = tulostaErittelyt(pyyntö(false));
+    const qsizetype tili = rivit.indexOf(QStringLiteral("*1910|Pankki|"));
+    ASSERT_GE(tili, 0) << rivit.join(u'\n').toStdString();
+    EXPECT_EQ(rivit.mid(tili, 5), (QStringList{QStringLiteral("*1910|Pankki|"),
+                                              QStringLiteral("M|1|") + PvmNäytölle(QDate(2011, 3, 15))
+                                                  + QStringLiteral("|Käteismyynti kassaan|25,00"),
+                                              QStringLiteral("*||||") + Viiva, QStringLiteral("*||||35,00"), QString()}));
+    EXPECT_TRUE(rivit.contains(QStringLiteral("*|VASTAAVAA YHTEENSÄ|140,00")));
+    EXPECT_TRUE(rivit.filter(QStringLiteral("Huom!")).isEmpty()) << rivit.join(u'\n').toStdString();
 }
 
 TEST_F(Taseerittelytesti, AcceptingTheOfferGivesTheUnprintedAccountsTheBalanceSetting)
