@@ -11,6 +11,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 namespace zelvo::test {
@@ -66,6 +67,25 @@ TEST_F(Ruudukkovienti, AnEmptyRecordsetGivesTheHeadingAndACancelNoFile)
     });
     TallennaTabTiedostoon(*tyhjä, QString());
     EXPECT_EQ(ui.shown.size(), laatikoita);
+}
+
+TEST_F(Ruudukkovienti, ATabFileThatCannotBeOpenedOrWrittenIsToldAsNotSaved)
+{
+    auto tietue = kysely(QStringLiteral("select Asiakas from Myynnit order by Yksilöinti"));
+    ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("Kansio.CSV")));
+    tiedostoksi(QStringLiteral("Kansio.CSV"));
+    TallennaTabTiedostoon(*tietue, QString());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: ") + kansio.filePath(QStringLiteral("Kansio.CSV")));
+
+    // A device that opens but takes no byte.
+    ui.modalActions.push_back([](QWidget&) {
+        ui::Form& dialogi = *ui::forms().instance(TiedostonimiDialogiNimi);
+        dialogi.control(QStringLiteral("TiedostonNimi"))->setText(QStringLiteral("/dev/full"));
+        dialogi.control(QStringLiteral("Ok"))->Click();
+    });
+    ui.answers.push_back(ui::MessageResult::Yes);  // it exists: written over
+    TallennaTabTiedostoon(*tietue, QString());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: /dev/full"));
 }
 
 TEST_F(Ruudukkovienti, TheGridsHtmlAndDelimitedFilesReadBack)
