@@ -11,6 +11,7 @@
 #include "platform/jet/Database.h"
 #include "database/tietokanta.h"
 #include "platform/ui/Colours.h"
+#include "printing/TulRajausform.h"
 #include "printing/tulostustyo.h"
 
 #include <QProcess>
@@ -123,6 +124,17 @@ TEST_F(ListanRivitTesti, CustomersWithCentsGroupSubtotalsAndAMarginPercentOfTheS
                                      "100,75 | 40,15 | 39,85",
                                      "",
                                      "Yhteensä  4 kpl  | 1 101,50 | 289,90 | 26,32"}));
+}
+
+TEST_F(ListanRivitTesti, TheSelectionUnderTheTitleShowsTheTypedTextAsItStands)
+{
+    kirjoita(QStringLiteral("Kuvaus.Lis"), {QStringLiteral("OTSIKKO=\"Viennit\""), QStringLiteral("TAULU=\"Vienti\""),
+                                            QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vientiselitys")});
+    käyttäjä([this](TulRajausform& d) { syötä(d, QStringLiteral("TulMista"), 1, QStringLiteral("{Ä}\\par B")); });
+    EXPECT_EQ(aja(QStringLiteral("Kuvaus.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 3);
+    EXPECT_EQ(r[2], QStringLiteral("Vientiselitys>='{Ä}\\par B'"));
 }
 
 // A list with the hotel table over a table of its own: rooms a to a + 4 (a up to 96) with their
