@@ -143,15 +143,17 @@ void TarraMaaritysForm::TarramääritysLueJaKäsittele(const QString& tiedosto)
     c(QStringLiteral("Ok")).setEnabled(false);
 }
 
-void TarraMaaritysForm::TarramääritysTalleta(const QString& tiedosto)
+bool TarraMaaritysForm::TarramääritysTalleta(const QString& tiedosto)
 {
     Odota();
     QStringList tekstit;
     for (int i = 0; i < Laatikoita; ++i)
         tekstit << c(Arvot, i).Text();
-    FileTalletaMerkkijonoTiedostoon(TarraArkkiTeksti(c(Kirjoitin).Caption(), tekstit, c(Vaakatasossa).Value() != 0),
-                                    tiedosto);
+    const bool talletettu = FileTalletaMerkkijonoTiedostoon(
+                                TarraArkkiTeksti(c(Kirjoitin).Caption(), tekstit, c(Vaakatasossa).Value() != 0),
+                                tiedosto) == 0;
     OdotaPois();
+    return talletettu;
 }
 
 void TarraMaaritysForm::KäsitteleKirjoitin()
@@ -349,8 +351,12 @@ void TarraMaaritysForm::talleta()
         nimiLaatikko.SetFocus();
         return;
     }
+    if (!TarramääritysTalleta(nimi)) {
+        // The window stays with the user's values, still marked as changed.
+        c(QStringLiteral("Ok")).setEnabled(true);
+        return;
+    }
     TarraArkkiTiedosto = nimi;
-    TarramääritysTalleta(nimi);
     Unload();
     HuomautusNäytä(nullptr, QStringLiteral("Tarra-arkin määritys talletettu (tiedosto: ") + nimi + u')');
 }

@@ -24,8 +24,9 @@ public:
     void TarraMääritysFormAloitus();
     // Loads a sheet into the boxes and redraws; the save button is then disabled.
     void TarramääritysLueJaKäsittele(const QString& tiedosto);
-    // Writes the boxes into a sheet file.
-    void TarramääritysTalleta(const QString& tiedosto);
+    // Writes the boxes into a sheet file; false when it could not be written (the save routine
+    // has told the user).
+    bool TarramääritysTalleta(const QString& tiedosto);
     // Shapes the drawing like the chosen printer's page and shows the printer's page data.
     void KäsitteleKirjoitin();
     // Enables the save button unless the program itself is rewriting a box.

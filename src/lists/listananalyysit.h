@@ -22,7 +22,8 @@ class Recordset;
 
 class ListanAbc {
 public:
-    // The overall total of the column comes from the list's table and where part.
+    // The overall total of the column comes from the list's table and where part, or for a
+    // grouped list from the list's own rows.
     ListanAbc(const ListaAjo& ajo, const QString& kentännimi);
     // The three cells of the current row; the first call reads the overall total.
     QStringList solut(Currency luku, const QString& muoto);

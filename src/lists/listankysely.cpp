@@ -12,12 +12,12 @@
 #include "core/paivamaarat.h"
 #include "database/kenttamaaritykset.h"
 #include "database/parametrivarasto.h"
-#include "database/taulut_haku.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "printing/rajausarvot.h"
+#include "printing/rajausehdot.h"
 #include "printing/tulostusrajaus.h"
 
 #include <QDate>
@@ -28,10 +28,6 @@ namespace zelvo {
 namespace {
 
 constexpr int32_t TyyppivirheNumero = 13;
-
-// The expression a condition compares: the field expression before any " as ", names holding
-// "%" in brackets.
-QString verrattava(const QString& lauseke) { return NimiHakasulkuihin(KentänLauseke(lauseke)); }
 
 bool rahakenttä(int16_t tietokantatyyppi, const QString& optiot)
 {
@@ -147,25 +143,13 @@ void ListanRivienEhdotLisää(ListaAjo& ajo)
             continue;
         }
         // The stored values are already in their query form by the row's type.
-        const QString f = verrattava(kenttä.lauseke);
+        const QString f = RajausrivinLauseke(kenttä.lauseke);
         const QString c = KentänOtsikkoteksti(kenttä.lauseke, kenttä.optiot);
-        const auto sqlArvo = [&](const QString& v) {
-            return RajausTyyppi[k] == RajausPvm ? QStringLiteral("DateValue('") + PvmTekstiksiNollin(v) +
-                                                      QStringLiteral("')")
-                                                : v;
-        };
         QStringList ehdot;
-        const bool mistäAnnettu = RajausLippu1[k] == -1 && !mistä.trimmed().isEmpty();
-        if (mistäAnnettu) {
-            const bool yhtäsuuri = LukuAlusta(OptioArvo(QStringLiteral("EiMihinKysymystä"), kenttä.optiot)) != 0 ||
-                                   mihin == mistä;
-            const QString op = yhtäsuuri ? QStringLiteral("=") : QStringLiteral(">=");
-            ehdot << f + op + sqlArvo(mistä);
-            kysely.rajauskuvaus += QStringLiteral(" ja ") + c + op + mistä;
-        }
-        if (RajausLippu2[k] == -1 && !mihin.trimmed().isEmpty() && !(mistäAnnettu && mihin == mistä)) {
-            ehdot << f + QStringLiteral("<=") + sqlArvo(mihin);
-            kysely.rajauskuvaus += QStringLiteral(" ja ") + c + QStringLiteral("<=") + mihin;
+        const bool yksiArvo = LukuAlusta(OptioArvo(QStringLiteral("EiMihinKysymystä"), kenttä.optiot)) != 0;
+        for (const Rajausvertailu& vertailu : RajausrivinVertailut(k, yksiArvo)) {
+            ehdot << f + vertailu.operaattori + vertailu.kyselyarvo;
+            kysely.rajauskuvaus += QStringLiteral(" ja ") + c + vertailu.operaattori + vertailu.arvo;
         }
         if (!arvolistaKäytetty) {
             const QString lista = arvolistaKyselyyn(k, OptioArvo(QStringLiteral("Rajausarvot"), RajausMääritys[k]));
@@ -209,7 +193,7 @@ ListanEhdotuskysely ListanEhdotuskyselyRakenna(const ListaAjo& ajo)
             ListanKenttienTietokantatyypit[size_t(i) + 1] == TyyppiMemo)
             continue;
         const QString c = QString::number(tulos.rivit.size());
-        const QString f = verrattava(kenttä.lauseke);
+        const QString f = RajausrivinLauseke(kenttä.lauseke);
         sarakkeet += QStringLiteral(", Min(") + f + QStringLiteral(") as Apu") + c + QStringLiteral(", Max(") + f +
                      QStringLiteral(") as Apu") + c + u'b';
         tulos.rivit << int(i);

@@ -59,7 +59,7 @@ void tallenna(const QString& ehdotus, const QString& muoto, const std::function<
     if (kirjoita(*nimi, sisältö()))
         VIESTI(QStringLiteral("Tallennettu taulukon tiedot ") + muoto + QStringLiteral("-muodossa tiedostoon ") + *nimi);
     else
-        ViestiStop(QStringLiteral("Tiedoston tallennus ei onnistunut: ") + *nimi);
+        VientitiedostoEiTallennettu(*nimi);
     OdotaPois();
 }
 

@@ -50,17 +50,22 @@ void TallennaTabTiedostoon(jet::Recordset& tietue, const QString& /*parametrit*/
     const int16_t numero = FileAvaa(*nimi, TilaTuloste);
     if (numero == 0) {
         OdotaRuutuNäytä(-1);
+        VientitiedostoEiTallennettu(*nimi);
         return;
     }
     const qint64 määrä = TietueetLaske(tietue);
+    bool kirjoitettu = true;
     rivitLäpi(tietue, [&](const QString& rivi, qint64 indeksi) {
-        TiedostoKirjoita(numero, rivi);
+        kirjoitettu = kirjoitettu && TiedostoKirjoita(numero, rivi) == 0;
         if (indeksi >= 0)
             OdotaRuutuNäytä(double(indeksi) / double(määrä) * 100);
     });
     FileSuljeLoki(numero);
     OdotaRuutuNäytä(-1);
-    VIESTI(QStringLiteral("Tallennettu taulukon tiedot tab-eroittimella tiedostoon ") + *nimi);
+    if (kirjoitettu)
+        VIESTI(QStringLiteral("Tallennettu taulukon tiedot tab-eroittimella tiedostoon ") + *nimi);
+    else
+        VientitiedostoEiTallennettu(*nimi);
     OdotaPois();
 }
 

@@ -16,10 +16,11 @@ namespace {
 // One character of the spreadsheet's default font is about this many twips wide.
 constexpr double TwipsiäMerkille = 105;
 
-// A cell of a print that reads as a number in the program's own form ("1 234,50", "-5").
+// A cell of a print that reads as a number in the program's own form ("1 234,50", "-5", "0,05").
+// Digits with a leading zero ("00100") are a code, such as a postal code, and stay text.
 std::optional<double> luvuksi(const QString& teksti)
 {
-    static const QRegularExpression luku(QStringLiteral("^-?\\d+(,\\d+)?$"));
+    static const QRegularExpression luku(QStringLiteral("^-?(0|[1-9]\\d*)(,\\d+)?$"));
     QString tiivis = teksti;
     tiivis.remove(QLatin1Char(' '));
     tiivis.remove(QChar(0x00A0));

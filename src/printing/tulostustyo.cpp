@@ -15,6 +15,7 @@
 #include "platform/print/HtmlWriter.h"
 #include "platform/print/PdfOutput.h"
 #include "platform/print/RtfWriter.h"
+#include "platform/rtf/RtfEscape.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
 #include "printing/kirjoittimet.h"
@@ -187,7 +188,8 @@ QString VsPrinterSivunOtsikko(const QString& otsikko, const QString& otsikko2, i
     }
     rtf += sivu + QStringLiteral(" %d \\line");
     if (!otsikko2.isEmpty()) {
-        rtf += QStringLiteral("\\b ") + otsikko2 + QStringLiteral("\\line");
+        // The second title is plain text (a selection the user typed), never RTF of its own.
+        rtf += QStringLiteral("\\b ") + rtf::escapeText(otsikko2, QStringLiteral("\\line")) + QStringLiteral("\\line");
         teksti += QStringLiteral("\r\n") + otsikko2;
     }
     rtf += QStringLiteral("}");

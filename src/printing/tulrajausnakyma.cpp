@@ -1,11 +1,13 @@
 #include "printing/tulrajausnakyma.h"
 
+#include "core/luvut.h"
 #include "core/odota.h"
 #include "core/optiolista.h"
 #include "core/parametriteksti.h"
 #include "forms/selausnappaimet.h"
 #include "platform/ui/UiServices.h"
 #include "printing/rajausarvot.h"
+#include "printing/rajausehdot.h"
 #include "printing/tulostusrajaus.h"
 
 #include <QRegularExpression>
@@ -17,26 +19,6 @@ namespace {
 
 const QString Selruutu = QStringLiteral("Selruutu");
 
-// The select-list expression of the row's field; empty when the list has none of that field.
-QString rivinLauseke(const QStringList& kohdat, int rivi)
-{
-    const QString kenttä = OptioArvo(QStringLiteral("Tietokantakenttä"), RajausMääritys[size_t(rivi)]).trimmed();
-    if (kenttä.isEmpty()) {
-        return QString();
-    }
-    for (const QString& kohta : kohdat) {
-        const QString lauseke = KentänLauseke(kohta);
-        QString nimi = kohta.mid(lauseke.size()).trimmed();
-        if (nimi.startsWith(QStringLiteral("as "), Qt::CaseInsensitive)) {
-            nimi = nimi.mid(3).trimmed();
-        }
-        if (lauseke.compare(kenttä, Qt::CaseInsensitive) == 0 || (!nimi.isEmpty() && nimi.compare(kenttä, Qt::CaseInsensitive) == 0)) {
-            return lauseke;
-        }
-    }
-    return QString();
-}
-
 }  // namespace
 
 QString NäkymänSuodatin()
@@ -45,25 +27,37 @@ QString NäkymänSuodatin()
     if (ehto.startsWith(QStringLiteral("where "), Qt::CaseInsensitive)) {
         ehto = ehto.mid(6).trimmed();
     }
-    const QStringList kohdat = KenttälistanKohdat(TulostusKentät);
+    bool arvolistaKäytetty = false;
     const int rivejä = std::min<int>(TulostusKenttäLkm, RajausRivejä);
     for (int r = 0; r < rivejä; ++r) {
-        const QString lauseke = rivinLauseke(kohdat, r);
-        if (lauseke.isEmpty()) {
-            continue;
+        const auto k = size_t(r);
+        const QString& määritys = RajausMääritys[k];
+        const QString kenttä = OptioArvo(QStringLiteral("Tietokantakenttä"), määritys).trimmed();
+        if (kenttä.isEmpty() || kenttä.compare(QStringLiteral("KYSYMYS"), Qt::CaseInsensitive) == 0) {
+            continue;  // no field, or a question only
         }
+        const QString lauseke = RajausrivinLauseke(kenttä);
         QStringList vertailut;
-        if (RajausLippu1[size_t(r)] == -1 && !RajausArvo1[size_t(r)].trimmed().isEmpty()) {
-            vertailut.append(lauseke + QStringLiteral(">=") + RajausArvo1[size_t(r)]);
+        const bool yksiArvo = LukuAlusta(OptioArvo(QStringLiteral("EiMihinKysymystä"), määritys)) != 0;
+        for (const Rajausvertailu& vertailu : RajausrivinVertailut(k, yksiArvo)) {
+            vertailut.append(lauseke + vertailu.operaattori + vertailu.kyselyarvo);
         }
-        if (RajausLippu2[size_t(r)] == -1 && !RajausArvo2[size_t(r)].trimmed().isEmpty()) {
-            vertailut.append(lauseke + QStringLiteral("<=") + RajausArvo2[size_t(r)]);
+        // As in the print, only the first row with a value list restricts by it.
+        if (!arvolistaKäytetty) {
+            QString virheellinen;
+            const QString lista =
+                RajausarvolistaKyselyyn(RajausTyyppi[k], OptioArvo(QStringLiteral("Rajausarvot"), määritys), virheellinen)
+                    .value_or(QString());
+            if (!lista.isEmpty()) {
+                arvolistaKäytetty = true;
+                vertailut.append(lauseke + QStringLiteral(" in (") + lista + u')');
+            }
         }
         if (vertailut.isEmpty()) {
             continue;
         }
         QString ehdot = vertailut.join(QStringLiteral(" and "));
-        if (RajausTyyppi[size_t(r)] != RajausTeksti) {
+        if (RajausTyyppi[k] != RajausTeksti && RajausTyyppi[k] != RajausPvm) {
             ehdot.remove(u'\'');
         }
         ehto += (ehto.isEmpty() ? QString() : QStringLiteral(" and ")) + ehdot;

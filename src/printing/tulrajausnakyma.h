@@ -6,10 +6,11 @@
 
 namespace zelvo {
 
-// The filter of the view: TulostusEhto without its " where " and, for each row with a given from-
-// or to-value, the row's field expression compared with the stored values. A row is paired with the
-// select-list item whose expression or name is the row's own "Tietokantakenttä"; a row whose field
-// is not in the select list adds nothing. Number and date rows compare without apostrophes.
+// The filter of the view: TulostusEhto without its " where " and the conditions that the print
+// builds from the rows, on each row's own field expression ("Tietokantakenttä"): its given from-
+// and to-values and the first row's value list, so that the view selects the rows the print
+// prints. A row without a field, or of a question only, adds nothing; number rows compare
+// without apostrophes.
 QString NäkymänSuodatin();
 // The definition of the browse window (section "Selruutu").
 QString NäkymänMääritys();

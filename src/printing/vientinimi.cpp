@@ -1,6 +1,7 @@
 #include "printing/vientinimi.h"
 
 #include "core/valitysmuuttujat.h"
+#include "core/viestit.h"
 #include "forms/tiedostonimidialogi.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -19,6 +20,11 @@ std::optional<QString> VientitiedostoKysy(const QString& ehdotus)
         return std::nullopt;
     }
     return KysyttyTiedostonimi;
+}
+
+void VientitiedostoEiTallennettu(const QString& nimi)
+{
+    ViestiStop(QStringLiteral("Tiedoston tallennus ei onnistunut: ") + nimi);
 }
 
 }  // namespace zelvo

@@ -38,6 +38,19 @@ TEST_F(ListanRivitTesti, TotalRowKeepsTheColumnsAfterTheAbcCellsUnderTheirHeadin
     EXPECT_NEAR(paikat[QStringLiteral("1 350,00")][1], paikat[QStringLiteral("1 000,00")][0], 1);
 }
 
+TEST_F(ListanRivitTesti, AbcCellsOfAGroupedSumShareTheListsTotal)
+{
+    // Positive entries by account: 1910 1 000,00, 4000 300,00, 6800 50,00; 1 350,00 in all.
+    viennit(QStringLiteral("AbcRyhmat.Lis"), {QStringLiteral("TULOSTUSEHTO=\"Vienti_euro>0\""), QStringLiteral("RYHMÄT=\"Tilinro\""),
+                                              QStringLiteral("JÄRJESTYS=\"Sum(Vienti_euro) desc\""),
+                                              QStringLiteral("TULOSTUSKENTÄT=Tilinro,Sum(Vienti_euro);Otsikko=\"Myynti\";RaporttiRivi=\"abcanalyysi\"")});
+    EXPECT_EQ(aja(QStringLiteral("AbcRyhmat.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    EXPECT_EQ(rivit().mid(3), (QStringList{"Tilinro | Myynti | Yhteensä | % | % yht",
+                                           "1910 | 1 000,00 | 1 000,00 | 74,1 | 74,1",
+                                           "4000 | 300,00 | 1 300,00 | 22,2 | 96,3",
+                                           "6800 | 50,00 | 1 350,00 | 3,7 | 100,0"}));
+}
+
 TEST_F(ListanRivitTesti, AbcSharesOfAZeroTotalAreZeroWhileTheSumGrows)
 {
     viennit(QStringLiteral("Nolla.Lis"), {QStringLiteral("JÄRJESTYS=\"Vienti_euro desc\""),

@@ -10,11 +10,18 @@
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/valitysmuuttujat.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/selausnappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "core/parametriteksti.h"
+#include "database/taulut_kentat.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "printing/TulRajausform.h"
 #include "printing/rajausarvot.h"
+#include "printing/rajausmuisti.h"
 #include "printing/tulostusrajaus.h"
 
 #include <QDate>
@@ -97,6 +104,81 @@ INSTANTIATE_TEST_SUITE_P(
         nimi.replace(u' ', u'_').remove(u'-');
         return nimi.toStdString();
     });
+
+struct Näkymätapaus {
+    QList<Syöttö> syötöt;
+    const char* suodatin;
+    QStringList rivit;  // Tilinro|Vienti_euro|Vientiselitys of the selected entries
+};
+
+// The rows of the list's query with the view's filter, as the browse window would select them.
+QStringList näkymänRivit(const QString& määritys)
+{
+    const auto selruutu = [&](const char* avain) {
+        QString arvo;
+        QString varasto = määritys;
+        ParametriKäsittele(QStringLiteral("Selruutu"), QString::fromUtf8(avain), arvo, varasto, QStringLiteral("{Arvo}"));
+        return arvo;
+    };
+    const QString ehto = selruutu("Filtteri");
+    std::unique_ptr<jet::Recordset> tietueet = Tietokanta->openRecordset(
+        QStringLiteral("Select ") + selruutu("Kentät") + QStringLiteral(" From ") + selruutu("Taulut") +
+            (ehto.isEmpty() ? QString() : QStringLiteral(" where ") + ehto) + QStringLiteral(" order by ") +
+            selruutu("Lajittelu"),
+        jet::RecordsetType::Dynaset);
+    EXPECT_TRUE(tietueet) << ehto.toStdString() << jet::lastError().description.toStdString();
+    QStringList rivit;
+    for (; tietueet && !tietueet->eof(); tietueet->moveNext()) {
+        QStringList arvot;
+        for (int i = 0; i < tietueet->fieldCount(); ++i)
+            arvot << KenttäArvo(tietueet->value(i).value_or(QVariant())).toString();
+        rivit << arvot.join(u'|');
+    }
+    return rivit;
+}
+
+TEST_F(RajausTesti, TheViewSelectsTheRowsThatTheListPrints)
+{
+    // Entries: 15.1.2011 1910 1000 and 3000 -1000 "Myynti tammi"; 30.6.2011 4000 300 and 1910 -300
+    // "O'Brien"; 31.12.2011 6800 50 and 1910 -50 "Toimisto".
+    const QList<Näkymätapaus> tapaukset{
+        {{{"TulMista", 0, "300611"}, {"TulMihin", 0, "311211"}, {"TulMista", 1, "1910"}, {"TulMihin", 1, "1910"}},
+         "Pvm>=DateValue('30/06/2011') and Pvm<=DateValue('31/12/2011') and Tilinro='1910'",
+         {"1910|-300|O'Brien", "1910|-50|Toimisto"}},
+        {{{"lista", 1, "4000,6800"}, {"TulMista", 3, "O'Brien"}},
+         "Tilinro in ('4000','6800') and Vientiselitys='O''Brien'",
+         {"4000| 300|O'Brien"}},  // a positive amount reads with its leading blank
+    };
+    kirjoita(QStringLiteral("Nakyma.Lis"),
+             {QStringLiteral("TAULU=\"Vienti\""), QStringLiteral("JÄRJESTYS=\"Pvm, Tilinro\""),
+              QStringLiteral("TULOSTUSKENTÄT=Pvm;Rajauskenttä=1,Tilinro,Vienti_euro,Vientiselitys;EiMihinKysymystä=1")});
+    QStringList avatut;
+    IkkunanAvaajaRekisteröi(SelausruudunAvaaja, [&avatut](const QStringList& argumentit) { avatut << argumentit.value(0); });
+    for (const Näkymätapaus& t : tapaukset) {
+        RajausMuistiTyhjennä();  // the dialog would offer the answers of the case before
+        avatut.clear();
+        rajaus->rivit.clear();
+        käyttäjä([&](TulRajausform& d) {
+            for (const Syöttö& s : t.syötöt) {
+                if (QLatin1String(s.laatikko) == QLatin1String("lista"))
+                    RajausMääritys[size_t(s.rivi)] = RajausarvotAseta(RajausMääritys[size_t(s.rivi)], QString::fromUtf8(s.teksti));
+                else
+                    syötä(d, QString::fromUtf8(s.laatikko), s.rivi, QString::fromUtf8(s.teksti));
+            }
+            c(d, QStringLiteral("Nakyma")).Click();
+        });
+        EXPECT_EQ(aja(QStringLiteral("Nakyma.Lis")), 0);
+        ASSERT_EQ(avatut.size(), 1);
+        QString suodatin;
+        QString varasto = avatut[0];
+        ParametriKäsittele(QStringLiteral("Selruutu"), QStringLiteral("Filtteri"), suodatin, varasto, QStringLiteral("{Arvo}"));
+        EXPECT_EQ(suodatin, QString::fromUtf8(t.suodatin));
+        EXPECT_EQ(näkymänRivit(avatut[0]), t.rivit);
+        ASSERT_EQ(rajaus->rivit.size(), 1);
+        EXPECT_EQ(rajaus->rivit[0], t.rivit);
+    }
+    IkkunanAvaajaRekisteröi(SelausruudunAvaaja, nullptr);
+}
 
 TEST_F(RajausTesti, ValueDateGoesIntoTheQueryAndOtherThanTodayIntoTheDescription)
 {

@@ -11,6 +11,7 @@
 #include "platform/jet/Database.h"
 #include "database/tietokanta.h"
 #include "platform/ui/Colours.h"
+#include "printing/TulRajausform.h"
 #include "printing/tulostustyo.h"
 
 #include <QProcess>
@@ -90,6 +91,50 @@ TEST_F(ListanRivitTesti, ZeroTextAfterFormattingSemicolonsAndHeadingFields)
     EXPECT_EQ(r[4], QStringLiteral("Tilinro | Vientiselitys | Alv koodi | Alv koodi | Alv koodi"));
     EXPECT_EQ(r[5], QStringLiteral("1910 | A:B |  0 | - | 0,00"))
         << "the zero text replaces a value that reads 0 after its format";
+}
+
+TEST_F(ListanRivitTesti, CustomersWithCentsGroupSubtotalsAndAMarginPercentOfTheSums)
+{
+    // By hand: group A sells 1 000,50 + 0,25 = 1 000,75 with a margin of 250,25 - 0,50 = 249,75
+    // (24,96 %); group B -200,00 + 300,75 = 100,75 with -20,00 + 60,15 = 40,15 (39,85 %); all
+    // 1 101,50 with 289,90 (26,32 %).
+    jet::Database& kanta = aineisto.kanta();
+    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Asiakkaat (Nimi TEXT(30), Ryhma TEXT(5), Myynti CURRENCY, Kate CURRENCY)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Asiakkaat VALUES ('Aalto', 'A', 1000.50, 250.25)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Asiakkaat VALUES ('Berg', 'A', 0.25, -0.50)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Asiakkaat VALUES ('Cedar', 'B', -200, -20)")));
+    ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Asiakkaat VALUES ('Dahl', 'B', 300.75, 60.15)")));
+    Tietokanta = jet::Database::open(aineisto.polku());
+    ASSERT_TRUE(Tietokanta);
+    kirjoita(QStringLiteral("Asiakkaat.Lis"),
+             {QStringLiteral("OTSIKKO=\"Asiakkaat\""), QStringLiteral("TAULU=\"Asiakkaat\""), QStringLiteral("EITULRAJAUSTA=1"),
+              QStringLiteral("JÄRJESTYS=\"Ryhma, Nimi\""),
+              QStringLiteral("TULOSTUSKENTÄT=Ryhma;EiSama=1;Välisummakäsittely=1,Nimi,Myynti;YhtSumma=1;Otsikko=\"Myynti yhteensä\","
+                             "Kate;YhtSumma=1,Kate;YhtSumma=1;Prosentti=\"#4/#3*100\";Otsikko=\"Kate-%\";Muoto=\"0.00\"")});
+    EXPECT_EQ(aja(QStringLiteral("Asiakkaat.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 3);
+    EXPECT_EQ(r.mid(3), (QStringList{"Ryhma | Nimi | Myynti yhteensä | Kate | Kate-%",
+                                     "A | Aalto | 1 000,50 | 250,25 | 250,25",
+                                     "Berg | 0,25 | -0,50 | -0,50",
+                                     "1 000,75 | 249,75 | 24,96",
+                                     "",
+                                     "B | Cedar | -200,00 | -20,00 | -20,00",
+                                     "Dahl | 300,75 | 60,15 | 60,15",
+                                     "100,75 | 40,15 | 39,85",
+                                     "",
+                                     "Yhteensä  4 kpl  | 1 101,50 | 289,90 | 26,32"}));
+}
+
+TEST_F(ListanRivitTesti, TheSelectionUnderTheTitleShowsTheTypedTextAsItStands)
+{
+    kirjoita(QStringLiteral("Kuvaus.Lis"), {QStringLiteral("OTSIKKO=\"Viennit\""), QStringLiteral("TAULU=\"Vienti\""),
+                                            QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vientiselitys")});
+    käyttäjä([this](TulRajausform& d) { syötä(d, QStringLiteral("TulMista"), 1, QStringLiteral("{Ä}\\par B")); });
+    EXPECT_EQ(aja(QStringLiteral("Kuvaus.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    const QStringList r = rivit();
+    ASSERT_GE(r.size(), 3);
+    EXPECT_EQ(r[2], QStringLiteral("Vientiselitys>='{Ä}\\par B'"));
 }
 
 // A list with the hotel table over a table of its own: rooms a to a + 4 (a up to 96) with their

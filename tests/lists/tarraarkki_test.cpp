@@ -250,6 +250,30 @@ TEST_F(TarraArkkiTesti, ANameWithAFolderIsRefused)
     EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("..\\MUU.TRA"))));
 }
 
+TEST_F(TarraArkkiTesti, AFailedWriteKeepsTheWindowTheTypedValuesAndTheOldFile)
+{
+    const QString polku = kansio.filePath(QStringLiteral("OMA.TRA"));
+    {
+        QFile vanha(polku);
+        ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+        vanha.write("\r\nVasenmarginaali=3,0\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(polku, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    TarraMaaritysForm& f = avaa();
+    c(f, QStringLiteral("TarraarkkitiedostonNimi")).setText(QStringLiteral("OMA"));
+    c(f, QStringLiteral("TarraParametrinArvo"), 0).setText(QStringLiteral("2,5"));
+    c(f, QStringLiteral("Ok")).Click();
+
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(c(f, QStringLiteral("TarraParametrinArvo"), 0).Text(), QStringLiteral("2,5"));
+    EXPECT_TRUE(c(f, QStringLiteral("Ok")).Enabled()) << "still unsaved: closing asks";
+    EXPECT_EQ(TarraArkkiTiedosto, OletusTarraArkki) << "labels keep the sheet that was saved";
+    EXPECT_EQ(tiedosto(QStringLiteral("OMA.TRA")), QByteArray("\r\nVasenmarginaali=3,0\r\n"));
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Virhe tiedostoon tallennuksessa"))) << ui.lastText().toStdString();
+    for (const QString& teksti : näytetyt())
+        EXPECT_FALSE(teksti.contains(QStringLiteral("talletettu"))) << teksti.toStdString();
+}
+
 }  // namespace
 
 }  // namespace zelvo::test

@@ -12,8 +12,27 @@
 #include "platform/ui/FormRegistry.h"
 
 #include <QDate>
+#include <QProcess>
 
 namespace zelvo::test {
+
+QStringList TaulukkolaskimenSolut(const QString& xlsx)
+{
+    const QString skripti = QStringLiteral(R"(
+import sys, openpyxl
+for taulukko in openpyxl.load_workbook(sys.argv[1]).worksheets:
+    for rivi in taulukko.iter_rows():
+        for solu in rivi:
+            if solu.value is not None:
+                print(f"{solu.coordinate} {solu.value!r} {solu.number_format} {'lihava' if solu.font.b else 'ohut'}")
+)");
+    QProcess lukija;
+    // The system interpreter, whose packages hold the reader (tools/install-deps.sh).
+    lukija.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), skripti, xlsx});
+    EXPECT_TRUE(lukija.waitForFinished(60000));
+    EXPECT_EQ(lukija.exitCode(), 0) << lukija.readAllStandardError().toStdString();
+    return QString::fromUtf8(lukija.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
 
 void TulostusTesti::SetUp()
 {

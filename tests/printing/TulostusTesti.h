@@ -21,6 +21,10 @@ struct Tulostettu {
     std::optional<print::Orientation> suunta;
 };
 
+// Every cell of a workbook that holds a value, as a spreadsheet reader sees it: its place, its
+// value as the reader writes it, its number format, and "lihava" or "ohut".
+QStringList TaulukkolaskimenSolut(const QString& xlsx);
+
 class TulostusTesti : public ::testing::Test {
 protected:
     void SetUp() override;

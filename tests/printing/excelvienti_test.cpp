@@ -83,6 +83,21 @@ TEST_F(Excelvienti, TheSheetHasItsHeadingRowWidthsAndFormats)
     EXPECT_EQ(rivinSolut(kirja.taulukko, 5).size(), 2);  // a Null date and number stay empty
 }
 
+TEST_F(Excelvienti, ASpreadsheetReaderSeesTheAmountsDatesAndHeadings)
+{
+    auto tietue = kysely(QStringLiteral("select Yksilöinti, Asiakas, Vienti_euro, Pvm, Osuus from Myynnit order by Yksilöinti"));
+    SiirräExceliin(*tietue, QString());
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    EXPECT_EQ(TaulukkolaskimenSolut(ui.openedDocuments[0]),
+              (QStringList{"A2 'Asiakas' General lihava", "B2 'Vienti_euro' General lihava", "C2 'Pvm' General lihava",
+                           "D2 'Osuus' General lihava",
+                           "A3 'Mäki\\tOy' General ohut", "B3 100 ########0.00 ohut", "C3 '15.03.2011' General ohut",
+                           "D3 0.25 General ohut",
+                           "A4 'Harju' General ohut", "B4 1234.5 ########0.00 ohut", "C4 '01.12.2011' General ohut",
+                           "D4 12 General ohut",
+                           "A5 'Oja' General ohut", "B5 -5 ########0.00 ohut"}));
+}
+
 TEST_F(Excelvienti, AtMostTheFieldPositionsUpToAHundredAreCopied)
 {
     QStringList kentät{QStringLiteral("Yksilöinti")};

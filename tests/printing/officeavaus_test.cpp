@@ -53,6 +53,26 @@ TEST_F(OfficeAvaus, TheSpreadsheetPrintBecomesAWorkbookOfItsTables)
     EXPECT_TRUE(xml.contains(QStringLiteral("<t>Tili</t>")));
 }
 
+TEST_F(OfficeAvaus, ASpreadsheetReaderSeesTheAmountsAsNumbersAndCodesAsWritten)
+{
+    QString otsikko = QStringLiteral("Asiakkaat");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 5, 0), 0);
+    VsPrinterTable(QStringLiteral("|2000|1000|>1500;Asiakas|Postinumero|Saldo;Mäki Oy|00100|1 234,50;"
+                                  "Oja|33100|-5,00;Harju|01510|0,05;"));
+    VsPrinterLoppu();
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    const QStringList solut = TaulukkolaskimenSolut(ui.openedDocuments[0]);
+    QFile::remove(ui.openedDocuments[0]);
+    EXPECT_EQ(solut, (QStringList{"A1 'Firma Oy   Sivu 1' General lihava", "A2 'Asiakkaat' General lihava",
+                                  "A3 'Asiakas' General lihava", "B3 'Postinumero' General lihava",
+                                  "C3 'Saldo' General lihava",
+                                  "A4 'Mäki Oy' General ohut", "B4 '00100' General ohut", "C4 1234.5 General ohut",
+                                  "A5 'Oja' General ohut", "B5 33100 General ohut", "C5 -5 General ohut",
+                                  "A6 'Harju' General ohut", "B6 '01510' General ohut", "C6 0.05 General ohut"}))
+        << solut.join(u'\n').toStdString();
+}
+
 TEST_F(OfficeAvaus, NoSpreadsheetShowsTheErrorOf429)
 {
     ui.programsStart = false;

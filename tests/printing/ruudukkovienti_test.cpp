@@ -11,6 +11,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 namespace zelvo::test {
@@ -68,6 +69,25 @@ TEST_F(Ruudukkovienti, AnEmptyRecordsetGivesTheHeadingAndACancelNoFile)
     EXPECT_EQ(ui.shown.size(), laatikoita);
 }
 
+TEST_F(Ruudukkovienti, ATabFileThatCannotBeOpenedOrWrittenIsToldAsNotSaved)
+{
+    auto tietue = kysely(QStringLiteral("select Asiakas from Myynnit order by Yksilöinti"));
+    ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("Kansio.CSV")));
+    tiedostoksi(QStringLiteral("Kansio.CSV"));
+    TallennaTabTiedostoon(*tietue, QString());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: ") + kansio.filePath(QStringLiteral("Kansio.CSV")));
+
+    // A device that opens but takes no byte.
+    ui.modalActions.push_back([](QWidget&) {
+        ui::Form& dialogi = *ui::forms().instance(TiedostonimiDialogiNimi);
+        dialogi.control(QStringLiteral("TiedostonNimi"))->setText(QStringLiteral("/dev/full"));
+        dialogi.control(QStringLiteral("Ok"))->Click();
+    });
+    ui.answers.push_back(ui::MessageResult::Yes);  // it exists: written over
+    TallennaTabTiedostoon(*tietue, QString());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: /dev/full"));
+}
+
 TEST_F(Ruudukkovienti, TheGridsHtmlAndDelimitedFilesReadBack)
 {
     auto tietue = kysely(QStringLiteral("select Asiakas, Vienti_euro from Myynnit order by Yksilöinti"));
@@ -83,7 +103,7 @@ TEST_F(Ruudukkovienti, TheGridsHtmlAndDelimitedFilesReadBack)
     const QStringList arvot = elementtienTekstit(html, QStringLiteral("td"));
     ASSERT_EQ(arvot.size(), 6);
     EXPECT_EQ(arvot[0], QStringLiteral("Mäki\tOy"));
-    EXPECT_EQ(arvot[3], taulukko.cellText(1, 1));
+    EXPECT_EQ(arvot[3], QStringLiteral("1234,5"));  // Harju's 1 234,50 as the grid shows it
     EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettu taulukon tiedot HTML-muodossa tiedostoon ") +
                                  kansio.filePath(QStringLiteral("Tiedot HTML-muodossa.HTM")));
 
@@ -92,7 +112,7 @@ TEST_F(Ruudukkovienti, TheGridsHtmlAndDelimitedFilesReadBack)
     const QStringList rivit = QString::fromLatin1(tiedosto(QStringLiteral("Tiedot CSV-muodossa.CSV"))).split(QStringLiteral("\r\n"));
     ASSERT_EQ(rivit.size(), 5);  // captions, three rows, the end
     EXPECT_EQ(rivit[0], QStringLiteral("Asiakas <nimi> & co\tVienti_euro"));
-    EXPECT_EQ(rivit[1], QStringLiteral("Mäki Oy\t") + taulukko.cellText(0, 1));
+    EXPECT_EQ(rivit[1], QStringLiteral("Mäki Oy\t100"));  // the TAB of the name is a blank, the amount 100,00
     EXPECT_EQ(rivit[1].count(QLatin1Char('\t')), 1);
 }
 
