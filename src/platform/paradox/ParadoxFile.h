@@ -1,0 +1,18 @@
+#pragma once
+// The layout of a Paradox table file checked before the library reads it: the header's sizes,
+// every field's kind and size against the record, the field names inside the header, and the chain
+// of data blocks inside the file, without a loop, holding as many records as the header says.
+
+#include <QByteArray>
+#include <QString>
+
+namespace zelvo::paradox {
+
+// Empty when the bytes of the table file are a table that can be read; else the fault in words.
+QString tableFileFault(const QByteArray& file);
+
+// Little-endian numbers of the file's own structures.
+quint16 littleEndian16(const char* raw);
+quint32 littleEndian32(const char* raw);
+
+}  // namespace zelvo::paradox
