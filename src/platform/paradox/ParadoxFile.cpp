@@ -3,6 +3,7 @@
 #include "platform/paradox/ParadoxTable.h"
 
 #include <QSet>
+#include <QtEndian>
 
 namespace zelvo::paradox {
 
@@ -14,6 +15,7 @@ constexpr int DataHeaderSize = 0x20;
 constexpr int BlockHeaderSize = 6;
 constexpr quint8 IndexedTable = 0;
 constexpr quint8 PlainTable = 2;
+constexpr quint32 MarkedKey = 0xFF00FF00;
 
 // The size a field of the kind takes in the record; for exact decimals the header gives the
 // number of decimals instead, and the record holds 17 bytes. False for an unknown kind or a size
@@ -44,29 +46,19 @@ bool fieldSizeFits(quint8 type, int size)
 
 }  // namespace
 
-quint16 littleEndian16(const char* raw)
-{
-    return quint16(quint8(raw[0]) | quint8(raw[1]) << 8);
-}
-
-quint32 littleEndian32(const char* raw)
-{
-    return quint32(littleEndian16(raw)) | quint32(littleEndian16(raw + 2)) << 16;
-}
-
 QString tableFileFault(const QByteArray& file)
 {
     const char* raw = file.constData();
     if (file.size() < CommonHeaderSize)
         return QStringLiteral("Tiedosto on liian lyhyt.");
-    const int recordSize = littleEndian16(raw);
-    const int headerSize = littleEndian16(raw + 0x02);
+    const int recordSize = qFromLittleEndian<quint16>(raw);
+    const int headerSize = qFromLittleEndian<quint16>(raw + 0x02);
     const quint8 fileType = quint8(raw[0x04]);
     const int blockSize = quint8(raw[0x05]) * 0x400;
-    const quint32 recordCount = littleEndian32(raw + 0x06);
-    const int blockCount = littleEndian16(raw + 0x0C);
-    const int firstBlock = littleEndian16(raw + 0x0E);
-    const int fieldCount = littleEndian16(raw + 0x21);
+    const quint32 recordCount = qFromLittleEndian<quint32>(raw + 0x06);
+    const int blockCount = qFromLittleEndian<quint16>(raw + 0x0C);
+    const int firstBlock = qFromLittleEndian<quint16>(raw + 0x0E);
+    const int fieldCount = qFromLittleEndian<quint16>(raw + 0x21);
     const int version = quint8(raw[0x39]);
     if (fileType != IndexedTable && fileType != PlainTable)
         return QStringLiteral("Tiedosto ei ole taulu (tiedostotyyppi %1).").arg(fileType);
@@ -74,6 +66,12 @@ QString tableFileFault(const QByteArray& file)
         return QStringLiteral("Tiedoston versio tai lohkokoko on tuntematon.");
     if (headerSize > file.size() || fieldCount < 1 || recordSize < 1 || recordSize > blockSize - BlockHeaderSize)
         return QStringLiteral("Tiedoston otsikon koot eivät täsmää.");
+    // An encrypted table's blocks cannot be checked before they are decrypted. The key stands in
+    // the common header, or, marked there, in the data header of version 4 and later.
+    const quint32 key = qFromLittleEndian<quint32>(raw + 0x25);
+    const bool dataHeader = version >= 5 && file.size() >= CommonHeaderSize + DataHeaderSize;
+    if ((key != 0 && key != MarkedKey) || (key == MarkedKey && (!dataHeader || qFromLittleEndian<quint32>(raw + 0x5C) != 0)))
+        return QStringLiteral("Taulu on salattu.");
 
     const int fieldInfo = CommonHeaderSize + (version >= 5 ? DataHeaderSize : 0);
     const int tableNameLength = version == 12 ? 261 : 79;
@@ -107,13 +105,13 @@ QString tableFileFault(const QByteArray& file)
             return QStringLiteral("Tiedoston lohkoketju on rikki.");
         visited.insert(block);
         const char* head = raw + headerSize + qint64(block - 1) * blockSize;
-        const int lastRecordAt = qint16(littleEndian16(head + 4));
+        const int lastRecordAt = qint16(qFromLittleEndian<quint16>(head + 4));
         if (lastRecordAt >= 0) {
             if (lastRecordAt % recordSize != 0 || BlockHeaderSize + lastRecordAt + recordSize > blockSize)
                 return QStringLiteral("Tiedoston lohkon %1 tietueet eivät mahdu lohkoon.").arg(block);
             recordsInBlocks += lastRecordAt / recordSize + 1;
         }
-        block = littleEndian16(head);
+        block = qFromLittleEndian<quint16>(head);
     }
     if (recordsInBlocks != recordCount)
         return QStringLiteral("Tiedoston lohkoissa on %1 tietuetta, otsikossa %2.").arg(recordsInBlocks).arg(recordCount);

@@ -11,8 +11,4 @@ namespace zelvo::paradox {
 // Empty when the bytes of the table file are a table that can be read; else the fault in words.
 QString tableFileFault(const QByteArray& file);
 
-// Little-endian numbers of the file's own structures.
-quint16 littleEndian16(const char* raw);
-quint32 littleEndian32(const char* raw);
-
 }  // namespace zelvo::paradox

@@ -1,6 +1,6 @@
 #include "platform/paradox/ParadoxMemo.h"
 
-#include "platform/paradox/ParadoxFile.h"
+#include <QtEndian>
 
 namespace zelvo::paradox {
 
@@ -38,8 +38,8 @@ std::optional<QByteArray> ParadoxMemo::readAt(qint64 offset, qint64 size)
 std::optional<QByteArray> ParadoxMemo::value(const char* raw, int length, QString* error)
 {
     const char* pointer = raw + length - PointerSize;
-    const quint32 place = littleEndian32(pointer);
-    const quint32 size = littleEndian32(pointer + 4);
+    const quint32 place = qFromLittleEndian<quint32>(pointer);
+    const quint32 size = qFromLittleEndian<quint32>(pointer + 4);
     const int leading = length - PointerSize;
     if (size == 0)
         return QByteArray();
@@ -60,7 +60,7 @@ std::optional<QByteArray> ParadoxMemo::value(const char* raw, int length, QStrin
     if (!head)
         return fault(broken);
     if (entry == WholeBlock) {
-        if (quint8(head->at(0)) != WholeBlockType || littleEndian32(head->constData() + 3) != size)
+        if (quint8(head->at(0)) != WholeBlockType || qFromLittleEndian<quint32>(head->constData() + 3) != size)
             return fault(broken);
         const std::optional<QByteArray> data = readAt(block + WholeBlockHeader, size);
         return data ? data : fault(broken);

@@ -134,6 +134,7 @@ TEST(ParadoxTable, ADamagedLayoutIsRefusedBeforeTheLibraryReadsIt)
          "Tiedoston lohkoissa on 2 tietuetta, otsikossa 9."},
         {"cut after its header", ehjä.left(otsikko + 100), "Tiedosto on katkennut: siinä ei ole kaikkia lohkojaan."},
         {"cut inside its header", ehjä.left(279), "Tiedoston otsikon koot eivät täsmää."},
+        {"an encrypted table", muutettu(0x5C, QByteArray("\x01\x02\x03\x04", 4)), "Taulu on salattu."},
         {"a header too short for its names", muutettu(0x02, QByteArray("\x90\x01", 2)), "Kenttien nimet eivät mahdu otsikkoon."},
     };
     for (const auto& tapaus : tapaukset) {
