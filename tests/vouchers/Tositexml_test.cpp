@@ -261,6 +261,19 @@ protected:
         EXPECT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
         return ui::forms().instance<KirjausForm>();
     }
+    // `sisältö` as the file Tuonti.xml, chosen and read in the window; the messages before are
+    // dropped.
+    void tiedostostaLue(KirjausForm& f, const QByteArray& sisältö)
+    {
+        kanta.viestit();
+        const QString nimi = polku("Tuonti.xml");
+        QFile tiedosto(nimi);
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tiedosto.write(sisältö);
+        tiedosto.close();
+        kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+        f.LueTositteetXmlTiedostosta();
+    }
     // The file of three vouchers: the second does not balance.
     QString tiedosto()
     {
@@ -307,22 +320,15 @@ TEST_F(XmlLuku, AnUnbalancedVoucherIsRefusedAndListedWhileTheOthersAreSavedAndCo
 TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
 {
     KirjausForm& f = avaa();
-    kanta.viestit();
-    const QString nimi = polku("Tuonti.xml");
-    QFile tiedosto(nimi);
-    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
-    tiedosto.write("<Tositetiedot>"
-                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
-                   "<Tilinro>6800</Tilinro><Vienti_euro>77</Vienti_euro></Viennin_tiedot>"
-                   "<Tilinro>1910</Tilinro><Vienti_euro>-77</Vienti_euro></Viennin_tiedot></Tosite>"
-                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>52</Tositenumero><Pvm>2.2.2011</Pvm>"
-                   "<Tilinro>6800</Tilinro><Vienti_euro>12.345</Vienti_euro></Viennin_tiedot>"
-                   "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
-                   "</Tositetiedot>");
-    tiedosto.close();
     const QByteArray ennen = kanta.yritys.tiiviste();
-    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
-    f.LueTositteetXmlTiedostosta();
+    tiedostostaLue(f, "<Tositetiedot>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>77</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-77</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>52</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>12.345</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "</Tositetiedot>");
     EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
     EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
                                                           "Tosite M 52 2.2.2011: rivi 1: summa '12.345' ei ole euromäärä sentin tarkkuudella, "
@@ -335,19 +341,12 @@ TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
 TEST_F(XmlLuku, AnAmountTheSaveCannotStoreRefusesTheFileNamingItsVoucherAndRow)
 {
     KirjausForm& f = avaa();
-    kanta.viestit();
-    const QString nimi = polku("Tuonti.xml");
-    QFile tiedosto(nimi);
-    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
-    tiedosto.write("<Tositetiedot>"
-                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
-                   "<Tilinro>6800</Tilinro><Vienti_euro>100510398276</Vienti_euro></Viennin_tiedot>"
-                   "<Tilinro>1910</Tilinro><Vienti_euro>-100510398276</Vienti_euro></Viennin_tiedot></Tosite>"
-                   "</Tositetiedot>");
-    tiedosto.close();
     const QByteArray ennen = kanta.yritys.tiiviste();
-    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
-    f.LueTositteetXmlTiedostosta();
+    tiedostostaLue(f, "<Tositetiedot>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>100510398276</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-100510398276</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "</Tositetiedot>");
     EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
     EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
                                                           "Tosite M 51 2.2.2011: rivi 1: summa '100510398276' on liian suuri, "
