@@ -165,6 +165,10 @@ TEST(ParadoxTable, AValueOutsideItsKindsRangeRefusesTheTable)
         {QByteArray(ehjä).replace(tietue, 4, QByteArray("\x80\x00\x00\x00", 4)), "Pvm"},
         // A number with all exponent bits set: infinity.
         {QByteArray(ehjä).replace(tietue + 4, 8, QByteArray("\xFF\xF0\x00\x00\x00\x00\x00\x00", 8)), "Luku"},
+        // The number field marked a time stamp (0x15) of 1e300 milliseconds, the date field a time
+        // of day (0x14) of 100 000 000 milliseconds.
+        {QByteArray(ehjä).replace(0x7A, 1, "\x15").replace(tietue + 4, 8, QByteArray("\xFE\x37\xE4\x3C\x88\x00\x75\x9C", 8)), "Luku"},
+        {QByteArray(ehjä).replace(0x78, 1, "\x14").replace(tietue, 4, QByteArray("\x85\xF5\xE1\x00", 4)), "Pvm"},
     };
     for (const auto& tapaus : tapaukset) {
         kirjoitaTavut(polku, tapaus.tavut);
