@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev
   libsqlite3-dev sqlite3 zlib1g-dev libzip-dev libcurl4-openssl-dev libsodium-dev python3 python3-openpyxl openssl
   libgtest-dev libgmock-dev
-  libxlsxwriter-dev libfreexl-dev pxlib-dev
+  libxlsxwriter-dev pxlib-dev mdbtools mdbtools-dev
   poppler-utils
   libwmf-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea

@@ -122,8 +122,11 @@ void ExcelTiedostokäsittely::AvaaExcelTiedosto_Click()
     Odota();
     const Taulukkotiedosto tiedosto = TaulukkotiedostoLue(nimi);
     OdotaPois();
-    if (!tiedosto.luettu || tiedosto.taulut.isEmpty())
+    if (!tiedosto.luettu || tiedosto.taulut.isEmpty()) {
+        if (!tiedosto.virhe.isEmpty())
+            ViestiHuutomerkki(QStringLiteral("Tiedostoa '%1' ei voi lukea. %2").arg(nimi, tiedosto.virhe));
         return;
+    }
     int32_t valinta = 0;
     const QString lista = tiedosto.taulut.mid(0, TaulukkotiedostonTaulujaEnintään).join(QStringLiteral("\r\n"));
     if (ValintalistaKysy(valinta, QStringLiteral("Taululista"), lista, QStringLiteral("EiLajitella")) <= 0)

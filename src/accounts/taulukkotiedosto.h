@@ -1,7 +1,8 @@
 #pragma once
 // The tables of a spreadsheet file read as a database would read them: each sheet of a workbook is
 // a table, its first row the field names and every further row a record. ".xls" workbooks are read
-// through FreeXL, ".xlsx" ones through the zip layer and Qt's XML reader. Files are only read.
+// record by record from their compound document, ".xlsx" ones through the zip layer and Qt's XML
+// reader. Files are only read.
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,14 @@ struct Taulukkotiedosto {
     // names); a missing cell is an empty text, numbers are written with "." as the point.
     QStringList taulut;
     QList<QList<QStringList>> rivit;
+    // Why a file that is a workbook could not be read, as the window shows it; empty when the
+    // file is no workbook at all.
+    QString virhe;
 };
 
-// Reads the whole workbook; luettu false when the file cannot be read as a spreadsheet.
+// Reads the whole workbook; luettu false when the file cannot be read as a spreadsheet. Only
+// parts inside an .xlsx archive are read, and a sheet's rows and cells past its extent
+// (1048576 rows, columns A-XFD) refuse the workbook.
 Taulukkotiedosto TaulukkotiedostoLue(const QString& polku);
 
 // The readers of the two formats.

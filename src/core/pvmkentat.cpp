@@ -10,6 +10,7 @@
 #include "platform/ui/FormEventHooks.h"
 
 #include <QDate>
+#include <cmath>
 #include <cstdlib>
 
 namespace zelvo {
@@ -179,7 +180,8 @@ int16_t VuosiTekstistä(const QVariant& arvo, QString& vuosi, QString& kuukausi,
         const double luku = VarmaLuku(teksti);
         if (luku >= 1950 && luku <= 2050) {
             löydetty = static_cast<int>(luku);
-        } else if (luku >= 100) {
+        } else if (std::abs(luku) >= 100) {
+            // Also a number whose year no date can hold, however large.
             ViestiHuutomerkki(QStringLiteral("Virheellinen vuosi: ") + alkuperäinen);
             return 0;
         } else {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 extern "C" {
 #include <libwmf/api.h>
@@ -49,12 +50,39 @@ bool onMetatiedosto(const QByteArray& tavut)
     return sijoitettava || tavallinen;
 }
 
+// The sizes a metafile declares, checked against its bytes before libwmf allocates by them: the
+// whole in words, the largest record, and each record up to the last, inside the file and no
+// larger than the largest declared.
+bool metatiedostonKootKelpaavat(const QByteArray& tavut)
+{
+    const auto sana = [&](qsizetype i) { return qFromLittleEndian<quint16>(tavut.constData() + i); };
+    const auto kaksoissana = [&](qsizetype i) { return quint64(qFromLittleEndian<quint32>(tavut.constData() + i)); };
+    const qsizetype alku = quint8(tavut[0]) == 0xD7 ? 22 : 0;  // past the placeable header
+    constexpr qsizetype Otsikko = 18;
+    if (tavut.size() < alku + Otsikko || sana(alku + 2) != 9)
+        return false;
+    const quint64 tavuja = quint64(tavut.size() - alku);
+    const quint64 koko = 2 * kaksoissana(alku + 6);
+    const quint64 suurinTietue = 2 * kaksoissana(alku + 12);
+    if (koko > tavuja || suurinTietue > koko)
+        return false;
+    for (quint64 kohta = Otsikko; kohta + 6 <= koko;) {
+        const quint64 tietue = 2 * kaksoissana(alku + qsizetype(kohta));
+        if (tietue < 6 || tietue > suurinTietue || kohta + tietue > koko)
+            return false;
+        if (sana(alku + qsizetype(kohta) + 4) == 0)  // the end record
+            break;
+        kohta += tietue;
+    }
+    return true;
+}
+
 }  // namespace
 
 QImage MetatiedostoKuvaksi(const QByteArray& tavut)
 {
     const Libwmf* wmf = dynlib::functions<Libwmf>();
-    if (!onMetatiedosto(tavut) || !wmf)
+    if (!onMetatiedosto(tavut) || !metatiedostonKootKelpaavat(tavut) || !wmf)
         return {};
     wmfAPI_Options asetukset{};
     asetukset.function = wmf->wmf_gd_function;

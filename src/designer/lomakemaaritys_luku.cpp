@@ -36,10 +36,11 @@ int16_t numerosarake(QString& loput)
     return arvo < 0 ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int16_t>::max();
 }
 
-// A quoted text loses its opening quote, surrounding blanks and every closing quote.
+// A quoted text loses the blanks around its quotes, its opening quote and every closing quote;
+// what stands between the quotes stays as it was, blanks and form feeds included.
 QString lainauksetPois(const QString& teksti)
 {
-    QString tulos = teksti.mid(1).trimmed();
+    QString tulos = teksti.trimmed().mid(1);
     while (tulos.endsWith(QLatin1Char('"')))
         tulos.chop(1);
     return tulos;

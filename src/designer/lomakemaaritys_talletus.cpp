@@ -20,14 +20,15 @@ namespace zelvo {
 namespace {
 
 // A text holding "," or ";", or a parenthesis (the reader takes the columns after an open one as
-// the text's own), goes between quotes unless it holds a quote already; a picture's file name then
-// gets its prefix in front.
+// the text's own), or beginning or ending with a blank or a form feed (the reader trims the line),
+// goes between quotes unless it holds a quote already; a picture's file name then gets its prefix
+// in front.
 QString tekstisarake(const LomakeKenttä& kenttä)
 {
     QString teksti = kenttä.teksti;
     const bool erottimia = std::any_of(teksti.begin(), teksti.end(), [](QChar merkki) {
         return merkki == u',' || merkki == u';' || merkki == u'(' || merkki == u')';
-    });
+    }) || (!teksti.isEmpty() && (teksti.front().isSpace() || teksti.back().isSpace()));
     if (!teksti.contains(QLatin1Char('"')) && erottimia)
         teksti = QLatin1Char('"') + teksti + QLatin1Char('"');
     if (kenttä.laji == LajiKuva)

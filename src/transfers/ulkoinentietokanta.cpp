@@ -5,6 +5,7 @@
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/mdb/AccessDatabase.h"
 #include "platform/paradox/ParadoxTable.h"
 
 #include <QFileInfo>
@@ -37,9 +38,9 @@ QString kantanimi(const QString& tiedosto)
     return QFileInfo(tiedosto).fileName().section(u'.', 0, 0);
 }
 
-UlkoinenAvaus tauluValitse(const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos, QString& virhe)
+// The table chosen from the database's list into `tulos.taulu`.
+UlkoinenAvaus tauluValitse(const QStringList& taulut, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos, QString& virhe)
 {
-    const QStringList taulut = tulos.kanta->tableNames();
     if (taulut.size() > Tauluja) {
         virhe = moottorinVirhe(IndeksiRajanUlkopuolella, QStringLiteral("Tietokannassa on yli 50 taulua."));
         return UlkoinenAvaus::Virhe;
@@ -58,6 +59,25 @@ QString dbfTyyppi(const dbf::DbfField& kenttä)
     case 'D': return QStringLiteral("DATETIME");
     case 'L': return QStringLiteral("BIT");
     case 'M': return QStringLiteral("MEMO");
+    default: return tekstinTyyppi(kenttä.length);
+    }
+}
+
+QString accessTyyppi(const mdb::AccessField& kenttä)
+{
+    using mdb::AccessType;
+    switch (kenttä.type) {
+    case AccessType::Boolean: return QStringLiteral("BIT");
+    case AccessType::Byte: return QStringLiteral("BYTE");
+    case AccessType::Integer: return QStringLiteral("SHORT");
+    case AccessType::Long: return QStringLiteral("LONG");
+    case AccessType::Currency: return QStringLiteral("CURRENCY");
+    case AccessType::Single: return QStringLiteral("SINGLE");
+    case AccessType::Double:
+    case AccessType::Numeric: return QStringLiteral("DOUBLE");
+    case AccessType::DateTime: return QStringLiteral("DATETIME");
+    case AccessType::Memo: return QStringLiteral("MEMO");
+    case AccessType::ReplicationId: return tekstinTyyppi(38);
     default: return tekstinTyyppi(kenttä.length);
     }
 }
@@ -133,6 +153,27 @@ bool tiedostoLue(const QString& tiedosto, Tyyppi tyyppi, UlkoinenTietokanta& tul
     return välikantaan(*taulu, tyyppi, tulos, virhe);
 }
 
+// An Access database of another program: its table list to choose from, and the table chosen
+// read into the scratch database.
+UlkoinenAvaus accessLue(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos, QString& virhe)
+{
+    QString syy;
+    const std::optional<mdb::AccessDatabase> kanta = mdb::AccessDatabase::open(tiedosto, &syy);
+    if (!kanta) {
+        virhe = AvausVirhe + syy;
+        return UlkoinenAvaus::Virhe;
+    }
+    const UlkoinenAvaus valinta = tauluValitse(kanta->tableNames(), valitse, tulos, virhe);
+    if (valinta != UlkoinenAvaus::Avattu)
+        return valinta;
+    const std::optional<mdb::AccessTable> taulu = kanta->readTable(tulos.taulu, &syy);
+    if (!taulu) {
+        virhe = AvausVirhe + syy;
+        return UlkoinenAvaus::Virhe;
+    }
+    return välikantaan(*taulu, accessTyyppi, tulos, virhe) ? UlkoinenAvaus::Avattu : UlkoinenAvaus::Virhe;
+}
+
 }  // namespace
 
 QString HakasulkuNimi(const QString& nimi)
@@ -150,14 +191,17 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
     tulos.taulu.clear();
     const QString pääte = tiedosto.right(3).toUpper();
     // A ".db" file of SQLite is read through the engine, any other one as a Paradox table.
-    const bool sqlite = jet::detectFileFormat(tiedosto) == jet::FileFormat::Sqlite;
+    const jet::FileFormat muoto = jet::detectFileFormat(tiedosto);
+    const bool sqlite = muoto == jet::FileFormat::Sqlite;
+    if (pääte == QLatin1StringView("MDB") && muoto == jet::FileFormat::Jet)
+        return accessLue(tiedosto, valitse, tulos, virhe);
     if (pääte == QLatin1StringView("MDB") || (pääte == QLatin1StringView(".DB") && sqlite)) {
         tulos.kanta = jet::Database::open(tiedosto, vainLuku ? jet::Database::OpenMode::ReadOnly : jet::Database::OpenMode::Shared);
         if (!tulos.kanta) {
             virhe = moottorinVirhe();
             return UlkoinenAvaus::Virhe;
         }
-        return tauluValitse(valitse, tulos, virhe);
+        return tauluValitse(tulos.kanta->tableNames(), valitse, tulos, virhe);
     }
     if (pääte == QLatin1StringView("DBF")) {
         tulos.taulu = kantanimi(tiedosto);

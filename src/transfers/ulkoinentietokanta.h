@@ -1,8 +1,9 @@
 #pragma once
 // The outside database of "Tietojen siirto muista ohjelmista", only read: a database of this
-// program's format or another SQLite file through the engine, or a dBASE, FoxPro or Paradox
-// table, which is read into a scratch database of the engine so that the window's queries run on
-// it alike. Btrieve has no reader here and fails as a missing driver.
+// program's format or another SQLite file through the engine, or a table of an Access database of
+// another program, or a dBASE, FoxPro or Paradox table, which is read into a scratch database of
+// the engine so that the window's queries run on it alike. Btrieve has no reader here and fails as
+// a missing driver.
 
 #include <QString>
 #include <QStringList>

@@ -11,6 +11,7 @@
 #include "database/parametrivarasto.h"
 #include "platform/jet/Currency.h"
 #include "platform/jet/Euromuunnos.h"
+#include "platform/jet/FieldValue.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -36,7 +37,8 @@ QString Elementti(const QString& nimi, const QString& teksti)
 }
 
 // The largest amount a row may carry: its marks fit a Currency, and so do the sums of a voucher
-// of the most rows the entry window takes.
+// of the most rows the entry window takes. Within it the row's euros and marks must both be
+// amounts a field stores, or the save would refuse the voucher only at its end.
 constexpr int64_t SuurinVientisumma = std::numeric_limits<int64_t>::max() / 6 / (RivienMaksimimäärä + 2);
 
 // A euro amount: an optional sign, digits and at most two decimals after a "." or ","; an empty
@@ -50,7 +52,8 @@ std::variant<Currency, QString> Euromäärä(const QString& teksti)
     if (!Muoto.match(arvo).hasMatch())
         return QStringLiteral("summa '") + arvo + QStringLiteral("' ei ole euromäärä sentin tarkkuudella");
     const std::optional<Currency> määrä = Currency::fromText(arvo);
-    if (!määrä || std::abs(määrä->units()) > SuurinVientisumma)
+    if (!määrä || std::abs(määrä->units()) > SuurinVientisumma || !jet::currencyStoresExactly(*määrä)
+        || !jet::currencyStoresExactly(EurotMarkoiksi(*määrä, EuroKurssi)))
         return QStringLiteral("summa '") + arvo + QStringLiteral("' on liian suuri");
     return *määrä;
 }

@@ -17,7 +17,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/LateBound.h"
+#include "platform/zip/ZipArchive.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -293,6 +295,69 @@ TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
                        }));
 }
 
+TEST_F(TilikarttaKopioTest, AnXlsxWorkbookReadsOnlyItsOwnPartsAndSheetsInsideTheirExtent)
+{
+    // A workbook of one sheet put together part by part, the relationship's target and the
+    // sheet's rows given by the case.
+    const QString kansio = kanta.yritys.kansio();
+    const auto työkirja = [&](const QString& kohde, const QByteArray& rivit) {
+        const QString osat = kansio + QStringLiteral("/osat");
+        QDir().mkpath(osat + QStringLiteral("/xl/_rels"));
+        QDir().mkpath(osat + QStringLiteral("/xl/worksheets"));
+        const auto kirjoita = [&](const QString& nimi, const QByteArray& sisältö) {
+            QFile f(osat + u'/' + nimi);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(sisältö);
+            return zip::ZipEntrySource{f.fileName(), nimi};
+        };
+        const QList<zip::ZipEntrySource> lähteet{
+            kirjoita(QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                     "<sheet name=\"Tilikartta\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
+            kirjoita(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     "<Relationships><Relationship Id=\"rId1\" Target=\"" + kohde.toUtf8() + "\"/></Relationships>"),
+            kirjoita(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"),
+        };
+        const QString polku = kansio + QStringLiteral("/kirja.xlsx");
+        QFile::remove(polku);
+        EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
+        return polku;
+    };
+    const QByteArray rivi = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Koodi</t></is></c></row>";
+    const QString kaukana = QStringLiteral("../../../../../../../../../../../../etc/passwd");
+    const QString taulukko = QStringLiteral("worksheets/sheet1.xml");
+    const struct {
+        QString kohde;
+        QByteArray rivit;
+        QString syy;
+    } tapaukset[] = {
+        {kaukana, rivi, QStringLiteral("Taulukon 'Tilikartta' osaa ei ole työkirjassa.")},
+        {QStringLiteral("/") + kaukana, rivi, QStringLiteral("Taulukon 'Tilikartta' osaa ei ole työkirjassa.")},
+        {taulukko, "<row r=\"1\"><c r=\"ZZZZZZZ1\"><v>1</v></c></row>",
+         QStringLiteral("Taulukon 'Tilikartta' soluviite 'ZZZZZZZ1' on taulukon rajojen ulkopuolella.")},
+        {taulukko, "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>",
+         QStringLiteral("Taulukon 'Tilikartta' soluviite 'XFE1' on taulukon rajojen ulkopuolella.")},
+        {taulukko, rivi + "<row r=\"2000000\"/>", QStringLiteral("Taulukon 'Tilikartta' rivi 2000000 on taulukon rajojen ulkopuolella.")},
+    };
+    for (const auto& t : tapaukset) {
+        const Taulukkotiedosto luettu = TaulukkotiedostoLue(työkirja(t.kohde, t.rivit));
+        EXPECT_FALSE(luettu.luettu) << t.syy.toStdString();
+        EXPECT_EQ(luettu.virhe, t.syy);
+    }
+    // The window tells why and shows nothing.
+    kanta.viestit();
+    valitse(työkirja(kaukana, rivi));
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    EXPECT_TRUE(Valintalista::näytetyt.isEmpty());
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tiedostoa '%1/kirja.xlsx' ei voi lukea. "
+                                                          "Taulukon 'Tilikartta' osaa ei ole työkirjassa.").arg(kansio)});
+    // Inside its extent the same workbook reads.
+    const Taulukkotiedosto ehjä = TaulukkotiedostoLue(työkirja(QStringLiteral("/xl/worksheets/sheet1.xml"), rivi));
+    ASSERT_TRUE(ehjä.luettu) << ehjä.virhe.toStdString();
+    EXPECT_EQ(ehjä.rivit, (QList<QList<QStringList>>{{{QStringLiteral("Koodi")}}}));
+}
+
 TEST(Taulukkotiedosto, TheSheetsOfAnXlsWorkbookAreItsTables)
 {
     const QString aineisto = qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/");
@@ -306,6 +371,36 @@ TEST(Taulukkotiedosto, TheSheetsOfAnXlsWorkbookAreItsTables)
     EXPECT_EQ(tiedosto.rivit[0][2][4], QStringLiteral("1500"));
     EXPECT_EQ(tiedosto.rivit[0][3][3], QStringLiteral("Vastaavaa yhteensä"));
     EXPECT_FALSE(TaulukkotiedostoLue(aineisto + QStringLiteral("tilikartta_xls_tee.py")).luettu);
+}
+
+TEST(Taulukkotiedosto, ADamagedXlsWorkbookIsRefusedWithItsFault)
+{
+    QFile lähde(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/tilikartta.xls"));
+    ASSERT_TRUE(lähde.open(QIODevice::ReadOnly));
+    const QByteArray ehjä = lähde.readAll();
+    // The workbook stream begins with its first record: kind 0x0809, 16 bytes.
+    const qsizetype alku = ehjä.indexOf(QByteArray("\x09\x08\x10\x00", 4));
+    ASSERT_GT(alku, 0);
+    const struct {
+        QByteArray tavut;
+        QString syy;
+    } tapaukset[] = {
+        {ehjä.left(1024), QStringLiteral("Työkirjan sektoriketjut ovat rikki.")},
+        {ehjä.left(1000), QStringLiteral("Työkirja on katkennut kesken sektorin.")},
+        {ehjä.left(300), QStringLiteral("Työkirja on katkennut otsikkonsa kohdalta.")},
+        {QByteArray(ehjä).replace(alku + 2, 2, QByteArray("\xFF\x1F", 2)), QStringLiteral("Työkirjan tietue kohdassa 0 ei mahdu työkirjaan.")},
+        {QByteArray(ehjä).replace(0x30, 4, QByteArray("\x00\x00\x01\x00", 4)), QStringLiteral("Työkirjan sektoriketjut ovat rikki.")},
+    };
+    QTemporaryDir kansio;
+    for (const auto& t : tapaukset) {
+        QFile tiedosto(kansio.filePath(QStringLiteral("rikki.xls")));
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tiedosto.write(t.tavut);
+        tiedosto.close();
+        const Taulukkotiedosto luettu = TaulukkotiedostoLue(tiedosto.fileName());
+        EXPECT_FALSE(luettu.luettu) << t.syy.toStdString();
+        EXPECT_EQ(luettu.virhe, t.syy);
+    }
 }
 
 }  // namespace

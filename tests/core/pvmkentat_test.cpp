@@ -171,6 +171,12 @@ TEST_F(PvmKentatTest, YearsFromTextThatFail)
     ASSERT_EQ(ui.shown.size(), 1);
     EXPECT_EQ(ui.shown[0].text, "Virheellinen vuosi: 1949");
     EXPECT_EQ(ui.shown[0].icon, ui::MessageIcon::Exclamation);
+    for (const QString& teksti : {QStringLiteral("-2e11"), QStringLiteral("-100"), QStringLiteral("2e11")}) {
+        vuosi = QStringLiteral("x");
+        EXPECT_EQ(VuosiTekstistä(teksti, vuosi, kuukausi, päivä), 0) << teksti.toStdString();
+        EXPECT_EQ(vuosi, "x");
+        EXPECT_EQ(ui.shown.last().text, QStringLiteral("Virheellinen vuosi: ") + teksti);
+    }
 
     EXPECT_EQ(VarmaLuku(QStringLiteral("12,5")), 12);
     EXPECT_EQ(VarmaLuku(QStringLiteral("1E999")), 0);

@@ -439,5 +439,33 @@ TEST(FormPictureTest, MetafilesAreDrawnAndUnreadableFilesRefused)
     EXPECT_TRUE(KuvaTiedostosta(kansio.filePath(QStringLiteral("puuttuu.bmp")), &virhe).isNull());
 }
 
+TEST(FormPictureTest, AMetafileWhoseSizesPassItsBytesIsRefused)
+{
+    const QByteArray ehjä = punainenSuorakulmio();
+    const auto muutettu = [&](int kohta, quint32 arvo) {
+        QByteArray tavut = ehjä;
+        for (int i = 0; i < 4; ++i)
+            tavut[kohta + i] = char((arvo >> (8 * i)) & 0xFF);
+        return tavut;
+    };
+    const QByteArray tapaukset[] = {
+        muutettu(12, 0x60000000),       // the largest record: 3 GB
+        muutettu(6, 0x60000000),        // the whole: past the file
+        muutettu(18 + 10 + 10, 0xFFFF), // the brush record: past the file
+        ehjä.left(ehjä.size() - 6),     // cut before its end
+    };
+    QTemporaryDir kansio;
+    for (const QByteArray& tavut : tapaukset) {
+        EXPECT_TRUE(MetatiedostoKuvaksi(tavut).isNull());
+        QFile tiedosto(kansio.filePath(QStringLiteral("kuva.wmf")));
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tiedosto.write(tavut);
+        tiedosto.close();
+        QString virhe;
+        EXPECT_TRUE(KuvaTiedostosta(tiedosto.fileName(), &virhe).isNull());
+        EXPECT_EQ(virhe, QStringLiteral("Virheellinen kuvatiedosto"));
+    }
+}
+
 }  // namespace
 }  // namespace zelvo

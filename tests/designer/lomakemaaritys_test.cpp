@@ -189,6 +189,27 @@ TEST_F(DefinitionFileTest, SavedFieldsReadBackTheSameWithBackgroundLinesFirst)
     EXPECT_EQ(LomakeKentät[0].optiot, QStringLiteral("MUOTO=#0"));
 }
 
+TEST_F(DefinitionFileTest, TextsWithBlanksAndFormFeedsAtTheirEndsReadBackAsTheyWere)
+{
+    LomakeTyyppiKoodi = 1;
+    const QStringList tekstit{QStringLiteral("  Summa yhteensä"), QStringLiteral("Hinta  "), QStringLiteral("Sivu\f"),
+                              QStringLiteral("\f Alku"), QStringLiteral(" "), QStringLiteral(" (erä, 2) ")};
+    LomakeKentät.clear();
+    for (const QString& teksti : tekstit)
+        LomakeKentät.append({LajiVakioteksti, 1, 2, 0, 0, teksti, QStringLiteral("Reunat=1"), {}});
+    LomakeKentät.append({LajiVakioteksti, 1, 2, 0, 0, QStringLiteral("Loppu "), {}, {}});
+    ASSERT_EQ(LomakemääritysTalleta(QStringLiteral("V.TR"), QString()), 0);
+    LomakeKentät.clear();
+    kirjoita(QStringLiteral("W.TR"), lue(QStringLiteral("V.TR")));
+    ASSERT_EQ(LomakemääritysLue(QStringLiteral("W.TR"), parametrit), 0);
+    ASSERT_EQ(LomakeKenttäLkm(), int(tekstit.size()));
+    for (qsizetype i = 0; i < tekstit.size(); ++i) {
+        EXPECT_EQ(LomakeKentät[i].teksti, tekstit[i]) << i;
+        EXPECT_EQ(LomakeKentät[i].optiot, QStringLiteral("Reunat=1")) << i;
+    }
+    EXPECT_EQ(LomakeKentät[tekstit.size()].teksti, QStringLiteral("Loppu "));
+}
+
 TEST_F(DefinitionFileTest, MoreThanTwoHundredFieldLinesAreKeptWhole)
 {
     QString rivit = QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\n");

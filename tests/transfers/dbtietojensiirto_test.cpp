@@ -20,8 +20,11 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sqlite3.h>
 
 namespace zelvo {
@@ -34,10 +37,12 @@ public:
     int32_t ValintalistaSuorita(const QString& kysymys, QString&, int32_t& valinta, QString& lista, QString&) override
     {
         kysymykset << kysymys;
+        listat << lista;
         valinta = vastaus;
         return vastaus;
     }
     inline static QStringList kysymykset;
+    inline static QStringList listat;
     inline static int32_t vastaus = 1;
 };
 
@@ -47,6 +52,7 @@ protected:
     {
         ui::forms().registerForm(ValintalistaFormNimi, [] { return std::make_unique<EnsimmäinenValinta>(); });
         EnsimmäinenValinta::kysymykset.clear();
+        EnsimmäinenValinta::listat.clear();
         EnsimmäinenValinta::vastaus = 1;
         yritys.ohjelmalleAvaa();
     }
@@ -121,9 +127,8 @@ TEST_F(DbTietojenSiirtoTest, OpeningByTheFilesEnding)
         {kansio + QStringLiteral("/taulu.db"), QStringLiteral("Virhe tiedoston avauksessa: Paradox-taulua '%1/taulu.db' ei voi "
                                                               "lukea.").arg(kansio)},
         {kansio + QStringLiteral("/FILE.DDF"), QStringLiteral("Ei löydy asennettua ISAM-määritystä")},
-        {kansio + QStringLiteral("/vanha.mdb"), QStringLiteral("Virhe tiedoston avauksessa:  3343 : Tiedosto '%1/vanha.mdb' on vanhan "
-                                                              "Jet-tietokantamoottorin tiedosto (mahdollisesti salasanalla "
-                                                              "suojattu). Tämä ohjelma ei avaa sitä.").arg(kansio)},
+        {kansio + QStringLiteral("/vanha.mdb"), QStringLiteral("Virhe tiedoston avauksessa: Access-tietokantaa '%1/vanha.mdb' ei voi "
+                                                              "lukea: tiedosto on vioittunut tai se ei ole Access-tietokanta.").arg(kansio)},
     };
     for (const auto& t : tapaukset) {
         ui.shown.clear();
@@ -241,6 +246,88 @@ TEST_F(DbTietojenSiirtoTest, ParadoxTableIsReadUnderItsBaseNameAndTransferred)
     yhdistä(QStringLiteral("Nimi"), QStringLiteral("Kustannuspaikan_nimi"));
     ikkuna().SiirräTiedot_Click();
     EXPECT_EQ(kustannuspaikat(), (QList<QVariantList>{{"K1", "Hämeenlinna"}, {"K2", "Öljy"}}));
+}
+
+// fruit.mdb, an Access database made by another program, copied into the company's folder under
+// `nimi`, its bytes given by `muuta`.
+QString accessKopio(const QString& kansio, const QString& nimi, const std::function<QByteArray(QByteArray)>& muuta = {})
+{
+    QFile lähde(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/access/fruit.mdb"));
+    EXPECT_TRUE(lähde.open(QIODevice::ReadOnly));
+    const QByteArray tavut = lähde.readAll();
+    QFile kopio(kansio + u'/' + nimi);
+    EXPECT_TRUE(kopio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kopio.write(muuta ? muuta(tavut) : tavut);
+    return kopio.fileName();
+}
+
+QByteArray tiiviste(const QString& polku)
+{
+    QFile f(polku);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(DbTietojenSiirtoTest, AnAccessDatabaseOfAnotherProgramListsItsTablesAndItsRowsAreTransferred)
+{
+    const QString polku = accessKopio(yritys.kansio(), QStringLiteral("Hedelmät.mdb"));
+    const QByteArray ennen = tiiviste(polku);
+    ikkuna().Show();
+    ASSERT_TRUE(ikkuna().OpenFile(polku)) << ui.lastText().toStdString();
+    EXPECT_EQ(EnsimmäinenValinta::kysymykset, QStringList{QStringLiteral("Taululista")});
+    EXPECT_EQ(EnsimmäinenValinta::listat, QStringList{QStringLiteral("Fruit\r\nFruit Salad\r\nVeggie Salad\r\nMuffin/Bread\r\nDried\r\n")});
+    EXPECT_EQ(ikkuna().LähdeTaulu(), QStringLiteral("Fruit"));
+    EXPECT_TRUE(ikkuna().TDBGrid(1).isVisible());
+    ASSERT_TRUE(ikkuna().Data(1));
+    EXPECT_EQ(ikkuna().Data(1)->recordCount(), 37);
+
+    ikkuna().TauluValitse(QStringLiteral("Vertailusummat"));
+    yhdistä(QStringLiteral("Fruit"), QStringLiteral("Laskentakaava"));
+    yhdistä(QStringLiteral("Vit E"), QStringLiteral("Määrä"));
+    ikkuna().SiirräTiedot_Click();
+    // The two columns as mdb-export prints them: an empty value is left empty.
+    const QStringList vientirivit{
+        "\"Apple\",0", "\"Apricot\",0", "\"Avocado\",3", "\"Banana\",0", "\"Blackberry\",1", "\"Blueberry\",2",
+        "\"Carrots\",0", "\"Cherry\",0", "\"Cranberry\",0", "\"Date\",1", "\"Fig\",", "\"Gooseberry\",0",
+        "\"Grapefruit, Red\",0", "\"Grapes\",1", "\"Guava\",", "\"Kiwi\",2", "\"Kumquat\",", "\"Lemon\",1", "\"Lime\",",
+        "\"Lychee\",", "\"Mandarin/Tangerine\",0", "\"Mango\",1", "\"Melon, cantaloupe\",0", "\"Melon, Red Water\",",
+        "\"Olive\",2", "\"Orange\",0", "\"Papaya\",", "\"Passion Fruit\",0", "\"Peach\",0", "\"Pear\",0",
+        "\"Pepper, Red Bell\",6", "\"Persimmon\",", "\"Pineapple\",0", "\"Plum\",1", "\"Pomegranate\",",
+        "\"Strawberry\",0", "\"Tomato\",1"};
+    QStringList siirretyt;
+    for (const QVariantList& r : yritys.rivit(QStringLiteral("SELECT Laskentakaava, Määrä FROM Vertailusummat ORDER BY Yksilöinti")))
+        siirretyt << u'"' + r[0].toString() + QStringLiteral("\",") + (r[1].isNull() ? QString() : QString::number(r[1].toDouble()));
+    EXPECT_EQ(siirretyt, vientirivit);
+    EXPECT_EQ(tiiviste(polku), ennen);
+}
+
+TEST_F(DbTietojenSiirtoTest, ADamagedOrTruncatedAccessDatabaseIsRefusedAndTheCompanyStaysAsItWas)
+{
+    const QByteArray ennen = yritys.tiiviste();
+    const QString lukematon = QStringLiteral("Access-tietokantaa '%1' ei voi lukea: tiedosto on vioittunut tai se ei ole Access-tietokanta.");
+    const struct {
+        const char* nimi;
+        std::function<QByteArray(QByteArray)> muuta;
+        int32_t taulu;  // the row chosen from the table list
+        QString syy;
+    } tapaukset[] = {
+        {"katkennut.mdb", [](QByteArray t) { return t.left(300000); }, 1, lukematon},
+        {"nollattu.mdb", [](QByteArray t) { return t.left(4096) + QByteArray(t.size() - 4096, '\0'); }, 1, lukematon},
+        // Cut at a page's end: the list reads, the second table's rows are gone.
+        {"sivuittain.mdb", [](QByteArray t) { return t.left(40 * 4096); }, 2,
+         QStringLiteral("Access-tietokannan '%1' taulua 'Fruit Salad' ei voi lukea. Siitä luettiin 0 riviä 18:sta.")},
+    };
+    ikkuna().Show();
+    for (const auto& t : tapaukset) {
+        const QString polku = accessKopio(yritys.kansio(), QString::fromLatin1(t.nimi), t.muuta);
+        EnsimmäinenValinta::vastaus = t.taulu;
+        ui.shown.clear();
+        EXPECT_FALSE(ikkuna().OpenFile(polku)) << t.nimi;
+        EXPECT_EQ(ikkuna().TietokantaAvattu(), 0);
+        ASSERT_EQ(ui.shown.size(), 1) << t.nimi;
+        EXPECT_EQ(ui.shown[0].text, QStringLiteral("Virhe tiedoston avauksessa: ") + t.syy.arg(polku)) << t.nimi;
+        EXPECT_EQ(yritys.tiiviste(), ennen) << t.nimi;
+    }
 }
 
 TEST_F(DbTietojenSiirtoTest, DbaseTableWithAMemoSortsAndShowsTheMemo)

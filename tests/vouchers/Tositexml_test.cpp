@@ -188,6 +188,10 @@ TEST_F(Xml, AmountsAndCodesThatDoNotReadAreFaultsOfTheirRow)
         {vienti("12,5x"), 0, 0, "rivi 1: summa '12,5x' ei ole euromäärä sentin tarkkuudella"},
         {vienti("1 200"), 0, 0, "rivi 1: summa '1 200' ei ole euromäärä sentin tarkkuudella"},
         {vienti("99999999999999999"), 0, 0, "rivi 1: summa '99999999999999999' on liian suuri"},
+        // Its euros fit a field, its marks (597 607 690 341,56) no longer read back exactly.
+        {vienti("100510398276"), 0, 0, "rivi 1: summa '100510398276' on liian suuri"},
+        {vienti("-100510398276"), 0, 0, "rivi 1: summa '-100510398276' on liian suuri"},
+        {vienti("30000000000.55"), 30000000000.55, 0, nullptr},
         {vienti("10", "40000"), 10, 0, "rivi 1: Alv-koodi '40000' ei ole kelvollinen koodi"},
     };
     for (const Tapaus& t : tapaukset) {
@@ -257,6 +261,19 @@ protected:
         EXPECT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
         return ui::forms().instance<KirjausForm>();
     }
+    // `sisältö` as the file Tuonti.xml, chosen and read in the window; the messages before are
+    // dropped.
+    void tiedostostaLue(KirjausForm& f, const QByteArray& sisältö)
+    {
+        kanta.viestit();
+        const QString nimi = polku("Tuonti.xml");
+        QFile tiedosto(nimi);
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tiedosto.write(sisältö);
+        tiedosto.close();
+        kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+        f.LueTositteetXmlTiedostosta();
+    }
     // The file of three vouchers: the second does not balance.
     QString tiedosto()
     {
@@ -303,22 +320,15 @@ TEST_F(XmlLuku, AnUnbalancedVoucherIsRefusedAndListedWhileTheOthersAreSavedAndCo
 TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
 {
     KirjausForm& f = avaa();
-    kanta.viestit();
-    const QString nimi = polku("Tuonti.xml");
-    QFile tiedosto(nimi);
-    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
-    tiedosto.write("<Tositetiedot>"
-                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
-                   "<Tilinro>6800</Tilinro><Vienti_euro>77</Vienti_euro></Viennin_tiedot>"
-                   "<Tilinro>1910</Tilinro><Vienti_euro>-77</Vienti_euro></Viennin_tiedot></Tosite>"
-                   "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>52</Tositenumero><Pvm>2.2.2011</Pvm>"
-                   "<Tilinro>6800</Tilinro><Vienti_euro>12.345</Vienti_euro></Viennin_tiedot>"
-                   "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
-                   "</Tositetiedot>");
-    tiedosto.close();
     const QByteArray ennen = kanta.yritys.tiiviste();
-    kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
-    f.LueTositteetXmlTiedostosta();
+    tiedostostaLue(f, "<Tositetiedot>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>77</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-77</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>52</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>12.345</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-12.345</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "</Tositetiedot>");
     EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
     EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
                                                           "Tosite M 52 2.2.2011: rivi 1: summa '12.345' ei ole euromäärä sentin tarkkuudella, "
@@ -326,6 +336,22 @@ TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
                                                           "Tositteita ei tallennettu.")});
     EXPECT_EQ(kanta.arvo(QStringLiteral("select count(*) from Vienti")), 0);
     EXPECT_FALSE(f.XmlLukuKäynnissä);
+}
+
+TEST_F(XmlLuku, AnAmountTheSaveCannotStoreRefusesTheFileNamingItsVoucherAndRow)
+{
+    KirjausForm& f = avaa();
+    const QByteArray ennen = kanta.yritys.tiiviste();
+    tiedostostaLue(f, "<Tositetiedot>"
+                      "<Tosite><Tositelaji>M</Tositelaji><Tositenumero>51</Tositenumero><Pvm>2.2.2011</Pvm>"
+                      "<Tilinro>6800</Tilinro><Vienti_euro>100510398276</Vienti_euro></Viennin_tiedot>"
+                      "<Tilinro>1910</Tilinro><Vienti_euro>-100510398276</Vienti_euro></Viennin_tiedot></Tosite>"
+                      "</Tositetiedot>");
+    EXPECT_EQ(kanta.yritys.tiiviste(), ennen);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Xml-tiedoston tositteissa on virheellisiä tietoja:\r\n"
+                                                          "Tosite M 51 2.2.2011: rivi 1: summa '100510398276' on liian suuri, "
+                                                          "rivi 2: summa '-100510398276' on liian suuri\r\n"
+                                                          "Tositteita ei tallennettu.")});
 }
 
 TEST_F(XmlLuku, NoSavesWhenTheUserDeclinesOrCancels)

@@ -1,10 +1,13 @@
 #include "platform/paradox/ParadoxTable.h"
 
 #include "platform/dynlib/SharedLibrary.h"
+#include "platform/paradox/ParadoxFile.h"
+#include "platform/paradox/ParadoxMemo.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -14,8 +17,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <variant>
 
 namespace zelvo::paradox {
 
@@ -24,6 +29,8 @@ namespace {
 // Day numbers of the file count from 1.1.0001; this is that day's Julian day number, less one.
 constexpr long JulianDayOfDayZero = 1721425;
 constexpr double MillisecondsADay = 86400000.0;
+// The day number of 31.12.9999, the last day a date of the program can hold.
+constexpr long LastDay = 3652059;
 
 // pxlib's functions that reading a table calls, opened at the first table read: the library pulls
 // in GIO, libgsf and libxml2, which nothing else of the program needs.
@@ -32,7 +39,6 @@ struct Pxlib {
     ZELVO_LIBRARY_FUNCTION(PX_boot);
     ZELVO_LIBRARY_FUNCTION(PX_new3);
     ZELVO_LIBRARY_FUNCTION(PX_open_file);
-    ZELVO_LIBRARY_FUNCTION(PX_set_blob_file);
     ZELVO_LIBRARY_FUNCTION(PX_close);
     ZELVO_LIBRARY_FUNCTION(PX_delete);
     ZELVO_LIBRARY_FUNCTION(PX_get_num_fields);
@@ -42,7 +48,6 @@ struct Pxlib {
     ZELVO_LIBRARY_FUNCTION(PX_get_record);
     ZELVO_LIBRARY_FUNCTION(PX_get_data_alpha);
     ZELVO_LIBRARY_FUNCTION(PX_get_data_bcd);
-    ZELVO_LIBRARY_FUNCTION(PX_get_data_blob);
     ZELVO_LIBRARY_FUNCTION(PX_SdnToGregorian);
 };
 
@@ -101,10 +106,13 @@ QString memoFileBeside(const QString& table)
     return found.isEmpty() ? QString() : info.dir().filePath(found.first());
 }
 
-QDate dayFromNumber(const Pxlib& px, long day)
+// The date of a day number; an invalid date for a number outside 1.1.0001-31.12.9999.
+QDate dayFromNumber(const Pxlib& px, qint64 day)
 {
+    if (day < 1 || day > LastDay)
+        return QDate();
     int year = 0, month = 0, dayOfMonth = 0;
-    px.PX_SdnToGregorian(day + JulianDayOfDayZero, &year, &month, &dayOfMonth);
+    px.PX_SdnToGregorian(long(day) + JulianDayOfDayZero, &year, &month, &dayOfMonth);
     return QDate(year, month, dayOfMonth);
 }
 
@@ -139,7 +147,12 @@ double number(const char* raw)
     return value;
 }
 
-QVariant fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, char* raw, QStringDecoder& decode)
+// A value that does not fit its kind is no value: the read stops at it.
+struct Refused {};
+using FieldValue = std::variant<QVariant, Refused>;
+
+FieldValue fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, char* raw, QStringDecoder& decode,
+                      ParadoxMemo& memo, QString* memoError)
 {
     const int length = field.length;
     switch (field.type) {
@@ -147,13 +160,15 @@ QVariant fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, ch
         LibraryText value{doc};
         if (px.PX_get_data_alpha(doc, raw, length, &value.text) <= 0)
             return QVariant();
-        return QString(decode(QByteArrayView(value.text)));
+        return QVariant(QString(decode(QByteArrayView(value.text))));
     }
     case ParadoxType::Bcd: {
         LibraryText value{doc};
-        if (px.PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(raw), length, &value.text) <= 0)
+        if (px.PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(raw), field.decimals, &value.text) <= 0)
             return QVariant();
-        return QString::fromLatin1(value.text).toDouble();
+        bool read = false;
+        const double number = QString::fromLatin1(value.text).toDouble(&read);
+        return read ? FieldValue(QVariant(number)) : Refused{};
     }
     case ParadoxType::Bytes:
         return emptyValue(raw, length) ? QVariant() : QVariant(QByteArray(raw, length));
@@ -162,14 +177,14 @@ QVariant fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, ch
     case ParadoxType::Blob:
     case ParadoxType::Ole:
     case ParadoxType::Graphic: {
-        LibraryText value{doc};
-        int modification = 0, size = 0;
-        if (!doc->px_blob || px.PX_get_data_blob(doc, raw, length, &modification, &size, &value.text) <= 0 || !value.text)
+        const std::optional<QByteArray> bytes = memo.value(raw, length, memoError);
+        if (!bytes)
+            return Refused{};
+        if (bytes->isEmpty())
             return QVariant();
-        const QByteArray bytes(value.text, size);
         if (field.type == ParadoxType::Memo || field.type == ParadoxType::FormattedMemo)
-            return QString(decode(bytes));
-        return bytes;
+            return QVariant(QString(decode(*bytes)));
+        return QVariant(*bytes);
     }
     default:
         break;
@@ -177,19 +192,34 @@ QVariant fieldValue(const Pxlib& px, pxdoc_t* doc, const ParadoxField& field, ch
     if (emptyValue(raw, length))
         return QVariant();
     switch (field.type) {
-    case ParadoxType::Date: return dayFromNumber(px, long(integer(raw, 4)));
+    case ParadoxType::Date: {
+        const QDate date = dayFromNumber(px, integer(raw, 4));
+        return date.isValid() ? FieldValue(QVariant(date)) : Refused{};
+    }
     case ParadoxType::Short:
     case ParadoxType::Long:
-    case ParadoxType::AutoIncrement: return int(integer(raw, length));
+    case ParadoxType::AutoIncrement: return QVariant(int(integer(raw, length)));
     case ParadoxType::Money:
-    case ParadoxType::Number: return number(raw);
-    case ParadoxType::Logical: return quint8(raw[0]) != 0x80;
-    case ParadoxType::Time:
-        return QDateTime(QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(integer(raw, 4))));
+    case ParadoxType::Number: {
+        const double value = number(raw);
+        return std::isfinite(value) ? FieldValue(QVariant(value)) : Refused{};
+    }
+    case ParadoxType::Logical: return QVariant(quint8(raw[0]) != 0x80);
+    case ParadoxType::Time: {
+        const qint64 milliseconds = integer(raw, 4);
+        if (milliseconds < 0 || milliseconds >= qint64(MillisecondsADay))
+            return Refused{};
+        return QVariant(QDateTime(QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(milliseconds))));
+    }
     case ParadoxType::Timestamp: {
         const double milliseconds = number(raw);
-        const long day = long(milliseconds / MillisecondsADay);
-        return QDateTime(dayFromNumber(px, day), QTime::fromMSecsSinceStartOfDay(int(milliseconds - day * MillisecondsADay)));
+        if (!(milliseconds >= MillisecondsADay && milliseconds < (LastDay + 1) * MillisecondsADay))
+            return Refused{};
+        const qint64 day = qint64(milliseconds / MillisecondsADay);
+        const QDate date = dayFromNumber(px, day);
+        if (!date.isValid())
+            return Refused{};
+        return QVariant(QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(milliseconds - double(day) * MillisecondsADay))));
     }
     default: return QVariant();
     }
@@ -211,15 +241,24 @@ std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* err
         failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea: kirjastoa %2 ei ole.").arg(path, ZELVO_SONAME_PXLIB));
         return std::nullopt;
     }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const QString fault = tableFileFault(file.readAll());
+    file.close();
+    if (!fault.isEmpty()) {
+        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, fault));
+        return std::nullopt;
+    }
     QString message;
     Document doc(px->PX_new3(keepMessage, nullptr, nullptr, nullptr, &message), DocumentCloser{px});
     if (!doc || px->PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0) {
         failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, message).trimmed());
         return std::nullopt;
     }
-    const QString memo = memoFileBeside(path);
-    if (!memo.isEmpty())
-        px->PX_set_blob_file(doc.get(), QFile::encodeName(memo).constData());
+    ParadoxMemo memo(memoFileBeside(path));
     QStringDecoder decode(codePage(doc->px_head->px_doscodepage));
     if (!decode.isValid())
         decode = QStringDecoder(QStringDecoder::Latin1);
@@ -229,7 +268,7 @@ std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* err
     for (int f = 0; f < fieldCount; ++f) {
         const pxfield_t* field = px->PX_get_field(doc.get(), f);
         table.fields_.append({QString(decode(QByteArrayView(field->px_fname))), ParadoxType(quint8(field->px_ftype)),
-                              field->px_flen});
+                              field->px_flen, field->px_fdc});
     }
     QByteArray record(px->PX_get_recordsize(doc.get()), '\0');
     const int recordCount = px->PX_get_num_records(doc.get());
@@ -241,7 +280,15 @@ std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* err
         QVariantList row;
         int at = 0;
         for (const ParadoxField& field : table.fields_) {
-            row << fieldValue(*px, doc.get(), field, record.data() + at, decode);
+            QString memoError;
+            const FieldValue value = fieldValue(*px, doc.get(), field, record.data() + at, decode, memo, &memoError);
+            if (const QVariant* read = std::get_if<QVariant>(&value)) {
+                row << *read;
+            } else {
+                failed(error, QStringLiteral("Paradox-taulun '%1' rivin %2 kentän %3 arvo ei kelpaa. %4")
+                                  .arg(path).arg(r + 1).arg(field.name, memoError).trimmed());
+                return std::nullopt;
+            }
             at += field.length;
         }
         table.rows_.append(row);

@@ -1,7 +1,9 @@
 #pragma once
 // A Paradox table file (.db) read whole, with the texts of its memo fields from the memo file
 // beside it (.mb). Read only; texts are decoded by the table's DOS code page (437/850, else
-// Windows-1252).
+// Windows-1252). A file whose layout does not hold together, or a value outside its kind's range
+// (a date, a time, a number that is none), is refused with the reason: no other value stands in
+// for it.
 
 #include <QList>
 #include <QString>
@@ -20,7 +22,8 @@ enum class ParadoxType {
 struct ParadoxField {
     QString name;
     ParadoxType type = ParadoxType::Alpha;
-    int length = 0;
+    int length = 0;    // bytes in the record
+    int decimals = 0;  // of an exact decimal
 };
 
 class ParadoxTable {
