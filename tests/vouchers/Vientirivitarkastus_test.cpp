@@ -331,8 +331,14 @@ TEST_F(Lisärivit, CounterAccountByThePercentagesPlace)
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='2939,,1763' where Tilinro='3010'"));
     EXPECT_EQ(syötä("3010", "-124", "-124", "10", 2).last(), QStringLiteral("1763 -11.27 -11.27 50"));
     EXPECT_EQ(syötä("3010", "-124", "-124", "14", 1).last(), QStringLiteral("2939 -15.23 -15.23 50"));  // empty item: the first
+    // A percentage without a counter account refuses the entry rather than posting no VAT.
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='' where Tilinro='3010'"));
-    EXPECT_EQ(syötä("3010", "-124", "-124"), (QStringList{"3010 -124 -124 21"}));
+    kanta.viestit();
+    EXPECT_TRUE(syötä("3010", "-124", "-124").isEmpty());
+    EXPECT_EQ(tulos.tulos, 0);
+    EXPECT_EQ(tulos.fokus, 2);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tilin 3010 alv-prosentille 24 ei ole alv-vastatiliä")});
+    EXPECT_EQ(syötä("3010", "-124", "-124", "0"), (QStringList{"3010 -124 -124 21"}));  // no percentage, no VAT row
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='2939' where Tilinro='3010'"));
     kanta.asetus(QStringLiteral("Alv"), QStringLiteral("Alv_automaattikirjaus_ei_käytössä_syöttöruudussa"), QStringLiteral("1"));
     EXPECT_EQ(syötä("3010", "-124", "-124"), (QStringList{"3010 -124 -124 21"}));
