@@ -117,13 +117,7 @@ void TilimuutosForm::build()
     master.setSelectionBehavior(QAbstractItemView::SelectRows);
     QObject::connect(&master, &grid::DataGrid::rowColChange, &master, [this](int, int) { tiliVaihtui(); });
     QObject::connect(&master, &grid::DataGrid::afterColUpdate, &master, [this](int sarake) {
-        const int rivi = PääyritysTilitaulukko().row();
-        const QString kenttä = valinta_.sarakkeet.value(sarake);
-        const QString arvo = master_[size_t(rivi)][size_t(sarake)];
-        // The master's own record first, then the other chosen companies.
-        if (Yritystietokanta* pää = pääyritys(); pää && pää->kanta)
-            virheetNäytä({TilinTiedotYritykseen(*pää->kanta, nykyinenTili(), {{kenttä, arvo}}, QString(), false)});
-        PäivitäTietoMuihinYrityksiin(nykyinenTili(), kenttä, arvo);
+        masterinMuutosTalleta(PääyritysTilitaulukko().row(), sarake);
     });
     QObject::connect(&TDBGrid1(), &QAbstractItemView::clicked, &TDBGrid1(), [this](const QModelIndex& kohta) {
         if (kohta.column() != 0 || kohta.row() < 0 || kohta.row() >= int(valinnat_.size()))
@@ -391,6 +385,27 @@ void TilimuutosForm::virheetNäytä(const QStringList& virheet)
         ViestiStop(näytettävät.join(QStringLiteral("\r\n")));
 }
 
+void TilimuutosForm::masterinMuutosTalleta(int rivi, int sarake)
+{
+    Yritystietokanta* pää = pääyritys();
+    if (!pää || !pää->kanta || rivi < 0 || rivi >= int(master_.size()))
+        return;
+    std::vector<QString>& tili = master_[size_t(rivi)];
+    const QString tilinro = tili.front();
+    const QString kenttä = valinta_.sarakkeet.value(sarake);
+    // The master's own record first; the grid then shows what it holds, stored or refused.
+    const QString virhe = TilinTiedotYritykseen(*pää->kanta, tilinro, {{kenttä, tili[size_t(sarake)]}}, QString(), false);
+    if (const std::optional<QStringList> tallennettu = TilinArvotYrityksessä(*pää->kanta, tilinro, {kenttä}))
+        tili[size_t(sarake)] = tallennettu->value(0).trimmed();
+    PääyritysTilitaulukko().ReBind();
+    if (!virhe.isEmpty()) {
+        virheetNäytä({virhe});
+        return;
+    }
+    // Only what the master stored goes on to the other chosen companies.
+    PäivitäTietoMuihinYrityksiin(tilinro, kenttä, tili[size_t(sarake)]);
+}
+
 void TilimuutosForm::PäivitäTietoMuihinYrityksiin(const QString& tilinro, const QString& kenttä, const QString& uusiTieto)
 {
     const Yritystietokanta* pää = pääyritys();
@@ -498,12 +513,8 @@ void TilimuutosForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
         const int rivi = PääyritysTilitaulukko().row();
         if (control.Index() != 1 || sarake < 0 || rivi < 0 || rivi >= int(master_.size()))
             return;
-        const QString nimi = control.Text();
-        master_[size_t(rivi)][size_t(sarake)] = nimi;
-        PääyritysTilitaulukko().ReBind();
-        if (Yritystietokanta* pää = pääyritys())
-            virheetNäytä({TilinTiedotYritykseen(*pää->kanta, nykyinenTili(), {{QStringLiteral("Tilin_nimi"), nimi}}, QString(), false)});
-        PäivitäTietoMuihinYrityksiin(nykyinenTili(), QStringLiteral("Tilin_nimi"), nimi);
+        master_[size_t(rivi)][size_t(sarake)] = control.Text();
+        masterinMuutosTalleta(rivi, sarake);
         return;
     }
     Form::onKeyPress(control, keyAscii);

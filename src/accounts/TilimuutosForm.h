@@ -63,6 +63,9 @@ private:
     Yritystietokanta* pääyritys();
     QString nykyinenTili() const;
     QString masterinArvo(const QString& kenttä) const;
+    // Stores the master grid's edited cell into the master company and, when it was stored, into
+    // the other chosen companies; the cell then shows the master's stored value.
+    void masterinMuutosTalleta(int rivi, int sarake);
     void tiliVaihtui();
     void yritystenArvotRakenna();
     void valitutYrityksetRakenna();

@@ -1,5 +1,7 @@
 #include "accounts/alvprosenttimuutos.h"
 
+#include "accounts/alvmaaritys.h"
+
 #include "session/tilihaut.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
@@ -9,6 +11,7 @@
 #include "platform/jet/Recordset.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace zelvo {
 
@@ -25,7 +28,40 @@ QStringList kohdat(const QString& lista)
     return tulos;
 }
 
+// The counter accounts of an account whose empty list of percentages became `prosentit`: when its
+// VAT code needs one and it has none, the company's default for the percentage; none when the
+// company's list gives none either.
+std::optional<QString> vastatilitEnsimmäiselle(int alvKoodi, const QString& prosentit, const QString& vastatilit)
+{
+    if (!vastatilit.trimmed().isEmpty() || !AlvVastatilitPakolliset(alvKoodi) || prosentit.isEmpty())
+        return vastatilit;
+    const QString oletus = AlvOletusvastatilit(prosentit.section(u',', 0, 0),
+                                               KenttäLue(ParametritNro, QStringLiteral("Alv_määritykset")).toString())
+                               .vastatilit;
+    if (oletus.isEmpty())
+        return std::nullopt;
+    return oletus;
+}
+
 }  // namespace
+
+QString AlvVastatilitPoistonJälkeen(const QString& prosentit, const QString& vastatilit, const QString& vanha)
+{
+    const QStringList p = prosentit.split(u',');
+    const QStringList v = vastatilit.trimmed().isEmpty() ? QStringList() : vastatilit.split(u',');
+    const QString ensimmäinen = v.isEmpty() ? QString() : v.first().trimmed();
+    QStringList jäävät;
+    for (qsizetype i = 0; i < std::max(p.size(), v.size()); ++i) {
+        const QString prosentti = i < p.size() ? QString(p[i]).remove(u' ') : QString();
+        if (i < p.size() && (prosentti.isEmpty() || prosentti == vanha.trimmed()))
+            continue;
+        const QString oma = i < v.size() ? v[i].trimmed() : QString();
+        jäävät << (oma.isEmpty() ? ensimmäinen : oma);
+    }
+    if (!jäävät.isEmpty() && jäävät.count(jäävät.first()) == jäävät.size())
+        return jäävät.first();
+    return jäävät.join(u',');
+}
 
 bool AlvProsenttiListassa(const QString& lista, const QString& prosentti)
 {
@@ -70,11 +106,24 @@ std::optional<QList<AlvTilinMuutos>> AlvProsenttiMuutaTileillä(const QList<QStr
             AlvTilinMuutos muutos{tilinro, KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString(),
                                   KenttäLue(TilitNro, QStringLiteral("Alv_koodi")).toInt(), lista,
                                   AlvProsenttilistaMuutettu(lista, vanha, uusi, poista)};
+            const QString vastatilit = KenttäLue(TilitNro, QStringLiteral("Alv_autom_vastatilit")).toString();
+            const std::optional<QString> uudetVastatilit =
+                poista                     ? AlvVastatilitPoistonJälkeen(lista, vastatilit, vanha)
+                : vanha.trimmed().isEmpty() ? vastatilitEnsimmäiselle(muutos.alvKoodi, muutos.uudet, vastatilit)
+                                            : std::optional<QString>(vastatilit);
+            if (!uudetVastatilit) {
+                tapahtuma.peru();
+                ViestiStop(QStringLiteral("Tilillä ") + tilinro + QStringLiteral(" ei ole alv-vastatiliä eikä alv-prosentille ")
+                           + muutos.uudet.section(u',', 0, 0) + QStringLiteral(" ole oletusvastatiliä: anna vastatili tilin tietoihin"));
+                return std::nullopt;
+            }
             if (!TauluEditoi(TilitNro)) {
                 tapahtuma.peru();
                 break;
             }
             if (!tapahtuma.tarkista(KenttäTalleta(TilitNro, QStringLiteral("Alv_prosentit"), muutos.uudet)
+                                    && (*uudetVastatilit == vastatilit
+                                        || KenttäTalleta(TilitNro, QStringLiteral("Alv_autom_vastatilit"), *uudetVastatilit))
                                     && TauluTalleta(TilitNro))) {
                 TaulupaikanTietue(TilitNro)->cancelUpdate();
                 break;

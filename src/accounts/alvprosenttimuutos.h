@@ -17,6 +17,12 @@ bool AlvProsenttiListassa(const QString& lista, const QString& prosentti);
 // empty items dropped. An empty `vanha` stands for an empty list, which then becomes `uusi`.
 QString AlvProsenttilistaMuutettu(const QString& lista, const QString& vanha, const QString& uusi, bool poista);
 
+// The counter accounts (Alv_autom_vastatilit) after the percentage `vanha` is taken out of the
+// percentages: the account at the same place goes with it, so the others stay paired with their
+// own. A place without an account of its own uses the first, as voucher entry reads it; when one
+// account is left for every place, it is written alone.
+QString AlvVastatilitPoistonJälkeen(const QString& prosentit, const QString& vastatilit, const QString& vanha);
+
 struct AlvTilinMuutos {
     QString tilinro;
     QString nimi;
@@ -27,8 +33,12 @@ struct AlvTilinMuutos {
 
 // Changes (or removes) the percentage in those of the given accounts whose list holds it, in one
 // transaction, calling `edistyminen` (accounts done, all accounts) after each account, changed or
-// not. When one is no longer in the chart, the transaction is rolled back and its message shown,
-// so nothing is written. The changed accounts in order; nothing when the change failed.
+// not. A removal takes the counter account of its place too. An account given its first
+// percentage, whose VAT code needs a counter account and has none, gets the company's default for
+// it. When one is no longer in the chart, or has no counter account and no default, the
+// transaction is rolled back
+// and its message shown, so nothing is written. The changed accounts in order; nothing when the
+// change failed.
 std::optional<QList<AlvTilinMuutos>> AlvProsenttiMuutaTileillä(const QList<QString>& tilinumerot, const QString& vanha,
                                                                const QString& uusi, bool poista,
                                                                const std::function<void(int, int)>& edistyminen = {});

@@ -54,7 +54,8 @@ void PääkirjanAnalyysiselausAvaa(const QString& tilinro, QString parametrit)
     ui::uiServices().processEvents();
     if (tilinro.isEmpty())
         return;
-    aseta(parametrit, QStringLiteral("Rajausarvot"), QStringLiteral("Tilit.tilinro\t") + tilinro);
+    // "=" makes the selection the account itself, not every number that contains it.
+    aseta(parametrit, QStringLiteral("Rajausarvot"), QStringLiteral("Tilit.tilinro\t=") + tilinro);
     IkkunaAvaa(QStringLiteral("AnalyysiselausAutomaatti"), {parametrit});
 }
 

@@ -102,6 +102,34 @@ bool RivitSiirrä(const QString& taulu, const QString& vanha, const QString& koh
     return tulos == SQLITE_DONE || jet::failFromSqlite(Tietokanta->handle(), tulos);
 }
 
+// Accounts merged into one target leave several comparison sums of one period on it: they become
+// one row, the first, holding their totals.
+bool VertailusummatYhdistä()
+{
+    const QString nimi = jet::quoteName(Tietokanta->storedTableName(QStringLiteral("Vertailusummat")));
+    const QString sama = QStringLiteral(" from ") + nimi
+                         + QStringLiteral(" as m where m.\"Vertailukausi\" = v.\"Vertailukausi\" and m.\"Tilinro\" = v.\"Tilinro\"");
+    const auto summa = [&](const char* kenttä) {
+        return QStringLiteral("\"%1\" = (select sum(m.\"%1\")").arg(QString::fromUtf8(kenttä)) + sama + u')';
+    };
+    const QStringList lauseet{
+        QStringLiteral("UPDATE ") + nimi + QStringLiteral(" as v SET ") + summa("Mk_summa") + QStringLiteral(", ")
+            + summa("Euro_summa") + QStringLiteral(", ") + summa("Määrä")
+            + QStringLiteral(" WHERE (select count(*)") + sama + QStringLiteral(") > 1 and \"Yksilöinti\" = (select min(m.\"Yksilöinti\")")
+            + sama + u')',
+        QStringLiteral("DELETE FROM ") + nimi + QStringLiteral(" as v WHERE \"Yksilöinti\" > (select min(m.\"Yksilöinti\")") + sama
+            + u')'};
+    for (const QString& sql : lauseet) {
+        jet::SqliteStatement lause;
+        if (lause.prepare(Tietokanta->handle(), sql) != SQLITE_OK)
+            return jet::failFromSqlite(Tietokanta->handle(), SQLITE_ERROR);
+        const int tulos = lause.step();
+        if (tulos != SQLITE_DONE)
+            return jet::failFromSqlite(Tietokanta->handle(), tulos);
+    }
+    return true;
+}
+
 bool KohdeAvaa(const Tilisiirto& siirto, const QString& kohde, jet::Recordset& vanhaTili)
 {
     if (!TauluLisää(TilitNro))
@@ -215,7 +243,7 @@ bool Muunna(const QList<Tilisiirto>& siirrot, jet::Database& malli)
         if (!TiliSiirrä(siirrot[i]))
             return false;
     }
-    return ParametritOta(malli);
+    return VertailusummatYhdistä() && ParametritOta(malli);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The entries of an account in the current year's entry table: their sums in marks and in
-// euros, and whether there are any. Looked up through the entry table's account index.
+// The entries of an account in the current year's entry table: the sums in marks and in euros
+// of this year's entries, and whether there are any entries at all, next year's too.
 
 #include <QString>
 

@@ -62,10 +62,13 @@ TiliselailuKysely viennit(const Kytkimet& k, const QString& tilinro, bool alvPoi
     TiliselailuKysely kysely;
     if (alvPoikkeavat) {
         sql += QStringLiteral(" inner join Tilit on Tilit.Tilinro = Vienti.Tilinro");
+        // The entry's rate is written as the list writes it ("25.5", a point, no trailing zeros), so
+        // that 25,5 % matches its item; the list's blanks are passed over.
         ehdot << QStringLiteral(
             "Vienti.Alv_koodi < 80 and (Vienti.Alv_koodi <> Tilit.Alv_koodi"
             " or (Nz(Tilit.Alv_prosentit, '') <> '' and"
-            " InStr(',' & Tilit.Alv_prosentit & ',', ',' & CStr(Vienti.Alv_prosentti) & ',') = 0)"
+            " InStr(',' & Replace(Tilit.Alv_prosentit, ' ', '') & ',',"
+            " ',' & Trim(Str(Round(Vienti.Alv_prosentti, 4))) & ',') = 0)"
             " or (Nz(Tilit.Alv_prosentit, '') = '' and Vienti.Alv_prosentti <> 0))");
     }
     if (!tilinro.isEmpty()) {

@@ -135,14 +135,18 @@ QString DimensioAnalyysiSql(int indeksi)
     const Kytkimet k;
     QStringList sarakkeet;
     QString taulut = QStringLiteral("Tilit inner join Vienti on Tilit.Tilinro=Vienti.Tilinro");
+    // Every entry that carries a code, also one whose code has been deleted from its table: it
+    // shows under the bare code, without a name.
     if (indeksi == 4) {
         sarakkeet << QStringLiteral("Vienti.Kustannuspaikka") << QStringLiteral("Kustannuspaikan_nimi");
         taulut = u'(' + taulut +
-                 QStringLiteral(") inner join Kustannuspaikka on Vienti.Kustannuspaikka=Kustannuspaikka.Kustannuspaikka");
+                 QStringLiteral(") left join Kustannuspaikka on Vienti.Kustannuspaikka=Kustannuspaikka.Kustannuspaikka"
+                                " where Vienti.Kustannuspaikka<>''");
     } else if (indeksi == 5) {
         sarakkeet << QStringLiteral("Vienti.Laskentakohde") << QStringLiteral("Laskentakohteen_nimi");
         taulut = u'(' + taulut +
-                 QStringLiteral(") inner join Laskentakohde on Vienti.Laskentakohde=Laskentakohde.Laskentakohde");
+                 QStringLiteral(") left join Laskentakohde on Vienti.Laskentakohde=Laskentakohde.Laskentakohde"
+                                " where Vienti.Laskentakohde<>''");
     } else {
         sarakkeet << QStringLiteral("Vienti.Projekti") << QStringLiteral("Vienti.Työkohde") << QStringLiteral("Vienti.Työlaji");
     }

@@ -13,6 +13,7 @@
 #include "database/taulut_tietueet.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace zelvo::kaava {
 
@@ -29,19 +30,26 @@ QString lainattuTeksti(const QString& operandi)
     return loppu < 0 ? operandi.mid(1) : operandi.mid(1, loppu - 1);
 }
 
+// A percentage is the number before "%" divided by 100, typed with a decimal comma or point alike
+// ("12,5%" and "12.5%" are both .125).
+std::optional<double> prosenttiluku(const QString& operandi)
+{
+    static const QRegularExpression luku(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)%$"));
+    if (!luku.match(operandi).hasMatch())
+        return std::nullopt;
+    return LukuAlusta(QString(operandi).chopped(1).replace(u',', u'.')) / 100;
+}
+
 QString luvunArvo(const QString& operandi)
 {
+    if (const std::optional<double> prosentti = prosenttiluku(operandi))
+        return LukuTekstinä(*prosentti);
     QString tarkistettava = operandi;
     const qsizetype piste = tarkistettava.indexOf(u'.');
     if (piste >= 0)
         tarkistettava[piste] = u',';
-    const bool prosentti = tarkistettava.endsWith(u'%');
-    if (prosentti)
-        tarkistettava.chop(1);
     if (operandi.contains(u',') || !OnPaikallinenLuku(tarkistettava))
         return operandi;
-    if (prosentti)
-        return LukuTekstinä(LukuTekstistä(operandi.left(operandi.size() - 1)) / 100);
     return LukuPerusmuoto(LukuAlusta(operandi));
 }
 

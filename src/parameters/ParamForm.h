@@ -38,7 +38,9 @@ public:
     bool ParamTiedotRuudustaTauluun();
 
     // The checks (ParamForm_tarkistus.cpp).
+    // 0 when the save may go on: the account-number length and the fiscal year's dates allow it.
     int16_t TarkastaParametrit();
+    int16_t TarkastaTilikausi();
     int16_t TarkastaSummakenttä(const QString& sääntö);
     int16_t Tasekirjan_Oletusmääritykset();
 

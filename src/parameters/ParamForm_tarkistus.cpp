@@ -9,6 +9,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "parameters/parametritarkistus.h"
+#include "parameters/tilikausitarkistus.h"
 
 namespace zelvo {
 
@@ -19,14 +20,28 @@ int16_t ParamForm::TarkastaParametrit()
         if (c(QStringLiteral("TilinronPituusNappi"), i).Value() != 0)
             uusi = 4 + i;
     const int tallennettu = KenttäLue(ParametritNro, QStringLiteral("Tilinron_pituus")).toString().trimmed().toInt();
-    if (uusi == 0 || tallennettu <= uusi || !PitempiäTilinumeroita(uusi))
-        return 0;
-    ViestiHuutomerkki(TilinumeronPituusKielletty(uusi));
-    if (ui::Control* vanha = control(QStringLiteral("TilinronPituusNappi"), tallennettu - 4)) {
-        vanha->setValue(1);
-        FokusAseta(vanha);
-        KentänArvoMuutettu();
+    if (uusi != 0 && tallennettu > uusi && PitempiäTilinumeroita(uusi)) {
+        ViestiHuutomerkki(TilinumeronPituusKielletty(uusi));
+        if (ui::Control* vanha = control(QStringLiteral("TilinronPituusNappi"), tallennettu - 4)) {
+            vanha->setValue(1);
+            FokusAseta(vanha);
+            KentänArvoMuutettu();
+        }
+        return -1;
     }
+    return TarkastaTilikausi();
+}
+
+int16_t ParamForm::TarkastaTilikausi()
+{
+    const Tilikausikentät kentät{Syöttökenttä(7).Text(), Syöttökenttä(8).Text(), ValintaCheck(22).Value() != 0,
+                                 Syöttökenttä(31).Text(), Syöttökenttä(32).Text()};
+    const std::optional<TilikaudenEste> este = TilikausiTarkasta(kentät);
+    if (!este)
+        return 0;
+    ViestiHuutomerkki(este->viesti);
+    FokusAseta(&Syöttökenttä(este->kenttä));
+    KentänArvoMuutettu();  // the dialog keeps its changes for the user to put right
     return -1;
 }
 

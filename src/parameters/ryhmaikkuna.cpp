@@ -13,6 +13,7 @@
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
 #include "forms/sidonta.h"
+#include "parameters/koodinkaytto.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/KehysTila.h"
 
@@ -81,6 +82,11 @@ void Ryhmäikkuna::Poista_Click()
     const QString teksti = TietoKenttä(0).Text() + u' ' + TietoKenttä(1).Text();
     KylläEiVastaus = 0;
     KysymysTeksti = QStringLiteral("Poistetaanko ") + teksti + u'?';
+    // Entries keep a deleted code: the user is told how many before choosing.
+    if (const long long viennit = KoodiaKäyttäviäVientejä(taulu_, TietoKenttä(0).Text()); viennit > 0)
+        KysymysTeksti = QStringLiteral("Koodi ") + TietoKenttä(0).Text().trimmed() + QStringLiteral(" on ")
+                        + QString::number(viennit) + QStringLiteral(" viennillä, jotka säilyttävät koodin.\r\n")
+                        + KysymysTeksti;
     Kysymys();
     if (KylläEiVastaus != 1)
         return;

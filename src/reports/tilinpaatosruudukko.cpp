@@ -196,7 +196,7 @@ void VsFlexTaulukkotulostus::riviValittu(int rivi)
     ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Nimitys"),
                         QStringLiteral("Pääkirjan_analyysiselaus"));
     ToimintopyyntöAseta(pyyntö, QStringLiteral("Analyysiselaus"), QStringLiteral("Rajausarvot"),
-                        QStringLiteral("Tilit.tilinro\t") + numero);
+                        QStringLiteral("Tilit.tilinro\t=") + numero);
     IkkunaAvaa(QStringLiteral("AnalyysiselausAutomaatti"), {pyyntö});
 }
 

@@ -147,7 +147,13 @@ Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const Q
                 if (valittu > 0)
                     vastatili = valittu;
             }
-            if (prosentti != 0 && vastatili != 0 && !alvPois) {
+            if (prosentti != 0 && vastatili == 0 && !alvPois) {
+                ViestiStop(QStringLiteral("Tilin ") + tili.tilinro + QStringLiteral(" alv-prosentille ") + alvProsentti.trimmed()
+                           + QStringLiteral(" ei ole alv-vastatiliä"));
+                jako.fokus = 2;
+                return jako;
+            }
+            if (prosentti != 0 && !alvPois) {
                 const QString alvTilinro = Numerotilinä(vastatili);
                 const std::optional<Tilitiedot> alvTili = AlvTiliHae(alvTilinro, QStringLiteral("Alv-vastatiliä "));
                 if (!alvTili) {

@@ -131,6 +131,61 @@ TEST_F(AlvTilienSelausTest, ChangeRewritesTheListedAccountsPrintsTheReportAndAdd
     EXPECT_EQ(w().c(QStringLiteral("Huomautusteksti")).Caption(), QStringLiteral("Ei muuteta"));
 }
 
+// Chooses the percentage in the combo by its text.
+void ProsenttiValitse(AlvTilienSelaus& w, const QString& prosentti)
+{
+    ui::Control& valinta = w.c(QStringLiteral("KäsiteltäväAlvProsCombo"));
+    for (int i = 0; i < valinta.ListCount(); ++i)
+        if (valinta.List(i) == prosentti)
+            return valinta.setListIndex(i);
+    ADD_FAILURE() << "no combo item " << prosentti.toStdString();
+}
+
+TEST_F(AlvTilienSelausTest, RemovingAPercentageTakesTheCounterAccountOfItsPlace)
+{
+    // 3010 pairs 24 with 2939, 14 with 1763 and 10 with 2870; 3000 has one counter account for all.
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='24,14,10', Alv_autom_vastatilit='2939,1763,2870' where Tilinro='3010'"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='8,14,17', Alv_autom_vastatilit='2939' where Tilinro='3000'"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='14,24', Alv_autom_vastatilit='1763' where Tilinro='4010'"));
+    w().Aloitus();
+    kanta.viestit();
+    ProsenttiValitse(w(), QStringLiteral("14"));
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsPoista")).Click();
+    EXPECT_EQ(kanta.arvo("3010", "Alv_prosentit").toString(), QStringLiteral("24,10"));
+    EXPECT_EQ(kanta.arvo("3010", "Alv_autom_vastatilit").toString(), QStringLiteral("2939,2870"));
+    EXPECT_EQ(kanta.arvo("3000", "Alv_prosentit").toString(), QStringLiteral("8,17"));
+    EXPECT_EQ(kanta.arvo("3000", "Alv_autom_vastatilit").toString(), QStringLiteral("2939"));
+    // 24 had no account of its own: it used the first, 1763, and keeps it.
+    EXPECT_EQ(kanta.arvo("4010", "Alv_prosentit").toString(), QStringLiteral("24"));
+    EXPECT_EQ(kanta.arvo("4010", "Alv_autom_vastatilit").toString(), QStringLiteral("1763"));
+}
+
+TEST_F(AlvTilienSelausTest, APercentageGivenToAnEmptyListBringsTheCounterAccountItsCodeNeeds)
+{
+    // 3010 (code 21) and 4150 (code 32) have no percentage; the company's list pairs 24 with 2939
+    // and has nothing for 12.
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='', Alv_autom_vastatilit='' where Tilinro='3010'"));
+    w().Aloitus();
+    kanta.viestit();
+    ProsenttiValitse(w(), QString());
+    w().c(QStringLiteral("AlvSyöttökenttä")).setText(QStringLiteral("12"));
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsMuuta")).Click();
+    EXPECT_TRUE(kanta.viestit().contains(QStringLiteral(
+        "Tilillä 3010 ei ole alv-vastatiliä eikä alv-prosentille 12 ole oletusvastatiliä: anna vastatili tilin tietoihin")));
+    for (const char* tilinro : {"3010", "4150"})
+        EXPECT_EQ(kanta.arvo(tilinro, "Alv_prosentit").toString(), QString()) << tilinro << ": nothing is written";
+
+    w().c(QStringLiteral("AlvSyöttökenttä")).setText(QStringLiteral("24"));
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w().c(QStringLiteral("AlvProsMuuta")).Click();
+    EXPECT_EQ(kanta.arvo("3010", "Alv_prosentit").toString(), QStringLiteral("24"));
+    EXPECT_EQ(kanta.arvo("3010", "Alv_autom_vastatilit").toString(), QStringLiteral("2939"));
+    EXPECT_EQ(kanta.arvo("4150", "Alv_prosentit").toString(), QStringLiteral("24"));
+    EXPECT_EQ(kanta.arvo("4150", "Alv_autom_vastatilit").toString(), QString()) << "code 32 pairs no counter account";
+}
+
 // The gauge as it stands at every write of an account.
 QList<int> Mittari;
 void MittariKirjaa(sqlite3_context* konteksti, int, sqlite3_value**)

@@ -130,6 +130,26 @@ TEST(TiliFormKentat, AMarkOpeningBalanceMovesBothCurrenciesToTheCent)
     EXPECT_FALSE(f.TietoKenttä(13).Visible());
 }
 
+// 1910 has 10,00 EUR (59,46 mk) of this year's entries and 40,00 EUR (237,83 mk) of next year's.
+// An opening balance of 100,00 EUR gives the year 100,00 + 10,00 = 110,00 EUR; in marks
+// 100 x 5,94573 = 594,57 and 594,57 + 59,46 = 654,03.
+TEST(TiliFormKentat, AnOpeningBalanceCountsOnlyThisYearsEntries)
+{
+    Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});
+    kanta.sql(QStringLiteral("Insert into Vienti (Tilinro, Vienti_euro, Vienti_mk, Viennin_tyyppi) values ('1910', 10, 59.46, 0)"));
+    kanta.sql(QStringLiteral("Insert into Vienti (Tilinro, Vienti_euro, Vienti_mk, Viennin_tyyppi) values ('1910', 40, 237.83, 1)"));
+    kanta.sql(QStringLiteral("Update Tilit set Vuosisaldo_euro=10, Vuosisaldo_mk=59.46 where Tilinro='1910'"));
+    TiliForm& f = kanta.avaa(QStringLiteral("1910"));
+    EXPECT_EQ(f.TietoKenttä(17).Text(), QStringLiteral("10,00"));
+    f.TietoKenttä(16).setText(QStringLiteral("100"));
+    EXPECT_EQ(f.TietoKenttä(18).Text(), QStringLiteral("110,00"));
+    EXPECT_EQ(f.TietoKenttä(13).Text(), QStringLiteral("594,57"));
+    EXPECT_EQ(f.TietoKenttä(15).Text(), QStringLiteral("654,03"));
+    f.Talleta_Click();
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")).toDouble(), 654.03);
+}
+
 TEST(TiliFormKentat, ASaveKeepsTheEntriesOfAVoucherSavedElsewhereWhileTheAccountWasShown)
 {
     Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});

@@ -169,6 +169,39 @@ TEST_F(TilimuutosFormTest, ValueTypedForOneCompanyReachesOnlyItAndEmptyChoiceWri
     EXPECT_FALSE(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilinro")).isValid());
 }
 
+TEST_F(TilimuutosFormTest, AChangeTheMasterRefusesIsNotCopiedAndTheGridShowsWhatIsStored)
+{
+    ASSERT_TRUE(f.YritysTietokannat.at(0).kanta->execute(QStringLiteral("Update Tilit set Vuosisaldo_euro=100 where Tilinro='3000'")));
+    // only in 001
+    c(QStringLiteral("ValitutKentätCheck"), 2).Click();  // Tyyppi
+    auto sarake = [&](const QString& otsikko) {
+        for (int i = 0; i < master().model()->columnCount(); ++i)
+            if (master().model()->headerData(i, Qt::Horizontal).toString() == otsikko)
+                return i;
+        return -1;
+    };
+    const int tyyppi = sarake(QStringLiteral("Tyyppi"));
+    ASSERT_GE(tyyppi, 0);
+    tiliin(QStringLiteral("3000"));
+    const int rivi = master().currentIndex().row();
+    kanta.viestit();
+    master().model()->setData(master().model()->index(rivi, tyyppi), QStringLiteral("1"), Qt::EditRole);
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("TILIN TYYPPIÄ EI VOI MUUTTAA OTSIKKOTILIKSI"))) << viestit[0].toStdString();
+    for (int yritys : {0, 1, 2})
+        EXPECT_EQ(arvo(yritys, QStringLiteral("3000"), QStringLiteral("Tyyppi")).toInt(), -1) << yritys;
+    EXPECT_EQ(master().cellText(rivi, tyyppi), QStringLiteral("-1"));
+
+    // A change the master stores reaches the chosen companies.
+    tiliin(QStringLiteral("6800"));
+    master().model()->setData(master().model()->index(master().currentIndex().row(), sarake(QStringLiteral("Tilin_nimi"))),
+                              QStringLiteral("Toimisto"), Qt::EditRole);
+    for (int yritys : {0, 1, 2})
+        EXPECT_EQ(arvo(yritys, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto")) << yritys;
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+}
+
 TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
 {
     // Company 003 refuses every change of its accounts.

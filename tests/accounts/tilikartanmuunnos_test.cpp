@@ -135,6 +135,25 @@ TEST_F(TilikartanMuunnosTest, BalancesGoToTheTargetsAndEveryMovedEntryKeepsItsOl
     EXPECT_FALSE(kanta.viestit().join(u'\n').contains(QStringLiteral("Siirretty tilien summat")));
 }
 
+// Budget B1: 3000 -1 000,00 EUR (-5 945,73 mk), 3010 -500,00 EUR (-2 972,87 mk), 6800 200,00 EUR
+// (1 189,15 mk), a total of -1 300,00 EUR; B2: 3000 -300,00 EUR (-1 783,72 mk). 3000 and 3010 both
+// go to 30001: its B1 sum is -1 500,00 EUR (-8 918,60 mk) on one row, the total stays -1 300,00.
+TEST_F(TilikartanMuunnosTest, ComparisonSumsOfMergedAccountsAreAddedTogether)
+{
+    for (const char* rivi : {"'B1', '3000', -5945.73, -1000", "'B1', '3010', -2972.87, -500", "'B1', '6800', 1189.15, 200",
+                             "'B2', '3000', -1783.72, -300"})
+        kanta.sql(QStringLiteral("Insert into Vertailusummat (Vertailukausi, Tilinro, Mk_summa, Euro_summa) values (%1)")
+                      .arg(QString::fromLatin1(rivi)));
+    ASSERT_TRUE(muunna({{QStringLiteral("3000"), QStringLiteral("Myynti"), QStringLiteral("30001")},
+                        {QStringLiteral("3010"), QStringLiteral("Myynti, veroton osuus"), QStringLiteral("30001")}}));
+    QStringList summat;
+    for (const QStringList& r : rivit(QStringLiteral("select Vertailukausi, Tilinro, Mk_summa, Euro_summa from Vertailusummat "
+                                                     "order by Vertailukausi, Tilinro")))
+        summat << r.join(u' ');
+    EXPECT_EQ(summat, (QStringList{"B1 30001 -8918.6 -1500", "B1 6800 1189.15 200", "B2 30001 -1783.72 -300"}));
+    EXPECT_EQ(yksi(QStringLiteral("select sum(Euro_summa) from Vertailusummat where Vertailukausi='B1'")), QStringLiteral("-1300"));
+}
+
 TEST_F(TilikartanMuunnosTest, AChainOfTargetsMovesEveryEntryOnce)
 {
     ASSERT_TRUE(muunna({{QStringLiteral("1910"), QStringLiteral("Pankkitili"), QStringLiteral("1700")},

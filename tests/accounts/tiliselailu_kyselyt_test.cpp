@@ -112,6 +112,21 @@ TEST_F(TiliselailuTest, ViewsListTheAccountsEntriesMonthsAndOpenItems)
     EXPECT_EQ(rivit(NäkymäSaldoreskontra, "1700", false, false).size(), 2);
 }
 
+// 3000 allows 24 % and 25,5 % (written "25.5", as typed): of its two sales only one at another
+// rate departs from it.
+TEST_F(TiliselailuTest, VatDepartingFromTheAccountComparesTheRatesAsNumbers)
+{
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit = '24, 25.5' where Tilinro = '3000'"));
+    kanta.sql(QStringLiteral("Update Vienti set Alv_prosentti = 25.5 where Tilinro = '3000' and Tositenumero = 2"));
+    EXPECT_TRUE(rivit(NäkymäViennit, "3000", true).isEmpty());
+    kanta.sql(QStringLiteral("Update Vienti set Alv_prosentti = 14.1 where Tilinro = '3000' and Tositenumero = 2"));
+    const QStringList poikkeavat = rivit(NäkymäViennit, "3000", true);
+    ASSERT_EQ(poikkeavat.size(), 1);
+    EXPECT_TRUE(poikkeavat[0].startsWith(QStringLiteral("2|"))) << poikkeavat[0].toStdString();
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit = '24,14.1' where Tilinro = '3000'"));
+    EXPECT_TRUE(rivit(NäkymäViennit, "3000", true).isEmpty());
+}
+
 TEST_F(TiliselailuTest, PaymentsCloseKeepOpenOrReopenTheInvoice)
 {
     const qint64 lasku = laskunYksilöinti("124");

@@ -2,6 +2,7 @@
 
 #include "app/analyysivalikot.h"
 #include "session/tilihaut.h"
+#include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Recordset.h"
 
@@ -74,6 +75,31 @@ TEST(Analyysivalikot, DimensionsNeedTheirSwitch)
     kanta.parametri(QStringLiteral("Kustannuspaikat_käytössä"), QStringLiteral("-1"));
     EXPECT_TRUE(Tietokanta->openRecordset(DimensioAnalyysiSql(4), jet::RecordsetType::Dynaset) != nullptr);
     EXPECT_TRUE(Tietokanta->openRecordset(DimensioAnalyysiSql(8), jet::RecordsetType::Dynaset) != nullptr);
+}
+
+// Cost centre K1 was deleted while its entries 40,00 and 35,50 kept it; K2 has 24,50: the analysis
+// has 3 rows and 100,00, K1 under its bare code. An entry without a cost centre is not one of them.
+TEST(Analyysivalikot, ACostCentreAnalysisKeepsEntriesWhoseCodeHasNoRow)
+{
+    Yrityskanta kanta;
+    kanta.parametri(QStringLiteral("Kustannuspaikat_käytössä"), QStringLiteral("-1"));
+    kanta.parametri(QStringLiteral("Euro_käytössä"), QStringLiteral("-1"));
+    kanta.tili(QStringLiteral("1910"), QStringLiteral("Pankkitili"), -1, 1910);
+    kanta.tili(QStringLiteral("6800"), QStringLiteral("Toimistokulut"), -1, 6800);
+    kanta.sql(QStringLiteral("Insert into Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) values ('K2', 'Varasto')"));
+    for (const char* rivi : {"'6800', 40, 'K1'", "'6800', 35.5, 'K1'", "'6800', 24.5, 'K2'", "'1910', -100, ''"})
+        kanta.sql(QStringLiteral("Insert into Vienti (Tilinro, Vienti_euro, Kustannuspaikka) values (%1)").arg(QString::fromLatin1(rivi)));
+    auto rivit = Tietokanta->openRecordset(DimensioAnalyysiSql(4), jet::RecordsetType::Dynaset);
+    ASSERT_TRUE(rivit);
+    QStringList näkyvät;
+    double summa = 0;
+    for (bool on = rivit->hasCurrentRecord(); on; on = rivit->moveNext() && rivit->hasCurrentRecord()) {
+        näkyvät << rivit->value(QStringLiteral("Kustannuspaikka"))->toString() + u'/'
+                       + rivit->value(QStringLiteral("Kustannuspaikan_nimi"))->toString();
+        summa += KenttäArvo(rivit->value(QStringLiteral("Vienti_euro")).value_or(QVariant())).toDouble();
+    }
+    EXPECT_EQ(näkyvät, (QStringList{"K1/", "K1/", "K2/Varasto"}));
+    EXPECT_DOUBLE_EQ(summa, 100.0);
 }
 
 }  // namespace

@@ -74,6 +74,22 @@ TEST_F(KaavaTest, LaskeeEsimerkitVasemmaltaOikealle)
     EXPECT_TRUE(ui.shown.isEmpty());
 }
 
+// A percentage is the number typed before "%" over 100, whether typed with a comma or a point.
+TEST_F(KaavaTest, ProsenttiOnLukuSatapäin)
+{
+    const Esimerkki esimerkit[] = {
+        {"12,5%", ".125"},   {"12.5%", ".125"},   {"-12,5%", "-.125"}, {"-12.5%", "-.125"},
+        {"1,34%", ".0134"},  {"25,5%", ".255"},   {"24%", ".24"},      {"-100%", "-1"},
+        {"100*12,5%", "12.5"}, {"200*-1,5%", "-3"}, {"12,5%*8", "1"},
+        {"1,2,5%", "1,2,5%"},  // not a number: the operand stands for itself
+    };
+    for (const Esimerkki& e : esimerkit)
+        EXPECT_EQ(KaavaLaske(QString::fromUtf8(e.kaava), QString()), QString::fromUtf8(e.tulos)) << e.kaava;
+    // The factor of an automatic entry is written with at most five decimals.
+    EXPECT_EQ(KaavaLaske(QStringLiteral("12,5%"), QStringLiteral("#########.#####")), QStringLiteral(",125"));
+    EXPECT_EQ(KaavaLaske(QStringLiteral("-1,34%"), QStringLiteral("#########.#####")), QStringLiteral("-,0134"));
+}
+
 TEST_F(KaavaTest, MuotoilePeitteellä)
 {
     EXPECT_EQ(KaavaLaske(QStringLiteral("1/3"), QStringLiteral("0.00")), QStringLiteral("0,33"));

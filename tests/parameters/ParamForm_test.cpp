@@ -240,6 +240,61 @@ TEST(ParamForm, ShorterAccountNumbersAreRefusedWhileLongerOnesExist)
     EXPECT_EQ(kanta.kenttä(QStringLiteral("Tilinron_pituus")).toInt(), 5);
 }
 
+// The company's fiscal year is 1.1.2011-31.12.2011; Ok refuses each impossible year and keeps it.
+TEST(ParamForm, OkRefusesAFiscalYearWithMissingImpossibleOrInvertedDates)
+{
+    struct Tapaus {
+        const char* alku;
+        const char* loppu;
+        const char* seuraavaAlku;  // nullptr: no next year in advance
+        const char* seuraavaLoppu;
+        const char* viesti;
+        int kenttä;
+    };
+    const Tapaus tapaukset[] = {
+        {"010111", "311210", nullptr, nullptr, "Tilikauden päättymispvm 31.12.2010 on ennen avauspvm:ää 1.1.2011", 8},
+        {"", "311211", nullptr, nullptr, "Tilikauden avauspvm puuttuu", 7},
+        {"310211", "311211", nullptr, nullptr, "Virheellinen tilikauden avauspvm: 310211", 7},
+        {"010111", "", nullptr, nullptr, "Tilikauden päättymispvm puuttuu", 8},
+        {"010111", "311211", "010611", "310512",
+         "Seuraava tilikausi alkaa tilikauden päättymistä seuraavana päivänä 1.1.2012", 31},
+        {"010111", "311211", "030112", "311212",
+         "Seuraava tilikausi alkaa tilikauden päättymistä seuraavana päivänä 1.1.2012", 31},
+        {"010111", "311211", "010112", "", "Seuraavan tilikauden päättymispvm puuttuu", 32},
+        {"010111", "311211", "010112", "311211", "Seuraavan tilikauden päättymispvm 31.12.2011 on ennen avauspvm:ää 1.1.2012", 32},
+    };
+    for (const Tapaus& t : tapaukset) {
+        Parametrikanta kanta;
+        const QString ennen = kanta.memo();
+        kanta.avaa([&](ParamForm& f) {
+            Kirjoita(f, 7, QString::fromLatin1(t.alku));
+            Kirjoita(f, 8, QString::fromLatin1(t.loppu));
+            if (t.seuraavaAlku) {
+                Napsauta(f, QStringLiteral("ValintaCheck"), 22);
+                Kirjoita(f, 31, QString::fromLatin1(t.seuraavaAlku));
+                Kirjoita(f, 32, QString::fromLatin1(t.seuraavaLoppu));
+            }
+            kanta.viestit();
+            f.c(QStringLiteral("Ok")).Click();
+            EXPECT_TRUE(f.isLoaded()) << t.viesti;
+            EXPECT_EQ(kanta.viestit(), QStringList{QString::fromUtf8(t.viesti)});
+            EXPECT_TRUE(f.c(QStringLiteral("Ok")).Enabled()) << "the edits stay to be put right";
+            f.c(QStringLiteral("Ok")).setEnabled(false);
+        });
+        EXPECT_EQ(kanta.kenttä(QStringLiteral("Tilikauden_alkupvm")).toDate(), QDate(2011, 1, 1)) << t.viesti;
+        EXPECT_EQ(kanta.kenttä(QStringLiteral("Tilikauden_loppupvm")).toDate(), QDate(2011, 12, 31)) << t.viesti;
+        EXPECT_EQ(kanta.memo(), ennen) << t.viesti;
+    }
+    // A next year starting the day after this one ends is stored.
+    Parametrikanta kanta;
+    kanta.talleta([](ParamForm& f) {
+        Napsauta(f, QStringLiteral("ValintaCheck"), 22);
+        Kirjoita(f, 31, QStringLiteral("010112"));
+        Kirjoita(f, 32, QStringLiteral("311212"));
+    });
+    EXPECT_TRUE(kanta.memo().contains(QStringLiteral("SeuraavanTilikaudenAlkupvm=\"010112\"")));
+}
+
 // The main window's menus and an open voucher entry window, as the save finds them.
 class Päävalikot : public ui::Form {
 public:

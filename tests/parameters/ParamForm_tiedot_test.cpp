@@ -33,6 +33,8 @@ QString Syöte(const ParametriRivi& r)
     case 7: return QStringLiteral("010126");
     case 8: return QStringLiteral("311226");
     case 27: return QStringLiteral("150626");
+    case 31: return QStringLiteral("010127");  // the next year starts the day after this one ends
+    case 32: return QStringLiteral("311227");
     default: break;
     }
     if (r.muoto == M::Kokonaisluku)

@@ -250,6 +250,35 @@ TEST(RyhmanimienYllapito, DeleteMovesBackAndARefusedDeleteStays)
     EXPECT_EQ(Huomautus(f), QStringLiteral("M Muistiotositteet poistettu"));
 }
 
+TEST(RyhmanimienYllapito, DeletingACodeThatEntriesCarryWarnsAndTheEntriesKeepIt)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Update Parametrit set Kustannuspaikat_käytössä=True, Projektit_käytössä=True"));
+    kanta.sql(QStringLiteral("Insert into Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) values ('K0', 'Toimisto')"));
+    kanta.sql(QStringLiteral("Insert into Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) values ('K1', 'Myymälä')"));
+    kanta.sql(QStringLiteral("Insert into Projekti (Projekti, Projektin_nimi) values ('P1', 'Remontti')"));
+    for (const char* rivi : {"'6800', 40, 'K1', 'P1'", "'6800', 35.5, 'K1', ''", "'6800', 24.5, 'K2', ''"})
+        kanta.sql(QStringLiteral("Insert into Vienti (Tilinro, Vienti_euro, Kustannuspaikka, Projekti) values (%1)")
+                      .arg(QString::fromLatin1(rivi)));
+    RyhmänimienYlläpitoForm& f = Avaa(Kustannuspaikat, QStringLiteral("Kustannuspaikka"));
+    Hae(f, QStringLiteral("K1"));
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    f.Poista_Click();
+    EXPECT_EQ(kanta.viestit(),
+              QStringList{QStringLiteral("Koodi K1 on 2 viennillä, jotka säilyttävät koodin.\r\nPoistetaanko K1 Myymälä?")});
+    EXPECT_EQ(Lukumäärä(QStringLiteral("Select count(*) from Kustannuspaikka where Kustannuspaikka='K1'")), 0);
+    EXPECT_EQ(Lukumäärä(QStringLiteral("Select count(*) from Vienti where Kustannuspaikka='K1'")), 2);
+
+    RyhmänimienYlläpitoForm& projektit = Avaa(Projektit, QStringLiteral("Projekti"));
+    Hae(projektit, QStringLiteral("P1"));
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    projektit.Poista_Click();
+    EXPECT_EQ(kanta.viestit(),
+              QStringList{QStringLiteral("Koodi P1 on 1 viennillä, jotka säilyttävät koodin.\r\nPoistetaanko P1 Remontti?")});
+    EXPECT_EQ(Lukumäärä(QStringLiteral("Select count(*) from Projekti where Projekti='P1'")), 1);
+}
+
 TEST(RyhmanimienYllapito, LinkedFieldsOpenTheWindowOnTheirCodeAndReceiveTheShownCode)
 {
     Parametrikanta kanta;

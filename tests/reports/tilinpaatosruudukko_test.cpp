@@ -150,7 +150,7 @@ TEST_F(Tilinpaatosruudukko, ClickingAnAccountHandsItToTheLedgerAnalysisBrowse)
     ikkuna.riviValittu(7);
     ASSERT_EQ(selaukselle.size(), 1);
     EXPECT_EQ(ToimintopyyntöArvo(selaukselle[0], "Analyysiselaus", "Nimitys"), "Pääkirjan_analyysiselaus");
-    EXPECT_EQ(ToimintopyyntöArvo(selaukselle[0], "Analyysiselaus", "Rajausarvot"), "Tilit.tilinro\t3000");
+    EXPECT_EQ(ToimintopyyntöArvo(selaukselle[0], "Analyysiselaus", "Rajausarvot"), "Tilit.tilinro\t=3000");
     EXPECT_EQ(ikkuna.control("Huomautusteksti")->Caption(), "Tili=3000");
 }
 

@@ -331,8 +331,14 @@ TEST_F(Lisärivit, CounterAccountByThePercentagesPlace)
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='2939,,1763' where Tilinro='3010'"));
     EXPECT_EQ(syötä("3010", "-124", "-124", "10", 2).last(), QStringLiteral("1763 -11.27 -11.27 50"));
     EXPECT_EQ(syötä("3010", "-124", "-124", "14", 1).last(), QStringLiteral("2939 -15.23 -15.23 50"));  // empty item: the first
+    // A percentage without a counter account refuses the entry rather than posting no VAT.
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='' where Tilinro='3010'"));
-    EXPECT_EQ(syötä("3010", "-124", "-124"), (QStringList{"3010 -124 -124 21"}));
+    kanta.viestit();
+    EXPECT_TRUE(syötä("3010", "-124", "-124").isEmpty());
+    EXPECT_EQ(tulos.tulos, 0);
+    EXPECT_EQ(tulos.fokus, 2);
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tilin 3010 alv-prosentille 24 ei ole alv-vastatiliä")});
+    EXPECT_EQ(syötä("3010", "-124", "-124", "0"), (QStringList{"3010 -124 -124 21"}));  // no percentage, no VAT row
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='2939' where Tilinro='3010'"));
     kanta.asetus(QStringLiteral("Alv"), QStringLiteral("Alv_automaattikirjaus_ei_käytössä_syöttöruudussa"), QStringLiteral("1"));
     EXPECT_EQ(syötä("3010", "-124", "-124"), (QStringList{"3010 -124 -124 21"}));
@@ -367,6 +373,22 @@ TEST_F(Lisärivit, AutomaticCounterEntries)
     kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='3010\t-50' where Tilinro='6800'"));
     EXPECT_EQ(syötä("6800", "100", "16.82").last(), QStringLiteral("3010 -297.29 -50 21"));
     EXPECT_EQ(viimeisin.rivit.last().alvProsentti, QStringLiteral("24"));  // the counter account's first percentage
+}
+
+// 594,63 mk / 100,01 EUR on 6800; each percentage of the typed amount in its own currency, to cents
+// halves up: 1,34 % 7,968042 / 1,340134; 25,5 % 151,63065 / 25,50255; 12,5 % 74,32875 / 12,50125;
+// 24 % 142,7112 / 24,0024; 100 % whole amounts.
+TEST_F(Lisärivit, AutomaticPercentagesWithADecimalCommaOrPoint)
+{
+    kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='1763\t1,34%\r\n1763\t25,5%\r\n1763\t12,5%\r\n"
+                             "2939\t-12,5%\r\n1763\t12.5%\r\n2939\t-12.5%\r\n1763\t24%\r\n2939\t-100%\r\n' where Tilinro='6800'"));
+    EXPECT_EQ(syötä("6800", "594.63", "100.01"),
+              (QStringList{"6800 594.63 100.01 0", "1763 7.97 1.34 0", "1763 151.63 25.5 0", "1763 74.33 12.5 0",
+                           "2939 -74.33 -12.5 0", "1763 74.33 12.5 0", "2939 -74.33 -12.5 0", "1763 142.71 24 0",
+                           "2939 -594.63 -100.01 0"}));
+    // A half cent goes up: 0,5 % of 1,00 is 0,005 and of 5,95 is 0,02975.
+    kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='1763\t0,5%' where Tilinro='6800'"));
+    EXPECT_EQ(syötä("6800", "5.95", "1").last(), QStringLiteral("1763 0.03 0.01 0"));
 }
 
 TEST_F(Lisärivit, GeneratedRowsRepeatTheEntrysFieldsAndAutomaticRowsTheirAccountsOnly)
