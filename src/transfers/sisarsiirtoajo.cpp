@@ -1,6 +1,7 @@
 #include "transfers/sisarsiirtoajo.h"
 
 #include "transfers/sisarviennit.h"
+#include "transfers/tositelaskurit.h"
 
 #include "session/tilihaut.h"
 #include "core/luvut.h"
@@ -232,15 +233,7 @@ struct Kirjoitus {
     // into the settings memo as typed (an empty one removes its key).
     bool laskuritJaTositelajit()
     {
-        if (!t.tarkista(TauluEditoi(ParametritNro)))
-            return false;
-        for (const char* nimi : {"Viimeinen_tositenro", "Suurin_tositenro"}) {
-            const QString kenttä = QLatin1String(nimi);
-            const double ennen = LukuAlusta(KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString());
-            aseta(ParametritNro, kenttä, std::max(ennen, suurinNumero));
-        }
-        jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
-        if (!t.kunnossa() || !t.tarkista(parametrit && parametrit->update()))
+        if (!TositelaskuritNosta(t, suurinNumero))
             return false;
         for (int i = 0; i < 2 && t.kunnossa(); ++i) {
             QString arvo = ajo.vaiheet[i].tositelaji;
