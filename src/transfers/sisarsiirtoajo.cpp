@@ -18,6 +18,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "vouchers/kirjauspvm.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -62,8 +63,20 @@ QString tiliKelpaa(const QString& tilinro)
     return QString();
 }
 
-// Groups the rows of both phases into vouchers, checks every entry's account and every voucher's
-// balance. Each failure is told; a voucher that fails is left out whole.
+// Empty when the row's date lies in the fiscal year, as voucher entry and the other imports
+// require; else the warning that names the voucher and the date.
+QString päiväKelpaa(const Sisartosite& tosite, const QDate& pvm)
+{
+    const QString teksti = pvm.isValid() ? pvm.toString(QStringLiteral("d.M.yyyy")) : QString();
+    if (KirjausPvmTarkasta(teksti, false).rajoissa)
+        return QString();
+    return QStringLiteral("Tositteen ") + tositteenNimi(tosite) + QStringLiteral(" päivämäärä ")
+        + (teksti.isEmpty() ? QStringLiteral("puuttuu") : teksti + QStringLiteral(" ei ole tilikauden rajoissa"))
+        + QStringLiteral(", riviä ei tallenneta.");
+}
+
+// Groups the rows of both phases into vouchers, checks every row's date, every entry's account and
+// every voucher's balance. Each failure is told; a voucher that fails is left out whole.
 QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
 {
     QList<Sisartosite> tulos;
@@ -85,6 +98,13 @@ QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
             if (!viennit.virhe.isEmpty()) {
                 ViestiHuutomerkki(viennit.virhe);
                 tosite.kelpaa = false;
+            }
+            if (!viennit.viennit.isEmpty()) {
+                const QString varoitus = päiväKelpaa(tosite, viennit.viennit.first().pvm);
+                if (!varoitus.isEmpty()) {
+                    ViestiHuutomerkki(varoitus);
+                    tosite.kelpaa = false;
+                }
             }
             for (const Siirtovienti& vienti : viennit.viennit) {
                 auto tunnettu = tilienVaroitukset.constFind(vienti.tilinro);
