@@ -39,6 +39,19 @@ const QString Otsikko = QStringLiteral("Sql-kysely");
 const QString RiviVaihto = QStringLiteral("\r\n");
 const QString SqlEurotäyttöKomento = QStringLiteral("Täytä tyhjät eurokentät mk-summista");
 
+// The value list of a column is a file of the current folder named after the column. A column's
+// name is the query's own (an alias can hold anything), so only its last part after any folder
+// separator names the file; empty when no plain name is left.
+QString arvotiedostonNimi(const QString& kenttä)
+{
+    QString nimi = kenttä;
+    nimi.replace(u'\\', u'/');
+    nimi = nimi.section(u'/', -1).trimmed();
+    if (nimi.isEmpty() || nimi == u"." || nimi == u"..")
+        return QString();
+    return nimi + QStringLiteral(".Arv");
+}
+
 }  // namespace
 
 void SqlKysely::FormMouseDown()
@@ -151,7 +164,12 @@ void SqlKysely::arvotTallenna(const QString& kenttä)
     jet::Recordset* rivit = tulos();
     if (!rivit || kenttä.isEmpty())
         return;
-    const QString tiedosto = kenttä + QStringLiteral(".Arv");
+    const QString tiedosto = arvotiedostonNimi(kenttä);
+    if (tiedosto.isEmpty()) {
+        ViestiHuutomerkki(QStringLiteral("Sarakkeen nimestä '") + kenttä
+                          + QStringLiteral("' ei saa tiedoston nimeä, arvoja ei tallennettu"));
+        return;
+    }
     const int nro = rivit->fieldIndex(kenttä);
     OdotusTeksti = QStringLiteral("Tallennetaan ") + kenttä + QStringLiteral(" tiedot tiedostoon '") + tiedosto + u'\'';
     OdotaRuutuNäytä(0);

@@ -208,6 +208,12 @@ bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä)
     return jet::sameName(kenttä.sourceTable, QStringLiteral("Tilit")) && kenttä.def.type == jet::DataType::Currency;
 }
 
+bool SqlTilinumeroSuojattu(const jet::RecordsetField& kenttä)
+{
+    return (jet::sameName(kenttä.sourceTable, QStringLiteral("Vienti")) || jet::sameName(kenttä.sourceTable, QStringLiteral("Tilit")))
+           && jet::sameName(kenttä.sourceField, QStringLiteral("Tilinro"));
+}
+
 QString SqlSarakeEiMuutettavissa(jet::Database& kanta, const jet::Recordset& tulos, int kenttä)
 {
     if (kenttä < 0 || kenttä >= tulos.fieldCount())
@@ -215,6 +221,9 @@ QString SqlSarakeEiMuutettavissa(jet::Database& kanta, const jet::Recordset& tul
     const jet::RecordsetField& f = tulos.field(kenttä);
     if (SqlRahakenttäSuojattu(f))
         return QStringLiteral("Kirjanpidon rahakenttää '") + f.def.name
+               + QStringLiteral("' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot");
+    if (SqlTilinumeroSuojattu(f))
+        return QStringLiteral("Kirjanpidon tilinumeroa '") + f.def.name
                + QStringLiteral("' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot");
     if (tulos.updatable() ? f.baseField < 0 : !sarakkeenLähde(kanta, tulos, kenttä))
         return eiMuutettavissa(f.def.name);

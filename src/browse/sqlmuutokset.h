@@ -2,7 +2,7 @@
 // The writes into the rows of a query result: one value into a column of every row or of one row,
 // a record added or records deleted, and the euro amounts filled from the mark amounts where the
 // euro twin is empty. Each runs in one transaction: a row that cannot be saved undoes the whole
-// command. The bookkeeping money fields
+// command. The bookkeeping money fields and the account numbers of the entries and of the chart
 // are never written this way, as a direct change would break the year balances.
 
 #include <QList>
@@ -21,6 +21,9 @@ namespace zelvo {
 // Whether a result column is a bookkeeping money field: an entry's amount (Vienti_mk,
 // Vienti_euro) or a balance of an account (the currency fields of Tilit).
 bool SqlRahakenttäSuojattu(const jet::RecordsetField& kenttä);
+// Whether a result column is the account number of an entry or of an account (Tilinro of Vienti
+// or Tilit): a new number would move the money to another account without its year balance.
+bool SqlTilinumeroSuojattu(const jet::RecordsetField& kenttä);
 
 // Why the column of the result cannot take a value; empty when it can. A column of a result that
 // is not one table's rows takes a value when the result also holds the fields of a unique index

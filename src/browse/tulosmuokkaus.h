@@ -1,8 +1,8 @@
 #pragma once
 // A cell of a query result edited in a grid, saved into its record: refused with a message for
-// the bookkeeping money fields and the columns whose record cannot be found (computed columns, or
-// a joined result without the key of the column's table), written in one transaction, and the
-// browse windows of the table read again.
+// the bookkeeping money fields, the account numbers of the entries and of the chart, and the
+// columns whose record cannot be found (computed columns, or a joined result without the key of
+// the column's table), written in one transaction, and the browse windows of the table read again.
 
 #include <QVariant>
 

@@ -8,8 +8,9 @@ namespace zelvo {
 inline const QString ApuTaulunNimi = QStringLiteral("Aputaulu");
 
 // Copies the table into Aputaulu, drops it and copies it back under its own name, in one
-// transaction, so that it keeps its rows, fields, indexes and the field properties Muoto, Valinnat
-// and Käsittelytapa. False (the table as it was, the engine's error set) on any failure.
+// transaction, so that it keeps its rows, every field's whole definition (type, size, counter,
+// required and zero-length rules, properties) and its indexes. False (the table as it was, the
+// engine's error set) on any failure.
 bool TauluJärjestäUudestaan(const QString& taulu);
 
 }  // namespace zelvo

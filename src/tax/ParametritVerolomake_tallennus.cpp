@@ -30,6 +30,14 @@ QList<QStringList> Rivit(const grid::GridArray& taulukko)
     return rivit;
 }
 
+// A box of several lines gives its lines ended by LF; the memo keeps them ended by CR LF, as typed
+// and as the filing run reads them.
+QString RivitCrLf(QString teksti)
+{
+    teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return teksti.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
 // The grids whose typed cell is committed before the save, in that order.
 constexpr const char16_t* Ruudukot[] = {u"LuetteloOsakkeenomistajistaGrid", u"ErittelyHuoneistoistaGrid", u"VarallisuuslaskelmaGrid",
                                         u"TuloverolaskelmaGrid", u"Lomake62Grid"};
@@ -55,8 +63,10 @@ void ParametritVerolomake::kentätTauluun(Verolomakeparametrit& kopio, int16_t v
         const QString osio = osionNimi(kenttä.osio);
         const QString avain = QString::fromUtf16(kenttä.avain);
         switch (kenttä.laji) {
-        case Parametrilaji::Teksti:
-        case Parametrilaji::Monirivinen: kopio.aseta(osio, avain, c(QStringLiteral("Syöttökenttä"), kenttä.indeksi).Text()); break;
+        case Parametrilaji::Teksti: kopio.aseta(osio, avain, c(QStringLiteral("Syöttökenttä"), kenttä.indeksi).Text()); break;
+        case Parametrilaji::Monirivinen:
+            kopio.aseta(osio, avain, RivitCrLf(c(QStringLiteral("Syöttökenttä"), kenttä.indeksi).Text()));
+            break;
         case Parametrilaji::Valinta: kopio.asetaRuutu(osio, avain, c(QStringLiteral("ValintaCheck"), kenttä.indeksi).Value()); break;
         case Parametrilaji::Tarkastuslista:
             kopio.aseta(osio, avain, c(QStringLiteral("ValintalistaCombo"), kenttä.indeksi).Text());

@@ -28,6 +28,8 @@
 #include "platform/jet/Recordset.h"
 #include "vouchers/tositerahat.h"
 
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 
 namespace zelvo {
@@ -237,6 +239,41 @@ struct Siirto {
     }
 };
 
+// The accounts that entries of "Paiva.kp" are on but "Tilit.kp" does not hold, in order: their
+// money would be on no statement of the books taken over.
+QList<int16_t> tilittömätViennit(const QString& kansio, const VanhatAsetukset& asetukset)
+{
+    QSet<int16_t> tilit;
+    const QByteArray sisältö = VanhaTiedostoLue(VanhaTiedosto(kansio, QStringLiteral("Tilit.kp")));
+    for (int i = 1; i <= asetukset.tilejä; ++i)
+        tilit << VanhaTiliLue(sisältö, i, asetukset).tilinro;
+    QSet<int16_t> puuttuvat;
+    Päivätiedosto päivä;
+    if (päivä.avaa(VanhaTiedosto(kansio, QStringLiteral("Paiva.kp")), asetukset.vientiTietueenPituus))
+        for (qint64 n = 1; n <= päivä.tietueita(); ++n) {
+            const VanhaVienti v = VanhaVientiLue(päivä.tietue(n), asetukset);
+            if (v.tositenumero != 0 && !tilit.contains(v.tilinro))
+                puuttuvat << v.tilinro;
+        }
+    QList<int16_t> järjestyksessä(puuttuvat.begin(), puuttuvat.end());
+    std::sort(järjestyksessä.begin(), järjestyksessä.end());
+    return järjestyksessä;
+}
+
+// False after the message when entries are on accounts that the old chart does not hold.
+bool viennitTileillä(const QString& kansio, const VanhatAsetukset& asetukset)
+{
+    const QList<int16_t> puuttuvat = tilittömätViennit(kansio, asetukset);
+    if (puuttuvat.isEmpty())
+        return true;
+    QStringList numerot;
+    for (int16_t tili : puuttuvat)
+        numerot << luku(tili);
+    ViestiStop(QStringLiteral("Vientejä on tileillä, joita tilitiedostossa ei ole: ") + numerot.join(QStringLiteral(", "))
+               + QStringLiteral(". Tietoja ei lueta."));
+    return false;
+}
+
 // The safety archive of the company before its books are replaced; false when it was not made.
 bool turvaarkisto()
 {
@@ -282,7 +319,7 @@ void lue(QString& kansio)
         ViestiStop(QStringLiteral("LVV-SALDOT EIVÄT ENÄÄ OLE KÄYTÖSSÄ, tietoja ei voi lukea näin vanhoista tiedoista"));
         return;
     }
-    if (!turvaarkisto())
+    if (!viennitTileillä(kansio, *asetukset) || !turvaarkisto())
         return;
     bool valmis = false;
     {

@@ -1,5 +1,6 @@
 #include "transfers/mvqsiirto.h"
 
+#include "transfers/tositelaskurit.h"
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
 
@@ -207,6 +208,8 @@ bool MvqSummatSiirrä(const QList<MvqSiirtorivi>& rivit, const VanhatAsetukset& 
                                      viennit)) {
             OdotaRuutuNäytä(80);
             siirto.alkusaldot(viennit);
+            if (tapahtuma.kunnossa())
+                TositelaskuritNosta(tapahtuma, viennit.suurinTositenro);
         }
         valmis = tapahtuma.vahvista();
     }

@@ -2,8 +2,9 @@
 // The transfer of an earlier edition's balances and entries into the current chart of accounts
 // through an account mapping: each old account's balances are added to the account it is mapped
 // to (opened when the chart lacks it), the old entries are written under the mapped accounts with
-// their vouchers, and the opening balances are worked back from them. One transaction; the list
-// of the accounts moved is printed afterwards.
+// their vouchers, the opening balances are worked back from them, and the voucher counters are
+// raised past the numbers written. One transaction; the list of the accounts moved is printed
+// afterwards.
 
 #include <QList>
 #include <QString>

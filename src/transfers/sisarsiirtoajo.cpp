@@ -1,6 +1,7 @@
 #include "transfers/sisarsiirtoajo.h"
 
 #include "transfers/sisarviennit.h"
+#include "transfers/tositelaskurit.h"
 
 #include "session/tilihaut.h"
 #include "core/luvut.h"
@@ -17,6 +18,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "vouchers/kirjauspvm.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -61,8 +63,20 @@ QString tiliKelpaa(const QString& tilinro)
     return QString();
 }
 
-// Groups the rows of both phases into vouchers, checks every entry's account and every voucher's
-// balance. Each failure is told; a voucher that fails is left out whole.
+// Empty when the row's date lies in the fiscal year, as voucher entry and the other imports
+// require; else the warning that names the voucher and the date.
+QString päiväKelpaa(const Sisartosite& tosite, const QDate& pvm)
+{
+    const QString teksti = pvm.isValid() ? pvm.toString(QStringLiteral("d.M.yyyy")) : QString();
+    if (KirjausPvmTarkasta(teksti, false).rajoissa)
+        return QString();
+    return QStringLiteral("Tositteen ") + tositteenNimi(tosite) + QStringLiteral(" päivämäärä ")
+        + (teksti.isEmpty() ? QStringLiteral("puuttuu") : teksti + QStringLiteral(" ei ole tilikauden rajoissa"))
+        + QStringLiteral(", riviä ei tallenneta.");
+}
+
+// Groups the rows of both phases into vouchers, checks every row's date, every entry's account and
+// every voucher's balance. Each failure is told; a voucher that fails is left out whole.
 QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
 {
     QList<Sisartosite> tulos;
@@ -84,6 +98,13 @@ QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
             if (!viennit.virhe.isEmpty()) {
                 ViestiHuutomerkki(viennit.virhe);
                 tosite.kelpaa = false;
+            }
+            if (!viennit.viennit.isEmpty()) {
+                const QString varoitus = päiväKelpaa(tosite, viennit.viennit.first().pvm);
+                if (!varoitus.isEmpty()) {
+                    ViestiHuutomerkki(varoitus);
+                    tosite.kelpaa = false;
+                }
             }
             for (const Siirtovienti& vienti : viennit.viennit) {
                 auto tunnettu = tilienVaroitukset.constFind(vienti.tilinro);
@@ -232,15 +253,7 @@ struct Kirjoitus {
     // into the settings memo as typed (an empty one removes its key).
     bool laskuritJaTositelajit()
     {
-        if (!t.tarkista(TauluEditoi(ParametritNro)))
-            return false;
-        for (const char* nimi : {"Viimeinen_tositenro", "Suurin_tositenro"}) {
-            const QString kenttä = QLatin1String(nimi);
-            const double ennen = LukuAlusta(KenttäArvo(KenttäLue(ParametritNro, kenttä)).toString());
-            aseta(ParametritNro, kenttä, std::max(ennen, suurinNumero));
-        }
-        jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
-        if (!t.kunnossa() || !t.tarkista(parametrit && parametrit->update()))
+        if (!TositelaskuritNosta(t, suurinNumero))
             return false;
         for (int i = 0; i < 2 && t.kunnossa(); ++i) {
             QString arvo = ajo.vaiheet[i].tositelaji;

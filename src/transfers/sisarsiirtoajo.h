@@ -5,8 +5,9 @@
 //
 // The sister file is attached to the company connection for the run, so vouchers, entries, year
 // balances, counters, memo keys and stamps commit together or not at all. A voucher is written
-// only when every one of its rows passes the account checks and it balances; otherwise its rows
-// are reported and stay unstamped, and the next run offers them again.
+// only when every one of its rows is dated in the fiscal year and passes the account checks and
+// the voucher balances; otherwise its rows are reported and stay unstamped, and the next run
+// offers them again.
 
 #include "transfers/sisarohjelma.h"
 

@@ -269,6 +269,28 @@ TEST_F(SqlKyselyKehys, ResultIsSavedAsHtmlAndTabDelimitedFiles)
     EXPECT_EQ(PopupKomento, QString());
 }
 
+TEST_F(SqlKyselyKehys, AValueListNamedByAnAliasStaysAPlainFileOfTheCurrentFolder)
+{
+    // Three accounts; the alias would name a file one folder up.
+    SqlKysely& ikkuna = avaaKyselyllä(
+        QStringLiteral("select Tilinro as [../nimi] from Tilit where Tilinro in ('1910','3000','4000') order by Tilinro"));
+    ikkuna.ValittuSarake = 1;
+    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta '../nimi'"));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("../nimi.Arv"))));
+    QFile::remove(kansio.filePath(QStringLiteral("../nimi.Arv")));
+    EXPECT_EQ(tiedosto(QStringLiteral("nimi.Arv")), QByteArray("1910\r\n3000\r\n4000\r\n\r\n"));
+    EXPECT_EQ(ilmoitus(ikkuna), QStringLiteral("Tallennettu 3 kpl ../nimi tietoa tiedostoon 'nimi.Arv'"));
+
+    // A name with nothing left of it after its folders is refused.
+    aja(ikkuna, QStringLiteral("select Tilinro as [a/..] from Tilit where Tilinro='1910'"));
+    ui.shown.clear();
+    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta 'a/..'"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Sarakkeen nimestä 'a/..' ei saa tiedoston nimeä, arvoja ei tallennettu"));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("a/...Arv"))));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("...Arv"))));
+}
+
 TEST_F(SqlKyselyKehys, TableViewFormatsTheColumnsByType)
 {
     SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tilin_nimi, Vuosisaldo_euro, Alkusaldo_mk from Tilit"));
@@ -360,6 +382,43 @@ TEST_F(SqlKyselyKehys, EditModeIsAskedAndArchivedAndSavesOnlyWhatItMay)
     aja(ikkuna, QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'"));
     grid::RecordsetModel& uusi = *ikkuna.taulukko()->recordsetModel();
     EXPECT_FALSE(uusi.flags(uusi.index(0, 1)) & Qt::ItemIsEditable) << "a new result is read only";
+}
+
+TEST_F(SqlKyselyKehys, TheAccountNumbersOfEntriesAndOfTheChartTakeNoValue)
+{
+    // An entry of 123,45 on the bank account: moving it to 6800 would leave both year balances wrong.
+    ASSERT_TRUE(Tietokanta->execute(
+        QStringLiteral("insert into Vienti (Tilinro, Vientiselitys, Vienti_euro) values ('1910', 'Siirrettävä', 123.45)")));
+    const auto vientiTili = [] {
+        auto r = Tietokanta->openRecordset(QStringLiteral("select Tilinro from Vienti where Vientiselitys='Siirrettävä'"),
+                                           jet::RecordsetType::Dynaset);
+        return r && r->moveFirst() && r->hasCurrentRecord() ? r->value(0).value_or(QVariant()).toString() : QString();
+    };
+    const QString viennit = QStringLiteral("select Tilinro, Vientiselitys from Vienti where Vientiselitys='Siirrettävä'");
+    const QString tilit = QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'");
+    SqlKysely& ikkuna = avaaKyselyllä(viennit);
+    ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0)->setValue(1);
+    ikkuna.onClick(*ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0));
+    for (const QString& kysely : {viennit, tilit}) {
+        aja(ikkuna, kysely);
+        ikkuna.ValittuSarake = 0;
+        const int kysymyksiä = int(ui.inputRequests.size() + ui.modalsRun.size());
+        sqlKomento(ikkuna, QStringLiteral("Syötä arvo sarakkeen 'Tilinro' tietueisiin"));
+        EXPECT_EQ(ui.lastText(),
+                  QStringLiteral("Kirjanpidon tilinumeroa 'Tilinro' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot"));
+        EXPECT_EQ(int(ui.inputRequests.size() + ui.modalsRun.size()), kysymyksiä) << "nothing is asked";
+
+        ui.answers.push_back(ui::MessageResult::Yes);
+        int16_t muokkaus = 69;  // Ctrl+Alt+Shift+E: the edit mode
+        int16_t vaihto = 7;
+        ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), muokkaus, vaihto);
+        grid::RecordsetModel& malli = *ikkuna.taulukko()->recordsetModel();
+        EXPECT_FALSE(malli.setData(malli.index(0, 0), QStringLiteral("6800")));
+        EXPECT_EQ(ui.lastText(),
+                  QStringLiteral("Kirjanpidon tilinumeroa 'Tilinro' ei voi muuttaa suoraan, koska se rikkoisi tilien saldot"));
+    }
+    EXPECT_EQ(vientiTili(), QStringLiteral("1910"));
+    EXPECT_EQ(tilinNimi(QStringLiteral("1910")), QStringLiteral("Pankkitili"));
 }
 
 TEST_F(SqlKyselyKehys, EditModeAddsRecordsInTheLastRowAndDeletesTheChosenOnes)

@@ -5,6 +5,7 @@
 
 #include "yllapito_kehys.h"
 
+#include "database/kaikkitiedotpoista.h"
 #include "database/kenttaominaisuudet.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/tulostustyo.h"
+#include "vouchers/tositetallennus.h"
+#include "vouchers/tositetila.h"
 
 #include <functional>
+#include <tuple>
 
 namespace zelvo::test {
 namespace {
@@ -173,6 +177,99 @@ TEST_F(Rakenne, ReorderKeepsRowsIndexesAndFieldProperties)
     EXPECT_FALSE(Tietokanta->table(ApuTaulunNimi));
     EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilin_nimi"), QStringLiteral("Muoto")), QStringLiteral(">"));
     EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Tilit"), QStringLiteral("Tilinro"), QStringLiteral("Käsittelytapa")), QStringLiteral("Oma"));
+}
+
+// A field's whole definition as text, to compare a table before and after its reorder.
+QString KenttienMääritykset(const jet::TableSchema& taulu)
+{
+    QString teksti;
+    for (const jet::FieldDef& f : taulu.fields)
+        teksti += QStringLiteral("%1 %2 %3 %4 %5 %6;")
+                      .arg(f.name)
+                      .arg(int(f.type))
+                      .arg(f.effectiveSize())
+                      .arg(f.required)
+                      .arg(f.allowZeroLength)
+                      .arg(f.attributes);
+    for (const jet::IndexDef& i : taulu.indexes)
+        teksti += QStringLiteral("%1 %2 %3 %4;").arg(i.name, i.fieldsText()).arg(i.primary).arg(i.unique);
+    return teksti;
+}
+
+TEST_F(Rakenne, EveryBookkeepingTableReorderedStillTakesAVoucherOfTheVoucherEntry)
+{
+    QStringList taulut = KirjanpidonTaulut();
+    taulut << QStringLiteral("Parametrit");
+    // Vouchers 1 and 2 of an empty company, the second deleted: the counter stands at 2 above the
+    // largest voucher, and the next voucher takes 3, not 2 again.
+    ASSERT_EQ(lukumäärä(QStringLiteral("Tosite")), 0);
+    sql(QStringLiteral("insert into Tosite (Tositelaji, Tositenumero, Pvm) values ('M', 1, #3/1/2011#)"));
+    sql(QStringLiteral("insert into Tosite (Tositelaji, Tositenumero, Pvm) values ('M', 2, #3/1/2011#)"));
+    sql(QStringLiteral("delete from Tosite where Tositenumero = 2"));
+    ASSERT_EQ(KenttäOminaisuusAseta(QStringLiteral("Vienti"), QStringLiteral("Vientiselitys"), QStringLiteral("Muoto"), 10,
+                                    QStringLiteral(">")),
+              -1);
+    const auto rivit = [this](const QString& taulu) {
+        QString teksti;
+        for (const QVariantList& rivi : yritys.rivit(QStringLiteral("select * from \"%1\" order by rowid").arg(taulu)))
+            for (const QVariant& solu : rivi)
+                teksti += solu.toString() + u'|';
+        return teksti;
+    };
+    QStringList ennen;
+    QStringList rivitEnnen;
+    for (const QString& taulu : taulut) {
+        ennen << KenttienMääritykset(*Tietokanta->table(taulu));
+        rivitEnnen << rivit(taulu);
+    }
+    const jet::TableSchema& tositteet = *Tietokanta->table(QStringLiteral("Tosite"));
+    ASSERT_TRUE(tositteet.field(QStringLiteral("Yksilöinti"))->autoIncrement());
+    ASSERT_FALSE(Tietokanta->table(QStringLiteral("Tositelaji"))->field(QStringLiteral("Tositelaji"))->allowZeroLength);
+
+    for (const QString& taulu : taulut)
+        ASSERT_TRUE(TauluJärjestäUudestaan(taulu)) << taulu.toStdString() << ": " << jet::lastError().description.toStdString();
+    for (int i = 0; i < taulut.size(); ++i) {
+        EXPECT_EQ(KenttienMääritykset(*Tietokanta->table(taulut[i])), ennen[i]) << taulut[i].toStdString();
+        EXPECT_EQ(rivit(taulut[i]), rivitEnnen[i]) << taulut[i].toStdString();
+    }
+    EXPECT_EQ(KenttäOminaisuusArvo(QStringLiteral("Vienti"), QStringLiteral("Vientiselitys"), QStringLiteral("Muoto")),
+              QStringLiteral(">"));
+
+    // The program starts again and a voucher is saved: 1910 debit 100,00 € (594,57 mk), 3000 credit.
+    avaaUudestaan();
+    const auto saldo = [this](const char* tilinro) {
+        return arvo(QStringLiteral("select printf('%.2f %.2f', Vuosisaldo_mk, Vuosisaldo_euro) from Tilit where Tilinro='%1'")
+                        .arg(QLatin1String(tilinro)))
+            .toString();
+    };
+    ASSERT_EQ(saldo("1910"), QStringLiteral("0.00 0.00"));
+    ASSERT_EQ(saldo("3000"), QStringLiteral("0.00 0.00"));
+    Tositetila tila;
+    UusiTositeTila(tila, false);
+    tila.tositelaji = QStringLiteral("M");
+    tila.tositenumero = QStringLiteral("15");
+    tila.pvm = QStringLiteral("150311");
+    for (const auto& [tilinro, mk, euro] : {std::tuple{"1910", "594.57", "100"}, std::tuple{"3000", "-594.57", "-100"}}) {
+        Vientirivi rivi;
+        rivi.tositelaji = QStringLiteral("M");
+        rivi.tositenumero = 15;
+        rivi.pvm = QDate(2011, 3, 15);
+        rivi.tilinro = QString::fromLatin1(tilinro);
+        rivi.mk = *Currency::fromText(QString::fromLatin1(mk));
+        rivi.euro = *Currency::fromText(QString::fromLatin1(euro));
+        tila.rivit << rivi;
+    }
+    Tallennusyhteys yhteys;
+    yhteys.huomautus = [](const QString&) {};
+    yhteys.päiväkirjaSelausruutuun = [] {};
+    ui.shown.clear();
+    ASSERT_TRUE(TallennaTosite(tila, yhteys)) << (ui.shown.isEmpty() ? std::string() : ui.shown.last().text.toStdString());
+    EXPECT_EQ(arvo(QStringLiteral("select Yksilöinti from Tosite where Tositenumero=15")).toLongLong(), 3);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Tositenumero=15 and Yksilöinti is not null and "
+                                                                 "Tositteen_yksilöinti=3")),
+              2);
+    EXPECT_EQ(saldo("1910"), QStringLiteral("594.57 100.00"));
+    EXPECT_EQ(saldo("3000"), QStringLiteral("-594.57 -100.00"));
 }
 
 TEST_F(Rakenne, AFailedReorderLeavesTheTableAsItWas)

@@ -212,6 +212,23 @@ TEST_F(AiemmanVersionTiedotLueTest, RefusalsAndFailuresLeaveTheCompanyAsItWas)
     EXPECT_EQ(kirjanpito(), ennen);
 }
 
+TEST_F(AiemmanVersionTiedotLueTest, EntriesOnAnAccountTheOldChartLacksAreRefusedWithTheAccountsNamed)
+{
+    // -60,00 mk on 4200 and on 4300, which Tilit.kp does not hold; 3000 takes the other side.
+    vanha.viennit << test::VanhaVientiKirjoitus{4300, -60, QDate(2004, 5, 2), 13, "Kulu"}
+                  << test::VanhaVientiKirjoitus{4200, -60, QDate(2004, 5, 2), 13, "Kulu"}
+                  << test::VanhaVientiKirjoitus{3000, 120, QDate(2004, 5, 2), 13, "Kulu"};
+    const QString ennen = kirjanpito();
+    lue();
+    ASSERT_EQ(ui.shown.size(), 3);
+    EXPECT_EQ(ui.shown[2].text, QStringLiteral("Vientejä on tileillä, joita tilitiedostossa ei ole: 4200, 4300. Tietoja ei lueta."));
+    EXPECT_EQ(kirjanpito(), ennen);
+    bool arkisto = false;
+    for (QDirIterator i(yritys.kansio(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+        arkisto = i.next().contains(QStringLiteral("_Ennen_aiemman_version_tietojen_lukua")) || arkisto;
+    EXPECT_FALSE(arkisto) << "refused before anything is made";
+}
+
 TEST_F(AiemmanVersionTiedotLueTest, OpenedByNameProposesTheDefaultFolder)
 {
     SiirrotAsenna();

@@ -200,6 +200,35 @@ TEST_F(SiirräMvqTiedotTest, TargetsTypedDroppedAndTransferred)
               QStringLiteral("1500,1510\r\n1911,9999\r\n1912,9999\r\n3001,3000\r\n\r\n"));
 }
 
+TEST_F(SiirräMvqTiedotTest, TheVoucherCountersGoPastTheNumbersTransferred)
+{
+    // Old vouchers 5 and 12; the company's counters stand at 2 and 3, and then at 20 and 30.
+    vanha.viennit << test::VanhaVientiKirjoitus{1912, 40, QDate(2004, 6, 1), 12, "Siirto"}
+                  << test::VanhaVientiKirjoitus{3001, -40, QDate(2004, 6, 1), 12, "Siirto"};
+    vanha.kirjoita(vanhaKansio);
+    struct Tapaus {
+        int viimeinen, suurin;
+        int viimeinenJälkeen, suurinJälkeen;
+    };
+    for (const Tapaus& t : {Tapaus{2, 3, 12, 12}, Tapaus{20, 30, 20, 30}}) {
+        // The company is emptied again for the second run.
+        sql(QStringLiteral("Delete from Vienti"));
+        sql(QStringLiteral("Delete from Tosite"));
+        sql(QStringLiteral("Delete from Tilit where Tilinro='9999'"));
+        sql(QStringLiteral("Update Tilit set Alkusaldo_mk=0, Vuosisaldo_mk=0, Edellinen_vuosi_mk=0"));
+        sql(QStringLiteral("Update Parametrit set Viimeinen_tositenro=%1, Suurin_tositenro=%2").arg(t.viimeinen).arg(t.suurin));
+        SiirräMvqTiedot& ikkuna = aloita();
+        ASSERT_TRUE(ikkuna.isLoaded()) << ui.shown.value(0).text.toStdString();
+        for (int r = 1; r < ikkuna.flex().Rows(); ++r)
+            ikkuna.flex().setTextMatrix(r, 2, QStringLiteral("9999"));
+        ikkuna.TeeSiirto_Click();
+        ASSERT_EQ(rivit(QStringLiteral("select count(*) from Vienti")).value(0).value(0).toInt(), 4);
+        EXPECT_EQ(rivit(QStringLiteral("select Viimeinen_tositenro, Suurin_tositenro from Parametrit")),
+                  (QList<QVariantList>{{t.viimeinenJälkeen, t.suurinJälkeen}}))
+            << t.viimeinen;
+    }
+}
+
 TEST_F(SiirräMvqTiedotTest, RefusedCompaniesAndAFailureWriteNothing)
 {
     const QString ennen = kirjanpito();

@@ -439,6 +439,30 @@ TEST_F(SisarsiirtoTest, MissingAccountLeavesItsVoucherOutUntilTheNextRun)
     EXPECT_EQ(w.Data(1)->recordCount(), 2);
 }
 
+TEST_F(SisarsiirtoTest, ARowDatedOutsideTheFiscalYearWaitsWithAMessage)
+{
+    // Invoice 51 of 15.1.2012 in the fiscal year 2011 waits; invoice 52 of 15.3.2011 goes in:
+    // 3000 -10,00 and 1700 +10,00.
+    Sisarkanta& s = luo(Laji::Laskutus, QStringLiteral("1.30"));
+    s.lisää(Laskurivi{51, QDate(2012, 1, 15), QStringLiteral("3000"), QStringLiteral("1700"), 124});
+    s.lisää(Laskurivi{52, Päivä, QStringLiteral("3000"), QStringLiteral("1700"), 10});
+    siirrä(Laji::Laskutus);
+    EXPECT_EQ(viennit(), (QStringList{
+                             "L 52 3000 -10 0 0 0 'Laskutusasiakas A1' LaskujenTilierittely:2",
+                             "L 52 1700 10 0 0 0 'Laskutusasiakas A1' LaskujenTilierittely:2",
+                         }));
+    EXPECT_EQ(vuosisaldo(QStringLiteral("3000")), -10);
+    EXPECT_EQ(vuosisaldo(QStringLiteral("1700")), 10);
+    EXPECT_EQ(sisarLeimat(QStringLiteral("LaskujenTilierittely")), QStringLiteral("- 1"));
+    QStringList viestit;
+    for (const ui::MessageRequest& viesti : ui.shown)
+        viestit << viesti.text;
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Tositteen L 51 päivämäärä 15.1.2012 ei ole tilikauden rajoissa, riviä ei tallenneta.")))
+        << viestit.join(u'|').toStdString();
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Tositetta L 51 ei siirretä. Sen rivit jäävät odottamaan seuraavaa siirtoa.")));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Siirretty 1 tositetta (2 vientiä)"));
+}
+
 TEST_F(SisarsiirtoTest, FailedStampLeavesBothDatabasesAsTheyWere)
 {
     Sisarkanta& s = luo(Laji::Ostoreskontra, QStringLiteral("1.30"));

@@ -105,6 +105,31 @@ TEST_F(Parametri_tallennus, RulesPairsFormSeventyThreeAndListsTakeTheirValueForm
     EXPECT_EQ(ikkuna.OsakkeenomistajienLukumäärä, 3);
 }
 
+TEST_F(Parametri_tallennus, ThePaperAttachmentListKeepsItsCrLfLineEndsInEitherWindow)
+{
+    const QString liitteet = QStringLiteral("Tase-erittely\r\nToimintakertomus\r\nHallituksen esitys");
+    for (const int vuosi : {2011, 2010}) {
+        const auto ikkunaAuki = [&]() -> ParametritVerolomake& { return vuosi == 2011 ? avaa() : avaa2010(); };
+        memo({tallennettu(vuosi), {TyviOsio, QStringLiteral("LuetteloPaperiliitteistä"), liitteet}});
+        // Saved with nothing edited, the list is stored as it stood.
+        ParametritVerolomake& ikkuna = ikkunaAuki();
+        ikkuna.c(QStringLiteral("Ok")).setEnabled(true);
+        ikkuna.c(QStringLiteral("Ok")).Click();
+        ASSERT_FALSE(ikkuna.isLoaded()) << vuosi;
+        EXPECT_EQ(Verolomakeparametrit(tallennettuMemo(), vuosi).teksti(TyviOsio, QStringLiteral("LuetteloPaperiliitteistä")),
+                  liitteet)
+            << vuosi;
+        // Lines typed into the box are stored ended by CR LF too.
+        ParametritVerolomake& toinen = ikkunaAuki();
+        toinen.c(Syöttö, 70).setText(QStringLiteral("Tase-erittely\nToimintakertomus"));
+        toinen.c(QStringLiteral("Ok")).setEnabled(true);
+        toinen.c(QStringLiteral("Ok")).Click();
+        EXPECT_EQ(Verolomakeparametrit(tallennettuMemo(), vuosi).teksti(TyviOsio, QStringLiteral("LuetteloPaperiliitteistä")),
+                  QStringLiteral("Tase-erittely\r\nToimintakertomus"))
+            << vuosi;
+    }
+}
+
 TEST_F(Parametri_tallennus, AFailedUpdateKeepsTheStoredMemoAndTheWindowWithItsEdits)
 {
     tallennettuYritys();
