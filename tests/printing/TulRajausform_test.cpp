@@ -529,6 +529,36 @@ TEST_F(SelectionDialogTest, TheListDefinitionIsShownAndEditedWithCopiesKept)
     EXPECT_EQ(lue(kansio.filePath(QStringLiteral("Tilit.Lis"))), ennen);
 }
 
+TEST_F(SelectionDialogTest, AFailedSaveOfTheListDefinitionShowsTheEditsAgain)
+{
+    const QString polku = kansio.filePath(QStringLiteral("Tilit.Lis"));
+    kirjoita(polku, "OTSIKKO=Tilit\r\n");
+    ASSERT_TRUE(QFile::setPermissions(polku, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    QString nimi = QStringLiteral("Tilit.Lis");
+    ParametriKäsittele(QStringLiteral("Tiedosto"), QStringLiteral("Nimi"), nimi, TulostusTiedostoParametrit,
+                       QStringLiteral("{Aseta}"));
+    avaa({{QStringLiteral("Tili"), 1, QString()}});
+    vastaa(QStringLiteral("OTSIKKO=Uusi\r\n"));
+    QString uudelleen;
+    ui.modalActions.push_back([&uudelleen](QWidget&) {
+        ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+        uudelleen = ruutu->control(QStringLiteral("KysymysRuutuMultiline"))->Text();
+        ruutu->control(QStringLiteral("Peruutus"))->Click();
+    });
+    PopupKomento = QStringLiteral("Muuta listamääritystä");
+    d().PopupToimintoSuorita();
+
+    EXPECT_EQ(uudelleen.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QStringLiteral("OTSIKKO=Uusi\n"))
+        << "the edits come back in the box";
+    EXPECT_EQ(lue(polku), QByteArray("OTSIKKO=Tilit\r\n"));
+    bool virheKerrottu = false;
+    for (const auto& näytetty : ui.shown) {
+        EXPECT_FALSE(näytetty.text.startsWith(QStringLiteral("Tallennettiin"))) << näytetty.text.toStdString();
+        virheKerrottu |= näytetty.text.contains(QStringLiteral("Virhe tiedostoon tallennuksessa"));
+    }
+    EXPECT_TRUE(virheKerrottu);
+}
+
 TEST_F(SelectionDialogTest, ViewOpensTheBrowseWindowOnTheQueryWithTheSelections)
 {
     QStringList avatut;
