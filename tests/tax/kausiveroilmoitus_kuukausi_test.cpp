@@ -159,7 +159,7 @@ TEST_F(Kasinlaskettu, AYearlyReturnOffersTheSettlementAndNamesNoPeriodNumber)
     ui.answers.push_back(ui::MessageResult::Yes);
     aja(pyyntö);
     ASSERT_TRUE(tulos.kirjattu);
-    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
+    EXPECT_EQ(viestit(), (QStringList{"Tehdäänkö alv-automaattikirjaus?", "Alv-automaattikirjaus tehty: tosite 1, 10.11.2011, 4 vientiä"}));
     // 230,00 of sales tax less 23,00 deductible.
     EXPECT_EQ(kenttä(308), 207.00);
     EXPECT_TRUE(rivit().contains(QStringLiteral("|052.|Kohdekausi  (vuosi)")));
