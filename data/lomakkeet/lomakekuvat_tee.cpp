@@ -129,9 +129,9 @@ bool sivu1(const QString& polku)
         int koodi;
         double y;
         const char* nimi;
-    } alv[] = {{301, 76, "Vero kotimaan myynnistä verokannoittain 23 %"},
-               {302, 84, "Vero kotimaan myynnistä 13 %"},
-               {303, 93, "Vero kotimaan myynnistä 9 %"},
+    } alv[] = {{301, 76, "Vero kotimaan myynnistä verokannoittain"},
+               {302, 84, "Vero kotimaan myynnistä"},
+               {303, 93, "Vero kotimaan myynnistä"},
                {305, 101, "Vero tavaraostoista muista EU-maista"},
                {306, 110, "Vero palveluostoista muista EU-maista"},
                {318, 121, "Vero rakentamispalvelujen ostoista"},

@@ -9,6 +9,7 @@
 #include "core/parametriteksti.h"
 #include "core/polut.h"
 #include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "core/zip_varmistus.h"
 #include "database/taulut.h"
@@ -39,6 +40,8 @@ const QString ZipLista = QStringLiteral("HakemistonZipTiedostot");
 const QString Viimeiset = QStringLiteral("ViimeksiKopioituHakemistoon");
 const QString Ehdota = QStringLiteral("EhdotaAutomaattisestiCheck");
 const QString Oletusnimi = QStringLiteral("Zelvo");
+// The archive's base name takes a file name's length.
+constexpr int16_t NimenPituus = 100;
 const QString OletusnimiKomento = QStringLiteral("Oletustietokannan nimi Zelvo.zip");
 const QString Ylös = QStringLiteral("..");
 
@@ -310,6 +313,13 @@ void VarmuuskopiointiForm::onDblClick(ui::Control& kontrolli)
         return;
     const QString valittu = kontrolli.List(kontrolli.ListIndex());
     HakemistoAseta(valittu == Ylös ? QFileInfo(hakemisto_).absolutePath() : QDir(hakemisto_).filePath(valittu));
+}
+
+void VarmuuskopiointiForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    if (kontrolli.Name() == Nimi)
+        KenttäPituus = NimenPituus;
+    Form::onKeyPress(kontrolli, merkki);
 }
 
 void VarmuuskopiointiForm::onChange(ui::Control& kontrolli)

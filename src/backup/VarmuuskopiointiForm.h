@@ -37,6 +37,7 @@ public:
     void onClick(ui::Control& kontrolli) override;
     void onDblClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
+    void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     int16_t onMouseDown(ui::Control& kontrolli, int16_t nappi, int16_t vaihto, double x, double y) override;
 
 protected:

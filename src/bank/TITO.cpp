@@ -286,6 +286,7 @@ void TITO::NollaaMuuttujat()
     TiliotteetTulostettu = false;
     SuljeTallentamatta = false;
     TallennusEstetty = false;
+    tiliöintejäSyötetty_ = false;
 }
 
 void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo, const QString& TitonTiliöinnit)
@@ -298,7 +299,8 @@ void TITO::KäsitteleTitoTiedosto(int16_t Toiminto, const QString& TitoMemo, con
         return;
     TallennusEstetty = false;
     c(LueTiedosto).setEnabled(false);
-    const QString nimi = c(Tiedosto).Text().trimmed();
+    luettuTiedosto_ = c(Tiedosto).Text();
+    const QString nimi = luettuTiedosto_.trimmed();
     QByteArray tavut;
     if (QFile tiedosto(PolkuLevyllä(nimi)); !nimi.isEmpty() && tiedosto.open(QIODevice::ReadOnly))
         tavut = tiedosto.readAll();
@@ -536,10 +538,25 @@ void TITO::onChange(ui::Control& kontrolli)
             c(Tallenna).setEnabled(true);
         return;
     }
-    if (nimi != Tiedosto)
+    if (nimi != Tiedosto || tiedostonimiPalautetaan_ || !tiedostonVaihtoHyväksytään(kontrolli))
         return;
     c(LueTiedosto).setEnabled(OnkoFile(kontrolli.Text().trimmed(), 1));
     PoistaRuudustaTitoMääritykset();
+}
+
+bool TITO::tiedostonVaihtoHyväksytään(ui::Control& tiedosto)
+{
+    if (!tiliöintejäSyötetty_ || tiedosto.Text() == luettuTiedosto_)
+        return true;
+    if (KysymysKylläEi(QStringLiteral("Tiliotteen riveille syötetyt tiliöinnit menetetään, jos tiedosto vaihdetaan. "
+                                      "Vaihdetaanko tiedosto?"),
+                       0)
+        != 0)
+        return true;
+    tiedostonimiPalautetaan_ = true;
+    tiedosto.setText(luettuTiedosto_);
+    tiedostonimiPalautetaan_ = false;
+    return false;
 }
 
 void TITO::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)

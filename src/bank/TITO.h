@@ -109,9 +109,16 @@ private:
     void tilihaku(int16_t& näppäin, int16_t vaihto, const QString& alkutili);
     void haettuTiliVastaanota();
 
+    // A new file name forgets the read; postings typed on its rows are given up only on a yes.
+    bool tiedostonVaihtoHyväksytään(ui::Control& tiedosto);
+
     TitoLukutulos luku_;
     TitoRuudukko ruudukko_;
     bool näyttövalintaKäynnissä_ = false;
+    // The file name of the read shown, and whether postings were typed on its rows since.
+    QString luettuTiedosto_;
+    bool tiliöintejäSyötetty_ = false;
+    bool tiedostonimiPalautetaan_ = false;
 };
 
 TITO& TitoIkkuna();

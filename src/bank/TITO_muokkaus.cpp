@@ -85,6 +85,7 @@ void TITO::tilioteMuokattu(int rivi, int sarake)
         return;
     TitoTiliöintirivi& tapahtuma = luku_.rivit[rivi - 1];
     const QString t = g.TextMatrix(rivi, sarake).trimmed();
+    tiliöintejäSyötetty_ = true;
     if (sarake == TitoSarakeDebet || sarake == TitoSarakeKredit) {
         (sarake == TitoSarakeDebet ? tapahtuma.debetTili : tapahtuma.kreditTili) = t;
         if (t.isEmpty()) {

@@ -15,6 +15,8 @@
 #include "database/taulut_tietueet.h"
 #include "platform/jet/Euromuunnos.h"
 #include "vouchers/kirjauspvm.h"
+#include "vouchers/lisarivit.h"
+#include "vouchers/tilitiedot.h"
 #include "vouchers/vuosisaldo.h"
 
 #include <QStringList>
@@ -101,7 +103,9 @@ public:
         kenttä(QStringLiteral("Parametrit"), parametrit);
         if (!t_.tarkista(TauluTalletaJaPäivitä(TositeNro)))
             return false;
-        const QVector<TitoVienti> viennit = TitoTiliotteenViennit(rivit, pankkitili, tiedot_.tilinumero);
+        QVector<TitoVienti> viennit;
+        if (!alvRivein(TitoTiliotteenViennit(rivit, pankkitili, tiedot_.tilinumero), viennit))
+            return false;
         const QVector<Currency> markat = TitoVientienMarkat(viennit);
         for (qsizetype i = 0; i < viennit.size() && t_.kunnossa(); ++i) {
             vienti(viennit[i], markat[i], pvm, tiliote.numero, yksilöinti, seuraavanKauden);
@@ -127,6 +131,32 @@ public:
     QString virhe;
 
 private:
+    // The entries with the VAT rows that the voucher window makes for their accounts: a VAT code
+    // that splits the amount or pairs a VAT debt with a receivable gets the same rows here.
+    bool alvRivein(const QVector<TitoVienti>& viennit, QVector<TitoVienti>& tulos)
+    {
+        for (const TitoVienti& v : viennit) {
+            std::optional<Tilitiedot> tili;
+            if (!v.pankki && !AlvRivienKoodit(v.alvKoodi).isEmpty())
+                tili = TilitiedotHae(v.tilinro, true);
+            if (!tili) {
+                tulos << v;
+                continue;
+            }
+            const Currency euro = v.euro;
+            const Vientijako jako = VientiJaa(*tili, EurotMarkoiksi(euro, EuroKurssi), euro,
+                                              QString(v.alvProsentti).replace(u',', u'.'), 0, false);
+            if (!jako.hyväksytty) {
+                virhe = QStringLiteral("Tilin ") + v.tilinro + QStringLiteral(" alv-vientejä ei voitu muodostaa.");
+                return false;
+            }
+            tulos << TitoVienti{v.tilinro, jako.euro, v.selitys, jako.alvKoodi, v.alvProsentti};
+            for (const Lisärivi& lisä : jako.lisärivit)
+                tulos << TitoVienti{lisä.tilinro, lisä.euro, v.selitys, lisä.alvKoodi, v.alvProsentti};
+        }
+        return true;
+    }
+
     void vienti(const TitoVienti& v, Currency mk, const QDate& pvm, int64_t numero, qint64 tosite, bool seuraavanKauden)
     {
         if (!t_.tarkista(TauluLisää(VientiNro)))

@@ -6,6 +6,7 @@
 #include "platform/jet/Currency.h"
 #include "platform/jet/Euromuunnos.h"
 
+#include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,17 @@ namespace zelvo {
 Currency RahaArvo(const QVariant& arvo);
 // The same of a recordset read; a read that gave no value reads as 0.
 Currency RahaArvo(const std::optional<QVariant>& arvo);
+
+// A typed amount read as the user meant it. Blanks, and "." or "," between groups of three
+// digits, separate thousands; the last "." or "," that is followed by no group of three is the
+// decimal point ("1.234,56", "1,234.56" and "1 234,56" are all 1234,56). An amount with more
+// decimals than cents ("12,345"), with separators that fit neither rule or with other characters
+// is refused: `summa` is empty and `virhe` tells the user why. An empty text is 0.
+struct Summasyöte {
+    std::optional<Currency> summa;
+    QString virhe;
+};
+Summasyöte SummaSyötteestä(const QString& teksti);
 
 // The conversions between marks and euros of an amount held as a double (a typed or a grid
 // value): the same exact cents as for Currency amounts, as a double; 0 beyond the Currency range.

@@ -20,8 +20,11 @@
 #include "maintenance/vuodenvaihde_muutokset.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FieldValue.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/raporttirutiinit.h"
+
+#include <cmath>
 
 namespace zelvo {
 
@@ -88,11 +91,31 @@ bool EdellytyksetTarkista(VuodenvaihteenTiedot& t, QString& tulosOtsikko, QStrin
     return true;
 }
 
+// The current year's entries with a VAT code whose VAT period has not been settled yet (no
+// automatic VAT voucher has taken them).
+int64_t TilittämättömätAlvViennit()
+{
+    auto lukumäärä = Tietokanta->openRecordset(
+        QStringLiteral("Select count(*) from Vienti where (Viennin_tyyppi=0 or Viennin_tyyppi is null) and Alv_koodi>0 "
+                       "and Alv_koodi<80 and (Alv_käsitelty is null or Alv_käsitelty=0)"));
+    return lukumäärä && lukumäärä->hasCurrentRecord() ? lukumäärä->value(0).value_or(QVariant()).toLongLong() : 0;
+}
+
 bool Vahvistettu(const VuodenvaihteenTiedot& t, const QString& tulosOtsikko, const QString& tilinNimi)
 {
+    if (const int64_t tilittämättä = TilittämättömätAlvViennit(); tilittämättä > 0) {
+        const QString varoitus = QStringLiteral("Tilikaudella on ") + QString::number(tilittämättä)
+            + QStringLiteral(" alv-vientiä, joiden alv-kautta ei ole tilitetty (alv-automaattikirjausta ei ole tehty). "
+                             "Tilitä alv-kaudet ennen vuodenvaihdeajoa. Jatketaanko vuodenvaihdeajoa silti?");
+        if (KysymysKylläEi(varoitus, 0) != -1) {
+            HuomautusNäytä(ui::forms().peek(PääikkunaNimi), QStringLiteral("Vuodevaihdeajoa ei suoritettu"));
+            return false;
+        }
+    }
+    // The caption names the result as profit or loss; the amount follows it without the booking sign.
     const QString kysymys = QStringLiteral("Vuodenvaihdeajo siirtää tilikauden summat edellisen vuoden vertailusummiksi ja")
         + QStringLiteral(" nollaa tuloslaskelmatiedot (taseeseen jätetään alkusaldot). ") + tulosOtsikko + u' '
-        + RahaTekstiksi(t.tulos.toDouble()) + u' ' + (t.euroina ? QStringLiteral("euro") : QStringLiteral("mk"))
+        + RahaTekstiksi(std::abs(t.tulos.toDouble())) + u' ' + (t.euroina ? QStringLiteral("euro") : QStringLiteral("mk"))
         + QStringLiteral(" kirjataan tilille ") + t.voittovaratTili + u' ' + tilinNimi + QStringLiteral(". ")
         + QStringLiteral("Suoritetaanko vuodenvaihdeajo?");
     if (KysymysKylläEi(kysymys, 0) == -1)

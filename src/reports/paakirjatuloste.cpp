@@ -6,6 +6,7 @@
 // and voucher with it.
 
 #include "core/raha.h"
+#include "reports/edvuodentaulut.h"
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
 #include "reports/raporttikehys.h"
@@ -75,6 +76,7 @@ public:
         VsPrinterAloita(otsikko_, alaotsikko, int16_t(ajo_.luku(Tulostus, QStringLiteral("TulVaakatasossa"))),
                         int16_t(ajo_.luku(Tulostus, QStringLiteral("Tulostuslaite"))), 0,
                         ajo_.arvo(Tulostusvalinnat, QStringLiteral("Aikavalintateksti0")));
+        taulut_ = PyynnönEdellisenVuodenTaulut(ajo_);
         std::unique_ptr<jet::Recordset> rivit = KirjanRivitAvaa(kysely());
         ajo_.eteneminen(12);
         if (rivit->eof()) {
@@ -111,6 +113,7 @@ private:
         QString taulut = TaulutEhdolle(ajo_.toiminto(QStringLiteral("TulTaulu")), ehto);
         if (!taulut.toLower().contains(QStringLiteral("tosite")))
             taulut += QStringLiteral(",tosite");
+        taulut = taulut_.taulut(taulut);
         const QString järjestys = ajo_.toiminto(QStringLiteral("TulJärjestys"));
         QString lajittelu;
         if (järjestys.isEmpty()) {
@@ -122,13 +125,13 @@ private:
             // the same name.
             lajittelu = QStringLiteral("Vienti.Tilinro,") + JärjestysVientikentin(järjestys) + QStringLiteral(",Vienti.yksilöinti");
         }
-        return QStringLiteral("Select ") + (valinnat_.tositelajit ? QStringLiteral("Vienti.Tositelaji,") : QString())
+        return taulut_.kysely(QStringLiteral("Select ") + (valinnat_.tositelajit ? QStringLiteral("Vienti.Tositelaji,") : QString())
                + QStringLiteral("vienti.tositenumero,vienti.pvm,vienti.tilinro,vienti.vienti_") + pääte_
                + QStringLiteral(",vienti.vienti_euro,vientiselitys,Vienti.yksilöinti as VientiYksilöinti,"
                                 "Tosite.yksilöinti as TositeYksilöinti")
                + valitseKentät() + QStringLiteral(" from ") + taulut + QStringLiteral(" where ") + ajo_.vienninTyypit()
                + QStringLiteral(" and tosite.yksilöinti=vienti.Tositteen_yksilöinti ") + ehto + QStringLiteral(" order by ")
-               + lajittelu;
+               + lajittelu);
     }
 
     // The fields the entry lines print, those the query does not select already after its columns;
@@ -231,13 +234,13 @@ private:
         Taulukkolaji = 0;
         saldollisetTilit(tilinro);
         edellinenTili_ = tilinro;
-        ajo_.tiliHae(tilinro);
-        tiliMukaan_ = OtetaankoTiliMukaan(jätäPois_) != 0;
+        ajo_.tiliHae(tilinro, taulut_.tilit);
+        tiliMukaan_ = OtetaankoTiliMukaan(jätäPois_, tilipaikka()) != 0;
         if (!tiliMukaan_)
             return;
         tiliotsikko(tilinro);
         vientejä_ = 0;
-        const Currency alku = RahaArvo(KenttäLue(TilitNro, QStringLiteral("Alkusaldo_") + pääte_));
+        const Currency alku = RahaArvo(KenttäLue(tilipaikka(), QStringLiteral("Alkusaldo_") + pääte_));
         alkusaldo_ = alku > Currency() ? Alkusaldo{alku, {}} : Alkusaldo{{}, alku};
         QString aiempiPvm;
         if (yksiVäli_ && !aiemmat_.isEmpty()) {
@@ -277,8 +280,9 @@ private:
             aiemmatLuettu_ = true;
             const QString summa = QStringLiteral("Vienti_") + pääte_;
             std::unique_ptr<jet::Recordset> viennit =
-                KirjanRivitAvaa(QStringLiteral("Select Tilinro,Pvm,") + summa + QStringLiteral(" from vienti where Viennin_tyyppi=0 and ")
-                                    + summa + QStringLiteral("<>0 ") + aiemmat_,
+                KirjanRivitAvaa(taulut_.taulunimet(QStringLiteral("Select Tilinro,Pvm,") + summa
+                                                   + QStringLiteral(" from vienti where Viennin_tyyppi=0 and ") + summa
+                                                   + QStringLiteral("<>0 ") + aiemmat_),
                                 false);
             const int tiliSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Tilinro"));
             const int pvmSarake = Raporttiajo::sarakeNro(*viennit, QStringLiteral("Pvm"));
@@ -300,7 +304,7 @@ private:
     void tiliotsikko(const QString& tilinro)
     {
         ajo_.tulosta(Siirtosarake() + QStringLiteral("|6300;"),
-                     QStringList{tilinro + u' ' + KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString()}, true);
+                     QStringList{tilinro + u' ' + KenttäLue(tilipaikka(), QStringLiteral("Tilin_nimi")).toString()}, true);
     }
 
     void vientiriviTulosta()
@@ -351,7 +355,7 @@ private:
         if (seuraava)
             sql += QStringLiteral(" and Tilit.tilinro<") + SqlTekstiliteraali(*seuraava);
         sql += QStringLiteral(" order by tilinrolajittelu");
-        std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(KorvaaKaikki(sql, QStringLiteral("XX"), pääte_));
+        std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(taulut_.taulunimet(KorvaaKaikki(sql, QStringLiteral("XX"), pääte_)));
         for (; !tilit->eof(); tilit->moveNext()) {
             const Currency a = RahaArvo(Raporttiajo::sarake(*tilit, QStringLiteral("Alkusaldo")));
             const Currency d = RahaArvo(Raporttiajo::sarake(*tilit, QStringLiteral("VientisummaDebet")));
@@ -360,7 +364,7 @@ private:
                 continue;
             const Alkusaldo saldo{(a > Currency() ? a : Currency()) + d, (a > Currency() ? Currency() : a) + k};
             const QString tilinro = KenttäArvo(Raporttiajo::sarake(*tilit, QStringLiteral("tilinro"))).toString();
-            ajo_.tiliHae(tilinro);
+            ajo_.tiliHae(tilinro, taulut_.tilit);
             tiliotsikko(tilinro);
             (a < Currency() ? alkuKredit_ : alkuDebet_) += a;
             alkuDebet_ += d;
@@ -421,6 +425,9 @@ private:
     Raporttiajo& ajo_;
     const Kirjavalinnat valinnat_;
     QString otsikko_;
+    // A closed year's copies when the selection names one; the accounts are read from its Tilit.
+    EdellisenVuodenTaulut taulut_;
+    int16_t tilipaikka() const { return taulut_.tilit < 0 ? TilitNro : taulut_.tilit; }
     QString pääte_;
     int16_t jätäPois_ = 0;
     bool kumuloitu_ = false, myösSaldolliset_ = false, yksiVäli_ = false;

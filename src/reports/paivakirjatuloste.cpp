@@ -5,6 +5,7 @@
 // fields with every row; a given query brings only the keys, and the records are sought by them.
 
 #include "core/raha.h"
+#include "reports/edvuodentaulut.h"
 #include "reports/kirjatulosteet.h"
 #include "reports/raportit.h"
 #include "reports/raporttikehys.h"
@@ -13,9 +14,7 @@
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
-#include "core/tekstit_korvaus.h"
 #include "core/viestit.h"
-#include "core/virhe.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
@@ -45,10 +44,6 @@ QString oletuslista(const QString& sana)
 }
 
 // The slots the rows are read from: the current year's tables or an earlier year's copies.
-struct Taulupaikat3 {
-    int16_t vienti = -1, tosite = -1, tilit = -1;
-};
-
 class Päiväkirja {
 public:
     explicit Päiväkirja(Raporttiajo& ajo) : ajo_(ajo), valinnat_(Kirjavalinnat::Lue()) {}
@@ -107,15 +102,8 @@ private:
             M_ = 1;
             tyypit = QStringLiteral(" viennin_tyyppi=0 ");
         }
-        QString loppuosa;
-        if (!ajo_.arvo(QStringLiteral("Tulostusmääritys"), QStringLiteral("SqlSaldovalinnatAikaisemmanVuodenViennit0")).isEmpty()) {
-            loppuosa = ajo_.arvo(QStringLiteral("Tulostusmääritys"), QStringLiteral("EdVuosienTaulunLoppuosa0"));
-            taulut = KorvaaKaikki(taulut, QStringLiteral("Vienti"), QStringLiteral("Vienti") + loppuosa);
-            taulut = KorvaaKaikki(taulut, QStringLiteral("Tosite"), QStringLiteral("Tosite") + loppuosa);
-            paikat_.vienti = taulupaikka(QStringLiteral("Vienti") + loppuosa);
-            paikat_.tosite = taulupaikka(QStringLiteral("Tosite") + loppuosa);
-            paikat_.tilit = taulupaikka(QStringLiteral("Tilit") + loppuosa);
-        }
+        paikat_ = PyynnönEdellisenVuodenTaulut(ajo_);
+        taulut = paikat_.taulut(taulut);
         if (!järjestys.isEmpty()) {
             järjestys = JärjestysVientikentin(järjestys);
             eiRyhmiä_ = järjestys.left(17).toLower() != QStringLiteral("vienti.tositelaji");
@@ -131,11 +119,7 @@ private:
                 järjestys.prepend(QStringLiteral(" order by "));
             sql += järjestys + QStringLiteral(",vienti.tositteen_yksilöinti,vienti.yksilöinti");
         }
-        if (!loppuosa.isEmpty()) {
-            sql = KorvaaKaikki(sql, QStringLiteral("Vienti."), QStringLiteral("Vienti") + loppuosa + u'.');
-            sql = KorvaaKaikki(sql, QStringLiteral("Tosite."), QStringLiteral("Tosite") + loppuosa + u'.');
-        }
-        return sql;
+        return paikat_.kysely(sql);
     }
 
     // The fields the lines print, each read from the row or from the record its key finds; a
@@ -162,14 +146,6 @@ private:
         if (M_ == 3)
             k_.tyyppi = valitse(T::Vienti, QStringLiteral("Viennin_tyyppi"));
         k_.vientiselitys = valitse(T::Vienti, rtf ? QStringLiteral("Vientiselitys_Rtf") : QStringLiteral("Vientiselitys"));
-    }
-
-    static int16_t taulupaikka(const QString& nimi)
-    {
-        const int16_t paikka = TaulunroNimellä(nimi);
-        if (paikka < 0)
-            Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Taulua ") + nimi + QStringLiteral(" ei ole"));
-        return paikka;
     }
 
     // The job with the report's title and device, and the column formats fitted to its page.
@@ -389,7 +365,7 @@ private:
     int16_t jätäPois_ = 0;
     int M_ = 0;
     bool eiRyhmiä_ = false;
-    Taulupaikat3 paikat_;
+    EdellisenVuodenTaulut paikat_;
     // Whether the rows come from the journal's own query, with the fields below among their columns.
     bool omaKysely_ = true;
     // The chosen fields of the journal's own query (empty for a given query).

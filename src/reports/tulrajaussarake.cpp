@@ -48,6 +48,14 @@ bool alkaaJollakin(const QString& osa, const QStringList& sanat)
     return false;
 }
 
+// A year ("2026") or a year and its month ("2026 Tammikuu"), as the period lists write them.
+bool onVuosiTaiKuukausi(const QString& osa)
+{
+    static const QRegularExpression muoto(QStringLiteral("^\\d{4}(\\s+\\S+)?$"));
+    QString vuosi, kuukausi, päivä;
+    return muoto.match(osa).hasMatch() && VuosiTekstistä(osa, vuosi, kuukausi, päivä) != 0 && päivä.isEmpty();
+}
+
 // A typed number in its plain form, or nothing when the text is no number.
 std::optional<QString> lukuna(QString teksti)
 {
@@ -223,6 +231,12 @@ bool Sarake::aikaisemmatViennit(const QString& osa, const QString& loput)
     if (leikattu.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
         QString kenttä = taulu + QStringLiteral(".pvm");
         RajausehtoSqlksi(juokseva_, kenttä, JaksonRajaus(leikattu.mid(3).trimmed()).jakso, QStringLiteral("KentänTyyppi=8"));
+    } else if (onVuosiTaiKuukausi(leikattu)) {
+        // A month or year of the closed year's list ("2026 Tammikuu (Vienti_20261231)"): that
+        // year's entries of the month only, as the same month of the current year would be.
+        QString kenttä = taulu + QStringLiteral(".pvm");
+        if (!RajausehtoSqlksi(juokseva_, kenttä, leikattu, QString()))
+            return false;
     } else if (!leikattu.isEmpty() && !ulottuvuus(leikattu, taulu, t)) {
         return false;
     }

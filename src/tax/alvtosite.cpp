@@ -257,9 +257,15 @@ bool AlvAutomaattikirjausTee(const Alvkirjaus& k)
     kirjoitus.leimaa(ajo, k.vientiehto);
     const bool kirjattu = tapahtuma.vahvista();
     OdotaPois();
-    if (!kirjattu)
+    if (!kirjattu) {
         ErrorShow(Virhepaikka);
-    return kirjattu;
+        return false;
+    }
+    // The user is told what went into the books.
+    VIESTI(QStringLiteral("Alv-automaattikirjaus tehty: tosite ") + (laji.isEmpty() ? QString() : laji + u' ')
+           + LukuTekstinä(numero).trimmed() + QStringLiteral(", ") + pvm.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(", ")
+           + QString::number(rivit.size()) + QStringLiteral(" vientiä"));
+    return true;
 }
 
 }  // namespace zelvo

@@ -84,8 +84,8 @@ void otsikkoTulosta(Raporttiajo& ajo) { ajo.tulosta(ajo.muoto(Otsikkomuoto) + QS
 QString KantaIlmanRiviäTeksti(double prosentti)
 {
     return LukuTekstinä(prosentti)
-           + QStringLiteral("%:n vero. Kausiveroilmoituksella ei ole tämän verokannan riviä: summa EI ole ilmoituksen "
-                            "kohdissa 301, 302, 303 eikä Maksettavassa verossa.");
+           + QStringLiteral("%:n vero. Summa huomioidaan kausiveroilmoituksen Maksettavassa verossa, mutta EI huomioida "
+                            "kohdissa 301, 302 tai 303.");
 }
 
 QString KannatIlmanRiviäViesti(const std::vector<AlvVerokanta>& kannat, const Valvontamuoto& muoto)
@@ -94,7 +94,8 @@ QString KannatIlmanRiviäViesti(const std::vector<AlvVerokanta>& kannat, const V
     for (const AlvVerokanta& kanta : kannat)
         nimetyt << LukuTekstinä(kanta.prosentti) + QStringLiteral(" % (vero ") + summa(muoto, -kanta.vero) + u')';
     return QStringLiteral("Kausiveroilmoituksella ei ole riviä verokannalle ") + nimetyt.join(QStringLiteral(", "))
-           + QStringLiteral(". Sen vero jätettiin ilmoituksesta pois, eikä alv-automaattikirjausta voi tehdä. Korjaa vientien alv-prosentit.");
+           + QStringLiteral(". Sen vero on mukana Maksettavassa verossa (308), mutta ei kohdissa 301, 302 ja 303. Korjaa vientien "
+                            "alv-prosentit ennen kuin lähetät ilmoituksen.");
 }
 
 Currency Valvontaluvut::kenttä(int koodi) const
@@ -129,8 +130,9 @@ Valvontaluvut KausivalvontaLaske(AlvKertymät& k, const Valvontamuoto& muoto, co
     const auto koodi = [&](int16_t c) { return alv::katkaistu(k.koodisumma(c), muoto.markat()); };
     Valvontaluvut l;
     l.kannat = kannat;
-    // A rate without a line of its own is left out of the return: 308 stays the sum of its lines.
-    verokannatJaa(k, muoto, {301, 302, 303}, kannat, false, l);
+    // A rate without a line of its own counts in the payable tax, as in the VAT calculation: its
+    // deductible VAT is in 307 too, so leaving the sales tax out would count one side only.
+    verokannatJaa(k, muoto, {301, 302, 303}, kannat, true, l);
     l.kentät[305] = -koodi(43);
     l.kentät[306] = -koodi(46);
     l.kentät[318] = -koodi(73);

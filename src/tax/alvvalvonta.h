@@ -44,8 +44,8 @@ Valvontaluvut KuukausivalvontaLaske(AlvKertymät& kertymät, const Valvontamuoto
 
 // The periodic tax return's lines for a rate set (three rates, lines 301 to 303, in order): as
 // the control section shows them (308 before the relief, 310 shown, 307 as summed). Lines 305 to
-// 320 take the per-code totals of the sections. The tax of a rate without a line is left out of
-// the return (muutKannat lists it), so that 308 is the sum of the lines.
+// 320 take the per-code totals of the sections. The tax of a rate without a line (muutKannat
+// lists it) counts in the payable tax, as its deductible VAT counts in 307.
 Valvontaluvut KausivalvontaLaske(AlvKertymät& kertymät, const Valvontamuoto& muoto, const std::array<double, 3>& kannat);
 // The same figures as the form and the filing record carry them: 307 rounded to cents, 308 less
 // the relief, 310 left out, 315 to 317 the request's relief figures.

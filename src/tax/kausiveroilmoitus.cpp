@@ -134,11 +134,10 @@ Kausiveroilmoitusajo KausiveroilmoitusLaske(const QString& pyyntö)
                                             ? QString::number(int(LukuAlusta(valinta.yksikuukausi.mid(4).remove(QChar(u'Q'), Qt::CaseInsensitive))))
                                             : QString();
             KausivalvontaTulosta(ajo, luvut, muoto, jakso, kausinumero);
-            if (!luvut.muutKannat.empty()) {
+            if (!luvut.muutKannat.empty())
                 ViestiHuutomerkki(KannatIlmanRiviäViesti(luvut.muutKannat, muoto));
-                tulos.eiKirjausta = true;
-            }
-            lomake.alv = KausiveroilmoituksenAlv{KausiveroilmoituksenKentät(luvut, liikevaihto, vero, huojennus), luvut.muutKannat};
+            lomake.alv = KausiveroilmoituksenAlv{KausiveroilmoituksenKentät(luvut, liikevaihto, vero, huojennus), luvut.muutKannat,
+                                                 luvut.kannat};
             tulos.alvKentät = lomake.alv->kentät;
         }
         KausiveroilmoitusLomakeTulosta(ajo, lomake);

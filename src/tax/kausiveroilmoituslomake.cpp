@@ -166,6 +166,10 @@ private:
         teksti(72, 64, kausi.numero ? QString::number(kausi.numero) : QString());
         teksti(90, 64, QString::number(kausi.vuosi));
 
+        // The rate of each sales line is the one in force in the period, not the form's own.
+        Kynä kanta{55, 76, 8.4f};
+        for (double prosentti : l_.alv->kannat)
+            kanta.teksti(LukuPerusmuoto(prosentti).trimmed() + QStringLiteral(" %"));
         Kynä k{99, 76, 8.4f};
         for (int koodi : {301, 302, 303, 305, 306})
             k.summa(kenttä(koodi));
@@ -284,7 +288,7 @@ private:
                 if (ensimmäinen)
                     rivit << QStringList{QStringLiteral(
                         "HUOM! Alv-laskelmassa oli seuraavia myyntien alv-prosentteja, joita ei tulostettu kausiveroilmoituslomakkeelle "
-                        "eriteltynä myyntien alv-kohtiin (summia EI ole huomioitu maksettavan alv:n kohdassa):")};
+                        "eriteltynä myyntien alv-kohtiin (summat on kuitenkin huomioitu maksettavan alv:n kohdassa):")};
                 ensimmäinen = false;
                 rivit << QStringList{QStringLiteral("Alv-prosentti") + LukuPerusmuoto(kanta.prosentti) + QStringLiteral(", verokannan vero: ")
                                      + RahaTekstiksi(kanta.vero.toDouble())};

@@ -11,6 +11,7 @@
 #include "platform/jet/Currency.h"
 
 #include <QString>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ class Raporttiajo;
 struct KausiveroilmoituksenAlv {
     std::map<int, Currency> kentät;
     std::vector<AlvVerokanta> muutKannat;
+    // The rates of lines 301 to 303: the set in force in the period, printed beside the lines.
+    std::array<double, 3> kannat{};
 };
 
 struct Lomakeajo {

@@ -19,6 +19,7 @@
 #include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/jatkotosite.h"
 #include "vouchers/kirjauspvm.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositetallennus.h"
 
 #include <QTableView>
@@ -194,6 +195,9 @@ void KirjausForm::TallennaTosite()
         ViestiStop(TositenumeroPuuttuu);
         return;
     }
+    if (!TositenumeroVapaa(Tila))
+        return;
+    RivitOtsikonMukaan(Tila);
     Tallennusyhteys yhteys;
     yhteys.huomautus = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
     yhteys.päiväkirjaSelausruutuun = [this] { PäiväkirjaSelausruutuun(); };

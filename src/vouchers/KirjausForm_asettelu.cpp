@@ -169,6 +169,13 @@ void KirjausForm::rakennaKentät()
     kontrolli(u"SeuraavanTilikaudenTosite").setVisible(false);
     kontrolli(u"TXTextControl", 4).setVisible(false);
     kontrolli(u"TXTextControl", 6).setVisible(false);
+
+    // Tab and Enter lead through the row's fields, its dimensions and its balance-ledger kind and
+    // party before Ok: a ledger line is not booked before its party could be typed.
+    int32_t paikka = 0;
+    for (ui::Control* c : controls())
+        c->setTabIndex(paikka += 2);
+    kontrolli(u"Ok").setTabIndex(TietoKenttä(12).TabIndex() + 1);
 }
 
 void KirjausForm::rakennaRuudukot()

@@ -77,9 +77,10 @@ const Koodikenttä* Koodi(int indeksi)
     return nullptr;
 }
 
+// A typed amount as the user meant it; one that cannot be read counts as 0 until it is mended.
 Currency Raha(const QString& teksti)
 {
-    return Currency::fromDouble(LukuTekstistä(teksti)).value_or(Currency());
+    return SummaSyötteestä(teksti).summa.value_or(Currency());
 }
 
 QString Rahana(Currency summa)
@@ -318,8 +319,15 @@ void KirjausForm::kenttäMenettiFokuksen(int indeksi)
         break;
     case 3:
     case 14: {
-        const double summa = LukuTekstistä(kenttä.Text());
-        kenttä.setText(SummaTekstiksiMuodolla(summa, RahaMuoto).trimmed());
+        // An amount that cannot be read as typed stays as it is, with the reason on the notice
+        // line; the row check refuses it.
+        const Summasyöte syöte = SummaSyötteestä(kenttä.Text());
+        if (!syöte.summa) {
+            HuomautusNäytä(this, syöte.virhe);
+            break;
+        }
+        const double summa = syöte.summa->toDouble();
+        kenttä.setText(Rahana(*syöte.summa));
         if (summa == 0)
             HuomautusNäytä(this, indeksi == 3 ? QStringLiteral("Vienti mk ei saa olla nolla mk")
                                               : QStringLiteral("Vienti summa ei saa olla nolla euroa"));

@@ -37,7 +37,7 @@ Currency Raha(const QVariant& arvo)
 
 Currency Kirjoitettu(const ui::Control& kenttä)
 {
-    return Currency::fromDouble(LukuTekstistä(SummaTekstiPerusmuotoon(kenttä.Text()))).value_or(Currency());
+    return SummaSyötteestä(kenttä.Text()).summa.value_or(Currency());
 }
 
 QString Totuus(bool arvo)

@@ -8,6 +8,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Euromuunnos.h"
 #include "platform/jet/Recordset.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositerahat.h"
 #include "vouchers/tositetila.h"
 
@@ -55,7 +56,7 @@ std::optional<Tositelajiehdotus> TositelajinEhdotus(const QString& tositelaji, b
     Tositelajiehdotus ehdotus;
     ehdotus.yksilöinti = yksilöinti;
     const double numero = viimeisin->value(1).value_or(QVariant()).toDouble() + 1;
-    ehdotus.tositenumero = LukuTekstinä(numero < 1 ? 1.0 : numero);
+    ehdotus.tositenumero = LukuTekstinä(VapaaTositenumero(numero < 1 ? 1.0 : numero, tositelaji, seuraavanTilikauden));
     ehdotus.pvm = PvmMuotoile(1, viimeisin->value(2).value_or(QVariant()));
     return ehdotus;
 }

@@ -8,6 +8,7 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositerahat.h"
 
 namespace zelvo {
@@ -53,8 +54,8 @@ Tositeehdotus TositenumeroJaPvmEhdota(bool seuraavanTilikauden, const QString& t
 {
     Tositeehdotus ehdotus;
     if (!seuraavanTilikauden) {
-        ehdotus.tositenumero =
-            LukuTekstinä(LukuTekstistä(KenttäLueVirhein(ParametritNro, QStringLiteral("Viimeinen_tositenro")).toString()) + 1);
+        const double seuraava = LukuTekstistä(KenttäLueVirhein(ParametritNro, QStringLiteral("Viimeinen_tositenro")).toString()) + 1;
+        ehdotus.tositenumero = LukuTekstinä(VapaaTositenumero(seuraava, tositelaji, false));
         ehdotus.pvm = PvmSyöttömuotoon(KenttäLueVirhein(ParametritNro, QStringLiteral("Viimeinen_kirjauspvm")));
         return ehdotus;
     }

@@ -11,6 +11,7 @@
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/lisarivit.h"
 #include "vouchers/odotus.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
@@ -18,10 +19,6 @@ namespace zelvo {
 
 namespace {
 
-Currency Summa(const QString& teksti)
-{
-    return Currency::fromText(SummaTekstiPerusmuotoon(teksti)).value_or(Currency());
-}
 
 // The row of the entry's own values; the account and amounts are set by the caller.
 Vientirivi Perusrivi(const Tositetila& tila, const Vientisyöttö& syöttö)
@@ -124,6 +121,20 @@ bool KohdistusKelpaa(const Tositetila& tila, const Vientisyöttö& syöttö, Vie
     return true;
 }
 
+// A typed line on a balance-ledger account without a party is booked only when the user says so;
+// a template's rows and a company without the ledger are not asked about.
+bool PuuttuvaAsiakasHyväksytään(const Tilitiedot& tili, const Vientisyöttö& syöttö, Vientitoiminta toiminta)
+{
+    if (tili.saldoreskontratili == 0 || !syöttö.saldoreskontraAsnro.trimmed().isEmpty() || toiminta == Vientitoiminta::Pohjarivi
+        || LukuTekstistä(KenttäLue(ParametritNro, QStringLiteral("Saldoreskontra_käytössä")).toString()) == 0)
+        return true;
+    return KysymysKylläEi(QStringLiteral("Tili ") + tili.tilinro
+                              + QStringLiteral(" on saldoreskontratili, mutta viennillä ei ole asiakasnumeroa. "
+                                               "Kirjataanko vienti ilman saldoreskontratietoja?"),
+                          0)
+           == -1;
+}
+
 }  // namespace
 
 void VientiriviTyhjennä(Tositetila& tila, Vientisyöttö& syöttö)
@@ -171,6 +182,10 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
         tulos.fokus = 0;
         return tulos;
     }
+    if (!TositenumeroVapaa(tila)) {
+        tulos.fokus = 0;
+        return tulos;
+    }
     const KirjauspvmTulos pvm = KirjausPvmTarkasta(tila.pvm, tila.SeuraavanTilikaudenTosite);
     if (!pvm.rajoissa) {
         if (yhteys.huomautus)
@@ -191,8 +206,20 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
         tulos.fokus = 2;
         return tulos;
     }
-    const Currency mk = Summa(syöttö.mk);
-    const Currency euro = Summa(syöttö.euro);
+    if (!PuuttuvaAsiakasHyväksytään(*tili, syöttö, toiminta)) {
+        tulos.fokus = 12;
+        return tulos;
+    }
+    // The amounts as typed: one that cannot be read as the user meant it is refused.
+    const Summasyöte mkSyöte = SummaSyötteestä(syöttö.mk);
+    const Summasyöte euroSyöte = SummaSyötteestä(syöttö.euro);
+    if (!mkSyöte.summa || !euroSyöte.summa) {
+        ViestiStop(mkSyöte.summa ? euroSyöte.virhe : mkSyöte.virhe);
+        tulos.fokus = mkSyöte.summa ? 14 : 3;
+        return tulos;
+    }
+    const Currency mk = *mkSyöte.summa;
+    const Currency euro = *euroSyöte.summa;
     if (mk == Currency()) {
         VIESTI(QStringLiteral("Viennin summa ei saa olla nolla"));
         tulos.fokus = LukuTekstistä(KenttäLue(ParametritNro, QStringLiteral("Mk_käytössä")).toString()) != 0 ? 3 : 14;
@@ -263,6 +290,8 @@ Vientitulos VientiriviTalleta(Tositetila& tila, Vientisyöttö& syöttö, Vienti
             RiviLisää(tila, Lisärivinä(perus, lisä));
     }
     tila.EdellinenVientiselitys = syöttö.selitys;
+    // A number or date changed after the first rows holds for the whole voucher.
+    RivitOtsikonMukaan(tila);
 
     SummatLaske(tila);
     if (toiminta != Vientitoiminta::Pohjarivi && TositeTäsmää(tila) && yhteys.tallenna)

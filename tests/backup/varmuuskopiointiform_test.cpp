@@ -6,6 +6,7 @@
 #include "backup/varmuuskopiointiajo.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
+#include "forms/nappaimet.h"
 #include "forms/runkoyhteydet.h"
 
 #include <QCryptographicHash>
@@ -135,6 +136,23 @@ TEST_F(Varmuuskopiointi, AZipBackupAndItsRestoreGiveTheBooksBackBitForBit)
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Palautettiin seuraavat tiedostot: "))) << ui.lastText().toStdString();
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
     EXPECT_EQ(päättymiset.size(), 2);
+}
+
+// The archive's name is typed as a whole name, not cut to one character, and names the archive.
+TEST_F(Varmuuskopiointi, TheArchiveNameTakesATypedName)
+{
+    QString parametrit = valikonParametrit(0);
+    const QString kansio = kohde.path();
+    ikkunassa(ikkuna(), [kansio](VarmuuskopiointiForm& f) {
+        f.HakemistoAseta(kansio);
+        ui::Control& nimi = *f.control(QStringLiteral("VarmistustietokannanNimi"));
+        nimi.setText(QString());
+        TekstiNäppäile(nimi, QStringLiteral("Tilinpaatos2026"));
+        EXPECT_EQ(nimi.Text(), QStringLiteral("Tilinpaatos2026"));
+        f.control(QStringLiteral("Varmuuskopiointinäppäin"))->Click();
+    });
+    ikkuna().VarmuuskopiointiAloita(parametrit);
+    EXPECT_TRUE(QFileInfo::exists(kohde.filePath(QStringLiteral("Tilinpaatos2026.zip"))));
 }
 
 TEST_F(Varmuuskopiointi, TheDatabaseMethodAsksBeforeOverwritingAndRestoresBitForBit)

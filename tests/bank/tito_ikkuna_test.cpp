@@ -504,6 +504,30 @@ TEST_F(TitoIkkunaTest, SaveWritesTheVouchersRenamesTheFileAndCountsTheRules)
     EXPECT_FALSE(tallennettu.section(u'\t', 10, 10).isEmpty());
 }
 
+// A withdrawal posted to an EU acquisitions account gets the VAT debt and receivable rows that
+// the same account makes in voucher entry: 50,00 at 24 % is 12,00 each way.
+TEST_F(TitoIkkunaTest, SaveMakesTheVatRowsOfTheVoucherWindow)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Update Tilit set Parametrit='{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"]"
+                                                   "[Yhteisöhankintojen_alv_saaminentili=\"1763\"]}' where Tilinro='4150'")));
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4150\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
+    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
+    ikkuna.TiliotteetTulostettu = true;
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    QStringList viennit;
+    for (const QVariantList& r : yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro, Alv_koodi from Vienti order by Yksilöinti")))
+        viennit << r[0].toString() + u' ' + QString::number(r[1].toDouble(), 'f', 2) + u' ' + r[2].toString();
+    EXPECT_EQ(viennit, (QStringList{"1910 -50.00 0", "1910 124.00 0", "3000 -124.00 20", "4150 50.00 32", "2939 -12.00 43",
+                                    "1763 12.00 44"}));
+    EXPECT_DOUBLE_EQ(yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1763'")).value(0).value(0).toDouble(), 12);
+}
+
 // The statement grid by mouse and keys: F7 looks an account up from the second data row on, only in
 // the account column of the row's direction, starting at the cell's text as a value; the account
 // chosen lands in the cell. A right click offers a rule from the name, message and account cells.
@@ -597,6 +621,39 @@ TEST_F(TitoIkkunaTest, AnAccountIsTypedIntoTheStatementGrid)
         EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QString::fromLatin1(tili));
     }
     ui::formEventHooks() = {};
+}
+
+// A new file name would forget the postings typed on the read's rows: it is asked first, and a no
+// keeps the name and the postings.
+TEST_F(TitoIkkunaTest, ChangingTheFileNameAsksBeforeDroppingTypedPostings)
+{
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    grid::FlexGrid& g = ikkuna.flex();
+    LomakeKehysAsenna();
+    napsauta(ikkuna, g, 2, TitoSarakeDebet);
+    for (const char merkki : {'4', '0', '1', '0'})
+        QTest::keyClick(QApplication::focusWidget(), merkki);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ui::formEventHooks() = {};
+    ASSERT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+
+    const int kysytty = int(ui.shown.size());
+    ui.answers.push_back(ui::MessageResult::No);
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto + QStringLiteral("x"));
+    ASSERT_EQ(int(ui.shown.size()), kysytty + 1);
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Vaihdetaanko tiedosto?")));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("TitoTiedosto")).Text(), tiedosto);
+    EXPECT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QStringLiteral("4010"));
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    c(ikkuna, QStringLiteral("TitoTiedosto")).setText(tiedosto + QStringLiteral("x"));
+    EXPECT_TRUE(ikkuna.luku().rivit.isEmpty());
+    EXPECT_EQ(g.Rows(), 1);
 }
 
 // The rule grid by mouse and keys: F8 in "Jako tileille" edits the split in the question box and the

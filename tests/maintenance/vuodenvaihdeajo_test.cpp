@@ -83,6 +83,8 @@ protected:
         yritys.lisääTosite(QStringLiteral("M"), 2, alku.addDays(20), QStringLiteral("Kulut"),
                            {{QStringLiteral("6800"), kulu}, {QStringLiteral("1910"), -kulu}});
         seuraavanKaudenTosite(alku.addYears(1).addDays(14));
+        // The year's VAT periods are settled.
+        sql(QStringLiteral("update Vienti set Alv_käsitelty=1 where Alv_koodi>0 and Alv_koodi<80"));
     }
 
     void seuraavanKaudenTosite(const QDate& pvm)
@@ -207,6 +209,40 @@ INSTANTIATE_TEST_SUITE_P(
         Kausi{QDate(2023, 5, 1), QDate(2024, 4, 30), QDate(2024, 5, 1), QDate(2025, 4, 30), 1000, 300.55, -699.45, -4158.74},
         Kausi{QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2025, 1, 1), QDate(2025, 12, 31), 100, 350.10, 250.10, 1487.03}));
 
+// A year whose VAT periods were never settled is not closed without a warning, and the question
+// names the result as profit or loss without the booking's sign.
+TEST_F(Vuodenvaihde, UnsettledVatIsWarnedOfAndTheProfitIsNamedWithoutItsSign)
+{
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    sql(QStringLiteral("update Vienti set Alv_käsitelty=null"));
+    const QString ennen = sisältö();
+    ui.shown.clear();
+    ui.answers.push_back(ui::MessageResult::No);
+    Vuodenvaihdeajo();
+    EXPECT_FALSE(ohjelmaLoppui());
+    const auto tekstit = [this] {
+        QStringList t;
+        for (const ui::MessageRequest& laatikko : ui.shown)
+            t << laatikko.text;
+        return t;
+    };
+    // Answered No: the run is not made and nothing else is asked.
+    ASSERT_EQ(tekstit().size(), 2) << tekstit().join(u'|').toStdString();
+    EXPECT_TRUE(tekstit()[0].startsWith(QStringLiteral("Tilikaudella on 1 alv-vientiä, joiden alv-kautta ei ole tilitetty")))
+        << tekstit()[0].toStdString();
+    EXPECT_EQ(tekstit()[1], QStringLiteral("Vuodevaihdeajoa ei suoritettu"));
+    EXPECT_EQ(sisältö(), ennen);
+
+    sql(QStringLiteral("update Vienti set Alv_käsitelty=1 where Alv_koodi>0"));
+    ui.shown.clear();
+    ui.answers.push_back(ui::MessageResult::No);
+    Vuodenvaihdeajo();
+    EXPECT_FALSE(ohjelmaLoppui());
+    ASSERT_FALSE(tekstit().isEmpty());
+    EXPECT_TRUE(tekstit()[0].startsWith(QStringLiteral("Vuodenvaihdeajo siirtää"))) << tekstit()[0].toStdString();
+    EXPECT_TRUE(tekstit()[0].contains(QStringLiteral("Tilikauden voitto 699,45 euro kirjataan tilille 2250"))) << tekstit()[0].toStdString();
+}
+
 TEST_F(Vuodenvaihde, MarksAreBookedUnroundedAndTheirEurosToTheCent)
 {
     kausi(QDate(2024, 1, 1), QDate(2024, 12, 31), 0);
@@ -245,6 +281,7 @@ TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextA
     sql(QStringLiteral("update Tosite set Tositeselitys=Null where Yksilöinti=%1").arg(ilmanSelitystä));
     sql(QStringLiteral("update Vienti set Vientiselitys='Oma', Vientiselitys_rtf='Oma rtf' where Saldoreskontratila=1"));
     raaka(QStringLiteral("delete from Tosite where Yksilöinti=%1").arg(poistettu));
+    sql(QStringLiteral("update Vienti set Alv_käsitelty=1 where Alv_koodi>0 and Alv_koodi<80"));
     ASSERT_TRUE(TaulutKerää());
     const int piippauksia = ui.beeps;
 

@@ -7,6 +7,8 @@
 
 #include "core/luvut.h"
 #include "core/odotusruutu.h"
+#include "database/taulut.h"
+#include "database/tietojensiirto.h"
 #include "forms/kyselyform.h"
 #include "platform/print/PrintDocument.h"
 #include "printing/tulostustyo.h"
@@ -80,6 +82,30 @@ TEST_F(Pääkirja, ASingleRangeShowsOpeningBalancesClosingBlocksAndTheAccountsWi
     EXPECT_TRUE(toistuvaOtsikko.endsWith("|" + otsikko.chopped(1) + ";")) << toistuvaOtsikko.toStdString();
     EXPECT_TRUE(ViimeisinSqlKysely.startsWith("Select Vienti.Tositelaji,vienti.tositenumero")) << ViimeisinSqlKysely.toStdString();
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
+}
+
+// After the year-end the year's entries are only in its copies: a selection that names them prints
+// the same ledger from them, the accounts' opening balances from that year's Tilit.
+TEST_F(Pääkirja, AClosedYearsLedgerIsReadFromItsCopies)
+{
+    // The copies as the year-end makes them, with the indexes of their tables.
+    for (const char* taulu : {"Vienti", "Tosite", "Tilit"}) {
+        sql(QStringLiteral("Select * into %1_20101231 from %1").arg(QLatin1String(taulu)));
+        ASSERT_TRUE(IndeksitKopioi(QLatin1String(taulu), QLatin1String(taulu) + QStringLiteral("_20101231")));
+    }
+    sql("delete * from Vienti");
+    sql("update Tilit set Alkusaldo_euro=0");
+    TaulurekisteriAseta();
+    ASSERT_TRUE(TaulutAvaa());
+    const QStringList rivit = pääkirja({{"Tulostusmääritys/SqlSaldovalinnatAikaisemmanVuodenViennit0", "Select * from [Vienti_20101231]"},
+                                        {"Tulostusmääritys/EdVuosienTaulunLoppuosa0", "_20101231"}});
+    for (const QString& rivi : {QStringLiteral("*1910 Pankkitili"), QStringLiteral("M|12,5|31.03.2011|Puolikas||-5,50||"),
+                                QStringLiteral("|Alkusaldo 624,00|624,00|"), QStringLiteral("|Loppusaldo|608,50|"),
+                                QStringLiteral("*2870 Ostovelat"), QStringLiteral("|Alkusaldo -260,00||-260,00"),
+                                QStringLiteral("*Yhteensä  5 tiliä, 8 vientiä|||"),
+                                QStringLiteral("*Viennit|77,50|-77,50|0,00")})
+        EXPECT_TRUE(rivit.contains(rivi)) << rivi.toStdString() << "\n" << rivit.join('\n').toStdString() << "\n"
+                                          << ui.lastText().toStdString();
 }
 
 TEST_F(Pääkirja, TheRunningBalanceLayoutOpensEachAccountWithItsBalance)

@@ -215,6 +215,13 @@ TEST_F(Tulostusrajaus, EarlierYearsNameOnlyTheirOwnTables)
                     .startsWith("Select * from [Vienti_20101231] where  [Vienti_20101231].Viennin_tyyppi = 0  and "
                                 "[Vienti_20101231].tilinro=[Tilit_20101231].tilinro "));
 
+    // A month picked from a closed year's list holds that month only, in the sums and in the
+    // journal's condition, as the same month of the current year does.
+    const QString kuukausi = aja({"2011 Kesäkuu (Vienti_20101231)"});
+    EXPECT_EQ(summat(kuukausi, 0), (QStringList{"1910=19.75", "3000=-50.00", "4000=30.25"}));
+    EXPECT_TRUE(arvo(kuukausi, Toiminto, "TulEhto0").contains("Vienti_20101231.pvm", Qt::CaseInsensitive))
+        << arvo(kuukausi, Toiminto, "TulEhto0").toStdString();
+
     for (const QString rivi : {"Tilit_2010_Alkusaldo_euro", "Tilit_20091231_Alkusaldo_euro", "Tilit_20101231_Tilin_nimi",
                                "Tilit_2010123*_Alkusaldo_euro", "2011 Kesäkuu (Vienti_20101231 where 1=1)"}) {
         KpTulRajausTila tila = avaa();

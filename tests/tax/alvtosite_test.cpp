@@ -71,8 +71,8 @@ TEST_F(Alvtosite, MarchIsPostedAsOneVoucherWithItsBalancesCounterAndStamps)
     ui.answers.push_back(ui::MessageResult::Yes);
     aja();
     ASSERT_TRUE(viimeisin.kirjattu);
-    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
-    EXPECT_EQ(ui.shown.last().defaultButton, 1) << "No is the default";
+    EXPECT_EQ(viestit(), (QStringList{"Tehdäänkö alv-automaattikirjaus?", "Alv-automaattikirjaus tehty: tosite A 1, 28.3.2011, 23 vientiä"}));
+    EXPECT_EQ(ui.shown.at(ui.shown.size() - 2).defaultButton, 1) << "No is the default";
 
     EXPECT_EQ(arvo("SELECT count(*) FROM Tosite WHERE Tositeselitys LIKE 'Alv-automaattikirjaus%'"), "1");
     EXPECT_EQ(arvo("SELECT printf('%s|%d|%s|%s|%s', Tositelaji, Tositenumero, date(Pvm - 25569 + 2440587.5), Tositeselitys, "
@@ -143,7 +143,7 @@ TEST_F(Alvtosite, ASelectionOfOneCostCentreStampsOnlyTheEntriesItAddedUp)
     aja(pyyntö(Maaliskuu + QStringLiteral(" and Vienti.Kustannuspaikka='K2'"), QStringLiteral("1"), QStringLiteral("201103"),
                QStringLiteral("kustannuspaikka K2; Maaliskuu 2011")));
     EXPECT_TRUE(viimeisin.kirjattu);
-    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
+    EXPECT_EQ(viestit(), (QStringList{"Tehdäänkö alv-automaattikirjaus?", "Alv-automaattikirjaus tehty: tosite 2, 28.3.2011, 4 vientiä"}));
 }
 
 TEST_F(Alvtosite, MarksAmountsVoucherTypesAndTheNextFiscalYear)

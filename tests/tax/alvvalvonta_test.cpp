@@ -150,7 +150,7 @@ TEST_F(Valvonta, TheReturnsRateSetsByDate)
     EXPECT_FALSE(KausiveroilmoituksenKannat(5).has_value());
 }
 
-TEST_F(Valvonta, ARateOutsideTheSetIsLeftOutOfTheReturn)
+TEST_F(Valvonta, ARateOutsideTheSetCountsInThePayableTax)
 {
     // Set 1 (23, 13, 9) with a sale at 22 %; in 2024 August's 24 % in set 2, September's 25.5 %
     // in set 3 with a 24 % sale left over.
@@ -162,9 +162,9 @@ TEST_F(Valvonta, ARateOutsideTheSetIsLeftOutOfTheReturn)
         std::vector<double> huom;
     };
     const QList<Tapaus> tapaukset{
-        {"22 % in set 1", 1, {{{22, -220}, {13, -13}}}, {{301, 0}, {302, 13}, {303, 0}, {308, 13}}, {22}},
+        {"22 % in set 1", 1, {{{22, -220}, {13, -13}}}, {{301, 0}, {302, 13}, {303, 0}, {308, 233}}, {22}},
         {"August 2024", 2, {{{24, -240}, {10, -10}}, 50}, {{301, 240}, {303, 10}, {307, 50}, {308, 200}}, {}},
-        {"September 2024", 3, {{{25.5, -255}, {24, -24}}, 0, {{47, 9}, {46, -9}}}, {{301, 255}, {306, 9}, {307, 9}, {308, 255}}, {24}},
+        {"September 2024", 3, {{{25.5, -255}, {24, -24}}, 0, {{47, 9}, {46, -9}}}, {{301, 255}, {306, 9}, {307, 9}, {308, 279}}, {24}},
     };
     for (const Tapaus& t : tapaukset) {
         AlvKertymät k = kertymät(t.k);
@@ -184,15 +184,15 @@ TEST_F(Valvonta, ARateOutsideTheSetIsLeftOutOfTheReturn)
     EXPECT_TRUE(rivit.contains("052.|Kohdekausi 2 (vuosineljännes)"));
     EXPECT_TRUE(rivit.contains("301.|   24%:n vero|" + euro(24)));
     EXPECT_TRUE(rivit.contains("303.|    10%:n vero|" + euro(0)));
-    EXPECT_TRUE(rivit.contains("|HUOM!? 25.5%:n vero. Kausiveroilmoituksella ei ole tämän verokannan riviä: summa EI ole ilmoituksen "
-                               "kohdissa 301, 302, 303 eikä Maksettavassa verossa.|" + euro(255)));
-    // 24,00 of sales tax less 100,00 deductible: a refund.
-    EXPECT_TRUE(rivit.contains("308.|MAKSETTAVA VERO (+) /"));
-    EXPECT_TRUE(rivit.contains("|Palautukseen oikeuttava vero (-)|" + euro(-76)));
+    EXPECT_TRUE(rivit.contains("|HUOM!? 25.5%:n vero. Summa huomioidaan kausiveroilmoituksen Maksettavassa verossa, mutta EI "
+                               "huomioida kohdissa 301, 302 tai 303.|" + euro(255)));
+    // 24,00 + 255,00 of sales tax less 100,00 deductible: 179,00 payable.
+    EXPECT_TRUE(rivit.contains("308.|MAKSETTAVA VERO (+) /|" + euro(179) + "+"));
+    EXPECT_TRUE(rivit.contains("|Palautukseen oikeuttava vero (-)"));
     // The form and the filing record: 307 to cents, 308 after the relief, 310 not carried.
     const std::map<int, Currency> lomake = KausiveroilmoituksenKentät(luvut, e(15000), e(1400), e(79));
     EXPECT_EQ(lomake.at(307), e(100));
-    EXPECT_EQ(lomake.at(308), e(-155.004));
+    EXPECT_EQ(lomake.at(308), e(99.996));
     EXPECT_EQ(lomake.at(317), e(79));
     EXPECT_EQ(lomake.count(310), 0u);
 }
@@ -227,9 +227,10 @@ TEST_F(Valvonta, OnTheCompanyTheReturnEqualsTheVatBookedByCodeAndRate)
     for (double kanta : {22.0, 23.0, 24.0, 25.5})
         vähennettävä += brutto(30, kanta);
     EXPECT_EQ(luvut.kenttä(307), vähennettävä);
-    // The 23 % sales have no line in this set: they are left out of the return.
-    EXPECT_EQ(luvut.kenttä(308), myynti(24) + myynti(25.5) + myynti(22) + luvut.kenttä(305) + luvut.kenttä(306) + luvut.kenttä(318)
-                                     - vähennettävä);
+    // The 23 % sales have no line in this set, but they count in the payable tax as the 23 %
+    // purchases count in the deductible tax.
+    EXPECT_EQ(luvut.kenttä(308), myynti(24) + myynti(25.5) + myynti(22) + myynti(23) + luvut.kenttä(305) + luvut.kenttä(306)
+                                     + luvut.kenttä(318) - vähennettävä);
     EXPECT_EQ(luvut.kenttä(313), summa("Alv_koodi = 32"));
     EXPECT_EQ(luvut.kenttä(320), summa("Alv_koodi = 72"));
 }

@@ -123,22 +123,26 @@ TEST_F(Kasinlaskettu, AMonthOfEveryKindGivesTheHandFiguresOnTheFormTheFileAndThe
               0);
 }
 
-TEST_F(Kasinlaskettu, ARateWithoutALineIsLeftOutOfTheReturnWithAMessageNamingIt)
+// A rate outside the period's set counts in the payable tax, as its deductible VAT does and as in
+// the VAT calculation; lines 301 to 303 hold only their own rates.
+TEST_F(Kasinlaskettu, ARateWithoutALineCountsInThePayableTaxWithAMessageNamingIt)
 {
     tyhjennä();
-    // A sale at 23 % and the credit note of a sale made at 22 %: gross 244,00 = 200,00 + 44,00.
-    kirjaa(QDate(2011, 3, 15), {{"3200", -1230.00, 20, 23}, {"3200", 244.00, 20, 22}});
+    // A sale at 23 % and the credit note of a sale made at 22 %: gross 244,00 = 200,00 + 44,00;
+    // a purchase at 22 % of 61,00 gross: 11,00 deductible. Payable 230,00 - 44,00 - 11,00 = 175,00.
+    kirjaa(QDate(2011, 3, 15), {{"3200", -1230.00, 20, 23}, {"3200", 244.00, 20, 22}, {"4200", 61.00, 30, 22}});
     aja(alvPyyntö());
     ASSERT_TRUE(tulos.valmis);
-    EXPECT_EQ(viestit(), QStringList{"Kausiveroilmoituksella ei ole riviä verokannalle 22 % (vero " + euro(-44)
-                                     + "). Sen vero jätettiin ilmoituksesta pois, eikä alv-automaattikirjausta voi tehdä. Korjaa vientien "
-                                       "alv-prosentit."});
-    EXPECT_FALSE(tulos.kirjattu);
+    ASSERT_FALSE(viestit().isEmpty());
+    EXPECT_EQ(viestit().first(), "Kausiveroilmoituksella ei ole riviä verokannalle 22 % (vero " + euro(-44)
+                                     + "). Sen vero on mukana Maksettavassa verossa (308), mutta ei kohdissa 301, 302 ja 303. "
+                                       "Korjaa vientien alv-prosentit ennen kuin lähetät ilmoituksen.");
     EXPECT_EQ(kenttä(301), 230.00);
-    EXPECT_EQ(kenttä(308), kenttä(301) + kenttä(302) + kenttä(303) + kenttä(305) + kenttä(306) + kenttä(318) - kenttä(307));
-    EXPECT_TRUE(tulos.tyviaineisto.contains(QStringLiteral("301:230,00\r\n302:0,00\r\n303:0,00\r\n307:0,00\r\n308:230,00\r\n")));
-    EXPECT_TRUE(rivit().contains(QStringLiteral("||HUOM!? 22%:n vero. Kausiveroilmoituksella ei ole tämän verokannan riviä: summa EI ole "
-                                                "ilmoituksen kohdissa 301, 302, 303 eikä Maksettavassa verossa.|")
+    EXPECT_EQ(kenttä(307), 11.00);
+    EXPECT_EQ(kenttä(308), 175.00);
+    EXPECT_TRUE(tulos.tyviaineisto.contains(QStringLiteral("301:230,00\r\n302:0,00\r\n303:0,00\r\n307:11,00\r\n308:175,00\r\n")));
+    EXPECT_TRUE(rivit().contains(QStringLiteral("||HUOM!? 22%:n vero. Summa huomioidaan kausiveroilmoituksen Maksettavassa verossa, "
+                                                "mutta EI huomioida kohdissa 301, 302 tai 303.|")
                                  + euro(-44)));
 }
 
@@ -155,7 +159,7 @@ TEST_F(Kasinlaskettu, AYearlyReturnOffersTheSettlementAndNamesNoPeriodNumber)
     ui.answers.push_back(ui::MessageResult::Yes);
     aja(pyyntö);
     ASSERT_TRUE(tulos.kirjattu);
-    EXPECT_EQ(viestit(), QStringList{"Tehdäänkö alv-automaattikirjaus?"});
+    EXPECT_EQ(viestit(), (QStringList{"Tehdäänkö alv-automaattikirjaus?", "Alv-automaattikirjaus tehty: tosite 1, 10.11.2011, 4 vientiä"}));
     // 230,00 of sales tax less 23,00 deductible.
     EXPECT_EQ(kenttä(308), 207.00);
     EXPECT_TRUE(rivit().contains(QStringLiteral("|052.|Kohdekausi  (vuosi)")));

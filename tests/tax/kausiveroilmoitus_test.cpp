@@ -44,6 +44,9 @@ TEST_F(Kausiveroilmoitustesti, TheVatPartOfAMonthPrintsItsFiguresInTheVatColumnA
         const double arvo = löytyi == tulos.alvKentät.end() ? 0 : löytyi->second.toDouble();
         EXPECT_TRUE(onTeksti(lomake, lomakesumma(arvo), 99, y, true)) << koodi << " " << lomakesumma(arvo).toStdString();
     }
+    // Each sales line is labelled with the rate of the set in force in the period.
+    for (const auto& [kanta, y] : {std::pair{"23 %", 76}, std::pair{"13 %", 84}, std::pair{"9 %", 93}})
+        EXPECT_TRUE(onTeksti(lomake, QString::fromLatin1(kanta), 55, y, true)) << kanta;
     // No relief: its figures are neither printed nor filed.
     EXPECT_TRUE(rivillä(lomake, 217).isEmpty());
     EXPECT_TRUE(tulos.tyviaineisto.startsWith(QStringLiteral("000:VSRALVKV\r\n")));

@@ -181,9 +181,11 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
 {
     kytkimet(0);
     kanta.sql(QStringLiteral("Update Parametrit set Euro_käytössä=-1"));
+    // Number 5 is left free for the voucher typed below.
     for (int n = 1; n <= 70; ++n)
-        kanta.yritys.lisääTosite(QStringLiteral("M"), n, QDate(2011, 3, 1), QStringLiteral("t"),
-                                 {{QStringLiteral("1910"), 10}, {QStringLiteral("3000"), -10}});
+        if (n != 5)
+            kanta.yritys.lisääTosite(QStringLiteral("M"), n, QDate(2011, 3, 1), QStringLiteral("t"),
+                                     {{QStringLiteral("1910"), 10}, {QStringLiteral("3000"), -10}});
     kanta.yritys.lisääSiirtovienti(QStringLiteral("1700"), -3, QDate(2011, 1, 1), 50, 1, QStringLiteral("A1"), QStringLiteral("s"));
     kanta.sql(QStringLiteral("Update Vienti set Viennin_tyyppi=1 where Tositenumero=2"));
     KirjausForm& f = avaa();
@@ -192,7 +194,7 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
     EXPECT_EQ(lista.sarake(QStringLiteral("Vienti_mk")), -1);
     EXPECT_TRUE(f.DbVientiselaus().isColumnHidden(lista.sarake(QStringLiteral("Yksilöinti"))));
 
-    // A voucher typed with number 5 lands among the fives.
+    // A voucher typed with number 5 lands between the fours and the sixes.
     f.TietoKenttä(0).setText(QStringLiteral("5"));
     f.TietoKenttä(1).setText(QStringLiteral("010311"));
     rivi(f, QStringLiteral("1910"), QStringLiteral("20"));
@@ -207,7 +209,7 @@ TEST_F(Kirjausruutu, JournalListStandsOnTheSavedVouchersLastEntry)
     // next-year entries too.
     const QList<qint64> listassa = luettuKokonaan(lista);
     EXPECT_EQ(listassa, päiväkirjanJärjestys(QStringLiteral("v.Tositenumero, v.Yksilöinti")));
-    EXPECT_EQ(listassa.size(), 142);
+    EXPECT_EQ(listassa.size(), 140);
 }
 
 // After an accepted row the euro field proposes the balancing amount and the mark field follows it:

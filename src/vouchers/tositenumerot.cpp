@@ -1,0 +1,71 @@
+#include "vouchers/tositenumerot.h"
+
+#include "core/luvut.h"
+#include "core/paivamaarat.h"
+#include "core/viestit.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "vouchers/tositetila.h"
+
+namespace zelvo {
+
+namespace {
+
+bool TositelajitKäytössä()
+{
+    return LukuTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tositelajit_käytössä")).toString()) != 0;
+}
+
+}  // namespace
+
+bool TositenumeroKäytössä(double numero, const QString& tositelaji, bool seuraavanTilikauden)
+{
+    if (!Tietokanta)
+        return false;
+    // An entry without a year kind belongs to the current year.
+    QString sql = QStringLiteral("Select count(*) from Vienti where Tositenumero=? and ")
+                  + (seuraavanTilikauden ? QStringLiteral("Viennin_tyyppi=1")
+                                         : QStringLiteral("(Viennin_tyyppi=0 or Viennin_tyyppi is null)"));
+    QVariantList arvot{numero};
+    if (TositelajitKäytössä()) {
+        sql += QStringLiteral(" and Tositelaji=?");
+        arvot << tositelaji.trimmed();
+    }
+    auto lukumäärä = Tietokanta->openRecordset(sql, arvot);
+    return lukumäärä && lukumäärä->hasCurrentRecord() && lukumäärä->value(0).value_or(QVariant()).toLongLong() > 0;
+}
+
+double VapaaTositenumero(double numero, const QString& tositelaji, bool seuraavanTilikauden)
+{
+    while (TositenumeroKäytössä(numero, tositelaji, seuraavanTilikauden))
+        numero += 1;
+    return numero;
+}
+
+bool TositenumeroVapaa(const Tositetila& tila)
+{
+    if (tila.Jatkotosite)
+        return true;
+    const double numero = LukuTekstistä(tila.tositenumero);
+    if (!TositenumeroKäytössä(numero, tila.tositelaji, tila.SeuraavanTilikaudenTosite))
+        return true;
+    ViestiStop(QStringLiteral("Tositenumero ") + LukuTekstinä(numero).trimmed()
+               + QStringLiteral(" on jo käytössä toisella tositteella ==> anna tositteelle vapaa numero"));
+    return false;
+}
+
+void RivitOtsikonMukaan(Tositetila& tila)
+{
+    const double numero = LukuTekstistä(tila.tositenumero);
+    const QDate pvm = PvmTekstistä(tila.pvm.trimmed());
+    for (Vientirivi& rivi : tila.rivit) {
+        rivi.tositelaji = tila.tositelaji.trimmed();
+        rivi.tositenumero = numero;
+        rivi.pvm = pvm;
+    }
+}
+
+}  // namespace zelvo
