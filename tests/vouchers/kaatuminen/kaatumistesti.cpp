@@ -94,6 +94,13 @@ TEST(Tallennuskaatuminen, BooksStayWholeWhenTheSaveIsKilledAtAnyMoment)
     test::Yritysaineisto yritys;
     yritys.ohjelmalleAvaa();  // the later fields in place before the driver runs
     yritys.ohjelmaltaSulje();
+    {
+        // The invoices' VAT goes to the VAT accounts, as the delivered chart sets them.
+        auto kanta = jet::Database::open(yritys.polku());
+        ASSERT_TRUE(kanta);
+        ASSERT_TRUE(kanta->execute(QStringLiteral("UPDATE Tilit SET Alv_autom_vastatilit='2939' WHERE Tilinro='3010'")));
+        ASSERT_TRUE(kanta->execute(QStringLiteral("UPDATE Tilit SET Alv_autom_vastatilit='1763' WHERE Tilinro='4010'")));
+    }
     const QStringList argumentit{yritys.kansio(), QString::number(Tositteita)};
     QRandomGenerator satunnainen(20110315);
     int ilmoitettu = 0;
