@@ -78,6 +78,41 @@ protected:
     }
     static QString vuosi() { return test::LaskelmanPyyntö({"Vuosisaldo_euro", "Edellinen_vuosi_euro"}, {"2011", "2010"}); }
 
+    // The balance sheet at the end of January, worked out by hand.
+    inline static const QStringList TammikuunLopussa{
+        "T|1100|Koneet|5000|5000",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2141.42|1000",
+        "-1||VASTAAVAA yhteensä|7160.62|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-920.5|-1000",
+        "T|2939|Alv-velka|-240.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7160.62|-6000",
+    };
+    // At the end of February: every entry of the year.
+    inline static const QStringList HelmikuunLopussa{
+        "T|1100|Koneet|5000|5000",
+        "T|1700|Myyntisaamiset|620|0",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2099.4|1000",
+        "-1||VASTAAVAA yhteensä|7738.6|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-1378.48|-1000",
+        "T|2939|Alv-velka|-360.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7738.6|-6000",
+    };
+    // Up to and including 10.2.: the office expense of that day in, the sale of 28.2. not.
+    inline static const QStringList KymmenennelläHelmikuuta{
+        "T|1100|Koneet|5000|5000",
+        "T|1763|Alv-saamiset|19.2|0",
+        "T|1910|Pankkitili|2096.07|1000",
+        "-1||VASTAAVAA yhteensä|7115.27|6000",
+        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
+        "T||Tilikauden voitto|-875.15|-1000",
+        "T|2939|Alv-velka|-240.12|0",
+        "-1||VASTATTAVAA YHTEENSÄ|-7115.27|-6000",
+    };
+
     // The account lines and the totals: what the statement says in money.
     static QStringList rahat(const QStringList& rivit)
     {
@@ -92,32 +127,11 @@ protected:
 
 TEST_F(Käsinlaskettu, TheBalanceSheetByDatesKeepsTheOpeningBalancesOfAccountsWithoutEntries)
 {
-    const QStringList tammikuu{
-        "T|1100|Koneet|5000|5000",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2141.42|1000",
-        "-1||VASTAAVAA yhteensä|7160.62|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-920.5|-1000",
-        "T|2939|Alv-velka|-240.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7160.62|-6000",
-    };
-    EXPECT_EQ(rahat(test::LaskelmaLaske(1, valinta("Pvm 010111..310111"))), tammikuu);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, valinta("Pvm 010111..310111"))), TammikuunLopussa);
 
-    const QStringList helmikuunLoppuun{
-        "T|1100|Koneet|5000|5000",
-        "T|1700|Myyntisaamiset|620|0",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2099.4|1000",
-        "-1||VASTAAVAA yhteensä|7738.6|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-1378.48|-1000",
-        "T|2939|Alv-velka|-360.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7738.6|-6000",
-    };
     // Up to the end of February every entry of the year is in; the year's balances say the same.
-    EXPECT_EQ(rahat(test::LaskelmaLaske(1, valinta("Pvm 010111..280211"))), helmikuunLoppuun);
-    EXPECT_EQ(rahat(test::LaskelmaLaske(1, vuosi())), helmikuunLoppuun);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, valinta("Pvm 010111..280211"))), HelmikuunLopussa);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, vuosi())), HelmikuunLopussa);
 }
 
 // A balance sheet shows every balance at the end of its period: the opening balance and every
@@ -129,46 +143,15 @@ TEST_F(Käsinlaskettu, TheBalanceSheetOfAnyPeriodShowsTheBalancesAtItsEnd)
         QStringList rahat;
         QString oma;  // the equity total: the opening -6 000,00 and the result
     };
-    const QStringList tammikuunLopussa{
-        "T|1100|Koneet|5000|5000",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2141.42|1000",
-        "-1||VASTAAVAA yhteensä|7160.62|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-920.5|-1000",
-        "T|2939|Alv-velka|-240.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7160.62|-6000",
-    };
-    const QStringList helmikuunLopussa{
-        "T|1100|Koneet|5000|5000",
-        "T|1700|Myyntisaamiset|620|0",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2099.4|1000",
-        "-1||VASTAAVAA yhteensä|7738.6|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-1378.48|-1000",
-        "T|2939|Alv-velka|-360.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7738.6|-6000",
-    };
-    const QStringList kymmenennelläHelmikuuta{
-        "T|1100|Koneet|5000|5000",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2096.07|1000",
-        "-1||VASTAAVAA yhteensä|7115.27|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-875.15|-1000",
-        "T|2939|Alv-velka|-240.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7115.27|-6000",
-    };
     const QList<Tapaus> tapaukset{
-        {"Pvm 010211..280211", helmikuunLopussa, "-7378.48"},  // a month that is not the first
-        {"2011 Helmikuu", helmikuunLopussa, "-7378.48"},
-        {"Pvm 010211<", helmikuunLopussa, "-7378.48"},  // open at its end: every entry of the year
-        {"Pvm 160111..310111", tammikuunLopussa, "-6920.5"},  // a range inside a month
-        {"Pvm 160111<310111", tammikuunLopussa, "-6920.5"},
-        {"Pvm <150211", kymmenennelläHelmikuuta, "-6875.15"},  // up to a date
-        {"Pvm <=150211", kymmenennelläHelmikuuta, "-6875.15"},
-        {"Pvm 110211..150211", kymmenennelläHelmikuuta, "-6875.15"},  // a period without entries
+        {"Pvm 010211..280211", HelmikuunLopussa, "-7378.48"},  // a month that is not the first
+        {"2011 Helmikuu", HelmikuunLopussa, "-7378.48"},
+        {"Pvm 010211<", HelmikuunLopussa, "-7378.48"},  // open at its end: every entry of the year
+        {"Pvm 160111..310111", TammikuunLopussa, "-6920.5"},  // a range inside a month
+        {"Pvm 160111<310111", TammikuunLopussa, "-6920.5"},
+        {"Pvm <150211", KymmenennelläHelmikuuta, "-6875.15"},  // up to a date
+        {"Pvm <=150211", KymmenennelläHelmikuuta, "-6875.15"},
+        {"Pvm 110211..150211", KymmenennelläHelmikuuta, "-6875.15"},  // a period without entries
     };
     for (const Tapaus& t : tapaukset) {
         const QStringList tase = test::LaskelmaLaske(1, valinta(t.jakso));
@@ -192,18 +175,8 @@ TEST_F(Käsinlaskettu, TheEntrySelectionDialogsTextUpToADayTakesThatDayIn)
     ASSERT_TRUE(lukumäärä && !lukumäärä->eof());
     EXPECT_EQ(lukumäärä->value(0)->toLongLong(), 8);
 
-    const QStringList kymmenennelläHelmikuuta{
-        "T|1100|Koneet|5000|5000",
-        "T|1763|Alv-saamiset|19.2|0",
-        "T|1910|Pankkitili|2096.07|1000",
-        "-1||VASTAAVAA yhteensä|7115.27|6000",
-        "T|2250|Edellisten tilikausien voitto|-6000|-5000",
-        "T||Tilikauden voitto|-875.15|-1000",
-        "T|2939|Alv-velka|-240.12|0",
-        "-1||VASTATTAVAA YHTEENSÄ|-7115.27|-6000",
-    };
-    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta(valinta.teksti))), kymmenennelläHelmikuuta);
-    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta("Pvm 010111<100211"))), kymmenennelläHelmikuuta);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta(valinta.teksti))), KymmenennelläHelmikuuta);
+    EXPECT_EQ(rahat(test::LaskelmaLaske(1, this->valinta("Pvm 010111<100211"))), KymmenennelläHelmikuuta);
     // The income statement of the same text: sales 1 000,50, purchases 80,00 and the office
     // expense 45,35.
     const QStringList tulos = rahat(test::LaskelmaLaske(0, this->valinta(valinta.teksti)));
