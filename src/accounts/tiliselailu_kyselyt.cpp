@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace zelvo {
 
 namespace {
@@ -40,6 +42,38 @@ QString järjestys(const Kytkimet& k)
            + QStringLiteral("Vienti.Tositenumero, Vienti.Pvm");
 }
 
+// The entries whose VAT rate is none of the rates their account lists. The chart holds few lists:
+// each is read here and its items bound as numbers, so that "25.5", "25.50" and " 25.5" are one
+// rate. A list whose items are no numbers lists no rate.
+QString poikkeavaProsentti(QVariantList& parametrit)
+{
+    QStringList listanEhdot;
+    auto listat = Tietokanta ? Tietokanta->openRecordset(QStringLiteral(
+                                   "Select distinct Alv_prosentit from Tilit where Nz(Alv_prosentit, '') <> ''"), QVariantList())
+                             : nullptr;
+    for (; listat && !listat->eof(); listat->moveNext()) {
+        const QString lista = listat->value(0).value_or(QVariant()).toString();
+        parametrit << lista;
+        QStringList paikat;
+        for (const QString& kohta : lista.split(u',')) {
+            bool luku = false;
+            const double prosentti = kohta.trimmed().toDouble(&luku);
+            if (luku) {
+                paikat << QStringLiteral("?");
+                parametrit << std::round(prosentti * 10000) / 10000;
+            }
+        }
+        listanEhdot << QStringLiteral("(Tilit.Alv_prosentit = ? and ")
+                           + (paikat.isEmpty() ? QStringLiteral("Vienti.Alv_prosentti <> 0")
+                                               : QStringLiteral("Round(Vienti.Alv_prosentti, 4) not in (") + paikat.join(QStringLiteral(", "))
+                                                     + u')')
+                           + u')';
+    }
+    listanEhdot << QStringLiteral("(Nz(Tilit.Alv_prosentit, '') = '' and Vienti.Alv_prosentti <> 0)");
+    return QStringLiteral("Vienti.Alv_koodi < 80 and (Vienti.Alv_koodi <> Tilit.Alv_koodi or ")
+           + listanEhdot.join(QStringLiteral(" or ")) + u')';
+}
+
 TiliselailuKysely viennit(const Kytkimet& k, const QString& tilinro, bool alvPoikkeavat)
 {
     QStringList s;
@@ -62,19 +96,13 @@ TiliselailuKysely viennit(const Kytkimet& k, const QString& tilinro, bool alvPoi
     TiliselailuKysely kysely;
     if (alvPoikkeavat) {
         sql += QStringLiteral(" inner join Tilit on Tilit.Tilinro = Vienti.Tilinro");
-        // The entry's rate is written as the list writes it ("25.5", a point, no trailing zeros), so
-        // that 25,5 % matches its item; the list's blanks are passed over.
-        ehdot << QStringLiteral(
-            "Vienti.Alv_koodi < 80 and (Vienti.Alv_koodi <> Tilit.Alv_koodi"
-            " or (Nz(Tilit.Alv_prosentit, '') <> '' and"
-            " InStr(',' & Replace(Tilit.Alv_prosentit, ' ', '') & ',',"
-            " ',' & Trim(Str(Round(Vienti.Alv_prosentti, 4))) & ',') = 0)"
-            " or (Nz(Tilit.Alv_prosentit, '') = '' and Vienti.Alv_prosentti <> 0))");
     }
     if (!tilinro.isEmpty()) {
-        ehdot.prepend(QStringLiteral("Vienti.Tilinro = ?"));
+        ehdot << QStringLiteral("Vienti.Tilinro = ?");
         kysely.parametrit << tilinro;
     }
+    if (alvPoikkeavat)
+        ehdot << poikkeavaProsentti(kysely.parametrit);
     if (!ehdot.isEmpty())
         sql += QStringLiteral(" where ") + ehdot.join(QStringLiteral(" and "));
     kysely.sql = sql + järjestys(k);

@@ -125,6 +125,11 @@ TEST_F(TiliselailuTest, VatDepartingFromTheAccountComparesTheRatesAsNumbers)
     EXPECT_TRUE(poikkeavat[0].startsWith(QStringLiteral("2|"))) << poikkeavat[0].toStdString();
     kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit = '24,14.1' where Tilinro = '3000'"));
     EXPECT_TRUE(rivit(NäkymäViennit, "3000", true).isEmpty());
+    // The same rates written with trailing zeros are the same numbers.
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit = '24.00, 14.10' where Tilinro = '3000'"));
+    EXPECT_TRUE(rivit(NäkymäViennit, "3000", true).isEmpty());
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit = '24.0' where Tilinro = '3000'"));
+    ASSERT_EQ(rivit(NäkymäViennit, "3000", true).size(), 1);
 }
 
 TEST_F(TiliselailuTest, PaymentsCloseKeepOpenOrReopenTheInvoice)
