@@ -104,6 +104,13 @@ int16_t tyhjäTietokantaKäyttöön()
         return 0;
     }
     const QString lähde = rivit.value(valittu - 1);
+    // The program ends on the other database: the open windows are asked to close first, so that
+    // none loses unsaved work.
+    if (KaikkiRuudutSulje() == 0) {
+        OdotaPois();
+        ViestiStop(QStringLiteral("Ohjelman lopetus ei onnistunut, tietokantaa ei vaihdettu"));
+        return 0;
+    }
     Odota();
     if (TietokantaAuki != 0 || Tietokanta)
         tietokantaJaTiedostotSulje();

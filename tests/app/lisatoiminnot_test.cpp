@@ -6,6 +6,8 @@
 #include "core/tiedostot.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,13 @@ int16_t suorita(int16_t koodi, QString rivit = QString())
 {
     return LisätoiminnotValikko(koodi, rivit);
 }
+
+// A window holding work it was not let to drop: it refuses to close.
+class Keskeneräinen : public ui::Form {
+public:
+    Keskeneräinen() : Form(QStringLiteral("Keskeneräinen")) { hookUse = {false, false, false, false}; }
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode) override { cancel = -1; }
+};
 
 TEST(OhjelmaTyyppi, FirstMatchingWordOfTheProgramName)
 {
@@ -83,6 +92,22 @@ TEST_F(Lisätoiminnot, EmptyDatabaseTakenIntoUseDirectlyKeepsTheOldAsBak)
     EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Zelvo.Mdb"))) || QFile::exists(polku(QStringLiteral("Zelvo.mdb"))));
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tyhjä tietokanta (Tyhjä_tietokanta.mdb) kopioitu")));
     EXPECT_TRUE(päättyi());
+}
+
+TEST_F(Lisätoiminnot, AnEmptyDatabaseReplacesNothingWhileAWindowRefusesToClose)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Vanha"));
+    yritysLuo(QStringLiteral("Tyhjä_tietokanta.mdb"), QStringLiteral("Tyhjä"));
+    Datahakemisto = polku(QString()) + u'/';
+    Keskeneräinen& ikkuna = ui::forms().create<Keskeneräinen>();
+    ikkuna.Show();
+    valinnat = {1};
+    EXPECT_EQ(suorita(LisätoimintoTyhjäTietokanta), 0);
+    EXPECT_TRUE(ikkuna.isLoaded());
+    EXPECT_FALSE(päättyi());
+    EXPECT_FALSE(QFile::exists(polku(QStringLiteral("Zelvo.Bak"))));
+    EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Zelvo.mdb"))));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ohjelman lopetus ei onnistunut, tietokantaa ei vaihdettu"));
 }
 
 TEST_F(Lisätoiminnot, DeletingTheDatabaseSetsItAsideOrTellsThatNothingWasThere)

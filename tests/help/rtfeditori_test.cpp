@@ -159,6 +159,28 @@ TEST_F(RtfEditTesti, FilesAreRtfByTheirExtensionInAnyCaseElsePlainText)
     EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("avaus ei onnistu")));
 }
 
+TEST_F(RtfEditTesti, APlainTextFileOpenedAndSavedAgainKeepsEveryByte)
+{
+    // Every byte but the line ends, the code page's unassigned ones (0x81, 0x8D, 0x8F, 0x90,
+    // 0x9D) among them, as a UTF-8 file read as the code page holds them.
+    QByteArray tavut;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            tavut += char(b);
+    {
+        QFile tiedosto(polku(QStringLiteral("muistiinpanot.txt")));
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        tiedosto.write(tavut);
+    }
+    QString tyhjä;
+    editori().FormAloitus(QString(), tyhjä);
+    ASSERT_EQ(editori().AvaaTiedosto(polku(QStringLiteral("muistiinpanot.txt"))), 0);
+    ASSERT_EQ(editori().TallennaTiedosto(polku(QStringLiteral("muistiinpanot.txt"))), 0);
+    QFile tallennettu(polku(QStringLiteral("muistiinpanot.txt")));
+    ASSERT_TRUE(tallennettu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tallennettu.readAll().toHex(' '), tavut.toHex(' '));
+}
+
 TEST_F(RtfEditTesti, ADocumentWindowFillsItsPlaceholdersWhenItOpens)
 {
     QFile pohja(polku(QStringLiteral("pohja.txt")));

@@ -21,6 +21,9 @@ unsigned char windows1252Byte(QChar c)
     for (int i = 0; i < 32; ++i)
         if (high[i] == u)
             return static_cast<unsigned char>(0x80 + i);
+    // An unassigned byte reads as the control character of its own value, and is written back so.
+    if (u >= 0x80 && u < 0xA0 && high[u - 0x80] == 0)
+        return static_cast<unsigned char>(u);
     return 0;
 }
 
