@@ -165,8 +165,15 @@ void Vuodenvaihdeajo()
     VuodenvaihteenTiedot tiedot;
     QString tulosOtsikko;
     QString tilinNimi;
-    if (!EdellytyksetTarkista(tiedot, tulosOtsikko, tilinNimi) || !Vahvistettu(tiedot, tulosOtsikko, tilinNimi)
-        || !VarmistaJaAvaa(tiedot))
+    if (!EdellytyksetTarkista(tiedot, tulosOtsikko, tilinNimi) || !Vahvistettu(tiedot, tulosOtsikko, tilinNimi))
+        return;
+    // The other windows close before the books are rewritten: one that keeps unsaved work stops
+    // the run with nothing changed.
+    if (KaikkiRuudutSulje() == 0) {
+        HuomautusNäytä(ui::forms().peek(PääikkunaNimi), QStringLiteral("Vuodevaihdeajoa ei suoritettu"));
+        return;
+    }
+    if (!VarmistaJaAvaa(tiedot))
         return;
 
     VuodenvaihteenTulos tulos;

@@ -21,6 +21,8 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/kysymysruutu.h"
 #include "platform/jet/Database.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QDate>
 #include <QDir>
@@ -241,6 +243,30 @@ TEST_F(Vuodenvaihde, UnsettledVatIsWarnedOfAndTheProfitIsNamedWithoutItsSign)
     ASSERT_FALSE(tekstit().isEmpty());
     EXPECT_TRUE(tekstit()[0].startsWith(QStringLiteral("Vuodenvaihdeajo siirtää"))) << tekstit()[0].toStdString();
     EXPECT_TRUE(tekstit()[0].contains(QStringLiteral("Tilikauden voitto 699,45 euro kirjataan tilille 2250"))) << tekstit()[0].toStdString();
+}
+
+// A window whose user keeps its unsaved work refuses to close while the work is there.
+class Keskeneräinen : public ui::Form {
+public:
+    Keskeneräinen() : Form(QStringLiteral("Keskeneräinen")) { hookUse = {false, false, false, false}; }
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode) override { cancel = kesken ? -1 : 0; }
+    bool kesken = true;
+};
+
+TEST_F(Vuodenvaihde, AWindowKeepingUnsavedWorkStopsTheRunBeforeTheBooksChange)
+{
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    sql(QStringLiteral("update Vienti set Alv_käsitelty=1 where Alv_koodi>0"));
+    const QString ennen = sisältö();
+    Keskeneräinen& ikkuna = ui::forms().create<Keskeneräinen>();
+    ikkuna.Show();
+    aja();
+    EXPECT_TRUE(ikkuna.isLoaded());
+    EXPECT_FALSE(ohjelmaLoppui());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Vuodevaihdeajoa ei suoritettu"));
+    EXPECT_EQ(sisältö(), ennen);
+    ikkuna.kesken = false;
+    EXPECT_TRUE(ikkuna.Unload());
 }
 
 TEST_F(Vuodenvaihde, MarksAreBookedUnroundedAndTheirEurosToTheCent)
