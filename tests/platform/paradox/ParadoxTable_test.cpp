@@ -130,6 +130,9 @@ TEST(ParadoxTable, ADamagedLayoutIsRefusedBeforeTheLibraryReadsIt)
         {"a whole number of 9 bytes", muutettu(0x7A, QByteArray("\x04\x09", 2)), "Kentän 2 laji (4) tai koko (9) ei kelpaa."},
         {"an unknown kind", muutettu(0x7A, QByteArray("\x30\x04", 2)), "Kentän 2 laji (48) tai koko (4) ei kelpaa."},
         {"a block that leads to itself", muutettu(otsikko, QByteArray("\x01\x00", 2)), "Tiedoston lohkoketju on rikki."},
+        // The library walks the blocks whatever number of records the header gives.
+        {"no records, and a block that leads to itself",
+         muutettu(0x06, QByteArray(4, '\0')).replace(otsikko, 2, QByteArray("\x01\x00", 2)), "Tiedoston lohkoketju on rikki."},
         {"more records than the blocks hold", muutettu(0x06, QByteArray("\x09\x00\x00\x00", 4)),
          "Tiedoston lohkoissa on 2 tietuetta, otsikossa 9."},
         {"cut after its header", ehjä.left(otsikko + 100), "Tiedosto on katkennut: siinä ei ole kaikkia lohkojaan."},
