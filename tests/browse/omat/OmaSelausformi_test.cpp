@@ -8,6 +8,8 @@
 #include "browse/omat/ohjelmamuuttujat.h"
 #include "browse/omat/omaformiavaus.h"
 #include "database/tietokanta.h"
+#include "forms/ruudukot_flex.h"
+#include "platform/grid/CellFormat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
@@ -115,6 +117,28 @@ TEST_F(OmaSelausformiTest, RajaustilaVälisummatVihjeetJaRajaus)
     const qsizetype ikkunoita = ui::forms().loaded().size();
     EXPECT_EQ(avaa(Rajauksin), f);
     EXPECT_EQ(ui::forms().loaded().size(), ikkunoita);
+}
+
+TEST_F(OmaSelausformiTest, SubTotalsAndTheGrandTotalHoldTheCentsAlsoForACustomerWithoutATown)
+{
+    // Towns: none -0,55; Helsinki 10,00; Oulu 20,50 + 5,00 = 25,50; all 34,95.
+    ASSERT_TRUE(Tietokanta->execute(
+        QStringLiteral("insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (5, 'Eino', Null, -0.55)")));
+    // The grids format their cells as the program does.
+    FlexMuotoilijaAsenna();
+    struct Muotoilija {
+        ~Muotoilija() { grid::setCellFormatter({}); }
+    } muotoilijaPois;
+    OmaSelausformi* f = avaa(Rajauksin);
+    ASSERT_NE(f, nullptr) << viestit().join(u'|').toStdString();
+    const grid::FlexGrid& t = f->taulukko();
+    QStringList summat;
+    for (int r = 1; r < t.Rows(); ++r) {
+        if (t.isSubtotalRow(r))
+            summat.append(t.TextMatrix(r, 1) + u'/' + t.TextMatrix(r, 3));
+    }
+    EXPECT_EQ(summat, (QStringList{QStringLiteral(" yhteensä/-0,55"), QStringLiteral("Helsinki yhteensä/10,00"),
+                                   QStringLiteral("Oulu yhteensä/25,50"), QStringLiteral("Kaikki yhteensä/34,95")}));
 }
 
 TEST_F(OmaSelausformiTest, KyselynJakoJaHylkäys)
