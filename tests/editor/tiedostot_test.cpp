@@ -15,6 +15,10 @@
 #include <QMdiSubWindow>
 #include <QtEndian>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace zelvo;
 
 namespace {
@@ -167,6 +171,33 @@ TEST_F(Tiedostot, UnknownEndingIsSavedInTheOwnFormatAndReopensAsSaved)
     // A plain text file with such an ending still opens as text.
     AsiakirjaAvaa(tiedosto(QStringLiteral("lue.me"), "Rivi 1\nRivi 2"));
     EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi 1\nRivi 2"));
+}
+
+TEST_F(Tiedostot, AnOwnFormatSaveThatFailsKeepsTheEarlierFileAndTheDocument)
+{
+    const QString nimi = polku(QStringLiteral("kirje.txm"));
+    ohjain().setPlainText(QStringLiteral("Ensimmäinen versio"));
+    ASSERT_TRUE(AsiakirjaKirjoita(nimi));
+    const QByteArray tallennettu = tavut(nimi);
+    ASSERT_LT(tallennettu.size(), 8000);
+
+    // The disk takes no file over 8000 bytes: the header fits, a long body does not.
+    const QString pitkä = QString(20000, QLatin1Char('a'));
+    ohjain().setPlainText(pitkä);
+    rlimit ennen{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ennen), 0);
+    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit raja = ennen;
+    raja.rlim_cur = 8000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &raja), 0);
+    const bool onnistui = AsiakirjaKirjoita(nimi);
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, vanhaSignaali);
+
+    EXPECT_FALSE(onnistui);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi);
+    EXPECT_TRUE(tavut(nimi) == tallennettu) << "the earlier file stays whole";
+    EXPECT_EQ(ohjain().toPlainText(), pitkä);
 }
 
 TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)
