@@ -13,6 +13,11 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QtEndian>
 
 #include <csignal>
@@ -198,6 +203,67 @@ TEST_F(Tiedostot, AnOwnFormatSaveThatFailsKeepsTheEarlierFileAndTheDocument)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi);
     EXPECT_TRUE(tavut(nimi) == tallennettu) << "the earlier file stays whole";
     EXPECT_EQ(ohjain().toPlainText(), pitkä);
+}
+
+TEST_F(Tiedostot, ATableAndItsTextsComeBackFromEachRichFormat)
+{
+    for (const char* pääte : {"txm", "rtf", "htm", "doc"}) {
+        ohjain().clear();
+        QTextCursor kohta = ohjain().textCursor();
+        kohta.insertText(QStringLiteral("Erittely {a} [b] = \"c\""));
+        QTextTable* taulukko = kohta.insertTable(2, 2);
+        const QStringList solut{QStringLiteral("Tili"), QStringLiteral("Määrä"), QStringLiteral("1910"),
+                                QStringLiteral("-12,05")};
+        for (int i = 0; i < 4; ++i)
+            taulukko->cellAt(i / 2, i % 2).firstCursorPosition().insertText(solut[i]);
+        const QString nimi = polku(QStringLiteral("taulukko.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        const QTextDocument& asiakirja = *ohjain().document();
+        EXPECT_TRUE(asiakirja.toPlainText().startsWith(QStringLiteral("Erittely {a} [b] = \"c\""))) << pääte;
+        QTextTable* luettu = nullptr;
+        for (QTextBlock b = asiakirja.begin(); b.isValid() && !luettu; b = b.next())
+            luettu = QTextCursor(b).currentTable();
+        ASSERT_NE(luettu, nullptr) << pääte;
+        ASSERT_EQ(luettu->rows(), 2) << pääte;
+        ASSERT_EQ(luettu->columns(), 2) << pääte;
+        for (int i = 0; i < 4; ++i) {
+            QTextCursor solu = luettu->cellAt(i / 2, i % 2).firstCursorPosition();
+            solu.setPosition(luettu->cellAt(i / 2, i % 2).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(solu.selectedText(), solut[i]) << pääte;
+        }
+    }
+}
+
+TEST_F(Tiedostot, AnImageComesBackWithItsSizeAndPixelsFromTheOwnFormatRtfAndWord)
+{
+    for (const char* pääte : {"txm", "rtf", "doc"}) {
+        ohjain().clear();
+        QImage kuva(20, 10, QImage::Format_RGB32);
+        kuva.fill(QColor(200, 10, 30));
+        const QString kuvatiedosto = polku(QStringLiteral("logo.png"));
+        ASSERT_TRUE(kuva.save(kuvatiedosto));
+        ohjain().textCursor().insertText(QStringLiteral("Logo: "));
+        ASSERT_TRUE(ohjain().ObjectInsertAsChar(kuvatiedosto));
+        ASSERT_TRUE(QFile::remove(kuvatiedosto)) << "the saved file must carry the picture itself";
+        const QString nimi = polku(QStringLiteral("kuva.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        QTextImageFormat luettu;
+        for (QTextBlock b = ohjain().document()->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat())
+                    luettu = f.fragment().charFormat().toImageFormat();
+        ASSERT_TRUE(luettu.isValid()) << pääte;
+        EXPECT_NEAR(luettu.width(), 20, 1) << pääte;
+        EXPECT_NEAR(luettu.height(), 10, 1) << pääte;
+        const QImage takaisin = ohjain().document()->resource(QTextDocument::ImageResource, QUrl(luettu.name())).value<QImage>();
+        ASSERT_FALSE(takaisin.isNull()) << pääte;
+        EXPECT_EQ(takaisin.size(), QSize(20, 10)) << pääte;
+        EXPECT_EQ(QColor(takaisin.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+    }
 }
 
 TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)
