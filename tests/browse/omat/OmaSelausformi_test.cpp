@@ -58,6 +58,12 @@ protected:
     }
 };
 
+// While it lives, the grids format their cells as the program does.
+struct Muotoilu {
+    Muotoilu() { FlexMuotoilijaAsenna(); }
+    ~Muotoilu() { grid::setCellFormatter({}); }
+};
+
 const QStringList Rajauksin = {
     "formintyyppi=\"omaselausformi\"",
     "Formi=\"Asiakasselaus\"",
@@ -124,11 +130,7 @@ TEST_F(OmaSelausformiTest, SubTotalsAndTheGrandTotalHoldTheCentsAlsoForACustomer
     // Towns: none -0,55; Helsinki 10,00; Oulu 20,50 + 5,00 = 25,50; all 34,95.
     ASSERT_TRUE(Tietokanta->execute(
         QStringLiteral("insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (5, 'Eino', Null, -0.55)")));
-    // The grids format their cells as the program does.
-    FlexMuotoilijaAsenna();
-    struct Muotoilija {
-        ~Muotoilija() { grid::setCellFormatter({}); }
-    } muotoilijaPois;
+    const Muotoilu muotoilu;
     OmaSelausformi* f = avaa(Rajauksin);
     ASSERT_NE(f, nullptr) << viestit().join(u'|').toStdString();
     const grid::FlexGrid& t = f->taulukko();
@@ -176,6 +178,25 @@ TEST_F(OmaSelausformiTest, PelkkäKyselyRakentaaVainSummat)
     f->SuoritaValinta_Click();
     EXPECT_EQ(rivit(*f).size(), 3);
     EXPECT_GT(rivi(*f, QStringLiteral("Kaikki yhteensä")), 0);
+}
+
+TEST_F(OmaSelausformiTest, APlainQueryRunAgainHasOneGrandTotalOfTheRowsShown)
+{
+    const Muotoilu muotoilu;
+    OmaSelausformi* f = avaa({"formintyyppi=\"omaselausformi\"", "sqllause=1",
+                              "sql=\"select Nimi, Saldo from Asiakkaat order by Asnro"});
+    ASSERT_NE(f, nullptr) << viestit().join(u'|').toStdString();
+    // 10,00 + 20,50 + 5,00 = 35,50; a record added later is not among the rows shown.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Asiakkaat (Asnro, Nimi, Saldo) values (9, 'Eeta', 1)")));
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        f->SuoritaValinta_Click();
+        const grid::FlexGrid& t = f->taulukko();
+        QStringList summat;
+        for (int r = 1; r < t.Rows(); ++r)
+            if (t.isSubtotalRow(r))
+                summat.append(t.TextMatrix(r, 1) + u'/' + t.TextMatrix(r, 2));
+        EXPECT_EQ(summat, QStringList{QStringLiteral("Kaikki yhteensä/35,50")}) << kerta;
+    }
 }
 
 }  // namespace
