@@ -50,6 +50,19 @@ const QString Poisto = QStringLiteral("Selausmäärityksen poisto");
 const QString NimenMuutos = QStringLiteral("Selausmäärityksen nimen muutos");
 const QString Päivitä = QStringLiteral("Selausmääritys päivitä");
 
+// The place of the entry "," + field in a list of such entries, or -1; a field whose name begins
+// another entry's name does not match that entry.
+qsizetype valintaKohta(const QString& valitut, const QString& kenttä)
+{
+    const QString haettava = QLatin1Char(',') + kenttä;
+    for (qsizetype kohta = valitut.indexOf(haettava); kohta >= 0; kohta = valitut.indexOf(haettava, kohta + 1)) {
+        const qsizetype loppu = kohta + haettava.size();
+        if (loppu == valitut.size() || valitut[loppu] == u',')
+            return kohta;
+    }
+    return -1;
+}
+
 }  // namespace
 
 // The window's own surface offers the commands of the saved browse definitions.
@@ -70,7 +83,7 @@ void SelausForm2::komentolistaRakenna()
     QString lista = Lajittele + QStringLiteral("/Filtteri/Etsi/") + PoistaSarake;
     if (PoistetutSarakkeet.size() > 1)
         lista += QLatin1Char('/') + PalautaPoistetut;
-    const bool valittu = kenttä.isEmpty() || ValitutSarakkeet.contains(QLatin1Char(',') + kenttä);
+    const bool valittu = kenttä.isEmpty() || valintaKohta(ValitutSarakkeet, kenttä) >= 0;
     lista += QLatin1Char('/') + (valittu ? PoistaValituista : ValitseSarake);
     if (!ValitutSarakkeet.isEmpty())
         lista += QLatin1Char('/') + NäytäValitut + QLatin1Char('/') + TeeMääritys;
@@ -170,7 +183,7 @@ void SelausForm2::sarakkeenKomento(const QString& komento)
     } else if (komento == ValitseSarake) {
         ValitutSarakkeet += QLatin1Char(',') + kenttä;
     } else if (komento == PoistaValituista) {
-        const qsizetype alku = ValitutSarakkeet.indexOf(QLatin1Char(',') + kenttä);
+        const qsizetype alku = valintaKohta(ValitutSarakkeet, kenttä);
         if (alku >= 0) {
             const qsizetype seuraava = ValitutSarakkeet.indexOf(QLatin1Char(','), alku + 1);
             ValitutSarakkeet.remove(alku, seuraava < 0 ? ValitutSarakkeet.size() - alku : seuraava - alku);

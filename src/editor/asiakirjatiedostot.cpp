@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QMdiSubWindow>
 
 namespace zelvo {
@@ -223,16 +224,15 @@ bool AsiakirjaKirjoita(const QString& polku, frmMDIChild& ikkuna)
     const SivuasetusTietue sivu = ohjain.sivu();
     bool onnistui = false;
     if (muoto == MuotoOma) {
-        QFile tiedosto(polku);
-        if (!tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Header and document go into a new file that replaces the earlier one only when whole.
+        QSaveFile tiedosto(polku);
+        if (!tiedosto.open(QIODevice::WriteOnly)) {
             palvelut.setMousePointer(ui::MousePointer::Normal);
             ilmoita(QStringLiteral("Ei voi avata tiedostoa: ") + polku);
             return false;
         }
-        const QByteArray otsake = TxmOtsake(sivu);
-        onnistui = tiedosto.write(otsake) == otsake.size();
-        tiedosto.close();
-        onnistui = onnistui && ohjain.Save(polku, TxmOtsakkeenPituus, MuotoOma);
+        const QByteArray sisältö = TxmOtsake(sivu) + ohjain.tallennettavat(MuotoOma);
+        onnistui = tiedosto.write(sisältö) == sisältö.size() && tiedosto.commit();
     } else {
         if (muoto != MuotoTeksti)
             ohjain.LoadSaveAttribute = rtf::PageSetup{sivu.PageWidth,  sivu.PageHeight,  sivu.PageMarginL,

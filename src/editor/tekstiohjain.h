@@ -112,6 +112,8 @@ public:
     // Load/save attributes 0 to 5: the page values an RTF, HTML or Word file carries (0: none).
     rtf::PageSetup LoadSaveAttribute;
     bool Save(const QString& polku, qint64 kohta, int muoto);
+    // The document's bytes in a file format, as Save writes them.
+    QByteArray tallennettavat(int muoto) const;
     // Inserts a file at the caret.
     bool RTFImport(const QString& polku);
     bool TextImport(const QString& polku);

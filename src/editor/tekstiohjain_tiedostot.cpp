@@ -137,17 +137,20 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
     return true;
 }
 
+QByteArray TekstiOhjain::tallennettavat(int muoto) const
+{
+    switch (muoto) {
+    case MuotoTeksti: return rtf::toWindows1252(toPlainText());
+    case MuotoHtml: return htmlSivulla(document()->toHtml(), LoadSaveAttribute).toUtf8();
+    case MuotoRtf:
+    case MuotoWord: return rtf::toRtf(*document(), LoadSaveAttribute).toLatin1();
+    default: return rtf::toRtf(*document()).toLatin1();
+    }
+}
+
 bool TekstiOhjain::Save(const QString& polku, qint64 kohta, int muoto)
 {
-    QByteArray tavut;
-    switch (muoto) {
-    case MuotoTeksti: tavut = rtf::toWindows1252(toPlainText()); break;
-    case MuotoHtml: tavut = htmlSivulla(document()->toHtml(), LoadSaveAttribute).toUtf8(); break;
-    case MuotoRtf:
-    case MuotoWord: tavut = rtf::toRtf(*document(), LoadSaveAttribute).toLatin1(); break;
-    default: tavut = rtf::toRtf(*document()).toLatin1(); break;
-    }
-    return kirjoita(polku, kohta, tavut);
+    return kirjoita(polku, kohta, tallennettavat(muoto));
 }
 
 bool TekstiOhjain::RTFImport(const QString& polku)

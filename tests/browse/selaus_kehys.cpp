@@ -51,6 +51,10 @@ void SelausKehys::SetUp()
     VainEuroKäytössä = 0;
     TänäänPvm.clear();
     KysymysPeruttu = 0;
+    // The scripted clock stands still, so the focus-loop guard would count the entries of every
+    // earlier test as one burst and cancel this test's dialogs.
+    DialogiAuki = 0;
+    FokusHistoria.clear();
     PopupIsäntäAseta(&popup);
     yritys.emplace();
     yritys->sulje();

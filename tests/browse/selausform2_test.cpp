@@ -298,6 +298,21 @@ TEST_F(SelausForm2Testi, ColumnCommandsRemoveRestoreAndPickColumns)
     EXPECT_TRUE(tilit->Kyselyteksti().endsWith(" order by Tilin_nimi"));
 }
 
+TEST_F(SelausForm2Testi, RemovingAPickedColumnTakesThatColumnNotOneWhoseNameItBegins)
+{
+    SelausForm2* tilit = avaa(tilimääritys({{"Kentät", "Tilin_nimi as Tilinro_nimi,Tilinro"}, {"LukittavatSarakkeet", ""}}));
+    ASSERT_TRUE(tilit);
+    tilit->HiirenSarake = 0;
+    komento(*tilit, "Valitse sarake");
+    tilit->HiirenSarake = 1;
+    komento(*tilit, "Valitse sarake");
+    ASSERT_EQ(tilit->ValitutSarakkeet, QStringLiteral(",Tilinro_nimi,Tilinro"));
+    komento(*tilit, "Poista sarake valituista");
+    EXPECT_EQ(tilit->ValitutSarakkeet, QStringLiteral(",Tilinro_nimi"));
+    komento(*tilit, "Poista sarake valituista");
+    EXPECT_EQ(tilit->ValitutSarakkeet, QStringLiteral(",Tilinro_nimi")) << "Tilinro is no longer picked";
+}
+
 TEST_F(SelausForm2Testi, FilterAndSearchByPlaceAndTheMemoView)
 {
     ASSERT_TRUE(Tietokanta->execute("UPDATE Tilit SET Huomautusteksti = 'Muistiin' WHERE Tilinro = '1000'"));

@@ -7,6 +7,7 @@
 #include "forms/ruutunappain.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
 
 namespace zelvo::test {
 namespace {
@@ -65,6 +66,44 @@ TEST_F(SelausmaaritysTesti, CreateStoresPickedColumnsSortAndFilterExactly)
     määritykset(*tilit).setListIndex(0);
     EXPECT_EQ(tilit->Kyselyteksti(), QStringLiteral("Select Tilinro,Tilin_nimi,Vuosisaldo_euro from Tilit order by Tilinro"));
     EXPECT_EQ(tilit->ruudukko()->jakoja(), 2);
+}
+
+TEST_F(SelausmaaritysTesti, NamesAndFiltersWithQuotesBracketsBracesAndEqualsAreReadBackWhole)
+{
+    struct Tapaus {
+        const char* nimi;
+        const char* filtteri;
+    };
+    const Tapaus tapaukset[] = {
+        {"Ääkköset ö", "Tilin_nimi=\"Pääoma\""},
+        {"[Hakasulut]", "Tilin_nimi=\"a]b\" or Tilin_nimi='[c'"},
+        {"{Aaltosulut}", "Tilin_nimi=\"}\" or Tilin_nimi='{Aseta}'"},
+        {"a=b \"lainattu\"", "Tilin_nimi=\"x\"\"]}y\" or Tilinro>='3000'"},
+    };
+    SelausForm2* tilit = avaa(tilimääritys());
+    ASSERT_TRUE(tilit);
+    tilit->ValitutSarakkeet = QStringLiteral(",Tilinro");
+    for (const Tapaus& t : tapaukset) {
+        tilit->Filtteri = QString::fromUtf8(t.filtteri);
+        vastaa(QString::fromUtf8(t.nimi));
+        komento(*tilit, "Tee valituista selausmääritys");
+    }
+    ASSERT_EQ(määritykset(*tilit).ListCount(), 5);
+    for (int i = 1; i <= 4; ++i) {
+        const Tapaus& t = tapaukset[i - 1];
+        EXPECT_EQ(määritykset(*tilit).List(i), QString::fromUtf8(t.nimi));
+        määritykset(*tilit).setListIndex(i);
+        EXPECT_EQ(tilit->Filtteri, QString::fromUtf8(t.filtteri)) << t.nimi;
+        EXPECT_EQ(tilit->Kentät, QStringLiteral("Tilinro")) << t.nimi;
+    }
+    // A window opened afresh lists the same names.
+    ui::forms().reset();
+    SelausForm2* uusi = avaa(tilimääritys());
+    ASSERT_TRUE(uusi);
+    QStringList odotetut{QStringLiteral("Perusmääritys")};
+    for (const Tapaus& t : tapaukset)
+        odotetut << QString::fromUtf8(t.nimi);
+    EXPECT_EQ(nimet(*uusi), odotetut);
 }
 
 TEST_F(SelausmaaritysTesti, TenAtMost)

@@ -235,6 +235,28 @@ TEST_F(SqlKyselyKehys, RightClickListsAndColumnValuesIntoAValueList)
     EXPECT_EQ(info(ikkuna), SqlTulosrivi(Yritysaineisto::Tilit().size(), 1));
 }
 
+TEST_F(SqlKyselyKehys, AValueListNamedByAnAliasStaysAPlainFileOfTheCurrentFolder)
+{
+    // Three accounts; the alias would name a file one folder up.
+    SqlKysely& ikkuna = avaaKyselyllä(
+        QStringLiteral("select Tilinro as [../nimi] from Tilit where Tilinro in ('1910','3000','4000') order by Tilinro"));
+    ikkuna.ValittuSarake = 1;
+    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta '../nimi'"));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("../nimi.Arv"))));
+    QFile::remove(kansio.filePath(QStringLiteral("../nimi.Arv")));
+    EXPECT_EQ(tiedosto(QStringLiteral("nimi.Arv")), QByteArray("1910\r\n3000\r\n4000\r\n\r\n"));
+    EXPECT_EQ(ilmoitus(ikkuna), QStringLiteral("Tallennettu 3 kpl ../nimi tietoa tiedostoon 'nimi.Arv'"));
+
+    // A name with nothing left of it after its folders is refused.
+    aja(ikkuna, QStringLiteral("select Tilinro as [a/..] from Tilit where Tilinro='1910'"));
+    ui.shown.clear();
+    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta 'a/..'"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Sarakkeen nimestä 'a/..' ei saa tiedoston nimeä, arvoja ei tallennettu"));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("a/...Arv"))));
+    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("...Arv"))));
+}
+
 TEST_F(SqlKyselyKehys, ResultIsSavedAsHtmlAndTabDelimitedFiles)
 {
     SqlKysely& ikkuna = avaaKyselyllä(
@@ -267,28 +289,6 @@ TEST_F(SqlKyselyKehys, ResultIsSavedAsHtmlAndTabDelimitedFiles)
     ASSERT_EQ(tiedostonRivit.size(), 5);  // captions, three rows, the end
     EXPECT_EQ(tiedostonRivit.mid(1, 3), rivit);
     EXPECT_EQ(PopupKomento, QString());
-}
-
-TEST_F(SqlKyselyKehys, AValueListNamedByAnAliasStaysAPlainFileOfTheCurrentFolder)
-{
-    // Three accounts; the alias would name a file one folder up.
-    SqlKysely& ikkuna = avaaKyselyllä(
-        QStringLiteral("select Tilinro as [../nimi] from Tilit where Tilinro in ('1910','3000','4000') order by Tilinro"));
-    ikkuna.ValittuSarake = 1;
-    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta '../nimi'"));
-    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("../nimi.Arv"))));
-    QFile::remove(kansio.filePath(QStringLiteral("../nimi.Arv")));
-    EXPECT_EQ(tiedosto(QStringLiteral("nimi.Arv")), QByteArray("1910\r\n3000\r\n4000\r\n\r\n"));
-    EXPECT_EQ(ilmoitus(ikkuna), QStringLiteral("Tallennettu 3 kpl ../nimi tietoa tiedostoon 'nimi.Arv'"));
-
-    // A name with nothing left of it after its folders is refused.
-    aja(ikkuna, QStringLiteral("select Tilinro as [a/..] from Tilit where Tilinro='1910'"));
-    ui.shown.clear();
-    sqlKomento(ikkuna, QStringLiteral("Tallenna arvot sarakkeesta 'a/..'"));
-    ASSERT_EQ(ui.shown.size(), 1);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Sarakkeen nimestä 'a/..' ei saa tiedoston nimeä, arvoja ei tallennettu"));
-    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("a/...Arv"))));
-    EXPECT_FALSE(QFile::exists(kansio.filePath(QStringLiteral("...Arv"))));
 }
 
 TEST_F(SqlKyselyKehys, TableViewFormatsTheColumnsByType)

@@ -13,7 +13,16 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QtEndian>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace zelvo;
 
@@ -167,6 +176,94 @@ TEST_F(Tiedostot, UnknownEndingIsSavedInTheOwnFormatAndReopensAsSaved)
     // A plain text file with such an ending still opens as text.
     AsiakirjaAvaa(tiedosto(QStringLiteral("lue.me"), "Rivi 1\nRivi 2"));
     EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi 1\nRivi 2"));
+}
+
+TEST_F(Tiedostot, AnOwnFormatSaveThatFailsKeepsTheEarlierFileAndTheDocument)
+{
+    const QString nimi = polku(QStringLiteral("kirje.txm"));
+    ohjain().setPlainText(QStringLiteral("Ensimmäinen versio"));
+    ASSERT_TRUE(AsiakirjaKirjoita(nimi));
+    const QByteArray tallennettu = tavut(nimi);
+    ASSERT_LT(tallennettu.size(), 8000);
+
+    // The disk takes no file over 8000 bytes: the header fits, a long body does not.
+    const QString pitkä = QString(20000, QLatin1Char('a'));
+    ohjain().setPlainText(pitkä);
+    rlimit ennen{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ennen), 0);
+    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit raja = ennen;
+    raja.rlim_cur = 8000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &raja), 0);
+    const bool onnistui = AsiakirjaKirjoita(nimi);
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, vanhaSignaali);
+
+    EXPECT_FALSE(onnistui);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi);
+    EXPECT_TRUE(tavut(nimi) == tallennettu) << "the earlier file stays whole";
+    EXPECT_EQ(ohjain().toPlainText(), pitkä);
+}
+
+TEST_F(Tiedostot, ATableAndItsTextsComeBackFromEachRichFormat)
+{
+    for (const char* pääte : {"txm", "rtf", "htm", "doc"}) {
+        ohjain().clear();
+        QTextCursor kohta = ohjain().textCursor();
+        kohta.insertText(QStringLiteral("Erittely {a} [b] = \"c\""));
+        QTextTable* taulukko = kohta.insertTable(2, 2);
+        const QStringList solut{QStringLiteral("Tili"), QStringLiteral("Määrä"), QStringLiteral("1910"),
+                                QStringLiteral("-12,05")};
+        for (int i = 0; i < 4; ++i)
+            taulukko->cellAt(i / 2, i % 2).firstCursorPosition().insertText(solut[i]);
+        const QString nimi = polku(QStringLiteral("taulukko.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        const QTextDocument& asiakirja = *ohjain().document();
+        EXPECT_TRUE(asiakirja.toPlainText().startsWith(QStringLiteral("Erittely {a} [b] = \"c\""))) << pääte;
+        QTextTable* luettu = nullptr;
+        for (QTextBlock b = asiakirja.begin(); b.isValid() && !luettu; b = b.next())
+            luettu = QTextCursor(b).currentTable();
+        ASSERT_NE(luettu, nullptr) << pääte;
+        ASSERT_EQ(luettu->rows(), 2) << pääte;
+        ASSERT_EQ(luettu->columns(), 2) << pääte;
+        for (int i = 0; i < 4; ++i) {
+            QTextCursor solu = luettu->cellAt(i / 2, i % 2).firstCursorPosition();
+            solu.setPosition(luettu->cellAt(i / 2, i % 2).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(solu.selectedText(), solut[i]) << pääte;
+        }
+    }
+}
+
+TEST_F(Tiedostot, AnImageComesBackWithItsSizeAndPixelsFromTheOwnFormatRtfAndWord)
+{
+    for (const char* pääte : {"txm", "rtf", "doc"}) {
+        ohjain().clear();
+        QImage kuva(20, 10, QImage::Format_RGB32);
+        kuva.fill(QColor(200, 10, 30));
+        const QString kuvatiedosto = polku(QStringLiteral("logo.png"));
+        ASSERT_TRUE(kuva.save(kuvatiedosto));
+        ohjain().textCursor().insertText(QStringLiteral("Logo: "));
+        ASSERT_TRUE(ohjain().ObjectInsertAsChar(kuvatiedosto));
+        ASSERT_TRUE(QFile::remove(kuvatiedosto)) << "the saved file must carry the picture itself";
+        const QString nimi = polku(QStringLiteral("kuva.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        QTextImageFormat luettu;
+        for (QTextBlock b = ohjain().document()->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat())
+                    luettu = f.fragment().charFormat().toImageFormat();
+        ASSERT_TRUE(luettu.isValid()) << pääte;
+        EXPECT_NEAR(luettu.width(), 20, 1) << pääte;
+        EXPECT_NEAR(luettu.height(), 10, 1) << pääte;
+        const QImage takaisin = ohjain().document()->resource(QTextDocument::ImageResource, QUrl(luettu.name())).value<QImage>();
+        ASSERT_FALSE(takaisin.isNull()) << pääte;
+        EXPECT_EQ(takaisin.size(), QSize(20, 10)) << pääte;
+        EXPECT_EQ(QColor(takaisin.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+    }
 }
 
 TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)

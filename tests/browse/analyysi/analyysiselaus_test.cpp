@@ -309,6 +309,27 @@ TEST_F(AnalyysiselausTest, AnEditableGridSavesTheTypedCellsAndKeepsTheMoneyAndTo
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Selite='Kassalipas'")).toInt(), 1);
 }
 
+TEST_F(AnalyysiselausTest, SubTotalsOfAGroupColumnHoldTheCentsOfEachGroupAlsoForAnEmptyOne)
+{
+    // Käteinen 10,10 + 20,25 = 30,35; Myynti -5,35; an entry with no text 0,99 and -1,00 = -0,01.
+    // All: 30,35 - 5,35 - 0,01 = 24,99.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Vienti values ('1910', Null, 0.99, 1)")));
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Vienti values ('1910', Null, -1.00, 1)")));
+    OmaAnalyysiselausformi& ikkuna =
+        avaa(QStringLiteral("select Vienti.Selite, Vienti.Vienti_euro from Vienti order by Vienti.Selite"));
+    grid::ListGrid& t = ikkuna.taulukko();
+    ikkuna.Välisummasarakkeet = QStringLiteral(",Selite");
+    ikkuna.TeeSummasarakkeet();
+    QStringList rivit;
+    for (int r = 1; r < t.Rows(); ++r)
+        rivit << rivi(t, r).join(u'|');
+    EXPECT_EQ(rivit, (QStringList{QStringLiteral("|0,99"), QStringLiteral("|-1,00"), QStringLiteral(" yhteensä|-0,01"),
+                                  QStringLiteral("Käteinen|10,10"), QStringLiteral("Käteinen|20,25"),
+                                  QStringLiteral("Käteinen yhteensä|30,35"), QStringLiteral("Myynti|-5,35"),
+                                  QStringLiteral("Myynti yhteensä|-5,35"), QStringLiteral("Kaikki yhteensä|24,99")}))
+        << rivit.join(u'/').toStdString();
+}
+
 TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileChecked)
 {
     QString parametrit;

@@ -104,6 +104,37 @@ TEST_F(PivotTest, AccountsByYearsAndMonthsHoldTheExactSumsOfTheJournal)
     EXPECT_EQ(Currency::fromDouble(suoraan[0][1].toDouble()), solut->rivinSumma(0, euro));
 }
 
+TEST_F(PivotTest, AnEntryWithAnEmptyDimensionHasARowOfItsOwnAndCountsInTheTotals)
+{
+    // Every entry on cost centre K1 but the 1910 entry of voucher 3, which has none. By cost centre
+    // and account: K1 0.10 + 0.20 + 1234.56 = 1234.86 | -0.10 - 0.20 - 0.10 - 1234.56 = -1234.96;
+    // none 0.10 | nothing. Account 1910 in all 1234.96; everything 0.
+    for (const char* sql : {"update Vienti set Kustannuspaikka='K1'",
+                            "update Vienti set Kustannuspaikka=Null where Tilinro='1910' and Tositenumero=3"})
+        ASSERT_TRUE(yritys.kanta().execute(QString::fromUtf8(sql))) << jet::lastError().description.toStdString();
+    const QString kysely = QStringLiteral("Select Kustannuspaikka, Tilit.Tilinro, Vienti_euro from Vienti inner join Tilit "
+                                          "on Vienti.Tilinro=Tilit.Tilinro");
+    PivotKuutio kuutio;
+    kuutio.kentätLisää(QStringLiteral("Kustannuspaikka;Kp /"), KuutionSuunta::Rivi);
+    kuutio.kentätLisää(QStringLiteral("Tilinro;Tilinro /"), KuutionSuunta::Sarake);
+    kuutio.kentätLisää(QStringLiteral("Vienti_euro;Vienti euro /"), KuutionSuunta::Summa);
+    const std::optional<PivotSolut> solut = PivotLaske(yritys.kanta(), kysely, kuutio);
+    ASSERT_TRUE(solut) << jet::lastError().description.toStdString();
+    ASSERT_EQ(solut->sarakkeet, (QList<QStringList>{{QStringLiteral("1910")}, {QStringLiteral("3000")}}));
+    ASSERT_EQ(solut->rivit.size(), 2);
+    const int tyhjä = int(solut->rivit.indexOf(QStringList{QString()}));
+    const int k1 = int(solut->rivit.indexOf(QStringList{QStringLiteral("K1")}));
+    ASSERT_GE(tyhjä, 0);
+    ASSERT_GE(k1, 0);
+    EXPECT_EQ(solut->arvot[size_t(tyhjä)][0][0], Currency::fromUnits(1000));
+    EXPECT_EQ(solut->arvot[size_t(tyhjä)][1][0], Currency());
+    EXPECT_EQ(solut->arvot[size_t(k1)][0][0], Currency::fromUnits(12348600));
+    EXPECT_EQ(solut->arvot[size_t(k1)][1][0], -Currency::fromUnits(12349600));
+    EXPECT_EQ(solut->rivinSumma(tyhjä, 0), Currency::fromUnits(1000));
+    EXPECT_EQ(solut->sarakkeenSumma(0, 0), Currency::fromUnits(12349600));
+    EXPECT_EQ(solut->kaikki(0), Currency());
+}
+
 TEST_F(PivotTest, ALayoutSavedAndLoadedGivesTheSameCells)
 {
     PivotKuutio kuutio = journaalinKuutio();

@@ -7,6 +7,8 @@
 #include "browse/omat/OmaFormi.h"
 #include "browse/omat/ohjelmamuuttujat.h"
 #include "browse/omat/omaformiavaus.h"
+#include "platform/jet/Currency.h"
+#include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -190,6 +192,40 @@ TEST_F(OmaFormiTest, TallennusAjaaTallennusmodulitJaPoistoKysyy)
     EXPECT_EQ(näytetyt[0], QStringLiteral("Poistetaanko ruudussa oleva tietue (taulusta Asiakkaat)?"));
     EXPECT_EQ(näytetyt[2], QStringLiteral("Tietue poistettu"));
     EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("1"));
+}
+
+TEST_F(OmaFormiTest, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)
+{
+    OmaFormi& f = avaa();
+    hae(f, QStringLiteral("7"));
+    kenttä(f, 1).setText(QStringLiteral("Gamma"));
+    // Meanwhile number 7 is taken elsewhere, so the new record cannot be added.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Asiakkaat (Asnro, Nimi) values (7, 'Muualla')")));
+    const QByteArray ennen = yritys.tiiviste();
+    viestit();
+    f.Talleta_Click();
+    EXPECT_EQ(yritys.tiiviste(), ennen);
+    EXPECT_EQ(asiakas(7, QStringLiteral("Nimi")).toString(), QStringLiteral("Muualla"));
+    EXPECT_TRUE(kontrolli(f, "Talleta").Enabled()) << "the screen can be saved again";
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Gamma"));
+    EXPECT_FALSE(viestit().isEmpty()) << "the refusal is told";
+}
+
+TEST_F(OmaFormiTest, AMoneyFieldShowsAndStoresTheCents)
+{
+    QStringList kuvaus = Kuvaus;
+    kuvaus.insert(kuvaus.indexOf(QStringLiteral("kenttä=\"Puuttuva\"")), QStringLiteral("kenttä=\"Saldo\""));
+    OmaFormi& f = avaa(kuvaus);
+    hae(f, QStringLiteral("2"));
+    ui::Control& saldo = kenttä(f, 3);
+    ASSERT_EQ(saldo.Tag, QStringLiteral("Saldo"));
+    EXPECT_EQ(saldo.Text(), QStringLiteral("20,50"));
+    saldo.setText(QStringLiteral("-1234,05"));
+    f.Talleta_Click();
+    EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), -Currency::fromUnits(12340500));
+    hae(f, QStringLiteral("1"));
+    hae(f, QStringLiteral("2"));
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("-1 234,05"));
 }
 
 TEST_F(OmaFormiTest, SelausNappiJaSulkeminenMuutoksin)

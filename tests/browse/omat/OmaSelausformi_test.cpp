@@ -8,6 +8,8 @@
 #include "browse/omat/ohjelmamuuttujat.h"
 #include "browse/omat/omaformiavaus.h"
 #include "database/tietokanta.h"
+#include "forms/ruudukot_flex.h"
+#include "platform/grid/CellFormat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
@@ -54,6 +56,12 @@ protected:
         }
         return -1;
     }
+};
+
+// While it lives, the grids format their cells as the program does.
+struct Muotoilu {
+    Muotoilu() { FlexMuotoilijaAsenna(); }
+    ~Muotoilu() { grid::setCellFormatter({}); }
 };
 
 const QStringList Rajauksin = {
@@ -117,6 +125,24 @@ TEST_F(OmaSelausformiTest, RajaustilaVälisummatVihjeetJaRajaus)
     EXPECT_EQ(ui::forms().loaded().size(), ikkunoita);
 }
 
+TEST_F(OmaSelausformiTest, SubTotalsAndTheGrandTotalHoldTheCentsAlsoForACustomerWithoutATown)
+{
+    // Towns: none -0,55; Helsinki 10,00; Oulu 20,50 + 5,00 = 25,50; all 34,95.
+    ASSERT_TRUE(Tietokanta->execute(
+        QStringLiteral("insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (5, 'Eino', Null, -0.55)")));
+    const Muotoilu muotoilu;
+    OmaSelausformi* f = avaa(Rajauksin);
+    ASSERT_NE(f, nullptr) << viestit().join(u'|').toStdString();
+    const grid::FlexGrid& t = f->taulukko();
+    QStringList summat;
+    for (int r = 1; r < t.Rows(); ++r) {
+        if (t.isSubtotalRow(r))
+            summat.append(t.TextMatrix(r, 1) + u'/' + t.TextMatrix(r, 3));
+    }
+    EXPECT_EQ(summat, (QStringList{QStringLiteral(" yhteensä/-0,55"), QStringLiteral("Helsinki yhteensä/10,00"),
+                                   QStringLiteral("Oulu yhteensä/25,50"), QStringLiteral("Kaikki yhteensä/34,95")}));
+}
+
 TEST_F(OmaSelausformiTest, KyselynJakoJaHylkäys)
 {
     OmaSelausformi* f = avaa({"formintyyppi=\"omaselausformi\"", "sql=\"Select Nimi, 'from' as Sana, (Saldo) From Asiakkaat",
@@ -152,6 +178,25 @@ TEST_F(OmaSelausformiTest, PelkkäKyselyRakentaaVainSummat)
     f->SuoritaValinta_Click();
     EXPECT_EQ(rivit(*f).size(), 3);
     EXPECT_GT(rivi(*f, QStringLiteral("Kaikki yhteensä")), 0);
+}
+
+TEST_F(OmaSelausformiTest, APlainQueryRunAgainHasOneGrandTotalOfTheRowsShown)
+{
+    const Muotoilu muotoilu;
+    OmaSelausformi* f = avaa({"formintyyppi=\"omaselausformi\"", "sqllause=1",
+                              "sql=\"select Nimi, Saldo from Asiakkaat order by Asnro"});
+    ASSERT_NE(f, nullptr) << viestit().join(u'|').toStdString();
+    // 10,00 + 20,50 + 5,00 = 35,50; a record added later is not among the rows shown.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Asiakkaat (Asnro, Nimi, Saldo) values (9, 'Eeta', 1)")));
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        f->SuoritaValinta_Click();
+        const grid::FlexGrid& t = f->taulukko();
+        QStringList summat;
+        for (int r = 1; r < t.Rows(); ++r)
+            if (t.isSubtotalRow(r))
+                summat.append(t.TextMatrix(r, 1) + u'/' + t.TextMatrix(r, 2));
+        EXPECT_EQ(summat, QStringList{QStringLiteral("Kaikki yhteensä/35,50")}) << kerta;
+    }
 }
 
 }  // namespace

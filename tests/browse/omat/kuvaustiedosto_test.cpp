@@ -51,6 +51,12 @@ TEST_F(KuvaustiedostoTest, ArvotKommentitJaAvaimet)
         // A blank before the quote sends the quoted text to the evaluator unless the value is trimmed.
         {"sql= \"1+2\"", "sql|1+2", "sql|1+2"},
         {"Pelkkä avain", "pelkkä avain|", "pelkkä avain|"},
+        // Literal texts keep their letters, brackets, braces, "=" and inner quotes whole.
+        {"formi=\"Äijä [x] {y} = z\"", "formi|Äijä [x] {y} = z", "formi|Äijä [x] {y} = z"},
+        {"kenttä=\"Nimi;Otsikko=Ö \"lainaus\" {a}\"", "kenttä|Nimi;Otsikko=Ö \"lainaus\" {a}",
+         "kenttä|Nimi;Otsikko=Ö \"lainaus\" {a}"},
+        {"tekstikenttä=\"Selite;Arvo=[Ä'n] = {x}\" ' kommentti", "tekstikenttä|Selite;Arvo=[Ä'n] = {x}",
+         "tekstikenttä|Selite;Arvo=[Ä'n] = {x}"},
     };
     for (const Tapaus& t : tapaukset) {
         EXPECT_EQ(lue(QString::fromUtf8(t.rivi)), QStringList{QString::fromUtf8(t.sellaisenaan)}) << t.rivi;
