@@ -350,8 +350,21 @@ void TulRuutu::Tulostustapa_Click(int indeksi)
     cmbZoom_click();
 }
 
+// Without any printer installed, the print buttons keep the pages as a PDF file instead.
+bool TulRuutu::pdfKirjoittimenSijaan(bool kokoTulostus)
+{
+    if (!ui::uiServices().printerNames().isEmpty()) {
+        return false;
+    }
+    pdfTallenna(kokoTulostus);
+    return true;
+}
+
 void TulRuutu::TulostaSivu_Click()
 {
+    if (pdfKirjoittimenSijaan(false)) {
+        return;
+    }
     Odota();
     const ui::Control& kirjoittimet = c(QStringLiteral("Kirjoitinvalinta"));
     const QString valittu = kirjoittimet.ListIndex() >= 0 ? kirjoittimet.List(kirjoittimet.ListIndex()) : QString();
@@ -374,6 +387,9 @@ void TulRuutu::TulostaSivu_Click()
 
 void TulRuutu::TulostaTeksti_Click()
 {
+    if (pdfKirjoittimenSijaan(true)) {
+        return;
+    }
     const int sivuja = näkymä_->pageCount();
     OdotusTeksti = QStringLiteral("Tulostetaan");
     OdotusKeskeytettävissä = -1;

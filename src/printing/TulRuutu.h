@@ -70,6 +70,8 @@ private:
     void Sulje_Click();
     void etsi();
     void pdfTallenna(bool kokoTulostus);
+    // The print buttons on a machine without printers: the whole print or the shown page saved as PDF.
+    bool pdfKirjoittimenSijaan(bool kokoTulostus);
     void esikatseluKorkeusAseta();
 
     QPointer<QScrollArea> alue_;

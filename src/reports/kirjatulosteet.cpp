@@ -158,6 +158,15 @@ bool SamaSolunArvo(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
+QString KirjanAlaotsikko(const QString& kausi, const QString& tilit)
+{
+    const QString rajaus = tilit.trimmed();
+    if (rajaus.isEmpty())
+        return kausi;
+    const QString aika = kausi.trimmed();
+    return aika.isEmpty() ? QStringLiteral("Tilit ") + rajaus : aika + QStringLiteral(", tilit ") + rajaus;
+}
+
 QString Siirtosarake() { return LukuPerusmuoto(double(TulostusVaakasiirto)); }
 
 QString Lukumäärä(qint64 määrä) { return LukuPerusmuoto(double(määrä)); }

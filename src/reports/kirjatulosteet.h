@@ -48,6 +48,10 @@ QString JärjestysVientikentin(const QString& järjestys);
 // The VAT percentage as a whole number, or with its decimals after a comma ("25,5"); empty for 0.
 QString AlvSolu(double prosentti);
 
+// The second heading line of the journal and the general ledger: the period of the selection and,
+// when the selection narrows the print to some accounts, those accounts ("2026 Tammikuu, tilit 1910").
+QString KirjanAlaotsikko(const QString& kausi, const QString& tilit);
+
 // The most cells an entry line of the journal or the ledger has, with every column the company
 // switches add.
 inline constexpr qsizetype RivinSolujaEnintään = 12;

@@ -75,7 +75,8 @@ public:
         QString alaotsikko = ajo_.arvo(Tulostus, QStringLiteral("AlareunanOtsikko"));
         VsPrinterAloita(otsikko_, alaotsikko, int16_t(ajo_.luku(Tulostus, QStringLiteral("TulVaakatasossa"))),
                         int16_t(ajo_.luku(Tulostus, QStringLiteral("Tulostuslaite"))), 0,
-                        ajo_.arvo(Tulostusvalinnat, QStringLiteral("Aikavalintateksti0")));
+                        KirjanAlaotsikko(ajo_.arvo(Tulostusvalinnat, QStringLiteral("Aikavalintateksti0")),
+                                         ajo_.arvo(Tulostusvalinnat, QStringLiteral("Tilivalintateksti"))));
         taulut_ = PyynnönEdellisenVuodenTaulut(ajo_);
         std::unique_ptr<jet::Recordset> rivit = KirjanRivitAvaa(kysely());
         ajo_.eteneminen(12);

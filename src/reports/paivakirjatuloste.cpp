@@ -181,7 +181,8 @@ private:
         QString alaotsikko = ajo_.arvo(Tulostus, QStringLiteral("AlareunanOtsikko"));
         if (VsPrinterAloita(otsikko, alaotsikko, int16_t(ajo_.luku(Tulostus, QStringLiteral("TulVaakatasossa"))),
                             int16_t(ajo_.luku(Tulostus, QStringLiteral("Tulostuslaite"))), 0,
-                            ajo_.arvo(QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")))
+                            KirjanAlaotsikko(ajo_.arvo(QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")),
+                                             ajo_.arvo(QStringLiteral("Tulostusvalinnat"), QStringLiteral("Tilivalintateksti"))))
             != 0)
             return false;
 

@@ -72,6 +72,9 @@ bool TulostusrajausTulosKirjoita(QString& pyyntö, const KpTulRajausTila& tila, 
     TulRajausSarakeperusta perusta;
     perusta.valuutta = tila.mkVaiEuro == 1 ? QStringLiteral("euro") : QStringLiteral("mk");
     perusta.tiliehto = tiliehto(tulos, tila.tilivalinta.trimmed());
+    // The accounts that narrow the print, for the heading of the prints that name them.
+    if (!perusta.tiliehto.isEmpty())
+        aseta(tulos, Valinnat, QStringLiteral("Tilivalintateksti"), tila.tilivalinta.trimmed());
     QString tyypit;
     int viennit = 0;
     if (tila.ruutu(Valintaruutu::Vientityypit0).arvo == 1) {

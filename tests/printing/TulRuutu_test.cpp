@@ -185,6 +185,35 @@ TEST_F(PreviewTest, AFailedPrintIsToldOnceAndNeverAsASuccess)
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
 }
 
+// Without printers the print buttons save the whole print or the shown page as a PDF file.
+TEST_F(PreviewTest, WithoutPrintersTheButtonsSaveThePrintAsPdf)
+{
+    const struct {
+        const char* nappi;
+        const char* tiedosto;
+        int sivuja;
+        const char* huomautus;
+    } tapaukset[] = {{"TulostaTeksti", "kaikki", 3, "Tallennettiin koko tulostus (3 sivua) pdf-muodossa tiedostoon "},
+                     {"TulostaSivu", "sivu", 1, "Tallennettiin sivu 2 pdf-muodossa tiedostoon "}};
+    for (const auto& t : tapaukset) {
+        TulRuutu& ruutu = kolmeSivua();
+        ui.printers.clear();
+        c(QStringLiteral("SivunroScroll")).setValue(2);
+        const QString nimi = kansio.filePath(QString::fromUtf8(t.tiedosto) + QStringLiteral(".pdf"));
+        ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+        ui.shown.clear();
+        c(QString::fromUtf8(t.nappi)).Click();
+        EXPECT_TRUE(ui.shown.isEmpty()) << t.nappi << ": " << ui.lastText().toStdString();
+        EXPECT_TRUE(tulostetut.empty()) << t.nappi;
+        EXPECT_EQ(huomautus(), QString::fromUtf8(t.huomautus) + nimi) << t.nappi;
+        QFile pdf(nimi);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << t.nappi;
+        EXPECT_EQ(pdf.readAll().count("/Type/Page/"), t.sivuja) << t.nappi;
+        EXPECT_EQ(ruutu.VSPrinter().page(), 2) << t.nappi;
+        ui.printers = {QStringLiteral("Laser"), QStringLiteral("Tarrat")};
+    }
+}
+
 TEST_F(PreviewTest, PreviewAndPrinterLayAnOfficialFormOutOnTheChosenPrintersPaper)
 {
     // "Tarrat" cannot print the outer 500 twips on each side, nor 600 at the top and bottom.

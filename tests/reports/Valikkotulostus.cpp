@@ -54,6 +54,8 @@ void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int la
             ASSERT_LT(kohta, kaudet.ListCount()) << kausi.toStdString();
             kaudet.setListIndex(kohta);
         }
+        if (!tilivalinta.isEmpty())
+            rajaus.control(QStringLiteral("TilivalintaArvot"), 0)->setText(tilivalinta);
         rajaus.control(QStringLiteral("Tulostusvalinta"), laite)->Click();
         rajaus.control(QStringLiteral("Ok"))->Click();
     });
@@ -66,6 +68,7 @@ void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int la
 std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int kohta, const QString& kausi)
 {
     const QString pdf = QDir(yritys.kansio()).filePath(valikko + QString::number(kohta) + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
     ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
     valikostaTulosta(valikko, kohta, 2, kausi);
     EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();

@@ -26,7 +26,8 @@ protected:
     void TearDown() override;
 
     // Runs the menu item; in the selection window, once it shows, the first period is chosen
-    // (when given), then the device (0 the screen, 2 a file), and OK pressed.
+    // (when given), the accounts of `tilivalinta` typed (when given), then the device (0 the
+    // screen, 2 a file), and OK pressed.
     void valikostaTulosta(const QString& valikko, int kohta, int laite, const QString& kausi = QString());
     // The menu item printed into a PDF file named in the file dialog; the text of the file by
     // pdftotext, or nothing when the tool is missing.
@@ -37,6 +38,8 @@ protected:
     // blanks; empty when there is none.
     static QStringList rivi(const QString& teksti, const QString& alku);
 
+    // The accounts typed in the selection window's "Mitkä tilit" before OK; none when empty.
+    QString tilivalinta;
     std::unique_ptr<ui::Form> ikkuna;
     QTimer valitsija;
 };

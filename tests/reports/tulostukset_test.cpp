@@ -137,5 +137,26 @@ TEST_F(Tulostukset, TheJournalAndTheLedgerOfTheYearGoToThePreviewAndBalance)
     EXPECT_EQ(pääkirja.last().mid(1, 2), summat.mid(1, 2));
 }
 
+// Accounts typed in the selection window narrow the journal and the general ledger; their headings
+// say so beside the period. April holds sales invoice 6: 1700 debit 2 480,00, 3000 credit.
+TEST_F(Tulostukset, TheJournalAndTheLedgerNarrowedToAnAccountNameItInTheirHeading)
+{
+    tilivalinta = "1700";
+    for (int kohta : {0, 1}) {
+        const std::optional<QString> teksti = tulostaPdf("Tulostukset1", kohta, "2011 Huhtikuu");
+        if (!teksti)
+            GTEST_SKIP() << "pdftotext is missing";
+        EXPECT_TRUE(teksti->contains("2011 Huhtikuu, tilit 1700")) << kohta << ": " << teksti->toStdString();
+        EXPECT_TRUE(teksti->contains("2 480,00")) << kohta;
+        EXPECT_FALSE(teksti->contains("3000")) << kohta << ": " << teksti->toStdString();
+    }
+    // Without accounts the heading is the period alone.
+    tilivalinta.clear();
+    const std::optional<QString> kaikki = tulostaPdf("Tulostukset1", 0, "2011 Huhtikuu");
+    ASSERT_TRUE(kaikki);
+    EXPECT_FALSE(kaikki->contains("tilit")) << kaikki->toStdString();
+    EXPECT_TRUE(kaikki->contains("3000"));
+}
+
 }  // namespace
 }  // namespace zelvo
