@@ -5,9 +5,11 @@
 
 #include "core/luvut.h"
 #include "forms/kyselyform.h"
+#include "forms/nappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "lists/tktulostus.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
@@ -135,6 +137,24 @@ TEST_F(Tulostukset, TheInvoiceListOpensWithoutAnErrorBox)
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(teksti->contains("Saldoreskontralista laskuittain")) << teksti->toStdString();
+}
+
+// A row's text and its sum definition in the own statement editor, opened from the menu, take
+// 100 typed characters each.
+TEST_F(Tulostukset, TheOwnStatementRowFieldsTakeAHundredTypedCharacters)
+{
+    ikkuna->menu("Selausvalinnat", 40)->trigger();
+    ui::Form* editori = ui::forms().peek("TulostusmääritysForm");
+    ASSERT_TRUE(editori && editori->isLoaded()) << viestit().join(" / ").toStdString();
+    const QString sata(100, u'a');
+    for (const char* nimi : {"Nimitys", "Tilit"}) {
+        ui::Control& kenttä = *editori->control(QString::fromUtf8(nimi));
+        kenttä.setText(QString());
+        kenttä.SetFocus();
+        TekstiNäppäile(kenttä, sata + u'b');
+        EXPECT_EQ(kenttä.Text(), sata) << nimi;
+    }
+    editori->Unload();
 }
 
 TEST_F(Tulostukset, TheJournalAndTheLedgerOfTheYearGoToThePreviewAndBalance)
