@@ -31,6 +31,9 @@
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QScreen>
+#include <QStyle>
+
 namespace zelvo {
 
 namespace {
@@ -60,7 +63,11 @@ MuvikForm::~MuvikForm()
 
 void MuvikForm::build()
 {
-    window()->resize(900, 600);
+    // Until a place is stored, the window opens centred within the screen's free area, its
+    // frame included.
+    const QRect vapaa = window()->screen()->availableGeometry();
+    const QSize koko = QSize(900, 600).boundedTo(vapaa.size() * 9 / 10);
+    window()->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, koko, vapaa));
     ui::Control& tekijä = addControl(ui::ControlKind::Label, QStringLiteral("TekijänIlmoitus"));
     tekijä.Move(240, 7200, 9000, 255);
     tekijä.setVisible(false);

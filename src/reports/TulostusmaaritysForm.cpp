@@ -6,6 +6,7 @@
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/tiedostot.h"
+#include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "forms/ikkunat.h"
 #include "forms/listat.h"
@@ -41,6 +42,8 @@ constexpr int TilitSarake = 3;
 constexpr int SuurinOtsikkotaso = 8;
 constexpr int PieninSummataso = 10;
 constexpr int SuurinSummataso = 14;
+// A row's text and its sum definition take at most this many typed characters.
+constexpr int16_t RivinKentänPituus = 100;
 const QString UusiRaportti = QStringLiteral("Uusi raportti");
 const QString LisääTasoihin = QStringLiteral("Lisää allaoleviin tasonumeroihin yksi");
 const QString VähennäTasoista = QStringLiteral("Vähennä allaolevista tasonumeroista yksi");
@@ -476,11 +479,14 @@ void TulostusmääritysForm::onChange(ui::Control& control)
 void TulostusmääritysForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
     const QString& nimi = control.Name();
-    if ((nimi == QStringLiteral("Nimitys") || nimi == QStringLiteral("Tilit")) && kielletty(QChar(keyAscii))) {
+    const bool rivinKenttä = nimi == QStringLiteral("Nimitys") || nimi == QStringLiteral("Tilit");
+    if (rivinKenttä && kielletty(QChar(keyAscii))) {
         keyAscii = 0;
         ui::uiServices().beep();
         return;
     }
+    if (rivinKenttä)
+        KenttäPituus = RivinKentänPituus;
     Form::onKeyPress(control, keyAscii);
 }
 

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace zelvo::test {
 
@@ -100,6 +101,17 @@ protected:
         return n;
     }
 };
+
+// Without a stored place the main window opens wholly within the screen's free area.
+TEST_F(Pääikkuna, TheFirstOpeningLiesWithinTheScreen)
+{
+    QWidget* kehys = ikkuna().window();
+    ASSERT_NE(kehys->screen(), nullptr);
+    const QRect vapaa = kehys->screen()->availableGeometry();
+    EXPECT_TRUE(vapaa.contains(kehys->frameGeometry())) << kehys->frameGeometry().width() << "x"
+                                                         << kehys->frameGeometry().height() << " within "
+                                                         << vapaa.width() << "x" << vapaa.height();
+}
 
 TEST_F(Pääikkuna, WindowListShowsTheOtherVisibleWindowsUpToTen)
 {

@@ -173,6 +173,24 @@ TEST_F(Autovarmistus, TheSingleFileArchiveAnswersMadeThereAlreadyAndFailed)
                           QStringLiteral("Automaattiset_varmistukset/20210105_X_Zelvo.Zip\r\n"));
 }
 
+// The tip of the day on the safety archives tells where they lie and how their names begin.
+TEST_F(Autovarmistus, TheTipDescribesTheSafetyArchivesAsTheyAreNamed)
+{
+    QString tietokanta = QStringLiteral("Zelvo.mdb");
+    ASSERT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, QStringLiteral("1200_Ennen_tietojen_poistoa_Zelvo.Zip"), 0), 0);
+    EXPECT_TRUE(QFile::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_1200_Ennen_tietojen_poistoa_Zelvo.Zip"))));
+
+    QFile vinkit(QStringLiteral(ZELVO_VINKIT_TIEDOSTO));
+    ASSERT_TRUE(vinkit.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString teksti = QString::fromUtf8(vinkit.readAll());
+    const qsizetype alku = teksti.indexOf(QStringLiteral("zip-varmuuskopion"));
+    ASSERT_GE(alku, 0);
+    const QString vinkki = teksti.mid(alku, teksti.indexOf(QStringLiteral("\n\n"), alku) - alku).simplified();
+    EXPECT_TRUE(vinkki.contains(QStringLiteral("kansioon Automaattiset_varmistukset"))) << vinkki.toStdString();
+    EXPECT_TRUE(vinkki.contains(QStringLiteral("nimi alkaa päivämäärällä"))) << vinkki.toStdString();
+    EXPECT_FALSE(vinkki.contains(QStringLiteral("alkaa sanalla Ennen_"))) << vinkki.toStdString();
+}
+
 TEST_F(Autovarmistus, TwoCompaniesSharingAnOutsideFolderEachGetTheirOwnArchives)
 {
     QTemporaryDir yhteinen;

@@ -5,15 +5,21 @@
 
 #include "core/luvut.h"
 #include "forms/kyselyform.h"
+#include "forms/nappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "lists/tktulostus.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
+#include "printing/TulRajausform.h"
+#include "printing/tulostusrajaus.h"
 #include "printing/tulostustyo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace zelvo {
 namespace {
@@ -104,6 +110,51 @@ TEST_F(Tulostukset, TheOpenInvoicesAddUpToTheKeptSums)
     const double laskut = summat[0][0].toDouble(), suoritukset = summat[0][1].toDouble();
     EXPECT_EQ(rivi(*teksti, "Yhteensä"),
               (QStringList{"Yhteensä", RahaTekstiksi(laskut), RahaTekstiksi(suoritukset), RahaTekstiksi(laskut + suoritukset)}));
+}
+
+// The list by invoice opens its selection window and prints without an error box on the way.
+TEST_F(Tulostukset, TheInvoiceListOpensWithoutAnErrorBox)
+{
+    const QString pdf = QDir(yritys.kansio()).filePath("Laskuittain.pdf");
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    valitsija.disconnect();
+    valitsija.setInterval(0);
+    QObject::connect(&valitsija, &QTimer::timeout, [this] {
+        ui::Form* rajaus = ui::forms().peek(TulRajausformNimi);
+        if (RajausruudunTila != 1 || !rajaus || !rajaus->isLoaded() || !rajaus->Visible())
+            return;
+        valitsija.stop();
+        rajaus->control("Tulostusvalinta", 2)->Click();
+        rajaus->control("Ok")->Click();
+    });
+    valitsija.start();
+    ikkuna->menu("Tulostukset3", 2)->trigger();
+    valitsija.stop();
+    ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
+    const std::optional<QString> teksti = test::PdfTeksti(pdf);
+    for (const QString& viesti : viestit())
+        EXPECT_FALSE(viesti.contains("Virhenro")) << viesti.toStdString();
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(teksti->contains("Saldoreskontralista laskuittain")) << teksti->toStdString();
+}
+
+// A row's text and its sum definition in the own statement editor, opened from the menu, take
+// 100 typed characters each.
+TEST_F(Tulostukset, TheOwnStatementRowFieldsTakeAHundredTypedCharacters)
+{
+    ikkuna->menu("Selausvalinnat", 40)->trigger();
+    ui::Form* editori = ui::forms().peek("TulostusmääritysForm");
+    ASSERT_TRUE(editori && editori->isLoaded()) << viestit().join(" / ").toStdString();
+    const QString sata(100, u'a');
+    for (const char* nimi : {"Nimitys", "Tilit"}) {
+        ui::Control& kenttä = *editori->control(QString::fromUtf8(nimi));
+        kenttä.setText(QString());
+        kenttä.SetFocus();
+        TekstiNäppäile(kenttä, sata + u'b');
+        EXPECT_EQ(kenttä.Text(), sata) << nimi;
+    }
+    editori->Unload();
 }
 
 TEST_F(Tulostukset, TheJournalAndTheLedgerOfTheYearGoToThePreviewAndBalance)
