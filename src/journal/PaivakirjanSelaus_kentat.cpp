@@ -89,9 +89,10 @@ const char16_t* NimiLabel(int indeksi)
     }
 }
 
+// A typed amount as the user meant it; one that cannot be read counts as 0 until it is mended.
 Currency Raha(const QString& teksti)
 {
-    return Currency::fromDouble(LukuTekstistä(teksti)).value_or(Currency());
+    return SummaSyötteestä(teksti).summa.value_or(Currency());
 }
 
 QString Rahana(Currency summa)
@@ -323,7 +324,14 @@ void PäiväkirjanSelaus::kenttäMenettiFokuksen(int indeksi)
         break;
     case 3:
     case 14: {
-        const double summa = LukuTekstistä(kenttä.Text());
+        // An amount that cannot be read as typed stays as it is, with the reason on the notice
+        // line; the save refuses it.
+        const Summasyöte syöte = SummaSyötteestä(kenttä.Text());
+        if (!syöte.summa) {
+            HuomautusNäytä(this, syöte.virhe);
+            break;
+        }
+        const double summa = syöte.summa->toDouble();
         LukuMuoto = RahaMuoto;
         LukuMuotoile(summa);
         kenttä.setText(KysymysTeksti.trimmed());

@@ -58,11 +58,6 @@ QString Tilinumerona(const QString& teksti)
     return LukuTekstinä(LukuTekstistä(teksti));
 }
 
-Currency Rahana(const QString& teksti)
-{
-    return Pyöristä(Currency::fromDouble(LukuTekstistä(teksti)).value_or(Currency()));
-}
-
 bool TiliHae(const QString& tilinro)
 {
     return TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), tilinro) == 0;
@@ -140,8 +135,10 @@ bool PäiväkirjanSelaus::KorjausTalleta()
     }
     Currency edMk = Rahakenttänä(VientiNro, QStringLiteral("Vienti_mk"));
     Currency edEuro = Rahakenttänä(VientiNro, QStringLiteral("Vienti_euro"));
-    const Currency uusiMk = Rahana(Syöttökenttä(3).Text());
-    const Currency uusiEuro = Rahana(Syöttökenttä(14).Text());
+    const Summasyöte mkSyöte = SummaSyötteestä(Syöttökenttä(3).Text());
+    const Summasyöte euroSyöte = SummaSyötteestä(Syöttökenttä(14).Text());
+    const Currency uusiMk = mkSyöte.summa.value_or(Currency());
+    const Currency uusiEuro = euroSyöte.summa.value_or(Currency());
     const QString edAsnro = Teksti(VientiNro, u"Saldoreskontra_asnro");
     const qint64 edLinkki = qint64(Luku(VientiNro, u"Saldoreskontratos_yksilöinti"));
     const int16_t edTyyppi = int16_t(Luku(VientiNro, u"Saldoreskontratyyppi"));
@@ -155,6 +152,11 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         FokusAseta(&Syöttökenttä(kenttä));
         return false;
     };
+    // An amount that cannot be read as typed is never saved as another amount.
+    if (!mkSyöte.summa)
+        return varoita(mkSyöte.virhe, 3);
+    if (!euroSyöte.summa)
+        return varoita(euroSyöte.virhe, 14);
     if (OnSuoritus(uusiTyyppi) && KohdistettavaVienti == 0)
         return varoita(QStringLiteral("Saldoreskontrasuoritus täytyy kohdistaa saldoreskontralaskulle"), 12);
     if (edLinkki != 0 && tilinro != edTilinro) {

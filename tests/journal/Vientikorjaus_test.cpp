@@ -167,6 +167,32 @@ TEST_F(Korjaus, AmountAndAccountMoveTheYearBalancesExceptForANextYearEntry)
     }
 }
 
+// An amount typed with thousands separators is read as meant; one with more decimals than cents is
+// refused, and the entry keeps what it had.
+TEST_F(Korjaus, TypedAmountsAreReadAsMeantOrRefused)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Kulu"),
+                       {{QStringLiteral("6800"), 50}, {QStringLiteral("1910"), -50}});
+    PäiväkirjanSelaus& f = avaa();
+    const qint64 v = vienti(1, "6800");
+    const QString rivi = QStringLiteral("select Vienti_mk, Vienti_euro from Vienti where Yksilöinti=%1").arg(v);
+    for (const char* teksti : {"1.234,56", "1,234.56", "1 234,56"}) {
+        SCOPED_TRACE(teksti);
+        näytä(f, v);
+        f.Syöttökenttä(14).setText(QString::fromUtf8(teksti));
+        f.TalletaVientiRuudusta();
+        // 1 234,56 euros are 7 340,3604 marks, to the cent 7 340,36.
+        EXPECT_EQ(yritys.rivit(rivi).value(0), (QVariantList{7340.36, 1234.56}));
+    }
+    ui.shown.clear();
+    näytä(f, v);
+    f.Syöttökenttä(14).setText(QStringLiteral("12,345"));
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(yritys.rivit(rivi).value(0), (QVariantList{7340.36, 1234.56}));
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_TRUE(ui.shown.last().text.contains(QStringLiteral("enemmän kuin kaksi desimaalia"))) << ui.shown.last().text.toStdString();
+}
+
 TEST_F(Korjaus, ACorrectionKeepsTheStoredVatCodeAndRateUnlessTheUserChangesThem)
 {
     // A sale at 24 % on an account that now offers 25,5 % only, and a VAT settlement entry (code
