@@ -10,6 +10,7 @@
 #include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/odota.h"
+#include "core/raha.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -325,7 +326,8 @@ void TiliForm::kenttäMuuttui(int indeksi)
 void TiliForm::saldokenttäMuuttui(int indeksi)
 {
     Tilinsaldot s;
-    const auto luku = [this](int i) { return Pyöristä(LukuTekstistä(TietoKenttä(i).Text())); };
+    // A typed balance as the user meant it; one that cannot be read counts as 0 until it is mended.
+    const auto luku = [this](int i) { return SummaSyötteestä(TietoKenttä(i).Text()).summa.value_or(Currency()).toDouble(); };
     s.alkuMk = luku(13);
     s.viennitMk = luku(14);
     s.vuosiMk = luku(15);
@@ -354,7 +356,12 @@ void TiliForm::kentästäPoistuminen(int indeksi)
     } else if (indeksi == 2) {
         HakuKohde = 0;
     } else if (indeksi >= 13 && indeksi <= 18) {
-        TietoKenttä(indeksi).setText(RahaTekstiksi(LukuTekstistä(TietoKenttä(indeksi).Text())));
+        // A balance that cannot be read as typed stays as it is, with the reason on the notice line.
+        const Summasyöte syöte = SummaSyötteestä(TietoKenttä(indeksi).Text());
+        if (syöte.summa)
+            TietoKenttä(indeksi).setText(RahaTekstiksi(syöte.summa->toDouble()));
+        else
+            HuomautusNäytä(this, syöte.virhe);
     }
     KenttäMuutosEsto = 0;
 }

@@ -6,9 +6,11 @@
 #include "accounts/tilinviennit.h"
 
 #include "session/tilihaut.h"
+#include "core/fokus.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
@@ -189,6 +191,14 @@ void TiliForm::TilinTiedotRuutuun()
 
 void TiliForm::TilinTiedotRuudustaTauluun()
 {
+    // A balance that cannot be read as typed is never stored as another amount.
+    if (SaldoaVoiMuuttaa())
+        for (const auto& [indeksi, kenttä] : Saldokentät)
+            if (const Summasyöte syöte = SummaSyötteestä(TietoKenttä(indeksi).Text()); !syöte.summa) {
+                ViestiHuutomerkki(syöte.virhe);
+                FokusAseta(&TietoKenttä(indeksi));
+                return;
+            }
     Odota();
     int tyyppi = valittuTyyppi();
     c(QStringLiteral("Talleta")).setEnabled(false);
@@ -267,7 +277,8 @@ void TiliForm::TilinTiedotRuudustaTauluun()
         // The stored balance plus the user's change: entries saved elsewhere meanwhile stay in it.
         for (size_t i = 0; i < Saldokentät.size(); ++i) {
             const auto& [indeksi, kenttä] = Saldokentät[i];
-            const double muutos = LukuTekstistä(TietoKenttä(indeksi).Text()) - näytetytSaldot_[i];
+            const double muutos =
+                SummaSyötteestä(TietoKenttä(indeksi).Text()).summa.value_or(Currency()).toDouble() - näytetytSaldot_[i];
             const QString nimi = QString::fromUtf8(kenttä);
             talleta(nimi, Pyöristä(KenttäArvo(KenttäLue(TilitNro, nimi)).toDouble() + muutos));
         }

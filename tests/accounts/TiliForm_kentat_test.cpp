@@ -150,6 +150,28 @@ TEST(TiliFormKentat, AnOpeningBalanceCountsOnlyThisYearsEntries)
     EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_mk")).toDouble(), 654.03);
 }
 
+// An opening balance typed with thousands separators is read as meant; one with more decimals than
+// cents is refused at the save, and the account keeps what it had.
+TEST(TiliFormKentat, ATypedBalanceIsReadAsMeantOrRefused)
+{
+    Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});
+    TiliForm& f = kanta.avaa(QStringLiteral("1910"));
+    f.TietoKenttä(16).setText(QStringLiteral("1.234,56"));
+    f.Talleta_Click();
+    // 1 234,56 euros are 7 340,3604 marks, to the cent 7 340,36; no entries, so the year the same.
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 1234.56);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 1234.56);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_mk")).toDouble(), 7340.36);
+    EXPECT_TRUE(kanta.viestit().isEmpty()) << kanta.viestit().join(u'|').toStdString();
+
+    f.TietoKenttä(16).setText(QStringLiteral("12,345"));
+    f.Talleta_Click();
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 1234.56);
+    const QStringList viestit = kanta.viestit();
+    ASSERT_FALSE(viestit.isEmpty());
+    EXPECT_TRUE(viestit.last().contains(QStringLiteral("enemmän kuin kaksi desimaalia"))) << viestit.last().toStdString();
+}
+
 TEST(TiliFormKentat, ASaveKeepsTheEntriesOfAVoucherSavedElsewhereWhileTheAccountWasShown)
 {
     Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});
