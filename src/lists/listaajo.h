@@ -77,6 +77,9 @@ public:
     virtual bool sarakkeetAsettele(ListaAjo&, jet::Recordset*) { return true; }
     // Prints the rows, groups and totals of the open job.
     virtual void rivitTulosta(ListaAjo&, jet::Recordset*) {}
+    // The file's printing has ended: the user's print font and size, which the list's own gave way
+    // to, are in force again.
+    virtual void fonttiPalauta() {}
 };
 
 // The stages in use, and the way the dialog and the print stages install theirs.

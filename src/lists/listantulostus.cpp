@@ -72,12 +72,12 @@ void ListanTulostusvaiheet::tyhjäTulos(ListaAjo& ajo)
 
 void ListanTulostusvaiheet::fonttiPalauta()
 {
-    if (!vanhaFontti_.isEmpty())
-        TulostusFontti = vanhaFontti_;
-    if (vanhaKoko_ != 0)
-        TulostusFonttikoko = vanhaKoko_;
-    vanhaFontti_.clear();
-    vanhaKoko_ = 0;
+    if (vanhaFontti_)
+        TulostusFontti = *vanhaFontti_;
+    if (vanhaKoko_)
+        TulostusFonttikoko = *vanhaKoko_;
+    vanhaFontti_.reset();
+    vanhaKoko_.reset();
 }
 
 bool ListanTulostusvaiheet::sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tietueet)
@@ -161,7 +161,6 @@ void ListanTulostusvaiheet::rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet
         // The next file's pages do not repeat this list's heading.
         ToistuvaOtsikkotaulukko.clear();
     }
-    fonttiPalauta();
     OdotaRuutuNäytä(95);
     ui::uiServices().processEvents();
     OdotaRuutuNäytä(100);

@@ -8,22 +8,25 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zelvo {
 
 class ListanTulostusvaiheet : public ListanRajausvaiheet {
 public:
     bool sarakkeetAsettele(ListaAjo& ajo, jet::Recordset* tietueet) override;
     void rivitTulosta(ListaAjo& ajo, jet::Recordset* tietueet) override;
+    void fonttiPalauta() override;
 
 private:
     void tyhjäTulos(ListaAjo& ajo);
-    void fonttiPalauta();
 
     ListanAsettelu asettelu_;
     qint64 rivejä_ = 0;
     int tulosteita_ = 1;
-    QString vanhaFontti_;
-    double vanhaKoko_ = 0;
+    // The user's font and size while the list's own are in force; an empty one too is given back.
+    std::optional<QString> vanhaFontti_;
+    std::optional<double> vanhaKoko_;
 };
 
 }  // namespace zelvo

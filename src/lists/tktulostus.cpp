@@ -120,6 +120,31 @@ bool rajausikkunallaTulosta(ListaAjo& ajo)
     return true;
 }
 
+// The chart, the labels, the rows or the requests of a file whose columns are laid out; true when
+// they printed to their end.
+bool tulosteetTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet, jet::Recordset* tietueet)
+{
+    const Listamääritys& m = ajo.määritys;
+    if ((m.tulostuslaji & 2) != 0 && tietueet)
+        ListanKaavioPiirrä(ajo, *tietueet);
+    if (TarratiedostoOnko(ajo.tiedosto))
+        return TarratTulosta(ajo, tietueet);
+    // A chart alone prints no pages.
+    if ((m.tulostuslaji & 1) == 0 && m.tulostuslaji != 4)
+        return true;
+    if (!tulostusAloita(ajo))
+        return false;
+    if (!m.tulErikoislista.isEmpty())
+        KokolistapyyntöSuorita(ajo);
+    else if (!m.tulErikoiskäsittely.isEmpty()) {
+        if (tietueet)
+            TietuepyynnötSuorita(ajo, *tietueet);
+    } else
+        vaiheet.rivitTulosta(ajo, tietueet);
+    LoppuyhteenvetoSuorita(ajo);
+    return true;
+}
+
 // One definition file; true when it printed to its end.
 bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
 {
@@ -143,24 +168,9 @@ bool määritysTulosta(ListaAjo& ajo, ListanVaiheet& vaiheet)
     const std::unique_ptr<jet::Recordset> tietueet = vaiheet.kyselyAvaa(ajo);
     if (!vaiheet.sarakkeetAsettele(ajo, tietueet.get()))
         return false;
-    if ((m.tulostuslaji & 2) != 0 && tietueet)
-        ListanKaavioPiirrä(ajo, *tietueet);
-    if (tarrat)
-        return TarratTulosta(ajo, tietueet.get());
-    // A chart alone prints no pages.
-    if ((m.tulostuslaji & 1) == 0 && m.tulostuslaji != 4)
-        return true;
-    if (!tulostusAloita(ajo))
-        return false;
-    if (!m.tulErikoislista.isEmpty())
-        KokolistapyyntöSuorita(ajo);
-    else if (!m.tulErikoiskäsittely.isEmpty()) {
-        if (tietueet)
-            TietuepyynnötSuorita(ajo, *tietueet);
-    } else
-        vaiheet.rivitTulosta(ajo, tietueet.get());
-    LoppuyhteenvetoSuorita(ajo);
-    return true;
+    const bool tulostettu = tulosteetTulosta(ajo, vaiheet, tietueet.get());
+    vaiheet.fonttiPalauta();
+    return tulostettu;
 }
 
 void virheraportti(const ListaAjonVirhe& virhe, const QString& tiedosto)
