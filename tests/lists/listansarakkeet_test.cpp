@@ -2,6 +2,7 @@
 // twips, alignment signs, selection-only and heading fields, the ABC columns and the progress
 // divisor.
 
+#include "lists/kentanotsikko.h"
 #include "lists/listaajo.h"
 #include "lists/listansarakkeet.h"
 #include "lists/listavirhe.h"
@@ -104,6 +105,38 @@ TEST_F(ListColumns, SelectionHeadingAndAbcFieldsShapeTheFormat)
     const ListanAsettelu tyhjä = ListanSarakkeetAsettele(ajo, {}, {}, 130);
     EXPECT_EQ(tyhjä.muoto, QStringLiteral(";"));
     EXPECT_EQ(tyhjä.otsikkorivi, QStringLiteral(";"));
+}
+
+// The heading cleans a heading of the field's own as it cleans an expression: the sales price
+// with VAT, whose generated heading is in brackets so that it gives the query no alias, is headed
+// without them.
+TEST_F(ListColumns, HeadingTextIsTheOwnHeadingOrTheExpressionCleaned)
+{
+    const QList<std::pair<const char*, const char*>> otsikoitta{
+        {"Tilit.Tilin_nimi", "Tilin nimi"},
+        {"Sum(Vienti.Vienti_euro)", "Vienti euro"},
+        {"Kum_Saldo", "Saldo"},
+        {"[Alv_prosentti]", "Alv prosentti"},
+    };
+    for (const auto& [lauseke, otsikko] : otsikoitta)
+        EXPECT_EQ(KentänOtsikkoteksti(QString::fromUtf8(lauseke), QString()), QString::fromUtf8(otsikko)) << lauseke;
+    const QList<std::pair<const char*, const char*>> omat{
+        {"Otsikko=\"Myynti yhteensä\"", "Myynti yhteensä"},
+        {"Otsikko=\"[Hinta mk sis alv]\"", "Hinta mk sis alv"},
+        {"Otsikko=\"Tilin_nimi\"", "Tilin nimi"},
+        {"Otsikko=\"Summa (euroina)\"", "euroina"},
+    };
+    for (const auto& [optiot, otsikko] : omat)
+        EXPECT_EQ(KentänOtsikkoteksti(QStringLiteral("Nimi"), QString::fromUtf8(optiot)), QString::fromUtf8(otsikko))
+            << optiot;
+
+    ListaAjo ajo;
+    ajo.kentät.kentät = {kenttä("Myyntihinta+Myyntihinta*[Alv_prosentti]/100",
+                                "Laskettava=tosi;Otsikko=\"[Hinta mk sis alv]\"")};
+    const ListanAsettelu asettelu = ListanSarakkeetAsettele(ajo, {{0, 0, 5}}, {"Hinta"}, 130);
+    // 16 characters, with blanks: 18 x 140 = 2520 rather than 16 x 90.
+    EXPECT_EQ(asettelu.muoto, QStringLiteral(">2520;"));
+    EXPECT_EQ(asettelu.otsikkorivi, QStringLiteral("Hinta mk sis alv;"));
 }
 
 TEST_F(ListColumns, OutputsDivideTheProgress)
