@@ -45,6 +45,15 @@ UusiLaji uusiLaji(int16_t laji)
     }
 }
 
+// A default format as the format editor stores it, in double quotes: the option reader evaluates
+// what it reads, and a bare format such as 0.00 would read back as 0.
+QString muotoOptioksi(const QString& muoto)
+{
+    if (muoto.size() >= 2 && muoto.startsWith(u'"') && muoto.endsWith(u'"'))
+        return muoto;
+    return u'"' + muoto + u'"';
+}
+
 bool onJo(int16_t laji)
 {
     for (const LomakeKenttä& kenttä : LomakeKentät)
@@ -138,7 +147,7 @@ void TulostusForm::UusiKenttäLisää(int16_t tapa)
         if (oletukset_.xkoord > 0 && std::abs(k.paikka.left() - oletukset_.xkoord) < Kohdistusväli)
             k.paikka.moveLeft(oletukset_.xkoord);
         if (!oletukset_.muoto.isEmpty())
-            optioAseta(LomakeKenttäLkm(), QStringLiteral("Muoto"), oletukset_.muoto);
+            optioAseta(LomakeKenttäLkm(), QStringLiteral("Muoto"), muotoOptioksi(oletukset_.muoto));
         if (oletukset_.korkeus > 0)
             k.paikka.setHeight(PisteMm * oletukset_.korkeus);
         if (oletukset_.leveys > 0)
