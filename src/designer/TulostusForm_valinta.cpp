@@ -7,6 +7,7 @@
 #include "core/optiolista.h"
 #include "core/valitysmuuttujat.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/lomakeoptiot.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/TabControl.h"
 
@@ -40,16 +41,6 @@ QColor värinumerosta(const QString& arvo, const QColor& oletus)
     if (numero & 0x80000000u)
         return Qt::black;
     return ui::toQColor(numero & 0xFFFFFFu);
-}
-
-// An option read as a truth value: a non-zero number, or "true" / "tosi".
-bool totuusarvo(const QString& arvo)
-{
-    const QString teksti = arvo.trimmed();
-    if (teksti.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || teksti.compare(QLatin1String("tosi"), Qt::CaseInsensitive) == 0)
-        return true;
-    return LukuAlusta(teksti) != 0;
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ void TulostusForm::KenttäValitse(int kohde)
         c(QStringLiteral("KentänOtsikko")).setEnabled(true);
         c(QStringLiteral("KentänOtsikko")).setText(OptioArvo(QStringLiteral("Otsikko"), optiot));
         c(QStringLiteral("SarakeYhteensä"), 1).setValue(-1);
-        if (totuusarvo(OptioArvo(QStringLiteral("SarakeYhteensä"), optiot)))
+        if (LomakeoptioPäällä(QStringLiteral("SarakeYhteensä"), optiot))
             c(QStringLiteral("SarakeYhteensä"), 0).setValue(-1);
         sarakesumma(true);
     } else if (laji == LajiRivialue) {

@@ -8,6 +8,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
+#include "designer/lomakeoptiot.h"
 #include "platform/jet/Currency.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
@@ -77,7 +78,7 @@ QList<Sarake> sarakkeet(const QString& taulu)
         sarake.muoto = OptioArvo(QStringLiteral("Muoto"), kenttä.optiot);
         if (sarake.muoto == u"MK" || (sarake.muoto.isEmpty() && sarake.tyyppi == TyyppiRaha))
             sarake.muoto = SummaMuoto;
-        sarake.summa = OptioArvo(QStringLiteral("SarakeYhteensä"), kenttä.optiot).compare(u"true", Qt::CaseInsensitive) == 0;
+        sarake.summa = LomakeoptioPäällä(QStringLiteral("SarakeYhteensä"), kenttä.optiot);
         tulos.append(sarake);
     }
     std::stable_sort(tulos.begin(), tulos.end(),
