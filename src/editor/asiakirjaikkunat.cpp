@@ -206,11 +206,10 @@ bool frmMDIChild::sulkeminenSallitaan()
     case ui::MessageResult::No:
         return true;
     case ui::MessageResult::Yes: {
+        // A save that fails has told so; the window stays open with its text.
         const QString nimi = TallennusnimiKysy();
-        if (!nimi.isEmpty()) {
-            AsiakirjaKirjoita(nimi, *this);
+        if (!nimi.isEmpty() && AsiakirjaKirjoita(nimi, *this))
             return true;
-        }
         break;
     }
     default:
