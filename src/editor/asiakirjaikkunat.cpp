@@ -149,6 +149,7 @@ void frmMDIChild::Load()
     sivu.PageHeight = A4Korkeus;
     TXTextControl1->setSivu(sivu);
     connect(TXTextControl1->document(), &QTextDocument::contentsChanged, this, &frmMDIChild::muutosIlmoitettu);
+    connect(TXTextControl1, &TekstiOhjain::sivuMuuttui, this, &frmMDIChild::muutosIlmoitettu);
     connect(TXTextControl1, &TekstiOhjain::oikeaPainike, this, [this] {
         TXTextControl1->setZoomFactor(TXTextControl1->ZoomFactor() == 100 ? 50 : 100);
         AsiakirjaikkunaAsettele(*this);

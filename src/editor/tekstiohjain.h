@@ -31,7 +31,7 @@ public:
     explicit TekstiOhjain(QWidget* parent = nullptr);
     ~TekstiOhjain() override;
 
-    // The page; the text is laid out again when it changes.
+    // The page; the text is laid out again when it changes, and sivuMuuttui tells the change.
     SivuasetusTietue sivu() const { return sivu_; }
     void setSivu(const SivuasetusTietue& sivu);
 
@@ -121,6 +121,8 @@ public:
 signals:
     // The right mouse button was pressed on the text.
     void oikeaPainike();
+    // The page's size or margins changed; the document, saved with its page, has changed too.
+    void sivuMuuttui();
 
 protected:
     // The clipboard and drag and drop carry RTF beside plain text.
