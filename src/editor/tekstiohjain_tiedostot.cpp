@@ -4,6 +4,7 @@
 
 #include "editor/tekstiohjain.h"
 
+#include "editor/htmlasiakirja.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/rtf/Windows1252.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -41,31 +41,6 @@ QString tekstiksi(const QByteArray& tavut)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString teksti = utf8(tavut);
     return utf8.hasError() ? rtf::fromWindows1252(tavut) : teksti;
-}
-
-// The page values travel in HTML as one meta element of our own.
-const QString HtmlSivuNimi = QStringLiteral("zelvo-sivu");
-
-QString htmlSivulla(QString html, const rtf::PageSetup& sivu)
-{
-    const QString meta = QStringLiteral("<meta name=\"%1\" content=\"%2 %3 %4 %5 %6 %7\" />")
-                             .arg(HtmlSivuNimi)
-                             .arg(sivu.paperWidth).arg(sivu.paperHeight).arg(sivu.marginLeft)
-                             .arg(sivu.marginTop).arg(sivu.marginRight).arg(sivu.marginBottom);
-    const qsizetype pää = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
-    html.insert(pää < 0 ? 0 : pää + 6, meta);
-    return html;
-}
-
-rtf::PageSetup htmlSivu(const QString& html)
-{
-    static const QRegularExpression meta(
-        QStringLiteral("<meta name=\"zelvo-sivu\" content=\"(-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)\""));
-    const QRegularExpressionMatch osuma = meta.match(html);
-    if (!osuma.hasMatch())
-        return {};
-    const auto luku = [&](int i) { return osuma.captured(i).toInt(); };
-    return rtf::PageSetup{luku(1), luku(2), luku(3), luku(4), luku(5), luku(6)};
 }
 
 // A Word file that is not RTF, as RTF from LibreOffice; nothing when it is not installed or fails.
@@ -123,9 +98,7 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
     if (muoto == MuotoWord && teksti.isEmpty()) {
         setPlainText(tekstiksi(*tavut));
     } else if (muoto == MuotoHtml) {
-        const QString html = tekstiksi(*tavut);
-        LoadSaveAttribute = htmlSivu(html);
-        setHtml(html);
+        LoadSaveAttribute = HtmlAsiakirjastaLue(tekstiksi(*tavut), *document());
     } else if (muoto == MuotoTeksti) {
         setPlainText(teksti);
     } else {
@@ -141,7 +114,7 @@ QByteArray TekstiOhjain::tallennettavat(int muoto) const
 {
     switch (muoto) {
     case MuotoTeksti: return rtf::toWindows1252(toPlainText());
-    case MuotoHtml: return htmlSivulla(document()->toHtml(), LoadSaveAttribute).toUtf8();
+    case MuotoHtml: return HtmlAsiakirjaksi(*document(), LoadSaveAttribute).toUtf8();
     case MuotoRtf:
     case MuotoWord: return rtf::toRtf(*document(), LoadSaveAttribute).toLatin1();
     default: return rtf::toRtf(*document()).toLatin1();

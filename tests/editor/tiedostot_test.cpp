@@ -6,8 +6,10 @@
 #include "editor/asiakirjaikkunat.h"
 #include "editor/asiakirjatiedostot.h"
 #include "editor/frmMDIParent.h"
+#include "editor/kiinteatkuvat.h"
 #include "editor/tekstiohjain.h"
 #include "editor/txm.h"
+#include "platform/rtf/RtfPageSetup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -304,4 +306,62 @@ TEST_F(Tiedostot, InsertingAFileAtTheCaret)
     tiedostoVastaus(polku(QStringLiteral("puuttuu.txt")));
     TekstiLisää();
     EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku(QStringLiteral("puuttuu.txt")));
+}
+
+// Paragraph frames, a picture in the line (its file gone) and a picture at a fixed place of the
+// page, after a table, come back from every file kind that keeps formatting.
+TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
+{
+    for (const char* pääte : {"txm", "rtf", "htm", "doc"}) {
+        ohjain().clear();
+        ohjain().setSivu(SivuasetusTietue{1000, 1100, 1200, 1300, 15840, 12240, 0});
+        QTextCursor kohta = ohjain().textCursor();
+        QTextTable* taulukko = kohta.insertTable(1, 2);
+        taulukko->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Tili"));
+        kohta.movePosition(QTextCursor::End);
+        kohta.insertText(QStringLiteral("Kehys"));
+        kohta.insertBlock();
+        kohta.insertText(QStringLiteral("Kuva "));
+        ohjain().setTextCursor(kohta);
+        QImage kuva(20, 10, QImage::Format_RGB32);
+        kuva.fill(QColor(200, 10, 30));
+        const QString kuvatiedosto = polku(QStringLiteral("logo.png"));
+        ASSERT_TRUE(kuva.save(kuvatiedosto));
+        ASSERT_TRUE(ohjain().ObjectInsertAsChar(kuvatiedosto));
+        ASSERT_TRUE(ohjain().ObjectInsertFixed(kuvatiedosto, 1000, 0));
+        ASSERT_TRUE(QFile::remove(kuvatiedosto));
+        const int kehyskappale = ohjain().document()->lastBlock().previous().blockNumber();
+        ohjain().valitse(ohjain().document()->lastBlock().previous().position(), 1);
+        ohjain().setFrameStyle(rtf::FrameLeft | rtf::FrameTop | rtf::FrameDoubleLines);
+        ohjain().setFrameLineWidth(60);
+        ohjain().setFrameDistance(40);
+
+        const QString nimi = polku(QStringLiteral("kehys.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        const QTextDocument& luettu = *ohjain().document();
+        const QTextBlock kehys = luettu.findBlockByNumber(kehyskappale);
+        ASSERT_EQ(kehys.text(), QStringLiteral("Kehys")) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameStyleProperty), 1 + 4 + 64) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameWidthProperty), 60) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameDistanceProperty), 40) << pääte;
+        EXPECT_EQ(kehys.next().blockFormat().intProperty(rtf::ParagraphFrameStyleProperty), 0) << pääte;
+
+        std::vector<QTextImageFormat> rivissä;
+        for (QTextBlock b = luettu.begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat())
+                    rivissä.push_back(f.fragment().charFormat().toImageFormat());
+        ASSERT_EQ(rivissä.size(), 1u) << pääte;
+        const QImage takaisin = luettu.resource(QTextDocument::ImageResource, QUrl(rivissä[0].name())).value<QImage>();
+        ASSERT_EQ(takaisin.size(), QSize(20, 10)) << pääte;
+        EXPECT_EQ(QColor(takaisin.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+        // The fixed picture: 1000 twips from the left edge, at the top margin; 20 × 10 pixels.
+        const std::vector<KiinteäKuva> kiinteät = KiinteätKuvat(luettu);
+        ASSERT_EQ(kiinteät.size(), 1u) << pääte;
+        EXPECT_EQ(kiinteät[0].alue, QRectF(1000, 1100, 300, 150)) << pääte;
+        ASSERT_FALSE(kiinteät[0].kuva.isNull()) << pääte;
+        EXPECT_EQ(QColor(kiinteät[0].kuva.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+    }
 }
