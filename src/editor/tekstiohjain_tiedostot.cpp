@@ -43,6 +43,17 @@ QString tekstiksi(const QByteArray& tavut)
     return utf8.hasError() ? rtf::fromWindows1252(tavut) : teksti;
 }
 
+// Plain text in Windows-1252, as other programs read text files, or in UTF-8 (which the reader
+// above knows) when the code page lacks a character of it.
+QByteArray tekstitavuiksi(const QString& teksti)
+{
+    for (const QChar merkki : teksti) {
+        if (!merkki.isNull() && rtf::windows1252Byte(merkki) == 0)
+            return teksti.toUtf8();
+    }
+    return rtf::toWindows1252(teksti);
+}
+
 // A Word file that is not RTF, as RTF from LibreOffice; nothing when it is not installed or fails.
 std::optional<QString> wordRtfiksi(const QString& polku)
 {
@@ -113,7 +124,7 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
 QByteArray TekstiOhjain::tallennettavat(int muoto) const
 {
     switch (muoto) {
-    case MuotoTeksti: return rtf::toWindows1252(toPlainText());
+    case MuotoTeksti: return tekstitavuiksi(toPlainText());
     case MuotoHtml: return HtmlAsiakirjaksi(*document(), LoadSaveAttribute).toUtf8();
     case MuotoRtf:
     case MuotoWord: return rtf::toRtf(*document(), LoadSaveAttribute).toLatin1();

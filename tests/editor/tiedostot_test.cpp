@@ -365,3 +365,22 @@ TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
         EXPECT_EQ(QColor(kiinteät[0].kuva.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
     }
 }
+
+// Finnish letters, the euro, quotes and braces, and letters the Windows code page lacks come back
+// the same from every file kind, plain text too.
+TEST_F(Tiedostot, EveryCharacterOfTheTextComesBackFromEveryFormat)
+{
+    const QString teksti = QStringLiteral("Äijä öljyä å € 12,50 \"x\" {a} [b] \\c\nŐrség Ωmega → ✓");
+    for (const char* pääte : {"txm", "rtf", "htm", "doc", "txt"}) {
+        ohjain().setPlainText(teksti);
+        const QString nimi = polku(QStringLiteral("merkit.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        EXPECT_EQ(ohjain().toPlainText(), teksti) << pääte;
+    }
+    // A text the code page holds whole is written in it, as other programs read plain text.
+    ohjain().setPlainText(QStringLiteral("Äijä €"));
+    ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
+    EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80"));
+}
