@@ -110,8 +110,8 @@ void frmFramesDlg::hyväksy()
         if (napsautetut & FrameBits[i])
             tyyli += valinnat[i]->isChecked() ? FrameBits[i] : 256 * FrameBits[i];
     }
-    if ((napsautetut & rtf::FrameConnected) && valinnat[6]->isChecked())
-        tyyli += rtf::FrameConnected;
+    if (napsautetut & rtf::FrameConnected)
+        tyyli += valinnat[6]->isChecked() ? rtf::FrameConnected : 256 * rtf::FrameConnected;
     if (napsautetut & rtf::FrameDoubleLines)
         tyyli += valinnat[5]->isChecked() ? rtf::FrameDoubleLines : rtf::FrameSingleLines;
     ohjain_.setFrameStyle(tyyli);

@@ -81,7 +81,8 @@ public:
     int FrameStyle() const;
     int FrameLineWidth() const;
     int FrameDistance() const;
-    // The low byte switches parts and line kinds on, the high byte parts off.
+    // The low byte switches parts, line kinds and the connection on, the high byte parts and the
+    // connection off.
     void setFrameStyle(int tyyli);
     void setFrameLineWidth(int twips);
     void setFrameDistance(int twips);

@@ -72,6 +72,23 @@ TEST_F(Dialogit, FrameStyleBitsFollowTheClickedBoxes)
     EXPECT_EQ(ohjain().FrameDistance(), 40);
 }
 
+// "Connected &Frames" clicked off takes the connection away again; left alone it stays.
+TEST_F(Dialogit, ConnectedFramesCanBeSwitchedOffAgain)
+{
+    kehysdialogi([](frmFramesDlg& d) {
+        d.valinnat[2]->click();  // top on
+        d.valinnat[6]->click();  // connected on
+    });
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameConnected);
+    kehysdialogi([](frmFramesDlg& d) { d.valinnat[3]->click(); });  // bottom on
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameBottom | rtf::FrameConnected);
+    kehysdialogi([](frmFramesDlg& d) {
+        EXPECT_TRUE(d.valinnat[6]->isChecked());
+        d.valinnat[6]->click();  // connected off
+    });
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameBottom);
+}
+
 TEST_F(Dialogit, WidthAndDistanceAreClampedAndMixedValuesStayAsTheyAre)
 {
     struct Tapaus {
