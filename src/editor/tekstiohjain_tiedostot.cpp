@@ -86,11 +86,12 @@ bool kirjoita(const QString& polku, qint64 kohta, const QByteArray& tavut)
             return false;
         return tiedosto.write(tavut) == tavut.size() && tiedosto.flush();
     }
+    // The new file replaces the earlier one only when all of it was written: a write that the
+    // disk cuts short is no error of the file, only a shorter count.
     QSaveFile tiedosto(polku);
     if (!tiedosto.open(QIODevice::WriteOnly))
         return false;
-    tiedosto.write(tavut);
-    return tiedosto.commit();
+    return tiedosto.write(tavut) == tavut.size() && tiedosto.commit();
 }
 
 }  // namespace

@@ -41,6 +41,23 @@ int32_t luku(const QByteArray& b, int kohta)
     return qFromLittleEndian<int32_t>(b.constData() + kohta);
 }
 
+// Writes the active document on a disk that takes no file over `raja` bytes.
+bool kirjoitaRajalla(const QString& nimi, rlim_t raja)
+{
+    rlimit ennen{};
+    if (getrlimit(RLIMIT_FSIZE, &ennen) != 0)
+        throw std::runtime_error("getrlimit");
+    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit rajattu = ennen;
+    rajattu.rlim_cur = raja;
+    if (setrlimit(RLIMIT_FSIZE, &rajattu) != 0)
+        throw std::runtime_error("setrlimit");
+    const bool onnistui = AsiakirjaKirjoita(nimi);
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, vanhaSignaali);
+    return onnistui;
+}
+
 int ikkunoita()
 {
     return static_cast<int>(EditoriKehys()->alue().subWindowList().size());
@@ -191,20 +208,33 @@ TEST_F(Tiedostot, AnOwnFormatSaveThatFailsKeepsTheEarlierFileAndTheDocument)
     // The disk takes no file over 8000 bytes: the header fits, a long body does not.
     const QString pitkä = QString(20000, QLatin1Char('a'));
     ohjain().setPlainText(pitkä);
-    rlimit ennen{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ennen), 0);
-    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit raja = ennen;
-    raja.rlim_cur = 8000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &raja), 0);
-    const bool onnistui = AsiakirjaKirjoita(nimi);
-    setrlimit(RLIMIT_FSIZE, &ennen);
-    std::signal(SIGXFSZ, vanhaSignaali);
-
-    EXPECT_FALSE(onnistui);
+    EXPECT_FALSE(kirjoitaRajalla(nimi, 8000));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi);
     EXPECT_TRUE(tavut(nimi) == tallennettu) << "the earlier file stays whole";
     EXPECT_EQ(ohjain().toPlainText(), pitkä);
+}
+
+// The same in the other file kinds: a save that the disk cuts short is told, the earlier file
+// stays whole and the document stays changed under its old caption.
+TEST_F(Tiedostot, ASaveThatFailsInAnyFormatKeepsTheEarlierFileAndTheDocument)
+{
+    for (const char* pääte : {"rtf", "htm", "doc", "txt"}) {
+        const QString nimi = polku(QStringLiteral("kirje.") + QLatin1String(pääte));
+        ohjain().setPlainText(QStringLiteral("Ensimmäinen versio"));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        const QByteArray tallennettu = tavut(nimi);
+        const QString pitkä = QString(20000, QLatin1Char('a'));
+        ohjain().setPlainText(pitkä);
+        AsiakirjanTila(aktiivinen()).Muuttunut = -1;
+        aktiivinen().setCaption(QStringLiteral("Asiakirja"));
+
+        EXPECT_FALSE(kirjoitaRajalla(nimi, 8000)) << pääte;
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi) << pääte;
+        EXPECT_TRUE(tavut(nimi) == tallennettu) << pääte << ": the earlier file stays whole";
+        EXPECT_EQ(ohjain().toPlainText(), pitkä) << pääte;
+        EXPECT_EQ(AsiakirjanTila(aktiivinen()).Muuttunut, -1) << pääte;
+        EXPECT_EQ(aktiivinen().Caption(), QStringLiteral("Asiakirja")) << pääte;
+    }
 }
 
 TEST_F(Tiedostot, ATableAndItsTextsComeBackFromEachRichFormat)
