@@ -9,6 +9,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ namespace {
 const QString SivuNimi = QStringLiteral("zelvo-sivu");
 const QString KehyksetNimi = QStringLiteral("zelvo-kehykset");
 const QString KiinteätNimi = QStringLiteral("zelvo-kiinteat");
+const QString SarkaimetNimi = QStringLiteral("zelvo-sarkaimet");
+constexpr double TwipsPikselissä = 15.0;
 
 // Each picture character of the document in the order of the text, with its format.
 void kuvatKäy(const QTextDocument& dokumentti, const std::function<void(int kohta, const QTextImageFormat&)>& käsittele)
@@ -77,9 +80,17 @@ QString HtmlAsiakirjaksi(const QTextDocument& dokumentti, const rtf::PageSetup& 
 {
     const std::unique_ptr<QTextDocument> kopio(dokumentti.clone());
     QStringList kehykset;
+    QStringList sarkaimet;
     int numero = 0;
     for (QTextBlock kappale = kopio->begin(); kappale.isValid(); kappale = kappale.next(), ++numero) {
         const QTextBlockFormat muoto = kappale.blockFormat();
+        // Tab stops: the paragraph's number, then each stop's place in twips and its kind.
+        if (!muoto.tabPositions().isEmpty()) {
+            QString rivi = QString::number(numero);
+            for (const QTextOption::Tab& sarkain : muoto.tabPositions())
+                rivi += QStringLiteral(" %1 %2").arg(qRound(sarkain.position * TwipsPikselissä)).arg(int(sarkain.type));
+            sarkaimet.append(rivi);
+        }
         if (const int tyyli = muoto.intProperty(rtf::ParagraphFrameStyleProperty))
             kehykset.append(QStringLiteral("%1 %2 %3 %4")
                                 .arg(numero)
@@ -112,7 +123,8 @@ QString HtmlAsiakirjaksi(const QTextDocument& dokumentti, const rtf::PageSetup& 
         meta(SivuNimi, QStringLiteral("%1 %2 %3 %4 %5 %6")
                            .arg(sivu.paperWidth).arg(sivu.paperHeight).arg(sivu.marginLeft)
                            .arg(sivu.marginTop).arg(sivu.marginRight).arg(sivu.marginBottom)) +
-        meta(KehyksetNimi, kehykset.join(u';')) + meta(KiinteätNimi, kiinteät.join(u';'));
+        meta(KehyksetNimi, kehykset.join(u';')) + meta(SarkaimetNimi, sarkaimet.join(u';')) +
+        meta(KiinteätNimi, kiinteät.join(u';'));
     const qsizetype pää = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
     html.insert(pää < 0 ? 0 : pää + 6, omat);
     return html;
@@ -146,20 +158,37 @@ rtf::PageSetup HtmlAsiakirjastaLue(const QString& html, QTextDocument& dokumentt
         valinta.setPosition(kohta + 1, QTextCursor::KeepAnchor);
         valinta.setCharFormat(muoto);
     }
+    // The frames and tab stops of paragraphs, by the paragraph's number.
     std::map<int, std::vector<int>> kehykset;
     for (std::vector<int>& kehys : metaLuvut(html, KehyksetNimi)) {
         if (kehys.size() == 4)
             kehykset[kehys[0]] = std::move(kehys);
     }
+    std::map<int, std::vector<int>> sarkaimet;
+    for (std::vector<int>& rivi : metaLuvut(html, SarkaimetNimi)) {
+        if (rivi.size() % 2 == 1)
+            sarkaimet[rivi[0]] = std::move(rivi);
+    }
     int numero = 0;
     for (QTextBlock kappale = dokumentti.begin(); kappale.isValid(); kappale = kappale.next(), ++numero) {
         const auto kehys = kehykset.find(numero);
-        if (kehys == kehykset.end())
+        const auto rivi = sarkaimet.find(numero);
+        if (kehys == kehykset.end() && rivi == sarkaimet.end())
             continue;
         QTextBlockFormat muoto = kappale.blockFormat();
-        muoto.setProperty(rtf::ParagraphFrameStyleProperty, kehys->second[1]);
-        muoto.setProperty(rtf::ParagraphFrameWidthProperty, kehys->second[2]);
-        muoto.setProperty(rtf::ParagraphFrameDistanceProperty, kehys->second[3]);
+        if (kehys != kehykset.end()) {
+            muoto.setProperty(rtf::ParagraphFrameStyleProperty, kehys->second[1]);
+            muoto.setProperty(rtf::ParagraphFrameWidthProperty, kehys->second[2]);
+            muoto.setProperty(rtf::ParagraphFrameDistanceProperty, kehys->second[3]);
+        }
+        if (rivi != sarkaimet.end()) {
+            QList<QTextOption::Tab> pysäkit;
+            for (size_t i = 1; i + 1 < rivi->second.size(); i += 2) {
+                const int laji = std::clamp(rivi->second[i + 1], 0, int(QTextOption::DelimiterTab));
+                pysäkit.append(QTextOption::Tab(rivi->second[i] / TwipsPikselissä, QTextOption::TabType(laji)));
+            }
+            muoto.setTabPositions(pysäkit);
+        }
         QTextCursor(kappale).setBlockFormat(muoto);
     }
     const std::vector<std::vector<int>> sivu = metaLuvut(html, SivuNimi);

@@ -338,7 +338,7 @@ TEST_F(Tiedostot, InsertingAFileAtTheCaret)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku(QStringLiteral("puuttuu.txt")));
 }
 
-// Paragraph frames, a picture in the line (its file gone) and a picture at a fixed place of the
+// Paragraph frames and tab stops, a picture in the line (its file gone) and a picture at a fixed place of the
 // page, after a table, come back from every file kind that keeps formatting.
 TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
 {
@@ -365,6 +365,11 @@ TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
         ohjain().setFrameStyle(rtf::FrameLeft | rtf::FrameTop | rtf::FrameDoubleLines);
         ohjain().setFrameLineWidth(60);
         ohjain().setFrameDistance(40);
+        // Tab stops at 2 cm and, right-aligned, at 10 cm: 1134 and 5670 twips, 75.6 and 378 pixels.
+        QTextBlockFormat sarkaimet;
+        sarkaimet.setTabPositions({QTextOption::Tab(1134 / 15.0, QTextOption::LeftTab),
+                                   QTextOption::Tab(5670 / 15.0, QTextOption::RightTab)});
+        QTextCursor(ohjain().document()->findBlockByNumber(kehyskappale)).mergeBlockFormat(sarkaimet);
 
         const QString nimi = polku(QStringLiteral("kehys.") + QLatin1String(pääte));
         ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
@@ -377,6 +382,12 @@ TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
         EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameWidthProperty), 60) << pääte;
         EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameDistanceProperty), 40) << pääte;
         EXPECT_EQ(kehys.next().blockFormat().intProperty(rtf::ParagraphFrameStyleProperty), 0) << pääte;
+        const QList<QTextOption::Tab> pysäkit = kehys.blockFormat().tabPositions();
+        ASSERT_EQ(pysäkit.size(), 2) << pääte;
+        EXPECT_NEAR(pysäkit[0].position, 75.6, 0.01) << pääte;
+        EXPECT_EQ(pysäkit[0].type, QTextOption::LeftTab) << pääte;
+        EXPECT_NEAR(pysäkit[1].position, 378, 0.01) << pääte;
+        EXPECT_EQ(pysäkit[1].type, QTextOption::RightTab) << pääte;
 
         std::vector<QTextImageFormat> rivissä;
         for (QTextBlock b = luettu.begin(); b.isValid(); b = b.next())
