@@ -112,6 +112,7 @@ void frmMDIChild::Load()
     // A closed window that Qt has not deleted yet goes now; the slot gets fresh controls.
     delete ikkuna_.data();
     suljettu_ = false;
+    tiedosto.clear();
     frmMDIParent& kehys = EditoriKehys() ? *EditoriKehys() : EditoriNäytä();
     sisältö_ = new QWidget;
     auto* asettelu = new QVBoxLayout(sisältö_);

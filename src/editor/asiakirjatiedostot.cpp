@@ -1,6 +1,5 @@
 #include "editor/asiakirjatiedostot.h"
 
-#include "core/polut.h"
 #include "core/viestit.h"
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
@@ -138,6 +137,7 @@ bool AsiakirjaLataa(const QString& polku, int muoto)
         muutLataa(polku, muoto, ohjain);
     ikkuna.muutoksetOhitetaan = false;
     if (onnistui) {
+        ikkuna.tiedosto = polku;
         ikkuna.setCaption(polku.toUpper());
         ikkuna.Show();
     }
@@ -190,9 +190,9 @@ void AsiakirjaTallenna()
     frmMDIChild* ikkuna = kehys ? kehys->aktiivinen() : nullptr;
     if (!ikkuna)
         return;
-    // The caption is the file's path in capitals; the file is found on disk in its own spelling.
-    const QString nimi =
-        ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : PolkuLevyllä(ikkuna->Caption());
+    // A caption other than "Asiakirja..." is the file's path in capitals; the window knows the
+    // file in its own spelling, which another file of the same letters in other capitals lacks.
+    const QString nimi = ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : ikkuna->tiedosto;
     if (!nimi.isEmpty())
         AsiakirjaKirjoita(nimi, *ikkuna);
 }
@@ -244,6 +244,7 @@ bool AsiakirjaKirjoita(const QString& polku, frmMDIChild& ikkuna)
         ilmoita(QStringLiteral("Can't save file: ") + polku);
         return false;
     }
+    ikkuna.tiedosto = polku;
     ikkuna.setCaption(polku.toUpper());
     AsiakirjanTila(ikkuna).Muuttunut = 0;
     return true;

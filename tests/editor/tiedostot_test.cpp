@@ -325,6 +325,24 @@ TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + huono);
 }
 
+// Two files whose names differ only in capitals: saving writes the one the document came from.
+TEST_F(Tiedostot, SavingWritesTheFileTheDocumentCameFromWhenNamesDifferOnlyInCapitals)
+{
+    for (const char* oma : {"Kirje.rtf", "kirje.rtf"}) {
+        const QString toinen = polku(QString::fromUtf8(oma) == QLatin1String("Kirje.rtf") ? QStringLiteral("kirje.rtf")
+                                                                                       : QStringLiteral("Kirje.rtf"));
+        tiedosto(QStringLiteral("Kirje.rtf"), "{\\rtf1 Iso\\par}");
+        tiedosto(QStringLiteral("kirje.rtf"), "{\\rtf1 Pieni\\par}");
+        const QByteArray toisenSisältö = tavut(toinen);
+        AsiakirjaAvaa(polku(QString::fromUtf8(oma)));
+        ohjain().setPlainText(QStringLiteral("Muutettu"));
+        AsiakirjaTallenna();
+        EXPECT_TRUE(tavut(polku(QString::fromUtf8(oma))).contains("Muutettu")) << oma;
+        EXPECT_TRUE(tavut(toinen) == toisenSisältö) << oma << ": the other file is left alone";
+        EXPECT_TRUE(ui.fileRequests.isEmpty());
+    }
+}
+
 TEST_F(Tiedostot, InsertingAFileAtTheCaret)
 {
     ohjain().setPlainText(QStringLiteral("Alku "));
