@@ -44,9 +44,11 @@ QString tekstiksi(const QByteArray& tavut)
 }
 
 // Plain text in Windows-1252, as other programs read text files, or in UTF-8 (which the reader
-// above knows) when the code page lacks a character of it.
-QByteArray tekstitavuiksi(const QString& teksti)
+// above knows) when the code page lacks a character of it. A picture is no text: its place shows
+// as "?".
+QByteArray tekstitavuiksi(QString teksti)
 {
+    teksti.replace(QChar::ObjectReplacementCharacter, u'?');
     for (const QChar merkki : teksti) {
         if (!merkki.isNull() && rtf::windows1252Byte(merkki) == 0)
             return teksti.toUtf8();

@@ -442,4 +442,12 @@ TEST_F(Tiedostot, EveryCharacterOfTheTextComesBackFromEveryFormat)
     ohjain().setPlainText(QStringLiteral("Äijä €"));
     ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
     EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80"));
+    // A picture in it is no letter the code page lacks; its place shows as "?".
+    QImage kuva(4, 4, QImage::Format_RGB32);
+    kuva.fill(Qt::blue);
+    ASSERT_TRUE(kuva.save(polku(QStringLiteral("piste.png"))));
+    ohjain().moveCursor(QTextCursor::End);
+    ASSERT_TRUE(ohjain().ObjectInsertAsChar(polku(QStringLiteral("piste.png"))));
+    ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
+    EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80?"));
 }
