@@ -69,10 +69,15 @@ bool omaMuotoLataa(const QString& polku, TekstiOhjain& ohjain)
     return true;
 }
 
-void muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
+// The load errors of these formats are not told, with one exception: a Word file there that
+// the control cannot read opens no window, as saving that window would write over the file.
+bool muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
 {
     KuvakansioAseta(polku, ohjain);
-    ohjain.Load(polku, 0, muoto);
+    if (!ohjain.Load(polku, 0, muoto) && muoto == MuotoWord && QFileInfo::exists(polku)) {
+        ilmoita(QStringLiteral("Ei voi lukea tiedostoa: ") + polku);
+        return false;
+    }
     SivuasetusTietue sivu = ohjain.sivu();
     const rtf::PageSetup& a = ohjain.LoadSaveAttribute;
     const std::pair<int32_t, int32_t*> arvot[] = {{a.paperWidth, &sivu.PageWidth},   {a.paperHeight, &sivu.PageHeight},
@@ -83,6 +88,7 @@ void muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
             *kohde = arvo;
     }
     ohjain.setSivu(sivu);
+    return true;
 }
 
 }  // namespace
@@ -134,7 +140,7 @@ bool AsiakirjaLataa(const QString& polku, int muoto)
     if (muoto == MuotoOma)
         onnistui = omaMuotoLataa(polku, ohjain);
     else
-        muutLataa(polku, muoto, ohjain);
+        onnistui = muutLataa(polku, muoto, ohjain);
     ikkuna.muutoksetOhitetaan = false;
     if (onnistui) {
         ikkuna.tiedosto = polku;

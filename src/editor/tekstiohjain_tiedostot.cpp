@@ -1,6 +1,7 @@
 // The text control's files by format code: 1 text, 3 its own format (RTF), 4 HTML, 5 RTF and
 // 9 Word, which is written as RTF under its own name and read as RTF when it is RTF; a binary
-// Word file is converted by LibreOffice when it is installed, and read as text otherwise.
+// Word file is converted by LibreOffice when it is installed, and not read otherwise. A Word
+// name that holds plain text is read as text.
 
 #include "editor/tekstiohjain.h"
 
@@ -110,6 +111,9 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
     if (muoto == MuotoWord && !rtf::isRtf(teksti))
         teksti = wordRtfiksi(polku).value_or(QString());
     if (muoto == MuotoWord && teksti.isEmpty()) {
+        // The bytes of a binary Word file are no text to show.
+        if (tavut->contains('\0'))
+            return false;
         setPlainText(tekstiksi(*tavut));
     } else if (muoto == MuotoHtml) {
         LoadSaveAttribute = HtmlAsiakirjastaLue(tekstiksi(*tavut), *document());

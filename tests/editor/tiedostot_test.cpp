@@ -343,6 +343,23 @@ TEST_F(Tiedostot, SavingWritesTheFileTheDocumentCameFromWhenNamesDifferOnlyInCap
     }
 }
 
+// A binary Word file that cannot be converted opens no window of its bytes, which a save would
+// write over the file; a Word name holding plain text still opens as text.
+TEST_F(Tiedostot, ABinaryWordFileThatCannotBeReadOpensNoWindow)
+{
+    const QByteArray word = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, '\0') + "Teksti";
+    const QString nimi = tiedosto(QStringLiteral("vanha.doc"), word);
+    const int ennen = ikkunoita();
+    AsiakirjaAvaa(nimi);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lukea tiedostoa: ") + nimi);
+    EXPECT_EQ(ikkunoita(), ennen);
+    EXPECT_TRUE(tavut(nimi) == word);
+
+    AsiakirjaAvaa(tiedosto(QStringLiteral("muistio.doc"), "Rivi"));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi"));
+}
+
 TEST_F(Tiedostot, InsertingAFileAtTheCaret)
 {
     ohjain().setPlainText(QStringLiteral("Alku "));
