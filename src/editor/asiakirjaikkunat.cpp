@@ -112,6 +112,7 @@ void frmMDIChild::Load()
     // A closed window that Qt has not deleted yet goes now; the slot gets fresh controls.
     delete ikkuna_.data();
     suljettu_ = false;
+    tiedosto.clear();
     frmMDIParent& kehys = EditoriKehys() ? *EditoriKehys() : EditoriNäytä();
     sisältö_ = new QWidget;
     auto* asettelu = new QVBoxLayout(sisältö_);
@@ -149,6 +150,7 @@ void frmMDIChild::Load()
     sivu.PageHeight = A4Korkeus;
     TXTextControl1->setSivu(sivu);
     connect(TXTextControl1->document(), &QTextDocument::contentsChanged, this, &frmMDIChild::muutosIlmoitettu);
+    connect(TXTextControl1, &TekstiOhjain::sivuMuuttui, this, &frmMDIChild::muutosIlmoitettu);
     connect(TXTextControl1, &TekstiOhjain::oikeaPainike, this, [this] {
         TXTextControl1->setZoomFactor(TXTextControl1->ZoomFactor() == 100 ? 50 : 100);
         AsiakirjaikkunaAsettele(*this);
@@ -206,11 +208,10 @@ bool frmMDIChild::sulkeminenSallitaan()
     case ui::MessageResult::No:
         return true;
     case ui::MessageResult::Yes: {
+        // A save that fails has told so; the window stays open with its text.
         const QString nimi = TallennusnimiKysy();
-        if (!nimi.isEmpty()) {
-            AsiakirjaKirjoita(nimi, *this);
+        if (!nimi.isEmpty() && AsiakirjaKirjoita(nimi, *this))
             return true;
-        }
         break;
     }
     default:

@@ -47,6 +47,9 @@ public:
     QString Caption() const;
     void setCaption(const QString& teksti);
     QString Tag;
+    // The file the document came from or was last saved to, as the disk spells it; the caption
+    // holds it in capitals.
+    QString tiedosto;
     // The check mark of this window's "Viivain" item.
     bool viivainMerkki = true;
 

@@ -1,6 +1,5 @@
 #include "editor/asiakirjatiedostot.h"
 
-#include "core/polut.h"
 #include "core/viestit.h"
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
@@ -70,10 +69,15 @@ bool omaMuotoLataa(const QString& polku, TekstiOhjain& ohjain)
     return true;
 }
 
-void muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
+// The load errors of these formats are not told, with one exception: a Word file there that
+// the control cannot read opens no window, as saving that window would write over the file.
+bool muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
 {
     KuvakansioAseta(polku, ohjain);
-    ohjain.Load(polku, 0, muoto);
+    if (!ohjain.Load(polku, 0, muoto) && muoto == MuotoWord && QFileInfo::exists(polku)) {
+        ilmoita(QStringLiteral("Ei voi lukea tiedostoa: ") + polku);
+        return false;
+    }
     SivuasetusTietue sivu = ohjain.sivu();
     const rtf::PageSetup& a = ohjain.LoadSaveAttribute;
     const std::pair<int32_t, int32_t*> arvot[] = {{a.paperWidth, &sivu.PageWidth},   {a.paperHeight, &sivu.PageHeight},
@@ -84,6 +88,7 @@ void muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
             *kohde = arvo;
     }
     ohjain.setSivu(sivu);
+    return true;
 }
 
 }  // namespace
@@ -135,9 +140,10 @@ bool AsiakirjaLataa(const QString& polku, int muoto)
     if (muoto == MuotoOma)
         onnistui = omaMuotoLataa(polku, ohjain);
     else
-        muutLataa(polku, muoto, ohjain);
+        onnistui = muutLataa(polku, muoto, ohjain);
     ikkuna.muutoksetOhitetaan = false;
     if (onnistui) {
+        ikkuna.tiedosto = polku;
         ikkuna.setCaption(polku.toUpper());
         ikkuna.Show();
     }
@@ -190,9 +196,9 @@ void AsiakirjaTallenna()
     frmMDIChild* ikkuna = kehys ? kehys->aktiivinen() : nullptr;
     if (!ikkuna)
         return;
-    // The caption is the file's path in capitals; the file is found on disk in its own spelling.
-    const QString nimi =
-        ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : PolkuLevyllä(ikkuna->Caption());
+    // A caption other than "Asiakirja..." is the file's path in capitals; the window knows the
+    // file in its own spelling, which another file of the same letters in other capitals lacks.
+    const QString nimi = ikkuna->Caption().left(9) == QLatin1String("Asiakirja") ? TallennusnimiKysy() : ikkuna->tiedosto;
     if (!nimi.isEmpty())
         AsiakirjaKirjoita(nimi, *ikkuna);
 }
@@ -244,6 +250,7 @@ bool AsiakirjaKirjoita(const QString& polku, frmMDIChild& ikkuna)
         ilmoita(QStringLiteral("Can't save file: ") + polku);
         return false;
     }
+    ikkuna.tiedosto = polku;
     ikkuna.setCaption(polku.toUpper());
     AsiakirjanTila(ikkuna).Muuttunut = 0;
     return true;

@@ -97,6 +97,8 @@ frmFramesDlg::frmFramesDlg(TekstiOhjain& ohjain) : ohjain_(ohjain)
     cboLineWidth->setObjectName(QStringLiteral("cboLineWidth"));
     cboTextDistance = lista(0, 12, ohjain.FrameDistance());
     cboTextDistance->setObjectName(QStringLiteral("cboTextDistance"));
+    alkuleveys_ = cboLineWidth->currentText();
+    alkuetäisyys_ = cboTextDistance->currentText();
     lomake->addRow(QStringLiteral("&Line Width:"), cboLineWidth);
     lomake->addRow(QStringLiteral("&Text Distance:"), cboTextDistance);
     asettelu->addLayout(lomake);
@@ -110,20 +112,21 @@ void frmFramesDlg::hyväksy()
         if (napsautetut & FrameBits[i])
             tyyli += valinnat[i]->isChecked() ? FrameBits[i] : 256 * FrameBits[i];
     }
-    if ((napsautetut & rtf::FrameConnected) && valinnat[6]->isChecked())
-        tyyli += rtf::FrameConnected;
+    if (napsautetut & rtf::FrameConnected)
+        tyyli += valinnat[6]->isChecked() ? rtf::FrameConnected : 256 * rtf::FrameConnected;
     if (napsautetut & rtf::FrameDoubleLines)
         tyyli += valinnat[5]->isChecked() ? rtf::FrameDoubleLines : rtf::FrameSingleLines;
     ohjain_.setFrameStyle(tyyli);
-    const auto pisteet = [](const QComboBox& laatikko, int alin) -> std::optional<int> {
-        if (laatikko.currentText().isEmpty())
+    // A box left as it was keeps the value, also one in part points that the list cannot show.
+    const auto pisteet = [](const QComboBox& laatikko, const QString& alku, int alin) -> std::optional<int> {
+        if (laatikko.currentText().isEmpty() || laatikko.currentText() == alku)
             return std::nullopt;
         return std::clamp<int>(roundedHalfEvenTo<int>(std::clamp(alkuluku(laatikko.currentText()), -1e6, 1e6)).value_or(alin),
                                alin, 12);
     };
-    if (const auto leveys = pisteet(*cboLineWidth, 1))
+    if (const auto leveys = pisteet(*cboLineWidth, alkuleveys_, 1))
         ohjain_.setFrameLineWidth(20 * *leveys);
-    if (const auto etäisyys = pisteet(*cboTextDistance, 0))
+    if (const auto etäisyys = pisteet(*cboTextDistance, alkuetäisyys_, 0))
         ohjain_.setFrameDistance(20 * *etäisyys);
     accept();
 }

@@ -3,6 +3,7 @@
 // the selected image "Image Attributes" and a new table "Table Attributes"; and inserting images.
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 
@@ -30,6 +31,9 @@ public:
 private:
     void hyväksy();
     TekstiOhjain& ohjain_;
+    // The texts the width and distance boxes started with: a box left so keeps its value.
+    QString alkuleveys_;
+    QString alkuetäisyys_;
 };
 
 class frmImageDlg : public QDialog {

@@ -327,11 +327,12 @@ void TekstinVäriValitse(int laji)
         return;
     const int64_t nyt = laji == 1 ? ohjain->ForeColor() : ohjain->TextBkColor();
     const ui::RgbColour alku = nyt < 0 ? 0 : static_cast<ui::RgbColour>(nyt);
-    // Cancelled: the starting colour comes back, which changes nothing unless the selection had
-    // several colours (they become black).
-    const ui::RgbColour valittu = ui::uiServices().chooseColour(alku).value_or(alku);
-    if (valittu == alku && nyt != -1)
+    // A cancelled dialog changes nothing, a selection of several colours too; the colour it
+    // started with, chosen again, changes only such a selection.
+    const std::optional<ui::RgbColour> valinta = ui::uiServices().chooseColour(alku);
+    if (!valinta || (*valinta == alku && nyt != -1))
         return;
+    const ui::RgbColour valittu = *valinta;
     if (laji == 1)
         ohjain->setForeColor(valittu);
     else

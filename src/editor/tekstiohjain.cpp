@@ -52,8 +52,11 @@ TekstiOhjain::~TekstiOhjain() = default;
 // Every page the control is given, from a file too, is brought within the lengths it lays out.
 void TekstiOhjain::setSivu(const SivuasetusTietue& sivu)
 {
+    const SivuasetusTietue ennen = sivu_;
     sivu_ = SivuasetusRajoihin(sivu);
     sivuLaske();
+    if (!(sivu_ == ennen))
+        emit sivuMuuttui();
 }
 
 // The text is wrapped at the width of the page's text area, at the screen zoom.

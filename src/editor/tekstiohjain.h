@@ -31,7 +31,7 @@ public:
     explicit TekstiOhjain(QWidget* parent = nullptr);
     ~TekstiOhjain() override;
 
-    // The page; the text is laid out again when it changes.
+    // The page; the text is laid out again when it changes, and sivuMuuttui tells the change.
     SivuasetusTietue sivu() const { return sivu_; }
     void setSivu(const SivuasetusTietue& sivu);
 
@@ -81,7 +81,8 @@ public:
     int FrameStyle() const;
     int FrameLineWidth() const;
     int FrameDistance() const;
-    // The low byte switches parts and line kinds on, the high byte parts off.
+    // The low byte switches parts, line kinds and the connection on, the high byte parts and the
+    // connection off.
     void setFrameStyle(int tyyli);
     void setFrameLineWidth(int twips);
     void setFrameDistance(int twips);
@@ -121,6 +122,8 @@ public:
 signals:
     // The right mouse button was pressed on the text.
     void oikeaPainike();
+    // The page's size or margins changed; the document, saved with its page, has changed too.
+    void sivuMuuttui();
 
 protected:
     // The clipboard and drag and drop carry RTF beside plain text.

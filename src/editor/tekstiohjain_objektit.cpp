@@ -119,6 +119,8 @@ void TekstiOhjain::setFrameStyle(int tyyli)
             nyt = (nyt & ~rtf::FrameDoubleLines) | rtf::FrameSingleLines;
         if (tyyli & rtf::FrameConnected)
             nyt |= rtf::FrameConnected;
+        else if ((tyyli >> 8) & rtf::FrameConnected)
+            nyt &= ~rtf::FrameConnected;
         muoto.setProperty(rtf::ParagraphFrameStyleProperty, nyt);
         if (!muoto.hasProperty(rtf::ParagraphFrameWidthProperty))
             muoto.setProperty(rtf::ParagraphFrameWidthProperty, 20);

@@ -1,9 +1,11 @@
 // The text control's files by format code: 1 text, 3 its own format (RTF), 4 HTML, 5 RTF and
 // 9 Word, which is written as RTF under its own name and read as RTF when it is RTF; a binary
-// Word file is converted by LibreOffice when it is installed, and read as text otherwise.
+// Word file is converted by LibreOffice when it is installed, and not read otherwise. A Word
+// name that holds plain text is read as text.
 
 #include "editor/tekstiohjain.h"
 
+#include "editor/htmlasiakirja.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/rtf/Windows1252.h"
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -43,29 +44,17 @@ QString tekstiksi(const QByteArray& tavut)
     return utf8.hasError() ? rtf::fromWindows1252(tavut) : teksti;
 }
 
-// The page values travel in HTML as one meta element of our own.
-const QString HtmlSivuNimi = QStringLiteral("zelvo-sivu");
-
-QString htmlSivulla(QString html, const rtf::PageSetup& sivu)
+// Plain text in Windows-1252, as other programs read text files, or in UTF-8 (which the reader
+// above knows) when the code page lacks a character of it. A picture is no text: its place shows
+// as "?".
+QByteArray tekstitavuiksi(QString teksti)
 {
-    const QString meta = QStringLiteral("<meta name=\"%1\" content=\"%2 %3 %4 %5 %6 %7\" />")
-                             .arg(HtmlSivuNimi)
-                             .arg(sivu.paperWidth).arg(sivu.paperHeight).arg(sivu.marginLeft)
-                             .arg(sivu.marginTop).arg(sivu.marginRight).arg(sivu.marginBottom);
-    const qsizetype pää = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
-    html.insert(pää < 0 ? 0 : pää + 6, meta);
-    return html;
-}
-
-rtf::PageSetup htmlSivu(const QString& html)
-{
-    static const QRegularExpression meta(
-        QStringLiteral("<meta name=\"zelvo-sivu\" content=\"(-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)\""));
-    const QRegularExpressionMatch osuma = meta.match(html);
-    if (!osuma.hasMatch())
-        return {};
-    const auto luku = [&](int i) { return osuma.captured(i).toInt(); };
-    return rtf::PageSetup{luku(1), luku(2), luku(3), luku(4), luku(5), luku(6)};
+    teksti.replace(QChar::ObjectReplacementCharacter, u'?');
+    for (const QChar merkki : teksti) {
+        if (!merkki.isNull() && rtf::windows1252Byte(merkki) == 0)
+            return teksti.toUtf8();
+    }
+    return rtf::toWindows1252(teksti);
 }
 
 // A Word file that is not RTF, as RTF from LibreOffice; nothing when it is not installed or fails.
@@ -100,11 +89,12 @@ bool kirjoita(const QString& polku, qint64 kohta, const QByteArray& tavut)
             return false;
         return tiedosto.write(tavut) == tavut.size() && tiedosto.flush();
     }
+    // The new file replaces the earlier one only when all of it was written: a write that the
+    // disk cuts short is no error of the file, only a shorter count.
     QSaveFile tiedosto(polku);
     if (!tiedosto.open(QIODevice::WriteOnly))
         return false;
-    tiedosto.write(tavut);
-    return tiedosto.commit();
+    return tiedosto.write(tavut) == tavut.size() && tiedosto.commit();
 }
 
 }  // namespace
@@ -121,11 +111,12 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
     if (muoto == MuotoWord && !rtf::isRtf(teksti))
         teksti = wordRtfiksi(polku).value_or(QString());
     if (muoto == MuotoWord && teksti.isEmpty()) {
+        // The bytes of a binary Word file are no text to show.
+        if (tavut->contains('\0'))
+            return false;
         setPlainText(tekstiksi(*tavut));
     } else if (muoto == MuotoHtml) {
-        const QString html = tekstiksi(*tavut);
-        LoadSaveAttribute = htmlSivu(html);
-        setHtml(html);
+        LoadSaveAttribute = HtmlAsiakirjastaLue(tekstiksi(*tavut), *document());
     } else if (muoto == MuotoTeksti) {
         setPlainText(teksti);
     } else {
@@ -140,8 +131,8 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
 QByteArray TekstiOhjain::tallennettavat(int muoto) const
 {
     switch (muoto) {
-    case MuotoTeksti: return rtf::toWindows1252(toPlainText());
-    case MuotoHtml: return htmlSivulla(document()->toHtml(), LoadSaveAttribute).toUtf8();
+    case MuotoTeksti: return tekstitavuiksi(toPlainText());
+    case MuotoHtml: return HtmlAsiakirjaksi(*document(), LoadSaveAttribute).toUtf8();
     case MuotoRtf:
     case MuotoWord: return rtf::toRtf(*document(), LoadSaveAttribute).toLatin1();
     default: return rtf::toRtf(*document()).toLatin1();

@@ -72,6 +72,39 @@ TEST_F(Dialogit, FrameStyleBitsFollowTheClickedBoxes)
     EXPECT_EQ(ohjain().FrameDistance(), 40);
 }
 
+// "Connected &Frames" clicked off takes the connection away again; left alone it stays.
+TEST_F(Dialogit, ConnectedFramesCanBeSwitchedOffAgain)
+{
+    kehysdialogi([](frmFramesDlg& d) {
+        d.valinnat[2]->click();  // top on
+        d.valinnat[6]->click();  // connected on
+    });
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameConnected);
+    kehysdialogi([](frmFramesDlg& d) { d.valinnat[3]->click(); });  // bottom on
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameBottom | rtf::FrameConnected);
+    kehysdialogi([](frmFramesDlg& d) {
+        EXPECT_TRUE(d.valinnat[6]->isChecked());
+        d.valinnat[6]->click();  // connected off
+    });
+    EXPECT_EQ(ohjain().FrameStyle(), rtf::FrameTop | rtf::FrameBottom);
+}
+
+// Widths and distances in part points (from a file) stay as they are unless the user changes
+// their boxes: adding a line does not round them.
+TEST_F(Dialogit, UntouchedPartPointWidthsAndDistancesStayAsTheyAre)
+{
+    ohjain().setFrameLineWidth(30);  // 1.5 pt
+    ohjain().setFrameDistance(10);   // 0.5 pt
+    kehysdialogi([](frmFramesDlg& d) { d.valinnat[3]->click(); });  // bottom on
+    EXPECT_EQ(ohjain().FrameStyle() & rtf::FrameParts, rtf::FrameBottom);
+    EXPECT_EQ(ohjain().FrameLineWidth(), 30);
+    EXPECT_EQ(ohjain().FrameDistance(), 10);
+    // A width the user types is rounded: 1,5 pt to 2 pt (40 twips).
+    kehysdialogi([](frmFramesDlg& d) { d.cboLineWidth->setEditText(QStringLiteral("1,5 pt")); });
+    EXPECT_EQ(ohjain().FrameLineWidth(), 40);
+    EXPECT_EQ(ohjain().FrameDistance(), 10);
+}
+
 TEST_F(Dialogit, WidthAndDistanceAreClampedAndMixedValuesStayAsTheyAre)
 {
     struct Tapaus {

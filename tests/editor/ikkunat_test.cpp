@@ -135,6 +135,34 @@ TEST_F(Ikkunat, TheClosingQuestionCanCancelAndCanSave)
     EXPECT_TRUE(f.readAll().contains("T\\'e4rke\\'e4"));
 }
 
+// Yes to the question with a name that cannot be written: the failure is told and the window stays
+// open with its text, also when the program is closing all its windows.
+TEST_F(Ikkunat, ASaveThatFailsAfterYesKeepsTheWindowAndItsText)
+{
+    frmMDIChild& ikkuna = *Asiakirjaikkunat[1];
+    ikkuna.TXTextControl1->insertPlainText(QStringLiteral("Tärkeä"));
+    const QString huono = polku(QStringLiteral("ei/kansiota/kirje.rtf"));
+
+    RuudutSuljettu = -1;
+    ui.answers.push_back(ui::MessageResult::Yes);
+    tiedostoVastaus(huono);
+    EXPECT_FALSE(ikkuna.Close());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + huono);
+    EXPECT_EQ(RuudutSuljettu, 0);
+    ASSERT_TRUE(ikkuna.isLoaded());
+    EXPECT_EQ(ikkuna.TXTextControl1->toPlainText(), QStringLiteral("Tärkeä"));
+    EXPECT_EQ(Asiakirjatila[1].Muuttunut, -1);
+    EXPECT_EQ(Asiakirjatila[1].Vapaa, 0);
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    tiedostoVastaus(huono);
+    EXPECT_EQ(KaikkiRuudutSulje(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_NE(EditoriKehys(), nullptr);
+    ASSERT_TRUE(ikkuna.isLoaded());
+    EXPECT_EQ(ikkuna.TXTextControl1->toPlainText(), QStringLiteral("Tärkeä"));
+}
+
 TEST_F(Ikkunat, AChangedReportWindowClosesWithoutAQuestion)
 {
     AsiakirjaAvaa(tiedosto(QStringLiteral("Tmp.rtf"), "{\\rtf1 Raportti\\par}"));

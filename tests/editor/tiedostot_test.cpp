@@ -6,8 +6,10 @@
 #include "editor/asiakirjaikkunat.h"
 #include "editor/asiakirjatiedostot.h"
 #include "editor/frmMDIParent.h"
+#include "editor/kiinteatkuvat.h"
 #include "editor/tekstiohjain.h"
 #include "editor/txm.h"
+#include "platform/rtf/RtfPageSetup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,6 +39,23 @@ QByteArray tavut(const QString& polku)
 int32_t luku(const QByteArray& b, int kohta)
 {
     return qFromLittleEndian<int32_t>(b.constData() + kohta);
+}
+
+// Writes the active document on a disk that takes no file over `raja` bytes.
+bool kirjoitaRajalla(const QString& nimi, rlim_t raja)
+{
+    rlimit ennen{};
+    if (getrlimit(RLIMIT_FSIZE, &ennen) != 0)
+        throw std::runtime_error("getrlimit");
+    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit rajattu = ennen;
+    rajattu.rlim_cur = raja;
+    if (setrlimit(RLIMIT_FSIZE, &rajattu) != 0)
+        throw std::runtime_error("setrlimit");
+    const bool onnistui = AsiakirjaKirjoita(nimi);
+    setrlimit(RLIMIT_FSIZE, &ennen);
+    std::signal(SIGXFSZ, vanhaSignaali);
+    return onnistui;
 }
 
 int ikkunoita()
@@ -189,20 +208,33 @@ TEST_F(Tiedostot, AnOwnFormatSaveThatFailsKeepsTheEarlierFileAndTheDocument)
     // The disk takes no file over 8000 bytes: the header fits, a long body does not.
     const QString pitkä = QString(20000, QLatin1Char('a'));
     ohjain().setPlainText(pitkä);
-    rlimit ennen{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ennen), 0);
-    const auto vanhaSignaali = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit raja = ennen;
-    raja.rlim_cur = 8000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &raja), 0);
-    const bool onnistui = AsiakirjaKirjoita(nimi);
-    setrlimit(RLIMIT_FSIZE, &ennen);
-    std::signal(SIGXFSZ, vanhaSignaali);
-
-    EXPECT_FALSE(onnistui);
+    EXPECT_FALSE(kirjoitaRajalla(nimi, 8000));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi);
     EXPECT_TRUE(tavut(nimi) == tallennettu) << "the earlier file stays whole";
     EXPECT_EQ(ohjain().toPlainText(), pitkä);
+}
+
+// The same in the other file kinds: a save that the disk cuts short is told, the earlier file
+// stays whole and the document stays changed under its old caption.
+TEST_F(Tiedostot, ASaveThatFailsInAnyFormatKeepsTheEarlierFileAndTheDocument)
+{
+    for (const char* pääte : {"rtf", "htm", "doc", "txt"}) {
+        const QString nimi = polku(QStringLiteral("kirje.") + QLatin1String(pääte));
+        ohjain().setPlainText(QStringLiteral("Ensimmäinen versio"));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        const QByteArray tallennettu = tavut(nimi);
+        const QString pitkä = QString(20000, QLatin1Char('a'));
+        ohjain().setPlainText(pitkä);
+        AsiakirjanTila(aktiivinen()).Muuttunut = -1;
+        aktiivinen().setCaption(QStringLiteral("Asiakirja"));
+
+        EXPECT_FALSE(kirjoitaRajalla(nimi, 8000)) << pääte;
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + nimi) << pääte;
+        EXPECT_TRUE(tavut(nimi) == tallennettu) << pääte << ": the earlier file stays whole";
+        EXPECT_EQ(ohjain().toPlainText(), pitkä) << pääte;
+        EXPECT_EQ(AsiakirjanTila(aktiivinen()).Muuttunut, -1) << pääte;
+        EXPECT_EQ(aktiivinen().Caption(), QStringLiteral("Asiakirja")) << pääte;
+    }
 }
 
 TEST_F(Tiedostot, ATableAndItsTextsComeBackFromEachRichFormat)
@@ -293,6 +325,41 @@ TEST_F(Tiedostot, SavingAsksForANameOnlyForANewDocument)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Can't save file: ") + huono);
 }
 
+// Two files whose names differ only in capitals: saving writes the one the document came from.
+TEST_F(Tiedostot, SavingWritesTheFileTheDocumentCameFromWhenNamesDifferOnlyInCapitals)
+{
+    for (const char* oma : {"Kirje.rtf", "kirje.rtf"}) {
+        const QString toinen = polku(QString::fromUtf8(oma) == QLatin1String("Kirje.rtf") ? QStringLiteral("kirje.rtf")
+                                                                                       : QStringLiteral("Kirje.rtf"));
+        tiedosto(QStringLiteral("Kirje.rtf"), "{\\rtf1 Iso\\par}");
+        tiedosto(QStringLiteral("kirje.rtf"), "{\\rtf1 Pieni\\par}");
+        const QByteArray toisenSisältö = tavut(toinen);
+        AsiakirjaAvaa(polku(QString::fromUtf8(oma)));
+        ohjain().setPlainText(QStringLiteral("Muutettu"));
+        AsiakirjaTallenna();
+        EXPECT_TRUE(tavut(polku(QString::fromUtf8(oma))).contains("Muutettu")) << oma;
+        EXPECT_TRUE(tavut(toinen) == toisenSisältö) << oma << ": the other file is left alone";
+        EXPECT_TRUE(ui.fileRequests.isEmpty());
+    }
+}
+
+// A binary Word file that cannot be converted opens no window of its bytes, which a save would
+// write over the file; a Word name holding plain text still opens as text.
+TEST_F(Tiedostot, ABinaryWordFileThatCannotBeReadOpensNoWindow)
+{
+    const QByteArray word = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, '\0') + "Teksti";
+    const QString nimi = tiedosto(QStringLiteral("vanha.doc"), word);
+    const int ennen = ikkunoita();
+    AsiakirjaAvaa(nimi);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lukea tiedostoa: ") + nimi);
+    EXPECT_EQ(ikkunoita(), ennen);
+    EXPECT_TRUE(tavut(nimi) == word);
+
+    AsiakirjaAvaa(tiedosto(QStringLiteral("muistio.doc"), "Rivi"));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi"));
+}
+
 TEST_F(Tiedostot, InsertingAFileAtTheCaret)
 {
     ohjain().setPlainText(QStringLiteral("Alku "));
@@ -304,4 +371,100 @@ TEST_F(Tiedostot, InsertingAFileAtTheCaret)
     tiedostoVastaus(polku(QStringLiteral("puuttuu.txt")));
     TekstiLisää();
     EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku(QStringLiteral("puuttuu.txt")));
+}
+
+// Paragraph frames and tab stops, a picture in the line (its file gone) and a picture at a fixed place of the
+// page, after a table, come back from every file kind that keeps formatting.
+TEST_F(Tiedostot, FramesAndPicturesComeBackFromEveryRichFormat)
+{
+    for (const char* pääte : {"txm", "rtf", "htm", "doc"}) {
+        ohjain().clear();
+        ohjain().setSivu(SivuasetusTietue{1000, 1100, 1200, 1300, 15840, 12240, 0});
+        QTextCursor kohta = ohjain().textCursor();
+        QTextTable* taulukko = kohta.insertTable(1, 2);
+        taulukko->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Tili"));
+        kohta.movePosition(QTextCursor::End);
+        kohta.insertText(QStringLiteral("Kehys"));
+        kohta.insertBlock();
+        kohta.insertText(QStringLiteral("Kuva "));
+        ohjain().setTextCursor(kohta);
+        QImage kuva(20, 10, QImage::Format_RGB32);
+        kuva.fill(QColor(200, 10, 30));
+        const QString kuvatiedosto = polku(QStringLiteral("logo.png"));
+        ASSERT_TRUE(kuva.save(kuvatiedosto));
+        ASSERT_TRUE(ohjain().ObjectInsertAsChar(kuvatiedosto));
+        ASSERT_TRUE(ohjain().ObjectInsertFixed(kuvatiedosto, 1000, 0));
+        ASSERT_TRUE(QFile::remove(kuvatiedosto));
+        const int kehyskappale = ohjain().document()->lastBlock().previous().blockNumber();
+        ohjain().valitse(ohjain().document()->lastBlock().previous().position(), 1);
+        ohjain().setFrameStyle(rtf::FrameLeft | rtf::FrameTop | rtf::FrameDoubleLines);
+        ohjain().setFrameLineWidth(60);
+        ohjain().setFrameDistance(40);
+        // Tab stops at 2 cm and, right-aligned, at 10 cm: 1134 and 5670 twips, 75.6 and 378 pixels.
+        QTextBlockFormat sarkaimet;
+        sarkaimet.setTabPositions({QTextOption::Tab(1134 / 15.0, QTextOption::LeftTab),
+                                   QTextOption::Tab(5670 / 15.0, QTextOption::RightTab)});
+        QTextCursor(ohjain().document()->findBlockByNumber(kehyskappale)).mergeBlockFormat(sarkaimet);
+
+        const QString nimi = polku(QStringLiteral("kehys.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        const QTextDocument& luettu = *ohjain().document();
+        const QTextBlock kehys = luettu.findBlockByNumber(kehyskappale);
+        ASSERT_EQ(kehys.text(), QStringLiteral("Kehys")) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameStyleProperty), 1 + 4 + 64) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameWidthProperty), 60) << pääte;
+        EXPECT_EQ(kehys.blockFormat().intProperty(rtf::ParagraphFrameDistanceProperty), 40) << pääte;
+        EXPECT_EQ(kehys.next().blockFormat().intProperty(rtf::ParagraphFrameStyleProperty), 0) << pääte;
+        const QList<QTextOption::Tab> pysäkit = kehys.blockFormat().tabPositions();
+        ASSERT_EQ(pysäkit.size(), 2) << pääte;
+        EXPECT_NEAR(pysäkit[0].position, 75.6, 0.01) << pääte;
+        EXPECT_EQ(pysäkit[0].type, QTextOption::LeftTab) << pääte;
+        EXPECT_NEAR(pysäkit[1].position, 378, 0.01) << pääte;
+        EXPECT_EQ(pysäkit[1].type, QTextOption::RightTab) << pääte;
+
+        std::vector<QTextImageFormat> rivissä;
+        for (QTextBlock b = luettu.begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat())
+                    rivissä.push_back(f.fragment().charFormat().toImageFormat());
+        ASSERT_EQ(rivissä.size(), 1u) << pääte;
+        const QImage takaisin = luettu.resource(QTextDocument::ImageResource, QUrl(rivissä[0].name())).value<QImage>();
+        ASSERT_EQ(takaisin.size(), QSize(20, 10)) << pääte;
+        EXPECT_EQ(QColor(takaisin.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+        // The fixed picture: 1000 twips from the left edge, at the top margin; 20 × 10 pixels.
+        const std::vector<KiinteäKuva> kiinteät = KiinteätKuvat(luettu);
+        ASSERT_EQ(kiinteät.size(), 1u) << pääte;
+        EXPECT_EQ(kiinteät[0].alue, QRectF(1000, 1100, 300, 150)) << pääte;
+        ASSERT_FALSE(kiinteät[0].kuva.isNull()) << pääte;
+        EXPECT_EQ(QColor(kiinteät[0].kuva.pixel(5, 5)), QColor(200, 10, 30)) << pääte;
+    }
+}
+
+// Finnish letters, the euro, quotes and braces, and letters the Windows code page lacks come back
+// the same from every file kind, plain text too.
+TEST_F(Tiedostot, EveryCharacterOfTheTextComesBackFromEveryFormat)
+{
+    const QString teksti = QStringLiteral("Äijä öljyä å € 12,50 \"x\" {a} [b] \\c\nŐrség Ωmega → ✓");
+    for (const char* pääte : {"txm", "rtf", "htm", "doc", "txt"}) {
+        ohjain().setPlainText(teksti);
+        const QString nimi = polku(QStringLiteral("merkit.") + QLatin1String(pääte));
+        ASSERT_TRUE(AsiakirjaKirjoita(nimi)) << pääte;
+        ohjain().clear();
+        AsiakirjaAvaa(nimi);
+        EXPECT_EQ(ohjain().toPlainText(), teksti) << pääte;
+    }
+    // A text the code page holds whole is written in it, as other programs read plain text.
+    ohjain().setPlainText(QStringLiteral("Äijä €"));
+    ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
+    EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80"));
+    // A picture in it is no letter the code page lacks; its place shows as "?".
+    QImage kuva(4, 4, QImage::Format_RGB32);
+    kuva.fill(Qt::blue);
+    ASSERT_TRUE(kuva.save(polku(QStringLiteral("piste.png"))));
+    ohjain().moveCursor(QTextCursor::End);
+    ASSERT_TRUE(ohjain().ObjectInsertAsChar(polku(QStringLiteral("piste.png"))));
+    ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
+    EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80?"));
 }

@@ -320,7 +320,13 @@ TEST_F(Tulostus, ColourDialogStartsFromTheSelectionsColour)
     o.setForeColor(0x0000FF);
     o.valitse(0, -1);
     EXPECT_EQ(o.ForeColor(), -1);
-    // Cancelled over several colours: they become black.
+    // Cancelled over several colours: each keeps its own; black chosen makes them black.
+    TekstinVäriValitse(1);
+    EXPECT_EQ(o.ForeColor(), -1);
+    o.valitse(0, 1);
+    EXPECT_EQ(o.ForeColor(), 0x0000FF);
+    o.valitse(0, -1);
+    ui.colourAnswers.push_back(0);
     TekstinVäriValitse(1);
     EXPECT_EQ(o.ForeColor(), 0);
     o.valitse(0, 1);

@@ -2,6 +2,8 @@
 
 #include "EditoriTesti.h"
 
+#include "editor/asiakirjaikkunat.h"
+#include "editor/asiakirjatiedostot.h"
 #include "editor/frmMDIParent.h"
 #include "editor/sivuasetukset.h"
 #include "editor/sivudialogi.h"
@@ -115,4 +117,49 @@ TEST_F(SivuasetusDialogi, ChoosingA4StoresItsCentimetresAndOpensAgainOnA4)
     SivuasetuksetMuuta(o);
     EXPECT_EQ(o.sivu().PageWidth, 11907);
     EXPECT_EQ(o.sivu().PageMarginB, 1440);
+}
+
+// A page set in the dialog is a change of the document: closing asks, and the saved file opens
+// again on the same page, which the dialog shows as it was chosen.
+TEST_F(SivuasetusDialogi, APageChosenInTheDialogIsAChangeThatIsSavedAndReadBack)
+{
+    EditoriNäytä();
+    frmMDIChild& ikkuna = aktiivinen();
+    ui.modalActions.push_back([](QWidget& w) { dynamic_cast<frmPageDlg&>(w).Peruutus->click(); });
+    SivuasetuksetMuuta(ohjain());
+    EXPECT_EQ(AsiakirjanTila(ikkuna).Muuttunut, 0) << "Peruutus changes nothing";
+
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmPageDlg&>(w);
+        d.cboPaperSize->setCurrentIndex(3);
+        emit d.cboPaperSize->activated(3);  // Letter: 21,59 × 27,94 cm
+        d.laatikot[2]->setText(QStringLiteral("2,5"));
+        d.laatikot[3]->setText(QStringLiteral("3"));
+        d.Ok->click();
+    });
+    SivuasetuksetMuuta(ohjain());
+    // 21.59 × 567 = 12241.53, 27.94 × 567 = 15841.98, 2.5 × 567 = 1417.5 (to even), 3 × 567.
+    const SivuasetusTietue letter{1418, 1701, 1440, 1440, 15842, 12242, 0};
+    EXPECT_EQ(ohjain().sivu(), letter);
+    EXPECT_EQ(AsiakirjanTila(ikkuna).Muuttunut, -1);
+
+    for (const char* nimi : {"sivu.txm", "sivu.rtf", "sivu.htm", "sivu.doc"}) {
+        ui.answers.push_back(ui::MessageResult::Yes);
+        tiedostoVastaus(polku(QString::fromUtf8(nimi)));
+        ASSERT_TRUE(aktiivinen().Close()) << nimi;
+        AsiakirjaAvaa(polku(QString::fromUtf8(nimi)));
+        EXPECT_EQ(ohjain().sivu(), letter) << nimi;
+        AsiakirjanTila(aktiivinen()).Muuttunut = -1;
+    }
+    ui.modalActions.push_back([](QWidget& w) {
+        auto& d = dynamic_cast<frmPageDlg&>(w);
+        EXPECT_EQ(d.cboPaperSize->currentText(), QStringLiteral("Letter"));
+        const QStringList näytetyt{QStringLiteral("21,59"), QStringLiteral("27,94"), QStringLiteral("2,50"),
+                                   QStringLiteral("3,00"),  QStringLiteral("2,54"),  QStringLiteral("2,54")};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(d.laatikot[i]->text(), näytetyt[i]) << i;
+        d.Ok->click();
+    });
+    SivuasetuksetMuuta(ohjain());
+    EXPECT_EQ(ohjain().sivu(), letter);
 }
