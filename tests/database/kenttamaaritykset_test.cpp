@@ -75,6 +75,18 @@ TEST(Kenttämääritykset, VakioBeforeKaava)
     KaavaNimet[0] = QStringLiteral("ALV");
     KaavaMääritykset[0] = QStringLiteral("1+1");
     EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("alv")), QStringLiteral("24"));
+    // A KAAVA is a number in the program's own form, its decimals after a comma.
+    const struct {
+        const char* kaava;
+        const char* arvo;
+    } kaavat[] = {{"10/4", "2,5"}, {"-1/4", "-0,25"}, {"1234.5+0.25", "1234,75"}, {"2*3", "6"}, {"0", "0"}};
+    for (const auto& k : kaavat) {
+        KaavaNimet[1] = QStringLiteral("KERROIN");
+        KaavaMääritykset[1] = QString::fromUtf8(k.kaava);
+        EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("Kerroin")), QString::fromUtf8(k.arvo)) << k.kaava;
+    }
+    KaavaNimet[1].clear();
+    KaavaMääritykset[1].clear();
     EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("muu")), QString());
     EXPECT_EQ(VakioTaiKaavaArvo(QString()), QString());
     VakioNimet[0].clear();
