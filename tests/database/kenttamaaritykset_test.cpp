@@ -3,6 +3,7 @@
 #include "tietokanta_testikanta.h"
 
 #include "database/kenttamaaritykset.h"
+#include "database/kenttaominaisuudet.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 
@@ -47,6 +48,15 @@ TEST(Kenttämääritykset, FormatAndTypeOfASlotField)
     ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("saldo"), tyyppi, muoto));
     EXPECT_EQ(tyyppi, 5);
     EXPECT_EQ(muoto, QStringLiteral("########,##0.00"));
+    // A field's own format comes first, a currency field's too.
+    KenttäOminaisuusAseta(QStringLiteral("Tilit"), QStringLiteral("Avattu"), QStringLiteral("Muoto"), 10, QStringLiteral("d.m.yyyy"));
+    KenttäOminaisuusAseta(QStringLiteral("Tilit"), QStringLiteral("Saldo"), QStringLiteral("Muoto"), 10, QStringLiteral("#,##0.00"));
+    ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("AVATTU"), tyyppi, muoto));
+    EXPECT_EQ(tyyppi, 8);
+    EXPECT_EQ(muoto, QStringLiteral("d.m.yyyy"));
+    ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("Saldo"), tyyppi, muoto));
+    EXPECT_EQ(tyyppi, 5);
+    EXPECT_EQ(muoto, QStringLiteral("#,##0.00"));
     ASSERT_TRUE(KentänMuotoJaTyyppi(200, QStringLiteral("filler"), tyyppi, muoto));
     EXPECT_EQ(tyyppi, 0);
     EXPECT_EQ(muoto, QString());
