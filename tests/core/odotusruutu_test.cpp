@@ -66,9 +66,9 @@ public:
 TEST_F(ProgressWindow, BesideAMainWindowOnTheSecondScreenEveryRunOpensOnThatScreen)
 {
     scripted.screenGeometries = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1024, 768)};
-    ui::forms().registerForm(OdotusFormNimi, [] { return std::make_unique<PaikkaOdotusForm>(); });
     PääikkunaToisellaNäytöllä = -1;
-    ui::Form& odotus = *ui::forms().instance(OdotusFormNimi);
+    // The default instance under the window's name, gone again with the forms at the test's end.
+    ui::Form& odotus = ui::forms().instance<PaikkaOdotusForm>();
     odotus.Load();
     odotus.setLeft(1500);
     // The primary screen is 1024 pixels = 15360 twips wide.
