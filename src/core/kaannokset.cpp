@@ -1,5 +1,6 @@
 #include "core/kaannokset.h"
 
+#include "core/pvmkentat.h"
 #include "core/tekstit.h"
 #include "core/tiedostot.h"
 #include "core/vakiotaulut.h"
@@ -147,7 +148,9 @@ QString TulosteTekstiKäännä(const QString& teksti)
     if (teksti.isEmpty() || TulostusToisellaKielellä == 0)
         return teksti;
     if (KielikäännösTiedosto.isEmpty()) {
-        const QString memo = KielenkäännösLue ? KielenkäännösLue() : QString();
+        // The memo field of the company's parameter record; without a company, no translations.
+        const QString memo = ParametritKenttäKoukku ? ParametritKenttäKoukku(QStringLiteral("Kielenkäännös")).toString()
+                                                    : QString();
         if (memo.isEmpty()) {
             TulostusToisellaKielellä = 0;
             return teksti;

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace zelvo {
@@ -25,9 +24,6 @@ inline int16_t TulostusToisellaKielellä = 0;
 // The company's translations as loaded: a line feed, the memo's lines and a carriage return.
 // Emptied when the company parameters are saved, so that the next print loads them again.
 inline QString KielikäännösTiedosto;
-// Reads the memo field Kielenkäännös of the company's parameter record; installed by the database
-// layer. Without it the company has no translations.
-inline std::function<QString()> KielenkäännösLue;
 
 // "ToimintoLueFile:" and a file name loads the word table, "TOIMINTOTYHJENNÄ" empties it; both
 // give an empty text. Any other text comes back translated by the table.

@@ -102,9 +102,12 @@ void avaa(int32_t p)
         RunkoTila::OdotusHuomautusTeksti = OdotusTeksti;
         RunkoTila::OdotusHuomautusForm = ui::forms().active();
     } else if (PääikkunaToisellaNäytöllä != 0) {
+        // To the second screen beside the main window; a window hidden there after an earlier run
+        // already stands on it.
         const QList<QRect> näytöt = ui::uiServices().screens();
-        if (!näytöt.isEmpty())
-            form->setLeft(form->Left() + ui::pixelsToTwips(näytöt.first().width()));
+        const int32_t leveys = näytöt.isEmpty() ? 0 : ui::pixelsToTwips(näytöt.first().width());
+        if (form->Left() < leveys)
+            form->setLeft(form->Left() + leveys);
     }
     RunkoTila::OdotusAuki = -1;
     if (RunkoTila::OdotusHuomautusrivillä != 0) {

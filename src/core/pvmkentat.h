@@ -24,8 +24,8 @@ inline int16_t PvmVaroitusAnnettu = 0;
 // VirheLippu nonzero when the value fails. The form framework installs it; until then a date text
 // is checked as a packed "ddmmyy" date.
 inline std::function<void(const QString& kenttäTeksti)> KenttäTarkistaKoukku;
-// A field of the company's parameter record, null when it cannot be read. The database layer
-// installs it.
+// A field of the company's parameter record, null when it cannot be read (the date fields' fiscal
+// year, the print texts' translations). The form framework installs it at start-up.
 inline std::function<QVariant(const QString& kenttä)> ParametritKenttäKoukku;
 
 // Keeps the field's text and runs the common focus hook; 0.

@@ -1,5 +1,7 @@
 #include "core/tiedostot_numerot.h"
 
+#include "core/loki.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,8 +123,11 @@ void TiedostoNumeroSulje(int16_t numero)
 
 void TiedostotSuljeKaikki()
 {
-    for (auto& avoin : taulu())
-        avoin.reset();
+    // The trace log stays open for the whole run: its number must not pass to the next file opened.
+    for (int16_t numero = 1; numero <= SuurinNumero; ++numero) {
+        if (numero != LokiTiedosto)
+            taulu()[numero].reset();
+    }
 }
 
 bool TiedostoRiviLue(int16_t numero, QString& rivi)

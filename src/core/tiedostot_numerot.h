@@ -41,7 +41,7 @@ int16_t TiedostoNumerolleAvaa(const QString& polku, int16_t tila, int& virhenume
 
 bool TiedostoAuki(int16_t numero);
 void TiedostoNumeroSulje(int16_t numero);
-// Closes every open file.
+// Closes every open file but the trace log, which stays open for the whole run.
 void TiedostotSuljeKaikki();
 
 // Text files. A line ends at CR LF, CR or LF; false at the end of the file.

@@ -23,8 +23,6 @@ namespace zelvo {
 
 namespace {
 
-// A name or text as an SQL text value: quoted, with every apostrophe doubled.
-
 QString kenttäTekstinä(jet::Recordset& rivit, const QString& nimi)
 {
     const int i = rivit.fieldIndex(nimi);

@@ -2,6 +2,7 @@
 // translations of whole pieces.
 
 #include "core/kaannokset.h"
+#include "core/pvmkentat.h"
 
 #include "tiedostot_testikansio.h"
 
@@ -18,7 +19,7 @@ protected:
         TekstiKäännä("TOIMINTOTYHJENNÄ");
         TulostusToisellaKielellä = 0;
         KielikäännösTiedosto.clear();
-        KielenkäännösLue = nullptr;
+        ParametritKenttäKoukku = nullptr;
     }
     void taulu(const QByteArray& sisältö)
     {
@@ -98,9 +99,9 @@ TEST_F(Käännökset, YliTäysiTauluIlmoittaaKerranJaPysyyKäytössä)
 TEST_F(Käännökset, YrityksenTulostekstit)
 {
     int luettu = 0;
-    KielenkäännösLue = [&] {
+    ParametritKenttäKoukku = [&](const QString&) {
         ++luettu;
-        return QStringLiteral("Tase|Balance\r\nTili|Account\r\nTyhjä|");
+        return QVariant(QStringLiteral("Tase|Balance\r\nTili|Account\r\nTyhjä|"));
     };
     EXPECT_EQ(TulosteTekstiKäännä("Tase"), "Tase");  // the switch is off
     TulostusToisellaKielellä = -1;
@@ -114,10 +115,26 @@ TEST_F(Käännökset, YrityksenTulostekstit)
 
 TEST_F(Käännökset, TyhjäMuistioKatkaiseeKytkimen)
 {
-    KielenkäännösLue = [] { return QString(); };
+    ParametritKenttäKoukku = [](const QString&) { return QVariant(); };
     TulostusToisellaKielellä = -1;
     EXPECT_EQ(TulosteTekstiKäännä("Tase"), "Tase");
     EXPECT_EQ(TulostusToisellaKielellä, 0);
-    KielenkäännösLue = [] { return QStringLiteral("Tase|Balance"); };
+    ParametritKenttäKoukku = [](const QString&) { return QVariant(QStringLiteral("Tase|Balance")); };
     EXPECT_EQ(TulosteTekstiKäännä("Tase"), "Tase");
+}
+
+// The translations come from the company's parameter record, through the hook that the program
+// installs at start-up for reading its fields.
+TEST_F(Käännökset, YrityksenKäännöksetLuetaanParametritietueesta)
+{
+    QStringList luetut;
+    ParametritKenttäKoukku = [&](const QString& kenttä) {
+        luetut << kenttä;
+        return kenttä == QStringLiteral("Kielenkäännös") ? QVariant(QStringLiteral("Tase|Balance\r\nTilit|Accounts"))
+                                                        : QVariant();
+    };
+    TulostusToisellaKielellä = -1;
+    EXPECT_EQ(TulosteTekstiKäännä("Tilit;Tase"), "Accounts;Balance");
+    EXPECT_EQ(TulostusToisellaKielellä, -1);
+    EXPECT_EQ(luetut, QStringList{"Kielenkäännös"});
 }

@@ -60,7 +60,9 @@ TEST_F(CalculatorKeys, F9HandsTheFieldsNumberToTheCalculatorThroughTheClipboard)
         const char* field;
         const char* clipboard;
     };
-    for (const Case& c : {Case{"1250,50", "1250,5"}, Case{"12", "12"}, Case{"", ""}}) {
+    for (const Case& c : {Case{"1250,50", "1250,5"}, Case{"12", "12"}, Case{"", ""}, Case{"-45,25", "-45,25"},
+                            Case{"-0,5", "-0,5"}, Case{"0,05", "0,05"}, Case{"1 250,50", "1250,5"},
+                            Case{"12,345678", "12,3457"}}) {
         scripted.clipboard.clear();
         form.field()->setText(c.field);
         int16_t key = 120;
@@ -70,7 +72,7 @@ TEST_F(CalculatorKeys, F9HandsTheFieldsNumberToTheCalculatorThroughTheClipboard)
         EXPECT_EQ(key, *c.clipboard ? 0 : 120) << c.field;
     }
     // The calculator came up every time, by its absolute path and with no arguments.
-    ASSERT_EQ(scripted.startedPrograms.size(), 3);
+    ASSERT_EQ(scripted.startedPrograms.size(), 8);
     EXPECT_EQ(scripted.startedPrograms[0].program, "/bin/true");
     EXPECT_TRUE(scripted.startedPrograms[0].arguments.isEmpty());
 }

@@ -49,3 +49,29 @@ TEST(Loki, PäälläVainAloituksenJälkeen)
                   .arg(numero)
                   .toLatin1());
 }
+
+// Closing every file before a backup or a year-end closes the program's files, not the trace log:
+// its lines go on into "Loki" and never into a file that the program writes after the closing.
+TEST(Loki, KaikkienTiedostojenSulkeminenEiSuljeLokia)
+{
+    test::Testikansio kansio;
+    LokiTiedosto = 0;
+    LokiAloita();
+    LokiKirjoita("ennen");
+    TiedostotSuljeKaikki();
+    const int16_t siirto = FileAvaa("Siirto.txt", TilaTuloste);
+    ASSERT_GT(siirto, 0);
+    TiedostoKirjoita(siirto, "101;Kassa;1250.50");
+    FileSuljeLoki(siirto);
+    LokiKirjoita("jälkeen");
+
+    LokiTiedosto = 0;
+    TiedostotSuljeKaikki();
+    EXPECT_EQ(kansio.lue("Siirto.txt"), "101;Kassa;1250.50\r\n");
+    EXPECT_EQ(kansio.lue("Loki"), QString("ennen\r\n"
+                                          "Tiedosto avaa:Siirto.txt 1 0 %1\r\n"
+                                          "Tiedosto sulje: %1\r\n"
+                                          "jälkeen\r\n")
+                                      .arg(siirto)
+                                      .toLatin1());
+}

@@ -4,6 +4,7 @@
 #include "OdotusTila.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
+#include "platform/ui/KehysTila.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ protected:
     void TearDown() override
     {
         OdotaRuutuNäytä(-1);
+        PääikkunaToisellaNäytöllä = 0;
         ui::forms().reset();
     }
 
@@ -53,6 +55,28 @@ TEST_F(ProgressWindow, WithoutAWindowNothingIsShownAndTheFlagsFollow)
     EXPECT_EQ(OdotusKeskeytettävissä, 0);
     EXPECT_EQ(RunkoTila::OdotusAuki, 0);
     EXPECT_TRUE(scripted.shown.isEmpty());
+}
+
+// A bare progress window: only where it stands matters here.
+class PaikkaOdotusForm : public test::NoticeForm {
+public:
+    PaikkaOdotusForm() : NoticeForm(OdotusFormNimi, false) {}
+};
+
+TEST_F(ProgressWindow, BesideAMainWindowOnTheSecondScreenEveryRunOpensOnThatScreen)
+{
+    scripted.screenGeometries = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1024, 768)};
+    PääikkunaToisellaNäytöllä = -1;
+    // The default instance under the window's name, gone again with the forms at the test's end.
+    ui::Form& odotus = ui::forms().instance<PaikkaOdotusForm>();
+    odotus.Load();
+    odotus.setLeft(1500);
+    // The primary screen is 1024 pixels = 15360 twips wide.
+    for (int ajo = 1; ajo <= 3; ++ajo) {
+        OdotaRuutuNäytä(0);
+        EXPECT_EQ(odotus.Left(), 16860) << ajo;
+        OdotaRuutuNäytä(-1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tietokanta_testikanta.h"
 
 #include "database/kenttamaaritykset.h"
+#include "database/kenttaominaisuudet.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 
@@ -47,6 +48,15 @@ TEST(Kenttämääritykset, FormatAndTypeOfASlotField)
     ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("saldo"), tyyppi, muoto));
     EXPECT_EQ(tyyppi, 5);
     EXPECT_EQ(muoto, QStringLiteral("########,##0.00"));
+    // A field's own format comes first, a currency field's too.
+    KenttäOminaisuusAseta(QStringLiteral("Tilit"), QStringLiteral("Avattu"), QStringLiteral("Muoto"), 10, QStringLiteral("d.m.yyyy"));
+    KenttäOminaisuusAseta(QStringLiteral("Tilit"), QStringLiteral("Saldo"), QStringLiteral("Muoto"), 10, QStringLiteral("#,##0.00"));
+    ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("AVATTU"), tyyppi, muoto));
+    EXPECT_EQ(tyyppi, 8);
+    EXPECT_EQ(muoto, QStringLiteral("d.m.yyyy"));
+    ASSERT_TRUE(KentänMuotoJaTyyppi(TilitNro, QStringLiteral("Saldo"), tyyppi, muoto));
+    EXPECT_EQ(tyyppi, 5);
+    EXPECT_EQ(muoto, QStringLiteral("#,##0.00"));
     ASSERT_TRUE(KentänMuotoJaTyyppi(200, QStringLiteral("filler"), tyyppi, muoto));
     EXPECT_EQ(tyyppi, 0);
     EXPECT_EQ(muoto, QString());
@@ -75,6 +85,18 @@ TEST(Kenttämääritykset, VakioBeforeKaava)
     KaavaNimet[0] = QStringLiteral("ALV");
     KaavaMääritykset[0] = QStringLiteral("1+1");
     EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("alv")), QStringLiteral("24"));
+    // A KAAVA is a number in the program's own form, its decimals after a comma.
+    const struct {
+        const char* kaava;
+        const char* arvo;
+    } kaavat[] = {{"10/4", "2,5"}, {"-1/4", "-0,25"}, {"1234.5+0.25", "1234,75"}, {"2*3", "6"}, {"0", "0"}};
+    for (const auto& k : kaavat) {
+        KaavaNimet[1] = QStringLiteral("KERROIN");
+        KaavaMääritykset[1] = QString::fromUtf8(k.kaava);
+        EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("Kerroin")), QString::fromUtf8(k.arvo)) << k.kaava;
+    }
+    KaavaNimet[1].clear();
+    KaavaMääritykset[1].clear();
     EXPECT_EQ(VakioTaiKaavaArvo(QStringLiteral("muu")), QString());
     EXPECT_EQ(VakioTaiKaavaArvo(QString()), QString());
     VakioNimet[0].clear();

@@ -59,6 +59,21 @@ TEST(Metatiedot, FieldsIndexesSlots)
     EXPECT_TRUE(kanta.ui.shown.isEmpty());
 }
 
+// Names with Finnish letters and blanks are taken as they are, in any case.
+TEST(Metatiedot, NamesWithFinnishLettersAndBlanks)
+{
+    TestikannanAsetukset asetukset;
+    asetukset.lisätaulut = {QStringLiteral("Työmaan päiväkirja"), QStringLiteral("Määrät")};
+    TietokantaTestikanta kanta(asetukset);
+    EXPECT_EQ(Kysy(QStringLiteral("TYÖMAAN PÄIVÄKIRJA"), QString(), "onkotaulua"), QVariant(-1));
+    EXPECT_EQ(Kysy(QStringLiteral("Työmaan"), QString(), "onkotaulua"), QVariant(0));
+    EXPECT_EQ(Kysy(QStringLiteral("työmaan päiväkirja"), QString(), "kenttänimet"), QVariant(QStringLiteral("Nimi")));
+    EXPECT_EQ(Kysy(QString(), QStringLiteral("MÄÄRÄT.nimi"), "kentänpituus"), QVariant(50));
+    EXPECT_EQ(Kysy(QStringLiteral("MÄÄR*"), QString(), "taulut"), QVariant(QStringLiteral("Määrät")));
+    EXPECT_EQ(Kysy(QStringLiteral("* p?iv?kirja"), QString(), "taulut"), QVariant(QStringLiteral("Työmaan päiväkirja")));
+    EXPECT_TRUE(kanta.ui.shown.isEmpty());
+}
+
 TEST(Metatiedot, FailuresShowTheirBoxes)
 {
     TietokantaTestikanta kanta;

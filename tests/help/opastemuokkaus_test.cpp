@@ -7,6 +7,8 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/rtf/RtfPlainText.h"
+#include "platform/rtf/RtfReader.h"
 
 #include <QTextEdit>
 
@@ -117,6 +119,55 @@ TEST_F(OpasteMuokkausTesti, UpdatingTheChosenRowKeepsItsReferenceAndCutsTheShort
     EXPECT_EQ(rivit->value("ViiteFormiKentänNimi")->toString(), QStringLiteral("Nimi"));
     rivit->moveNext();
     EXPECT_TRUE(rivit->eof());  // no new row
+}
+
+// A guide text written in the editor comes back whole from the database: every character, its
+// paragraphs and its links, also after the row has been opened and saved again unchanged.
+TEST_F(OpasteMuokkausTesti, AGuideTextIsSavedWholeAndReadsBackUnchangedAfterAnUpdate)
+{
+    kantaLuo();
+    AsiakasForm& form = asiakas();
+    muokataan(form, QStringLiteral("Nimi"));
+    const QString pitkä = QString(40, u'x') + QStringLiteral(" ") + QString(3000, u'y');
+    const QString kirjoitettu = QStringLiteral("Äiti ja Öljy: {aaltosulut} \\polku\\ 'yksi' \"kaksi\" [hakaset] 12,50 €\n")
+                                + QStringLiteral("Katso Tilin numero ja vielä toinen kappale\n") + pitkä;
+    auto* teksti = ohjain("Opasteteksti").widgetAs<QTextEdit>();
+    teksti->setPlainText(kirjoitettu);
+    QTextCursor linkki(teksti->document());
+    const int alku = int(kirjoitettu.indexOf(QStringLiteral("Tilin numero")));
+    linkki.setPosition(alku);
+    linkki.setPosition(alku + 12, QTextCursor::KeepAnchor);
+    QTextCharFormat vihreä;
+    vihreä.setForeground(QColor(0, 128, 0));
+    vihreä.setFontUnderline(true);
+    linkki.mergeCharFormat(vihreä);
+    ohjain("Ohjeen_otsikko").setText(QStringLiteral("Nimen \"ohje\" [1]"));
+    ohjain("Tallenna").Click();
+
+    // The stored guide as the help window gets it: its text, and whether the link is still green
+    // and underlined.
+    auto tarkastaLuettu = [&] {
+        QTextDocument dokumentti;
+        rtf::setRichText(dokumentti, editori().OpasteOhjeRtf(&form, form.control("Nimi")));
+        EXPECT_EQ(dokumentti.toPlainText(), kirjoitettu);
+        QTextCursor kohta(&dokumentti);
+        kohta.setPosition(alku + 3);
+        EXPECT_EQ(kohta.charFormat().foreground().color(), QColor(0, 128, 0));
+        EXPECT_TRUE(kohta.charFormat().fontUnderline());
+    };
+    tarkastaLuettu();
+    EXPECT_EQ(tallennetut()->value("Ohjeen_otsikko")->toString(), QStringLiteral("Nimen \"ohje\" [1]"));
+
+    // Opened again in the editor and saved unchanged.
+    editori().Opaste(&form, form.control("Rivi", 0), 1);
+    editori().Opaste(&form, form.control("Nimi"), 1);
+    EXPECT_EQ(teksti->toPlainText(), kirjoitettu);
+    ohjain("Päivitä").Click();
+    tarkastaLuettu();
+    auto rivit = tallennetut();
+    rivit->moveNext();
+    EXPECT_TRUE(rivit->eof());  // one row
+    EXPECT_EQ(ui.shown.last().text, QStringLiteral("Ohjeiden muokkaustila"));  // no error box after it
 }
 
 TEST_F(OpasteMuokkausTesti, AGreenUnderlinedLinkLoadsTheRowsOfItsName)
