@@ -72,14 +72,17 @@ void TulostusForm::KentänArvo_LostFocus()
     if (kenttä < 0)
         return;
     const QString teksti = c(QStringLiteral("KentänArvo")).Text().trimmed();
-    // The definition file reads an apostrophe as the start of a comment: such a text would be cut
-    // when the form is next opened.
-    if (!LomakemääritysTekstiKelpaa(teksti)) {
-        VIESTI(QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')"));
-        c(QStringLiteral("KentänArvo")).setText(LomakeKentät[kenttä].teksti);
+    LomakeKenttä& rivi = LomakeKentät[kenttä];
+    // A text the definition file would change (an apostrophe starts a comment there) is refused
+    // here, not found changed when the form is next opened.
+    if (!LomakemääritysTekstiKelpaa(rivi.laji, teksti)) {
+        VIESTI(teksti.contains(QLatin1Char('\''))
+                   ? QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')")
+                   : QStringLiteral("Kentän arvo ei säily määritystiedostossa sellaisenaan: siinä on lainausmerkkejä "
+                                    "tai merkkejä, joita tiedostoon ei voi kirjoittaa"));
+        c(QStringLiteral("KentänArvo")).setText(rivi.teksti);
         return;
     }
-    LomakeKenttä& rivi = LomakeKentät[kenttä];
     const int kohde = KenttäKohdeHae(kenttä);
     rivi.teksti = teksti;
     switch (rivi.laji) {
@@ -141,8 +144,18 @@ void TulostusForm::KentänArvo_DblClick()
 
 void TulostusForm::KentänOtsikko_LostFocus()
 {
-    const QString otsikko = c(QStringLiteral("KentänOtsikko")).Text().trimmed();
-    optioAseta(valittuKenttä(), QStringLiteral("Otsikko"),
+    const int kenttä = valittuKenttä();
+    ui::Control& ruutu = c(QStringLiteral("KentänOtsikko"));
+    const QString otsikko = ruutu.Text().trimmed();
+    // The title stands between quotes in the option list, which has no escape for a quote or a
+    // backslash, and the definition file reads an apostrophe as the start of a comment.
+    if (otsikko.contains(QLatin1Char('"')) || otsikko.contains(QLatin1Char('\\'))
+        || otsikko.contains(QLatin1Char('\''))) {
+        VIESTI(QStringLiteral("Kentän otsikossa ei voi olla heittomerkkiä ('), lainausmerkkiä (\") eikä kenoviivaa (\\)"));
+        ruutu.setText(kenttä >= 0 ? OptioArvo(QStringLiteral("Otsikko"), LomakeKentät[kenttä].optiot) : QString());
+        return;
+    }
+    optioAseta(kenttä, QStringLiteral("Otsikko"),
                otsikko.isEmpty() ? QString() : QLatin1Char('"') + otsikko + QLatin1Char('"'));
 }
 

@@ -107,6 +107,16 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
     valitse(1);
     kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QStringLiteral("  Summa "));
     EXPECT_TRUE(optiot(1).contains(QStringLiteral("OTSIKKO=\"Summa\"")));
+    // A quote or a backslash would break the option list, an apostrophe the file's line: such a
+    // title is refused and the stored one stays.
+    for (const char* kielletty : {"Kpl'n hinta", "Tuote\\malli", "Sanoi \"hei\""}) {
+        ui.shown.clear();
+        kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QString::fromUtf8(kielletty));
+        EXPECT_EQ(ui.lastText(),
+                  QStringLiteral("Kentän otsikossa ei voi olla heittomerkkiä ('), lainausmerkkiä (\") eikä kenoviivaa (\\)"))
+            << kielletty;
+        EXPECT_EQ(optiot(1), QStringLiteral("OTSIKKO=\"Summa\"")) << kielletty;
+    }
     kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QString());
     EXPECT_FALSE(optiot(1).contains(QStringLiteral("OTSIKKO")));
     c(QStringLiteral("SarakeYhteensä"), 0).Click();
@@ -138,6 +148,14 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
     kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("O'Brien"));
     EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Tilit.Tilin_nimi"));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')"));
+    // So is a text that no quoting gets through the file whole.
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("\"Lainattu\""));
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Tilit.Tilin_nimi"));
+    EXPECT_EQ(c(QStringLiteral("KentänArvo")).Text(), QStringLiteral("Tilit.Tilin_nimi"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Kentän arvo ei säily määritystiedostossa sellaisenaan: siinä on "
+                                            "lainausmerkkejä tai merkkejä, joita tiedostoon ei voi kirjoittaa"));
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("Sanoi \"hei\", heti [1/2"));
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Sanoi \"hei\", heti [1/2"));
 }
 
 TEST_F(DesignerEditorsTest, ColourBoxesStoreTheChosenColour)
