@@ -97,6 +97,32 @@ TEST_F(DesignerSavingTest, OkWritesTheSettingsAfterArrangingTheRowFields)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Lomakkeen 'LASKU.LOM' määritys tallennettu"));
 }
 
+// The file reads an apostrophe as the start of a comment: text conversions holding one would cut
+// the parameter line and every setting after them. The save is refused and nothing is lost.
+TEST_F(DesignerSavingTest, SettingsTheFileCannotCarryKeepTheWindowAndTheEdits)
+{
+    const QString ennen = lue(QStringLiteral("LASKU.LOM"));
+    lomake->AlueenKentätJärjestä();
+    c(QStringLiteral("Tekstimuunnokset")).setText(QStringLiteral("O'Brien=OBrien"));
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(lomake->isLoaded());
+    EXPECT_TRUE(lomake->window()->isEnabled());
+    EXPECT_EQ(lue(QStringLiteral("LASKU.LOM")), ennen);
+    EXPECT_EQ(c(QStringLiteral("Tekstimuunnokset")).Text(), QStringLiteral("O'Brien=OBrien"));
+    bool kerrottu = false;
+    for (const auto& näytetty : ui.shown)
+        kerrottu |= näytetty.text == QStringLiteral("Lomakkeen asetuksissa on heittomerkki (') tai merkki, jota "
+                                                    "määritystiedostoon ei voi kirjoittaa. Määritystä ei tallenneta.");
+    EXPECT_TRUE(kerrottu);
+    EXPECT_EQ(ilmoitus(), QStringLiteral("Lomakkeen 'LASKU.LOM' määritystä ei tallennettu"));
+
+    c(QStringLiteral("Tekstimuunnokset")).setText(QStringLiteral("OBrien=O Brien"));
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_FALSE(lomake->isLoaded());
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Tekstimuunnokset")), QStringLiteral("OBrien=O Brien"));
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Oma")), QStringLiteral("x"));
+}
+
 TEST_F(DesignerSavingTest, RenameWritesANewFileAndAFailedWriteKeepsTheWindow)
 {
     const QString ennen = lue(QStringLiteral("LASKU.LOM"));
