@@ -97,6 +97,36 @@ TEST_F(DesignerSavingTest, OkWritesTheSettingsAfterArrangingTheRowFields)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Lomakkeen 'LASKU.LOM' määritys tallennettu"));
 }
 
+// Opening a definition, looking at each of its fields and saving it gives back every field line
+// as it was: every kind, texts with ä/ö, quotes, brackets and "=", and their options.
+TEST_F(DesignerSavingTest, EveryFieldKindIsSavedBackAsItWasRead)
+{
+    const QStringList kenttärivit{
+        QStringLiteral("3,0,0,0,0,Taustakuva=tausta.bmp"),
+        QStringLiteral("6,100,10,30,150,"),
+        QStringLiteral("4,-1,20,5,30,Rivit.Nimike,OTSIKKO=\"Nimike\";SARAKEYHTEENSÄ=true"),
+        QStringLiteral("4,-1,60,5,30,Rivit.Määrä,MUOTO=\"0.00\""),
+        QStringLiteral("1,10,20,5,40,Asiakas.Nimi,FONTTI=Arial;FONTTIKOKO=12;LEVEÄ=Tosi"),
+        QStringLiteral("5,40,20,6,60,\"Hinta (alv 24 %), € = [summa]\",REUNAT=1;MERKINVÄRI=255"),
+        QStringLiteral("5,47,20,6,60,Sanoi \"hyvää päivää\" {ystävä}"),
+        QStringLiteral("2,50,120,20,30,Kuva=logo.bmp"),
+        QStringLiteral("7,150,10,150,200,Viiva"),
+    };
+    kirjoita(QStringLiteral("LASKU2.LOM"), QStringLiteral("LOMAKETYYPPI=Laskutus\r\n") + kenttärivit.join(QStringLiteral("\r\n"))
+                                                + QStringLiteral("\r\n"));
+    avaa(QStringLiteral("LASKU2.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    for (int i = 0; i < kenttärivit.size(); ++i)
+        valitse(i);
+    c(QStringLiteral("Ok")).Click();
+    ASSERT_FALSE(lomake->isLoaded()) << ui.lastText().toStdString();
+    QStringList tallennetut = lue(QStringLiteral("LASKU2.LOM")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(tallennetut.size(), 3);
+    EXPECT_EQ(tallennetut[0], QStringLiteral("LOMAKETYYPPI=Laskutus"));
+    EXPECT_TRUE(tallennetut[1].startsWith(QStringLiteral("Parametrit=")));
+    EXPECT_EQ(tallennetut.mid(2), kenttärivit + QStringList{QString()});
+}
+
 // The file reads an apostrophe as the start of a comment: text conversions holding one would cut
 // the parameter line and every setting after them. The save is refused and nothing is lost.
 TEST_F(DesignerSavingTest, SettingsTheFileCannotCarryKeepTheWindowAndTheEdits)
