@@ -74,6 +74,39 @@ TEST_F(DesignerSavingTest, PaperSizesWithLandscapeAndOnlyAtFullZoom)
     EXPECT_NEAR(laajuus().height(), 11340, 1e-6);
 }
 
+// The stored paper choice sizes the sheet as choosing it would, turned for landscape; a stored
+// size other than 0 then overrides.
+TEST_F(DesignerSavingTest, StoredPaperLandscapeAndSizeShapeTheSheetWhenOpened)
+{
+    struct Tapaus {
+        const char* parametrit;
+        int korkeus;  // millimetres in the boxes
+        int leveys;
+        double korkeusYksikköinä;  // the sheet's extent
+        double leveysYksikköinä;
+    };
+    const Tapaus tapaukset[] = {
+        {"", 288, 210, 16384, 11909},
+        {"[PaperinKoko=\" 1\"]", 297, 210, 16839.9, 11907},
+        {"[PaperinKoko=\" 1\"][TulostusVaakatasossa=\"1\"]", 210, 297, 11907, 16839.9},
+        {"[PaperinKoko=\" 2\"][TulostusVaakatasossa=\"0\"]", 297, 420, 16839.9, 23814},
+        {"[PaperinKoko=\" 2\"][TulostusVaakatasossa=\"1\"][Lomakekorkeus=\"400\"]", 400, 297, 22680, 16839.9},
+        {"[PaperinKoko=\" 1\"][Lomakekorkeus=\"0\"][Lomakeleveys=\"150\"]", 297, 150, 16839.9, 8505},
+    };
+    for (const Tapaus& t : tapaukset) {
+        kirjoita(QStringLiteral("MUOTO.LOM"), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\nParametrit={Parametrit=")
+                                                 + QString::fromUtf8(t.parametrit)
+                                                 + QStringLiteral("}\r\n5,10,10,0,0,Otsikko\r\n"));
+        lomake->Unload();
+        avaa(QStringLiteral("MUOTO.LOM"));
+        ASSERT_TRUE(lomake->isLoaded()) << t.parametrit;
+        EXPECT_EQ(c(QStringLiteral("LomakeKorkeus")).Text(), QString::number(t.korkeus)) << t.parametrit;
+        EXPECT_EQ(c(QStringLiteral("LomakeLeveys")).Text(), QString::number(t.leveys)) << t.parametrit;
+        EXPECT_NEAR(laajuus().height(), t.korkeusYksikköinä, 1e-6) << t.parametrit;
+        EXPECT_NEAR(laajuus().width(), t.leveysYksikköinä, 1e-6) << t.parametrit;
+    }
+}
+
 TEST_F(DesignerSavingTest, OkWritesTheSettingsAfterArrangingTheRowFields)
 {
     c(QStringLiteral("LomakkeenOletuskirjoitin")).setCaption(QStringLiteral("oletuskirjoitin"));
