@@ -84,6 +84,7 @@ void TulostusForm::KentänArvo_LostFocus()
         return;
     }
     const int kohde = KenttäKohdeHae(kenttä);
+    const QString aiempi = rivi.teksti;
     rivi.teksti = teksti;
     switch (rivi.laji) {
     case LajiKenttä:
@@ -99,7 +100,8 @@ void TulostusForm::KentänArvo_LostFocus()
         const QImage kuva = KuvaTiedostosta(teksti, &virhe);
         if (kuva.isNull()) {
             VIESTI(QStringLiteral("Virhe kuvan luvussa: ") + virhe);
-            rivi.teksti.clear();
+            // The field keeps the picture the sheet still shows: a mistyped name loses nothing.
+            rivi.teksti = aiempi;
             break;
         }
         if (rivi.laji == LajiTaustakuva)

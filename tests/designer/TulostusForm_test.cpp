@@ -249,6 +249,36 @@ TEST_F(DesignerWindowTest, SelectionSetsTheEditorsAndHandlesByKind)
     EXPECT_FALSE(c(QStringLiteral("Xkoord")).Enabled());
 }
 
+// A picture name typed into the value box loads that picture; a name that does not load is told
+// and the field keeps the picture it had, so that the definition does not lose it.
+TEST_F(DesignerWindowTest, PictureValueLoadsTheFileOrKeepsThePictureItHad)
+{
+    TulostusForm& f = avaa(QStringLiteral("LASKU1.LOM"));
+    ASSERT_TRUE(f.isLoaded());
+    QImage toinen(8, 4, QImage::Format_RGB32);
+    toinen.fill(Qt::blue);
+    ASSERT_TRUE(toinen.save(kansio.filePath(QStringLiteral("toinen.bmp"))));
+    ui::Control& arvo = c(QStringLiteral("KentänArvo"));
+    for (const int kenttä : {5, 7}) {
+        valitse(kenttä);
+        arvo.setText(QStringLiteral("toinen.bmp"));
+        f.onLostFocus(arvo);
+        EXPECT_EQ(LomakeKentät[kenttä].teksti, QStringLiteral("toinen.bmp")) << kenttä;
+        const QImage näytetty = kenttä == 5 ? kohde(5).kuva : arkki().taustakuva;
+        EXPECT_EQ(näytetty.size(), QSize(8, 4)) << kenttä;
+
+        ui.shown.clear();
+        arvo.setText(QStringLiteral("puuttuva.bmp"));
+        f.onLostFocus(arvo);
+        ASSERT_EQ(ui.shown.size(), 1) << kenttä;
+        EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Virhe kuvan luvussa: "))) << kenttä;
+        EXPECT_EQ(LomakeKentät[kenttä].teksti, QStringLiteral("toinen.bmp")) << kenttä;
+        EXPECT_EQ(arvo.Text(), QStringLiteral("toinen.bmp")) << kenttä;
+        EXPECT_EQ((kenttä == 5 ? kohde(5).kuva : arkki().taustakuva).size(), QSize(8, 4)) << kenttä;
+        EXPECT_EQ(c(QStringLiteral("KenttaCombo")).List(kenttä), QStringLiteral("  %1 toinen.bmp").arg(kenttä));
+    }
+}
+
 TEST_F(DesignerWindowTest, PositionEditorsRoundTheirOwnWay)
 {
     avaa(QStringLiteral("LASKU1.LOM"));
