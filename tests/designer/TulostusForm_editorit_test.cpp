@@ -242,6 +242,31 @@ TEST_F(DesignerEditorsTest, AddingEachKindAndRefusingASecondAreaOrBackground)
     EXPECT_EQ(ui.shown[1].text, QStringLiteral("Lomakkeelle on jo määritelty rivialue,\r\nei voi määritellä toista rivialuetta"));
 }
 
+// A line moved against the sheet's edge moves as far as both its ends can: it keeps its length.
+TEST_F(DesignerEditorsTest, MovedLineKeepsItsLengthAtTheSheetsEdge)
+{
+    kirjoita(QStringLiteral("VIIVA.LOM"),
+             QStringLiteral("LOMAKETYYPPI=Laskutus\r\n7,150,10,150,200,Viiva\r\n5,20,30,0,0,Teksti\r\n"));
+    lomake->Unload();
+    avaa(QStringLiteral("VIIVA.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    struct Tapaus {
+        const char* vastaus;
+        int alku;  // the line's start and end x, the text's left, mm (the sheet is 210 mm wide)
+        int loppu;
+        int teksti;
+    };
+    const Tapaus siirrot[] = {{"-20", 0, 190, 10}, {"20", 20, 210, 30}, {"-5", 15, 205, 25}};
+    for (const Tapaus& t : siirrot) {
+        vastaa(QString::fromLatin1(t.vastaus));
+        PopupKomento = QStringLiteral("Siirrä kaikkia kenttiä vaakatasossa");
+        lomake->PopupToimintoSuorita();
+        EXPECT_EQ(std::tuple(LomakeKentät[0].xkoord, LomakeKentät[0].leveys), std::tuple(t.alku, t.loppu)) << t.vastaus;
+        EXPECT_EQ(std::tuple(LomakeKentät[0].ykoord, LomakeKentät[0].korkeus), std::tuple(150, 150)) << t.vastaus;
+        EXPECT_EQ(LomakeKentät[1].xkoord, t.teksti) << t.vastaus;
+    }
+}
+
 TEST_F(DesignerEditorsTest, PopupMovesDefaultsAndFontsForAll)
 {
     const auto komento = [&](const QString& teksti) {
