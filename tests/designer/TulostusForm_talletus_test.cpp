@@ -2,7 +2,9 @@
 
 #include "Suunnittelija.h"
 #include "core/huomautus.h"
+#include "core/optiolista.h"
 #include "core/parametriteksti.h"
+#include "database/kaava.h"
 
 namespace zelvo::test {
 namespace {
@@ -158,6 +160,46 @@ TEST_F(DesignerSavingTest, EveryFieldKindIsSavedBackAsItWasRead)
     EXPECT_EQ(tallennetut[0], QStringLiteral("LOMAKETYYPPI=Laskutus"));
     EXPECT_TRUE(tallennetut[1].startsWith(QStringLiteral("Parametrit=")));
     EXPECT_EQ(tallennetut.mid(2), kenttärivit + QStringList{QString()});
+}
+
+// What the editors set comes back when the saved definition is opened again, with option values
+// read through the formula evaluator as the program reads them.
+TEST_F(DesignerSavingTest, EditsComeBackWhenTheSavedDefinitionIsOpenedAgain)
+{
+    OptioKaavatKäyttöön();
+    struct EvaluaattoriPois {
+        ~EvaluaattoriPois() { OptioKaavaLaske = nullptr; }
+    } evaluaattoriPois;
+    lomake->Unload();
+    avaa(QStringLiteral("LASKU.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    lomake->AlueenKentätJärjestä();
+    valitse(0);
+    kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QStringLiteral("Nimike ja lisätieto"));
+    c(QStringLiteral("SarakeYhteensä"), 0).setValue(-1);
+    lomake->onClick(c(QStringLiteral("SarakeYhteensä"), 0));
+    ui::Control& lihava = c(QStringLiteral("TekstinKorostukset"), 0);
+    lihava.setValue(1);
+    lomake->onClick(lihava);
+    ui::Control& reunus = c(QStringLiteral("TekstinKorostukset"), 4);
+    reunus.setValue(1);
+    lomake->onClick(reunus);
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("Rivit.Nimike (ä/ö) = \"tuote\", [1]"));
+    c(QStringLiteral("Ok")).Click();
+    ASSERT_FALSE(lomake->isLoaded()) << ui.lastText().toStdString();
+
+    avaa(QStringLiteral("LASKU.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    valitse(0);
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Rivit.Nimike (ä/ö) = \"tuote\", [1]"));
+    EXPECT_EQ(c(QStringLiteral("KentänArvo")).Text(), LomakeKentät[0].teksti);
+    EXPECT_EQ(c(QStringLiteral("KentänOtsikko")).Text(), QStringLiteral("Nimike ja lisätieto"));
+    EXPECT_NE(c(QStringLiteral("SarakeYhteensä"), 0).Value(), 0);
+    EXPECT_NE(c(QStringLiteral("TekstinKorostukset"), 0).Value(), 0);
+    EXPECT_NE(c(QStringLiteral("TekstinKorostukset"), 4).Value(), 0);
+    EXPECT_TRUE(kohde(0).fontti.bold());
+    EXPECT_EQ(kohde(0).reunat, 1);
+    EXPECT_EQ(std::tuple(LomakeKentät[0].xkoord, LomakeKentät[0].leveys), std::tuple(20, 30));
 }
 
 // The file reads an apostrophe as the start of a comment: text conversions holding one would cut
