@@ -42,6 +42,13 @@ constexpr uint32_t Valkoinen = 0xFFFFFF;
 
 const QString Muoto = QStringLiteral("Muoto");
 
+// A typed title or print format stands between quotes in the option list, which has no escape
+// for a quote or a backslash, and the definition file reads an apostrophe as a comment's start.
+bool lainattavaOptioksi(const QString& arvo)
+{
+    return !arvo.contains(QLatin1Char('"')) && !arvo.contains(QLatin1Char('\\')) && !arvo.contains(QLatin1Char('\''));
+}
+
 }  // namespace
 
 int TulostusForm::valittuKenttä() const
@@ -149,10 +156,7 @@ void TulostusForm::KentänOtsikko_LostFocus()
     const int kenttä = valittuKenttä();
     ui::Control& ruutu = c(QStringLiteral("KentänOtsikko"));
     const QString otsikko = ruutu.Text().trimmed();
-    // The title stands between quotes in the option list, which has no escape for a quote or a
-    // backslash, and the definition file reads an apostrophe as the start of a comment.
-    if (otsikko.contains(QLatin1Char('"')) || otsikko.contains(QLatin1Char('\\'))
-        || otsikko.contains(QLatin1Char('\''))) {
+    if (!lainattavaOptioksi(otsikko)) {
         VIESTI(QStringLiteral("Kentän otsikossa ei voi olla heittomerkkiä ('), lainausmerkkiä (\") eikä kenoviivaa (\\)"));
         ruutu.setText(kenttä >= 0 ? OptioArvo(QStringLiteral("Otsikko"), LomakeKentät[kenttä].optiot) : QString());
         return;
@@ -331,9 +335,11 @@ bool TulostusForm::Tulostusmuoto_LostFocus()
         muoto = QStringLiteral("MK");
         editori.setText(muoto);
     }
-    // The format is checked as the fields print: the amount form, or the number format mask.
+    // The format is checked as the fields print: the amount form, or the number format mask; one
+    // the option cannot hold is refused too.
     QString koe;
-    if (!muoto.isEmpty() && muoto != u"MK" && ArvoMuotoile(koe, QVariant(123), muoto) != 0) {
+    if (!muoto.isEmpty() && muoto != u"MK"
+        && (!lainattavaOptioksi(muoto) || ArvoMuotoile(koe, QVariant(123), muoto) != 0)) {
         HuomautusNäytä(this, QStringLiteral("Virheellinen tulostusmuoto: '") + muoto + QLatin1Char('\''));
         editori.setText(QString());
         return false;

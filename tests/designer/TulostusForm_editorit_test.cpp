@@ -130,6 +130,17 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
         const char* optio;  // the stored option's entry, empty for none
     };
     const Tapaus muodot[] = {{"mk", "MK", "MUOTO=\"MK\""}, {"0.00", "0.00", "MUOTO=\"0.00\""}, {"", "", ""}};
+    // A backslash, a quote or an apostrophe cannot stand in the quoted option: such a format is
+    // refused as one that cannot print, and the field's options stay as they were.
+    for (const char* kielletty : {"0.00\\ €", "0.00 \"€\"", "0.00 'e'"}) {
+        const QString ennen = optiot(1);
+        kirjoitaRuutuun(QStringLiteral("Tulostusmuoto"), QString::fromUtf8(kielletty));
+        EXPECT_EQ(optiot(1), ennen) << kielletty;
+        EXPECT_EQ(c(QStringLiteral("Huomautusteksti")).Caption(),
+                  QStringLiteral("Virheellinen tulostusmuoto: '") + QString::fromUtf8(kielletty) + QLatin1Char('\''))
+            << kielletty;
+        EXPECT_EQ(c(QStringLiteral("Tulostusmuoto")).Text(), QString()) << kielletty;
+    }
     for (const Tapaus& t : muodot) {
         kirjoitaRuutuun(QStringLiteral("Tulostusmuoto"), QString::fromUtf8(t.kirjoitettu));
         EXPECT_EQ(c(QStringLiteral("Tulostusmuoto")).Text(), QString::fromUtf8(t.näkyy)) << t.kirjoitettu;
