@@ -202,6 +202,31 @@ TEST_F(DesignerSavingTest, EditsComeBackWhenTheSavedDefinitionIsOpenedAgain)
     EXPECT_EQ(std::tuple(LomakeKentät[0].xkoord, LomakeKentät[0].leveys), std::tuple(20, 30));
 }
 
+// The settings' texts come back whole from the parameter line, whatever quotes, brackets, braces
+// and "=" they hold.
+TEST_F(DesignerSavingTest, SettingsTextsWithQuotesBracketsAndBracesComeBackWhole)
+{
+    lomake->AlueenKentätJärjestä();
+    const QString muunnokset = QStringLiteral("\"ä\"=[a]\r\n{b}=\"c;d\"\r\nÖ=]=[");
+    const QString alvRivi = QStringLiteral("\"Alv \" + Alv.Prosentti + \" % [\" + {x} + \"]\"");
+    const QString tausta = QStringLiteral("pohja [2].TAU");
+    c(QStringLiteral("Tekstimuunnokset")).setText(muunnokset);
+    c(QStringLiteral("TulAlvErittely"), 2).setValue(-1);
+    c(QStringLiteral("AlvTekstimääritys")).setText(alvRivi);
+    c(QStringLiteral("Taustalomake")).setText(tausta);
+    c(QStringLiteral("Ok")).Click();
+    ASSERT_FALSE(lomake->isLoaded()) << ui.lastText().toStdString();
+
+    avaa(QStringLiteral("LASKU.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    // The box shows its lines ended by line feeds.
+    EXPECT_EQ(c(QStringLiteral("Tekstimuunnokset")).Text(), QString(muunnokset).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(c(QStringLiteral("AlvTekstimääritys")).Text(), alvRivi);
+    EXPECT_EQ(c(QStringLiteral("Taustalomake")).Text(), tausta);
+    EXPECT_EQ(c(QStringLiteral("LomakkeenOletuskirjoitin")).Caption(), QStringLiteral("Laser"));
+    EXPECT_EQ(parametri(QStringLiteral("LASKU.LOM"), QStringLiteral("Oma")), QStringLiteral("x"));
+}
+
 // The file reads an apostrophe as the start of a comment: text conversions holding one would cut
 // the parameter line and every setting after them. The save is refused and nothing is lost.
 TEST_F(DesignerSavingTest, SettingsTheFileCannotCarryKeepTheWindowAndTheEdits)
