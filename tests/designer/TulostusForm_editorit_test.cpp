@@ -278,6 +278,30 @@ TEST_F(DesignerEditorsTest, MovedLineKeepsItsLengthAtTheSheetsEdge)
     }
 }
 
+// A definition without fields opens empty, and every command for fields leaves it so.
+TEST_F(DesignerEditorsTest, ADefinitionWithoutFieldsTakesEveryCommand)
+{
+    kirjoita(QStringLiteral("TYHJA.LOM"), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\n"));
+    lomake->Unload();
+    avaa(QStringLiteral("TYHJA.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    EXPECT_EQ(c(QStringLiteral("KenttaCombo")).ListCount(), 0);
+    vastaa(QStringLiteral("5"));
+    for (const char* komento : {"Siirrä kaikkia kenttiä pystytasossa", "Käs.kentän arvot uuden oletusarvoksi",
+                                "Lisää tietokenttä", "Lisää kenttä kaavaan (Nimi)"}) {
+        PopupKomento = QString::fromUtf8(komento);
+        lomake->PopupToimintoSuorita();
+    }
+    ui.answers.push_back(ui::MessageResult::Yes);
+    c(QStringLiteral("KentanPoisto")).Click();
+    for (const char* ruutu : {"KentänArvo", "KentänOtsikko", "Korkeus", "Leveys", "Tulostusmuoto"})
+        kirjoitaRuutuun(QString::fromUtf8(ruutu), QStringLiteral("12"));
+    EXPECT_EQ(LomakeKenttäLkm(), -1);
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_FALSE(lomake->isLoaded());
+    EXPECT_EQ(lue(QStringLiteral("TYHJA.LOM")).left(24), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r"));
+}
+
 TEST_F(DesignerEditorsTest, PopupMovesDefaultsAndFontsForAll)
 {
     const auto komento = [&](const QString& teksti) {
