@@ -182,7 +182,17 @@ void TulostusForm::koko_LostFocus(bool korkeus)
     const double yksiköt = std::nearbyint(LukuAlusta(teksti) * PisteMm);
     if (yksiköt <= 0)
         return;
-    QRectF& paikka = arkki_->kohteet[kohde].paikka;
+    ArkinKohde& kohdeArkilla = arkki_->kohteet[kohde];
+    if (kohdeArkilla.laji == LajiViiva) {
+        // A line's boxes show its end point, which its handle on the sheet does not carry.
+        LomakeKenttä& viiva = LomakeKentät[kohdeArkilla.kenttä];
+        (korkeus ? viiva.korkeus : viiva.leveys) = YksiköistäMillimetreiksi(yksiköt);
+        näytettyKohde_ = EiKohdetta;
+        KenttäValitse(kohde);
+        arkki_->update();
+        return;
+    }
+    QRectF& paikka = kohdeArkilla.paikka;
     if (korkeus)
         paikka.setHeight(yksiköt);
     else

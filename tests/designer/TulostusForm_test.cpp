@@ -137,6 +137,15 @@ TEST_F(DesignerWindowTest, DefinitionOpensWithEveryFieldAtItsMillimetrePlace)
     valitse(6);
     EXPECT_EQ(std::tuple(LomakeKentät[6].korkeus, LomakeKentät[6].leveys), std::tuple(150, 200));
     EXPECT_EQ(c(QStringLiteral("Leveys")).Text(), QStringLiteral("200"));
+    // Its height and width boxes show and set that end point.
+    for (const auto& [ruutu, arvo] : {std::pair{"Leveys", "180"}, std::pair{"Korkeus", "160"}}) {
+        c(QString::fromLatin1(ruutu)).setText(QString::fromLatin1(arvo));
+        f.onLostFocus(c(QString::fromLatin1(ruutu)));
+        EXPECT_EQ(c(QString::fromLatin1(ruutu)).Text(), QString::fromLatin1(arvo));
+    }
+    EXPECT_EQ(std::tuple(LomakeKentät[6].ykoord, LomakeKentät[6].xkoord, LomakeKentät[6].korkeus, LomakeKentät[6].leveys),
+              std::tuple(150, 10, 160, 180));
+    EXPECT_EQ(arkki().viivat[0].viiva(), QLineF(10 * 56.7, 150 * 56.7, 180 * 56.7, 160 * 56.7));
 }
 
 TEST_F(DesignerWindowTest, InvoiceFrameByTheFileNameAndTheTypePresetByItsEnding)
