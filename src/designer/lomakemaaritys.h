@@ -67,9 +67,10 @@ QString LomakemääritysRiviLuettuna(const QString& rivi);
 LomakeKenttä LomakemääritysKenttärivi(const QString& rivi);
 
 // Reads the definition (a name relative to the program folder) into the field table and sets
-// LomakeTiedosto. The parameter text receives the file's parameter line with the key Lomaketyyppi
-// set to the file's type word. 0 read, 1 no such file, -1 open error or a word of no type (each
-// told to the user). The hourglass stays on; the caller restores the pointer.
+// LomakeTiedosto; LomakeTyyppiKoodi changes only by the file's type line. The parameter text
+// receives the file's parameter line with the key Lomaketyyppi set to the file's type word.
+// 0 read, 1 no such file, -1 open error or a word of no type (each told to the user). The
+// hourglass stays on; the caller restores the pointer.
 int16_t LomakemääritysLue(const QString& nimi, QString& parametrit);
 
 // Writes the field table, LomakeTyyppiKoodi and the parameter text as the definition (a name

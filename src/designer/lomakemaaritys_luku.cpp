@@ -118,8 +118,8 @@ int16_t LomakemääritysLue(const QString& nimi, QString& parametrit)
     Odota();
     LokiKirjoita(QStringLiteral("Luetaan lomakemääritysrivit:") + nimi);
 
+    // The type code stays as the caller set it until a type line sets it.
     LomakeKentät.clear();
-    LomakeTyyppiKoodi = 0;
     QString tyyppisana;
     QString rivi;
     while (TiedostoRiviLue(numero, rivi)) {

@@ -153,15 +153,18 @@ TEST_F(DesignerWindowTest, InvoiceFrameByTheFileNameAndTheTypePresetByItsEnding)
     struct Tapaus {
         const char* nimi;
         bool lasku;
+        int16_t tyyppi;
     };
-    for (const Tapaus& t : {Tapaus{"hyvlasku2.lom", true}, {"LASKUTUS.LOM", true}, {"KATLASKU.LOM", true},
-                            {"TILAUS.LOM", false}, {"MUISTUTUS.LOM", false}}) {
+    // No type line: the name's ending "LOM" presets the invoicing type, "TAR" the label type, and
+    // any other ending keeps the type there was.
+    for (const Tapaus& t : {Tapaus{"hyvlasku2.lom", true, 0}, {"LASKUTUS.LOM", true, 0}, {"KATLASKU.LOM", true, 0},
+                            {"TILAUS.LOM", false, 0}, {"MUISTUTUS.LOM", false, 0}, {"OSOITE.TAR", false, 1},
+                            {"OSOITE.TR", false, 4}}) {
         kirjoita(QString::fromUtf8(t.nimi), QStringLiteral("5,10,10,5,20,Teksti\r\n"));
         LomakeTyyppiKoodi = 4;
         TulostusForm& f = avaa(QString::fromUtf8(t.nimi));
         EXPECT_EQ(f.LaskuLomake(), t.lasku) << t.nimi;
-        // No type line: the name's ending "LOM" presets the invoicing type.
-        EXPECT_EQ(LomakeTyyppiKoodi, 0) << t.nimi;
+        EXPECT_EQ(LomakeTyyppiKoodi, t.tyyppi) << t.nimi;
         lomake->Unload();
         ui::forms().release(*lomake);
         lomake = nullptr;
