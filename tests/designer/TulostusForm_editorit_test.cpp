@@ -302,6 +302,23 @@ TEST_F(DesignerEditorsTest, ADefinitionWithoutFieldsTakesEveryCommand)
     EXPECT_EQ(lue(QStringLiteral("TYHJA.LOM")).left(24), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r"));
 }
 
+// "Below" means at or below the last point pressed on the sheet: the row area moves and takes its
+// row fields along; the data field above the point stays.
+TEST_F(DesignerEditorsTest, MovingTheFieldsBelowThePressedPoint)
+{
+    lomake->arkki().painallus(QPointF(11000, 3000), 2);
+    EXPECT_EQ(lomake->KlikkausY(), 3000);
+    vastaa(QStringLiteral("5"));
+    PopupKomento = QStringLiteral("Siirrä alapuolella olevia pystytasossa");
+    lomake->PopupToimintoSuorita();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Siirrettiin kenttiä 5 mm"));
+    EXPECT_EQ(LomakeKentät[0].ykoord, 10);
+    EXPECT_EQ(LomakeKentät[2].ykoord, 105);
+    EXPECT_DOUBLE_EQ(kohde(2).paikka.top(), 105 * 56.7);
+    EXPECT_EQ(LomakeKentät[1].ykoord, -1);
+    EXPECT_DOUBLE_EQ(kohde(1).paikka.top(), std::nearbyint(105 * 56.7));
+}
+
 TEST_F(DesignerEditorsTest, PopupMovesDefaultsAndFontsForAll)
 {
     const auto komento = [&](const QString& teksti) {
