@@ -209,9 +209,14 @@ void TulostusForm::lomakeasetukset()
     const Arkkimittakaava& mittakaava = arkki_->mittakaava;
     c(QStringLiteral("LomakeKorkeus")).setText(QString::number(int(mittakaava.laajuus.height() / PisteMm)));
     c(QStringLiteral("LomakeLeveys")).setText(QString::number(int(mittakaava.laajuus.width() / PisteMm)));
-    if (ui::Control* paperi = control(QStringLiteral("LomakePaperi"), kokonaisluku(parametri(QStringLiteral("PaperinKoko")))))
-        paperi->setValue(-1);
+    // Choosing the paper by program does what the user's choice does: A4 and A3 size the boxes and
+    // the sheet, turned when the form prints in landscape.
     c(QStringLiteral("Tulostusvaakatasossa")).setValue(kokonaisluku(parametri(QStringLiteral("TulostusVaakatasossa"))) == 1);
+    const int paperinKoko = kokonaisluku(parametri(QStringLiteral("PaperinKoko")));
+    if (ui::Control* paperi = control(QStringLiteral("LomakePaperi"), paperinKoko)) {
+        paperi->setValue(-1);
+        LomakePaperi_Click(paperinKoko);
+    }
     const int korkeus = kokonaisluku(parametri(QStringLiteral("Lomakekorkeus")));
     const int leveys = kokonaisluku(parametri(QStringLiteral("Lomakeleveys")));
     if (korkeus != 0)

@@ -42,6 +42,13 @@ constexpr uint32_t Valkoinen = 0xFFFFFF;
 
 const QString Muoto = QStringLiteral("Muoto");
 
+// A typed title or print format stands between quotes in the option list, which has no escape
+// for a quote or a backslash, and the definition file reads an apostrophe as a comment's start.
+bool lainattavaOptioksi(const QString& arvo)
+{
+    return !arvo.contains(QLatin1Char('"')) && !arvo.contains(QLatin1Char('\\')) && !arvo.contains(QLatin1Char('\''));
+}
+
 }  // namespace
 
 int TulostusForm::valittuKenttä() const
@@ -72,15 +79,19 @@ void TulostusForm::KentänArvo_LostFocus()
     if (kenttä < 0)
         return;
     const QString teksti = c(QStringLiteral("KentänArvo")).Text().trimmed();
-    // The definition file reads an apostrophe as the start of a comment: such a text would be cut
-    // when the form is next opened.
-    if (!LomakemääritysTekstiKelpaa(teksti)) {
-        VIESTI(QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')"));
-        c(QStringLiteral("KentänArvo")).setText(LomakeKentät[kenttä].teksti);
+    LomakeKenttä& rivi = LomakeKentät[kenttä];
+    // A text the definition file would change (an apostrophe starts a comment there) is refused
+    // here, not found changed when the form is next opened.
+    if (!LomakemääritysTekstiKelpaa(rivi.laji, teksti)) {
+        VIESTI(teksti.contains(QLatin1Char('\''))
+                   ? QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')")
+                   : QStringLiteral("Kentän arvo ei säily määritystiedostossa sellaisenaan: siinä on lainausmerkkejä "
+                                    "tai merkkejä, joita tiedostoon ei voi kirjoittaa"));
+        c(QStringLiteral("KentänArvo")).setText(rivi.teksti);
         return;
     }
-    LomakeKenttä& rivi = LomakeKentät[kenttä];
     const int kohde = KenttäKohdeHae(kenttä);
+    const QString aiempi = rivi.teksti;
     rivi.teksti = teksti;
     switch (rivi.laji) {
     case LajiKenttä:
@@ -96,7 +107,8 @@ void TulostusForm::KentänArvo_LostFocus()
         const QImage kuva = KuvaTiedostosta(teksti, &virhe);
         if (kuva.isNull()) {
             VIESTI(QStringLiteral("Virhe kuvan luvussa: ") + virhe);
-            rivi.teksti.clear();
+            // The field keeps the picture the sheet still shows: a mistyped name loses nothing.
+            rivi.teksti = aiempi;
             break;
         }
         if (rivi.laji == LajiTaustakuva)
@@ -141,8 +153,15 @@ void TulostusForm::KentänArvo_DblClick()
 
 void TulostusForm::KentänOtsikko_LostFocus()
 {
-    const QString otsikko = c(QStringLiteral("KentänOtsikko")).Text().trimmed();
-    optioAseta(valittuKenttä(), QStringLiteral("Otsikko"),
+    const int kenttä = valittuKenttä();
+    ui::Control& ruutu = c(QStringLiteral("KentänOtsikko"));
+    const QString otsikko = ruutu.Text().trimmed();
+    if (!lainattavaOptioksi(otsikko)) {
+        VIESTI(QStringLiteral("Kentän otsikossa ei voi olla heittomerkkiä ('), lainausmerkkiä (\") eikä kenoviivaa (\\)"));
+        ruutu.setText(kenttä >= 0 ? OptioArvo(QStringLiteral("Otsikko"), LomakeKentät[kenttä].optiot) : QString());
+        return;
+    }
+    optioAseta(kenttä, QStringLiteral("Otsikko"),
                otsikko.isEmpty() ? QString() : QLatin1Char('"') + otsikko + QLatin1Char('"'));
 }
 
@@ -163,7 +182,17 @@ void TulostusForm::koko_LostFocus(bool korkeus)
     const double yksiköt = std::nearbyint(LukuAlusta(teksti) * PisteMm);
     if (yksiköt <= 0)
         return;
-    QRectF& paikka = arkki_->kohteet[kohde].paikka;
+    ArkinKohde& kohdeArkilla = arkki_->kohteet[kohde];
+    if (kohdeArkilla.laji == LajiViiva) {
+        // A line's boxes show its end point, which its handle on the sheet does not carry.
+        LomakeKenttä& viiva = LomakeKentät[kohdeArkilla.kenttä];
+        (korkeus ? viiva.korkeus : viiva.leveys) = YksiköistäMillimetreiksi(yksiköt);
+        näytettyKohde_ = EiKohdetta;
+        KenttäValitse(kohde);
+        arkki_->update();
+        return;
+    }
+    QRectF& paikka = kohdeArkilla.paikka;
     if (korkeus)
         paikka.setHeight(yksiköt);
     else
@@ -316,9 +345,11 @@ bool TulostusForm::Tulostusmuoto_LostFocus()
         muoto = QStringLiteral("MK");
         editori.setText(muoto);
     }
-    // The format is checked as the fields print: the amount form, or the number format mask.
+    // The format is checked as the fields print: the amount form, or the number format mask; one
+    // the option cannot hold is refused too.
     QString koe;
-    if (!muoto.isEmpty() && muoto != u"MK" && ArvoMuotoile(koe, QVariant(123), muoto) != 0) {
+    if (!muoto.isEmpty() && muoto != u"MK"
+        && (!lainattavaOptioksi(muoto) || ArvoMuotoile(koe, QVariant(123), muoto) != 0)) {
         HuomautusNäytä(this, QStringLiteral("Virheellinen tulostusmuoto: '") + muoto + QLatin1Char('\''));
         editori.setText(QString());
         return false;

@@ -123,25 +123,29 @@ void TulostusForm::kentätSiirrä(bool pysty, int16_t raja)
     OdotaRuutuNäytä(0);
     const int viimeinen = LomakeKenttäLkm();
     const QSizeF laajuus = arkki_->mittakaava.laajuus;
-    // Fields stay on the sheet: a move stops at its top or left edge, and a line moves whole.
-    const auto siirrä = [&](int16_t& arvo, double äärimm) {
-        arvo = int16_t(std::clamp(arvo + n, 0, int(äärimm / PisteMm)));
+    // Fields stay on the sheet: a move stops at its top or left edge. A line moves whole, its end
+    // point by the same step as its start, so that it keeps its length and direction.
+    const auto siirrä = [&](int16_t& alku, int16_t* loppu, double äärimm) {
+        const int suurin = int(äärimm / PisteMm);
+        int askel = std::clamp(n, -int(alku), suurin - alku);
+        if (loppu)
+            askel = std::clamp(askel, -int(*loppu), suurin - *loppu);
+        alku = int16_t(alku + askel);
+        if (loppu)
+            *loppu = int16_t(*loppu + askel);
     };
     for (int i = 0; i <= viimeinen; ++i) {
         LomakeKenttä& kenttä = LomakeKentät[i];
         const int kohde = KenttäKohdeHae(i);
         const bool ohitetaan = kenttä.laji == LajiTaustakuva || (pysty && kenttä.laji == LajiRivikenttä);
+        const bool viiva = kenttä.laji == LajiViiva;
         if (!ohitetaan && kohde >= 0) {
             QRectF& paikka = arkki_->kohteet[kohde].paikka;
             if (!pysty) {
-                siirrä(kenttä.xkoord, laajuus.width());
-                if (kenttä.laji == LajiViiva)
-                    siirrä(kenttä.leveys, laajuus.width());
+                siirrä(kenttä.xkoord, viiva ? &kenttä.leveys : nullptr, laajuus.width());
                 paikka.moveLeft(kenttä.xkoord * PisteMm);
             } else if (raja == 0 || paikka.top() >= raja) {
-                siirrä(kenttä.ykoord, laajuus.height());
-                if (kenttä.laji == LajiViiva)
-                    siirrä(kenttä.korkeus, laajuus.height());
+                siirrä(kenttä.ykoord, viiva ? &kenttä.korkeus : nullptr, laajuus.height());
                 paikka.moveTop(kenttä.ykoord * PisteMm);
             }
         }

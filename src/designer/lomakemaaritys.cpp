@@ -51,6 +51,4 @@ QString LomakeKenttäLajinNimi(int16_t laji)
     return QString::fromUtf16(lajienNimet[static_cast<size_t>(laji - 1)]);
 }
 
-bool LomakemääritysTekstiKelpaa(const QString& teksti) { return !teksti.contains(QLatin1Char('\'')); }
-
 }  // namespace zelvo

@@ -55,20 +55,29 @@ QString LomakeTyyppiSana(int16_t koodi);
 // The name the designer shows for a kind ("Kenttä", "Kuva", ...); empty for an unknown code.
 QString LomakeKenttäLajinNimi(int16_t laji);
 
-// False when the text holds an apostrophe: the file reads one as the start of a comment, so such a
-// text would be cut at the next load.
-bool LomakemääritysTekstiKelpaa(const QString& teksti);
+// Whether a field of the kind can carry the text through the file and back as it is, options
+// following. False for an apostrophe (the file reads one as the start of a comment), for letters
+// the file's code page lacks or reads as others, and for quotes that no quoting gets through.
+bool LomakemääritysTekstiKelpaa(int16_t laji, const QString& teksti);
+
+// A line of the file as the reader takes it: DOS letters converted, the comment from an
+// apostrophe on cut off, blanks trimmed.
+QString LomakemääritysRiviLuettuna(const QString& rivi);
+// The field of a field line so taken.
+LomakeKenttä LomakemääritysKenttärivi(const QString& rivi);
 
 // Reads the definition (a name relative to the program folder) into the field table and sets
-// LomakeTiedosto. The parameter text receives the file's parameter line with the key Lomaketyyppi
-// set to the file's type word. 0 read, 1 no such file, -1 open error or a word of no type (each
-// told to the user). The hourglass stays on; the caller restores the pointer.
+// LomakeTiedosto; LomakeTyyppiKoodi changes only by the file's type line. The parameter text
+// receives the file's parameter line with the key Lomaketyyppi set to the file's type word.
+// 0 read, 1 no such file, -1 open error or a word of no type (each told to the user). The
+// hourglass stays on; the caller restores the pointer.
 int16_t LomakemääritysLue(const QString& nimi, QString& parametrit);
 
 // Writes the field table, LomakeTyyppiKoodi and the parameter text as the definition (a name
 // relative to the current folder). The first save keeps the delivered file in "PerusLom", and the
-// previous version stays as ".Bak". The new file replaces the old one only once it is written
-// whole: 0 written, 1 not written (the old file and its ".Bak" are left as they were).
+// previous version stays as ".Bak". Nothing is written when a line would not read back as it is
+// (told to the user), and the new file replaces the old one only once it is written whole:
+// 0 written, 1 not written (the old file and its ".Bak" are left as they were).
 int16_t LomakemääritysTalleta(const QString& nimi, const QString& parametrit);
 
 }  // namespace zelvo

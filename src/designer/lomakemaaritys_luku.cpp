@@ -61,7 +61,18 @@ QString kuvanNimi(const QString& teksti)
     return nimi.startsWith(QLatin1Char('"')) ? lainauksetPois(nimi) : nimi;
 }
 
-LomakeKenttä kenttärivi(const QString& rivi)
+}  // namespace
+
+QString LomakemääritysRiviLuettuna(const QString& rivi)
+{
+    QString luettu = MerkitDosAnsiksi(rivi);
+    const qsizetype kommentti = luettu.indexOf(QLatin1Char('\''));
+    if (kommentti >= 0)
+        luettu.truncate(kommentti);
+    return luettu.trimmed();
+}
+
+LomakeKenttä LomakemääritysKenttärivi(const QString& rivi)
 {
     LomakeKenttä kenttä;
     QString loput = rivi;
@@ -87,8 +98,6 @@ LomakeKenttä kenttärivi(const QString& rivi)
     return kenttä;
 }
 
-}  // namespace
-
 int16_t LomakemääritysLue(const QString& nimi, QString& parametrit)
 {
     LomakeTiedosto = nimi;
@@ -109,16 +118,12 @@ int16_t LomakemääritysLue(const QString& nimi, QString& parametrit)
     Odota();
     LokiKirjoita(QStringLiteral("Luetaan lomakemääritysrivit:") + nimi);
 
+    // The type code stays as the caller set it until a type line sets it.
     LomakeKentät.clear();
-    LomakeTyyppiKoodi = 0;
     QString tyyppisana;
     QString rivi;
     while (TiedostoRiviLue(numero, rivi)) {
-        rivi = MerkitDosAnsiksi(rivi);
-        const qsizetype kommentti = rivi.indexOf(QLatin1Char('\''));
-        if (kommentti >= 0)
-            rivi.truncate(kommentti);
-        rivi = rivi.trimmed();
+        rivi = LomakemääritysRiviLuettuna(rivi);
         if (rivi.left(12).toUpper() == u"LOMAKETYYPPI") {
             tyyppisana = KaavaLaske(yhtäsuuruudenJälkeen(rivi), QString());
             const int16_t koodi = LomakeTyyppiSanasta(tyyppisana);
@@ -131,7 +136,7 @@ int16_t LomakemääritysLue(const QString& nimi, QString& parametrit)
         } else if (rivi.left(10).toUpper() == u"PARAMETRIT") {
             parametrit = rivi.mid(11);
         } else if (!rivi.isEmpty()) {
-            LomakeKentät.append(kenttärivi(rivi));
+            LomakeKentät.append(LomakemääritysKenttärivi(rivi));
         }
     }
     FileSulje(numero);

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,12 +41,12 @@ protected:
     {
         QFile tiedosto(QDir::current().filePath(nimi));
         ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
-        tiedosto.write(teksti.toLatin1());
+        tiedosto.write(QStringEncoder("windows-1252").encode(teksti));
     }
     static QString lue(const QString& nimi)
     {
         QFile tiedosto(QDir::current().filePath(nimi));
-        return tiedosto.open(QIODevice::ReadOnly) ? QString::fromLatin1(tiedosto.readAll()) : QString();
+        return tiedosto.open(QIODevice::ReadOnly) ? QStringDecoder("windows-1252").decode(tiedosto.readAll()) : QString();
     }
     TulostusForm& avaa(const QString& nimi)
     {

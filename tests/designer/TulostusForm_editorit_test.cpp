@@ -107,6 +107,16 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
     valitse(1);
     kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QStringLiteral("  Summa "));
     EXPECT_TRUE(optiot(1).contains(QStringLiteral("OTSIKKO=\"Summa\"")));
+    // A quote or a backslash would break the option list, an apostrophe the file's line: such a
+    // title is refused and the stored one stays.
+    for (const char* kielletty : {"Kpl'n hinta", "Tuote\\malli", "Sanoi \"hei\""}) {
+        ui.shown.clear();
+        kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QString::fromUtf8(kielletty));
+        EXPECT_EQ(ui.lastText(),
+                  QStringLiteral("Kentän otsikossa ei voi olla heittomerkkiä ('), lainausmerkkiä (\") eikä kenoviivaa (\\)"))
+            << kielletty;
+        EXPECT_EQ(optiot(1), QStringLiteral("OTSIKKO=\"Summa\"")) << kielletty;
+    }
     kirjoitaRuutuun(QStringLiteral("KentänOtsikko"), QString());
     EXPECT_FALSE(optiot(1).contains(QStringLiteral("OTSIKKO")));
     c(QStringLiteral("SarakeYhteensä"), 0).Click();
@@ -120,6 +130,17 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
         const char* optio;  // the stored option's entry, empty for none
     };
     const Tapaus muodot[] = {{"mk", "MK", "MUOTO=\"MK\""}, {"0.00", "0.00", "MUOTO=\"0.00\""}, {"", "", ""}};
+    // A backslash, a quote or an apostrophe cannot stand in the quoted option: such a format is
+    // refused as one that cannot print, and the field's options stay as they were.
+    for (const char* kielletty : {"0.00\\ €", "0.00 \"€\"", "0.00 'e'"}) {
+        const QString ennen = optiot(1);
+        kirjoitaRuutuun(QStringLiteral("Tulostusmuoto"), QString::fromUtf8(kielletty));
+        EXPECT_EQ(optiot(1), ennen) << kielletty;
+        EXPECT_EQ(c(QStringLiteral("Huomautusteksti")).Caption(),
+                  QStringLiteral("Virheellinen tulostusmuoto: '") + QString::fromUtf8(kielletty) + QLatin1Char('\''))
+            << kielletty;
+        EXPECT_EQ(c(QStringLiteral("Tulostusmuoto")).Text(), QString()) << kielletty;
+    }
     for (const Tapaus& t : muodot) {
         kirjoitaRuutuun(QStringLiteral("Tulostusmuoto"), QString::fromUtf8(t.kirjoitettu));
         EXPECT_EQ(c(QStringLiteral("Tulostusmuoto")).Text(), QString::fromUtf8(t.näkyy)) << t.kirjoitettu;
@@ -138,6 +159,14 @@ TEST_F(DesignerEditorsTest, TitleTotalValueAndFormatCheck)
     kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("O'Brien"));
     EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Tilit.Tilin_nimi"));
     EXPECT_EQ(ui.lastText(), QStringLiteral("Kentän arvossa ei voi olla heittomerkkiä (')"));
+    // So is a text that no quoting gets through the file whole.
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("\"Lainattu\""));
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Tilit.Tilin_nimi"));
+    EXPECT_EQ(c(QStringLiteral("KentänArvo")).Text(), QStringLiteral("Tilit.Tilin_nimi"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Kentän arvo ei säily määritystiedostossa sellaisenaan: siinä on "
+                                            "lainausmerkkejä tai merkkejä, joita tiedostoon ei voi kirjoittaa"));
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("Sanoi \"hei\", heti [1/2"));
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("Sanoi \"hei\", heti [1/2"));
 }
 
 TEST_F(DesignerEditorsTest, ColourBoxesStoreTheChosenColour)
@@ -222,6 +251,72 @@ TEST_F(DesignerEditorsTest, AddingEachKindAndRefusingASecondAreaOrBackground)
     ASSERT_EQ(ui.shown.size(), 2);
     EXPECT_EQ(ui.shown[0].text, QStringLiteral("Lomakkeelle on jo määritelty taustakuva,\r\nei voi määritellä toista taustakuvaa"));
     EXPECT_EQ(ui.shown[1].text, QStringLiteral("Lomakkeelle on jo määritelty rivialue,\r\nei voi määritellä toista rivialuetta"));
+}
+
+// A line moved against the sheet's edge moves as far as both its ends can: it keeps its length.
+TEST_F(DesignerEditorsTest, MovedLineKeepsItsLengthAtTheSheetsEdge)
+{
+    kirjoita(QStringLiteral("VIIVA.LOM"),
+             QStringLiteral("LOMAKETYYPPI=Laskutus\r\n7,150,10,150,200,Viiva\r\n5,20,30,0,0,Teksti\r\n"));
+    lomake->Unload();
+    avaa(QStringLiteral("VIIVA.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    struct Tapaus {
+        const char* vastaus;
+        int alku;  // the line's start and end x, the text's left, mm (the sheet is 210 mm wide)
+        int loppu;
+        int teksti;
+    };
+    const Tapaus siirrot[] = {{"-20", 0, 190, 10}, {"20", 20, 210, 30}, {"-5", 15, 205, 25}};
+    for (const Tapaus& t : siirrot) {
+        vastaa(QString::fromLatin1(t.vastaus));
+        PopupKomento = QStringLiteral("Siirrä kaikkia kenttiä vaakatasossa");
+        lomake->PopupToimintoSuorita();
+        EXPECT_EQ(std::tuple(LomakeKentät[0].xkoord, LomakeKentät[0].leveys), std::tuple(t.alku, t.loppu)) << t.vastaus;
+        EXPECT_EQ(std::tuple(LomakeKentät[0].ykoord, LomakeKentät[0].korkeus), std::tuple(150, 150)) << t.vastaus;
+        EXPECT_EQ(LomakeKentät[1].xkoord, t.teksti) << t.vastaus;
+    }
+}
+
+// A definition without fields opens empty, and every command for fields leaves it so.
+TEST_F(DesignerEditorsTest, ADefinitionWithoutFieldsTakesEveryCommand)
+{
+    kirjoita(QStringLiteral("TYHJA.LOM"), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\n"));
+    lomake->Unload();
+    avaa(QStringLiteral("TYHJA.LOM"));
+    ASSERT_TRUE(lomake->isLoaded());
+    EXPECT_EQ(c(QStringLiteral("KenttaCombo")).ListCount(), 0);
+    vastaa(QStringLiteral("5"));
+    for (const char* komento : {"Siirrä kaikkia kenttiä pystytasossa", "Käs.kentän arvot uuden oletusarvoksi",
+                                "Lisää tietokenttä", "Lisää kenttä kaavaan (Nimi)"}) {
+        PopupKomento = QString::fromUtf8(komento);
+        lomake->PopupToimintoSuorita();
+    }
+    ui.answers.push_back(ui::MessageResult::Yes);
+    c(QStringLiteral("KentanPoisto")).Click();
+    for (const char* ruutu : {"KentänArvo", "KentänOtsikko", "Korkeus", "Leveys", "Tulostusmuoto"})
+        kirjoitaRuutuun(QString::fromUtf8(ruutu), QStringLiteral("12"));
+    EXPECT_EQ(LomakeKenttäLkm(), -1);
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_FALSE(lomake->isLoaded());
+    EXPECT_EQ(lue(QStringLiteral("TYHJA.LOM")).left(24), QStringLiteral("LOMAKETYYPPI=Kirjanpito\r"));
+}
+
+// "Below" means at or below the last point pressed on the sheet: the row area moves and takes its
+// row fields along; the data field above the point stays.
+TEST_F(DesignerEditorsTest, MovingTheFieldsBelowThePressedPoint)
+{
+    lomake->arkki().painallus(QPointF(11000, 3000), 2);
+    EXPECT_EQ(lomake->KlikkausY(), 3000);
+    vastaa(QStringLiteral("5"));
+    PopupKomento = QStringLiteral("Siirrä alapuolella olevia pystytasossa");
+    lomake->PopupToimintoSuorita();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Siirrettiin kenttiä 5 mm"));
+    EXPECT_EQ(LomakeKentät[0].ykoord, 10);
+    EXPECT_EQ(LomakeKentät[2].ykoord, 105);
+    EXPECT_DOUBLE_EQ(kohde(2).paikka.top(), 105 * 56.7);
+    EXPECT_EQ(LomakeKentät[1].ykoord, -1);
+    EXPECT_DOUBLE_EQ(kohde(1).paikka.top(), std::nearbyint(105 * 56.7));
 }
 
 TEST_F(DesignerEditorsTest, PopupMovesDefaultsAndFontsForAll)

@@ -137,6 +137,15 @@ TEST_F(DesignerWindowTest, DefinitionOpensWithEveryFieldAtItsMillimetrePlace)
     valitse(6);
     EXPECT_EQ(std::tuple(LomakeKentät[6].korkeus, LomakeKentät[6].leveys), std::tuple(150, 200));
     EXPECT_EQ(c(QStringLiteral("Leveys")).Text(), QStringLiteral("200"));
+    // Its height and width boxes show and set that end point.
+    for (const auto& [ruutu, arvo] : {std::pair{"Leveys", "180"}, std::pair{"Korkeus", "160"}}) {
+        c(QString::fromLatin1(ruutu)).setText(QString::fromLatin1(arvo));
+        f.onLostFocus(c(QString::fromLatin1(ruutu)));
+        EXPECT_EQ(c(QString::fromLatin1(ruutu)).Text(), QString::fromLatin1(arvo));
+    }
+    EXPECT_EQ(std::tuple(LomakeKentät[6].ykoord, LomakeKentät[6].xkoord, LomakeKentät[6].korkeus, LomakeKentät[6].leveys),
+              std::tuple(150, 10, 160, 180));
+    EXPECT_EQ(arkki().viivat[0].viiva(), QLineF(10 * 56.7, 150 * 56.7, 180 * 56.7, 160 * 56.7));
 }
 
 TEST_F(DesignerWindowTest, InvoiceFrameByTheFileNameAndTheTypePresetByItsEnding)
@@ -144,15 +153,18 @@ TEST_F(DesignerWindowTest, InvoiceFrameByTheFileNameAndTheTypePresetByItsEnding)
     struct Tapaus {
         const char* nimi;
         bool lasku;
+        int16_t tyyppi;
     };
-    for (const Tapaus& t : {Tapaus{"hyvlasku2.lom", true}, {"LASKUTUS.LOM", true}, {"KATLASKU.LOM", true},
-                            {"TILAUS.LOM", false}, {"MUISTUTUS.LOM", false}}) {
+    // No type line: the name's ending "LOM" presets the invoicing type, "TAR" the label type, and
+    // any other ending keeps the type there was.
+    for (const Tapaus& t : {Tapaus{"hyvlasku2.lom", true, 0}, {"LASKUTUS.LOM", true, 0}, {"KATLASKU.LOM", true, 0},
+                            {"TILAUS.LOM", false, 0}, {"MUISTUTUS.LOM", false, 0}, {"OSOITE.TAR", false, 1},
+                            {"OSOITE.TR", false, 4}}) {
         kirjoita(QString::fromUtf8(t.nimi), QStringLiteral("5,10,10,5,20,Teksti\r\n"));
         LomakeTyyppiKoodi = 4;
         TulostusForm& f = avaa(QString::fromUtf8(t.nimi));
         EXPECT_EQ(f.LaskuLomake(), t.lasku) << t.nimi;
-        // No type line: the name's ending "LOM" presets the invoicing type.
-        EXPECT_EQ(LomakeTyyppiKoodi, 0) << t.nimi;
+        EXPECT_EQ(LomakeTyyppiKoodi, t.tyyppi) << t.nimi;
         lomake->Unload();
         ui::forms().release(*lomake);
         lomake = nullptr;
@@ -247,6 +259,36 @@ TEST_F(DesignerWindowTest, SelectionSetsTheEditorsAndHandlesByKind)
     EXPECT_EQ(LomakeKentät[7].xkoord, 0);
     EXPECT_EQ(c(QStringLiteral("Xkoord")).Text(), QString());
     EXPECT_FALSE(c(QStringLiteral("Xkoord")).Enabled());
+}
+
+// A picture name typed into the value box loads that picture; a name that does not load is told
+// and the field keeps the picture it had, so that the definition does not lose it.
+TEST_F(DesignerWindowTest, PictureValueLoadsTheFileOrKeepsThePictureItHad)
+{
+    TulostusForm& f = avaa(QStringLiteral("LASKU1.LOM"));
+    ASSERT_TRUE(f.isLoaded());
+    QImage toinen(8, 4, QImage::Format_RGB32);
+    toinen.fill(Qt::blue);
+    ASSERT_TRUE(toinen.save(kansio.filePath(QStringLiteral("toinen.bmp"))));
+    ui::Control& arvo = c(QStringLiteral("KentänArvo"));
+    for (const int kenttä : {5, 7}) {
+        valitse(kenttä);
+        arvo.setText(QStringLiteral("toinen.bmp"));
+        f.onLostFocus(arvo);
+        EXPECT_EQ(LomakeKentät[kenttä].teksti, QStringLiteral("toinen.bmp")) << kenttä;
+        const QImage näytetty = kenttä == 5 ? kohde(5).kuva : arkki().taustakuva;
+        EXPECT_EQ(näytetty.size(), QSize(8, 4)) << kenttä;
+
+        ui.shown.clear();
+        arvo.setText(QStringLiteral("puuttuva.bmp"));
+        f.onLostFocus(arvo);
+        ASSERT_EQ(ui.shown.size(), 1) << kenttä;
+        EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("Virhe kuvan luvussa: "))) << kenttä;
+        EXPECT_EQ(LomakeKentät[kenttä].teksti, QStringLiteral("toinen.bmp")) << kenttä;
+        EXPECT_EQ(arvo.Text(), QStringLiteral("toinen.bmp")) << kenttä;
+        EXPECT_EQ((kenttä == 5 ? kohde(5).kuva : arkki().taustakuva).size(), QSize(8, 4)) << kenttä;
+        EXPECT_EQ(c(QStringLiteral("KenttaCombo")).List(kenttä), QStringLiteral("  %1 toinen.bmp").arg(kenttä));
+    }
 }
 
 TEST_F(DesignerWindowTest, PositionEditorsRoundTheirOwnWay)

@@ -210,6 +210,92 @@ TEST_F(DefinitionFileTest, TextsWithBlanksAndFormFeedsAtTheirEndsReadBackAsTheyW
     EXPECT_EQ(LomakeKentät[tekstit.size()].teksti, QStringLiteral("Loppu "));
 }
 
+// Texts whose quotes, brackets or "=" would move the end of the text column, or whose letters
+// the file's code page lacks, must still read back as they were, with their options.
+TEST_F(DefinitionFileTest, TextsWithQuotesBracketsAndEqualsSignsReadBackWhole)
+{
+    struct Tapaus {
+        int16_t laji;
+        const char* teksti;
+    };
+    const Tapaus tapaukset[] = {
+        {LajiVakioteksti, "Hinta [€"},
+        {LajiVakioteksti, "Hinta ]€, [alv"},
+        {LajiVakioteksti, "Sanoi \"hei\", heti"},
+        {LajiVakioteksti, "24\" näyttö"},
+        {LajiVakioteksti, "\"Hei\" sanoi hän"},
+        {LajiVakioteksti, "Summa = {a+b}; ä/ö"},
+        {LajiKenttä, "Laskut.Summa"},
+        {LajiRivikenttä, "Muoto(Rivit.Hinta,\"0.00\")"},
+        {LajiKuva, "logo=uusi [1].bmp"},
+        {LajiTaustakuva, "tausta \"vanha\".wmf"},
+        {LajiViiva, "Allekirjoitus, päiväys"},
+    };
+    LomakeTyyppiKoodi = 0;
+    LomakeKentät.clear();
+    for (const Tapaus& t : tapaukset)
+        LomakeKentät.append({t.laji, 1, 2, 3, 4, QString::fromUtf8(t.teksti), QStringLiteral("Reunat=1;Fontti=Arial"), {}});
+    ASSERT_EQ(LomakemääritysTalleta(QStringLiteral("Q.LOM"), QString()), 0);
+    LomakeKentät.clear();
+    ASSERT_EQ(LomakemääritysLue(QStringLiteral("Q.LOM"), parametrit), 0);
+    ASSERT_EQ(LomakeKenttäLkm(), 10);
+    // The background picture's line comes first.
+    EXPECT_EQ(LomakeKentät[0].teksti, QStringLiteral("tausta \"vanha\".wmf"));
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(LomakeKentät[i + 1].teksti, QString::fromUtf8(tapaukset[i].teksti)) << i;
+        EXPECT_EQ(LomakeKentät[i + 1].optiot, QStringLiteral("Reunat=1;Fontti=Arial")) << i;
+    }
+    EXPECT_EQ(LomakeKentät[10].teksti, QStringLiteral("Allekirjoitus, päiväys"));
+    EXPECT_TRUE(ui.shown.isEmpty());
+}
+
+// What no writing gets back whole is refused before anything is touched: a text between quotes
+// at both ends, letters the reader takes for DOS ones or the code page lacks, an apostrophe in
+// the options or in the parameters.
+TEST_F(DefinitionFileTest, WhatTheFileCannotCarryIsRefusedAndNothingIsWritten)
+{
+    struct Tapaus {
+        const char* teksti;
+        const char* optiot;
+        const char* parametrit;
+        const char* viesti;
+        const char* näkyvä = nullptr;  // the text as the message box shows it, when it differs
+    };
+    const char* const kentänViesti = "Kentän 1 (%1) arvoa tai asetuksia ei voi kirjoittaa määritystiedostoon "
+                                     "muuttumattomina. Määritystä ei tallenneta.";
+    const Tapaus tapaukset[] = {
+        {"\"Hei\"", "", "", kentänViesti},
+        {"”Lainaus”", "", "", kentänViesti, "öLainausö"},
+        {"Ω-merkki", "", "", kentänViesti},
+        {"Hinta", "OTSIKKO=\"Kpl'n hinta\";SARAKEYHTEENSÄ=true", "", kentänViesti},
+        {"Hinta", "", "{Parametrit=[Tekstimuunnokset=\"a'b\"][Taulu=\"Tilit\"]}",
+         "Lomakkeen asetuksissa on heittomerkki (') tai merkki, jota määritystiedostoon ei voi kirjoittaa. "
+         "Määritystä ei tallenneta."},
+    };
+    kirjoita(QStringLiteral("T.LOM"), QStringLiteral("LOMAKETYYPPI=Lasku\r\n5,1,1,0,0,vanha\r\n"));
+    for (const Tapaus& t : tapaukset) {
+        const QString teksti = QString::fromUtf8(t.teksti);
+        LomakeKentät = {{LajiVakioteksti, 1, 1, 0, 0, QStringLiteral("eka"), {}, {}},
+                        {LajiVakioteksti, 2, 1, 0, 0, teksti, QString::fromUtf8(t.optiot), {}}};
+        ui.shown.clear();
+        EXPECT_EQ(LomakemääritysTalleta(QStringLiteral("T.LOM"), QString::fromUtf8(t.parametrit)), 1) << t.teksti;
+        const QString viesti = QString::fromUtf8(t.viesti);
+        EXPECT_EQ(ui.lastText(), viesti.contains(QStringLiteral("%1"))
+                                     ? viesti.arg(t.näkyvä ? QString::fromUtf8(t.näkyvä) : teksti)
+                                     : viesti)
+            << t.teksti;
+        EXPECT_EQ(lue(QStringLiteral("T.LOM")), QStringLiteral("LOMAKETYYPPI=Lasku\r\n5,1,1,0,0,vanha\r\n"));
+        EXPECT_EQ(QDir(kansio.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("T.LOM")});
+    }
+    // The designer asks the same of a typed value before it takes it.
+    EXPECT_FALSE(LomakemääritysTekstiKelpaa(LajiVakioteksti, QStringLiteral("\"Hei\"")));
+    EXPECT_FALSE(LomakemääritysTekstiKelpaa(LajiKenttä, QStringLiteral("Kuva=logo")));
+    EXPECT_FALSE(LomakemääritysTekstiKelpaa(LajiKenttä, QStringLiteral("Maksa 'heti'")));
+    EXPECT_TRUE(LomakemääritysTekstiKelpaa(LajiKuva, QStringLiteral("Kuva=logo")));
+    EXPECT_TRUE(LomakemääritysTekstiKelpaa(LajiVakioteksti, QStringLiteral("24\" näyttö")));
+}
+
 TEST_F(DefinitionFileTest, MoreThanTwoHundredFieldLinesAreKeptWhole)
 {
     QString rivit = QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\n");

@@ -17,14 +17,11 @@
 
 namespace {
 
-// The file has no escape for a double quote: a text that holds one is written as it stands, and
-// where its quotes do not pair with its separators the columns after it can shift. Such an item
-// keeps its kind, place and size.
+// The writer writes only lines that read back as the same item, or refuses to save.
 bool samat(const zelvo::LomakeKenttä& a, const zelvo::LomakeKenttä& b)
 {
     return a.laji == b.laji && a.ykoord == b.ykoord && a.xkoord == b.xkoord && a.korkeus == b.korkeus
-           && a.leveys == b.leveys
-           && (a.teksti.contains(u'"') || (a.teksti == b.teksti && a.optiot == b.optiot));
+           && a.leveys == b.leveys && a.teksti == b.teksti && a.optiot == b.optiot;
 }
 
 }  // namespace
