@@ -24,18 +24,32 @@ const QString Esittely = QStringLiteral("<?xml version=\"1.0\" encoding=\"window
 
 bool vientiKäynnissä = false;
 
+// Whether Windows-1252 has the character: the encoder would write any other one as a control
+// character that no XML reader accepts.
+bool koodisivulla(char32_t merkki)
+{
+    static const QString Lisämerkit = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    if (merkki < 0x80 || (merkki >= 0xA0 && merkki <= 0xFF))
+        return true;
+    return merkki <= 0xFFFF && Lisämerkit.contains(QChar(char16_t(merkki)));
+}
+
 QString xmlArvo(const QString& arvo)
 {
     QString tulos;
     tulos.reserve(arvo.size());
-    for (QChar c : arvo) {
-        switch (c.unicode()) {
+    for (char32_t c : arvo.toUcs4()) {
+        switch (c) {
         case '<': tulos += QStringLiteral("&lt;"); break;
         case '>': tulos += QStringLiteral("&gt;"); break;
         case '&': tulos += QStringLiteral("&amp;"); break;
         case '"': tulos += QStringLiteral("&quot;"); break;
         case '\'': tulos += QStringLiteral("&apos;"); break;
-        default: tulos += c;
+        default:
+            if (koodisivulla(c))
+                tulos += QString::fromUcs4(&c, 1);
+            else
+                tulos += QStringLiteral("&#") + QString::number(uint32_t(c)) + QLatin1Char(';');
         }
     }
     return tulos;
@@ -116,7 +130,8 @@ QString XmlElementtinimi(const QString& nimi)
 {
     QString tulos;
     for (QChar c : nimi) {
-        const bool kelpaa = c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
+        const bool kelpaa = (c.isLetterOrNumber() && koodisivulla(c.unicode())) || c == QLatin1Char('_')
+                            || c == QLatin1Char('-') || c == QLatin1Char('.');
         tulos += kelpaa ? c : QLatin1Char('_');
     }
     if (!tulos.isEmpty() && !tulos.front().isLetter() && tulos.front() != QLatin1Char('_'))

@@ -8,6 +8,8 @@
 #include "ruudukot_tilit.h"
 
 #include <QFile>
+#include <QMap>
+#include <QXmlStreamReader>
 
 namespace zelvo::test {
 namespace {
@@ -113,6 +115,65 @@ TEST_F(TaulukkoXml, InstalledHooksKnowDataGridsAndExportThem)
     EXPECT_TRUE(luettu().contains("<A>1</A>"));
 }
 
+// Every record's elements as a parser reads them back from the file.
+QList<QMap<QString, QString>> luetutTietueet(const QByteArray& xml)
+{
+    QList<QMap<QString, QString>> tietueet;
+    QXmlStreamReader lukija(xml);
+    while (!lukija.atEnd()) {
+        lukija.readNext();
+        if (lukija.isStartElement() && lukija.name() == QStringLiteral("Tietue"))
+            tietueet.append(QMap<QString, QString>());
+        else if (lukija.isStartElement() && !tietueet.isEmpty())
+            tietueet.last()[lukija.name().toString()] = lukija.readElementText();
+    }
+    EXPECT_FALSE(lukija.hasError()) << lukija.errorString().toStdString();
+    return tietueet;
+}
+
+TEST_F(TaulukkoXml, ExportReadsBackAsTheBooksHoldIt)
+{
+    {
+        auto rs = db->openRecordset(QStringLiteral("Tilit"));
+        const struct {
+            const char* numero;
+            const char* nimi;
+            Currency saldo;
+            QDateTime pvm;
+        } rivit[] = {{"1000", "Käteisvarat & <kassa> \"A\" 'ö'", Currency::fromUnits(-12345600),
+                      QDateTime(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC)},
+                     {"1910", "Łódź € pankki", Currency::fromUnits(500),
+                      QDateTime(QDate(2027, 1, 1), QTime(12, 30), Qt::UTC)}};
+        for (const auto& r : rivit) {
+            ASSERT_TRUE(rs->addNew());
+            rs->setValue(QStringLiteral("Tilinro"), QString::fromUtf8(r.numero));
+            rs->setValue(QStringLiteral("Tilin_nimi"), QString::fromUtf8(r.nimi));
+            rs->setValue(QStringLiteral("Saldo"), QVariant::fromValue(r.saldo));
+            rs->setValue(QStringLiteral("Pvm"), r.pvm);
+            ASSERT_TRUE(rs->update()) << jet::lastError().description.toStdString();
+        }
+    }
+    auto rs = tilit();
+    grid->bind(rs.get());
+    for (const bool taulukosta : {true, false}) {
+        SCOPED_TRACE(taulukosta ? "grid" : "recordset");
+        valitse(tiedosto);
+        if (taulukosta)
+            TaulukkoTalletaXml(lomake, *taulukko);
+        else
+            TaulukkoTalletaXml(lomake, *rs);
+        const QList<QMap<QString, QString>> tietueet = luetutTietueet(luettu());
+        ASSERT_EQ(tietueet.size(), 2);
+        EXPECT_EQ(tietueet[0].value("Tilin_nimi"), QString::fromUtf8("Käteisvarat & <kassa> \"A\" 'ö'"));
+        EXPECT_EQ(tietueet[0].value("Saldo"), "-1234.56");
+        EXPECT_EQ(tietueet[0].value("Pvm"), "31.12.2026");
+        EXPECT_EQ(tietueet[1].value("Tilin_nimi"), QString::fromUtf8("Łódź € pankki"))
+            << "a letter beyond the file's code page is kept as a character reference";
+        EXPECT_EQ(tietueet[1].value("Saldo"), "0.05");
+        EXPECT_EQ(tietueet[1].value("Pvm"), "1.1.2027 12:30:00");
+    }
+}
+
 TEST(XmlNimet, RootAndElementNames)
 {
     struct Tapaus {
@@ -125,6 +186,7 @@ TEST(XmlNimet, RootAndElementNames)
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("Tilin nimi")), QStringLiteral("Tilin_nimi"));
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("Alv %")), QStringLiteral("Alv__"));
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("1. kausi")), QStringLiteral("_1._kausi"));
+    EXPECT_EQ(XmlElementtinimi(QString::fromUtf8("Łódź")), QString::fromUtf8("_ód_")) << "Ł and ź are not in the file's code page";
     EXPECT_EQ(XmlElementtinimi(QString()), QString());
 }
 
