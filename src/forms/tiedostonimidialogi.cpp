@@ -1,6 +1,7 @@
 #include "forms/tiedostonimidialogi.h"
 
 #include "core/odota.h"
+#include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
@@ -205,9 +206,18 @@ void TiedostonimiDialogi::hyväksy()
     if (!kansio.endsWith(QLatin1Char('/')))
         kansio += QLatin1Char('/');
     // A blank name box with a file chosen in the list takes that file.
-    KysyttyTiedostonimi = kirjoitettu.isEmpty() ? tiedostot.List(tiedostot.ListIndex()) : control(NimiKenttä)->Text();
-    if (!KysyttyTiedostonimi.contains(QLatin1Char('/')))
-        KysyttyTiedostonimi = kansio + KysyttyTiedostonimi;
+    QString nimi = kirjoitettu.isEmpty() ? tiedostot.List(tiedostot.ListIndex()) : control(NimiKenttä)->Text();
+    // A name that is no full path starts from the folder shown, also when it names folders of
+    // its own ("ali/x.csv", "../x.csv"): never from the folder the program happens to run in.
+    if (QDir::isRelativePath(nimi))
+        nimi = QDir::cleanPath(kansio + nimi);
+    // A folder is no file: Ok enters it, as the folder list does, and waits for a name there.
+    if (QFileInfo(PolkuLevyllä(nimi)).isDir()) {
+        kansioValitse(nimi);
+        OdotaPois();
+        return;
+    }
+    KysyttyTiedostonimi = nimi;
 
     const bool olemassa = TiedostoAvautuu(KysyttyTiedostonimi) != 0;
     if (olemassa && TiedostokyselynTapa == TiedostokyselyAvaus) {
