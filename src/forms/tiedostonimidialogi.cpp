@@ -207,6 +207,15 @@ void TiedostonimiDialogi::hyväksy()
         kansio += QLatin1Char('/');
     // A blank name box with a file chosen in the list takes that file.
     QString nimi = kirjoitettu.isEmpty() ? tiedostot.List(tiedostot.ListIndex()) : control(NimiKenttä)->Text();
+    // A pattern names no file: Ok filters the list with it, as typing does, and waits for a name.
+    if (nimi.contains(QLatin1Char('*')) || nimi.contains(QLatin1Char('?'))) {
+        if (onKuvio(nimi)) {
+            kuviot_ = nimi.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            tiedostolistaTäytä();
+        }
+        OdotaPois();
+        return;
+    }
     // A name that is no full path starts from the folder shown, also when it names folders of
     // its own ("ali/x.csv", "../x.csv"): never from the folder the program happens to run in.
     if (QDir::isRelativePath(nimi))

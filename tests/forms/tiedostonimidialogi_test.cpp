@@ -138,7 +138,7 @@ TEST_F(TiedostonimiKysely, ConfirmationsOfSaveAndOpen)
     EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/puuttuu.txt");
 }
 
-TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndAFolderIsEntered)
+TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndFoldersOrPatternsAreNoFiles)
 {
     // A name that holds folders of its own starts from the folder shown, not from wherever the
     // program runs.
@@ -174,6 +174,21 @@ TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndAFolderIsE
         KysymysPeruttu = 0;
         TiedostokyselynTapa = TiedostokyselyTallennus;
     }
+
+    // Enter on a typed pattern filters the list and waits: no file is named "*.csv".
+    dialogi().kansioValitse(kansio.path());
+    bool jäiAuki = false;
+    int listalla = -1;
+    kysy("", [&] {
+        osa("TiedostonNimi").setText("*.csv");
+        osa("Ok").Click();
+        jäiAuki = dialogi().Visible();
+        listalla = osa("File1").ListCount();
+        osa("Peruutus").Click();
+    });
+    EXPECT_TRUE(jäiAuki);
+    EXPECT_EQ(listalla, 1);
+    EXPECT_EQ(KysymysPeruttu, 1);
 }
 
 TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
