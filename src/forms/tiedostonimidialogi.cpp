@@ -178,10 +178,23 @@ void TiedostonimiDialogi::onClick(ui::Control& kontrolli)
     } else if (nimi == QStringLiteral("Ok")) {
         hyväksy();
     } else if (nimi == QStringLiteral("Peruutus")) {
-        KysymysPeruttu = 1;
-        TiedostokyselynTapa = 0;
+        peruuta();
         Hide();
     }
+}
+
+void TiedostonimiDialogi::peruuta()
+{
+    KysymysPeruttu = 1;
+    TiedostokyselynTapa = 0;
+}
+
+// Closed from its frame while asking, nothing was chosen: the caller must not take the proposed
+// name, which may be an existing file, as the choice.
+void TiedostonimiDialogi::onQueryUnload(int16_t&, ui::UnloadMode tapa)
+{
+    if (tapa == ui::UnloadMode::FromFrame && Visible())
+        peruuta();
 }
 
 void TiedostonimiDialogi::onDblClick(ui::Control& kontrolli)

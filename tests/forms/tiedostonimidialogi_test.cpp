@@ -191,7 +191,7 @@ TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndFoldersOrP
     EXPECT_EQ(KysymysPeruttu, 1);
 }
 
-TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
+TEST_F(TiedostonimiKysely, NothingChosenPeruutaAndTheFrameClose)
 {
     bool jäiAuki = false;
     kysy("  ", [&] {
@@ -201,6 +201,14 @@ TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
     });
     EXPECT_TRUE(jäiAuki);
     EXPECT_EQ(ui.lastText(), "Tiedostoa ei ole valittu");
+    EXPECT_EQ(KysymysPeruttu, 1);
+    EXPECT_EQ(TiedostokyselynTapa, 0);
+
+    // Closed from its frame, the dialog chose nothing: the proposed existing file is not handed
+    // back to be written over.
+    KysymysPeruttu = 0;
+    TiedostokyselynTapa = TiedostokyselyTallennus;
+    kysy("Tiedot.CSV", [] {});
     EXPECT_EQ(KysymysPeruttu, 1);
     EXPECT_EQ(TiedostokyselynTapa, 0);
 }
