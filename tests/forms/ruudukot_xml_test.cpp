@@ -174,6 +174,41 @@ TEST_F(TaulukkoXml, ExportReadsBackAsTheBooksHoldIt)
     }
 }
 
+TEST_F(TaulukkoXml, RealNumbersAreWrittenInFullWithoutAnExponent)
+{
+    jet::TableDef t(QStringLiteral("Kertoimet"));
+    t.appendField({QStringLiteral("Kerroin"), jet::DataType::Double});
+    t.appendField({QStringLiteral("Osuus"), jet::DataType::Single});
+    ASSERT_TRUE(db->appendTableDef(t));
+    {
+        auto rs = db->openRecordset(QStringLiteral("Kertoimet"));
+        for (const auto& [kerroin, osuus] : {std::pair{1000000.0, 1500000.0f}, std::pair{0.00001, 0.25f}, std::pair{-2.5, -0.1f}}) {
+            ASSERT_TRUE(rs->addNew());
+            rs->setValue(QStringLiteral("Kerroin"), kerroin);
+            rs->setValue(QStringLiteral("Osuus"), osuus);
+            ASSERT_TRUE(rs->update());
+        }
+    }
+    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Kertoimet"));
+    grid->bind(rs.get());
+    for (const bool taulukosta : {true, false}) {
+        SCOPED_TRACE(taulukosta ? "grid" : "recordset");
+        valitse(tiedosto);
+        if (taulukosta)
+            TaulukkoTalletaXml(lomake, *taulukko);
+        else
+            TaulukkoTalletaXml(lomake, *rs);
+        const QList<QMap<QString, QString>> tietueet = luetutTietueet(luettu());
+        ASSERT_EQ(tietueet.size(), 3);
+        EXPECT_EQ(tietueet[0].value("Kerroin"), "1000000");
+        EXPECT_EQ(tietueet[0].value("Osuus"), "1500000");
+        EXPECT_EQ(tietueet[1].value("Kerroin"), "0.00001");
+        EXPECT_EQ(tietueet[1].value("Osuus"), "0.25");
+        EXPECT_EQ(tietueet[2].value("Kerroin"), "-2.5");
+        EXPECT_EQ(tietueet[2].value("Osuus"), "-0.1");
+    }
+}
+
 TEST(XmlNimet, RootAndElementNames)
 {
     struct Tapaus {
