@@ -62,7 +62,8 @@ void LaskinKäynnistä(int16_t& näppäin, int16_t& vaihto)
     ui::Control* kohde = LaskinKohde.get();
     if (!kohde) {
         näppäimet = QStringLiteral("%O");
-    } else if (kohde->Visible() && kohde->Enabled()) {
+    } else if (kohde->widget() && kohde->widget()->isVisible() && kohde->Enabled()) {
+        // Shown for real: a button of a window that is hidden is no target for this window's key.
         kohde->SetFocus();
         näppäimet = QStringLiteral(" ");
     }

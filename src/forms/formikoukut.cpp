@@ -177,6 +177,12 @@ void FormDeactivateYleinen(ui::Form& form)
     LaskinKohde = ui::ControlRef();
 }
 
+void LaskinKohdeVapauta(const ui::Form& form)
+{
+    if (const ui::Control* kohde = LaskinKohde.get(); kohde && &kohde->form() == &form)
+        LaskinKohde = ui::ControlRef();
+}
+
 int16_t OnkoPeruutusKontrolli()
 {
     ui::Form* form = ui::forms().active();

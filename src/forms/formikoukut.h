@@ -18,6 +18,9 @@ class Form;
 int16_t FormLoadYleinen(ui::Form& form, Kontrollitaulukko& taulukko);
 void FormActivateYleinen(ui::Form& form);
 void FormDeactivateYleinen(ui::Form& form);
+// A dialog that ends lets go of the Ctrl+Enter target when it is one of its own buttons, so that
+// Ctrl+Enter in the window in use again is that window's own.
+void LaskinKohdeVapauta(const ui::Form& form);
 
 // Reads the form's extras file ("<Name>.FLM" in the program folder): the "ikoni" lines add the
 // main window's own toolbar buttons. -1 when the file was read to its end, 0 when there is none or

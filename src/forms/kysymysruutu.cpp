@@ -123,10 +123,12 @@ void KysymysruutuForm::onClick(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == OkNimi) {
         NappiPainettu = true;
+        LaskinKohdeVapauta(*this);
         Hide();
     } else if (kontrolli.Name() == PeruutusNimi) {
         NappiPainettu = true;
         KysymysPeruttu = 1;
+        LaskinKohdeVapauta(*this);
         Hide();
     }
 }
@@ -135,6 +137,7 @@ void KysymysruutuForm::onQueryUnload(int16_t&, ui::UnloadMode)
 {
     if (OnkoFormNäkyvissä(this) != 0 && !NappiPainettu)
         KysymysPeruttu = 1;
+    LaskinKohdeVapauta(*this);
 }
 
 void KysymysruutuKuvausPura(const QString& pakattu)

@@ -7,6 +7,8 @@
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/UiServices.h"
 
 #include <QLineEdit>
 
@@ -163,14 +165,36 @@ void TekstinsyöttöForm::merkkiPoista()
         teksti.setText(vanha.left(vanha.size() - 1));
 }
 
-// The text goes straight into the edited control: no keystrokes that another window could catch.
+// The text replaces the edited control's value as typed characters, each through that control's
+// key handlers and key filter; they go to that control only, never to whatever has the focus.
 void TekstinsyöttöForm::hyväksy()
 {
     if (!Visible())
         return;
     Hide();
+    ui::Control* kohde = kohde_.get();
+    if (!kohde)
+        return;
+    // The whole value is selected, as entering the field selects it, so the typed text replaces it.
+    kohde->setSelStart(0);
+    kohde->setSelLength(int32_t(kohde->Text().size()));
+    TekstiNäppäile(*kohde, control(Tekstikenttä)->Text());
+    ui::uiServices().processEvents();
+}
+
+void TekstinsyöttöForm::suoraanKirjoita()
+{
+    Hide();
     if (ui::Control* kohde = kohde_.get())
         kohde->setText(control(Tekstikenttä)->Text());
+}
+
+int16_t TekstinsyöttöForm::onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y)
+{
+    constexpr int16_t VasenPainike = 1;
+    if (kontrolli.Name() == QStringLiteral("Ok") && painike == VasenPainike && vaihto == ui::CtrlMask && Visible())
+        suoraanKirjoita();
+    return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
 }
 
 void TekstinsyöttöAsenna()

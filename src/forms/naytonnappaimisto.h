@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen keyboard: edits the text of any text control with the mouse alone and writes the
-// result straight into that control.
+// The on-screen keyboard: edits the text of any text control with the mouse alone. Ok types the
+// result into that control through its key filter; Ok with Ctrl held writes it as it stands.
 
 #include "platform/ui/Form.h"
 
@@ -29,6 +29,7 @@ public:
     void onDeactivate() override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     void onClick(ui::Control& kontrolli) override;
+    int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
 
 protected:
@@ -38,6 +39,7 @@ private:
     void merkkiLisää(int näppäin);
     void merkkiPoista();
     void hyväksy();
+    void suoraanKirjoita();
 
     ui::ControlRef kohde_;
 };

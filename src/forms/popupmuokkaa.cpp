@@ -30,20 +30,23 @@ void ruudunTiedot(ui::Form& form)
            + QDir::currentPath() + QStringLiteral("\r\nDatahakemisto=") + Datahakemisto + QStringLiteral("\r\n"));
 }
 
+// Two columns, 500 and 15000 twips wide, the text in the second. The cells are given as they
+// are, so a text with ";" or "|" prints whole instead of splitting into rows and columns.
 void tekstiEsikatseluun(ui::Form& form, ui::Control& kontrolli)
 {
     QString leike;
-    QString taulukko = QStringLiteral("500|15000;");
+    print::TableData taulukko;
+    taulukko.columns = {print::TableColumn{500}, print::TableColumn{15000}};
     const bool lista = onLista(&kontrolli);
     if (lista) {
         for (int32_t i = 0; i < kontrolli.ListCount(); ++i) {
             leike += kontrolli.List(i) + QStringLiteral("\r\n");
-            taulukko += u'|' + LukuTekstinä(double(i + 1)) + u' ' + kontrolli.List(i) + u';';
+            taulukko.rows.push_back({QString(), LukuTekstinä(double(i + 1)) + u' ' + kontrolli.List(i)});
         }
-        taulukko += u';';
+        taulukko.rows.push_back({QString()});  // a list ends with an empty row
     } else {
         leike = kontrolli.Text();
-        taulukko += u'|' + leike + u';';
+        taulukko.rows.push_back({QString(), leike});
     }
     ui::uiServices().setClipboardText(QString());
     ui::uiServices().setClipboardText(leike);

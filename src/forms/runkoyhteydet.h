@@ -5,6 +5,7 @@
 // The company database lies below the framework and is read directly.
 
 #include "database/parametrivarasto.h"
+#include "platform/print/TableData.h"
 
 #include <QString>
 
@@ -34,8 +35,8 @@ struct RunkoKoukut {
     std::function<void(ui::Control&)> tekstinSyöttö;
     // Prints a window's image on the printer.
     std::function<void(ui::Form&)> ikkunaTulosta;
-    // Prints a table string to the screen preview; false when the print job could not start.
-    std::function<bool(const QString& taulukko, bool vaaka)> tekstiEsikatseluun;
+    // Prints a table to the screen preview; false when the print job could not start.
+    std::function<bool(const print::TableData& taulukko, bool vaaka)> tekstiEsikatseluun;
 
     // Grids: whether a control is a data grid, and its print preview and XML export.
     std::function<bool(const ui::Control&)> onkoTaulukko;

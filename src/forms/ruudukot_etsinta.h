@@ -9,6 +9,10 @@
 
 namespace zelvo {
 
+namespace jet {
+class Recordset;
+}
+
 class Etsintä {
 public:
     explicit Etsintä(const QString& teksti);
@@ -19,5 +23,9 @@ private:
     bool kuviona_;
     jet::sql::LikePattern kuvio_;
 };
+
+// A field of the current record as the searches compare it: its value as text (KenttäArvo),
+// without the blank in front of a positive number, which is no character of the value.
+QString EtsittäväArvo(jet::Recordset& tietue, int kenttä);
 
 }  // namespace zelvo

@@ -45,7 +45,7 @@ int etsiEteenpäin(jet::Recordset& tietue, const QList<int>& kentät, const QStr
     const Etsintä etsintä(etsittävä);
     while (!tietue.eof()) {
         for (int k : kentät) {
-            if (etsintä.osuu(KenttäArvo(tietue, k).toString()))
+            if (etsintä.osuu(EtsittäväArvo(tietue, k)))
                 return k;
         }
         if (!tietue.moveNext())

@@ -14,6 +14,10 @@
 
 #include <QDateTime>
 
+#include <charconv>
+#include <iterator>
+#include <optional>
+
 namespace zelvo {
 
 namespace {
@@ -24,28 +28,57 @@ const QString Esittely = QStringLiteral("<?xml version=\"1.0\" encoding=\"window
 
 bool vientiKäynnissä = false;
 
+// Whether Windows-1252 has the character: the encoder would write any other one as a control
+// character that no XML reader accepts.
+bool koodisivulla(char32_t merkki)
+{
+    static const QString Lisämerkit = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    if (merkki < 0x80 || (merkki >= 0xA0 && merkki <= 0xFF))
+        return true;
+    return merkki <= 0xFFFF && Lisämerkit.contains(QChar(char16_t(merkki)));
+}
+
 QString xmlArvo(const QString& arvo)
 {
     QString tulos;
     tulos.reserve(arvo.size());
-    for (QChar c : arvo) {
-        switch (c.unicode()) {
+    for (char32_t c : arvo.toUcs4()) {
+        switch (c) {
         case '<': tulos += QStringLiteral("&lt;"); break;
         case '>': tulos += QStringLiteral("&gt;"); break;
         case '&': tulos += QStringLiteral("&amp;"); break;
         case '"': tulos += QStringLiteral("&quot;"); break;
         case '\'': tulos += QStringLiteral("&apos;"); break;
-        default: tulos += c;
+        default:
+            if (koodisivulla(c))
+                tulos += QString::fromUcs4(&c, 1);
+            else
+                tulos += QStringLiteral("&#") + QString::number(uint32_t(c)) + QLatin1Char(';');
         }
     }
     return tulos;
 }
 
-// A recordset value as text without formatting; a date as the database shows it.
-QString arvoTekstinä(const QVariant& arvo)
+// A real number in full, with "." as the decimal point and never an exponent ("1000000", not
+// "1e+06"); a single-precision value with the digits it holds.
+QString reaalilukuTekstinä(double luku, bool yksinkertainen)
+{
+    char merkit[400];
+    const std::to_chars_result tulos = yksinkertainen
+        ? std::to_chars(std::begin(merkit), std::end(merkit), float(luku), std::chars_format::fixed)
+        : std::to_chars(std::begin(merkit), std::end(merkit), luku, std::chars_format::fixed);
+    return tulos.ec == std::errc() ? QString::fromLatin1(merkit, tulos.ptr - merkit) : QString();
+}
+
+// A recordset value as text without formatting; a date as the database shows it. `tyyppi` is the
+// field's type where it is known.
+QString arvoTekstinä(const QVariant& arvo, std::optional<jet::DataType> tyyppi = std::nullopt)
 {
     if (arvo.typeId() == qMetaTypeId<Currency>())
         return arvo.value<Currency>().toText();
+    if (arvo.typeId() == QMetaType::Double || arvo.typeId() == QMetaType::Float)
+        return reaalilukuTekstinä(arvo.toDouble(),
+                                  arvo.typeId() == QMetaType::Float || tyyppi == jet::DataType::Single);
     if (arvo.typeId() == QMetaType::QDateTime) {
         const QDateTime aika = arvo.toDateTime();
         return aika.time() == QTime(0, 0) ? aika.date().toString(QStringLiteral("d.M.yyyy"))
@@ -116,7 +149,8 @@ QString XmlElementtinimi(const QString& nimi)
 {
     QString tulos;
     for (QChar c : nimi) {
-        const bool kelpaa = c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
+        const bool kelpaa = (c.isLetterOrNumber() && koodisivulla(c.unicode())) || c == QLatin1Char('_')
+                            || c == QLatin1Char('-') || c == QLatin1Char('.');
         tulos += kelpaa ? c : QLatin1Char('_');
     }
     if (!tulos.isEmpty() && !tulos.front().isLetter() && tulos.front() != QLatin1Char('_'))
@@ -158,9 +192,17 @@ void TaulukkoTalletaXml(ui::Form& form, ui::Control& kontrolli)
         return XmlTeksti(juuri, nimet, rivejä, [&](int r) {
             taulukko->setBookmarkRow(r);
             QStringList arvot;
-            for (int s = 0; s < nimet.size(); ++s)
-                arvot.append(taulukko->isBound() ? arvoTekstinä(taulukko->model()->index(taulukko->row(), s).data(Qt::EditRole))
-                                                 : taulukko->cellText(taulukko->row(), s));
+            const jet::Recordset* tietue = taulukko->isBound() ? taulukko->recordset() : nullptr;
+            for (int s = 0; s < nimet.size(); ++s) {
+                if (!taulukko->isBound()) {
+                    arvot.append(taulukko->cellText(taulukko->row(), s));
+                    continue;
+                }
+                std::optional<jet::DataType> tyyppi;
+                if (tietue && s < tietue->fieldCount())
+                    tyyppi = tietue->field(s).def.type;
+                arvot.append(arvoTekstinä(taulukko->model()->index(taulukko->row(), s).data(Qt::EditRole), tyyppi));
+            }
             return arvot;
         });
     });
@@ -181,7 +223,7 @@ void TaulukkoTalletaXml(ui::Form& form, jet::Recordset& tietue)
         for (bool on = tietue.moveFirst(); on && !tietue.eof(); on = tietue.moveNext()) {
             QStringList arvot;
             for (int k = 0; k < tietue.fieldCount(); ++k)
-                arvot.append(arvoTekstinä(tietue.value(k).value_or(QVariant())));
+                arvot.append(arvoTekstinä(tietue.value(k).value_or(QVariant()), tietue.field(k).def.type));
             rivit.append(arvot);
         }
         return XmlTeksti(juuri, nimet, int(rivit.size()), [&](int r) { return rivit[r]; });

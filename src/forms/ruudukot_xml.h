@@ -22,7 +22,7 @@ inline QString XmlViimeTiedosto;
 // else "Taulukon_tiedot".
 QString XmlJuurinimi(const QString& otsikko);
 // An element name of a column caption or field name: spaces (and anything else that an XML name
-// cannot hold) become "_"; empty when the name is empty.
+// or the file's code page cannot hold) become "_"; empty when the name is empty.
 QString XmlElementtinimi(const QString& nimi);
 // The whole file text: the declaration, the root, one "Tietue" per row (rivi(i) gives row i's
 // values in column order), lines ended by CR LF. Values are escaped.

@@ -60,7 +60,7 @@ bool etsiTaulusta(jet::Recordset& tietue, const QString& etsintäkenttä, const 
     qint64 ohitettu = 0;
     while (tietue.hasCurrentRecord()) {
         for (int k : kentät)
-            if (etsintä.osuu(KenttäArvo(tietue, k).toString()))
+            if (etsintä.osuu(EtsittäväArvo(tietue, k)))
                 return true;
         tietue.moveNext();
         ++ohitettu;

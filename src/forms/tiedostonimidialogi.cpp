@@ -1,6 +1,7 @@
 #include "forms/tiedostonimidialogi.h"
 
 #include "core/odota.h"
+#include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
@@ -177,10 +178,23 @@ void TiedostonimiDialogi::onClick(ui::Control& kontrolli)
     } else if (nimi == QStringLiteral("Ok")) {
         hyväksy();
     } else if (nimi == QStringLiteral("Peruutus")) {
-        KysymysPeruttu = 1;
-        TiedostokyselynTapa = 0;
+        peruuta();
         Hide();
     }
+}
+
+void TiedostonimiDialogi::peruuta()
+{
+    KysymysPeruttu = 1;
+    TiedostokyselynTapa = 0;
+}
+
+// Closed from its frame while asking, nothing was chosen: the caller must not take the proposed
+// name, which may be an existing file, as the choice.
+void TiedostonimiDialogi::onQueryUnload(int16_t&, ui::UnloadMode tapa)
+{
+    if (tapa == ui::UnloadMode::FromFrame && Visible())
+        peruuta();
 }
 
 void TiedostonimiDialogi::onDblClick(ui::Control& kontrolli)
@@ -205,9 +219,27 @@ void TiedostonimiDialogi::hyväksy()
     if (!kansio.endsWith(QLatin1Char('/')))
         kansio += QLatin1Char('/');
     // A blank name box with a file chosen in the list takes that file.
-    KysyttyTiedostonimi = kirjoitettu.isEmpty() ? tiedostot.List(tiedostot.ListIndex()) : control(NimiKenttä)->Text();
-    if (!KysyttyTiedostonimi.contains(QLatin1Char('/')))
-        KysyttyTiedostonimi = kansio + KysyttyTiedostonimi;
+    QString nimi = kirjoitettu.isEmpty() ? tiedostot.List(tiedostot.ListIndex()) : control(NimiKenttä)->Text();
+    // A pattern names no file: Ok filters the list with it, as typing does, and waits for a name.
+    if (nimi.contains(QLatin1Char('*')) || nimi.contains(QLatin1Char('?'))) {
+        if (onKuvio(nimi)) {
+            kuviot_ = nimi.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            tiedostolistaTäytä();
+        }
+        OdotaPois();
+        return;
+    }
+    // A name that is no full path starts from the folder shown, also when it names folders of
+    // its own ("ali/x.csv", "../x.csv"): never from the folder the program happens to run in.
+    if (QDir::isRelativePath(nimi))
+        nimi = QDir::cleanPath(kansio + nimi);
+    // A folder is no file: Ok enters it, as the folder list does, and waits for a name there.
+    if (QFileInfo(PolkuLevyllä(nimi)).isDir()) {
+        kansioValitse(nimi);
+        OdotaPois();
+        return;
+    }
+    KysyttyTiedostonimi = nimi;
 
     const bool olemassa = TiedostoAvautuu(KysyttyTiedostonimi) != 0;
     if (olemassa && TiedostokyselynTapa == TiedostokyselyAvaus) {

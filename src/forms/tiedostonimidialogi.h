@@ -38,6 +38,7 @@ public:
     void onClick(ui::Control& kontrolli) override;
     void onDblClick(ui::Control& kontrolli) override;
     void onChange(ui::Control& kontrolli) override;
+    void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
 
 protected:
     void build() override;
@@ -49,6 +50,7 @@ private:
     void kansioAseta(const QString& kansio);
     void tiedostolistaTäytä();
     void hyväksy();
+    void peruuta();
 
     QString kansio_;
     QStringList kuviot_;

@@ -102,7 +102,7 @@ void ikkunaTulosta(ui::Form& form)
     kirjoitinpalvelut().tulosta(kirjoitin, dokumentti, 1, 1, print::Orientation::Portrait);  // a failure is ignored
 }
 
-bool tekstiEsikatseluun(const QString& taulukko, bool vaaka)
+bool tekstiEsikatseluun(const print::TableData& taulukko, bool vaaka)
 {
     QString otsikko;
     QString alatunniste;

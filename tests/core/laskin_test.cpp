@@ -13,7 +13,7 @@ namespace {
 // A window with a number field and an "&Ok" button that counts its presses.
 class CalculatorForm : public test::NoticeForm {
 public:
-    CalculatorForm() : NoticeForm("Laskenta") {}
+    explicit CalculatorForm(const QString& name = QStringLiteral("Laskenta")) : NoticeForm(name) {}
     int okPresses = 0;
 
 protected:
@@ -118,6 +118,24 @@ TEST_F(CalculatorKeys, CtrlEnterPressesTheNamedButtonUnlessItIsHidden)
     QCoreApplication::processEvents();
     EXPECT_EQ(form.okPresses, 1);
     EXPECT_EQ(key, 13);  // nothing handed on: the key stays
+}
+
+TEST_F(CalculatorKeys, CtrlEnterLeavesAButtonOfAHiddenWindowAlone)
+{
+    // A window that is no longer shown still names its button: Ctrl+Enter in the active window
+    // neither presses it nor types into the active window's field.
+    auto& muu = ui::forms().create<CalculatorForm>(QStringLiteral("Muu"));
+    muu.Load();
+    LaskinKohde = muu.control("Ok");
+    form.field()->setText("12");
+    int16_t key = 13;
+    int16_t shift = 2;
+    LaskinKäynnistä(key, shift);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(muu.okPresses, 0);
+    EXPECT_EQ(form.field()->Text(), "12");
+    EXPECT_EQ(key, 13);
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "forms/runkoyhteydet.h"
 #include "forms/ruutunappain.h"
 #include "platform/print/FontStyle.h"
+#include "platform/ui/CanvasBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -119,6 +121,59 @@ TEST_F(Asettelu, TooSmallIsWidenedToThirtyPercentWithoutALayout)
     EXPECT_EQ(lomake.Width(), 1800);
     EXPECT_EQ(k(lomake, "Vapaa").Left(), 1500);
     EXPECT_EQ(RunkoTila::AsetteluKäynnissä, 0);
+}
+
+TEST_F(Asettelu, EdgeFlagsPicturesAndHiddenTabPagesAtOneAndAHalfTimesTheWidth)
+{
+    // Each control is recorded at Left 1500, Top 300, 1500 x 300; the form widens from 6000 to 9000
+    // twips at its height: the width factor 1.5, the height factor 1.
+    struct Tapaus {
+        const char* nimi;
+        const char* tagi;
+        ui::ControlKind laji;
+    } tapaukset[] = {{"Reunat", "/VAKIOREUNAT", ui::ControlKind::Label},
+                     {"Ylä", "/YLÄREUNA", ui::ControlKind::Label},
+                     {"Vasen", "/vasenreuna", ui::ControlKind::Label},
+                     {"Paikallaan", "/EICONTROLMUUTOSTA", ui::ControlKind::Label},
+                     {"Ruudukko", "/TAULUKKO", ui::ControlKind::Label},
+                     {"Kuva", "", ui::ControlKind::PictureBox},
+                     {"TyhjäKuva", "", ui::ControlKind::PictureBox},
+                     {"Välilehdellä", "", ui::ControlKind::Label}};
+    AsetteluForm& lomake = lataa([&](AsetteluForm& a) {
+        for (const Tapaus& t : tapaukset) {
+            ui::Control& k = a.lisääKontrolli(t.laji, QString::fromUtf8(t.nimi));
+            k.Move(1500, 300, 1500, 300);
+            k.Tag = QString::fromUtf8(t.tagi);
+        }
+        QPixmap kuva(8, 8);
+        kuva.fill(Qt::red);
+        a.control("Kuva")->widgetAs<ui::CanvasBox>()->setPicture(kuva);
+        a.control("Välilehdellä")->setLeft(1500 - 75000);
+    });
+    const double fontti = FormTaulukko(lomake).AlkuFonttikoko;
+    lomake.setWidth(9000);
+    struct Paikka {
+        const char* nimi;
+        int32_t vasen, ylä, leveys, korkeus;
+    } odotetut[] = {
+        {"Reunat", 1500, 300, 1500 + lomake.ScaleWidth() - 6000, 300 + lomake.ScaleHeight() - 3000},
+        {"Ylä", 2250, 0, 2250, 300},
+        {"Vasen", 0, 300, 2250, 300},
+        {"Paikallaan", 1500, 300, 1500, 300},
+        {"Kuva", 2250, 300, 1500, 300},
+        {"TyhjäKuva", 2250, 300, 2250, 300},
+        {"Välilehdellä", 2250 - 75000, 300, 2250, 300},
+    };
+    for (const Paikka& p : odotetut) {
+        SCOPED_TRACE(p.nimi);
+        const ui::Control& kontrolli = k(lomake, p.nimi);
+        EXPECT_EQ(kontrolli.Left(), p.vasen);
+        EXPECT_EQ(kontrolli.Top(), p.ylä);
+        EXPECT_EQ(kontrolli.Width(), p.leveys);
+        EXPECT_EQ(kontrolli.Height(), p.korkeus);
+    }
+    EXPECT_DOUBLE_EQ(k(lomake, "Paikallaan").FontSize(), fontti + 0.5) << "its font still follows";
+    EXPECT_DOUBLE_EQ(k(lomake, "Ruudukko").FontSize(), 1.5 * fontti + 0.5) << "a grid's font follows the width";
 }
 
 TEST_F(Asettelu, ResetPutsBackTheRecordedPlacesAndTheExactFont)

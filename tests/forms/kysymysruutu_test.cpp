@@ -7,8 +7,10 @@
 #include "core/tekstit_pakatut.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/kysymysruutu.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KehysTila.h"
 #include "platform/ui/KeySender.h"
 
 #include <QApplication>
@@ -103,6 +105,23 @@ TEST_F(Kysymysruutu, EnterMakesANewLineInTheMultiLineBoxCtrlEnterAcceptsAndEnter
     KysymysruutuNäytä();
     EXPECT_EQ(KysymysPeruttu, 0);  // Enter pressed Ok before the frame close
     EXPECT_EQ(KysymysVastaus, "abc");
+}
+
+TEST_F(Kysymysruutu, AfterTheQuestionCtrlEnterBelongsToTheWindowInUseAgain)
+{
+    sitten([] { osa("Ok").Click(); });
+    KysymysruutuNäytä();
+    EXPECT_FALSE(LaskinKohde) << "the hidden box's Ok is no Ctrl+Enter target any more";
+
+    // Ctrl+Enter in a window of its own then goes to that window as Alt+O (its Ok's accelerator)
+    // and types nothing into its field.
+    form().kuvausAseta = [] { KenttäPituus = 20; };
+    näytäJaKohdista(form());
+    c("Teksti").setText("abc");
+    ui::sendKeys("^~");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(c("Teksti").Text(), "abc");
 }
 
 TEST_F(Kysymysruutu, PeruutusAndTheFrameCancel)

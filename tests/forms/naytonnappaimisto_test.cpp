@@ -1,8 +1,9 @@
-// The on-screen keyboard: its keys, Caps Lock, appending and deleting, and the text written
-// straight into the edited field, masked when the field is.
+// The on-screen keyboard: its keys, Caps Lock, appending and deleting, and the text put into the
+// edited field through its key filter (straight with Ctrl held), masked when the field is.
 
 #include "Kehys.h"
 
+#include "forms/kenttakuvaus.h"
 #include "forms/nappaimet.h"
 #include "forms/naytonnappaimisto.h"
 #include "forms/runkoyhteydet.h"
@@ -25,6 +26,8 @@ protected:
         QDir::setCurrent(folder.path());  // the window position file stays in the test's folder
         TekstinsyöttöAsenna();
         CapsLockLue = [this] { return capsLock; };
+        // The edited field's window sets its field description before each key, as every window does.
+        form().kuvausAseta = [] { KenttäPituus = 50; };
     }
     void TearDown() override
     {
@@ -61,7 +64,7 @@ TEST_F(Näyttönäppäimistö, KeysWithoutWAndTheRestHidden)
     EXPECT_FALSE(osa("Kirjain", 56).Visible());
 }
 
-TEST_F(Näyttönäppäimistö, EditsAndWritesStraightIntoTheField)
+TEST_F(Näyttönäppäimistö, EditsAndPutsTheTextIntoTheField)
 {
     c("Teksti").setText("ab");
     syötä([this] {
@@ -76,9 +79,11 @@ TEST_F(Näyttönäppäimistö, EditsAndWritesStraightIntoTheField)
         osa("Tekstikenttä").setSelLength(2);
         paina('X');  // replaces the selection
         osa("PoistaYksiMerkki").Click();
+        EXPECT_EQ(osa("Tekstikenttä").Text(), "aXC");
         osa("Ok").Click();
     });
-    EXPECT_EQ(c("Teksti").Text(), "aXC");
+    // Typed into the field, the first two letters meet its Caps Lock correction as typed keys do.
+    EXPECT_EQ(c("Teksti").Text(), "AxC");
     EXPECT_FALSE(näppäimistö().Visible());
 
     syötä([] {
@@ -87,8 +92,39 @@ TEST_F(Näyttönäppäimistö, EditsAndWritesStraightIntoTheField)
         EXPECT_EQ(osa("Tekstikenttä").Text(), "");
         osa("Peruuta").Click();
     });
-    EXPECT_EQ(c("Teksti").Text(), "aXC");
+    EXPECT_EQ(c("Teksti").Text(), "AxC");
     EXPECT_FALSE(näppäimistö().isLoaded());
+}
+
+TEST_F(Näyttönäppäimistö, OkTypesThroughTheFieldsKeyFilterAndCtrlOkWritesStraight)
+{
+    // A number field of at most five characters: the keyboard's text replaces its value, and the
+    // field's own key filter refuses the letters, as for typed keys.
+    form().kuvausAseta = [] {
+        KenttäTyyppi = 1;
+        KenttäPituus = 5;
+    };
+    c("Teksti").setText("99");
+    capsLock = 1;
+    syötä([] {
+        osa("Tyhjennä").Click();
+        for (QChar merkki : QStringLiteral("12AB345678"))
+            paina(merkki);
+        osa("Ok").Click();
+    });
+    EXPECT_EQ(c("Teksti").Text(), "12345");
+    EXPECT_EQ(NäppäinLähetysKäynnissä, 0);
+
+    // Ctrl held on Ok writes the text as it stands, and the click after it does nothing more.
+    syötä([] {
+        osa("Tyhjennä").Click();
+        for (QChar merkki : QStringLiteral("7AB"))
+            paina(merkki);
+        näppäimistö().onMouseDown(osa("Ok"), 1, 2, 0, 0);
+        osa("Ok").Click();
+    });
+    EXPECT_EQ(c("Teksti").Text(), "7AB");
+    EXPECT_FALSE(näppäimistö().Visible());
 }
 
 TEST_F(Näyttönäppäimistö, AMaskedFieldStaysMasked)

@@ -8,6 +8,7 @@
 #include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/print/TableData.h"
 #include "platform/ui/FormSurface.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
@@ -179,9 +180,9 @@ TEST_F(Popup, EditItemsActOnTheControl)
     oikea(form(), &c("Teksti"), "");
     EXPECT_EQ(c("Teksti").Text(), "def") << "pasted through the key filter";
 
-    QString taulukko;
+    print::TableData taulukko;
     bool vaaka = true;
-    runkoKoukut().tekstiEsikatseluun = [&](const QString& t, bool v) {
+    runkoKoukut().tekstiEsikatseluun = [&](const print::TableData& t, bool v) {
         taulukko = t;
         vaaka = v;
         return true;
@@ -190,10 +191,18 @@ TEST_F(Popup, EditItemsActOnTheControl)
     c("Lista").AddItem("toka");
     host.alakohta = 10;
     oikea(form(), &c("Lista"), "");
-    EXPECT_EQ(taulukko, "500|15000;|1 eka;|2 toka;;");
+    EXPECT_EQ(taulukko.columns, print::parseTableString("500|15000;").columns);
+    EXPECT_EQ(taulukko.rows, print::parseTableString("500|15000;|1 eka;|2 toka;;").rows);
     EXPECT_FALSE(vaaka);
     EXPECT_EQ(ui.clipboard.value(zelvo::ui::ClipboardFormat::Text), "eka\r\ntoka\r\n");
     EXPECT_EQ(c("Huomautusteksti").Caption(), "Teksti tulostettu esikatseluruutuun ja kopioitu leiketauluun");
+
+    // A text with the table string's own separators prints whole in its one row.
+    c("Moni").setText("Maksu; ks. lasku 12|3");
+    oikea(form(), &c("Moni"), "");
+    EXPECT_TRUE(vaaka);
+    ASSERT_EQ(taulukko.rows.size(), 1u);
+    EXPECT_EQ(taulukko.rows[0], QStringList({"", "Maksu; ks. lasku 12|3"}));
 
     host.alakohta = 9;
     Datahakemisto = "/data";

@@ -25,7 +25,7 @@ protected:
         näppäin = ui::KeyF7;
         return TaulukkoEtsi(form(), näppäin, vaihto, *rs, etsittävä, grid);
     }
-    QString nykyinen() { return rs->value(QStringLiteral("Tilinro"))->toString(); }
+    QString nykyinen() { return rs->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString(); }
 
     std::unique_ptr<jet::Recordset> rs;
     grid::DataGrid grid;
@@ -69,6 +69,15 @@ TEST_F(TaulukkoHaku, PatternsMustMatchAWholeValue)
     vastaa(QStringLiteral("19#"));
     etsi();
     EXPECT_EQ(huomautus(), QStringLiteral("Ei löytynyt etsittävää tietoa: '19#'"));
+
+    // A number matches by its digits: the blank in front of a positive number is no character
+    // of the value (the balances in number order of the accounts: 5, 1, 1910.5).
+    grid.split(0).selStartCol = 2;
+    for (const Tapaus& t : {Tapaus{"#", "1000"}, Tapaus{"1910.#", "1910"}, Tapaus{"1", "19"}}) {
+        vastaa(QString::fromUtf8(t.kuvio));
+        EXPECT_EQ(etsi(), -1) << t.kuvio;
+        EXPECT_EQ(nykyinen(), QString::fromUtf8(t.löytyy)) << t.kuvio;
+    }
 }
 
 TEST_F(TaulukkoHaku, SecondSplitSelectionLimitsTheFields)

@@ -8,6 +8,8 @@
 #include "ruudukot_tilit.h"
 
 #include <QFile>
+#include <QMap>
+#include <QXmlStreamReader>
 
 namespace zelvo::test {
 namespace {
@@ -113,6 +115,100 @@ TEST_F(TaulukkoXml, InstalledHooksKnowDataGridsAndExportThem)
     EXPECT_TRUE(luettu().contains("<A>1</A>"));
 }
 
+// Every record's elements as a parser reads them back from the file.
+QList<QMap<QString, QString>> luetutTietueet(const QByteArray& xml)
+{
+    QList<QMap<QString, QString>> tietueet;
+    QXmlStreamReader lukija(xml);
+    while (!lukija.atEnd()) {
+        lukija.readNext();
+        if (lukija.isStartElement() && lukija.name() == QStringLiteral("Tietue"))
+            tietueet.append(QMap<QString, QString>());
+        else if (lukija.isStartElement() && !tietueet.isEmpty())
+            tietueet.last()[lukija.name().toString()] = lukija.readElementText();
+    }
+    EXPECT_FALSE(lukija.hasError()) << lukija.errorString().toStdString();
+    return tietueet;
+}
+
+TEST_F(TaulukkoXml, ExportReadsBackAsTheBooksHoldIt)
+{
+    {
+        auto rs = db->openRecordset(QStringLiteral("Tilit"));
+        const struct {
+            const char* numero;
+            const char* nimi;
+            Currency saldo;
+            QDateTime pvm;
+        } rivit[] = {{"1000", "Käteisvarat & <kassa> \"A\" 'ö'", Currency::fromUnits(-12345600),
+                      QDateTime(QDate(2026, 12, 31), QTime(0, 0), Qt::UTC)},
+                     {"1910", "Łódź € pankki", Currency::fromUnits(500),
+                      QDateTime(QDate(2027, 1, 1), QTime(12, 30), Qt::UTC)}};
+        for (const auto& r : rivit) {
+            ASSERT_TRUE(rs->addNew());
+            rs->setValue(QStringLiteral("Tilinro"), QString::fromUtf8(r.numero));
+            rs->setValue(QStringLiteral("Tilin_nimi"), QString::fromUtf8(r.nimi));
+            rs->setValue(QStringLiteral("Saldo"), QVariant::fromValue(r.saldo));
+            rs->setValue(QStringLiteral("Pvm"), r.pvm);
+            ASSERT_TRUE(rs->update()) << jet::lastError().description.toStdString();
+        }
+    }
+    auto rs = tilit();
+    grid->bind(rs.get());
+    for (const bool taulukosta : {true, false}) {
+        SCOPED_TRACE(taulukosta ? "grid" : "recordset");
+        valitse(tiedosto);
+        if (taulukosta)
+            TaulukkoTalletaXml(lomake, *taulukko);
+        else
+            TaulukkoTalletaXml(lomake, *rs);
+        const QList<QMap<QString, QString>> tietueet = luetutTietueet(luettu());
+        ASSERT_EQ(tietueet.size(), 2);
+        EXPECT_EQ(tietueet[0].value("Tilin_nimi"), QString::fromUtf8("Käteisvarat & <kassa> \"A\" 'ö'"));
+        EXPECT_EQ(tietueet[0].value("Saldo"), "-1234.56");
+        EXPECT_EQ(tietueet[0].value("Pvm"), "31.12.2026");
+        EXPECT_EQ(tietueet[1].value("Tilin_nimi"), QString::fromUtf8("Łódź € pankki"))
+            << "a letter beyond the file's code page is kept as a character reference";
+        EXPECT_EQ(tietueet[1].value("Saldo"), "0.05");
+        EXPECT_EQ(tietueet[1].value("Pvm"), "1.1.2027 12:30:00");
+    }
+}
+
+TEST_F(TaulukkoXml, RealNumbersAreWrittenInFullWithoutAnExponent)
+{
+    jet::TableDef t(QStringLiteral("Kertoimet"));
+    t.appendField({QStringLiteral("Kerroin"), jet::DataType::Double});
+    t.appendField({QStringLiteral("Osuus"), jet::DataType::Single});
+    ASSERT_TRUE(db->appendTableDef(t));
+    {
+        auto rs = db->openRecordset(QStringLiteral("Kertoimet"));
+        for (const auto& [kerroin, osuus] : {std::pair{1000000.0, 1500000.0f}, std::pair{0.00001, 0.25f}, std::pair{-2.5, -0.1f}}) {
+            ASSERT_TRUE(rs->addNew());
+            rs->setValue(QStringLiteral("Kerroin"), kerroin);
+            rs->setValue(QStringLiteral("Osuus"), osuus);
+            ASSERT_TRUE(rs->update());
+        }
+    }
+    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM Kertoimet"));
+    grid->bind(rs.get());
+    for (const bool taulukosta : {true, false}) {
+        SCOPED_TRACE(taulukosta ? "grid" : "recordset");
+        valitse(tiedosto);
+        if (taulukosta)
+            TaulukkoTalletaXml(lomake, *taulukko);
+        else
+            TaulukkoTalletaXml(lomake, *rs);
+        const QList<QMap<QString, QString>> tietueet = luetutTietueet(luettu());
+        ASSERT_EQ(tietueet.size(), 3);
+        EXPECT_EQ(tietueet[0].value("Kerroin"), "1000000");
+        EXPECT_EQ(tietueet[0].value("Osuus"), "1500000");
+        EXPECT_EQ(tietueet[1].value("Kerroin"), "0.00001");
+        EXPECT_EQ(tietueet[1].value("Osuus"), "0.25");
+        EXPECT_EQ(tietueet[2].value("Kerroin"), "-2.5");
+        EXPECT_EQ(tietueet[2].value("Osuus"), "-0.1");
+    }
+}
+
 TEST(XmlNimet, RootAndElementNames)
 {
     struct Tapaus {
@@ -125,6 +221,7 @@ TEST(XmlNimet, RootAndElementNames)
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("Tilin nimi")), QStringLiteral("Tilin_nimi"));
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("Alv %")), QStringLiteral("Alv__"));
     EXPECT_EQ(XmlElementtinimi(QStringLiteral("1. kausi")), QStringLiteral("_1._kausi"));
+    EXPECT_EQ(XmlElementtinimi(QString::fromUtf8("Łódź")), QString::fromUtf8("_ód_")) << "Ł and ź are not in the file's code page";
     EXPECT_EQ(XmlElementtinimi(QString()), QString());
 }
 

@@ -186,9 +186,12 @@ TEST_F(Näppäimet, SendingEscapesAndKeepsCapsLock)
     EXPECT_EQ(teksti, "1{+}2 ({(})50{%}({)})");
     EXPECT_EQ(zelvo::ui::parseKeyNotation(teksti), zelvo::ui::literalKeyStrokes("1+2 (50%)"));
     EXPECT_EQ(caps, 1);
+    näytäJaKohdista(form(), "Moni");
     QString lähetä = "+{TAB}";
     NäppäimetLähetä(lähetä, -1);
     EXPECT_EQ(lähetä, "+{TAB}");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().ActiveControl(), &c("Teksti")) << "Shift+Tab moves back to the previous field";
 
     EiNäppäinstatuksenTarkastusta = 1;
     EXPECT_EQ(CapsLockTila(), 0);

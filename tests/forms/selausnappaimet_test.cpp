@@ -45,7 +45,8 @@ TEST_F(TauluEtsintä, TypedTextsAndPatternsThroughTheRecords)
         const char* teksti;
         const char* tili;
     };
-    for (const Tapaus& t : {Tapaus{"an", "1910"}, Tapaus{"TO*", "1920"}, Tapaus{"#1", "31"}}) {
+    // "#" finds the balance 1 of the first account: a number's digits alone make its value.
+    for (const Tapaus& t : {Tapaus{"an", "1910"}, Tapaus{"TO*", "1920"}, Tapaus{"#", "1000"}, Tapaus{"#1", "31"}}) {
         vastaa(QString::fromUtf8(t.teksti));
         EXPECT_EQ(etsi(), -1) << t.teksti;
         EXPECT_EQ(palautettu(), QString::fromUtf8(t.tili)) << t.teksti;

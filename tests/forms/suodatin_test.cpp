@@ -7,6 +7,7 @@
 #include "forms/suodatin.h"
 #include "forms/suodatin_lauseke.h"
 #include "platform/ui/FormRegistry.h"
+#include "ruudukot_tilit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,47 @@ TEST(SuodatinLauseke, ABoundOfTheWrongKindGivesNoExpression)
 {
     EXPECT_FALSE(SuodatinLausekeMuodosta("Summa", 4, {"1 or 1=1", "", ""}));
     EXPECT_FALSE(SuodatinLausekeMuodosta("Pvm", 8, {"", "1.2.24", ""}));
+}
+
+// The expressions run as the browse window runs them: typed texts that look like SQL find the rows
+// that hold those very texts and nothing else.
+class SuodatinKannassa : public test::RuudukkoKehys {
+protected:
+    QStringList tilit(const QString& ehto)
+    {
+        QStringList numerot;
+        auto rs = db->openRecordset(QStringLiteral("SELECT Tilinro FROM Tilit WHERE ") + ehto + QStringLiteral(" ORDER BY Tilinro"));
+        EXPECT_TRUE(rs) << ehto.toStdString();
+        for (bool on = rs && rs->moveFirst(); on && !rs->eof(); on = rs->moveNext())
+            numerot.append(rs->value(0).value_or(QVariant()).toString());
+        return numerot;
+    }
+};
+
+TEST_F(SuodatinKannassa, TypedTextsStayValues)
+{
+    lisää({{"1000", "Kassa", 5}, {"1910", "b\" or \"1", 12.5}, {"2000", "x' or 'x'='x", 20},
+           {"3000", "50% [alennus]", 0}});
+    const struct {
+        int16_t tyyppi;
+        SuodatinArvot arvot;
+        QStringList rivit;
+    } tapaukset[] = {
+        {10, {"", "", "b\" or \"1"}, {"1910"}},
+        {10, {"x' or 'x'='x", "", ""}, {"2000"}},
+        {10, {"", "a' or 'x'='x", ""}, {"3000"}},
+        {10, {"", "", "%"}, {"3000"}},
+        {10, {"", "", "_"}, {}},
+        {10, {"", "", "') or 1=1 --"}, {}},
+        {10, {"", "", "ass"}, {"1000"}},
+        {5, {"10", "20,0", ""}, {"1910", "2000"}},
+    };
+    for (const auto& t : tapaukset) {
+        const QString kenttä = t.tyyppi == 5 ? QStringLiteral("Saldo") : QStringLiteral("Tilin_nimi");
+        const std::optional<QString> ehto = SuodatinLausekeMuodosta(kenttä, t.tyyppi, t.arvot);
+        ASSERT_TRUE(ehto);
+        EXPECT_EQ(tilit(*ehto), t.rivit) << ehto->toStdString();
+    }
 }
 
 class FiltteriDialogi : public test::Kehys {

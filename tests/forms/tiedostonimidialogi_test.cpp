@@ -138,7 +138,60 @@ TEST_F(TiedostonimiKysely, ConfirmationsOfSaveAndOpen)
     EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/puuttuu.txt");
 }
 
-TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
+TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndFoldersOrPatternsAreNoFiles)
+{
+    // A name that holds folders of its own starts from the folder shown, not from wherever the
+    // program runs.
+    const QString yläkansio = QDir::cleanPath(kansio.path() + "/..");
+    struct Tapaus {
+        const char* kirjoitettu;
+        QString odotettu;
+    } tapaukset[] = {{"ali/Uusi.CSV", kansio.path() + "/ali/Uusi.CSV"}, {"../Uusi.CSV", yläkansio + "/Uusi.CSV"},
+                     {"./ali/../Uusi.CSV", kansio.path() + "/Uusi.CSV"}};
+    for (const Tapaus& tapaus : tapaukset) {
+        SCOPED_TRACE(tapaus.kirjoitettu);
+        dialogi().kansioValitse(kansio.path());
+        kysy(tapaus.kirjoitettu, [] { osa("Ok").Click(); });
+        EXPECT_EQ(KysyttyTiedostonimi, tapaus.odotettu);
+        EXPECT_FALSE(dialogi().Visible());
+    }
+
+    // An existing folder is no file: Ok moves the lists into it and the dialog waits for a name.
+    for (const char* folder : {"ali", ".."}) {
+        SCOPED_TRACE(folder);
+        dialogi().kansioValitse(kansio.path());
+        bool jäiAuki = false;
+        QString näkyvä;
+        kysy(folder, [&] {
+            osa("Ok").Click();
+            jäiAuki = dialogi().Visible();
+            näkyvä = dialogi().kansio();
+            osa("Peruutus").Click();
+        });
+        EXPECT_TRUE(jäiAuki);
+        EXPECT_EQ(näkyvä, QDir::cleanPath(kansio.path() + "/" + folder));
+        EXPECT_EQ(KysymysPeruttu, 1);
+        KysymysPeruttu = 0;
+        TiedostokyselynTapa = TiedostokyselyTallennus;
+    }
+
+    // Enter on a typed pattern filters the list and waits: no file is named "*.csv".
+    dialogi().kansioValitse(kansio.path());
+    bool jäiAuki = false;
+    int listalla = -1;
+    kysy("", [&] {
+        osa("TiedostonNimi").setText("*.csv");
+        osa("Ok").Click();
+        jäiAuki = dialogi().Visible();
+        listalla = osa("File1").ListCount();
+        osa("Peruutus").Click();
+    });
+    EXPECT_TRUE(jäiAuki);
+    EXPECT_EQ(listalla, 1);
+    EXPECT_EQ(KysymysPeruttu, 1);
+}
+
+TEST_F(TiedostonimiKysely, NothingChosenPeruutaAndTheFrameClose)
 {
     bool jäiAuki = false;
     kysy("  ", [&] {
@@ -148,6 +201,14 @@ TEST_F(TiedostonimiKysely, NothingChosenAndPeruuta)
     });
     EXPECT_TRUE(jäiAuki);
     EXPECT_EQ(ui.lastText(), "Tiedostoa ei ole valittu");
+    EXPECT_EQ(KysymysPeruttu, 1);
+    EXPECT_EQ(TiedostokyselynTapa, 0);
+
+    // Closed from its frame, the dialog chose nothing: the proposed existing file is not handed
+    // back to be written over.
+    KysymysPeruttu = 0;
+    TiedostokyselynTapa = TiedostokyselyTallennus;
+    kysy("Tiedot.CSV", [] {});
     EXPECT_EQ(KysymysPeruttu, 1);
     EXPECT_EQ(TiedostokyselynTapa, 0);
 }

@@ -315,7 +315,7 @@ TEST_F(PreviewTest, PdfOfTheShownPageGetsItsExtension)
 
 TEST_F(PreviewTest, FormFrameworkPrintsATextToThePreviewAndAWindowToThePrinter)
 {
-    ASSERT_TRUE(runkoKoukut().tekstiEsikatseluun(QStringLiteral("500|15000;|Muistiinpano;"), true));
+    ASSERT_TRUE(runkoKoukut().tekstiEsikatseluun(print::parseTableString(QStringLiteral("500|15000;|Muistiinpano;")), true));
     TulRuutu& ruutu = Esikatseluruutu();
     ASSERT_TRUE(ruutu.isLoaded());
     EXPECT_TRUE(ruutu.VSPrinter().document()->findText(QStringLiteral("Muistiinpano")).has_value());

@@ -72,10 +72,10 @@ TEST_F(Ruudukkovienti, AnEmptyRecordsetGivesTheHeadingAndACancelNoFile)
 TEST_F(Ruudukkovienti, ATabFileThatCannotBeOpenedOrWrittenIsToldAsNotSaved)
 {
     auto tietue = kysely(QStringLiteral("select Asiakas from Myynnit order by Yksilöinti"));
-    ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("Kansio.CSV")));
-    tiedostoksi(QStringLiteral("Kansio.CSV"));
+    // A file in a folder that is not there cannot be opened.
+    tiedostoksi(QStringLiteral("Puuttuva/Tiedot.CSV"));
     TallennaTabTiedostoon(*tietue, QString());
-    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: ") + kansio.filePath(QStringLiteral("Kansio.CSV")));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedoston tallennus ei onnistunut: ") + kansio.filePath(QStringLiteral("Puuttuva/Tiedot.CSV")));
 
     // A device that opens but takes no byte.
     ui.modalActions.push_back([](QWidget&) {
