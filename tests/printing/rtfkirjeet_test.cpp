@@ -14,6 +14,8 @@
 #include "printing/tulostustyo.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace zelvo::test {
 
@@ -24,7 +26,12 @@ protected:
     void SetUp() override
     {
         TulostusTesti::SetUp();
-        yritys.lisääMyyntilasku(1, QDate(2011, 3, 1), 100);
+        // 1234,50 net and 24 % VAT: the year balances of 1700 1530,78, 3000 -1234,50, 2939 -296,28.
+        yritys.lisääMyyntilasku(1, QDate(2011, 3, 1), 1234.5);
+        for (const char* muutos : {"Tilin_nimi = 'Oy {Ä} \\par\\b Ö', Vuosisaldo_euro = -1234.5 where Tilinro = '3000'",
+                                   "Vuosisaldo_euro = 1530.78 where Tilinro = '1700'",
+                                   "Vuosisaldo_euro = -296.28 where Tilinro = '2939'"})
+            ASSERT_TRUE(yritys.kanta().execute(QStringLiteral("update Tilit set ") + QString::fromUtf8(muutos)));
         yritys.sulje();
         Tietokantatiedosto = yritys.polku();
         ASSERT_TRUE(TietokantaJaTaulutAvaa());
@@ -72,10 +79,36 @@ TEST_F(RtfKirjeet, EveryRecordGetsItsOwnPageFilledFromItsAccount)
     EXPECT_EQ(valinnat, QStringList{QStringLiteral("*.RTF|Muun tiedoston luku|Saate.rtf")});
     ASSERT_EQ(sivuja(), 3);
     EXPECT_EQ(sivunTeksti(1), QStringLiteral("Tili 1700 Myyntisaamiset"));
-    EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili 3000 Myynti"));
+    EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili 3000 Oy {Ä} \\par\\b Ö"));
     EXPECT_TRUE(sivunTeksti(3).startsWith(QStringLiteral("Tili 2939 "))) << sivunTeksti(3).toStdString();
     EXPECT_TRUE(tietue->hasCurrentRecord());  // back on the first record
     EXPECT_EQ(tietue->value(1)->toString(), QStringLiteral("1700"));
+}
+
+// The values are the record's data: braces, backslashes and letters with dots print as they are
+// and leave the letter's own formatting alone; amounts print with their cents and signs.
+TEST_F(RtfKirjeet, ValuesPrintAsTheyStandInTheLettersOwnFormat)
+{
+    kirjoita("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b |<Tilit.Tilin_nimi>|} |<Tilit.Vuosisaldo_euro>| "
+             "loppu\\par}");
+    tietue = Tietokanta->openRecordset(QStringLiteral(
+        "select Tilit.Tilinrolajittelu, Vienti.Tilinro from Vienti, Tilit where Vienti.Tilinro = Tilit.Tilinro "
+        "order by Vienti.Yksilöinti"));
+    RtfKirjeetTulosta(*tietue, QString());
+    ASSERT_EQ(sivuja(), 3);
+    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Myyntisaamiset 1 530,78 loppu"));
+    EXPECT_EQ(sivunTeksti(2), QStringLiteral("Oy {Ä} \\par\\b Ö -1 234,50 loppu"));
+    EXPECT_TRUE(sivunTeksti(3).endsWith(QStringLiteral(" -296,28 loppu"))) << sivunTeksti(3).toStdString();
+    // The name keeps the bold of its placeholder, the amount and the rest stay plain.
+    QStringList lihavat;
+    for (const print::PageItem& kohta : TulostusPinta().document()->pages().at(1).items) {
+        if (const auto* rtf = std::get_if<print::RichTextItem>(&kohta))
+            for (QTextBlock b = rtf->document->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+                        lihavat << it.fragment().text();
+    }
+    EXPECT_EQ(lihavat, QStringList{QStringLiteral("Oy {Ä} \\par\\b Ö")});
 }
 
 TEST_F(RtfKirjeet, TheDeliveredLetterIsFilledWithTheCompanysName)
