@@ -4,6 +4,8 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/kaava.h"
+#include "database/taulut_tietueet.h"
+#include "platform/rtf/RtfEscape.h"
 #include "platform/rtf/RtfReader.h"
 #include "printing/solumerkinnat.h"
 #include "printing/tulostustyo.h"
@@ -61,6 +63,27 @@ qsizetype pystyviiva(const QString& muoto, qsizetype alkaen, int monesko)
         }
     }
     return kohta;
+}
+
+// The value of an RTF field as RTF. The request dispatcher answers in RTF while the flag is set, so
+// a value it gave goes in as it stands; any other value is text (a company name with braces or a
+// backslash, a memo of several lines) and goes in escaped.
+QString rtfKenttäLaske(const QString& kaava)
+{
+    const auto sovellus = SovellusToimintoKoukku;
+    bool sovellusVastasi = false;
+    if (sovellus) {
+        SovellusToimintoKoukku = [&](QString& pyyntö) {
+            const int16_t vastaus = sovellus(pyyntö);
+            sovellusVastasi = sovellusVastasi || vastaus == -1;
+            return vastaus;
+        };
+    }
+    RtfKenttäLaskennassa = -1;
+    const QString arvo = KaavaLaske(kaava, QString());
+    RtfKenttäLaskennassa = 0;
+    SovellusToimintoKoukku = sovellus;
+    return sovellusVastasi ? arvo : rtf::escapeText(arvo);
 }
 
 }  // namespace
@@ -170,10 +193,7 @@ int16_t RtfMuuttujatKorvaa(QString& teksti)
             ViestiStop(QStringLiteral("Muutettavan kentän loppukohta puuttuu"));
             return korvattu;
         }
-        const QString kaava = RtfSkanditKorvaa(teksti.mid(alku + 2, loppu - alku - 2));
-        RtfKenttäLaskennassa = -1;
-        const QString arvo = KaavaLaske(kaava, QString());
-        RtfKenttäLaskennassa = 0;
+        const QString arvo = rtfKenttäLaske(RtfSkanditKorvaa(teksti.mid(alku + 2, loppu - alku - 2)));
         teksti.replace(alku, loppu + 2 - alku, arvo);
         ++korvattu;
         haku = alku + arvo.size();
