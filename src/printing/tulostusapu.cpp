@@ -102,7 +102,7 @@ QString SarakeleveydetSkaalaa(const QString& muoto, float& kerroin)
     if (tulos && !kiinteä) {
         if (yhteensä > käytettävissä) {
             kerroin = float(käytettävissä / yhteensä);
-            TulostusRivinKorkeus = float(TulostusFonttikoko * 0.99 * kerroin);
+            TulostusRivinKorkeus = float(TulostusPerusfonttikoko() * 0.99 * kerroin);
             tulos = leveydetKäy(muoto, kerroin, yhteensä);
         } else {
             kerroin = 1;

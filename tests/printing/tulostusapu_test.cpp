@@ -37,6 +37,13 @@ TEST_F(HelperTest, ColumnWidthsScaleByAFactorOrFitThePage)
         EXPECT_EQ(SarakeleveydetSkaalaa(QStringLiteral("|3000|3000;"), sovitus), QStringLiteral("|3000|3000;"));
         EXPECT_FLOAT_EQ(sovitus, 1);
         EXPECT_FLOAT_EQ(TulostusRivinKorkeus, 0);
+
+        // No size chosen ("Oletus"): the job prints at 10 points, so the fitted size is 4.95 too,
+        // and the amounts of the narrowed columns still fit them.
+        TulostusFonttikoko = 0;
+        sovitus = 0;
+        EXPECT_EQ(SarakeleveydetSkaalaa(QStringLiteral("|3000|3000|6000;"), sovitus), QStringLiteral("|1500|1500|3000;"));
+        EXPECT_FLOAT_EQ(TulostusRivinKorkeus, 4.95f);
     });
 }
 
