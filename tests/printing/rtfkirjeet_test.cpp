@@ -30,7 +30,8 @@ protected:
         yritys.lisääMyyntilasku(1, QDate(2011, 3, 1), 1234.5);
         for (const char* muutos : {"Tilin_nimi = 'Oy {Ä} \\par\\b Ö', Vuosisaldo_euro = -1234.5 where Tilinro = '3000'",
                                    "Vuosisaldo_euro = 1530.78 where Tilinro = '1700'",
-                                   "Vuosisaldo_euro = -296.28 where Tilinro = '2939'"})
+                                   "Tilin_nimi = 'Katu 1' & Chr(13) & Chr(10) & '00100 Helsinki', Vuosisaldo_euro = -296.28 "
+                                   "where Tilinro = '2939'"})
             ASSERT_TRUE(yritys.kanta().execute(QStringLiteral("update Tilit set ") + QString::fromUtf8(muutos)));
         yritys.sulje();
         Tietokantatiedosto = yritys.polku();
@@ -80,13 +81,13 @@ TEST_F(RtfKirjeet, EveryRecordGetsItsOwnPageFilledFromItsAccount)
     ASSERT_EQ(sivuja(), 3);
     EXPECT_EQ(sivunTeksti(1), QStringLiteral("Tili 1700 Myyntisaamiset"));
     EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili 3000 Oy {Ä} \\par\\b Ö"));
-    EXPECT_TRUE(sivunTeksti(3).startsWith(QStringLiteral("Tili 2939 "))) << sivunTeksti(3).toStdString();
+    EXPECT_EQ(sivunTeksti(3), QStringLiteral("Tili 2939 Katu 1/00100 Helsinki"));
     EXPECT_TRUE(tietue->hasCurrentRecord());  // back on the first record
     EXPECT_EQ(tietue->value(1)->toString(), QStringLiteral("1700"));
 }
 
-// The values are the record's data: braces, backslashes and letters with dots print as they are
-// and leave the letter's own formatting alone; amounts print with their cents and signs.
+// The values are the record's data: braces, backslashes, letters with dots and line breaks print
+// as they are and leave the letter's own formatting alone; amounts print with their cents and signs.
 TEST_F(RtfKirjeet, ValuesPrintAsTheyStandInTheLettersOwnFormat)
 {
     kirjoita("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b |<Tilit.Tilin_nimi>|} |<Tilit.Vuosisaldo_euro>| "
@@ -98,7 +99,7 @@ TEST_F(RtfKirjeet, ValuesPrintAsTheyStandInTheLettersOwnFormat)
     ASSERT_EQ(sivuja(), 3);
     EXPECT_EQ(sivunTeksti(1), QStringLiteral("Myyntisaamiset 1 530,78 loppu"));
     EXPECT_EQ(sivunTeksti(2), QStringLiteral("Oy {Ä} \\par\\b Ö -1 234,50 loppu"));
-    EXPECT_TRUE(sivunTeksti(3).endsWith(QStringLiteral(" -296,28 loppu"))) << sivunTeksti(3).toStdString();
+    EXPECT_EQ(sivunTeksti(3), QStringLiteral("Katu 1/00100 Helsinki -296,28 loppu"));  // a name of two lines
     // The name keeps the bold of its placeholder, the amount and the rest stay plain.
     QStringList lihavat;
     for (const print::PageItem& kohta : TulostusPinta().document()->pages().at(1).items) {
