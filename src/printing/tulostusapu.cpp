@@ -10,6 +10,7 @@
 #include "printing/solumerkinnat.h"
 #include "printing/tulostustyo.h"
 
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <cmath>
@@ -83,7 +84,12 @@ QString rtfKenttäLaske(const QString& kaava)
     const QString arvo = KaavaLaske(kaava, QString());
     RtfKenttäLaskennassa = 0;
     SovellusToimintoKoukku = sovellus;
-    return sovellusVastasi ? arvo : rtf::escapeText(arvo);
+    if (!sovellusVastasi)
+        return rtf::escapeText(arvo);
+    // An answer that ends in a control word gets its delimiting blank back, so that the text after
+    // the field is not read as part of that word.
+    static const QRegularExpression ohjaussanaLopussa(QStringLiteral("\\\\[A-Za-z]+-?\\d*$"));
+    return arvo.contains(ohjaussanaLopussa) ? arvo + u' ' : arvo;
 }
 
 }  // namespace

@@ -105,10 +105,12 @@ TEST_F(HelperTest, RtfFieldValuesGoInAsTextAndTheDispatchersAnswersAsRtf)
         ToimintopyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), QStringLiteral("\\pard\\tx6000 A\\tab B\\par "));
         return -1;
     };
-    QString allekirjoitukset = QStringLiteral("{\\rtf1 |<#allekirjoitukset>|}");
+    // The text that follows the field stays text, not part of the answer's last control word.
+    QString allekirjoitukset = QStringLiteral("{\\rtf1 |<#allekirjoitukset>|Helsinki\\par}");
     EXPECT_EQ(RtfMuuttujatKorvaa(allekirjoitukset), 1);
     SovellusToimintoKoukku = nullptr;
-    EXPECT_EQ(allekirjoitukset, QStringLiteral("{\\rtf1 \\pard\\tx6000 A\\tab B\\par}"));
+    EXPECT_EQ(allekirjoitukset, QStringLiteral("{\\rtf1 \\pard\\tx6000 A\\tab B\\par Helsinki\\par}"));
+    EXPECT_EQ(rtf::plainText(allekirjoitukset), QStringLiteral("A\tB\r\nHelsinki"));
     EXPECT_EQ(lippuKysyttäessä, -1);
     EXPECT_EQ(RtfKenttäLaskennassa, 0);
 }
