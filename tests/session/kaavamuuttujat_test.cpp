@@ -121,7 +121,7 @@ TEST_F(Kaavamuuttujat, RtfFieldsGetTheRtfForms)
         "{\\rtf1 Liikevaihto |<#liikevaihto>|\\par |<#parametrit:Tasekirja:Tilinpäätöksen_allekirjoitusmääritys:s2e2>|}");
     EXPECT_EQ(RtfMuuttujatKorvaa(teksti), 2);
     EXPECT_EQ(teksti, QStringLiteral("{\\rtf1 Liikevaihto -150,75\\par \\pard\\tx6000 A\\tab B\\par Hallituksen jäsen\\tab "
-                                     "Toimitusjohtaja\\par\\par\\par}"));
+                                     "Toimitusjohtaja\\par\\par\\par }"));
 }
 
 }  // namespace
