@@ -29,7 +29,7 @@ protected:
         // 1234,50 net and 24 % VAT: the year balances of 1700 1530,78, 3000 -1234,50, 2939 -296,28.
         yritys.lisääMyyntilasku(1, QDate(2011, 3, 1), 1234.5);
         for (const char* muutos : {"Tilin_nimi = 'Oy {Ä} \\par\\b Ö', Vuosisaldo_euro = -1234.5 where Tilinro = '3000'",
-                                   "Vuosisaldo_euro = 1530.78 where Tilinro = '1700'",
+                                   "Tilin_nimi = 'Myynti|<Tilit.Tilinro>|saamiset', Vuosisaldo_euro = 1530.78 where Tilinro = '1700'",
                                    "Tilin_nimi = 'Katu 1' & Chr(13) & Chr(10) & '00100 Helsinki', Vuosisaldo_euro = -296.28 "
                                    "where Tilinro = '2939'"})
             ASSERT_TRUE(yritys.kanta().execute(QStringLiteral("update Tilit set ") + QString::fromUtf8(muutos)));
@@ -79,7 +79,7 @@ TEST_F(RtfKirjeet, EveryRecordGetsItsOwnPageFilledFromItsAccount)
     EXPECT_EQ(RtfKirjeetTulosta(viennit(), QString()), 0);
     EXPECT_EQ(valinnat, QStringList{QStringLiteral("*.RTF|Muun tiedoston luku|Saate.rtf")});
     ASSERT_EQ(sivuja(), 3);
-    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Tili 1700 Myyntisaamiset"));
+    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Tili 1700 Myynti|<Tilit.Tilinro>|saamiset"));  // data is not a formula
     EXPECT_EQ(sivunTeksti(2), QStringLiteral("Tili 3000 Oy {Ä} \\par\\b Ö"));
     EXPECT_EQ(sivunTeksti(3), QStringLiteral("Tili 2939 Katu 1/00100 Helsinki"));
     EXPECT_TRUE(tietue->hasCurrentRecord());  // back on the first record
@@ -97,7 +97,7 @@ TEST_F(RtfKirjeet, ValuesPrintAsTheyStandInTheLettersOwnFormat)
         "order by Vienti.Yksilöinti"));
     RtfKirjeetTulosta(*tietue, QString());
     ASSERT_EQ(sivuja(), 3);
-    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Myyntisaamiset 1 530,78 loppu"));
+    EXPECT_EQ(sivunTeksti(1), QStringLiteral("Myynti|<Tilit.Tilinro>|saamiset 1 530,78 loppu"));
     EXPECT_EQ(sivunTeksti(2), QStringLiteral("Oy {Ä} \\par\\b Ö -1 234,50 loppu"));
     EXPECT_EQ(sivunTeksti(3), QStringLiteral("Katu 1/00100 Helsinki -296,28 loppu"));  // a name of two lines
     // The name keeps the bold of its placeholder, the amount and the rest stay plain.
