@@ -1,6 +1,7 @@
 // RTF letters from the records of a browse of entries: a page per record filled from its own rows,
 // a placeholder without its end, an empty letter and no records.
 
+#include "Pdfteksti.h"
 #include "TulostusTesti.h"
 #include "Yritysaineisto.h"
 
@@ -10,6 +11,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Recordset.h"
+#include "platform/print/PdfOutput.h"
 #include "printing/rtfkirjeet.h"
 #include "printing/tulostustyo.h"
 
@@ -110,6 +112,15 @@ TEST_F(RtfKirjeet, ValuesPrintAsTheyStandInTheLettersOwnFormat)
                         lihavat << it.fragment().text();
     }
     EXPECT_EQ(lihavat, QStringList{QStringLiteral("Oy {Ä} \\par\\b Ö")});
+
+    // The letters saved as a PDF read back the same.
+    const QString pdf = kansio.filePath(QStringLiteral("Kirjeet.pdf"));
+    ASSERT_TRUE(print::writePdf(*TulostusPinta().document(), pdf));
+    const std::optional<QString> luettu = PdfTeksti(pdf);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* rivi : {"Oy {Ä} \\par\\b Ö -1 234,50 loppu", "00100 Helsinki -296,28 loppu", "saamiset 1 530,78 loppu"})
+        EXPECT_TRUE(luettu->contains(QString::fromUtf8(rivi))) << rivi << " in\n" << luettu->toStdString();
 }
 
 TEST_F(RtfKirjeet, TheDeliveredLetterIsFilledWithTheCompanysName)
