@@ -4,10 +4,13 @@
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/kaava.h"
+#include "database/taulut_tietueet.h"
+#include "platform/rtf/RtfEscape.h"
 #include "platform/rtf/RtfReader.h"
 #include "printing/solumerkinnat.h"
 #include "printing/tulostustyo.h"
 
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <cmath>
@@ -63,6 +66,32 @@ qsizetype pystyviiva(const QString& muoto, qsizetype alkaen, int monesko)
     return kohta;
 }
 
+// The value of an RTF field as RTF. The request dispatcher answers in RTF while the flag is set, so
+// a value it gave goes in as it stands; any other value is text (a company name with braces or a
+// backslash, a memo of several lines) and goes in escaped.
+QString rtfKenttäLaske(const QString& kaava)
+{
+    const auto sovellus = SovellusToimintoKoukku;
+    bool sovellusVastasi = false;
+    if (sovellus) {
+        SovellusToimintoKoukku = [&](QString& pyyntö) {
+            const int16_t vastaus = sovellus(pyyntö);
+            sovellusVastasi = sovellusVastasi || vastaus == -1;
+            return vastaus;
+        };
+    }
+    RtfKenttäLaskennassa = -1;
+    const QString arvo = KaavaLaske(kaava, QString());
+    RtfKenttäLaskennassa = 0;
+    SovellusToimintoKoukku = sovellus;
+    if (!sovellusVastasi)
+        return rtf::escapeText(arvo);
+    // An answer that ends in a control word gets its delimiting blank back, so that the text after
+    // the field is not read as part of that word.
+    static const QRegularExpression ohjaussanaLopussa(QStringLiteral("\\\\[A-Za-z]+-?\\d*$"));
+    return arvo.contains(ohjaussanaLopussa) ? arvo + u' ' : arvo;
+}
+
 }  // namespace
 
 QString SarakeleveydetSkaalaa(const QString& muoto, float& kerroin)
@@ -79,7 +108,7 @@ QString SarakeleveydetSkaalaa(const QString& muoto, float& kerroin)
     if (tulos && !kiinteä) {
         if (yhteensä > käytettävissä) {
             kerroin = float(käytettävissä / yhteensä);
-            TulostusRivinKorkeus = float(TulostusFonttikoko * 0.99 * kerroin);
+            TulostusRivinKorkeus = float(TulostusPerusfonttikoko() * 0.99 * kerroin);
             tulos = leveydetKäy(muoto, kerroin, yhteensä);
         } else {
             kerroin = 1;
@@ -170,10 +199,7 @@ int16_t RtfMuuttujatKorvaa(QString& teksti)
             ViestiStop(QStringLiteral("Muutettavan kentän loppukohta puuttuu"));
             return korvattu;
         }
-        const QString kaava = RtfSkanditKorvaa(teksti.mid(alku + 2, loppu - alku - 2));
-        RtfKenttäLaskennassa = -1;
-        const QString arvo = KaavaLaske(kaava, QString());
-        RtfKenttäLaskennassa = 0;
+        const QString arvo = rtfKenttäLaske(RtfSkanditKorvaa(teksti.mid(alku + 2, loppu - alku - 2)));
         teksti.replace(alku, loppu + 2 - alku, arvo);
         ++korvattu;
         haku = alku + arvo.size();

@@ -25,7 +25,8 @@ QString SarakkeetYhdistä(int16_t ensimmäinen, int16_t viimeinen, const QString
 // An RTF text, or the file a short text names, printed to the screen preview.
 void RtfTulosta(QString& teksti);
 // Replaces every field "|<" formula ">|" by its value, and returns the number replaced. Values put
-// in are not searched again.
+// in are not searched again. A value is text and goes in escaped, unless the request dispatcher
+// gave it: its answers are RTF.
 int16_t RtfMuuttujatKorvaa(QString& teksti);
 // The RTF escapes of ö, ä, Ö and Ä as the letters.
 QString RtfSkanditKorvaa(const QString& teksti);

@@ -70,7 +70,7 @@ void perusfonttiJaKynät(print::PrintSurface& pinta)
 {
     const QString nimi = TulostusFontti.trimmed();
     pinta.font.name = nimi.isEmpty() ? QStringLiteral("Arial") : nimi;
-    pinta.font.size = TulostusFonttikoko > 0 ? TulostusFonttikoko : 10;
+    pinta.font.size = TulostusPerusfonttikoko();
     pinta.font.bold = false;
     pinta.font.italic = false;
     pinta.pen = {};
@@ -130,6 +130,11 @@ print::PrintSurface& TulostusPinta()
     }();
     (void)tapahtumat;
     return pinta;
+}
+
+double TulostusPerusfonttikoko()
+{
+    return TulostusFonttikoko > 0 ? TulostusFonttikoko : 10;
 }
 
 QString TulostusTilapäiskansio()

@@ -55,6 +55,10 @@ print::PrintSurface& TulostusPinta();
 // Folder for the job's temporary export files (per user, made on first use).
 QString TulostusTilapäiskansio();
 
+// The size a job prints in when it sets none of its own: TulostusFonttikoko, 10 points when no
+// size is chosen.
+double TulostusPerusfonttikoko();
+
 int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, int16_t laite, int16_t otsikkotapa,
                         const QVariant& otsikko2 = QVariant());
 int16_t VsPrinterLoppu();

@@ -6,6 +6,7 @@
 #include "core/viestit.h"
 #include "platform/jet/Recordset.h"
 #include "platform/office/WordDocument.h"
+#include "platform/print/TabTextFile.h"
 #include "platform/rtf/RtfDocumentBuilder.h"
 #include "platform/ui/UiServices.h"
 #include "printing/officeavaus.h"
@@ -100,22 +101,22 @@ Otsikkorivi otsikkoriviKirjoita(jet::Recordset& tietue, QTextCursor& kursori)
     return tulos;
 }
 
+// A record line: the values in their columns, a right-aligned column after a TAB of its own, so
+// that it stands at its right-aligned stop. A TAB or line break inside a value is a blank: it would
+// push the following values under the wrong headings.
 QString tietuerivi(jet::Recordset& tietue, const std::vector<Sarake>& sarakkeet)
 {
-    QString rivi;
-    for (size_t k = 0; k < sarakkeet.size(); ++k) {
-        const Sarake& sarake = sarakkeet[k];
+    QStringList solut;
+    for (const Sarake& sarake : sarakkeet) {
         if (sarake.oikealle)
-            rivi += QLatin1Char('\t');
+            solut << QString();
         const QString teksti = KenttäArvoTekstinä(tietue, sarake.kenttä).trimmed();
         if (sarake.raha && !teksti.isEmpty())
-            rivi += LukuKuviolla(KenttäArvoLukuna(tietue, sarake.kenttä), RahaMuoto).trimmed();
+            solut << LukuKuviolla(KenttäArvoLukuna(tietue, sarake.kenttä), RahaMuoto).trimmed();
         else
-            rivi += teksti;
-        if (k + 1 < sarakkeet.size())
-            rivi += QLatin1Char('\t');
+            solut << teksti;
     }
-    return rivi;
+    return print::tabLine(solut);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Currency.h"
 #include "platform/jet/Recordset.h"
+#include "printing/tulostusapu.h"
 
 #include <QStringList>
 
@@ -71,7 +72,7 @@ Currency valuutanTarkkuuteen(Currency summa, const QString& pääte)
 
 QString summaTekstinä(Currency summa)
 {
-    if (RtfKorvausKäynnissä != 0)
+    if (RtfKenttäLaskennassa != 0)
         return RahaTekstiksi(summa.toDouble());
     return summa.toText();
 }
@@ -144,7 +145,7 @@ std::optional<QString> parametritMuuttuja(const QString& nimi, const QString& pi
         return std::nullopt;
     }
     QString arvo = ParametritMemoArvo(QStringLiteral("Parametrimemo"), osio, avain);
-    if (RtfKorvausKäynnissä == 0)
+    if (RtfKenttäLaskennassa == 0)
         return arvo.replace(u'|', u'\t');
     if (sarakkeita < 2)
         return arvo.replace(CrLf, QStringLiteral(" \\par "));

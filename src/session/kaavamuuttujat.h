@@ -8,12 +8,10 @@
 
 namespace zelvo {
 
-// -1 while the RTF placeholder replacement evaluates one placeholder: values are then written for
-// RTF (amounts in the money display form, memo texts as RTF paragraphs or tab tables).
-inline int16_t RtfKorvausKäynnissä = 0;
-
 // The value of the variable (any case) into arvo; -1 when the name is one of the application's
-// variables, 0 when not (arvo is then left as it is).
+// variables, 0 when not (arvo is then left as it is). While an RTF field is evaluated
+// (RtfKenttäLaskennassa) the values are written for RTF: amounts in the money display form, memo
+// texts as RTF paragraphs or tab tables.
 int16_t KaavamuuttujaArvo(const QString& nimi, const QString& pääte, QString& arvo);
 
 }  // namespace zelvo

@@ -5,6 +5,8 @@
 #include "forms/kenttatarkistus.h"
 #include "platform/ui/FormRegistry.h"
 #include "printing/KirjoittimenMarginaalit.h"
+#include "printing/taulukkotulostus.h"
+#include "platform/print/FontStyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,34 @@ TEST_F(MarginsDialogTest, FieldsShowCentimetresAndOkStoresThemBack)
     EXPECT_EQ(MarginaaliVasen, 15);
     EXPECT_EQ(MarginaaliYlä, 80);
     EXPECT_FALSE(dialogi->Visible());
+}
+
+// The next job prints inside the margins that Ok took: the left margin from 1,5 to 2,5 cm and the
+// top margin from 2,0 to 3,0 cm move the table by 567 twips each way; the right margin of 4 cm
+// moves nothing. The amounts stay right-aligned at their column's edge.
+TEST_F(MarginsDialogTest, TheNextJobPrintsInsideTheMarginsOkTook)
+{
+    struct Paikka {
+        QPointF tili;
+        double saldonOikeaReuna = 0;
+    };
+    const auto tulosta = [this] {
+        const auto dokumentti = esikatselu([] { VsPrinterTable(QStringLiteral("|2000|>1500;|Tili|Saldo;|1910 Pankki|-1 234,56;")); });
+        const print::TextItem* tili = teksti(*dokumentti, 1, QStringLiteral("Tili"));
+        const print::TextItem* saldo = teksti(*dokumentti, 1, QStringLiteral("-1 234,56"));
+        if (!tili || !saldo)
+            return Paikka{};
+        return Paikka{tili->topLeft, saldo->topLeft.x() + print::fontMetrics(dokumentti->font(saldo->font)).horizontalAdvance(saldo->text)};
+    };
+    const Paikka ennen = tulosta();
+    c(QStringLiteral("KirjMargArvot"), 0).setText(QStringLiteral("2,5"));
+    c(QStringLiteral("KirjMargArvot"), 1).setText(QStringLiteral("4"));
+    c(QStringLiteral("KirjMargArvot"), 2).setText(QStringLiteral("3,0"));
+    c(QStringLiteral("Ok")).Click();
+    const Paikka jälkeen = tulosta();
+    EXPECT_NEAR(jälkeen.tili.x() - ennen.tili.x(), 567, 1);
+    EXPECT_NEAR(jälkeen.tili.y() - ennen.tili.y(), 567, 1);
+    EXPECT_NEAR(jälkeen.saldonOikeaReuna - jälkeen.tili.x(), 3500 - 2 * print::CellPadding, 1);
 }
 
 TEST_F(MarginsDialogTest, TalletaWritesRecord16OfTheSettingsFile)

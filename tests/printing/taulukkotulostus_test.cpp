@@ -1,3 +1,4 @@
+#include "Pdfteksti.h"
 #include "TulostusTesti.h"
 
 #include "core/kaannokset.h"
@@ -6,6 +7,9 @@
 #include "printing/solumerkinnat.h"
 #include "printing/taulukkotulostus.h"
 #include "printing/tulostustyo.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -109,6 +113,39 @@ TEST_F(TableTest, CellTagsGiveBoldColoursFillRowBackgroundAndPageWideLine)
     EXPECT_TRUE(taustaLöytyi);
     EXPECT_TRUE(viivaLöytyi);
     EXPECT_NE(teksti(*dokumentti, 1, QStringLiteral("Otsikko")), nullptr);
+}
+
+// A balance list with cents and negative amounts, printed to a PDF file: the reader finds every
+// account on its line with its amount, the fill row, and the amounts right-aligned at the edge of
+// their column. Hand figures: 1 234,56 - 1 530,78 - 0,05 = -296,27.
+TEST_F(TableTest, AmountsWithCentsAndSignsReadBackFromThePdfRightAligned)
+{
+    TulostustiedostoNimi = kansio.filePath(QStringLiteral("Saldot.pdf"));
+    QString otsikko = QStringLiteral("Saldoluettelo");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 2, 0), 0);
+    const std::shared_ptr<const print::PrintDocument> dokumentti = TulostusPinta().document();
+    VsPrinterTable(QStringLiteral("|3000|>2000;|Tili|Saldo;|1910 Pankki|1 234,56;|3000 Myynti|-1 530,78;"
+                                  "|2939 Alv-velka|-0,05;|<TÄYTÄ>-|<TÄYTÄ>-;|<b>Yhteensä|-296,27;"));
+    VsPrinterLoppu();
+    ASSERT_TRUE(QFile::exists(TulostustiedostoNimi));
+
+    const print::TextItem* tili = teksti(*dokumentti, 1, QStringLiteral("Tili"));
+    ASSERT_NE(tili, nullptr);
+    for (const char* summa : {"1 234,56", "-1 530,78", "-0,05", "-296,27", "Saldo"}) {
+        const print::TextItem* t = teksti(*dokumentti, 1, QString::fromUtf8(summa));
+        ASSERT_NE(t, nullptr);
+        const double oikeaReuna = t->topLeft.x() + print::fontMetrics(dokumentti->font(t->font)).horizontalAdvance(t->text);
+        EXPECT_NEAR(oikeaReuna - tili->topLeft.x(), 5000 - 2 * print::CellPadding, 1) << summa;
+    }
+
+    const std::optional<QString> luettu = PdfTeksti(TulostustiedostoNimi);
+    if (!luettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* rivi : {"Tili +Saldo", "1910 Pankki +1 234,56", "3000 Myynti +-1 530,78", "2939 Alv-velka +-0,05",
+                             "-{20,} +-{20,}", "Yhteensä +-296,27"}) {
+        EXPECT_TRUE(luettu->contains(QRegularExpression(QString::fromUtf8(rivi)))) << rivi << " in\n" << luettu->toStdString();
+    }
 }
 
 TEST_F(TableTest, OwnAttributesOfACellLeaveTheRunningFontAlone)

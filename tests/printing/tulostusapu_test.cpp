@@ -1,6 +1,9 @@
 #include "TulostusTesti.h"
 
 #include "core/asetustiedosto.h"
+#include "database/taulut_tietueet.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/rtf/RtfPlainText.h"
 #include "printing/htmltaulukko.h"
 #include "printing/tulostusapu.h"
 #include "printing/tulostustyo.h"
@@ -34,6 +37,13 @@ TEST_F(HelperTest, ColumnWidthsScaleByAFactorOrFitThePage)
         EXPECT_EQ(SarakeleveydetSkaalaa(QStringLiteral("|3000|3000;"), sovitus), QStringLiteral("|3000|3000;"));
         EXPECT_FLOAT_EQ(sovitus, 1);
         EXPECT_FLOAT_EQ(TulostusRivinKorkeus, 0);
+
+        // No size chosen ("Oletus"): the job prints at 10 points, so the fitted size is 4.95 too,
+        // and the amounts of the narrowed columns still fit them.
+        TulostusFonttikoko = 0;
+        sovitus = 0;
+        EXPECT_EQ(SarakeleveydetSkaalaa(QStringLiteral("|3000|3000|6000;"), sovitus), QStringLiteral("|1500|1500|3000;"));
+        EXPECT_FLOAT_EQ(TulostusRivinKorkeus, 4.95f);
     });
 }
 
@@ -78,6 +88,31 @@ TEST_F(HelperTest, RtfFieldsAreFilledAndTheirValuesNotSearchedAgain)
     ASSERT_EQ(ui.shown.size(), 1);
     EXPECT_EQ(ui.shown[0].text, QStringLiteral("Muutettavan kentän loppukohta puuttuu"));
     EXPECT_EQ(RtfSkanditKorvaa(QStringLiteral("\\'F6\\'e4\\'D6\\'c4")), QStringLiteral("öäÖÄ"));
+}
+
+// A field's value is text: braces, backslashes, letters with dots and line breaks go into the RTF
+// escaped. The request dispatcher's answers are RTF already and go in as they stand.
+TEST_F(HelperTest, RtfFieldValuesGoInAsTextAndTheDispatchersAnswersAsRtf)
+{
+    QString teksti = QStringLiteral("{\\rtf1 Yritys |<\"A\\B {Oy} Mäki>| loppu\\par}");
+    EXPECT_EQ(RtfMuuttujatKorvaa(teksti), 1);
+    EXPECT_EQ(teksti, QStringLiteral("{\\rtf1 Yritys A\\\\B \\{Oy\\} M\\'e4ki loppu\\par}"));
+    EXPECT_EQ(rtf::plainText(teksti), QStringLiteral("Yritys A\\B {Oy} Mäki loppu"));
+
+    int16_t lippuKysyttäessä = 0;
+    SovellusToimintoKoukku = [&](QString& pyyntö) -> int16_t {
+        lippuKysyttäessä = RtfKenttäLaskennassa;
+        ToimintopyyntöAseta(pyyntö, QStringLiteral("Muuttuja"), QStringLiteral("Arvo"), QStringLiteral("\\pard\\tx6000 A\\tab B\\par "));
+        return -1;
+    };
+    // The text that follows the field stays text, not part of the answer's last control word.
+    QString allekirjoitukset = QStringLiteral("{\\rtf1 |<#allekirjoitukset>|Helsinki\\par}");
+    EXPECT_EQ(RtfMuuttujatKorvaa(allekirjoitukset), 1);
+    SovellusToimintoKoukku = nullptr;
+    EXPECT_EQ(allekirjoitukset, QStringLiteral("{\\rtf1 \\pard\\tx6000 A\\tab B\\par Helsinki\\par}"));
+    EXPECT_EQ(rtf::plainText(allekirjoitukset), QStringLiteral("A\tB\r\nHelsinki"));
+    EXPECT_EQ(lippuKysyttäessä, -1);
+    EXPECT_EQ(RtfKenttäLaskennassa, 0);
 }
 
 TEST_F(HelperTest, RtfTextOfAMissingShortFileNamePrintsNothing)

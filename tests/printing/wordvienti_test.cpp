@@ -3,6 +3,7 @@
 
 #include "Vientiaineisto.h"
 
+#include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/rtf/RtfReader.h"
 #include "printing/wordvienti.h"
@@ -54,6 +55,7 @@ protected:
 
 TEST_F(Wordvienti, TextCurrencyAndDateColumnsWithTheirTabStops)
 {
+    ASSERT_TRUE(yritys->kanta().execute(QStringLiteral("UPDATE Myynnit SET Asiakas = 'Oja {\\} Ky' WHERE Yksilöinti = 3")));
     const QString rtf = siirrä(QStringLiteral("select Yksilöinti, Asiakas, Vienti_euro, Pvm from Myynnit order by Yksilöinti"));
     ASSERT_FALSE(rtf.isEmpty());
     EXPECT_TRUE(ui.openedDocuments.last().endsWith(QStringLiteral(".rtf")));
@@ -68,9 +70,10 @@ TEST_F(Wordvienti, TextCurrencyAndDateColumnsWithTheirTabStops)
     EXPECT_EQ(tekstit[0], QString());
     EXPECT_EQ(tekstit[1], QString());
     EXPECT_EQ(tekstit[2], QStringLiteral("Asiakas\tVienti_euro\t\tPvm\t"));
-    EXPECT_EQ(tekstit[3], QStringLiteral("Mäki\tOy\t\t100,00\t\t15.3.2011"));
+    // A TAB inside a value is a blank: the amount and the date stay under their headings.
+    EXPECT_EQ(tekstit[3], QStringLiteral("Mäki Oy\t\t100,00\t\t15.3.2011"));
     EXPECT_EQ(tekstit[4], QStringLiteral("Harju\t\t1 234,50\t\t1.12.2011"));
-    EXPECT_EQ(tekstit[5], QStringLiteral("Oja\t\t-5,00\t\t"));  // an empty date keeps its TABs
+    EXPECT_EQ(tekstit[5], QStringLiteral("Oja {\\} Ky\t\t-5,00\t\t"));  // an empty date keeps its TABs
 }
 
 TEST_F(Wordvienti, AtMostSevenColumnsAndNothingPastPositionTwenty)

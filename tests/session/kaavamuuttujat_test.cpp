@@ -4,6 +4,7 @@
 #include "session/sovellustoiminto.h"
 #include "session/tilihaut.h"
 #include "database/parametrivarasto.h"
+#include "printing/tulostusapu.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     void TearDown() override
     {
         VoitonPaikat.fill(0);
-        RtfKorvausKäynnissä = 0;
+        RtfKenttäLaskennassa = 0;
     }
 
     QString arvo(const QString& nimi)
@@ -53,7 +54,7 @@ TEST_F(Kaavamuuttujat, SumsInMarksAreWholeMarks)
     }
     kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));
     EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("150.75"));
-    RtfKorvausKäynnissä = -1;
+    RtfKenttäLaskennassa = -1;
     EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("150,75"));
 }
 
@@ -98,13 +99,29 @@ TEST_F(Kaavamuuttujat, SettingsMemoTexts)
                                     QStringLiteral("Tilinpäätöksen_allekirjoitusmääritys"), teksti));
     const QString nimi = QStringLiteral("#PARAMETRIT:Tasekirja:Tilinpäätöksen_allekirjoitusmääritys:s2e2");
     EXPECT_EQ(arvo(nimi), QStringLiteral("A\tHallituksen jäsen\r\nB\tToimitusjohtaja\r\n"));
-    RtfKorvausKäynnissä = -1;
+    RtfKenttäLaskennassa = -1;
     EXPECT_EQ(arvo(nimi), QStringLiteral("\\pard\\tx6000 A\\tab B\\par Hallituksen jäsen\\tab Toimitusjohtaja\\par\\par\\par "));
 
     kanta.ui.shown.clear();
     arvo(QStringLiteral("#parametrit:Tasekirja"));
     EXPECT_EQ(tulos, 0);
     EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Virheellinen muuttujamääritys: #parametrit:Tasekirja"));
+}
+
+// The statements book fills its RTF texts through the RTF field replacement: the amounts come in
+// the money display form and the memo texts as RTF.
+TEST_F(Kaavamuuttujat, RtfFieldsGetTheRtfForms)
+{
+    kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));
+    QString muistio = QStringLiteral("A|Hallituksen jäsen\r\nB|Toimitusjohtaja\r\n");
+    ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("ParametriMemo"), QStringLiteral("Tasekirja"),
+                                    QStringLiteral("Tilinpäätöksen_allekirjoitusmääritys"), muistio));
+    // Turnover: the year balances of 3000 -100,25 and 3010 -50,50, the accounts up to 3999: -150,75.
+    QString teksti = QStringLiteral(
+        "{\\rtf1 Liikevaihto |<#liikevaihto>|\\par |<#parametrit:Tasekirja:Tilinpäätöksen_allekirjoitusmääritys:s2e2>|}");
+    EXPECT_EQ(RtfMuuttujatKorvaa(teksti), 2);
+    EXPECT_EQ(teksti, QStringLiteral("{\\rtf1 Liikevaihto -150,75\\par \\pard\\tx6000 A\\tab B\\par Hallituksen jäsen\\tab "
+                                     "Toimitusjohtaja\\par\\par\\par }"));
 }
 
 }  // namespace
