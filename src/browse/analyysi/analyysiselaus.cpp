@@ -110,6 +110,7 @@ void OmaAnalyysiselausformi::Aloitus(const QString& sqlKysely, const QString& pa
 {
     Load();
     Odota();
+    nimitys_ = Caption();
     perusSqlKysely_ = sqlKysely;
     unionKysely_ = sqlKysely.contains(QStringLiteral("union"), Qt::CaseInsensitive);
     nykyinenSqlKysely_ = sqlKysely;
@@ -312,7 +313,7 @@ QString OmaAnalyysiselausformi::analyysipyyntö(const QString& alatoiminto) cons
 {
     QString teksti = Toimintopyyntö(QStringLiteral("Analyysiselaus"));
     ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Alatoiminto"), alatoiminto);
-    ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Nimitys"), Caption());
+    ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Nimitys"), nimitys_);
     return teksti;
 }
 
@@ -370,7 +371,7 @@ void OmaAnalyysiselausformi::PopupToimintoSuorita()
     } else if (komento == QStringLiteral("Muu tulostus (rtf-teksti)") && rs) {
         RtfKirjeetTulosta(*rs, QString());
     } else if (komento == QStringLiteral("Graafinen tulostus") && rs) {
-        GrafiikkaTulosta(*rs, Caption().section(u'_', 0, 0), QString(), QString());
+        GrafiikkaTulosta(*rs, nimitys_.section(u'_', 0, 0), QString(), QString());
     } else if (komento == QStringLiteral("Tulosta")) {
         const QString otsikko = KenttänimiSelväkieliseksi(Caption()) + u' ' + PvmNäytölle(QDate::currentDate());
         TaulukkoEsikatseluun(otsikko, FlexTaulukoksi(taulukko()));
@@ -395,7 +396,7 @@ void OmaAnalyysiselausformi::PopupToimintoSuorita()
         QString popup = Toimintopyyntö(QStringLiteral("PopUp"));
         ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("PopUpToimintoTeksti"), komento);
         ToimintopyyntöAseta(popup, Selausruutu, QStringLiteral("SelauksenRajausehdot"), rajausehtoteksti_);
-        ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("Nimitys"), Caption());
+        ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("Nimitys"), nimitys_);
         ToimintopyyntöAseta(popup, QStringLiteral("Sqlkysely"), QStringLiteral("Kokonaan"), nykyinenSqlKysely_);
         pyyntö(popup);
     }

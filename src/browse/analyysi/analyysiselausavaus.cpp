@@ -14,11 +14,16 @@ namespace {
 
 const QString Osio = QStringLiteral("Analyysiselaus");
 
+// The first open window of the name: an analysis window by the name it was opened under (its
+// caption may carry the company name in front), any other window by its caption.
 ui::Form* ikkunaNimellä(const QString& nimi)
 {
-    for (ui::Form* form : ui::forms().loaded())
-        if (form->Caption().compare(nimi, Qt::CaseInsensitive) == 0)
+    for (ui::Form* form : ui::forms().loaded()) {
+        const auto* analyysi = dynamic_cast<const OmaAnalyysiselausformi*>(form);
+        const QString& otsikko = analyysi && !analyysi->Nimitys().isEmpty() ? analyysi->Nimitys() : form->Caption();
+        if (otsikko.compare(nimi, Qt::CaseInsensitive) == 0)
             return form;
+    }
     return nullptr;
 }
 
