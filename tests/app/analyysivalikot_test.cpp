@@ -35,7 +35,7 @@ TEST(Analyysivalikot, JournalQueryFollowsTheSwitches)
 QStringList laskelmanTilit(int laskelma)
 {
     QStringList tilit;
-    auto rivit = Tietokanta->openRecordset(LaskelmaRivitSql(laskelma), jet::RecordsetType::Snapshot);
+    auto rivit = Tietokanta->openRecordset(LaskelmaRivitSql(laskelma), jet::RecordsetType::Dynaset);
     EXPECT_TRUE(rivit);
     for (; rivit && !rivit->eof(); rivit->moveNext())
         tilit << rivit->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
