@@ -41,9 +41,6 @@ public:
     grid::ListGrid& taulukko() const;
     jet::Recordset* tietue() const { return data_.Recordset(); }
     const QString& NykyinenSqlKysely() const { return nykyinenSqlKysely_; }
-    // The name the window was opened under: its caption before the load hook may have put the
-    // company name in front of it. Windows are found, and report to the dispatcher, by it.
-    const QString& Nimitys() const { return nimitys_; }
     const QString& Rajausehtoteksti() const { return rajausehtoteksti_; }
     QString Välisummasarakkeet;
     int16_t ValintakenttienLkm() const { return valintakenttienLkm_; }
@@ -70,7 +67,6 @@ private:
     QString analyysipyyntö(const QString& alatoiminto) const;
 
     Datakontrolli data_;
-    QString nimitys_;
     QString perusSqlKysely_;
     QString nykyinenSqlKysely_;
     QString rajausehtoteksti_;

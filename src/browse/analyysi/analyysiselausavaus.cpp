@@ -4,6 +4,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/viestit.h"
+#include "forms/formikoukut.h"
 #include "forms/ikkunat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/FormRegistry.h"
@@ -14,16 +15,12 @@ namespace {
 
 const QString Osio = QStringLiteral("Analyysiselaus");
 
-// The first open window of the name: an analysis window by the name it was opened under (its
-// caption may carry the company name in front), any other window by its caption.
+// The first open window whose caption, without the company name in front, is the name.
 ui::Form* ikkunaNimellä(const QString& nimi)
 {
-    for (ui::Form* form : ui::forms().loaded()) {
-        const auto* analyysi = dynamic_cast<const OmaAnalyysiselausformi*>(form);
-        const QString& otsikko = analyysi && !analyysi->Nimitys().isEmpty() ? analyysi->Nimitys() : form->Caption();
-        if (otsikko.compare(nimi, Qt::CaseInsensitive) == 0)
+    for (ui::Form* form : ui::forms().loaded())
+        if (OtsikkoIlmanYrityksenNimeä(*form).compare(nimi, Qt::CaseInsensitive) == 0)
             return form;
-    }
     return nullptr;
 }
 
