@@ -30,7 +30,7 @@ protected:
 TEST(LinkitetytSelaukset, TheCompanyNameInTheCaptionsDoesNotHideTheLinkedBrowse)
 {
     Yrityskanta kanta;
-    kanta.parametri(QStringLiteral("Yrityksen_nimi"), QStringLiteral("Testi Oy"));
+    kanta.parametri(QStringLiteral("Yrityksen_nimi"), QStringLiteral("'Testi Oy'"));
     kanta.tallennaAvaaja(QStringLiteral("AnalyysiselausAutomaatti"));
     // The captions as the load hook leaves them with ForminOtsikkoonYrityksenNimi on.
     Analyysi& pääkirja = ui::forms().create<Analyysi>();
