@@ -318,6 +318,10 @@ TEST_F(Tilinpaatos, AnAccountKeyedAtTheLiabilitiesPositionStaysInTheBalanceSheet
         EXPECT_TRUE(taserivit.contains("T||Tilikauden voitto|-1309.2")) << valikosta << taserivit.join('\n').toStdString();
         EXPECT_TRUE(laske(0, tuloslaskelma).filter("T|2870|").isEmpty()) << valikosta;
     }
+    QString lauseke = "Vuosisaldo_euro", otsikko;
+    Currency tulos;
+    TilikaudenTulosLaske(lauseke, otsikko, &tulos);
+    EXPECT_EQ(tulos.units() / 100, -130920) << "the period's result of the other reports";
 }
 
 TEST_F(Tilinpaatos, TheHtmlTableHoldsTheLinesWithMoneyTexts)
