@@ -3,6 +3,9 @@
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 #include "reports/katevertailu.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 namespace zelvo::test {
 
@@ -89,6 +92,29 @@ TEST_F(Katevertailutesti, TheMonthsOfBothYearsMeetByCalendarMonth)
     for (const char* sarake : {"Sarake4", "Sarake5", "Sarake6"})
         EXPECT_EQ(asetus(QString::fromLatin1(sarake), QStringLiteral("Tyyppi")), QStringLiteral("1")) << sarake;
     EXPECT_TRUE(viestit().isEmpty());
+}
+
+// The sales account 30001 keyed 3000.1 ends the turnover at the position 3000.1, which the
+// single-precision key holds as 3000.1000977: its 100.25 of August is turnover.
+TEST_F(Katevertailutesti, AnAccountKeyedAtTheTurnoverPositionCountsAsTurnover)
+{
+    tilikartta({{"1910", "Pankki"}, {"30001", "Myynti"}, {"4000", "Ostot"}});
+    auto myynti = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro='30001'"));
+    ASSERT_TRUE(myynti && myynti->hasCurrentRecord() && myynti->edit());
+    ASSERT_TRUE(myynti->setValue(QStringLiteral("Tilinrolajittelu"), 3000.1));
+    ASSERT_TRUE(myynti->update());
+    paikat(0, 1999, 2999, 3000.1, 6999);
+    vienti(QDate(2011, 8, 10), QStringLiteral("30001"), -100.25);
+    vienti(QDate(2012, 1, 5), QStringLiteral("4000"), 30);
+    GraafinenKatevertailuTulosta();
+    ASSERT_EQ(kaaviot.size(), 1);
+    QStringList liikevaihto(12, QStringLiteral("0"));
+    liikevaihto[1] = QStringLiteral("100.25");
+    QStringList liikevoitto = liikevaihto;
+    liikevoitto[6] = QStringLiteral("-30");
+    EXPECT_EQ(sarja(0), liikevaihto);
+    EXPECT_EQ(sarja(1), liikevoitto);
+    EXPECT_EQ(sarja(2), liikevoitto);
 }
 
 TEST_F(Katevertailutesti, WithoutAPreviousYearThreeSeriesAndNoSeriesStyles)
