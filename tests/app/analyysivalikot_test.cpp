@@ -42,16 +42,6 @@ QStringList laskelmanTilit(int laskelma)
     return tilit;
 }
 
-// Saves the account's sort key through the record, as the account window does.
-void avainTallenna(const QString& tilinro, double avain)
-{
-    auto tili = Tietokanta->openRecordset(QStringLiteral("select * from Tilit where Tilinro='") + tilinro + u'\'',
-                                          jet::RecordsetType::Dynaset);
-    ASSERT_TRUE(tili && tili->hasCurrentRecord() && tili->edit());
-    ASSERT_TRUE(tili->setValue(QStringLiteral("Tilinrolajittelu"), avain));
-    ASSERT_TRUE(tili->update());
-}
-
 TEST(Analyysivalikot, StatementsSplitAtTheLiabilitiesAlsoOnAKeyThatSinglePrecisionRounds)
 {
     // A chart of five-digit numbers: the keys 1999.0, 2999.1 and 3000.1; the last liabilities
@@ -62,7 +52,7 @@ TEST(Analyysivalikot, StatementsSplitAtTheLiabilitiesAlsoOnAKeyThatSinglePrecisi
     kanta.tili(QStringLiteral("29991"), QStringLiteral("Oma pääoma"), -1, 2999.1, 0, -150.25);
     kanta.tili(QStringLiteral("30001"), QStringLiteral("Myynti"), -1, 3000.1, 0, -80.5);
     for (const auto& [tilinro, avain] : {std::pair{"19990", 1999.0}, {"29991", 2999.1}, {"30001", 3000.1}})
-        avainTallenna(QString::fromLatin1(tilinro), avain);
+        kanta.lajitteluavain(QString::fromLatin1(tilinro), avain);
     VoitonPaikat[2] = 2999.1;
     EXPECT_EQ(laskelmanTilit(1), (QStringList{QStringLiteral("19990"), QStringLiteral("29991")}));
     EXPECT_EQ(laskelmanTilit(0), QStringList{QStringLiteral("30001")});
