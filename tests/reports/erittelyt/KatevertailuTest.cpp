@@ -3,9 +3,6 @@
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 #include "reports/katevertailu.h"
-#include "database/tietokanta.h"
-#include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
 
 namespace zelvo::test {
 
@@ -99,10 +96,7 @@ TEST_F(Katevertailutesti, TheMonthsOfBothYearsMeetByCalendarMonth)
 TEST_F(Katevertailutesti, AnAccountKeyedAtTheTurnoverPositionCountsAsTurnover)
 {
     tilikartta({{"1910", "Pankki"}, {"30001", "Myynti"}, {"4000", "Ostot"}});
-    auto myynti = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro='30001'"));
-    ASSERT_TRUE(myynti && myynti->hasCurrentRecord() && myynti->edit());
-    ASSERT_TRUE(myynti->setValue(QStringLiteral("Tilinrolajittelu"), 3000.1));
-    ASSERT_TRUE(myynti->update());
+    lajitteluavain(QStringLiteral("30001"), 3000.1);
     paikat(0, 1999, 2999, 3000.1, 6999);
     vienti(QDate(2011, 8, 10), QStringLiteral("30001"), -100.25);
     vienti(QDate(2012, 1, 5), QStringLiteral("4000"), 30);
