@@ -121,7 +121,7 @@ QString LaskelmaRivitSql(int laskelma)
     const QString summa = (ParametriPäällä(QStringLiteral("Käsittelyvaluutta")) ? QStringLiteral("Vuosisaldo_euro")
                                                                                : QStringLiteral("Vuosisaldo_mk")) +
                           QStringLiteral(" as Summa0");
-    const QString raja = LukuTekstinä(VoitonPaikat[2]);
+    const QString raja = LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[2]));
     if (laskelma == 0)
         return QStringLiteral("Select Laskennallinen_tili,Tyyppi,Tilinro,Tilinrolajittelu,Tilin_nimi,") + summa +
                QStringLiteral(" from Tilit where Tilinrolajittelu>") + raja + QStringLiteral(" order by Tilinrolajittelu,Tilinro");

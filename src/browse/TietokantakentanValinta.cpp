@@ -4,8 +4,10 @@
 #include "core/ikkunapaikat.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/parametriteksti.h"
+#include "core/tekstit_arvot.h"
 #include "core/viestit.h"
 #include "database/kenttamaaritykset.h"
+#include "database/metatiedot.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/tietojensiirto.h"
@@ -41,9 +43,11 @@ int16_t valinta(const QString& parametrit, const QString& avain)
     return luku >= -32768 && luku <= 32767 ? int16_t(luku) : 0;
 }
 
+// The open recordset of the table: the lowest open slot of that name, the parameter table's slot 0
+// included.
 jet::Recordset* taulunTietue(const QString& taulu)
 {
-    const int16_t paikka = TaulunroNimellä(taulu);
+    const int paikka = DblaskutusTietoja(taulu, QString(), QStringLiteral("taulunro")).toInt();
     return paikka >= 0 ? TaulupaikanTietue(paikka) : nullptr;
 }
 
@@ -175,7 +179,8 @@ void TietokantakentänValinta::kenttäValittu()
     const bool valittu = nro >= 0;
     if (valittu) {
         ValittuKenttä = taulut.List(taulut.ListIndex()) + QLatin1Char('.') + kentät.List(kentät.ListIndex());
-        ValitunKentänArvo = KenttäArvo(*tietue, nro).toString();
+        // A date reads as it is written on the screen; numbers and truth values come as text.
+        ValitunKentänArvo = VarTekstiksi(KenttäArvo(*tietue, nro));
         control(QStringLiteral("KäsiteltäväKenttä"))
             ->setCaption(ValittuKenttä + QStringLiteral(" = ") + ValitunKentänArvo + QStringLiteral("\r\nKentän tyyppi= ")
                          + KenttätyyppiTekstinä(tietue->field(nro).def));

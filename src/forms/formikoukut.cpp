@@ -65,13 +65,15 @@ void leventäenKirjaa(ui::Form& form, Kontrollitaulukko& t, int i, const ui::Con
     }
 }
 
+const QString YrityksenNimenErotin = QStringLiteral(": ");
+
 void otsikkoonYrityksenNimi(ui::Form& form)
 {
     if (ForminOtsikkoonYrityksenNimi == 0)
         return;
     const QString nimi = ParametriArvo(QStringLiteral("Yrityksen_nimi"), QString());
     if (!form.Caption().contains(nimi))
-        form.setCaption(nimi + QStringLiteral(": ") + form.Caption());
+        form.setCaption(nimi + YrityksenNimenErotin + form.Caption());
 }
 
 // -1 after the table overflowed (the message is shown).
@@ -144,6 +146,14 @@ int16_t FonttikokomuutosAsetus()
     if (!TietokantaOnAuki())
         return 2;
     return int16_t(std::lround(LukuAlusta(ParametriArvo(QStringLiteral("ParFormFontSizemuutos"), QStringLiteral("2")))));
+}
+
+QString OtsikkoIlmanYrityksenNimeä(const ui::Form& form)
+{
+    const QString otsikko = form.Caption();
+    const QString edessä = ParametriArvo(QStringLiteral("Yrityksen_nimi"), QString()) + YrityksenNimenErotin;
+    return edessä.size() > YrityksenNimenErotin.size() && otsikko.startsWith(edessä) ? otsikko.mid(edessä.size())
+                                                                                   : otsikko;
 }
 
 int16_t FormLoadYleinen(ui::Form& form, Kontrollitaulukko& taulukko)

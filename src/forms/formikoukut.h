@@ -16,6 +16,9 @@ class Form;
 // Keeps the window on the screen, reads its extras file, records its layout and puts the company
 // name into its caption. 0 when it ran to the end, -1 when an error ended it.
 int16_t FormLoadYleinen(ui::Form& form, Kontrollitaulukko& taulukko);
+// The form's caption without the company name that FormLoadYleinen may have put in front of it:
+// the name by which windows such as the analysis browses are found.
+QString OtsikkoIlmanYrityksenNimeä(const ui::Form& form);
 void FormActivateYleinen(ui::Form& form);
 void FormDeactivateYleinen(ui::Form& form);
 // A dialog that ends lets go of the Ctrl+Enter target when it is one of its own buttons, so that

@@ -35,13 +35,13 @@ struct Kuukausi {
 void sarjaLaske(Raporttiajo& ajo, QList<Kuukausi>& kuukaudet, const QString& taulu, bool edellinen,
                 const QString& valuutta, int paikka, QString& ohitetut)
 {
-    QVariantList arvot{VoitonPaikat[2]};
+    QVariantList arvot{LajitteluavaimenRaja(VoitonPaikat[2])};
     QString sql = QStringLiteral("select format(pvm,'yyyy/mm'),sum(vienti_") + valuutta + QStringLiteral(") From ") + taulu
                   + QStringLiteral(",Tilit where viennin_tyyppi=0 and ") + taulu
                   + QStringLiteral(".Tilinro=Tilit.Tilinro and tilinrolajittelu>?");
     if (paikka != 0) {
         sql += QStringLiteral(" and tilinrolajittelu<=?");
-        arvot << VoitonPaikat[size_t(paikka)];
+        arvot << LajitteluavaimenRaja(VoitonPaikat[size_t(paikka)]);
     }
     sql += QStringLiteral(" group by format(pvm,'yyyy/mm')");
     std::unique_ptr<jet::Recordset> rivit = ajo.apukysely(sql, arvot);

@@ -30,7 +30,8 @@ double TilikaudenTulosLaske(QString& summalauseke, QString& otsikko, Currency* t
     VirheNollaa();
     const double karttalaji = KenttäLukuna(ParametritNro, QStringLiteral("Tilikartan_tyyppi"));
     const QString sql = QStringLiteral("select sum(") + summalauseke
-                        + QStringLiteral(") as Summa0 from tilit where Tilinrolajittelu>") + LukuPerusmuoto(VoitonPaikat[2]);
+                        + QStringLiteral(") as Summa0 from tilit where Tilinrolajittelu>")
+                        + LukuPerusmuoto(LajitteluavaimenRaja(VoitonPaikat[2]));
     std::unique_ptr<jet::Recordset> rivit = Tietokanta ? Tietokanta->openRecordset(sql) : nullptr;
     std::optional<QVariant> arvo = rivit ? rivit->value(QStringLiteral("Summa0")) : std::nullopt;
     if (!arvo) {

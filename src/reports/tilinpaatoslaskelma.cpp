@@ -222,7 +222,7 @@ void Laskenta::kaudentulos(int i)
     }
     auto summa = ajo_.apukysely(QStringLiteral("Select sum(") + lausekkeet_[i] +
                                 QStringLiteral(") as Summa0 from tilit where Tilinrolajittelu>") +
-                                LukuPisteellä(VoitonPaikat[2]));
+                                LukuPisteellä(LajitteluavaimenRaja(VoitonPaikat[2])));
     kaudentulos_ << (summa->eof() ? Currency() : RahaArvo(Raporttiajo::sarake(*summa, 0)));
 }
 
@@ -239,9 +239,9 @@ QString Laskenta::kysely(bool kaikki) const
     }
     sql += QStringLiteral(" from tilit ");
     if (a_.laji == 0)
-        sql += QStringLiteral(" where Tilinrolajittelu>") + LukuPisteellä(VoitonPaikat[2]);
+        sql += QStringLiteral(" where Tilinrolajittelu>") + LukuPisteellä(LajitteluavaimenRaja(VoitonPaikat[2]));
     else if (a_.laji == 1)
-        sql += QStringLiteral(" where Tilinrolajittelu<=") + LukuPisteellä(VoitonPaikat[2]);
+        sql += QStringLiteral(" where Tilinrolajittelu<=") + LukuPisteellä(LajitteluavaimenRaja(VoitonPaikat[2]));
     return sql + QStringLiteral(" order by Tilinrolajittelu");
 }
 

@@ -50,11 +50,11 @@ public:
     // The sum over the sort keys above position 2 and, when given, at most the upper position.
     Currency väli(std::optional<double> yläraja)
     {
-        QVariantList arvot{VoitonPaikat[2]};
+        QVariantList arvot{LajitteluavaimenRaja(VoitonPaikat[2])};
         QString sql = QStringLiteral("Select sum(") + kenttä_ + QStringLiteral(") from tilit where Tilinrolajittelu>?");
         if (yläraja) {
             sql += QStringLiteral(" and Tilinrolajittelu<=?");
-            arvot << *yläraja;
+            arvot << LajitteluavaimenRaja(*yläraja);
         }
         return summa(sql, arvot);
     }

@@ -48,9 +48,10 @@ QString vuosisaldoSumma(const QString& pääte)
 // The year balances above the liabilities (the income statement), up to the turnover's end when asked.
 Currency tuloslaskelmanSumma(const QString& pääte, bool vainLiikevaihto)
 {
-    QString sql = vuosisaldoSumma(pääte) + QStringLiteral("TilinroLajittelu>") + LukuTekstinä(VoitonPaikat[2]);
+    QString sql = vuosisaldoSumma(pääte) + QStringLiteral("TilinroLajittelu>")
+                  + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[2]));
     if (vainLiikevaihto)
-        sql += QStringLiteral(" and TilinroLajittelu<=") + LukuTekstinä(VoitonPaikat[3]);
+        sql += QStringLiteral(" and TilinroLajittelu<=") + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[3]));
     return summaKyselystä(sql);
 }
 

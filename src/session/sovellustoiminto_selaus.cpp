@@ -4,6 +4,7 @@
 #include "session/sovellustoiminto.h"
 #include "session/sovellustoiminto_perheet.h"
 #include "core/odota.h"
+#include "forms/formikoukut.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruudukot_flex.h"
@@ -65,10 +66,11 @@ int16_t popupValinnat(QString& pyyntö, const QString&)
     return -1;
 }
 
+// The open window of the name, its caption read without the company name in front.
 ui::Form* avoinIkkunaOtsikolla(const QString& otsikko)
 {
     for (ui::Form* form : ui::forms().loaded())
-        if (form->Caption().compare(otsikko, Qt::CaseInsensitive) == 0)
+        if (OtsikkoIlmanYrityksenNimeä(*form).compare(otsikko, Qt::CaseInsensitive) == 0)
             return form;
     return nullptr;
 }

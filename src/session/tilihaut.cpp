@@ -17,6 +17,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zelvo {
 
 namespace {
@@ -86,6 +89,15 @@ void ViimeinenTilitLue()
     const QStringList tilit = ParametritMemoArvo(muistio, osio, QStringLiteral("ViimeinenTilit")).split(u'/');
     for (int i = 0; i < 6 && i < tilit.size(); ++i)
         VoitonPaikat[i + 1] = LukuAlusta(tilit[i]);
+}
+
+double LajitteluavaimenRaja(double paikka)
+{
+    const float tallennettu = float(paikka);
+    if (double(tallennettu) == paikka)
+        return paikka;
+    const float seuraava = std::nextafter(tallennettu, std::numeric_limits<float>::infinity());
+    return (double(tallennettu) + double(seuraava)) / 2;
 }
 
 int16_t TiliOnko(const QString& tilinro, const QVariant& tila, const QVariant& taulu)

@@ -31,6 +31,12 @@ inline std::array<double, 8> VoitonPaikat{};
 // Reads the positions from the settings memo (section Parametrit, keys VoitonPaikkaTaseessa and
 // ViimeinenTilit, six numbers separated by "/"); a missing value gives 0.
 void ViimeinenTilitLue();
+// The bound to write into a query for "sort key up to the position": Tilinrolajittelu is held in
+// single precision, so a key equal to a position such as 2999.1 is stored a little above or below
+// it. A position that single precision holds exactly is its own bound; any other lies halfway
+// between the position at single precision and the next value that precision has, so that "<="
+// and ">" of it split the stored keys as the positions mean.
+double LajitteluavaimenRaja(double paikka);
 
 // The recently handled accounts, oldest first: number, name and source of each entry (elements
 // 0 to 9 are written; readers walk 0 to 10 and skip empty numbers), and the newest entry's index.

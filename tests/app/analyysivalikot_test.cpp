@@ -31,12 +31,31 @@ TEST(Analyysivalikot, JournalQueryFollowsTheSwitches)
     EXPECT_TRUE(Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset) != nullptr);
 }
 
-TEST(Analyysivalikot, StatementsSplitAtTheLiabilities)
+// The account numbers of the rows of a statement query, in their order.
+QStringList laskelmanTilit(int laskelma)
 {
+    QStringList tilit;
+    auto rivit = Tietokanta->openRecordset(LaskelmaRivitSql(laskelma), jet::RecordsetType::Dynaset);
+    EXPECT_TRUE(rivit);
+    for (; rivit && !rivit->eof(); rivit->moveNext())
+        tilit << rivit->value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
+    return tilit;
+}
+
+TEST(Analyysivalikot, StatementsSplitAtTheLiabilitiesAlsoOnAKeyThatSinglePrecisionRounds)
+{
+    // A chart of five-digit numbers: the keys 1999.0, 2999.1 and 3000.1; the last liabilities
+    // account 29991 is the position 2999.1, which the single-precision key column holds as
+    // 2999.1000977.
     Yrityskanta kanta;
-    VoitonPaikat[2] = 2999.99;
-    EXPECT_TRUE(LaskelmaRivitSql(0).contains(QStringLiteral("where Tilinrolajittelu>2999.99 ")));
-    EXPECT_TRUE(LaskelmaRivitSql(1).contains(QStringLiteral("where Tilinrolajittelu<=2999.99 ")));
+    kanta.tili(QStringLiteral("19990"), QStringLiteral("Kassa"), -1, 1999.0, 0, 150.25);
+    kanta.tili(QStringLiteral("29991"), QStringLiteral("Oma pääoma"), -1, 2999.1, 0, -150.25);
+    kanta.tili(QStringLiteral("30001"), QStringLiteral("Myynti"), -1, 3000.1, 0, -80.5);
+    for (const auto& [tilinro, avain] : {std::pair{"19990", 1999.0}, {"29991", 2999.1}, {"30001", 3000.1}})
+        kanta.lajitteluavain(QString::fromLatin1(tilinro), avain);
+    VoitonPaikat[2] = 2999.1;
+    EXPECT_EQ(laskelmanTilit(1), (QStringList{QStringLiteral("19990"), QStringLiteral("29991")}));
+    EXPECT_EQ(laskelmanTilit(0), QStringList{QStringLiteral("30001")});
     EXPECT_TRUE(LaskelmaRivitSql(1).contains(QStringLiteral("Vuosisaldo_mk as Summa0")));
     VoitonPaikat.fill(0);
 }

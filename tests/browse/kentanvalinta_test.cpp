@@ -124,6 +124,20 @@ TEST_F(KentänValintaKehys, ASecondOpenerTakesTheWindowOverWithItsReturnForm)
     EXPECT_EQ(asiakirja.text(), QString());
 }
 
+TEST_F(KentänValintaKehys, TheParameterTableIsPickedAndADateValueGoesIntoTheTextAsTheDateIsWritten)
+{
+    QLineEdit asiakirja;
+    asiakirja.setObjectName(QStringLiteral("Palautusarvo:1"));
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("TietokantakentänValinta.Aloitus"), {asiakirja.objectName(), pyyntö("1", "0", "-1", "-1")}));
+    valitse(QStringLiteral("Taululista"), QStringLiteral("Parametrit"));
+    valitse(QStringLiteral("Kenttälista"), QStringLiteral("Tilikauden_alkupvm"));
+    const QString kenttä = kontrolli(QStringLiteral("KäsiteltäväKenttä")).Caption();
+    EXPECT_TRUE(kenttä.startsWith(QStringLiteral("Parametrit.Tilikauden_alkupvm = 1.1.2011\r\nKentän tyyppi= ")))
+        << kenttä.toStdString();
+    paina(QStringLiteral("PalautaKentänArvoTekstiin"));
+    EXPECT_EQ(asiakirja.text(), QStringLiteral("1.1.2011"));
+}
+
 TEST_F(KentänValintaKehys, FieldListingIsPrintedAsPageText)
 {
     ASSERT_TRUE(TaulunKentätEsikatseluun(QStringLiteral("Tilit")));

@@ -31,6 +31,8 @@ protected:
                                  "('M', 5, 'viides')"})
             ASSERT_TRUE(Tietokanta->execute(QStringLiteral("INSERT INTO Vienti (Tositelaji, Tositenumero, Vientiselitys) VALUES ")
                                             + QString::fromUtf8(rivi)));
+        // An entry without a voucher kind: a group of its own with the empty code.
+        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("INSERT INTO Vienti (Tositenumero, Vientiselitys) VALUES (6, 'ilman lajia')")));
         // Every chosen row reaches the linked fields at once.
         jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
         ASSERT_TRUE(parametrit->moveFirst() && parametrit->edit());
@@ -76,10 +78,13 @@ TEST_F(PuuFormTesti, GroupsInRowOrderAndClicksOnRootGroupAndRow)
     QTreeWidgetItem* juuri = puu.puu()->topLevelItem(0);
     EXPECT_EQ(juuri->text(0), QStringLiteral("Tositteet"));
     EXPECT_TRUE(juuri->isExpanded());
-    ASSERT_EQ(juuri->childCount(), 3);
+    ASSERT_EQ(juuri->childCount(), 4);
     EXPECT_EQ(juuri->child(0)->text(0), QStringLiteral("M Muistiotositteet"));
     EXPECT_EQ(juuri->child(1)->text(0), QStringLiteral("O Ostot"));
     EXPECT_EQ(juuri->child(2)->text(0), QStringLiteral("Ryhmä X"));
+    EXPECT_EQ(juuri->child(3)->text(0), QStringLiteral("Ryhmä "));
+    ASSERT_EQ(juuri->child(3)->childCount(), 1);
+    EXPECT_EQ(juuri->child(3)->child(0)->text(0), QStringLiteral("6 ilman lajia "));
     EXPECT_FALSE(juuri->child(0)->isExpanded());
     ASSERT_EQ(juuri->child(0)->childCount(), 3);
     EXPECT_EQ(juuri->child(0)->child(2)->text(0), QStringLiteral("5 viides "));

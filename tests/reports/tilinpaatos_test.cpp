@@ -12,6 +12,9 @@
 #include "reports/raporttirutiinit.h"
 #include "printing/htmltaulukko.h"
 #include "reports/tilinpaatoslaskelma.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 #include <QFile>
 
@@ -290,6 +293,35 @@ TEST_F(Tilinpaatos, TheAnalysisMenusQueryReplacesTheBuiltOne)
         EXPECT_TRUE(rivit.contains(laji == 0 ? "T|3000|Myynti|4501.2" : "T||Tilikauden voitto|-1309.2"))
             << rivit.join('\n').toStdString();
     }
+}
+
+// The liabilities ending at a position that single precision rounds: the accounts payable 2870
+// keyed 2999.1 (held as 2999.1000977) with the last liabilities position 2999.1. It stays on the
+// balance-sheet side, in the menus' query and in the engine's own, and the period's result of
+// 1309.20 keeps out its balance.
+TEST_F(Tilinpaatos, AnAccountKeyedAtTheLiabilitiesPositionStaysInTheBalanceSheet)
+{
+    auto tili = Tietokanta->openRecordset("select * from Tilit where Tilinro='2870'", jet::RecordsetType::Dynaset);
+    ASSERT_TRUE(tili && tili->hasCurrentRecord() && tili->edit());
+    ASSERT_TRUE(tili->setValue("Tilinrolajittelu", 2999.1));
+    ASSERT_TRUE(tili->update());
+    VoitonPaikat[2] = 2999.1;
+    for (const bool valikosta : {true, false}) {
+        QString tase = pyyntö({"Vuosisaldo_euro"}, {});
+        QString tuloslaskelma = tase;
+        if (valikosta) {
+            ToimintopyyntöAseta(tase, "Tulostusmääritys", "sql", LaskelmaRivitSql(1));
+            ToimintopyyntöAseta(tuloslaskelma, "Tulostusmääritys", "sql", LaskelmaRivitSql(0));
+        }
+        const QStringList taserivit = laske(1, tase);
+        EXPECT_FALSE(taserivit.filter("T|2870|").isEmpty()) << valikosta << taserivit.join('\n').toStdString();
+        EXPECT_TRUE(taserivit.contains("T||Tilikauden voitto|-1309.2")) << valikosta << taserivit.join('\n').toStdString();
+        EXPECT_TRUE(laske(0, tuloslaskelma).filter("T|2870|").isEmpty()) << valikosta;
+    }
+    QString lauseke = "Vuosisaldo_euro", otsikko;
+    Currency tulos;
+    TilikaudenTulosLaske(lauseke, otsikko, &tulos);
+    EXPECT_EQ(tulos.units() / 100, -130920) << "the period's result of the other reports";
 }
 
 TEST_F(Tilinpaatos, TheHtmlTableHoldsTheLinesWithMoneyTexts)

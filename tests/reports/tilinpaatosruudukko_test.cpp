@@ -156,15 +156,20 @@ TEST_F(Tilinpaatosruudukko, ClickingAnAccountHandsItToTheLedgerAnalysisBrowse)
 
 TEST_F(Tilinpaatosruudukko, TheChartHasOneBarPerAccountWithAnAmount)
 {
-    VsFlexTaulukkotulostus& ikkuna = näytä(esimerkki + Laskelmarivit{{"T", "3010", "Muu myynti", "20\t"}});
+    VsFlexTaulukkotulostus& ikkuna = näytä(
+        esimerkki + Laskelmarivit{{"T", "3010", "Muu myynti", "20\t"}, {"T", "4000", "Ostot", "-1234.56\t"}});
+    EXPECT_TRUE(ikkuna.taulukko().TextMatrix(13, 8).startsWith("-1")) << ikkuna.taulukko().TextMatrix(13, 8).toStdString();
+    EXPECT_TRUE(ikkuna.taulukko().TextMatrix(13, 8).endsWith("234,56")) << ikkuna.taulukko().TextMatrix(13, 8).toStdString();
     PopupKomento = QStringLiteral("Graafinen tulostus");
     ikkuna.PopupToimintoSuorita();
     ASSERT_EQ(kaaviot.size(), 1);
     const std::optional<Kaaviotiedot> kaavio = KaavioArgumenteista(kaaviot[0]);
     ASSERT_TRUE(kaavio);
     EXPECT_EQ(kaavio->sarjat, QStringList{"Summa"});
-    EXPECT_EQ(kaavio->rivit, (QStringList{"3000 myynti", "3010 muu myynti"}));
+    EXPECT_EQ(kaavio->rivit, (QStringList{"3000 myynti", "3010 muu myynti", "4000 ostot"}));
+    ASSERT_EQ(kaavio->arvot.size(), 3u);
     EXPECT_EQ(kaavio->arvot[0][0], 1500.5);
+    EXPECT_EQ(kaavio->arvot[2][0], -1234.56) << "a cost's cents and sign reach the chart";
     EXPECT_TRUE(PopupKomento.isEmpty());
     // Zero amounts only: no chart.
     näytä({{"T", "3000", "Myynti", "0\t"}, {"T", "3010", "Muu", "0\t"}}).TeeGraafinenTulostus();

@@ -58,6 +58,17 @@ TEST_F(Kaavamuuttujat, SumsInMarksAreWholeMarks)
     EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("150,75"));
 }
 
+// A five-digit sales account 30101 keyed 3010.1 at the turnover's end 3010.1, which the single-
+// precision key holds as 3010.1000977: its balance belongs to the turnover, -100.25 - 50.50 - 9.99.
+TEST_F(Kaavamuuttujat, TheTurnoverTakesAnAccountKeyedAtItsEnd)
+{
+    kanta.tili(QStringLiteral("30101"), QStringLiteral("Myynti 3"), -1, 3010.1, -9.99, -9.99);
+    kanta.lajitteluavain(QStringLiteral("30101"), 3010.1);
+    VoitonPaikat[3] = 3010.1;
+    kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));
+    EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("-160.74"));
+}
+
 TEST_F(Kaavamuuttujat, ResultOfTheYear)
 {
     kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));

@@ -4,12 +4,15 @@
 #include "core/tiedostot.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
+#include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 namespace zelvo::test {
 
@@ -80,6 +83,14 @@ void Yrityskanta::tili(const QString& tilinro, const QString& nimi, int tyyppi, 
             .arg(saldoMk, 0, 'f', 2)
             .arg(saldoEuro, 0, 'f', 2)
             .arg(verolomakekoodi, hakukoodi));
+}
+
+void Yrityskanta::lajitteluavain(const QString& tilinro, double avain) const
+{
+    auto tili = Tietokanta->openRecordset(QStringLiteral("select * from Tilit where Tilinro=?"), {tilinro});
+    ASSERT_TRUE(tili && tili->hasCurrentRecord() && tili->edit());
+    ASSERT_TRUE(tili->setValue(QStringLiteral("Tilinrolajittelu"), avain));
+    ASSERT_TRUE(tili->update());
 }
 
 void Yrityskanta::tallennaAvaaja(const QString& nimi)

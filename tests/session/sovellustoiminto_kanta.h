@@ -32,6 +32,9 @@ public:
     // Adds an account.
     void tili(const QString& tilinro, const QString& nimi, int tyyppi, double lajittelu, double saldoMk = 0,
               double saldoEuro = 0, const QString& verolomakekoodi = QString(), const QString& hakukoodi = QString()) const;
+    // Saves an account's sort key through its record, as the account window does: the single-
+    // precision field then holds it rounded.
+    void lajitteluavain(const QString& tilinro, double avain) const;
     // Records the window opener of the name (it then counts as built).
     void tallennaAvaaja(const QString& nimi);
 

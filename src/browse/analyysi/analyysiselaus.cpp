@@ -312,7 +312,7 @@ QString OmaAnalyysiselausformi::analyysipyyntö(const QString& alatoiminto) cons
 {
     QString teksti = Toimintopyyntö(QStringLiteral("Analyysiselaus"));
     ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Alatoiminto"), alatoiminto);
-    ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Nimitys"), Caption());
+    ToimintopyyntöAseta(teksti, Toiminto, QStringLiteral("Nimitys"), OtsikkoIlmanYrityksenNimeä(*this));
     return teksti;
 }
 
@@ -370,7 +370,7 @@ void OmaAnalyysiselausformi::PopupToimintoSuorita()
     } else if (komento == QStringLiteral("Muu tulostus (rtf-teksti)") && rs) {
         RtfKirjeetTulosta(*rs, QString());
     } else if (komento == QStringLiteral("Graafinen tulostus") && rs) {
-        GrafiikkaTulosta(*rs, Caption().section(u'_', 0, 0), QString(), QString());
+        GrafiikkaTulosta(*rs, OtsikkoIlmanYrityksenNimeä(*this).section(u'_', 0, 0), QString(), QString());
     } else if (komento == QStringLiteral("Tulosta")) {
         const QString otsikko = KenttänimiSelväkieliseksi(Caption()) + u' ' + PvmNäytölle(QDate::currentDate());
         TaulukkoEsikatseluun(otsikko, FlexTaulukoksi(taulukko()));
@@ -395,7 +395,7 @@ void OmaAnalyysiselausformi::PopupToimintoSuorita()
         QString popup = Toimintopyyntö(QStringLiteral("PopUp"));
         ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("PopUpToimintoTeksti"), komento);
         ToimintopyyntöAseta(popup, Selausruutu, QStringLiteral("SelauksenRajausehdot"), rajausehtoteksti_);
-        ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("Nimitys"), Caption());
+        ToimintopyyntöAseta(popup, Toiminto, QStringLiteral("Nimitys"), OtsikkoIlmanYrityksenNimeä(*this));
         ToimintopyyntöAseta(popup, QStringLiteral("Sqlkysely"), QStringLiteral("Kokonaan"), nykyinenSqlKysely_);
         pyyntö(popup);
     }

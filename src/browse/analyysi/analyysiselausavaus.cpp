@@ -4,6 +4,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/viestit.h"
+#include "forms/formikoukut.h"
 #include "forms/ikkunat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/FormRegistry.h"
@@ -14,10 +15,11 @@ namespace {
 
 const QString Osio = QStringLiteral("Analyysiselaus");
 
+// The first open window whose caption, without the company name in front, is the name.
 ui::Form* ikkunaNimellä(const QString& nimi)
 {
     for (ui::Form* form : ui::forms().loaded())
-        if (form->Caption().compare(nimi, Qt::CaseInsensitive) == 0)
+        if (OtsikkoIlmanYrityksenNimeä(*form).compare(nimi, Qt::CaseInsensitive) == 0)
             return form;
     return nullptr;
 }

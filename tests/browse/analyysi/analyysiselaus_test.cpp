@@ -359,6 +359,23 @@ TEST_F(AnalyysiselausTest, TheSqlGridMergesEqualCellsOfItsFirstColumnsWhileCheck
     EXPECT_EQ(AnalyysiSelausFormi().taulukko().rowSpan(1, 1), 1) << "no column may merge";
 }
 
+TEST_F(AnalyysiselausTest, TheSqlGridShowsSumsOfMoneyToTheCent)
+{
+    // 1910: 10.10 + 20.25 = 30.35; 3000: -5.35; an entry without an account sums under an empty key.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("insert into Vienti values ('', 'Ilman tiliä', 1234.5, 0)")));
+    QString parametrit;
+    ToimintopyyntöAseta(parametrit, QStringLiteral("Analyysiselaus"), QStringLiteral("SQL"),
+                        QStringLiteral("select Tilinro, sum(Vienti_euro) as Summa from Vienti group by Tilinro order by Tilinro"));
+    AnalyysiSelausFormi().AnalyysiselausAloita(parametrit);
+    const grid::FlexGrid& t = AnalyysiSelausFormi().taulukko();
+    ASSERT_EQ(t.Rows(), 4);
+    const QList<std::pair<QString, QString>> odotetut{{"", "1234,50"}, {"1910", "30,35"}, {"3000", "-5,35"}};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(t.TextMatrix(r, 1), odotetut[r - 1].first) << r;
+        EXPECT_EQ(t.TextMatrix(r, 2), odotetut[r - 1].second) << r;
+    }
+}
+
 }  // namespace
 
 }  // namespace zelvo::test

@@ -11,6 +11,9 @@
 #include "platform/chart/ChartView.h"
 #include "platform/ui/Twips.h"
 #include "printing/grafiikkatulostus.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 #include <QFile>
 #include <QImage>
@@ -91,6 +94,30 @@ TEST_F(GrafFormTest, TheRegistryFillOpensTheWindowWithTwoDimensionalBarsSelected
     EXPECT_EQ(kaavio.series[0].type, SeriesType::Bars);
     EXPECT_EQ(kaavio.footnote, QStringLiteral("Firma Oy"));
     EXPECT_EQ(kaavio.pointLabels, (QStringList{QStringLiteral("tammikuu ja helmi"), QStringLiteral("maaliskuu")}));
+}
+
+// A grid's rows drawn: the money column a series whose bars hold the cents and the signs of the
+// rows, 10.10 + 20.20 kept exact as 30.30.
+TEST_F(GrafFormTest, TheRowsOfAGridBecomeBarsToTheCent)
+{
+    Tietokanta = jet::Database::create(kansio.filePath(QStringLiteral("Zelvo.mdb")));
+    ASSERT_TRUE(Tietokanta);
+    for (const char* sql : {"create table Summat (Tilinro text(6), Nimi text(50), Euro currency)",
+                            "insert into Summat values ('1910', 'Kassa', -5.35)",
+                            "insert into Summat values ('3000', 'Myynti', 1234.56)",
+                            "insert into Summat values ('4000', 'Ostot (ä/ö)', 0)"})
+        ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(sql))) << sql;
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Summat set Euro=Euro+10.10+20.20 where Tilinro='4000'")));
+    auto rivit = Tietokanta->openRecordset(QStringLiteral("select Tilinro, Nimi, Euro from Summat order by Tilinro"));
+    ASSERT_TRUE(rivit);
+    GrafiikkaTulosta(*rivit, QStringLiteral("Saldot"), QString(), QString());
+    const chart::Chart& kaavio = GrafFormi().kaavio().chart();
+    ASSERT_EQ(kaavio.series.size(), 1u);
+    EXPECT_EQ(kaavio.series[0].name, QStringLiteral("Euro"));
+    EXPECT_EQ(kaavio.series[0].values, (std::vector<double>{-5.35, 1234.56, 30.3}));
+    EXPECT_EQ(kaavio.pointLabels,
+              (QStringList{QStringLiteral("1910 kassa"), QStringLiteral("3000 myynti"), QStringLiteral("4000 ostot (ä/ö)")}));
+    Tietokanta.reset();
 }
 
 TEST_F(GrafFormTest, AStyleRedrawsTheChartAndANewFillDrawsBarsWhileTheListKeepsTheStyle)

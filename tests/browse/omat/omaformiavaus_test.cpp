@@ -99,6 +99,16 @@ TEST_F(OmaFormiAvausTest, TyyppiriviRatkaiseeJaVirheetIlmoitetaan)
     EXPECT_EQ(omiaFormeja(), 1);
 }
 
+TEST_F(OmaFormiAvausTest, ErikoismerkkinenTiedostonimiAvautuuJaLöytyyUudelleen)
+{
+    const QString nimi = kirjoita(QStringLiteral("Työ [ä] {ö} = \"x\" 'y'.flm"), Asiakaslomake);
+    avaa(nimi);
+    avaa(nimi);
+    EXPECT_EQ(viestit(), QStringList{});
+    ASSERT_EQ(omiaFormeja(), 1);
+    EXPECT_EQ(ui::forms().loaded().back()->Tag, nimi);
+}
+
 TEST_F(OmaFormiAvausTest, KuvakkeetAvaavatJaTuovatEsiin)
 {
     kirjoita(QStringLiteral("lomake.flm"), Asiakaslomake);

@@ -91,6 +91,26 @@ TEST_F(Katevertailutesti, TheMonthsOfBothYearsMeetByCalendarMonth)
     EXPECT_TRUE(viestit().isEmpty());
 }
 
+// The sales account 30001 keyed 3000.1 ends the turnover at the position 3000.1, which the
+// single-precision key holds as 3000.1000977: its 100.25 of August is turnover.
+TEST_F(Katevertailutesti, AnAccountKeyedAtTheTurnoverPositionCountsAsTurnover)
+{
+    tilikartta({{"1910", "Pankki"}, {"30001", "Myynti"}, {"4000", "Ostot"}});
+    lajitteluavain(QStringLiteral("30001"), 3000.1);
+    paikat(0, 1999, 2999, 3000.1, 6999);
+    vienti(QDate(2011, 8, 10), QStringLiteral("30001"), -100.25);
+    vienti(QDate(2012, 1, 5), QStringLiteral("4000"), 30);
+    GraafinenKatevertailuTulosta();
+    ASSERT_EQ(kaaviot.size(), 1);
+    QStringList liikevaihto(12, QStringLiteral("0"));
+    liikevaihto[1] = QStringLiteral("100.25");
+    QStringList liikevoitto = liikevaihto;
+    liikevoitto[6] = QStringLiteral("-30");
+    EXPECT_EQ(sarja(0), liikevaihto);
+    EXPECT_EQ(sarja(1), liikevoitto);
+    EXPECT_EQ(sarja(2), liikevoitto);
+}
+
 TEST_F(Katevertailutesti, WithoutAPreviousYearThreeSeriesAndNoSeriesStyles)
 {
     vienti(QDate(2011, 8, 10), QStringLiteral("3000"), -100);

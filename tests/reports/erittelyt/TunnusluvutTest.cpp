@@ -40,6 +40,19 @@ protected:
     }
 };
 
+// Five-digit accounts: the sales 30001 keyed 3000.1 end the turnover at the position 3000.1, which
+// the single-precision key holds as 3000.1000977; sales 100 000, variable costs 40 000: 60 %.
+TEST_F(Tunnuslukutesti, AnAccountKeyedAtTheTurnoverPositionIsTurnover)
+{
+    tilikartta({{"30001", "Myynti", -1, 0, 0, -100000}, {"40000", "Ostot", -1, 0, 0, 40000, 0, "10,11"}});
+    lajitteluavain(QStringLiteral("30001"), 3000.1);
+    lajitteluavain(QStringLiteral("40000"), 4000);
+    paikat(0, 1999, 2999, 3000.1);
+    const Tunnusluvut luvut = laske();
+    EXPECT_EQ(luvut.arvot.value(QStringLiteral("Myyntikateprosentti")), QStringLiteral("60,0%"));
+    EXPECT_EQ(luvut.arvot.value(QStringLiteral("Liikevoittoprosentti")), QStringLiteral("60,0%"));
+}
+
 TEST_F(Tunnuslukutesti, TheFiguresFollowTheGroupsMarkedOnTheAccounts)
 {
     struct Tapaus {
