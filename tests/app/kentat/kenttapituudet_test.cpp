@@ -102,8 +102,10 @@ protected:
     void SetUp() override
     {
         Ohjelmakansio::SetUp();
+        // The record is written without the program's defaults: the account-number length is the
+        // one a company gets when the program creates it, without which no account field takes a key.
         yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Testi Oy"),
-                  {{QStringLiteral("Tilinron_pituus"), 6},
+                  {{QStringLiteral("Tilinron_pituus"), 4},
                    {QStringLiteral("Tositelajit_käytössä"), true},
                    {QStringLiteral("Saldoreskontra_käytössä"), true},
                    {QStringLiteral("Kustannuspaikat_käytössä"), true},
