@@ -39,8 +39,6 @@ namespace zelvo {
 namespace {
 
 constexpr int16_t Ikkunapaikka = 50;
-constexpr int16_t F1 = 112;
-constexpr int16_t F10 = 121;
 const QString Muistio = QStringLiteral("Parametrimemo");
 
 bool muistionArvoAnnettu(const QString& osio, const QString& avain)
@@ -251,37 +249,6 @@ void MuvikForm::onUnload(int16_t& /*cancel*/)
     if (&popupIsäntä() == this)
         PopupIsäntäAseta(nullptr);
     aloitettu_ = false;
-}
-
-void MuvikForm::onKeyDown(ui::Control& kontrolli, int16_t& keyCode, int16_t& shift)
-{
-    if (keyCode == F1 && shift == 0) {  // also the menu's "Ohje", which types F1
-        keyCode = 0;
-        OhjeNäytäIkkunassa();
-        return;
-    }
-    if (keyCode == F10 && shift == 0) {
-        keyCode = 0;
-        ValikkoAvaa();
-        return;
-    }
-    if (kontrolli.Name() == QStringLiteral("NäytäSeuraavaVinkki") && shift == 2 && keyCode >= '1' && keyCode <= '3') {
-        vinkkiAskella(keyCode);
-        return;
-    }
-    Form::onKeyDown(kontrolli, keyCode, shift);
-}
-
-void MuvikForm::onKeyPress(ui::Control& kontrolli, int16_t& keyAscii)
-{
-    if (keyAscii == 15) {  // Ctrl+O
-        keyAscii = 0;
-        ohjeidenMuokkaustilaVaihda();
-        return;
-    }
-    KenttäTyyppi = 0;
-    KenttäPituus = 1;
-    Form::onKeyPress(kontrolli, keyAscii);
 }
 
 int16_t MuvikForm::onMouseDown(ui::Control& kontrolli, int16_t button, int16_t shift, double x, double y)

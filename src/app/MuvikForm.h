@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 
+class QKeyEvent;
+
 namespace zelvo {
 
 // The help number of the main window itself.
@@ -60,6 +62,9 @@ public:
     void OhjeNäytäIkkunassa();
     // Opens the first menu of the menu bar, for the keyboard (F10).
     void ValikkoAvaa();
+    // A key typed to the window itself, while none of its controls holds the focus; true when it
+    // was used.
+    bool IkkunanNäppäin(const QKeyEvent& näppäin);
 
     // The window list of the "Ikkuna" menu, rebuilt from the open windows.
     void IkkunaValikkoTäytä();
@@ -90,6 +95,10 @@ private:
     void rakennaVinkkiruutu();
     void rakennaPopupValikko();
     void näppäimetAsenna();
+    // F1 and F10, and Ctrl+O, on the window or any of its controls; true when taken. A character
+    // that goes on to the key filter gets the window's field description.
+    bool omaNäppäin(int16_t& keyCode, int16_t shift);
+    bool omaMerkki(int16_t& keyAscii);
     // The steps of the loading after the database opened; false when the program was ended.
     bool lataaTietokannanJälkeen();
     void yritysNimeäKansiolla();

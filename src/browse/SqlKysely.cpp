@@ -10,6 +10,7 @@
 #include "core/fokus.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
@@ -50,6 +51,9 @@ constexpr int16_t KeyF6 = 117;
 constexpr int16_t KeyE = 69;
 constexpr int16_t KeyDelete = 46;
 constexpr int16_t CtrlShiftAlt = 7;
+constexpr int16_t Enter = 13;
+// The query text takes a long statement.
+constexpr int16_t KyselynPituus = 2000;
 
 QString määritelty(const QString& parametrit)
 {
@@ -239,6 +243,17 @@ void SqlKysely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& v
         return;
     }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
+void SqlKysely::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    if (kontrolli.Name() == u"SqlKyselyTietokenttä") {
+        if (merkki == Enter)
+            return;  // a new line of the query
+        KenttäTyyppi = 0;
+        KenttäPituus = KyselynPituus;
+    }
+    Form::onKeyPress(kontrolli, merkki);
 }
 
 void SqlKysely::kenttävalinta()

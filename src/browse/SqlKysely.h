@@ -85,6 +85,7 @@ public:
     void onClick(ui::Control& control) override;
     void onChange(ui::Control& control) override;
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
+    void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:

@@ -19,6 +19,8 @@
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/UiServices.h"
 
+#include <QComboBox>
+
 namespace zelvo {
 
 namespace {
@@ -55,6 +57,8 @@ void VertailukaudetFormi::build()
     setHeight(7600);
     ui::Control& lista = addControl(ui::ControlKind::ComboBox, QStringLiteral("VertailukausiCombo"));
     lista.Move(120, 120, 5000, 315);
+    // A period is chosen from the list (a new one by its first entry), never typed.
+    lista.widgetAs<QComboBox>()->setEditable(false);
     const char* const otsikot[] = {"Vertailukausi:", "Nimitys:"};
     for (int i = 0; i < 2; ++i) {
         ui::Control& otsikko = addControl(ui::ControlKind::Label, QStringLiteral("Label"), i);

@@ -8,6 +8,7 @@
 #include "core/optiolista.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_haku.h"
+#include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/taulut.h"
@@ -267,6 +268,14 @@ void RaporttiSelausForm::PopupToimintoSuorita()
     }
     PopupKomento.clear();
     PopupValittu = 0;
+}
+
+void RaporttiSelausForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
+{
+    // A report's name as typed into the name box.
+    if (control.Name() == QStringLiteral("RaporttinimetCombo"))
+        KenttäPituus = 40;
+    Form::onKeyPress(control, keyAscii);
 }
 
 void RaporttiSelausForm::onClick(ui::Control& control)

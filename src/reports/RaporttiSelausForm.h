@@ -43,6 +43,7 @@ protected:
     void onLoad() override;
     void onUnload(int16_t& cancel) override;
     void onClick(ui::Control& control) override;
+    void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
     void onMouseMove(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 

@@ -44,6 +44,8 @@ constexpr int PieninSummataso = 10;
 constexpr int SuurinSummataso = 14;
 // A row's text and its sum definition take at most this many typed characters.
 constexpr int16_t RivinKentänPituus = 100;
+// A definition's file name as typed into the name box.
+constexpr int16_t NimenPituus = 30;
 const QString UusiRaportti = QStringLiteral("Uusi raportti");
 const QString LisääTasoihin = QStringLiteral("Lisää allaoleviin tasonumeroihin yksi");
 const QString VähennäTasoista = QStringLiteral("Vähennä allaolevista tasonumeroista yksi");
@@ -487,6 +489,8 @@ void TulostusmääritysForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
     }
     if (rivinKenttä)
         KenttäPituus = RivinKentänPituus;
+    else if (nimi == QStringLiteral("RaporttinimetCombo"))
+        KenttäPituus = NimenPituus;
     Form::onKeyPress(control, keyAscii);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/UiServices.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -89,6 +90,8 @@ void KausiveroilmoitusForm::alvRakenna()
 {
     ui::Control& kausi = addControl(ui::ControlKind::ComboBox, Kausilista, 0);
     kausi.Move(120, 120, 2600, 315);
+    // The periods and the tax codes are chosen from their lists, never typed.
+    kausi.widgetAs<QComboBox>()->setEditable(false);
     ui::Control& viennit = addControl(ui::ControlKind::Frame, QStringLiteral("ViennitFrame"), 0);
     viennit.setCaption(QStringLiteral("Viennit"));
     viennit.Move(120, 500, 2600, 1100);
@@ -156,7 +159,9 @@ void KausiveroilmoitusForm::työnantajaRakenna()
     ui::Control& ts = addControl(ui::ControlKind::Frame, QStringLiteral("TsFrame"), 0);
     ts.setCaption(QStringLiteral("TYÖNANTAJASUORITUSTEN TIEDOT"));
     ts.Move(5600, 120, 5600, 1900);
-    addControl(ui::ControlKind::ComboBox, Kausilista, 1, &ts).Move(100, 250, 2600, 315);
+    ui::Control& työnantajakausi = addControl(ui::ControlKind::ComboBox, Kausilista, 1, &ts);
+    työnantajakausi.Move(100, 250, 2600, 315);
+    työnantajakausi.widgetAs<QComboBox>()->setEditable(false);
     ui::Control& viennit = addControl(ui::ControlKind::Frame, QStringLiteral("ViennitFrame"), 1, &ts);
     viennit.setCaption(QStringLiteral("Viennit"));
     viennit.Move(100, 650, 2600, 1100);
@@ -200,7 +205,9 @@ void KausiveroilmoitusForm::muutVerotRakenna()
     for (int n = 0; n < 5; ++n) {
         ui::Control& rivi = addControl(ui::ControlKind::Frame, QStringLiteral("Frame5"), n);
         rivi.Move(0, 6000 + 480 * n, 11300, 470);
-        addControl(ui::ControlKind::ComboBox, QStringLiteral("VeronTunnusCombo"), n, &rivi).Move(120, 100, 4400, 315);
+        ui::Control& tunnus = addControl(ui::ControlKind::ComboBox, QStringLiteral("VeronTunnusCombo"), n, &rivi);
+        tunnus.Move(120, 100, 4400, 315);
+        tunnus.widgetAs<QComboBox>()->setEditable(false);
         const QStringList jaksot{QStringLiteral("Kuukausi"), QStringLiteral("Neljännesvuosi")};
         for (int j = 0; j < 2; ++j) {
             ui::Control& jakso = addControl(ui::ControlKind::OptionButton, QStringLiteral("IlmoitusJaksoCheck"), 2 * n + j, &rivi);

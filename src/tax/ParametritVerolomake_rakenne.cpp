@@ -9,6 +9,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/TabControl.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -192,7 +193,12 @@ void ParametritVerolomake::kentätRakenna(int välilehti, int osa, ui::Control& 
         }
         case Parametrilaji::Tarkastuslista:
             bw = 3200;
-            addControl(ControlKind::ComboBox, QStringLiteral("ValintalistaCombo"), k.indeksi, &sivu).Move(bx, y, bw, Korkeus + 30);
+            {
+                // A checking list is one of the definitions offered, never a typed name.
+                ui::Control& lista = addControl(ControlKind::ComboBox, QStringLiteral("ValintalistaCombo"), k.indeksi, &sivu);
+                lista.Move(bx, y, bw, Korkeus + 30);
+                lista.widgetAs<QComboBox>()->setEditable(false);
+            }
             break;
         }
         seuraavaX = bx + bw + 120;

@@ -26,6 +26,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 
+#include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -138,7 +139,10 @@ void DbTietojenSiirto::build()
     ui::Control& otsikko1 = addControl(ui::ControlKind::Label, QStringLiteral("Label1"));
     otsikko1.setCaption(QStringLiteral("Käsiteltävä Zelvo-ohjelman taulu:"));
     otsikko1.Move(120, 3100, 3000, 300);
-    addControl(ui::ControlKind::ComboBox, TauluCombo).Move(3200, 3060, 3000, 330);
+    // A drop-down list of the database's tables.
+    ui::Control& taulut = addControl(ui::ControlKind::ComboBox, TauluCombo);
+    taulut.Move(3200, 3060, 3000, 330);
+    taulut.widgetAs<QComboBox>()->setEditable(false);
     ui::Control& otsikko2 = addControl(ui::ControlKind::Label, QStringLiteral("Label2"));
     otsikko2.setCaption(QStringLiteral("Zelvo-taulussa nyt olevat tiedot:"));
     otsikko2.Move(120, 3500, 6000, 300);

@@ -4,12 +4,15 @@
 #include "aloitus_kehys.h"
 
 #include "app/aloitus.h"
+#include "app/paavalikot_puu.h"
 #include "app/palvelut.h"
 #include "core/huomautus.h"
 #include "core/kaynnistys.h"
 #include "core/pvmkentat.h"
+#include "database/avaus.h"
 #include "database/selaus.h"
 #include "database/taulut.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollitaulukko.h"
 #include "forms/kytketytkentat.h"
@@ -22,9 +25,12 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "printing/tulostustyo.h"
+#include "session/yksikaytto.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace zelvo::test {
 namespace {
@@ -147,6 +153,77 @@ TEST_F(Käynnistys, FieldDescriptionsComeFromTheCompanyTablesAndCapsLockFromTheD
     EXPECT_NE(CapsLockTila(), 0);
     CapsLockVaihda();
     EXPECT_FALSE(ui.capsLockOn);
+}
+
+// Every shortcut that the menus show, pressed in the main window as a user presses it, reaches its
+// action once: the menu's own accelerators and the ones only written in a caption alike.
+TEST_F(Käynnistys, EveryShortcutTheMenusShowWorksInTheMainWindow)
+{
+    struct Tapaus {
+        QString näppäimet;
+        QString ikkuna;
+        QStringList argumentit;
+    };
+    const QList<Tapaus> tapaukset = {
+        {QStringLiteral("Ctrl+T"), QStringLiteral("TiliForm.FormAloitus"), {}},
+        {QStringLiteral("Ctrl+K"), QStringLiteral("KirjausForm.KirjausAloita"), {}},
+        {QStringLiteral("Ctrl+S"), QStringLiteral("PäiväkirjanSelaus.Aloitus"), {}},
+        {QStringLiteral("Ctrl+Q"), QStringLiteral("SqlKysely.FormAloita"), {QString()}},
+        {QStringLiteral("Ctrl+Shift+P"), QStringLiteral("TkTulostus"), {QStringLiteral("Päiväkirja.lis")}},
+        {QStringLiteral("Ctrl+Shift+T"), QStringLiteral("TilienValinta.Aloitus"), {}},
+    };
+    // The cases are the shortcuts the menus show, no more and no fewer.
+    QStringList näytetyt;
+    const QRegularExpression kuvateksti(QStringLiteral("\\s(Ctrl\\+\\S+)$"));
+    for (const Päävalikkokohta& kohta : Päävalikkopuu()) {
+        if (!kohta.pikanäppäin.isEmpty())
+            näytetyt << kohta.pikanäppäin;
+        if (const QRegularExpressionMatch osuma = kuvateksti.match(kohta.otsikko); osuma.hasMatch())
+            näytetyt << osuma.captured(1);
+    }
+    QStringList taulukossa;
+    for (const Tapaus& tapaus : tapaukset)
+        taulukossa << tapaus.näppäimet;
+    näytetyt.sort();
+    taulukossa.sort();
+    EXPECT_EQ(näytetyt, taulukossa);
+
+    QList<std::pair<QString, QStringList>> avatut;
+    for (const Tapaus& tapaus : tapaukset)
+        IkkunanAvaajaRekisteröi(tapaus.ikkuna, [&avatut, nimi = tapaus.ikkuna](const QStringList& argumentit) {
+            avatut.append({nimi, argumentit});
+        });
+    // On the tip box's button, which holds the focus at the start, and on the window itself when
+    // the program starts with the tips switched off and no control is left to take the keys.
+    for (const bool vinkit : {true, false}) {
+        if (!vinkit) {
+            ui::forms().loadedForm(PääikkunaNimi)->control(QStringLiteral("NäytäVihjeetRuudussa"))->Click();
+            ui::forms().reset();
+            päättymiset.clear();
+            lopetukset.clear();
+            TietokantaObjektiSulje();
+            OhjelmaLukkoVapauta();
+            Main();
+            ASSERT_FALSE(päättyi());
+        }
+        ui::Form& pääikkuna = *ui::forms().loadedForm(PääikkunaNimi);
+        pääikkuna.Show();
+        pääikkuna.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pääikkuna.window()));
+        QWidget* kohde = vinkit ? pääikkuna.control(QStringLiteral("NäytäSeuraavaVinkki"))->widget() : pääikkuna.window();
+        kohde->setFocus();
+        QApplication::processEvents();
+        const QWidget* kohdistus = QApplication::focusWidget();
+        ASSERT_TRUE(kohdistus == kohde || (!vinkit && !kohdistus)) << kohdistus->objectName().toStdString();
+        for (const Tapaus& tapaus : tapaukset) {
+            avatut.clear();
+            const QKeyCombination näppäin = QKeySequence(tapaus.näppäimet)[0];
+            QTest::keyClick(kohde, näppäin.key(), näppäin.keyboardModifiers());
+            ASSERT_EQ(avatut.size(), 1) << tapaus.näppäimet.toStdString() << (vinkit ? " on the tip button" : " on the window");
+            EXPECT_EQ(avatut[0].first, tapaus.ikkuna) << tapaus.näppäimet.toStdString();
+            EXPECT_EQ(avatut[0].second, tapaus.argumentit) << tapaus.näppäimet.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QComboBox>
+
 namespace zelvo {
 
 namespace {
@@ -66,7 +68,10 @@ void FlipperGraf::build()
 {
     window()->resize(ui::twipsToPixels(9600), ui::twipsToPixels(7200));
     addWidgetControl(new chart::ChartView, Kaavio).Move(0, 0, 9600, 6400);
-    addControl(ui::ControlKind::ComboBox, Tyyli).Move(Reuna, 6480, 2700, Rivi);
+    // The chart's styles are chosen from the list, never typed.
+    ui::Control& tyyli = addControl(ui::ControlKind::ComboBox, Tyyli);
+    tyyli.Move(Reuna, 6480, 2700, Rivi);
+    tyyli.widgetAs<QComboBox>()->setEditable(false);
     addControl(ui::ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(2900, 6480, 6600, Rivi);
 }
 
