@@ -32,11 +32,14 @@ constexpr int16_t Enter = 13;
 
 void TulostusForm::onLoad()
 {
+    // Putting the spin bars to rest is no step of their boxes.
+    rullaKesken_ = true;
     for (int i = 1; i <= 6; ++i) {
         ui::Control& rulla = c(QStringLiteral("ScrollausBar"), i);
         rulla.setRange(0, 2 * RullanLepo);
         rulla.setValue(RullanLepo);
     }
+    rullaKesken_ = false;
     zoomProsentti_ = 0;
     Form::onLoad();
 }

@@ -321,9 +321,11 @@ bool rajausKysy(Ajo& ajo, TulRajausform& d)
         }
     const ui::Control* uusinta = d.control(QStringLiteral("TulostustapaNappi"), 1);
     ajo.tapa = uusinta && uusinta->Value() != 0 ? 1 : 0;
-    const ui::Control& järjestys = *d.control(QStringLiteral("Tulostusjärjestys"));
-    if (järjestys.ListIndex() > 0)
-        ajo.järjestys = QStringLiteral(" order by ") + järjestys.List(järjestys.ListIndex());
+    // The list shows the questions' captions, one per selection field in order: the order sorts by
+    // the field itself, as a caption is no name the query knows.
+    const int32_t järjestys = d.control(QStringLiteral("Tulostusjärjestys"))->ListIndex();
+    if (järjestys > 0 && järjestys <= ajo.kentät.size())
+        ajo.järjestys = QStringLiteral(" order by ") + ajo.kentät[järjestys - 1].nimi;
     d.Unload();
     return true;
 }

@@ -196,7 +196,8 @@ void VinkkiMuokkaus(int16_t numero)
 
 namespace {
 
-// The help window text of the field's number, or of its window's.
+// The help window text of the field's number, or of its window's. Read without the notice of a
+// missing text: the caller tells once when neither has one.
 QString numeronOhje(const ui::Form& form, const ui::Control* kontrolli)
 {
     const auto* numerot = dynamic_cast<const KentänOhjenumerot*>(&form);
@@ -208,7 +209,7 @@ QString numeronOhje(const ui::Form& form, const ui::Control* kontrolli)
     QString teksti;
     for (const int16_t numero : {numerot->KentänOhjenumero(kontrolli), numerot->IkkunanOhjenumero()}) {
         if (numero > 0 && teksti.isEmpty())
-            teksti = MrkVälilyönnitPois(OhjetekstiLue(OhjeikkunanTiedosto, numero));
+            teksti = MrkVälilyönnitPois(OhjetekstiLueIlmoituksetta(OhjeikkunanTiedosto, numero));
     }
     OhjeNäytössä = 0;
     return teksti;

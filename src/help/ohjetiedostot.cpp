@@ -209,7 +209,10 @@ void OhjetiedostotAvaa()
     OhjetiedostotAvattu = -1;
 }
 
-QString OhjetekstiLue(int16_t tiedosto, int16_t numero)
+namespace {
+
+// A help text as OhjetekstiLue reads it; the notice of a missing help window text only when asked.
+QString ohjetekstiLue(int16_t tiedosto, int16_t numero, bool puuttuvastaHuomautus)
 {
     OhjeNäytössä = 1;
     OhjetiedostoVirhe = 0;
@@ -227,7 +230,7 @@ QString OhjetekstiLue(int16_t tiedosto, int16_t numero)
     if (OhjetiedostoVirhe != 0)
         return {};
     if (teksti.isEmpty()) {
-        if (tiedosto == OhjeikkunanTiedosto) {
+        if (puuttuvastaHuomautus && tiedosto == OhjeikkunanTiedosto) {
             VirheTeksti = QStringLiteral("Ohjetta ei ole määritelty");
             Huomautus();
         }
@@ -240,6 +243,12 @@ QString OhjetekstiLue(int16_t tiedosto, int16_t numero)
     teksti = KorvaaKaikki(teksti, QStringLiteral("mk"), QStringLiteral("euro"));
     return KorvaaKaikki(teksti, QStringLiteral("penniin"), QStringLiteral("senttiin"));
 }
+
+}  // namespace
+
+QString OhjetekstiLue(int16_t tiedosto, int16_t numero) { return ohjetekstiLue(tiedosto, numero, true); }
+
+QString OhjetekstiLueIlmoituksetta(int16_t tiedosto, int16_t numero) { return ohjetekstiLue(tiedosto, numero, false); }
 
 void OhjetekstiKirjoita(int16_t tiedosto, int16_t numero, const QString& teksti)
 {

@@ -65,6 +65,8 @@ void OhjetiedostotAvaa();
 // file with the notice "Ohjetta ei ole määritelty"). Help number -2 gives the highest help number
 // of the file as a decimal text with a leading blank.
 QString OhjetekstiLue(int16_t tiedosto, int16_t numero);
+// The same without the notice, for a caller that looks further when a number has no text.
+QString OhjetekstiLueIlmoituksetta(int16_t tiedosto, int16_t numero);
 
 // Stores the text, without leading and trailing blanks, as the text of the help number. A text too
 // long to be read back, or one that no longer fits in the file, is refused with a message.

@@ -46,12 +46,14 @@ void InfoRtf::RtfRuutuun(ui::Form* formi, const QString& rtfTeksti)
         return;
     }
     // Beside a modal window the window cannot show; it is filled and placed all the same.
-    if (Show(false) == 0 && aktiivinen && aktiivinen != this && aktiivinen->isLoaded())
-        aktiivinen->SetFocus();
+    const bool näytetty = Show(false) == 0;
     if (formi && formi->isLoaded())
         Move(formi->Left() + formi->Width() - 200, formi->Top() + 400);
     if (isLoaded())
         ZOrder();
+    // Showing and bringing to the front activate the window: the focus goes back once both are done.
+    if (näytetty && aktiivinen && aktiivinen != this && aktiivinen->isLoaded())
+        aktiivinen->SetFocus();
     InfoRtfKäsittelyssä = false;
 }
 

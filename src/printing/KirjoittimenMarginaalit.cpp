@@ -271,8 +271,11 @@ void KirjoittimenMarginaalit::asetuksetOtetaan()
     }
     const ui::Control& fontit = c(QStringLiteral("FonttiValinta"));
     TulostusFontti = fontit.ListIndex() > 0 ? fontit.List(fontit.ListIndex()) : QString();
+    // Without a printer the size list stays empty: no size was offered, so the size stays.
     const ui::Control& koot = c(QStringLiteral("FonttiSize"));
-    TulostusFonttikoko = koot.ListIndex() > 0 ? koot.List(koot.ListIndex()).trimmed().toDouble() : 0;
+    if (koot.ListCount() > 0) {
+        TulostusFonttikoko = koot.ListIndex() > 0 ? koot.List(koot.ListIndex()).trimmed().toDouble() : 0;
+    }
     Hide();
 }
 

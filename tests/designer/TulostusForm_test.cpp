@@ -97,6 +97,8 @@ TEST_F(DesignerWindowTest, DefinitionOpensWithEveryFieldAtItsMillimetrePlace)
     ASSERT_TRUE(f.isLoaded());
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(f.Caption(), QStringLiteral("Tulostuslomakkeen määritys"));
+    // Opening shows no box: the spin bars put to rest at loading are no steps of the boxes.
+    EXPECT_EQ(ui.lastText(), QString());
     EXPECT_EQ(kysytyt, (QList<QStringList>{{QStringLiteral("*.LOM"), QStringLiteral("Mitä lomaketta käsitellään?"),
                                             QStringLiteral("VANHA.LOM")}}));
     EXPECT_EQ(LomakeTiedosto, QStringLiteral("LASKU1.LOM"));

@@ -129,6 +129,35 @@ TEST_F(FormPrintTest, ThreeRecordsChosenInTheDialogGiveThreePages)
     EXPECT_EQ(teksti.count(QLatin1Char('\f')), 3);
 }
 
+// The order list offers the questions' captions; the order chosen sorts by the field itself, so a
+// field whose caption differs from its name ("Tilin nimi" of Tilin_nimi) sorts too, and the three
+// accounts 1700, 1763 and 1910 print.
+TEST_F(FormPrintTest, TheOrderChosenByItsCaptionSortsByTheField)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                            "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostuskentät=\",,Tilinro,Tilin_nimi\"]"
+                            "[Tulostuslaite=\"2\"]}\r\n"
+                            "5,10,10,10,100,Sivu\r\n"));
+    QStringList järjestykset;
+    dialogissa([&järjestykset](TulRajausform& d) {
+        ui::Control& järjestys = *d.control(QStringLiteral("Tulostusjärjestys"));
+        for (int32_t i = 0; i < järjestys.ListCount(); ++i)
+            järjestykset << järjestys.List(i);
+        järjestys.setListIndex(2);
+        RajausArvo1[0] = QStringLiteral("'1700'");
+        RajausArvo2[0] = QStringLiteral("'1910'");
+        RajausLippu1[0] = RajausLippu2[0] = -1;
+    });
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    EXPECT_EQ(järjestykset, (QStringList{QStringLiteral("Oletus"), QStringLiteral("Tilinro"), QStringLiteral("Tilin nimi")}));
+    EXPECT_EQ(ViimeisinSqlKysely.toStdString(),
+              "Select * From Tilit where Tilinro>='1700' and Tilinro<='1910' order by Tilin_nimi")
+        << ui.lastText().toStdString();
+    EXPECT_EQ(pdfTeksti().count(QLatin1Char('\f')), 3);
+}
+
 TEST_F(FormPrintTest, PrintedMarkConditionByThePrintMode)
 {
     struct Tapaus {

@@ -8,6 +8,7 @@
 #include "forms/popupvalikko.h"
 #include "help/ohjeform.h"
 #include "help/ohjeikkuna.h"
+#include "help/ohjeikkuna_muotoilu.h"
 #include "help/ohjemuutosform.h"
 #include "help/ohjeperusform.h"
 #include "help/ohjetiedostot.h"
@@ -197,5 +198,63 @@ TEST_F(OhjeNäyttö, WithoutTheHelpWindowFileNothingIsShown)
     EXPECT_TRUE(huomautus().isEmpty());
     EXPECT_EQ(ohjeForm().ikkunanKorkeus(), 0);
 }
+
+namespace {
+
+// A window whose field and window have help numbers of their own, as the account window's.
+class NumeroidutOhjeet : public OhjeTestiForm, public KentänOhjenumerot {
+public:
+    int16_t kentänNumero = 0;
+    int16_t ikkunanNumero = 0;
+    int16_t KentänOhjenumero(const ui::Control*) const override { return kentänNumero; }
+    int16_t IkkunanOhjenumero() const override { return ikkunanNumero; }
+};
+
+struct KentänOhjeTapaus {
+    int16_t kenttä;
+    int16_t ikkuna;
+    const char* näytetty;  // the help window's text; empty: no window
+    // The one box shown (empty: none); the window's notice line stays empty in every case.
+    const char* laatikko;
+};
+
+class KentänOhje : public OhjeNäyttö, public ::testing::WithParamInterface<KentänOhjeTapaus> {};
+
+}  // namespace
+
+TEST_P(KentänOhje, TheFieldsNumberThenTheWindowsAndOneMessageWithoutEither)
+{
+    const KentänOhjeTapaus& tapaus = GetParam();
+    OhjetekstiKirjoita(OhjeikkunanTiedosto, 20, QStringLiteral("Koko ikkunan ohje"));
+    NumeroidutOhjeet lomake;
+    lomake.kentänNumero = tapaus.kenttä;
+    lomake.ikkunanNumero = tapaus.ikkuna;
+    lomake.Show();
+    ui::forms().formActivated(lomake);
+    QString näytetty;
+    QString huomautusAvoinna;
+    ui.modalActions.push_back([&](QWidget&) {
+        OhjePerusForm& ikkuna = ui::forms().instance<OhjePerusForm>();
+        näytetty = OhjeTeksti.trimmed();
+        huomautusAvoinna = lomake.control(QStringLiteral("Huomautusteksti"))->Caption();
+        ikkuna.Hide();
+    });
+    KentänOhjeNäytä(lomake, lomake.control(QStringLiteral("Teksti")));
+    EXPECT_EQ(näytetty, QString::fromUtf8(tapaus.näytetty));
+    EXPECT_EQ(ohjeikkunoita(), *tapaus.näytetty ? 1 : 0);
+    EXPECT_EQ(huomautusAvoinna, QString());
+    EXPECT_EQ(lomake.control(QStringLiteral("Huomautusteksti"))->Caption(), QString());
+    QStringList laatikot;
+    for (const ui::MessageRequest& viesti : ui.shown)
+        laatikot << viesti.text;
+    EXPECT_EQ(laatikot, *tapaus.laatikko ? QStringList{QString::fromUtf8(tapaus.laatikko)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numerot, KentänOhje,
+    ::testing::Values(KentänOhjeTapaus{10, 20, "Tilin numero on #Bnelinumeroinen#b.", ""},
+                      KentänOhjeTapaus{15, 20, "Koko ikkunan ohje", ""},
+                      KentänOhjeTapaus{0, 20, "Koko ikkunan ohje", ""},
+                      KentänOhjeTapaus{15, 16, "", "Kentän ohjetietoa ei ole saatavilla"}));
 
 }  // namespace zelvo::test

@@ -5,6 +5,7 @@
 #include "help/rtfinfo.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QTextEdit>
 
 namespace zelvo::test {
@@ -38,6 +39,18 @@ TEST_F(InfoRtfTesti, TheWindowFollowsTheFormItConcerns)
     EXPECT_NEAR(info.Left(), kaksi.Left() + kaksi.Width() - 200, 15);
     EXPECT_NEAR(info.Top(), kaksi.Top() + 400, 15);
     EXPECT_EQ(info.Caption(), QStringLiteral("Info"));
+}
+
+// The info window stands in front of the window the user works in, which keeps the keyboard.
+TEST_F(InfoRtfTesti, TheWindowTheUserIsInKeepsTheFocus)
+{
+    AsiakasForm& form = asiakas();
+    näytä(form);
+    QApplication::processEvents();
+    InfoRtfIkkuna().RtfRuutuun(&form, QStringLiteral("{\\rtf1\\ansi Opaste}"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form.window());
+    EXPECT_EQ(zelvo::ui::forms().active(), &form);
 }
 
 TEST_F(InfoRtfTesti, ABlankTextOrRtfPoisMovesTheWindowAway)

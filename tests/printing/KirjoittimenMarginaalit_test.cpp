@@ -108,6 +108,29 @@ TEST_F(MarginsDialogTest, TalletaWritesRecord16OfTheSettingsFile)
     EXPECT_EQ(TulostusFonttikoko, 10) << "the size 0 reads back as 10";
 }
 
+// Without any printer the size list stays empty: saving the margins keeps the print size, which the
+// next job prints in (12 pt is stored as 1200 = 0x04b0).
+TEST_F(MarginsDialogTest, WithoutPrintersTheSizeIsKeptAndTheNextJobUsesIt)
+{
+    dialogi->Unload();
+    ui.printers.clear();
+    TulostusFonttikoko = 12;
+    ui.shown.clear();
+    dialogi->Load();
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Yhtään kirjoitinta ei ole asennettu"));
+    EXPECT_EQ(c(QStringLiteral("FonttiSize")).ListCount(), 0);
+    c(QStringLiteral("KirjMargArvot"), 0).setText(QStringLiteral("2,0"));
+    c(QStringLiteral("Talleta")).Click();
+    EXPECT_EQ(MarginaaliVasen, 20);
+    EXPECT_EQ(TulostusFonttikoko, 12);
+    EXPECT_EQ(tietue16().mid(28, 2), QByteArray::fromHex("b004"));
+    const auto dokumentti = esikatselu([] { VsPrinterTable(QStringLiteral("|2000;|Tili;|1910 Pankki;")); });
+    const print::TextItem* rivi = teksti(*dokumentti, 1, QStringLiteral("1910 Pankki"));
+    ASSERT_NE(rivi, nullptr);
+    EXPECT_EQ(dokumentti->font(rivi->font).size, 12);
+}
+
 TEST_F(MarginsDialogTest, PeruutaChangesNoSettingButKeepsTheFields)
 {
     c(QStringLiteral("KirjMargArvot"), 0).setText(QStringLiteral("3"));
