@@ -36,7 +36,7 @@ void Erittelytesti::tilikartta(const QList<Testitili>& tilit)
             {QStringLiteral("Tilinro"), tilinro},
             {QStringLiteral("Tilin_nimi"), QString::fromUtf8(t.nimi)},
             {QStringLiteral("Tyyppi"), t.tyyppi},
-            {QStringLiteral("Tilinrolajittelu"), tilinro.toDouble()},
+            {QStringLiteral("Tilinrolajittelu"), TilinroLajitteluNumerosta(tilinro)},
             {QStringLiteral("Tase_erittely"), t.erittely},
             {QStringLiteral("Saldoreskontratili"), 0},
             {QStringLiteral("Laskennallinen_tili"), t.laskennallinen},

@@ -11,8 +11,8 @@
 
 namespace zelvo::test {
 
-// One account of a test chart: the sort key is the number; amounts in euros (the mark fields get
-// the same values unless given).
+// One account of a test chart: the sort key by the number's digits (19101 keyed 1910.1, held in
+// single precision); amounts in euros (the mark fields get the same values unless given).
 struct Testitili {
     const char* tilinro;
     const char* nimi;
