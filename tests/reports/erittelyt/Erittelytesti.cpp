@@ -65,14 +65,6 @@ void Erittelytesti::paikat(double voitto, double vastaavaa, double vastattavaa, 
     ViimeinenTilitLue();
 }
 
-void Erittelytesti::lajitteluavain(const QString& tilinro, double avain)
-{
-    auto rivi = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro=?"), {tilinro});
-    ASSERT_TRUE(rivi && rivi->hasCurrentRecord() && rivi->edit()) << tilinro.toStdString();
-    ASSERT_TRUE(rivi->setValue(QStringLiteral("Tilinrolajittelu"), avain));
-    ASSERT_TRUE(rivi->update());
-}
-
 QVariant Erittelytesti::tilinKenttä(const QString& tilinro, const QString& kenttä)
 {
     auto rivi = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro=?"), {tilinro});
