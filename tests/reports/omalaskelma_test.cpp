@@ -137,6 +137,18 @@ TEST_F(Omalaskelma, TheDefinitionRowsBecomeTheStatementLines)
     }
 }
 
+// The period's result is every account above the end of the balance sheet. With that end at a
+// five-digit position, 2999.1, the accounts payable 2871 keyed there (held as 2999.1000977) stay
+// out, and the sales 3000 (as 30000 would be) are in, though not a whole account above it:
+// 4 501,20 - 992,00 - 2 100,00 - 80,65 - 19,35 = 1 309,20.
+TEST_F(Omalaskelma, ThePeriodsResultTakesEveryAccountAboveTheEndOfTheBalanceSheet)
+{
+    lajitteluavain("2871", 2999.1);
+    VoitonPaikat[2] = 2999.1;
+    määritys({"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Tilikauden voitto|TILIKAUDENVOITTO"});
+    EXPECT_EQ(laskeOma(omaPyyntö({})), (QStringList{Otsikot, "1||Tilikauden voitto", "T|||1309.2", "11|||1309.2", "10|||1309.2"}));
+}
+
 TEST_F(Omalaskelma, AReportCodeWithoutItsDigitIsReadAsTheFirstField)
 {
     määritys({"1|Raportti|ra5T2"});
