@@ -149,6 +149,19 @@ TEST_F(Omalaskelma, ThePeriodsResultTakesEveryAccountAboveTheEndOfTheBalanceShee
     EXPECT_EQ(laskeOma(omaPyyntö({})), (QStringList{Otsikot, "1||Tilikauden voitto", "T|||1309.2", "11|||1309.2", "10|||1309.2"}));
 }
 
+// Positions of a five-digit chart in the definition: the sales keyed 3000.1 and the ATK costs
+// keyed 6820.2, both held by single precision a little above the written position, are found by
+// a listed position and by a range ending at it; the figures are the four-digit chart's.
+TEST_F(Omalaskelma, FiveDigitPositionsFindTheAccountsKeyedAtThem)
+{
+    lajitteluavain("3000", 3000.1);
+    lajitteluavain("6820", 6820.2);
+    määritys({"1|Tulot|3000.1", "1|Kulut|4000..6820.2", "10|Tulos"});
+    EXPECT_EQ(laskeOma(omaPyyntö({})), (QStringList{Otsikot, "1||Tulot", "T|3000|Myynti|-4501.2", "11|||-4501.2", "1||Kulut",
+                                                    "T|4000|Ostot|992", "T|5010|Palkat|2100", "T|6810|Puhelinkulut|80.65",
+                                                    "T|6820|ATK-kulut|19.35", "11|||3192", "10||Tulos|-1309.2"}));
+}
+
 TEST_F(Omalaskelma, AReportCodeWithoutItsDigitIsReadAsTheFirstField)
 {
     määritys({"1|Raportti|ra5T2"});
