@@ -272,7 +272,7 @@ void Taseerittely::ryhmä(double otsikonLajittelu)
         QStringLiteral("Select Tilinro, Tilinrolajittelu from Tilit where Laskennallinen_Tili=0 and ")
             + (nollatilit_ ? QString() : QStringLiteral(" (tyyppi<>-1 or Vuosisaldo_euro<>0) and "))
             + QStringLiteral(" TilinroLajittelu>? order by tilinrolajittelu"),
-        {otsikonLajittelu});
+        {LajitteluavaimenRaja(otsikonLajittelu)});
     if (tilit->eof())
         return;
     ryhmäsumma_ = Currency();

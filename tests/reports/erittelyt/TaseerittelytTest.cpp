@@ -246,14 +246,18 @@ TEST_F(Taseerittelytesti, AnAccountListedWithItsEntriesClosesAtItsBalance)
 
 // A five-digit chart whose accounts sit exactly at the positions: the last assets 19999 (1999.9),
 // the profit's place 23701 (2370.1) and the last liabilities 29991 (2999.1), all held by the
-// single-precision key a little above the position. Each stays on the side its position means:
-// assets 30,10 + 10,15 = 40,25; liabilities 23,00 + 2,00 + 5,05 and the profit 10,20 = 40,25.
+// single-precision key a little above the position, as is the equity's heading 21001 (2100.1).
+// Each stays on the side its position means, and the heading's group holds its accounts:
+// assets 30,10 + 10,15 = 40,25; the equity 23,00 + 2,00 with the profit 10,20 = 35,20, and with
+// the payables 5,05 the liabilities are 40,25.
 TEST_F(Taseerittelytesti, AccountsKeyedAtThePositionsStayOnTheSideThePositionsMean)
 {
     tilikartta({{"19101", "Pankki", -1, 1, 0, 30.1},
                 {"19999", "Kassa", -1, 1, 0, 10.15},
-                {"21001", "Osakepääoma", -1, 1, 0, -23},
-                {"23701", "Voittovarat", -1, 1, 0, -2},
+                {"21001", "Oma pääoma", 2, 1},
+                {"21002", "Osakepääoma", -1, 0, 0, -23},
+                {"23701", "Voittovarat", -1, 0, 0, -2},
+                {"28000", "Vieras pääoma", 2, 0},
                 {"29991", "Ostovelat", -1, 1, 0, -5.05},
                 {"30001", "Myynti", -1, 1, 0, -10.2}});
     paikat(2370.1, 1999.9, 2999.1);
@@ -262,8 +266,9 @@ TEST_F(Taseerittelytesti, AccountsKeyedAtThePositionsStayOnTheSideThePositionsMe
         QStringLiteral("*19101|Pankki|30,10"), QString(), QStringLiteral("*19999|Kassa|10,15"), QString(),
         QStringLiteral("*|VASTAAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
         QStringLiteral("*VASTATTAVAA"), QString(),
-        QStringLiteral("*21001|Osakepääoma|23,00"), QString(), QStringLiteral("*23701|Voittovarat|2,00"), QString(),
-        QStringLiteral("|Tilikauden voitto|10,20"), QString(), QStringLiteral("*29991|Ostovelat|5,05"), QString(),
+        QStringLiteral("*Oma pääoma|"), QStringLiteral("21002|Osakepääoma|23,00"), QStringLiteral("23701|Voittovarat|2,00"),
+        QStringLiteral("|Tilikauden voitto|10,20"), QString(), QStringLiteral("*||") + Viiva, QStringLiteral("*||35,20"),
+        QString(), QStringLiteral("*29991|Ostovelat|5,05"), QString(),
         QStringLiteral("*|VASTATTAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
         QStringLiteral("*TULOSLASKELMAERITTELYT"), QString(),
         QStringLiteral("*30001|Myynti|-10,20"), QString(), QString(), QString(), Allekirjoitus};
