@@ -146,7 +146,8 @@ TEST_F(Omalaskelma, ThePeriodsResultTakesEveryAccountAboveTheEndOfTheBalanceShee
     lajitteluavain("2871", 2999.1);
     VoitonPaikat[2] = 2999.1;
     määritys({"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Tilikauden voitto|TILIKAUDENVOITTO"});
-    EXPECT_EQ(laskeOma(omaPyyntö({})), (QStringList{Otsikot, "1||Tilikauden voitto", "T|||1309.2", "11|||1309.2", "10|||1309.2"}));
+    EXPECT_EQ(laskeOma(omaPyyntö({})),
+              (QStringList{Otsikot, "1||Tilikauden voitto", "T|||1309.2", "11|||1309.2", "10|||1309.2"}));
 }
 
 // Positions of a five-digit chart in the definition: the sales keyed 3000.1 and the ATK costs
@@ -157,9 +158,10 @@ TEST_F(Omalaskelma, FiveDigitPositionsFindTheAccountsKeyedAtThem)
     lajitteluavain("3000", 3000.1);
     lajitteluavain("6820", 6820.2);
     määritys({"1|Tulot|3000.1", "1|Kulut|4000..6820.2", "10|Tulos"});
-    EXPECT_EQ(laskeOma(omaPyyntö({})), (QStringList{Otsikot, "1||Tulot", "T|3000|Myynti|-4501.2", "11|||-4501.2", "1||Kulut",
-                                                    "T|4000|Ostot|992", "T|5010|Palkat|2100", "T|6810|Puhelinkulut|80.65",
-                                                    "T|6820|ATK-kulut|19.35", "11|||3192", "10||Tulos|-1309.2"}));
+    EXPECT_EQ(laskeOma(omaPyyntö({})),
+              (QStringList{Otsikot, "1||Tulot", "T|3000|Myynti|-4501.2", "11|||-4501.2", "1||Kulut", "T|4000|Ostot|992",
+                           "T|5010|Palkat|2100", "T|6810|Puhelinkulut|80.65", "T|6820|ATK-kulut|19.35", "11|||3192",
+                           "10||Tulos|-1309.2"}));
 }
 
 TEST_F(Omalaskelma, AReportCodeWithoutItsDigitIsReadAsTheFirstField)

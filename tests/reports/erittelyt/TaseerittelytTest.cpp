@@ -266,9 +266,10 @@ TEST_F(Taseerittelytesti, AccountsKeyedAtThePositionsStayOnTheSideThePositionsMe
         QStringLiteral("*19101|Pankki|30,10"), QString(), QStringLiteral("*19999|Kassa|10,15"), QString(),
         QStringLiteral("*|VASTAAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
         QStringLiteral("*VASTATTAVAA"), QString(),
-        QStringLiteral("*Oma pääoma|"), QStringLiteral("21002|Osakepääoma|23,00"), QStringLiteral("23701|Voittovarat|2,00"),
-        QStringLiteral("|Tilikauden voitto|10,20"), QString(), QStringLiteral("*||") + Viiva, QStringLiteral("*||35,20"),
-        QString(), QStringLiteral("*29991|Ostovelat|5,05"), QString(),
+        QStringLiteral("*Oma pääoma|"), QStringLiteral("21002|Osakepääoma|23,00"),
+        QStringLiteral("23701|Voittovarat|2,00"), QStringLiteral("|Tilikauden voitto|10,20"), QString(),
+        QStringLiteral("*||") + Viiva, QStringLiteral("*||35,20"), QString(),
+        QStringLiteral("*29991|Ostovelat|5,05"), QString(),
         QStringLiteral("*|VASTATTAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
         QStringLiteral("*TULOSLASKELMAERITTELYT"), QString(),
         QStringLiteral("*30001|Myynti|-10,20"), QString(), QString(), QString(), Allekirjoitus};
