@@ -53,6 +53,33 @@ Currency sentteinä(const QVariant& arvo)
 
 bool summarivi(int taso) { return taso >= 10 && taso <= 19; }
 
+// The condition over Tilit of a sum definition other than the period's result: tax-form codes
+// ("vl"), report codes ("ra" and the field's digit) or a list of account positions. False when
+// the definition gives no condition.
+bool määrityksenEhto(const QString& määritys, QString& ehto, QVariantList& arvot)
+{
+    const QString pienin = määritys.toLower();
+    QString valinta;
+    int16_t like = 0;
+    QString etuliite, jälkiliite;
+    const auto koodit = [](QString loput) { return loput.startsWith(u':') ? loput.mid(1) : loput; };
+    if (pienin.startsWith(QStringLiteral("vl"))) {
+        valinta = QStringLiteral("Tilit.Verolomakekoodi(") + koodit(määritys.mid(2)) + u')';
+        like = 1;
+        etuliite = jälkiliite = QStringLiteral(",");
+    } else if (pienin.startsWith(QStringLiteral("ra"))) {
+        QChar numero = määritys.size() > 2 ? määritys[2] : QChar();
+        if (numero < u'1' || numero > u'4') {
+            VIESTI(QStringLiteral("Määrityksestä '") + määritys + QStringLiteral("' puuttuu raporttiapukoodin numero 1..4"));
+            numero = u'1';
+        }
+        valinta = QStringLiteral("Tilit.Raporttikoodi") + numero + u'(' + koodit(määritys.mid(3)) + u')';
+    } else {
+        valinta = QStringLiteral("Tilit.Tilinrolajittelu(") + määritys + u')';
+    }
+    return !ValintaehtoSqlksiSidottuna(valinta, ehto, arvot, like, etuliite, jälkiliite).isEmpty();
+}
+
 class Omalaskenta {
 public:
     Omalaskenta(Raporttiajo& ajo, QString& pyyntö, int16_t palautustapa)
@@ -206,32 +233,16 @@ void Omalaskenta::lisää(const Määritysrivi& rivi)
 // headings above it, each level once, up to the first level-0 row.
 void Omalaskenta::rivinSummat(int r, const QString& määritys)
 {
-    const QString pienin = määritys.toLower();
-    const bool kaudenTulos = pienin == QStringLiteral("tilikaudenvoitto");
-    QString valinta;
-    int16_t like = 0;
-    QString etuliite, jälkiliite;
-    const auto koodit = [](QString loput) { return loput.startsWith(u':') ? loput.mid(1) : loput; };
-    if (kaudenTulos) {
-        valinta = QStringLiteral("Tilit.Tilinrolajittelu(") + LukuTekstinä(VoitonPaikat[2] + 1) + QStringLiteral("-9999)");
-    } else if (pienin.startsWith(QStringLiteral("vl"))) {
-        valinta = QStringLiteral("Tilit.Verolomakekoodi(") + koodit(määritys.mid(2)) + u')';
-        like = 1;
-        etuliite = jälkiliite = QStringLiteral(",");
-    } else if (pienin.startsWith(QStringLiteral("ra"))) {
-        QChar numero = määritys.size() > 2 ? määritys[2] : QChar();
-        if (numero < u'1' || numero > u'4') {
-            VIESTI(QStringLiteral("Määrityksestä '") + määritys + QStringLiteral("' puuttuu raporttiapukoodin numero 1..4"));
-            numero = u'1';
-        }
-        valinta = QStringLiteral("Tilit.Raporttikoodi") + numero + u'(' + koodit(määritys.mid(3)) + u')';
-    } else {
-        valinta = QStringLiteral("Tilit.Tilinrolajittelu(") + määritys + u')';
-    }
+    const bool kaudenTulos = määritys.compare(QStringLiteral("tilikaudenvoitto"), Qt::CaseInsensitive) == 0;
     QString ehto;
     QVariantList arvot;
-    if (ValintaehtoSqlksiSidottuna(valinta, ehto, arvot, like, etuliite, jälkiliite).isEmpty())
+    if (kaudenTulos) {
+        // Every income-statement account, as the period's result of the other reports takes them.
+        ehto = QStringLiteral("Tilit.Tilinrolajittelu>?");
+        arvot << LajitteluavaimenRaja(VoitonPaikat[2]);
+    } else if (!määrityksenEhto(määritys, ehto, arvot)) {
         return;
+    }
 
     QString sql = QStringLiteral("Select ");
     if (kaudenTulos) {

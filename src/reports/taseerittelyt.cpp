@@ -111,11 +111,11 @@ void Taseerittely::aloita()
 
     vastaavaa_ = tilienSumma(ajo_, QStringLiteral("Select sum(vuosisaldo_euro) as Vastaavaa from tilit Where "
                                                   "Laskennallinen_Tili=0 and TilinroLajittelu <= ?"),
-                             {VoitonPaikat[1]});
+                             {LajitteluavaimenRaja(VoitonPaikat[1])});
     vastattavaa_ = -tilienSumma(ajo_, QStringLiteral("Select sum(vuosisaldo_euro) as Vastattavaa from tilit Where "
                                                      "Laskennallinen_Tili=0 and TilinroLajittelu > ? and "
                                                      "TilinroLajittelu <= ?"),
-                                {VoitonPaikat[1], VoitonPaikat[2]});
+                                {LajitteluavaimenRaja(VoitonPaikat[1]), LajitteluavaimenRaja(VoitonPaikat[2])});
     osanOtsikko(QStringLiteral("VASTAAVAA"), QStringLiteral("TASE-ERITTELYT: VASTAAVAA"));
     osa_ = Osa::Vastaavaa;
     taseAuki_ = true;
@@ -177,7 +177,7 @@ void Taseerittely::allekirjoitus()
 // The period's result, once, at the first point past its position in the chart.
 void Taseerittely::tulosvaihe()
 {
-    if (tulosTulostettu_ || VoitonPaikat[0] == 0 || lajittelu_ <= VoitonPaikat[0])
+    if (tulosTulostettu_ || VoitonPaikat[0] == 0 || float(lajittelu_) <= LajitteluavaimenRaja(VoitonPaikat[0]))
         return;
     ajo_.tulosta(tilirivimuoto_, QList<QStringList>{{QString(), tulosOtsikko_, raha(tulos_)}, {Tyhjä}});
     ryhmäsumma_ += tulos_;
@@ -272,7 +272,7 @@ void Taseerittely::ryhmä(double otsikonLajittelu)
         QStringLiteral("Select Tilinro, Tilinrolajittelu from Tilit where Laskennallinen_Tili=0 and ")
             + (nollatilit_ ? QString() : QStringLiteral(" (tyyppi<>-1 or Vuosisaldo_euro<>0) and "))
             + QStringLiteral(" TilinroLajittelu>? order by tilinrolajittelu"),
-        {otsikonLajittelu});
+        {LajitteluavaimenRaja(otsikonLajittelu)});
     if (tilit->eof())
         return;
     ryhmäsumma_ = Currency();
@@ -365,14 +365,14 @@ void Taseerittely::aja()
         tiliEsiin(tilinro);
         VsPrinterTilaaSivulla(5);
         tulosvaihe();
-        if (lajittelu_ > VoitonPaikat[1] && osa_ == Osa::Vastaavaa && taseAuki_) {
+        if (float(lajittelu_) > LajitteluavaimenRaja(VoitonPaikat[1]) && osa_ == Osa::Vastaavaa && taseAuki_) {
             osaSulje(true);
             allekirjoitus();
             VsPrinterSivunsiirto();
             osanOtsikko(QStringLiteral("VASTATTAVAA"), QStringLiteral("TASE-ERITTELYT: VASTATTAVAA"));
             osa_ = Osa::Vastattavaa;
         }
-        if (lajittelu_ > VoitonPaikat[2] && taseAuki_) {
+        if (float(lajittelu_) > LajitteluavaimenRaja(VoitonPaikat[2]) && taseAuki_) {
             if (!tulosTulostettu_) {
                 ajo_.tulosta(tilirivimuoto_, QStringList{QString(), tulosOtsikko_, raha(tulos_)});
                 tulostettuVastattavaa_ += tulos_;

@@ -247,7 +247,7 @@ QString Laskenta::kysely(bool kaikki) const
 
 void Laskenta::tulosrivi(double lajittelu)
 {
-    if (a_.laji != 1 || kaudentulos_.isEmpty() || lajittelu <= VoitonPaikat[0])
+    if (a_.laji != 1 || kaudentulos_.isEmpty() || float(lajittelu) <= LajitteluavaimenRaja(VoitonPaikat[0]))
         return;
     int liput = 0;
     for (const Currency& summa : kaudentulos_)
@@ -294,7 +294,7 @@ bool Laskenta::rivitLue(jet::Recordset& tilit)
                                            : RahaArvo(Raporttiajo::sarake(tilit, summat[i]));
             if (a_.laji == 0) {
                 summa = -summa;
-                if (järjestys <= VoitonPaikat[3])
+                if (float(järjestys) <= LajitteluavaimenRaja(VoitonPaikat[3]))
                     a_.liikevaihto[i] += summa;
             }
             nollia = nollia && summa.units() == 0;

@@ -12,6 +12,11 @@ namespace zelvo {
 namespace {
 
 constexpr int TekstikentänTyyppi = 10;
+constexpr int YksinkertaisenTarkkuudenTyyppi = 6;
+
+// How the field holds its values: texts, numbers, or numbers in single precision (the sort key
+// of the accounts), which hold a value such as 2999.1 a little above or below it.
+enum class Arvolaji { Teksti, Luku, Yksinkertainen };
 
 QString tekstiliteraali(const QString& teksti)
 {
@@ -57,7 +62,7 @@ QString viivatVäleiksi(const QString& valinta)
 
 // How one value is written into the condition; väli tells a range bound from a listed value, as
 // the condition puts the listed values first.
-using Kirjoittaja = std::function<QString(const QString& arvo, bool teksti, bool väli)>;
+using Kirjoittaja = std::function<QString(const QString& arvo, Arvolaji laji, bool väli)>;
 
 QString ehtoRakenna(QString valinta, QString& ehto, int16_t like, const QString& etuliite, const QString& jälkiliite,
                     const Kirjoittaja& kirjoita, const Kirjoittaja& kuvio)
@@ -75,7 +80,10 @@ QString ehtoRakenna(QString valinta, QString& ehto, int16_t like, const QString&
     const QString kenttä = piste < 0 ? QString() : viite.mid(piste + 1);
     if (DblaskutusTietoja(taulu, kenttä, QStringLiteral("Onkokenttää")).toInt() == 0)
         return QString();
-    bool teksti = DblaskutusTietoja(taulu, kenttä, QStringLiteral("KentänTyyppi")).toInt() == TekstikentänTyyppi;
+    const int tyyppi = DblaskutusTietoja(taulu, kenttä, QStringLiteral("KentänTyyppi")).toInt();
+    Arvolaji laji = tyyppi == TekstikentänTyyppi               ? Arvolaji::Teksti
+                    : tyyppi == YksinkertaisenTarkkuudenTyyppi ? Arvolaji::Yksinkertainen
+                                                               : Arvolaji::Luku;
     QString lauseke = taulu + u'.' + kenttä;
 
     const qsizetype loppu = loput.indexOf(u')');
@@ -97,17 +105,17 @@ QString ehtoRakenna(QString valinta, QString& ehto, int16_t like, const QString&
                 && (lauseke.endsWith(QLatin1String("Kustannuspaikka")) || lauseke.endsWith(QLatin1String("Laskentakohde"))
                     || lauseke.endsWith(QLatin1String("Tositelaji")) || lauseke.endsWith(QLatin1String("Projekti")))) {
                 lauseke = QStringLiteral("Val(") + lauseke + u')';
-                teksti = false;
+                laji = Arvolaji::Luku;
             }
             // One bound after the other: the bound form numbers its parameters in this order.
-            const QString alaraja = kirjoita(ala, teksti, true);
-            const QString yläraja = kirjoita(ylä, teksti, true);
+            const QString alaraja = kirjoita(ala, laji, true);
+            const QString yläraja = kirjoita(ylä, laji, true);
             välit += QStringLiteral(" or (") + lauseke + QStringLiteral(">=") + alaraja + QStringLiteral(" and ") + lauseke
                      + QStringLiteral("<=") + yläraja + u')';
         } else if (merkki >= 0) {
-            välit += QStringLiteral(" or (") + lauseke + QStringLiteral(">=") + kirjoita(ala, teksti, true) + u')';
+            välit += QStringLiteral(" or (") + lauseke + QStringLiteral(">=") + kirjoita(ala, laji, true) + u')';
         } else if (like == 0) {
-            arvot += u',' + kirjoita(alkio, teksti, false);
+            arvot += u',' + kirjoita(alkio, laji, false);
         } else {
             arvot += QStringLiteral(" or ");
             if (!etuliite.isEmpty())
@@ -115,7 +123,7 @@ QString ehtoRakenna(QString valinta, QString& ehto, int16_t like, const QString&
             arvot += lauseke;
             if (!jälkiliite.isEmpty())
                 arvot += u'+' + tekstiliteraali(jälkiliite);
-            arvot += QStringLiteral(" like ") + kuvio(alkio, true, false);
+            arvot += QStringLiteral(" like ") + kuvio(alkio, Arvolaji::Teksti, false);
         }
         if (i + 1 < alkiot.size())
             useita = true;
@@ -137,14 +145,24 @@ QString ehtoRakenna(QString valinta, QString& ehto, int16_t like, const QString&
 // A number as the number parser reads it, written in the plain form.
 QString lukuarvo(const QString& arvo) { return LukuPerusmuoto(LukuAlusta(arvo)).trimmed(); }
 
+// A value as a parameter: a single-precision field's number as that precision holds it, so that a
+// listed value finds the record saved with it and a range's bounds take in the records at them.
+QVariant parametriarvo(const QString& arvo, Arvolaji laji)
+{
+    if (laji == Arvolaji::Teksti)
+        return arvo;
+    const double luku = LukuAlusta(arvo);
+    return laji == Arvolaji::Yksinkertainen ? double(float(luku)) : luku;
+}
+
 }  // namespace
 
 QString ValintaehtoSqlksi(QString valinta, QString& ehto, int16_t& like, QString& etuliite, QString& jälkiliite)
 {
-    const Kirjoittaja literaali = [](const QString& arvo, bool teksti, bool) {
-        return teksti ? tekstiliteraali(arvo) : lukuarvo(arvo);
+    const Kirjoittaja literaali = [](const QString& arvo, Arvolaji laji, bool) {
+        return laji == Arvolaji::Teksti ? tekstiliteraali(arvo) : lukuarvo(arvo);
     };
-    const Kirjoittaja kuvio = [&](const QString& arvo, bool, bool) {
+    const Kirjoittaja kuvio = [&](const QString& arvo, Arvolaji, bool) {
         return tekstiliteraali(u'*' + kuvionOsa(etuliite + arvo + jälkiliite) + u'*');
     };
     return ehtoRakenna(std::move(valinta), ehto, like, etuliite, jälkiliite, literaali, kuvio);
@@ -154,11 +172,11 @@ QString ValintaehtoSqlksiSidottuna(QString valinta, QString& ehto, QVariantList&
                                    QString& etuliite, QString& jälkiliite)
 {
     QVariantList listatut, välit;
-    const Kirjoittaja parametri = [&](const QString& arvo, bool teksti, bool väli) {
-        (väli ? välit : listatut) << (teksti ? QVariant(arvo) : QVariant(LukuAlusta(arvo)));
+    const Kirjoittaja parametri = [&](const QString& arvo, Arvolaji laji, bool väli) {
+        (väli ? välit : listatut) << parametriarvo(arvo, laji);
         return QStringLiteral("?");
     };
-    const Kirjoittaja kuvio = [&](const QString& arvo, bool, bool) {
+    const Kirjoittaja kuvio = [&](const QString& arvo, Arvolaji, bool) {
         listatut << QVariant(u'*' + kuvionOsa(etuliite + arvo + jälkiliite) + u'*');
         return QStringLiteral("?");
     };

@@ -34,6 +34,14 @@ void Raporttitesti::TearDown()
 
 void Raporttitesti::sql(const QString& lause) { ASSERT_TRUE(Tietokanta->execute(lause)) << lause.toStdString(); }
 
+void Raporttitesti::lajitteluavain(const QString& tilinro, double avain)
+{
+    auto rivi = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro=?"), {tilinro});
+    ASSERT_TRUE(rivi && rivi->hasCurrentRecord() && rivi->edit()) << tilinro.toStdString();
+    ASSERT_TRUE(rivi->setValue(QStringLiteral("Tilinrolajittelu"), avain));
+    ASSERT_TRUE(rivi->update());
+}
+
 void Raporttitesti::parametritLue() { Taulupaikat[ParametritNro].tietue()->moveFirst(); }
 
 QList<Raporttitesti::Tulosrivi> Raporttitesti::tulosta(void (*raportti)(QString&), QString pyyntö)

@@ -21,6 +21,9 @@ protected:
     void sql(const QString& lause);
     // Makes the current record of the Parametrit slot show the stored values again.
     void parametritLue();
+    // Saves an account's sort key through its record, as the account window does: the single-
+    // precision field then holds it rounded.
+    void lajitteluavain(const QString& tilinro, double avain);
 
     // One printed table row: its cells after the offset cell joined by "|", and whether it is
     // bold.

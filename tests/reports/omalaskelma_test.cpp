@@ -137,6 +137,33 @@ TEST_F(Omalaskelma, TheDefinitionRowsBecomeTheStatementLines)
     }
 }
 
+// The period's result is every account above the end of the balance sheet. With that end at a
+// five-digit position, 2999.1, the accounts payable 2871 keyed there (held as 2999.1000977) stay
+// out, and the sales 3000 (as 30000 would be) are in, though not a whole account above it:
+// 4 501,20 - 992,00 - 2 100,00 - 80,65 - 19,35 = 1 309,20.
+TEST_F(Omalaskelma, ThePeriodsResultTakesEveryAccountAboveTheEndOfTheBalanceSheet)
+{
+    lajitteluavain("2871", 2999.1);
+    VoitonPaikat[2] = 2999.1;
+    määritys({"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Tilikauden voitto|TILIKAUDENVOITTO"});
+    EXPECT_EQ(laskeOma(omaPyyntö({})),
+              (QStringList{Otsikot, "1||Tilikauden voitto", "T|||1309.2", "11|||1309.2", "10|||1309.2"}));
+}
+
+// Positions of a five-digit chart in the definition: the sales keyed 3000.1 and the ATK costs
+// keyed 6820.2, both held by single precision a little above the written position, are found by
+// a listed position and by a range ending at it; the figures are the four-digit chart's.
+TEST_F(Omalaskelma, FiveDigitPositionsFindTheAccountsKeyedAtThem)
+{
+    lajitteluavain("3000", 3000.1);
+    lajitteluavain("6820", 6820.2);
+    määritys({"1|Tulot|3000.1", "1|Kulut|4000..6820.2", "10|Tulos"});
+    EXPECT_EQ(laskeOma(omaPyyntö({})),
+              (QStringList{Otsikot, "1||Tulot", "T|3000|Myynti|-4501.2", "11|||-4501.2", "1||Kulut", "T|4000|Ostot|992",
+                           "T|5010|Palkat|2100", "T|6810|Puhelinkulut|80.65", "T|6820|ATK-kulut|19.35", "11|||3192",
+                           "10||Tulos|-1309.2"}));
+}
+
 TEST_F(Omalaskelma, AReportCodeWithoutItsDigitIsReadAsTheFirstField)
 {
     määritys({"1|Raportti|ra5T2"});

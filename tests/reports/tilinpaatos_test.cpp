@@ -301,10 +301,7 @@ TEST_F(Tilinpaatos, TheAnalysisMenusQueryReplacesTheBuiltOne)
 // 1309.20 keeps out its balance.
 TEST_F(Tilinpaatos, AnAccountKeyedAtTheLiabilitiesPositionStaysInTheBalanceSheet)
 {
-    auto tili = Tietokanta->openRecordset("select * from Tilit where Tilinro='2870'", jet::RecordsetType::Dynaset);
-    ASSERT_TRUE(tili && tili->hasCurrentRecord() && tili->edit());
-    ASSERT_TRUE(tili->setValue("Tilinrolajittelu", 2999.1));
-    ASSERT_TRUE(tili->update());
+    lajitteluavain("2870", 2999.1);
     VoitonPaikat[2] = 2999.1;
     for (const bool valikosta : {true, false}) {
         QString tase = pyyntö({"Vuosisaldo_euro"}, {});
@@ -322,6 +319,25 @@ TEST_F(Tilinpaatos, AnAccountKeyedAtTheLiabilitiesPositionStaysInTheBalanceSheet
     Currency tulos;
     TilikaudenTulosLaske(lauseke, otsikko, &tulos);
     EXPECT_EQ(tulos.units() / 100, -130920) << "the period's result of the other reports";
+}
+
+// The profit's place at a position that single precision rounds: the earlier profits 2250 keyed
+// 2370.1 (held as 2370.1000977) with the place 2370.1. The result of 1309.20 follows that account,
+// not the one before it; the equity is the result alone, the two accounts being at zero.
+TEST_F(Tilinpaatos, TheResultFollowsAnAccountKeyedAtTheProfitsPlace)
+{
+    lajitteluavain("2250", 2370.1);
+    VoitonPaikat[0] = 2370.1;
+    QString p = pyyntö({"Vuosisaldo_euro"}, {});
+    ToimintopyyntöAseta(p, "Tulostusvalinta", "Nollaryhmät", "1");
+    ToimintopyyntöAseta(p, "Tulostusvalinta", "Nollatilit", "1");
+    const QStringList rivit = laske(1, p);
+    const qsizetype alku = rivit.indexOf("2||OMA PÄÄOMA");
+    ASSERT_GE(alku, 0) << rivit.join('\n').toStdString();
+    EXPECT_EQ(rivit.mid(alku, 5),
+              (QStringList{"2||OMA PÄÄOMA", "T|2370|Tilikauden voitto|0", "T|2250|Edellisten tilikausien voitto|0",
+                           "T||Tilikauden voitto|-1309.2", "12|||-1309.2"}))
+        << rivit.join('\n').toStdString();
 }
 
 TEST_F(Tilinpaatos, TheHtmlTableHoldsTheLinesWithMoneyTexts)

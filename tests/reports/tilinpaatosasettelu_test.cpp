@@ -4,6 +4,7 @@
 
 #include "Tilinpaatostesti.h"
 
+#include "database/parametrivarasto.h"
 #include "reports/tilinpaatosasettelu.h"
 
 namespace zelvo {
@@ -57,6 +58,24 @@ TEST_F(Tilinpaatosasettelu, OnePeriodWithPercentagesUsesTheInnerAndOuterColumns)
     };
     EXPECT_EQ(rahana(tulostaLaji(0, p)), odotetut);
     EXPECT_TRUE(toistuvaOtsikko.endsWith(";|||Vuosisaldo|||% lv|;")) << toistuvaOtsikko.toStdString();
+}
+
+// A standard chart whose sales 3000 are keyed 3000.1 (held as 3000.1000977) with the turnover's
+// end at that position: the sales are the turnover, LIIKEVAIHTO follows them, and the shares of
+// the turnover of 4 501,20 are taken of it: 3 509,20 of it is 78,0 %.
+TEST_F(Tilinpaatosasettelu, TheSalesKeyedAtTheTurnoverPositionAreTheTurnover)
+{
+    lajitteluavain("3000", 3000.1);
+    VoitonPaikat[3] = 3000.1;
+    Perustilikartta = 1;
+    QString p = pyyntö({"Vuosisaldo_euro"}, {"Vuosisaldo"});
+    ToimintopyyntöAseta(p, "Tulostusvalinta", "VertProsLvstä", "1");
+    ToimintopyyntöAseta(p, "Tulostus", "Kokonaan", "-1");
+    const QStringList rivit = rahana(tulostaLaji(0, p));
+    Perustilikartta = 0;
+    EXPECT_EQ(rivit.mid(1, 2), (QStringList{"|3000 Myynti|4 501,20||||100,0%", "*|LIIKEVAIHTO|||4 501,20|****|100,0%"}))
+        << rivit.join(u'\n').toStdString();
+    EXPECT_TRUE(rivit.contains("*|LIIKEVOITTO|||3 509,20|****|78,0%")) << rivit.join(u'\n').toStdString();
 }
 
 // Two periods: an amount and its gap per column; sub-headings close their level, the assets

@@ -36,7 +36,7 @@ void Erittelytesti::tilikartta(const QList<Testitili>& tilit)
             {QStringLiteral("Tilinro"), tilinro},
             {QStringLiteral("Tilin_nimi"), QString::fromUtf8(t.nimi)},
             {QStringLiteral("Tyyppi"), t.tyyppi},
-            {QStringLiteral("Tilinrolajittelu"), tilinro.toDouble()},
+            {QStringLiteral("Tilinrolajittelu"), TilinroLajitteluNumerosta(tilinro)},
             {QStringLiteral("Tase_erittely"), t.erittely},
             {QStringLiteral("Saldoreskontratili"), 0},
             {QStringLiteral("Laskennallinen_tili"), t.laskennallinen},
@@ -63,14 +63,6 @@ void Erittelytesti::paikat(double voitto, double vastaavaa, double vastattavaa, 
     sql(QStringLiteral("UPDATE Parametrit SET ParametriMemo='%1'").arg(muistio.replace(u'\'', QStringLiteral("''"))));
     parametritLue();
     ViimeinenTilitLue();
-}
-
-void Erittelytesti::lajitteluavain(const QString& tilinro, double avain)
-{
-    auto rivi = Tietokanta->openRecordset(QStringLiteral("Select * from Tilit where Tilinro=?"), {tilinro});
-    ASSERT_TRUE(rivi && rivi->hasCurrentRecord() && rivi->edit()) << tilinro.toStdString();
-    ASSERT_TRUE(rivi->setValue(QStringLiteral("Tilinrolajittelu"), avain));
-    ASSERT_TRUE(rivi->update());
 }
 
 QVariant Erittelytesti::tilinKenttä(const QString& tilinro, const QString& kenttä)

@@ -11,8 +11,8 @@
 
 namespace zelvo::test {
 
-// One account of a test chart: the sort key is the number; amounts in euros (the mark fields get
-// the same values unless given).
+// One account of a test chart: the sort key by the number's digits (19101 keyed 1910.1, held in
+// single precision); amounts in euros (the mark fields get the same values unless given).
 struct Testitili {
     const char* tilinro;
     const char* nimi;
@@ -35,9 +35,6 @@ protected:
     // the last assets, liabilities, turnover and operating-profit accounts.
     void paikat(double voitto, double vastaavaa = 1999, double vastattavaa = 2999, double liikevaihto = 3500,
                        double liikevoitto = 6999);
-    // Saves an account's sort key through its record, as the account window does: the single-
-    // precision field then holds it rounded.
-    void lajitteluavain(const QString& tilinro, double avain);
     // A field of an account as the database holds it.
     QVariant tilinKenttä(const QString& tilinro, const QString& kenttä);
 

@@ -244,6 +244,39 @@ TEST_F(Taseerittelytesti, AnAccountListedWithItsEntriesClosesAtItsBalance)
     EXPECT_TRUE(rivit.filter(QStringLiteral("Huom!")).isEmpty()) << rivit.join(u'\n').toStdString();
 }
 
+// A five-digit chart whose accounts sit exactly at the positions: the last assets 19999 (1999.9),
+// the profit's place 23701 (2370.1) and the last liabilities 29991 (2999.1), all held by the
+// single-precision key a little above the position, as is the equity's heading 21001 (2100.1).
+// Each stays on the side its position means, and the heading's group holds its accounts:
+// assets 30,10 + 10,15 = 40,25; the equity 23,00 + 2,00 with the profit 10,20 = 35,20, and with
+// the payables 5,05 the liabilities are 40,25.
+TEST_F(Taseerittelytesti, AccountsKeyedAtThePositionsStayOnTheSideThePositionsMean)
+{
+    tilikartta({{"19101", "Pankki", -1, 1, 0, 30.1},
+                {"19999", "Kassa", -1, 1, 0, 10.15},
+                {"21001", "Oma pääoma", 2, 1},
+                {"21002", "Osakepääoma", -1, 0, 0, -23},
+                {"23701", "Voittovarat", -1, 0, 0, -2},
+                {"28000", "Vieras pääoma", 2, 0},
+                {"29991", "Ostovelat", -1, 1, 0, -5.05},
+                {"30001", "Myynti", -1, 1, 0, -10.2}});
+    paikat(2370.1, 1999.9, 2999.1);
+    const QStringList odotettu{
+        QStringLiteral("*VASTAAVAA"), QString(),
+        QStringLiteral("*19101|Pankki|30,10"), QString(), QStringLiteral("*19999|Kassa|10,15"), QString(),
+        QStringLiteral("*|VASTAAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
+        QStringLiteral("*VASTATTAVAA"), QString(),
+        QStringLiteral("*Oma pääoma|"), QStringLiteral("21002|Osakepääoma|23,00"),
+        QStringLiteral("23701|Voittovarat|2,00"), QStringLiteral("|Tilikauden voitto|10,20"), QString(),
+        QStringLiteral("*||") + Viiva, QStringLiteral("*||35,20"), QString(),
+        QStringLiteral("*29991|Ostovelat|5,05"), QString(),
+        QStringLiteral("*|VASTATTAVAA YHTEENSÄ|40,25"), QString(), QString(), Allekirjoitus,
+        QStringLiteral("*TULOSLASKELMAERITTELYT"), QString(),
+        QStringLiteral("*30001|Myynti|-10,20"), QString(), QString(), QString(), Allekirjoitus};
+    EXPECT_EQ(tulostaErittelyt(pyyntö(true)), odotettu);
+    EXPECT_TRUE(viestit().isEmpty());
+}
+
 TEST_F(Taseerittelytesti, AcceptingTheOfferGivesTheUnprintedAccountsTheBalanceSetting)
 {
     ui.answers = {ui::MessageResult::Ok, ui::MessageResult::Yes};
@@ -365,14 +398,29 @@ TEST_F(Saldotilitesti, TwoFoundGiveTheirRowsTheTotalAndTheTextLines)
     EXPECT_EQ(summa, Currency::fromInteger(35));
 }
 
-// The end of the balance sheet belongs to the balance-sheet part only.
+// The end of the balance sheet belongs to the balance-sheet part only: in a four-digit chart, and
+// in a five-digit one where 29991 is keyed at the position 2999.1 that single precision holds as
+// 2999.1000977. The income statement's 30001 (3000.1) stays in part 2.
 TEST_F(Saldotilitesti, AnAccountAtTheEndOfTheBalanceSheetBelongsToPartOne)
 {
-    tilikartta({{"2999", "Rajatili", -1, 0, 0, 7}});
-    for (const auto& [osa, odotetut] : {std::pair{int16_t(1), "2999"}, std::pair{int16_t(2), ""}}) {
-        QString kentät, tilit, rivit, tekstirivit;
-        TulostamattomatSaldotilitHae(osa, QString(), kentät, tilit, rivit, tekstirivit);
-        EXPECT_EQ(tilit, QString::fromLatin1(odotetut)) << osa;
+    struct Tapaus {
+        const char* rajatili;
+        const char* tulostili;
+        double paikka;
+    };
+    for (const Tapaus& t : {Tapaus{"2999", "3000", 2999}, Tapaus{"29991", "30001", 2999.1}}) {
+        SCOPED_TRACE(t.rajatili);
+        tilikartta({{t.rajatili, "Ostovelat", -1, 0, 0, -5.05}, {t.tulostili, "Myynti", -1, 0, 0, -10.2}});
+        paikat(0, 1999, t.paikka);
+        const QString rajatili = QString::fromLatin1(t.rajatili), tulostili = QString::fromLatin1(t.tulostili);
+        const QList<std::pair<int16_t, QString>> osat{
+            {int16_t(1), u'|' + rajatili + QStringLiteral("|Ostovelat|-5,05;||Yhteensä 1 tiliä:|-5,05;")},
+            {int16_t(2), u'|' + tulostili + QStringLiteral("|Myynti|-10,20;||Yhteensä 1 tiliä:|-10,20;")}};
+        for (const auto& [osa, odotetut] : osat) {
+            QString kentät, tilit, rivit, tekstirivit;
+            TulostamattomatSaldotilitHae(osa, QString(), kentät, tilit, rivit, tekstirivit);
+            EXPECT_EQ(rivit, odotetut) << osa;
+        }
     }
 }
 
