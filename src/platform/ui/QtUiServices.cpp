@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -66,6 +67,22 @@ private:
     QEventLoop& loop_;
 };
 
+// A Yes/No question has no cancel: Esc and the frame's close leave it open until one is chosen,
+// instead of passing for a No the user never gave.
+class NoCancelFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 UiServices& uiServices()
@@ -88,6 +105,8 @@ MessageResult QtUiServices::showMessage(const MessageRequest& request)
         QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
         box.setDefaultButton(request.defaultButton == 0 ? yes : no);
+        NoCancelFilter noCancel;
+        box.installEventFilter(&noCancel);
         box.exec();
         return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
     }
