@@ -1,5 +1,7 @@
 // The desktop's own message boxes answered with real keys, as a user does.
 
+#include "TestForms.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
@@ -84,4 +86,19 @@ TEST(QtMessageBox, AYesNoQuestionStaysOpenOnEscAndTheFrameCloseUntilAnswered)
     // Esc does nothing, the frame's close does nothing, and only a button ends the question.
     EXPECT_EQ(vastaa(pyyntö, Qt::Key_Escape, &jäiAuki), ui::MessageResult::Yes);
     EXPECT_TRUE(jäiAuki);
+}
+
+TEST(QtMessageBox, ABoxRightAfterADialogHidAndUnloadedOutlivesThatDialog)
+{
+    // A dialog hidden by its Ok is still the window system's active window when its caller
+    // unloads it and reports in a box; the box must not be owned by the window going away.
+    test::LoggingForm& dialogi = ui::forms().instance<test::LoggingForm>();
+    dialogi.Load();
+    QTimer::singleShot(0, [&] { dialogi.control("Ok")->Click(); });
+    dialogi.Show(true);
+    dialogi.Unload();
+    ui::MessageRequest pyyntö;
+    pyyntö.text = "Tallennettu.";
+    EXPECT_EQ(vastaa(pyyntö, Qt::Key_Return), ui::MessageResult::Ok);
+    ui::forms().reset();
 }
