@@ -348,3 +348,45 @@ TEST_F(Yleisdialogi, SpinButtonsStepADateByADayAndANumberWithinItsRange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Yleisdialogi, TheOneOfNChoiceAnsweredWithKeys)
+{
+    struct Tapaus {
+        QList<int> näppäimet;
+        int16_t valinta;
+        int16_t peruttu;
+    };
+    const Tapaus tapaukset[] = {
+        {{Qt::Key_Return}, 2, 0},
+        {{Qt::Key_Down, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Right, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Left, Qt::Key_Return}, 1, 0},
+        {{Qt::Key_Up, Qt::Key_Return}, 1, 0},
+        {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Escape}, 2, 1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        bool kysytty = false;
+        ui.modalActions.push_back([&](QWidget& ikkuna) {
+            QApplication::setActiveWindow(&ikkuna);
+            (void)QTest::qWaitForWindowActive(&ikkuna, 1000);
+            QApplication::processEvents();
+            for (int näppäin : t.näppäimet) {
+                QWidget* kohde = QApplication::focusWidget() ? QApplication::focusWidget() : &ikkuna;
+                QTest::keyClick(kohde, Qt::Key(näppäin));
+                QApplication::processEvents();
+            }
+            kysytty = !ui.shown.isEmpty();
+        });
+        int16_t valinta = 2;
+        ValintaKysy(QString::fromUtf8("Mistä maksetaan?"), 3, valinta,
+                    {"Kassa", "Pankki", QString::fromUtf8("Säästötili")});
+        EXPECT_EQ(valinta, t.valinta) << t.näppäimet.size();
+        EXPECT_EQ(KysymysPeruttu, t.peruttu) << t.näppäimet.size();
+        EXPECT_FALSE(kysytty) << "nothing was typed: no return question";
+    }
+}
+
+}  // namespace
