@@ -107,6 +107,9 @@ QString KenttäkuvausPakattuna()
 void KysymysruutuNäytä(int16_t moniRivinen)
 {
     Odota();
+    // The field hooks of the box reset the field variables while the user types; the answer is
+    // read as the type the caller asked for.
+    const int16_t vastauksenTyyppi = KenttäTyyppi;
     ui::Form& ruutu = kysymysruutu();
     ruutu.Load();
     ruutu.setCaption(KysymysOtsikko);
@@ -154,7 +157,7 @@ void KysymysruutuNäytä(int16_t moniRivinen)
     // The box may have been closed from its frame, which unloads it.
     ui::Control* luettava = moniRivinen != 0 ? ruutu.control(MonirivinenNimi) : ruutu.control(TietoNimi);
     KysymysVastaus = luettava ? luettava->Text() : QString();
-    if (KenttäTyyppi != 0) {
+    if (vastauksenTyyppi != 0) {
         ui::Control* yksirivinen = ruutu.control(TietoNimi);
         QString luku = yksirivinen ? yksirivinen->Text() : QString();
         LukuPilkkutekstistä(luku);

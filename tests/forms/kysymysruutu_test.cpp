@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace zelvo;
 
@@ -199,6 +200,59 @@ TEST_F(Kysymysruutu, TheAnswerLineKeepsToItsDescription)
         });
         KysymysruutuNäytä();
         EXPECT_EQ(nähty, t.odotettu) << t.tyyppi;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Real key events for every character, Finnish letters included.
+void kirjoita(QWidget* kohde, const QString& teksti)
+{
+    for (QChar merkki : teksti)
+        QTest::sendKeyEvent(QTest::Click, kohde, Qt::Key(merkki.toUpper().unicode()), merkki, Qt::NoModifier);
+}
+
+TEST_F(Kysymysruutu, TypedNumbersComeBackAsTheNumberTheUserMeant)
+{
+    struct Tapaus {
+        int16_t tyyppi;
+        int16_t pituus;
+        QString näppäimet;
+        QString teksti;
+        double luku;
+    };
+    const Tapaus tapaukset[] = {
+        {1, 10, "-12,50", "-12,50", -12.5},
+        {1, 10, "12.50", "12,50", 12.5},
+        {1, 10, "1234,05", "1234,05", 1234.05},
+        {1, 4, "123456", "1234", 1234},
+        {1, 10, "", "", 0},
+        {1, 10, "1,2,3", "1,23", 1.23},
+        {2, 10, "-5", "-5", -5},
+        {0, 3, QString::fromUtf8("äöåx"), QString::fromUtf8("äöå"), 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        KenttäTyyppi = t.tyyppi;
+        KenttäPituus = t.pituus;
+        KenttäMinimi = -100;
+        KenttäMaksimi = 100;
+        KenttäSallitutMerkit.clear();
+        ApuLuku = 99;
+        sitten([&] {
+            ui::Control& tieto = osa("KysymysruutuTieto");
+            tieto.SetFocus();
+            kirjoita(tieto.widget(), t.näppäimet);
+            QApplication::processEvents();
+            QTest::keyClick(tieto.widget(), Qt::Key_Return);
+            QApplication::processEvents();
+        });
+        KysymysruutuNäytä();
+        EXPECT_EQ(KysymysPeruttu, 0) << t.näppäimet.toStdString();
+        EXPECT_EQ(KysymysVastaus, t.teksti) << t.näppäimet.toStdString();
+        if (t.tyyppi != 0)
+            EXPECT_DOUBLE_EQ(ApuLuku, t.luku) << t.näppäimet.toStdString();
     }
 }
 

@@ -15,13 +15,22 @@
 namespace zelvo::test {
 namespace {
 
-class FlexRutiinit : public RuudukkoKehys {
+// A flex grid filled from the accounts table, one row a record, column k + 1 showing field k.
+class FlexTaulukko : public RuudukkoKehys {
 protected:
     void SetUp() override
     {
         RuudukkoKehys::SetUp();
         FlexMuotoilijaAsenna();
-        lisää({{"1000", "Kassa", 1.5}, {"1001", "Kassa", 2}, {"2000", "Pankki", 10}});
+    }
+    void TearDown() override
+    {
+        grid::FlexGrid::setFormatter({});
+        RuudukkoKehys::TearDown();
+    }
+    void täytä(const QList<TiliRivi>& rivit)
+    {
+        lisää(rivit);
         rs = tilit();
         taulukko.setCols(rs->fieldCount() + 1);
         taulukko.setRows(1);
@@ -33,14 +42,45 @@ protected:
         }
         rs->moveFirst();
     }
-    void TearDown() override
-    {
-        grid::FlexGrid::setFormatter({});
-        RuudukkoKehys::TearDown();
-    }
     std::unique_ptr<jet::Recordset> rs;
     grid::FlexGrid taulukko;
 };
+
+class FlexRutiinit : public FlexTaulukko {
+protected:
+    void SetUp() override
+    {
+        FlexTaulukko::SetUp();
+        täytä({{"1000", "Kassa", 1.5}, {"1001", "Kassa", 2}, {"2000", "Pankki", 10}});
+    }
+};
+
+TEST_F(FlexTaulukko, SubtotalsOfFinnishGroupsWithCentsAndMinusesAddUpByHand)
+{
+    täytä({{"1000", QString::fromUtf8("Ääni"), 10.05},
+           {"1001", QString::fromUtf8("Ääni"), -3.10},
+           {"1002", QString::fromUtf8("Öljy"), -0.95},
+           {"1003", QString::fromUtf8("Öljy"), -1234.56},
+           {"1004", "Auto", 0.01}});
+    int16_t muistio = 0;
+    FlexSarakkeetMuotoile(*rs, taulukko, muistio);
+    QString summat;
+    FlexSarakeFormaatit(*rs, taulukko, summat, QStringLiteral("2"));
+    // Ääni 10,05 - 3,10 = 6,95; Öljy -0,95 - 1234,56 = -1235,51; Auto 0,01;
+    // all 6,95 - 1235,51 + 0,01 = -1228,55.
+    ASSERT_EQ(taulukko.Rows(), 10);
+    const QStringList ryhmät{QString::fromUtf8("Ääni"), QString::fromUtf8("Ääni"), QString::fromUtf8("Ääni yhteensä"),
+                             QString::fromUtf8("Öljy"), QString::fromUtf8("Öljy"), QString::fromUtf8("Öljy yhteensä"),
+                             "Auto", "Auto yhteensä"};
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_EQ(taulukko.TextMatrix(r, 2), ryhmät[r - 1]) << r;
+    EXPECT_EQ(taulukko.TextMatrix(2, 3), QStringLiteral("-3,10"));
+    EXPECT_EQ(taulukko.TextMatrix(3, 3), QStringLiteral("6,95"));
+    EXPECT_EQ(taulukko.TextMatrix(6, 3), QStringLiteral("-1235,51"));
+    EXPECT_EQ(taulukko.TextMatrix(8, 3), QStringLiteral("0,01"));
+    EXPECT_EQ(taulukko.TextMatrix(9, 1), QStringLiteral("Kaikki yhteensä"));
+    EXPECT_EQ(taulukko.TextMatrix(9, 3), QStringLiteral("-1228,55"));
+}
 
 TEST_F(FlexRutiinit, HeadingsAndFormatsByFieldType)
 {

@@ -348,3 +348,100 @@ TEST_F(Yleisdialogi, SpinButtonsStepADateByADayAndANumberWithinItsRange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Yleisdialogi, TheOneOfNChoiceAnsweredWithKeys)
+{
+    struct Tapaus {
+        QList<int> näppäimet;
+        int16_t valinta;
+        int16_t peruttu;
+    };
+    const Tapaus tapaukset[] = {
+        {{Qt::Key_Return}, 2, 0},
+        {{Qt::Key_Down, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Right, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Left, Qt::Key_Return}, 1, 0},
+        {{Qt::Key_Up, Qt::Key_Return}, 1, 0},
+        {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, 3, 0},
+        {{Qt::Key_Escape}, 2, 1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        bool kysytty = false;
+        ui.modalActions.push_back([&](QWidget& ikkuna) {
+            QApplication::setActiveWindow(&ikkuna);
+            (void)QTest::qWaitForWindowActive(&ikkuna, 1000);
+            QApplication::processEvents();
+            for (int näppäin : t.näppäimet) {
+                QWidget* kohde = QApplication::focusWidget() ? QApplication::focusWidget() : &ikkuna;
+                QTest::keyClick(kohde, Qt::Key(näppäin));
+                QApplication::processEvents();
+            }
+            kysytty = !ui.shown.isEmpty();
+        });
+        int16_t valinta = 2;
+        ValintaKysy(QString::fromUtf8("Mistä maksetaan?"), 3, valinta,
+                    {"Kassa", "Pankki", QString::fromUtf8("Säästötili")});
+        EXPECT_EQ(valinta, t.valinta) << t.näppäimet.size();
+        EXPECT_EQ(KysymysPeruttu, t.peruttu) << t.näppäimet.size();
+        EXPECT_FALSE(kysytty) << "nothing was typed: no return question";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Real key events for every character, Finnish letters included.
+void kirjoita(QWidget* kohde, const QString& teksti)
+{
+    for (QChar merkki : teksti)
+        QTest::sendKeyEvent(QTest::Click, kohde, Qt::Key(merkki.toUpper().unicode()), merkki, Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+QString kohdistettu()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+TEST_F(Yleisdialogi, TypedRowsTabOrderAndTheValuesReadBack)
+{
+    YleisruutuAlusta();
+    rivi(RiviSyöttö, 1, 10, 8, QString(), QString(QChar(1)) + QChar(8), "Summa");
+    rivi(RiviSyöttö, 2, 10, 5, QString(), QString(QChar(0)) + QChar(5) + QChar(0), "Nimi");
+    rivi(RiviKylläEi, 3, 2, 0, "0", "x", "Tulostetaanko?");
+    rivi(RiviYhdistelmä, 6, 2, 10, QString(), "A\r\nB");
+    QStringList polku;
+    näytä([&] {
+        polku << kohdistettu();
+        kirjoita(QApplication::focusWidget(), "-12.5");
+        for (const QString& teksti : {QString::fromUtf8("äöÄÖxy"), QString(), QString(), QString(), QString()}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            polku << kohdistettu();
+            if (!teksti.isEmpty())
+                kirjoita(QApplication::focusWidget(), teksti);
+            if (polku.last() == "RaamiEi(0)") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // to "Kyllä"
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // round to "Ei"
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // and "Kyllä" again
+            }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(polku, QStringList({"Syottokentta(0)", "Syottokentta(1)", "RaamiEi(0)", "YleisFormComboBox(0)",
+                                  "Peruutus", "Ok"}));
+    EXPECT_FALSE(näkyvissä());
+    EXPECT_EQ(KysymysPeruttu, 0);
+    EXPECT_EQ(osa("Syottokentta", 0).Text(), "-12,5");
+    EXPECT_EQ(osa("Syottokentta", 1).Text(), QString::fromUtf8("äöÄÖx"));
+    EXPECT_NE(osa("RaamiKylla", 0).Value(), 0);
+    EXPECT_EQ(osa("RaamiEi", 0).Value(), 0);
+    EXPECT_EQ(YleisruutuKäynnissä, 1);
+}
+
+}  // namespace

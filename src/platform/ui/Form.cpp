@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,51 @@ FormEventHooks& formEventHooks()
 
 namespace {
 
+// An option group is one stop of the Tab order, entered at its chosen option: the other options
+// take the focus only from the mouse or the arrow keys. With none chosen, every option is a stop.
+void keepOneTabStopInGroup(QRadioButton& changed)
+{
+    QWidget* group = changed.parentWidget();
+    if (!group)
+        return;
+    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool oneChosen = std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
+    for (QRadioButton* option : options)
+        option->setFocusPolicy(!oneChosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// An option button whose arrow keys step through the options of its group in their order,
+// whichever way the options are laid out, wrapping at the ends; the option stepped to is chosen.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        if ((!forward && !back) || event->modifiers() != Qt::NoModifier || !parentWidget()) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        QList<QRadioButton*> options;
+        for (QRadioButton* option : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (option == this || (option->isVisible() && option->isEnabled()))
+                options.append(option);
+        }
+        const qsizetype count = options.size();
+        const qsizetype next = (options.indexOf(this) + (forward ? 1 : count - 1)) % count;
+        QRadioButton* target = options[next];
+        if (target != this) {
+            target->setFocus(Qt::TabFocusReason);
+            target->click();
+        }
+        event->accept();
+    }
+};
+
 QWidget* makeWidget(ControlKind kind, QWidget* parent)
 {
     switch (kind) {
@@ -65,7 +111,12 @@ QWidget* makeWidget(ControlKind kind, QWidget* parent)
         return button;
     }
     case ControlKind::CheckBox: return new QCheckBox(parent);
-    case ControlKind::OptionButton: return new QRadioButton(parent);
+    case ControlKind::OptionButton: {
+        auto* option = new OptionButton(parent);
+        QObject::connect(option, &QRadioButton::toggled, option, [option] { keepOneTabStopInGroup(*option); });
+        keepOneTabStopInGroup(*option);
+        return option;
+    }
     case ControlKind::Frame: return new QGroupBox(parent);
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -66,6 +67,31 @@ private:
     QEventLoop& loop_;
 };
 
+// The window that owns a dialog: the active window while it is shown. A window already hidden
+// (a dialog closed by its Ok and unloaded right after) may still be the window system's active
+// one for a moment; owned by it, the dialog would be deleted with it while the user answers.
+QWidget* dialogOwner()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+// A Yes/No question has no cancel: Esc and the frame's close leave it open until one is chosen,
+// instead of passing for a No the user never gave.
+class NoCancelFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 UiServices& uiServices()
@@ -81,13 +107,15 @@ QtUiServices::QtUiServices() { started_.start(); }
 MessageResult QtUiServices::showMessage(const MessageRequest& request)
 {
     QMessageBox box(toQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    dialogOwner());
     // Every text is shown as it stands, never as rich text: some come from downloaded files.
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
         box.setDefaultButton(request.defaultButton == 0 ? yes : no);
+        NoCancelFilter noCancel;
+        box.installEventFilter(&noCancel);
         box.exec();
         return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
     }
@@ -137,7 +165,7 @@ void QtUiServices::processEvents() { QCoreApplication::processEvents(QEventLoop:
 std::optional<QString> QtUiServices::inputText(const InputRequest& request)
 {
     bool accepted = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), request.caption, request.prompt,
+    QString text = QInputDialog::getText(dialogOwner(), request.caption, request.prompt,
                                          QLineEdit::Normal, request.defaultText, &accepted);
     if (!accepted)
         return std::nullopt;
@@ -146,7 +174,7 @@ std::optional<QString> QtUiServices::inputText(const InputRequest& request)
 
 std::optional<FileDialogResult> QtUiServices::chooseFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(dialogOwner(), request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool mustExist = request.mode == FileDialogMode::Open && (request.flags & FileDialogFileMustExist) != 0;
@@ -183,7 +211,7 @@ std::optional<FileDialogResult> QtUiServices::chooseFile(const FileDialogRequest
 
 std::optional<RgbColour> QtUiServices::chooseColour(RgbColour initial)
 {
-    QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow(), QString(),
+    QColor chosen = QColorDialog::getColor(toQColor(initial), dialogOwner(), QString(),
                                            QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
@@ -199,7 +227,7 @@ std::optional<FontChoice> QtUiServices::chooseFont(const FontChoice& initial)
     font.setUnderline(initial.underline);
     font.setStrikeOut(initial.strikeOut);
     bool accepted = false;
-    QFont chosen = QFontDialog::getFont(&accepted, font, QApplication::activeWindow(), QString(),
+    QFont chosen = QFontDialog::getFont(&accepted, font, dialogOwner(), QString(),
                                         QFontDialog::DontUseNativeDialog);
     if (!accepted)
         return std::nullopt;
