@@ -18,12 +18,15 @@
 
 #include "Valikkotulostus.h"
 
+#include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
 #include "printing/TulRajausform.h"
 #include "printing/tulostusrajaus.h"
+#include "lists/tktulostus.h"
+#include "printing/tulostustyo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +38,11 @@ namespace {
 
 class Reskontralistat : public test::Valikkotulostus {
 protected:
+    void TearDown() override
+    {
+        TulostusEsiasetukset.clear();
+        Valikkotulostus::TearDown();
+    }
     void kirjaukset() override
     {
         const QString M = "M", O = "O";
@@ -58,30 +66,41 @@ protected:
         sql("update Vienti set Viennin_tyyppi=0");
     }
 
-    // The list by invoice with the answer typed into the question row of the selection dialog;
-    // the PDF's rows from the first account heading on, their blanks simplified.
-    std::optional<QStringList> laskuittain(const QString& vastaus)
+    // The list of the balance-ledger menu's item with the texts typed into the rows of the
+    // selection dialog (box, row, text); the PDF's rows from the first account heading on, their
+    // blanks simplified.
+    struct Syöte {
+        const char* laatikko;
+        int rivi;
+        QString teksti;
+    };
+    std::optional<QStringList> tulosta(int kohta, const QList<Syöte>& syötteet)
     {
-        const QString pdf = QDir(yritys.kansio()).filePath("Laskuittain" + vastaus + ".pdf");
+        const QString pdf = QDir(yritys.kansio()).filePath("Reskontra" + QString::number(kohta) + syötteet.value(0).teksti + ".pdf");
         ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
         valitsija.disconnect();
         valitsija.setInterval(0);
-        QObject::connect(&valitsija, &QTimer::timeout, [this, vastaus] {
+        QObject::connect(&valitsija, &QTimer::timeout, [this, syötteet] {
             ui::Form* rajaus = ui::forms().peek(TulRajausformNimi);
             if (RajausruudunTila != 1 || !rajaus || !rajaus->isLoaded() || !rajaus->Visible())
                 return;
             valitsija.stop();
             ui.activateWindowOf(*rajaus->window());
-            ui::Control& kysymys = *rajaus->control("TulMista", 3);
-            kysymys.SetFocus();
-            kysymys.setText(vastaus);
-            rajaus->control("TulostusOtsikko")->SetFocus();
             QApplication::processEvents();
+            for (const Syöte& syöte : syötteet) {
+                ui::Control& laatikko = *rajaus->control(syöte.laatikko, syöte.rivi);
+                laatikko.SetFocus();
+                laatikko.setText(syöte.teksti);
+                rajaus->control("TulostusOtsikko")->SetFocus();
+                QApplication::processEvents();
+            }
             rajaus->control("Tulostusvalinta", 2)->Click();
             rajaus->control("Ok")->Click();
         });
         valitsija.start();
-        ikkuna->menu("Tulostukset3", 2)->trigger();
+        if (syötteet.isEmpty())
+            TulostustiedostoNimi = pdf;
+        ikkuna->menu("Tulostukset3", kohta)->trigger();
         valitsija.stop();
         EXPECT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
         const std::optional<QString> teksti = test::PdfTeksti(pdf);
@@ -94,6 +113,8 @@ protected:
         }
         return rivit;
     }
+    // The list by invoice with the answer to its question "Vain avoimet laskut K/E".
+    std::optional<QStringList> laskuittain(const QString& vastaus) { return tulosta(2, {{"TulMista", 3, vastaus}}); }
 };
 
 TEST_F(Reskontralistat, TheListByInvoiceShowsEachInvoicesOpenAmountAndTheTotals)
@@ -129,6 +150,28 @@ TEST_F(Reskontralistat, TheListByInvoiceShowsEachInvoicesOpenAmountAndTheTotals)
     odotetutAvoimet[6] = "Yht 1 116,50 -740,55 375,95";
     odotetutAvoimet.last() = "Yhteensä 558,10 -440,35 117,75";
     EXPECT_EQ(*avoimet, odotetutAvoimet);
+}
+
+// The print by period for March 2011: A1 opens at 1 240,55 - 500,25 + 310,10 = 1 050,40 (its last
+// entry before March on 20.02.); in March the credit note -124,05 and the payments -310,10 and
+// -240,30: period -674,45, closing 375,95. A2 has nothing up to March. T1 opens at 0,00 and gets the
+// invoice -620,40. All: opening 1 050,40, invoices -744,45, payments -550,40, period -1 294,85,
+// closing -244,45.
+TEST_F(Reskontralistat, ThePrintByPeriodCarriesTheOpeningBalanceIntoTheMonth)
+{
+    // The period as a caller presets it, the dialog left out.
+    ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "TulostuskriteeritAuto", "Vienti.Pvm\r\n010311\r\n310311");
+    ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "Tulostusvalinta", "2");
+    ToimintopyyntöAseta(TulostusEsiasetukset, "Tulostus", "EiTulRajausformShow", "1");
+    const std::optional<QStringList> maaliskuu = tulosta(1, {});
+    if (!maaliskuu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    // With a period the rows follow the invoice they belong to: M3 pays M1, M5 pays M4, then M6.
+    EXPECT_EQ(*maaliskuu, (QStringList{"1700 Myyntisaamiset", "A1 Asiakas Oy", "20.02.2011 1 050,40 Alkusaldo",
+                                       "15.03.2011 M 3 -240,30 Osamaksu 2", "10.03.2011 M 5 -310,10 Maksettu",
+                                       "05.03.2011 M 6 -124,05 Myyntilasku 6, Lasku 6", "-124,05 -550,40 -674,45 375,95",
+                                       "2870 Ostovelat", "T1 Toimittaja Oy", "20.03.2011 O 1 0,00 -620,40 Ostolasku 1, Tavarat",
+                                       "-620,40 0,00 -620,40 -620,40", "Yhteensä 1 050,40 -744,45 -550,40 -1 294,85 -244,45"}));
 }
 
 }  // namespace
