@@ -119,7 +119,8 @@ protected:
 
 TEST_F(Reskontralistat, TheListByInvoiceShowsEachInvoicesOpenAmountAndTheTotals)
 {
-    const std::optional<QStringList> kaikki = laskuittain("E");
+    // The question left empty, then answered K and E.
+    const std::optional<QStringList> kaikki = laskuittain("");
     if (!kaikki)
         GTEST_SKIP() << "pdftotext is not installed";
     const QStringList odotetut{
@@ -150,6 +151,7 @@ TEST_F(Reskontralistat, TheListByInvoiceShowsEachInvoicesOpenAmountAndTheTotals)
     odotetutAvoimet[6] = "Yht 1 116,50 -740,55 375,95";
     odotetutAvoimet.last() = "Yhteensä 558,10 -440,35 117,75";
     EXPECT_EQ(*avoimet, odotetutAvoimet);
+    EXPECT_EQ(laskuittain("E"), odotetut);
 }
 
 // The print by period for March 2011: A1 opens at 1 240,55 - 500,25 + 310,10 = 1 050,40 (its last
