@@ -1,6 +1,7 @@
 #include "lists/listaajo.h"
 
 #include "platform/jet/Recordset.h"
+#include "printing/tulostustyo.h"
 
 namespace zelvo {
 
@@ -15,6 +16,14 @@ std::unique_ptr<ListanVaiheet>& asennetut()
 }  // namespace
 
 std::unique_ptr<jet::Recordset> ListanVaiheet::kyselyAvaa(ListaAjo&) { return nullptr; }
+
+void ListanSivunsiirtoTee(ListaAjo& ajo)
+{
+    if (!ajo.sivunsiirtoOdottaa)
+        return;
+    ajo.sivunsiirtoOdottaa = false;
+    VsPrinterSivunsiirto();
+}
 
 ListanVaiheet& listanVaiheet() { return *asennetut(); }
 

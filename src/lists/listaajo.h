@@ -40,6 +40,9 @@ struct ListaAjo {
     QString pyyntö;             // the run's request text
     bool useitaTiedostoja = false;
     bool työAuki = false;
+    // A file printed into the open job and more files follow: the next file that prints into the
+    // job starts on a new page. A file that prints nothing (missing, cancelled) adds no page.
+    bool sivunsiirtoOdottaa = false;
     bool tulostuksenAloitusIlmoitettu = false;
     int16_t loppuyhteenveto = 0;
     bool rajausikkunaOhitetaan = false;  // the preset EiTulRajausformShow
@@ -81,6 +84,10 @@ public:
     // to, are in force again.
     virtual void fonttiPalauta() {}
 };
+
+// Called just before a file continues the open job with a new section: the page break that the
+// file before it left pending.
+void ListanSivunsiirtoTee(ListaAjo& ajo);
 
 // The stages in use, and the way the dialog and the print stages install theirs.
 ListanVaiheet& listanVaiheet();

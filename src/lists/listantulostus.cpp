@@ -64,9 +64,10 @@ void ListanTulostusvaiheet::tyhjäTulos(ListaAjo& ajo)
     }
     QString otsikko = m.otsikko + QStringLiteral(" <ei tulostettavia>");
     QString alatunniste = m.alareunanOtsikko;
-    if (ajo.työAuki)
+    if (ajo.työAuki) {
+        ListanSivunsiirtoTee(ajo);
         VsPrinterAlustus(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit);
-    else if (VsPrinterAloita(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit) == 0)
+    } else if (VsPrinterAloita(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit) == 0)
         ajo.työAuki = true;
 }
 

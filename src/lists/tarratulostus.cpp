@@ -87,6 +87,7 @@ bool työAloita(ListaAjo& ajo, bool vaaka)
     QString tyhjä;
     QString alatunniste;
     if (ajo.työAuki) {
+        ListanSivunsiirtoTee(ajo);
         if (VsPrinterAlustus(tyhjä, alatunniste, 0, laite, OtsikotonTyö) != 0)
             return false;
     } else {

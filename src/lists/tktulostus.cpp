@@ -92,6 +92,7 @@ bool tulostusAloita(ListaAjo& ajo)
     QString alatunniste = m.alareunanOtsikko;
     const QVariant toinen = ajo.kysely.rajauskuvaus.isEmpty() ? QVariant() : QVariant(ajo.kysely.rajauskuvaus);
     if (ajo.työAuki) {
+        ListanSivunsiirtoTee(ajo);
         VsPrinterAlustus(otsikko, alatunniste, m.tulostusVaakatasossa, m.tulostuslaite, m.tulMarginaalit, toinen);
         return true;
     }
@@ -264,8 +265,7 @@ int16_t TkTulostus(QString& tiedostot)
         tulos = tiedostoKäsittele(ajo, vaiheet, tulos);
         LokiKirjoita(QStringLiteral("TkTulostus loppu"));
         jatkuu = !tiedostot.isEmpty();
-        if (jatkuu && ajo.työAuki)
-            VsPrinterSivunsiirto();
+        ajo.sivunsiirtoOdottaa = jatkuu && ajo.työAuki;
     }
     ajoLopeta(ajo);
     return tulos;

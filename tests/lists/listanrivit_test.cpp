@@ -3,6 +3,7 @@
 // cancel part way, the empty result, a list of several pages and the hotel list's own table.
 
 #include "ListanRivitTesti.h"
+#include "Pdfteksti.h"
 
 #include "lists/listanrivit.h"
 
@@ -235,6 +236,49 @@ TEST_F(ListanRivitTesti, EmptyResultIsToldAloneAndMarkedAsASectionOfARun)
     ASSERT_EQ(esikatsellut.size(), 1);
     ASSERT_EQ(esikatsellut.back()->pageCount(), 2);
     EXPECT_TRUE(rivit(2).join(u'\n').contains(QStringLiteral("Viennit <ei tulostettavia>")));
+}
+
+// A run through the selection dialogs into a PDF file: the bank account's entries (1 000,00 on
+// 15.1., -300,00 on 30.6., -50,00 on 31.12.), a list that finds nothing, a missing file and a
+// cancelled dialog, in the order the run meets them.
+TEST_F(ListanRivitTesti, ARunOfDialogsToPdfPrintsWhatWasAskedAndTellsWhatWasNot)
+{
+    const QStringList pankki{QStringLiteral("OTSIKKO=\"Pankkitili\""), QStringLiteral("TAULU=\"Vienti\""),
+                             QStringLiteral("TULOSTUSEHTO=\"Tilinro='1910'\""), QStringLiteral("JÄRJESTYS=\"Pvm\""),
+                             QStringLiteral("TULOSTUSKENTÄT=Vientiselitys,Vienti_euro")};
+    kirjoita(QStringLiteral("Pankki.Lis"), pankki);
+    kirjoita(QStringLiteral("Tyhja.Lis"), {QStringLiteral("OTSIKKO=\"Tyhjä\""), QStringLiteral("TAULU=\"Vienti\""),
+                                           QStringLiteral("TULOSTUSEHTO=\"Tilinro='9999'\""),
+                                           QStringLiteral("TULOSTUSKENTÄT=Vientiselitys")});
+    const QString pdf = kansio.filePath(QStringLiteral("Ajo.pdf"));
+    käyttäjä([](TulRajausform& d) { d.control(QStringLiteral("Tulostusvalinta"), 2)->setValue(-1); });
+    käyttäjä([](TulRajausform&) {});
+    käyttäjä([](TulRajausform& d) { d.control(QStringLiteral("Peruutus"))->Click(); });
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    // The missing file sets the result; the cancelled dialog after it leaves the result as it is.
+    EXPECT_EQ(aja(QStringLiteral("Pankki.Lis/Tyhja.Lis/Puuttuu.Lis/Pankki.Lis")), -1);
+    EXPECT_EQ(näytetytIkkunat, 3);
+    EXPECT_EQ(näytetyt(), (QStringList{QStringLiteral("Tulostuksen määritystiedostoa 'Puuttuu.Lis' ei löydy"),
+                                       QStringLiteral("Tallennettiin tulostus pdf-muodossa tiedostoon ") + pdf}));
+    const std::optional<QString> teksti = PdfTeksti(pdf);
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList sivut = teksti->split(u'\f', Qt::SkipEmptyParts);
+    // Files that print nothing add no page: no empty page headed by the list before them.
+    ASSERT_EQ(sivut.size(), 2) << teksti->toStdString();
+    const auto rivit = [](const QString& sivu) {
+        QStringList tulos;
+        for (const QString& rivi : sivu.split(u'\n'))
+            if (!rivi.trimmed().isEmpty())
+                tulos << rivi.simplified();
+        return tulos;
+    };
+    const QStringList eka = rivit(sivut[0]);
+    EXPECT_TRUE(eka.contains(QStringLiteral("Myynti tammi 1 000,00"))) << sivut[0].toStdString();
+    EXPECT_TRUE(eka.contains(QStringLiteral("O'Brien -300,00")));
+    EXPECT_TRUE(eka.contains(QStringLiteral("Toimisto -50,00")));
+    EXPECT_TRUE(sivut[1].contains(QStringLiteral("Tyhjä <ei tulostettavia>"))) << sivut[1].toStdString();
+    EXPECT_FALSE(teksti->contains(QStringLiteral("Pankkitili <ei"))) << "the cancelled list adds nothing";
 }
 
 TEST_F(ListanRivitTesti, DefinitionSetsBordersFontAndColourOfTheRows)

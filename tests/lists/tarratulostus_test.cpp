@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace zelvo::test {
 
@@ -243,6 +244,84 @@ TEST_F(TarraAjoTesti, LabelsOfTheCustomersToPdfShowEachNameOncePerCopy)
     const QString teksti = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_EQ(teksti.count(QStringLiteral("Asiakas Oy")), 3) << teksti.toStdString();
     EXPECT_EQ(teksti.count(QStringLiteral("Toimittaja Oy")), 3);
+}
+
+// The words of a PDF page with their top-left corners in millimetres from the paper's corner.
+struct PdfSana {
+    QString teksti;
+    double x;
+    double y;
+};
+std::vector<PdfSana> pdfSanat(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression sana(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    constexpr double MmPisteessä = 25.4 / 72;
+    std::vector<PdfSana> sanat;
+    for (const QRegularExpressionMatch& m : sana.globalMatch(html))
+        sanat.push_back({m.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                         m.captured(1).toDouble() * MmPisteessä, m.captured(2).toDouble() * MmPisteessä});
+    return sanat;
+}
+
+// A sheet of 3 × 8 labels of 65 × 35 mm, margins 5 and 10 mm, gaps 3 and 2 mm: the label columns
+// start at x0 = 5, 73 and 141 mm and the rows at y0 = 10, 47, 84 mm. The layout's name line stands
+// 6 mm right and 6 mm down of the label's corner, its sum line 13 mm down in the money format.
+// Two empty labels first: the four rows go to column 3 of row 1 and columns 1 to 3 of row 2.
+TEST_F(TarraAjoTesti, LabelsToPdfStandAtTheirPlacesOfTheSheetWithTheirTexts)
+{
+    ASSERT_TRUE(aineisto.kanta().execute(QStringLiteral("CREATE TABLE Tarrasummat (Nro LONG, Nimi TEXT(40), Summa CURRENCY)")));
+    const QList<std::pair<QString, QString>> rivit{{QStringLiteral("Äänekosken Öljy Oy"), QStringLiteral("1234.5")},
+                                                   {QStringLiteral("Pörriäinen Ky"), QStringLiteral("0.07")},
+                                                   {QStringLiteral("Ölli"), QStringLiteral("-15.3")},
+                                                   {QStringLiteral("Kärkkäinen"), QStringLiteral("1000000")}};
+    for (qsizetype i = 0; i < rivit.size(); ++i)
+        ASSERT_TRUE(aineisto.kanta().execute(
+            QStringLiteral("INSERT INTO Tarrasummat VALUES (%1, '%2', %3)").arg(i).arg(rivit[i].first, rivit[i].second)));
+    Tietokanta = jet::Database::open(aineisto.polku());
+    kirjoita(QStringLiteral("SUMMAT.TR"),
+             {QStringLiteral("LOMAKETYYPPI=Tarra"),
+              QStringLiteral("Parametrit={Parametrit=[Taulu=\"Tarrasummat\"][Kentät=\"Tarrasummat.Nimi,Tarrasummat.Summa\"]}"),
+              QStringLiteral("1,6,6,6,58,Tarrasummat.Nimi"), QStringLiteral("1,13,6,6,58,Tarrasummat.Summa,MUOTO=\"EURO\"")});
+    kirjoita(QStringLiteral("ARKKI3.TRA"),
+             {QStringLiteral("Vasenmarginaali=0,5"), QStringLiteral("Ylämarginaali=1"), QStringLiteral("Tarran leveys=6,5"),
+              QStringLiteral("Tarran korkeus=3,5"), QStringLiteral("Tarroja vierekkäin=3"), QStringLiteral("Tarroja peräkkäin=8"),
+              QStringLiteral("Vierekkäisten väli=0,3"), QStringLiteral("Peräkkäisten väli=0,2")});
+    TulostusEsiasetukset = QStringLiteral("{Parametrit=[TarraArkki=\"ARKKI3.TRA\"]}");
+    const QString pdf = kansio.filePath(QStringLiteral("Summat.pdf"));
+    käyttäjä([](TulRajausform& d) {
+        d.control(QStringLiteral("TyhjiäTarrojaAlkuunLkm"))->setText(QStringLiteral("2"));
+        d.control(QStringLiteral("Tulostusvalinta"), 2)->setValue(-1);
+    });
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    ASSERT_EQ(aja(QStringLiteral("SUMMAT.TR")), 0) << näytetyt().join(u'\n').toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::vector<PdfSana> sanat = pdfSanat(pdf);
+    // The words within 2 mm of the line's place, left to right.
+    const auto teksti = [&sanat](double x, double y) {
+        QStringList osat;
+        for (const PdfSana& s : sanat) {
+            if (s.x > x - 2 && s.x < x + 58 && s.y > y - 2 && s.y < y + 2)
+                osat << s.teksti;
+        }
+        return osat.join(u' ');
+    };
+    struct Tarra {
+        double x0, y0;
+        const char* nimi;
+        const char* summa;
+    };
+    for (const Tarra& t : {Tarra{141, 10, "Äänekosken Öljy Oy", "1 234,50"}, Tarra{5, 47, "Pörriäinen Ky", "0,07"},
+                           Tarra{73, 47, "Ölli", "-15,30"}, Tarra{141, 47, "Kärkkäinen", "1 000 000,00"}}) {
+        EXPECT_EQ(teksti(t.x0 + 6, t.y0 + 6), QString::fromUtf8(t.nimi)) << t.x0 << "," << t.y0;
+        EXPECT_EQ(teksti(t.x0 + 6, t.y0 + 13).replace(QChar(0xA0), u' '), QString::fromUtf8(t.summa)) << t.x0 << "," << t.y0;
+    }
+    EXPECT_EQ(teksti(5 + 6, 10 + 6), QString()) << "the empty labels stay empty";
+    EXPECT_EQ(teksti(73 + 6, 10 + 6), QString());
 }
 
 TEST_F(TarraAjoTesti, TheCompanysDefaultSheetServesWhenNoPresetNamesOne)

@@ -17,7 +17,7 @@ namespace zelvo::test {
 void Valikkotulostus::aineisto()
 {
     yritys.lisääLaskelmatilikartta();
-    yritys.lisääRaporttivuosi();
+    kirjaukset();
     ViimeinenTilitLue();
     OhjelmaAsenna();
     const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
@@ -26,6 +26,8 @@ void Valikkotulostus::aineisto()
     ikkuna = std::make_unique<Valikkoikkuna>();
     ikkuna->Load();
 }
+
+void Valikkotulostus::kirjaukset() { yritys.lisääRaporttivuosi(); }
 
 void Valikkotulostus::TearDown()
 {

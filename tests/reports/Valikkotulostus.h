@@ -24,6 +24,9 @@ class Valikkotulostus : public Raporttitesti {
 protected:
     void aineisto() override;
     void TearDown() override;
+    // The vouchers of the company, after the statement chart: the report year unless a test
+    // brings its own.
+    virtual void kirjaukset();
 
     // Runs the menu item; in the selection window, once it shows, the first period is chosen
     // (when given), the accounts of `tilivalinta` typed (when given), then the device (0 the
