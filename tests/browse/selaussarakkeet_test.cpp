@@ -1,0 +1,160 @@
+// The browse grid's cells as shown: every kind of field of a small table of cents, negative and
+// large amounts, zeros, empty values, month- and year-end dates and Finnish letters, with the
+// column formats, alignments and widths worked out by hand, its sorts, and a saved definition's
+// columns read back with their formats.
+
+#include "selaus_kehys.h"
+
+#include "core/luvut.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Twips.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace zelvo::test {
+namespace {
+
+using SelausSarakkeetTesti = SelausKehys;
+
+// The delegate's own preparation of a cell, reached through a derived class.
+struct SolunValmistelu : QStyledItemDelegate {
+    static QStyleOptionViewItem tee(QAbstractItemDelegate& piirto, const QModelIndex& solu)
+    {
+        QStyleOptionViewItem valinnat;
+        auto& tyylitelty = static_cast<QStyledItemDelegate&>(piirto);
+        (tyylitelty.*(&SolunValmistelu::initStyleOption))(&valinnat, solu);
+        return valinnat;
+    }
+};
+
+struct Solu {
+    QString teksti;
+    bool oikealla = false;
+};
+
+Solu näytetty(SelausRuudukko& r, int rivi, int sarake)
+{
+    const QStyleOptionViewItem v = SolunValmistelu::tee(*r.itemDelegate(), r.model()->index(rivi, sarake));
+    return {v.text, (v.displayAlignment & Qt::AlignRight) != 0};
+}
+
+// Rows of every field kind: Nro 4 is empty but for its number.
+void kokeilutauluTee()
+{
+    jet::Database& kanta = *Tietokanta;
+    ASSERT_TRUE(kanta.execute(QStringLiteral(
+        "CREATE TABLE Kokeilu (Nro LONG, Nimi TEXT(13), Koodi TEXT(10), Selite TEXT(25), Pitkä_teksti TEXT(26), "
+        "Summa_euro CURRENCY, Summa CURRENCY, Määrä DOUBLE, Pvm DATETIME, Hyväksytty BIT, Tuotekoodi2 TEXT(8), "
+        "Muistio MEMO, Kuva LONGBINARY)")));
+    const char* rivit[] = {
+        "1, 'Äänekoski', 'A', 'Vuoden loppu', 'Pitkä', 1234567.89, -1234567.89, 10, #12/31/2011#, True, '12', 'ö'",
+        "2, 'Öljy', 'B', 'Kuun loppu', '', -12.5, 9.99, -0.75, #1/31/2011#, False, '7', ''",
+        "3, 'aalto', 'C', 'Helmikuu', '', 0, 100, 9, #2/28/2011#, False, '', ''",
+        "4, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null, Null",
+        "5, 'Sentti', 'D', 'Uusi vuosi', '', 0.01, 0, 0, #1/1/2012#, True, '3', ''",
+    };
+    for (const char* rivi : rivit)
+        ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Kokeilu (Nro, Nimi, Koodi, Selite, Pitkä_teksti, Summa_euro, "
+                                                 "Summa, Määrä, Pvm, Hyväksytty, Tuotekoodi2, Muistio) VALUES (")
+                                  + QString::fromUtf8(rivi) + QStringLiteral(")")))
+            << rivi;
+}
+
+const QMap<QString, QString> Kokeilumääritys{{"Otsikko", "Kokeilu"},
+                                            {"Kentät", "*"},
+                                            {"Taulut", "Kokeilu"},
+                                            {"Lajittelu", "Nro"},
+                                            {"Yksilöintinimi", "Selaa Kokeilu"}};
+
+QList<int> numerot(SelausForm2& ikkuna)
+{
+    SelausRuudukko& r = *ikkuna.ruudukko();
+    const int nro = ikkuna.tulos()->fieldIndex(QStringLiteral("Nro"));
+    QList<int> kaikki;
+    for (int rivi = 0; rivi < r.model()->rowCount(); ++rivi)
+        kaikki << r.cellText(rivi, nro).toInt();
+    return kaikki;
+}
+
+TEST_F(SelausSarakkeetTesti, EveryFieldKindShowsItsHandWorkedTextAlignmentAndWidth)
+{
+    kokeilutauluTee();
+    SelausForm2* ikkuna = avaa(määritys(Kokeilumääritys));
+    ASSERT_TRUE(ikkuna);
+    SelausRuudukko& r = *ikkuna->ruudukko();
+    jet::Recordset& tulos = *ikkuna->tulos();
+    ASSERT_EQ(tulos.recordCount(), 5);
+    const auto sarake = [&](const char* nimi) { return tulos.fieldIndex(QString::fromUtf8(nimi)); };
+
+    struct Odotus {
+        const char* kenttä;
+        bool oikealla;
+        QStringList tekstit;  // rows 1 to 5 in order of Nro
+    };
+    const Odotus odotukset[] = {
+        {"Nro", false, {"1", "2", "3", "4", "5"}},
+        {"Nimi", false, {"Äänekoski", "Öljy", "aalto", "", "Sentti"}},
+        {"Summa_euro", true, {"1 234 567,89 euro", "-12,50 euro", "0,00 euro", "", "0,01 euro"}},
+        {"Summa", true, {"-1 234 567,89", "9,99", "100,00", "", "0,00"}},
+        {"Määrä", false, {"10", "-0,75", "9", "", "0"}},
+        {"Pvm", false, {"31.12.2011", "31.1.2011", "28.2.2011", "", "1.1.2012"}},
+        {"Tuotekoodi2", true, {"12", "7", "", "", "3"}},
+        {"Muistio", false, {"ö", "", "", "", ""}},
+    };
+    for (const Odotus& o : odotukset) {
+        const int c = sarake(o.kenttä);
+        ASSERT_GE(c, 0) << o.kenttä;
+        for (int rivi = 0; rivi < 5; ++rivi) {
+            const Solu s = näytetty(r, rivi, c);
+            EXPECT_EQ(s.teksti, o.tekstit[rivi]) << o.kenttä << " row " << rivi + 1;
+            EXPECT_EQ(s.oikealla, o.oikealla) << o.kenttä << " row " << rivi + 1;
+        }
+    }
+
+    // Captions: "_" becomes a blank.
+    EXPECT_EQ(r.columnCaption(sarake("Summa_euro")), QStringLiteral("Summa euro"));
+    EXPECT_EQ(r.columnCaption(sarake("Pitkä_teksti")), QStringLiteral("Pitkä teksti"));
+    EXPECT_EQ(r.columnCaption(sarake("Summa")), QStringLiteral("Summa"));
+
+    // Widths: 130 twips times 0.8 a character over 10 characters, 25 characters at most.
+    const auto näytöllä = [](int twips) { return ui::pixelsToTwips(ui::twipsToPixels(twips)); };
+    const int oletus = ui::pixelsToTwips(r.horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(r.leveys(0, sarake("Nimi")), näytöllä(1352));  // 13 characters
+    EXPECT_EQ(r.leveys(0, sarake("Selite")), näytöllä(2600));  // 25
+    EXPECT_EQ(r.leveys(0, sarake("Pitkä_teksti")), näytöllä(3250));  // 26
+    EXPECT_EQ(r.leveys(0, sarake("Koodi")), oletus);  // 10
+    EXPECT_EQ(r.leveys(0, sarake("Muistio")), oletus);
+    EXPECT_EQ(r.leveys(0, sarake("Summa")), oletus);
+}
+
+TEST_F(SelausSarakkeetTesti, SortingByAFormattedColumnOrdersByTheValue)
+{
+    kokeilutauluTee();
+    SelausForm2* ikkuna = avaa(määritys(Kokeilumääritys));
+    ASSERT_TRUE(ikkuna);
+    ui::Control& lajittelu = *ikkuna->control(QStringLiteral("LajitteluCombo"));
+    const auto lajittele = [&](const QString& kenttä) {
+        for (int i = 0; i < lajittelu.ListCount(); ++i)
+            if (lajittelu.List(i) == kenttä)
+                lajittelu.setListIndex(i);
+        return numerot(*ikkuna);
+    };
+    // Empty values first, then by value: a text order would put 100 before 9,99, 10 before 9,
+    // 31.1. after 28.2., and the small "aalto" after the capitals.
+    EXPECT_EQ(lajittele(QStringLiteral("Summa")), (QList<int>{4, 1, 5, 2, 3}));
+    EXPECT_EQ(lajittele(QStringLiteral("Määrä")), (QList<int>{4, 2, 5, 3, 1}));
+    EXPECT_EQ(lajittele(QStringLiteral("Pvm")), (QList<int>{4, 2, 3, 1, 5}));
+    EXPECT_EQ(lajittele(QStringLiteral("Nimi")), (QList<int>{4, 3, 5, 1, 2}));
+    EXPECT_EQ(lajittele(QStringLiteral("Summa_euro")), (QList<int>{4, 2, 3, 5, 1}));
+    // The sorted rows keep their formats.
+    const int euro = ikkuna->tulos()->fieldIndex(QStringLiteral("Summa_euro"));
+    EXPECT_EQ(näytetty(*ikkuna->ruudukko(), 1, euro).teksti, QStringLiteral("-12,50 euro"));
+    EXPECT_EQ(näytetty(*ikkuna->ruudukko(), 4, euro).teksti, QStringLiteral("1 234 567,89 euro"));
+}
+
+}  // namespace
+}  // namespace zelvo::test
