@@ -156,5 +156,49 @@ TEST_F(SelausSarakkeetTesti, SortingByAFormattedColumnOrdersByTheValue)
     EXPECT_EQ(näytetty(*ikkuna->ruudukko(), 4, euro).teksti, QStringLiteral("1 234 567,89 euro"));
 }
 
+TEST_F(SelausSarakkeetTesti, ASavedDefinitionsColumnsComeBackWithTheirOwnFormats)
+{
+    kokeilutauluTee();
+    SelausForm2* ikkuna = avaa(määritys(Kokeilumääritys));
+    ASSERT_TRUE(ikkuna);
+    for (const char* kenttä : {"Pitkä_teksti", "Summa_euro", "Nimi"}) {
+        ikkuna->HiirenSarake = int16_t(ikkuna->tulos()->fieldIndex(QString::fromUtf8(kenttä)));
+        komento(*ikkuna, "Valitse sarake");
+    }
+    vastaa(QStringLiteral("Rahat"));
+    komento(*ikkuna, "Tee valituista selausmääritys");
+    ui::Control& määritykset = *ikkuna->control(QStringLiteral("SelausmääritysCombo"));
+    ASSERT_EQ(määritykset.ListCount(), 2);
+
+    // The columns change places: each format goes with its field, none stays with its old place.
+    määritykset.setListIndex(1);
+    EXPECT_EQ(ikkuna->Kyselyteksti(), QStringLiteral("Select Pitkä_teksti,Summa_euro,Nimi from Kokeilu order by Nro"));
+    SelausRuudukko& r = *ikkuna->ruudukko();
+    const auto näytöllä = [](int twips) { return ui::pixelsToTwips(ui::twipsToPixels(twips)); };
+    const int oletus = ui::pixelsToTwips(r.horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(r.columnCaption(0), QStringLiteral("Pitkä teksti"));
+    EXPECT_EQ(r.leveys(0, 0), näytöllä(3250));
+    EXPECT_EQ(r.columnCaption(1), QStringLiteral("Summa euro"));
+    EXPECT_EQ(r.leveys(0, 1), oletus);
+    EXPECT_EQ(r.leveys(0, 2), näytöllä(1352));
+    const QStringList euro{"1 234 567,89 euro", "-12,50 euro", "0,00 euro", "", "0,01 euro"};
+    const QStringList nimi{"Äänekoski", "Öljy", "aalto", "", "Sentti"};
+    for (int rivi = 0; rivi < 5; ++rivi) {
+        EXPECT_EQ(näytetty(r, rivi, 1).teksti, euro[rivi]);
+        EXPECT_TRUE(näytetty(r, rivi, 1).oikealla);
+        EXPECT_EQ(näytetty(r, rivi, 2).teksti, nimi[rivi]);
+        EXPECT_FALSE(näytetty(r, rivi, 2).oikealla);
+    }
+
+    // Back to every field: the name is the second column again, left and 13 characters wide.
+    määritykset.setListIndex(0);
+    EXPECT_EQ(r.columnCaption(1), QStringLiteral("Nimi"));
+    EXPECT_EQ(näytetty(r, 1, 1).teksti, QStringLiteral("Öljy"));
+    EXPECT_FALSE(näytetty(r, 1, 1).oikealla);
+    EXPECT_EQ(r.leveys(0, 1), näytöllä(1352));
+    EXPECT_EQ(r.leveys(0, 0), oletus);
+    EXPECT_EQ(näytetty(r, 1, 5).teksti, QStringLiteral("-12,50 euro"));
+}
+
 }  // namespace
 }  // namespace zelvo::test
