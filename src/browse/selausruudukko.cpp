@@ -224,7 +224,17 @@ void SelausRuudukko::vieritä(int jako, int sarake)
     QTableView* v = näkymä(jako);
     if (!v || !v->model() || sarake < 0 || sarake >= v->model()->columnCount())
         return;
-    v->horizontalScrollBar()->setValue(v->horizontalHeader()->sectionPosition(sarake));
+    const QHeaderView& otsake = *v->horizontalHeader();
+    if (v->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        v->horizontalScrollBar()->setValue(otsake.sectionPosition(sarake));
+        return;
+    }
+    // Scrolled by whole columns, the scroll bar counts the shown columns left of the first one.
+    int näkyviäEnnen = 0;
+    for (int paikka = 0; paikka < otsake.visualIndex(sarake); ++paikka)
+        if (!otsake.isSectionHidden(otsake.logicalIndex(paikka)))
+            ++näkyviäEnnen;
+    v->horizontalScrollBar()->setValue(näkyviäEnnen);
 }
 
 int SelausRuudukko::sarakeKohdassa(const QPoint& ruudukossa)

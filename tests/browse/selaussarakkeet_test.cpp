@@ -13,6 +13,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QStyledItemDelegate>
 
 namespace zelvo::test {
@@ -198,6 +200,30 @@ TEST_F(SelausSarakkeetTesti, ASavedDefinitionsColumnsComeBackWithTheirOwnFormats
     EXPECT_EQ(r.leveys(0, 1), näytöllä(1352));
     EXPECT_EQ(r.leveys(0, 0), oletus);
     EXPECT_EQ(näytetty(r, 1, 5).teksti, QStringLiteral("-12,50 euro"));
+}
+
+TEST_F(SelausSarakkeetTesti, TheColumnLastPointedAtScrollsIntoView)
+{
+    kokeilutauluTee();
+    for (const char* lukitut : {"", "Nro"}) {
+        QMap<QString, QString> arvot = Kokeilumääritys;
+        arvot["LukittavatSarakkeet"] = QString::fromUtf8(lukitut);
+        SelausForm2* ikkuna = avaa(määritys(arvot));
+        ASSERT_TRUE(ikkuna);
+        ikkuna->ruudukko()->resize(600, 400);
+        SelausRuudukko& r = *ikkuna->ruudukko();
+        QTableView& vierivä = *r.näkymä(r.jakoja() - 1);
+        ikkuna->HiirenSarake = 7;
+        ikkuna->AsetaSarakkeidenFormaatti();
+        EXPECT_EQ(vierivä.columnAt(0), 6) << "locked: " << lukitut;
+        // Up to the fifth column nothing scrolls.
+        vierivä.horizontalScrollBar()->setValue(0);
+        const int ensimmäinen = vierivä.columnAt(0);
+        ikkuna->HiirenSarake = 4;
+        ikkuna->AsetaSarakkeidenFormaatti();
+        EXPECT_EQ(vierivä.columnAt(0), ensimmäinen) << "locked: " << lukitut;
+        ikkuna->Unload();
+    }
 }
 
 }  // namespace
