@@ -117,6 +117,22 @@ TEST_F(SelausSarakkeetTesti, EveryFieldKindShowsItsHandWorkedTextAlignmentAndWid
         }
     }
 
+    // A memo is filtered by but not sorted by, a long binary only filtered by and never formatted.
+    const auto entries = [&](const char* lista) {
+        ui::Control& l = *ikkuna->control(QString::fromUtf8(lista));
+        QStringList kaikki;
+        for (int i = 0; i < l.ListCount(); ++i)
+            kaikki << l.List(i);
+        return std::pair{kaikki, l.List(l.ListIndex())};
+    };
+    const QStringList kentät{"Nro", "Nimi", "Koodi", "Selite", "Pitkä_teksti", "Summa_euro", "Summa", "Määrä",
+                             "Pvm", "Hyväksytty", "Tuotekoodi2"};
+    EXPECT_EQ(entries("LajitteluCombo"), std::pair(QStringList{"Ei"} + kentät, QStringLiteral("Nro")));
+    EXPECT_EQ(entries("FiltteriCombo"),
+              std::pair(QStringList{"Ei"} + kentät + QStringList{"Muistio", "Kuva"}, QStringLiteral("Ei")));
+    EXPECT_EQ(r.columnCaption(sarake("Kuva")), QStringLiteral("Kuva"));
+    EXPECT_FALSE(näytetty(r, 0, sarake("Kuva")).oikealla);
+
     // Captions: "_" becomes a blank.
     EXPECT_EQ(r.columnCaption(sarake("Summa_euro")), QStringLiteral("Summa euro"));
     EXPECT_EQ(r.columnCaption(sarake("Pitkä_teksti")), QStringLiteral("Pitkä teksti"));
@@ -223,6 +239,41 @@ TEST_F(SelausSarakkeetTesti, TheColumnLastPointedAtScrollsIntoView)
         ikkuna->AsetaSarakkeidenFormaatti();
         EXPECT_EQ(vierivä.columnAt(0), ensimmäinen) << "locked: " << lukitut;
         ikkuna->Unload();
+    }
+}
+
+TEST_F(SelausSarakkeetTesti, ALockedSplitKeepsItsColumnsAndFormatsThroughASort)
+{
+    kokeilutauluTee();
+    QMap<QString, QString> arvot = Kokeilumääritys;
+    arvot["LukittavatSarakkeet"] = QStringLiteral("Nimi");
+    SelausForm2* ikkuna = avaa(määritys(arvot));
+    ASSERT_TRUE(ikkuna);
+    ui::Control& lajittelu = *ikkuna->control(QStringLiteral("LajitteluCombo"));
+    for (int i = 0; i < lajittelu.ListCount(); ++i)
+        if (lajittelu.List(i) == u"Summa")
+            lajittelu.setListIndex(i);
+    ASSERT_EQ(numerot(*ikkuna), (QList<int>{4, 1, 5, 2, 3}));
+    SelausRuudukko& r = *ikkuna->ruudukko();
+    ASSERT_EQ(r.jakoja(), 2);
+    jet::Recordset& tulos = *ikkuna->tulos();
+    const int nimi = tulos.fieldIndex(QStringLiteral("Nimi"));
+    const int selite = tulos.fieldIndex(QStringLiteral("Selite"));
+    const int summa = tulos.fieldIndex(QStringLiteral("Summa"));
+    const auto näytöllä = [](int twips) { return ui::pixelsToTwips(ui::twipsToPixels(twips)); };
+    EXPECT_FALSE(r.piilossa(0, nimi));
+    EXPECT_TRUE(r.piilossa(1, nimi));
+    EXPECT_TRUE(r.piilossa(0, selite));
+    EXPECT_FALSE(r.piilossa(1, selite));
+    EXPECT_EQ(r.leveys(0, nimi), näytöllä(1352));
+    EXPECT_EQ(r.leveys(1, selite), näytöllä(2600));
+    EXPECT_EQ(r.näkymä(0)->width(), r.näkymä(0)->columnWidth(nimi));
+    const QStringList nimet{"", "Äänekoski", "Sentti", "Öljy", "aalto"};
+    const QStringList summat{"", "-1 234 567,89", "0,00", "9,99", "100,00"};
+    for (int rivi = 0; rivi < 5; ++rivi) {
+        EXPECT_EQ(näytetty(r, rivi, nimi).teksti, nimet[rivi]);
+        EXPECT_EQ(näytetty(r, rivi, summa).teksti, summat[rivi]);
+        EXPECT_TRUE(näytetty(r, rivi, summa).oikealla);
     }
 }
 
