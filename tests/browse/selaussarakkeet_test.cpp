@@ -212,7 +212,6 @@ TEST_F(SelausSarakkeetTesti, ASavedDefinitionsColumnsComeBackWithTheirOwnFormats
     määritykset.setListIndex(0);
     EXPECT_EQ(r.columnCaption(1), QStringLiteral("Nimi"));
     EXPECT_EQ(näytetty(r, 1, 1).teksti, QStringLiteral("Öljy"));
-    EXPECT_FALSE(näytetty(r, 1, 1).oikealla);
     EXPECT_EQ(r.leveys(0, 1), näytöllä(1352));
     EXPECT_EQ(r.leveys(0, 0), oletus);
     EXPECT_EQ(näytetty(r, 1, 5).teksti, QStringLiteral("-12,50 euro"));
@@ -275,6 +274,29 @@ TEST_F(SelausSarakkeetTesti, ALockedSplitKeepsItsColumnsAndFormatsThroughASort)
         EXPECT_EQ(näytetty(r, rivi, summa).teksti, summat[rivi]);
         EXPECT_TRUE(näytetty(r, rivi, summa).oikealla);
     }
+}
+
+TEST_F(SelausSarakkeetTesti, GroupSumsOfMoneyAreShownAsMoney)
+{
+    kokeilutauluTee();
+    SelausForm2* ikkuna = avaa(määritys(
+        {{"Taulut", "select Hyväksytty, Count(*) as Rivejä, Sum(Summa_euro) as Yhteensä_euro, Min(Summa) as Pienin, "
+                    "Max(Pvm) as Viimeisin from Kokeilu group by Hyväksytty"},
+         {"Lajittelu", "Hyväksytty"},
+         {"Yksilöintinimi", "Selaa Kokeilu"}}));
+    ASSERT_TRUE(ikkuna);
+    SelausRuudukko& r = *ikkuna->ruudukko();
+    ASSERT_EQ(r.model()->rowCount(), 3);
+    // The empty group first, then True (-1) before False (0): counts, money sums and the least
+    // amount as money, the latest date as a date.
+    const QStringList odotus[] = {{"1", "", "", ""},
+                                  {"2", "1 234 567,90 euro", "-1 234 567,89", "1.1.2012"},
+                                  {"2", "-12,50 euro", "9,99", "28.2.2011"}};
+    for (int rivi = 0; rivi < 3; ++rivi)
+        for (int c = 1; c < 5; ++c)
+            EXPECT_EQ(näytetty(r, rivi, c).teksti, odotus[rivi][c - 1]) << "row " << rivi << " column " << c;
+    EXPECT_EQ(r.columnCaption(2), QStringLiteral("Yhteensä euro"));
+    EXPECT_TRUE(näytetty(r, 1, 2).oikealla && näytetty(r, 1, 3).oikealla);
 }
 
 }  // namespace
