@@ -1,11 +1,10 @@
 // The browse grid's cells as shown: every kind of field of a small table of cents, negative and
 // large amounts, zeros, empty values, month- and year-end dates and Finnish letters, with the
-// column formats, alignments and widths worked out by hand, its sorts, and a saved definition's
-// columns read back with their formats.
+// column formats, alignments and widths worked out by hand; its sorts, a locked split, the scroll
+// to the column last pointed at, group sums, and a saved definition's columns read back.
 
 #include "selaus_kehys.h"
 
-#include "core/luvut.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
