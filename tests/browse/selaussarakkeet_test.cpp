@@ -298,5 +298,36 @@ TEST_F(SelausSarakkeetTesti, GroupSumsOfMoneyAreShownAsMoney)
     EXPECT_TRUE(näytetty(r, 1, 2).oikealla && näytetty(r, 1, 3).oikealla);
 }
 
+TEST_F(SelausSarakkeetTesti, SelectedColumnsComeFromTheLockedSplitFirstThenTheScrollingOne)
+{
+    kokeilutauluTee();
+    QMap<QString, QString> arvot = Kokeilumääritys;
+    arvot["LukittavatSarakkeet"] = QStringLiteral("Nimi");
+    SelausForm2* ikkuna = avaa(määritys(arvot));
+    ASSERT_TRUE(ikkuna);
+    SelausRuudukko& r = *ikkuna->ruudukko();
+    const auto valitse = [&](int jako, int eka, int vika) {
+        QTableView& näkymä = *r.näkymä(jako);
+        const int rivejä = näkymä.model()->rowCount();
+        näkymä.selectionModel()->select(QItemSelection(näkymä.model()->index(0, eka), näkymä.model()->index(rivejä - 1, vika)),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+    };
+    const auto valitut = [&] {
+        int16_t eka = -2;
+        int16_t vika = -2;
+        ikkuna->PalautaSarake(eka, vika);
+        return std::pair<int, int>(eka, vika);
+    };
+    ikkuna->HiirenSarake = 8;
+    EXPECT_EQ(valitut(), std::pair(8, 8));
+    valitse(1, 3, 6);  // Selite to Summa
+    EXPECT_EQ(valitut(), std::pair(3, 6));
+    valitse(0, 1, 1);  // Nimi in the locked split
+    EXPECT_EQ(valitut(), std::pair(1, 1));
+    r.näkymä(0)->clearSelection();
+    r.näkymä(1)->clearSelection();
+    EXPECT_EQ(valitut(), std::pair(8, 8));
+}
+
 }  // namespace
 }  // namespace zelvo::test
