@@ -28,6 +28,16 @@ std::pair<int, int> valitutSarakkeet(const QTableView& näkymä)
     return {eka, vika};
 }
 
+void sarakkeetAlusta(QTableView& näkymä, int sarakkeita, int leveys)
+{
+    for (int c = 0; c < sarakkeita; ++c) {
+        if (näkymä.isColumnHidden(c))
+            näkymä.setColumnHidden(c, false);
+        if (näkymä.columnWidth(c) != leveys)
+            näkymä.setColumnWidth(c, leveys);
+    }
+}
+
 // Draws the cells of a browse grid by their column's format and alignment.
 class SarakemuotoPiirto : public QStyledItemDelegate {
 public:
@@ -172,16 +182,14 @@ void SelausRuudukko::jaotKiinnitä()
     // connection that computes the same selection again.
     if (selectionModel())
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
-    // A new query's columns all start visible; the column formats hide them again.
+    // A new query's columns all start visible and as wide as the grid's own width, whatever
+    // column stood in their place before; the column formats hide and widen them again.
     const int sarakkeita = model() ? model()->columnCount() : 0;
-    for (int c = 0; c < sarakkeita; ++c)
-        if (isColumnHidden(c))
-            setColumnHidden(c, false);
+    const int leveys = horizontalHeader()->defaultSectionSize();
+    sarakkeetAlusta(*this, sarakkeita, leveys);
     if (lukittu_) {
         lukittu_->setModel(QTableView::model());
-        for (int c = 0; c < sarakkeita; ++c)
-            if (lukittu_->isColumnHidden(c))
-                lukittu_->setColumnHidden(c, false);
+        sarakkeetAlusta(*lukittu_, sarakkeita, leveys);
         if (lukittu_->selectionModel())
             connect(lukittu_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { valintaMuuttui(); });
         // The locked split takes its place now; a grid of one split is laid out as it is shown.
@@ -216,7 +224,17 @@ void SelausRuudukko::vieritä(int jako, int sarake)
     QTableView* v = näkymä(jako);
     if (!v || !v->model() || sarake < 0 || sarake >= v->model()->columnCount())
         return;
-    v->horizontalScrollBar()->setValue(v->horizontalHeader()->sectionPosition(sarake));
+    const QHeaderView& otsake = *v->horizontalHeader();
+    if (v->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        v->horizontalScrollBar()->setValue(otsake.sectionPosition(sarake));
+        return;
+    }
+    // Scrolled by whole columns, the scroll bar counts the shown columns left of the first one.
+    int näkyviäEnnen = 0;
+    for (int paikka = 0; paikka < otsake.visualIndex(sarake); ++paikka)
+        if (!otsake.isSectionHidden(otsake.logicalIndex(paikka)))
+            ++näkyviäEnnen;
+    v->horizontalScrollBar()->setValue(näkyviäEnnen);
 }
 
 int SelausRuudukko::sarakeKohdassa(const QPoint& ruudukossa)
