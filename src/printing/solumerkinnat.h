@@ -11,7 +11,8 @@
 
 namespace zelvo {
 
-// What the last attribute step changed, as an attribute list of the earlier values.
+// What the last attribute step changed, as an attribute list of the earlier values; every print
+// job starts with it empty.
 inline QString PalautettavatAttribuutit;
 // Errors caught in the event during the program's life.
 inline int16_t SoluvirheLaskuri = 0;

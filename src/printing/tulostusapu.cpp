@@ -99,7 +99,7 @@ QString SarakeleveydetSkaalaa(const QString& muoto, float& kerroin)
     if (kerroin == 1) {
         return muoto;
     }
-    const auto& pinta = TulostusPinta();
+    auto& pinta = TulostusPinta();
     const double käytettävissä =
         pinta.pageWidth() - pinta.margins.right - pinta.margins.left - MarginaaliVasen * TwipsPerMm;
     double yhteensä = 0;
@@ -109,6 +109,9 @@ QString SarakeleveydetSkaalaa(const QString& muoto, float& kerroin)
         if (yhteensä > käytettävissä) {
             kerroin = float(käytettävissä / yhteensä);
             TulostusRivinKorkeus = float(TulostusPerusfonttikoko() * 0.99 * kerroin);
+            // The narrower columns hold their texts only in the smaller size: it is in force from
+            // the next cell on, the first of the table included, and the rest of the font stays.
+            pinta.font.size = TulostusRivinKorkeus;
             tulos = leveydetKäy(muoto, kerroin, yhteensä);
         } else {
             kerroin = 1;

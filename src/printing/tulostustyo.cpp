@@ -316,6 +316,8 @@ int16_t VsPrinterAloita(QString& otsikko, QString& alatunniste, int16_t vaaka, i
         ui::uiServices().beep();
         return -1;
     }
+    // The job starts on a new preview window: no cell of an earlier job is left to undo.
+    PalautettavatAttribuutit.clear();
     if (laite == 0 && TulostusEsikatseluAvaa) {
         TulostusEsikatseluAvaa();
     }

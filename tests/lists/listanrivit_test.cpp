@@ -302,6 +302,34 @@ TEST_F(ListanRivitTesti, DefinitionSetsBordersFontAndColourOfTheRows)
     EXPECT_TRUE(löytyi);
 }
 
+TEST_F(ListanRivitTesti, ABoldListAfterAPrintEndingInABoldTotalRowKeepsItsFontAtTheFittedSize)
+{
+    viennit(QStringLiteral("Summa.Lis"), {QStringLiteral("TULOSTUSKENTÄT=Vientiselitys,Vienti_euro;YhtSumma=1")});
+    ASSERT_EQ(aja(QStringLiteral("Summa.Lis")), 0);
+    ASSERT_TRUE(rivit().constLast().startsWith(QStringLiteral("Yhteensä"))) << "the first print ends in its total row";
+
+    // Five columns wider than the page: the list shrinks its font to fit them.
+    viennit(QStringLiteral("Leveä.Lis"), {QStringLiteral("LEVEÄ=1"), QStringLiteral("TULOSTUSEHTO=\"Tilinro='6800'\""),
+                                          QStringLiteral("TULOSTUSKENTÄT=Tilinro,Vientiselitys,Alv_koodi,Alv_koodi,Alv_koodi")});
+    ASSERT_EQ(aja(QStringLiteral("Leveä.Lis")), 0);
+    EXPECT_EQ(rivit().mid(4, 2), (QStringList{QStringLiteral("Tilinro | Vientiselitys | Alv koodi | Alv koodi | Alv koodi"),
+                                              QStringLiteral("6800 | Toimisto |  0 |  0 |  0")}));
+    const print::PrintDocument& dokumentti = *esikatsellut.back();
+    std::map<QString, print::FontStyle> fontit;
+    for (const print::PageItem& osa : dokumentti.pages()[0].items) {
+        if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+            fontit.emplace(teksti->text, dokumentti.font(teksti->font));
+    }
+    ASSERT_TRUE(fontit.contains(QStringLiteral("Tilinro")) && fontit.contains(QStringLiteral("Toimisto")));
+    const double sovitettu = fontit[QStringLiteral("Vientiselitys")].size;
+    EXPECT_LT(sovitettu, 10);
+    for (const QString& solu : {QStringLiteral("Tilinro"), QStringLiteral("Vientiselitys"), QStringLiteral("6800"),
+                                QStringLiteral("Toimisto")}) {
+        EXPECT_TRUE(fontit[solu].bold) << solu.toStdString();
+        EXPECT_DOUBLE_EQ(fontit[solu].size, sovitettu) << solu.toStdString();
+    }
+}
+
 TEST_F(ListanRivitTesti, ListOfThreePagesRepeatsItsHeadingInThePreviewAndThePdf)
 {
     for (int i = 1; i <= 110; ++i) {
