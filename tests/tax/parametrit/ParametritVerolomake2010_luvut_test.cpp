@@ -1,0 +1,111 @@
+// The 2010 window's rule grids as the forms compute them: rules typed into the cells as a user
+// types them (a decimal comma, a point, a thousands blank, a minus sign, an empty cell), saved, the
+// window opened again, and form 6B's pages run on the company's books, every figure worked out by
+// hand.
+
+#include "Lomakevaihetesti.h"
+#include "Ruudukkosyotto.h"
+
+#include "tax/ParametritVerolomake.h"
+#include "tax/verolomake6b_s2ja3.h"
+#include "tax/verolomakeajo.h"
+#include "tax/verolomakeparametrit.h"
+
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+class Parametri2010_luvut : public Lomakevaihetesti {
+protected:
+    Parametri2010_luvut() { vuosi = 2010; }
+
+    void aineisto() override
+    {
+        Lomakevaihetesti::aineisto();
+        QDir::setCurrent(yritys.kansio());
+    }
+    static ParametritVerolomake& avaa()
+    {
+        ParametritVerolomake& ikkuna = ui::forms().instance<ParametritVerolomake2010>();
+        ikkuna.Aloitus();
+        return ikkuna;
+    }
+    // Types each row's rule into its cell, going on to the next cell as a click does; Ok takes
+    // the last one in.
+    static void kirjoitaSäännöt(grid::DataGrid& g, const QList<std::pair<int, QString>>& säännöt)
+    {
+        for (const auto& [rivi, sääntö] : säännöt)
+            EXPECT_EQ(kirjoitaSääntö(g, rivi, sääntö), sääntö) << rivi;
+    }
+    void tallenna(ParametritVerolomake& ikkuna)
+    {
+        ikkuna.c(QStringLiteral("Ok")).Click();
+        ASSERT_FALSE(ikkuna.isLoaded());
+        parametritLue();
+    }
+    static QStringList rivit(const Ajo& a) { return a.tietue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+};
+
+// The year: sales 12 345,67 (3000), purchases 15 000,10 (4000), a refund of 40,00 credited on the
+// purchases' tax-free part (4010), entertainment 350,25 (6800) and fines 99,99 (4150).
+TEST_F(Parametri2010_luvut, TheIncomeTaxGridsRulesGiveTheLossAndItem504ToTheCent)
+{
+    const QDate pvm(2011, 3, 15);
+    yritys.lisääTosite(QStringLiteral("M"), 1, pvm, QStringLiteral("Myynti"), {{QStringLiteral("1910"), 12345.67}, {QStringLiteral("3000"), -12345.67}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, pvm, QStringLiteral("Ostot"), {{QStringLiteral("4000"), 15000.10}, {QStringLiteral("1910"), -15000.10}});
+    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Hyvitys"), {{QStringLiteral("1910"), 40.00}, {QStringLiteral("4010"), -40.00}});
+    yritys.lisääTosite(QStringLiteral("M"), 4, pvm, QStringLiteral("Edustus"), {{QStringLiteral("6800"), 350.25}, {QStringLiteral("1910"), -350.25}});
+    yritys.lisääTosite(QStringLiteral("M"), 5, pvm, QStringLiteral("Sakko"), {{QStringLiteral("4150"), 99.99}, {QStringLiteral("1910"), -99.99}});
+
+    // Rows of the grid: 330 is row 1, 336 row 8, 341 row 14, 357 row 30, 359 row 35, 360 row 36,
+    // 361 row 38, 368 row 47, 380 row 60, 387 row 68.
+    const QList<std::pair<int, QString>> säännöt{
+        {1, QStringLiteral("T:3000")},        {8, QStringLiteral("S:1 000,50*")}, {14, QStringLiteral("s:0.75*")},
+        {30, QStringLiteral("S:20*")},        {35, QStringLiteral("T:4000")},     {36, QStringLiteral("T:4010")},
+        {47, QStringLiteral("T:6800")},       {60, QStringLiteral("T:4150")},     {68, QStringLiteral("S:-12,50*")},
+    };
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        grid::DataGrid& g = ruudukkoEsiin(ikkuna, QStringLiteral("TuloverolaskelmaGrid"), 2);
+        kirjoitaSäännöt(g, säännöt);
+        ikkuna.c(QStringLiteral("Syöttökenttä"), 22).setText(QStringLiteral("T:4150"));
+        ikkuna.KenttäPoistuttu(22);
+        tallenna(ikkuna);
+    }
+    // Opened again, every rule stands as typed and the empty 361 stays empty.
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [rivi, sääntö] : säännöt)
+            EXPECT_EQ(ikkuna.TuloverolaskelmaTaulukko[rivi][SääntöSarake], sääntö) << rivi;
+        EXPECT_EQ(ikkuna.TuloverolaskelmaTaulukko[38][SääntöSarake], QString());
+        EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 22).Text(), QStringLiteral("T:4150"));
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
+
+    const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Lomake6bSivut2ja3(ajo, {}); }, 9);
+    // Income, its sign turned: 330 12 345,67; 336 1 000,50; 341 0,75; 354 their sum 13 346,92; the
+    // tax-free 357 20 stays out of it. Expenses: 359 15 000,10; 360 -40; 369 half of 350,25 is
+    // 175,125, rounded up 175,13; 387 12,50; 397 = 15 000,10 - 40 + 175,13 + 12,50 = 15 147,73;
+    // the gross 368 and the fines 380 stay out. Loss 15 147,73 - 13 346,92 = 1 800,81, less item
+    // 504's 99,99: 505 1 700,82.
+    EXPECT_EQ(rivit(a).mid(1, 18),
+              (QStringList{QStringLiteral("330:12345,67"), QStringLiteral("336:1000,5"), QStringLiteral("337:0"),
+                           QStringLiteral("338:0"), QStringLiteral("341:0,75"), QStringLiteral("354:13346,92"),
+                           QStringLiteral("357:20"), QStringLiteral("359:15000,1"), QStringLiteral("360:-40"),
+                           QStringLiteral("368:350,25"), QStringLiteral("369:175,13"), QStringLiteral("380:99,99"),
+                           QStringLiteral("387:12,5"), QStringLiteral("397:15147,73"), QStringLiteral("504:99,99"),
+                           QStringLiteral("505:1700,82"), QStringLiteral("501:0"), QStringLiteral("502:0")}))
+        << a.tietue.toStdString();
+}
+
+}  // namespace
+}  // namespace zelvo::test
