@@ -8,11 +8,13 @@
 
 #include "tax/ParametritVerolomake.h"
 #include "tax/verolomake6b_s2ja3.h"
+#include "tax/verolomake6b_s4.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakeparametrit.h"
 
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "session/tilihaut.h"
 
 #include <QDate>
 #include <QDir>
@@ -105,6 +107,62 @@ TEST_F(Parametri2010_luvut, TheIncomeTaxGridsRulesGiveTheLossAndItem504ToTheCent
                            QStringLiteral("387:12,5"), QStringLiteral("397:15147,73"), QStringLiteral("504:99,99"),
                            QStringLiteral("505:1700,82"), QStringLiteral("501:0"), QStringLiteral("502:0")}))
         << a.tietue.toStdString();
+}
+
+// The year: a sale on credit 2 000,00 with VAT 480,00 (1700, 3000, 2939), a purchase on credit
+// 1 000,55 with VAT 240,13 (4000, 1763, 2870) and a cash sale 1 000,00 (1910, 3000): a profit of
+// 3 000,00 - 1 000,55 = 1 999,45, the income statement starting after the balance sheet's 2999.
+TEST_F(Parametri2010_luvut, TheWealthGridsRulesGiveTheTotalsNetAssetsAndEquityToTheCent)
+{
+    asetukset([](Verolomakeparametrit& p) {
+        p.aseta(QStringLiteral("Parametrit"), QStringLiteral("ViimeinenTilit"), QStringLiteral("1999/2999/3500/6999/8990/8990"));
+    });
+    ViimeinenTilitLue();
+    const QDate pvm(2011, 6, 30);
+    yritys.lisääTosite(QStringLiteral("M"), 1, pvm, QStringLiteral("Myynti"),
+                       {{QStringLiteral("1700"), 2480.00}, {QStringLiteral("3000"), -2000.00}, {QStringLiteral("2939"), -480.00}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, pvm, QStringLiteral("Osto"),
+                       {{QStringLiteral("4000"), 1000.55}, {QStringLiteral("1763"), 240.13}, {QStringLiteral("2870"), -1240.68}});
+    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Käteismyynti"), {{QStringLiteral("1910"), 1000.00}, {QStringLiteral("3000"), -1000.00}});
+
+    // Rows of the grid: 403 is row 5, 419 row 21, 423 row 25, 427 row 29, 453 row 40, 458 row 45,
+    // 461 row 48, 462 row 49 (left empty), 470 row 51, 474 row 55.
+    const QList<std::pair<int, QString>> säännöt{
+        {5, QStringLiteral("S:3 403.20")}, {21, QStringLiteral("T:1700")},      {25, QStringLiteral("T:1763")},
+        {29, QStringLiteral("t:1910")},    {40, QStringLiteral("T:2870")},      {45, QStringLiteral("T:2939")},
+        {48, QStringLiteral("T:2870,2939")}, {51, QStringLiteral("S:-2 500")}, {55, QStringLiteral("S:1500")},
+    };
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        grid::DataGrid& g = ruudukkoEsiin(ikkuna, QStringLiteral("VarallisuuslaskelmaGrid"), 3);
+        kirjoitaSäännöt(g, säännöt);
+        tallenna(ikkuna);
+    }
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [rivi, sääntö] : säännöt)
+            EXPECT_EQ(ikkuna.VarallisuuslaskelmaTaulukko[rivi][SääntöSarake], sääntö) << rivi;
+        EXPECT_EQ(ikkuna.VarallisuuslaskelmaTaulukko[49][SääntöSarake], QString());
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
+
+    const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Lomake6bSivu4(ajo, {}); }, 9);
+    // Assets: 403 3 403,20 is 410; 419 2 480 + 423 240,13 + 427 1 000 = 429 3 720,13; 435 7 123,33.
+    // Liabilities, their credit turned: 453 1 240,68 + 458 480 = 460 1 720,68, which 461 matches.
+    // Net assets 7 123,33 - 1 720,68 = 5 402,65. Equity: share capital 2 500, the earlier years'
+    // loss 1 500 filed as 475, the year's profit 1 999,45 as 476; 478 = 2 500 - 1 500 + 1 999,45.
+    EXPECT_EQ(rivit(a).mid(1, 21),
+              (QStringList{QStringLiteral("403:3403,2"), QStringLiteral("405:0"), QStringLiteral("410:3403,2"),
+                           QStringLiteral("418:0"), QStringLiteral("419:2480"), QStringLiteral("423:240,13"),
+                           QStringLiteral("424:0"), QStringLiteral("427:1000"), QStringLiteral("429:3720,13"),
+                           QStringLiteral("430:0"), QStringLiteral("434:0"), QStringLiteral("435:7123,33"),
+                           QStringLiteral("453:1240,68"), QStringLiteral("458:480"), QStringLiteral("460:1720,68"),
+                           QStringLiteral("461:1720,68"), QStringLiteral("573:5402,65"), QStringLiteral("470:2500"),
+                           QStringLiteral("475:1500"), QStringLiteral("476:1999,45"), QStringLiteral("478:2999,45")}))
+        << a.tietue.toStdString();
+    EXPECT_FALSE(a.virheet.contains(QStringLiteral("Velat yhteensä (460)"))) << a.virheet.toStdString();
 }
 
 }  // namespace
