@@ -9,6 +9,7 @@
 #include "tax/ParametritVerolomake.h"
 #include "tax/verolomake6b_s2ja3.h"
 #include "tax/verolomake6b_s4.h"
+#include "tax/verolomake73.h"
 #include "tax/verolomakeajo.h"
 #include "tax/verolomakeparametrit.h"
 
@@ -52,6 +53,12 @@ protected:
         ASSERT_FALSE(ikkuna.isLoaded());
         parametritLue();
     }
+    // Types the text into the box and leaves it, as the keyboard does.
+    static void kirjoitaRuutuun(ParametritVerolomake& ikkuna, int indeksi, const QString& teksti)
+    {
+        ikkuna.c(QStringLiteral("Syöttökenttä"), indeksi).setText(teksti);
+        ikkuna.KenttäPoistuttu(indeksi);
+    }
     static QStringList rivit(const Ajo& a) { return a.tietue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
 };
 
@@ -77,8 +84,7 @@ TEST_F(Parametri2010_luvut, TheIncomeTaxGridsRulesGiveTheLossAndItem504ToTheCent
         ParametritVerolomake& ikkuna = avaa();
         grid::DataGrid& g = ruudukkoEsiin(ikkuna, QStringLiteral("TuloverolaskelmaGrid"), 2);
         kirjoitaSäännöt(g, säännöt);
-        ikkuna.c(QStringLiteral("Syöttökenttä"), 22).setText(QStringLiteral("T:4150"));
-        ikkuna.KenttäPoistuttu(22);
+        kirjoitaRuutuun(ikkuna, 22, QStringLiteral("T:4150"));
         tallenna(ikkuna);
     }
     // Opened again, every rule stands as typed and the empty 361 stays empty.
@@ -163,6 +169,57 @@ TEST_F(Parametri2010_luvut, TheWealthGridsRulesGiveTheTotalsNetAssetsAndEquityTo
                            QStringLiteral("475:1500"), QStringLiteral("476:1999,45"), QStringLiteral("478:2999,45")}))
         << a.tietue.toStdString();
     EXPECT_FALSE(a.virheet.contains(QStringLiteral("Velat yhteensä (460)"))) << a.virheet.toStdString();
+}
+
+// Dividends received 1 234,56, booked as a credit on 3010.
+TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSixBsDividendLines)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 4, 20), QStringLiteral("Osinko"),
+                       {{QStringLiteral("1910"), 1234.56}, {QStringLiteral("3010"), -1234.56}});
+    // Box and rule: 1 a) total 330 and tax-free part 944; 2 b) total 332, tax-free 309 and taxable
+    // 310; 3 A) total 337 and taxable 326. A credit comes out positive.
+    const QList<std::pair<int, QString>> ruudut{
+        {210, QStringLiteral("T:3010")},    {220, QStringLiteral("T:3010")},     {214, QStringLiteral("S:-800,10")},
+        {224, QStringLiteral("S:-200.03")}, {234, QStringLiteral("s:-600,07")},  {218, QStringLiteral("S:-99,99")},
+        {238, QStringLiteral("S: -99,99")},
+    };
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [ruutu, sääntö] : ruudut)
+            kirjoitaRuutuun(ikkuna, ruutu, sääntö);
+        ikkuna.c(QStringLiteral("ValintaCheck"), 44).setValue(1);
+        tallenna(ikkuna);
+    }
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [ruutu, sääntö] : ruudut)
+            EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), ruutu).Text(), sääntö) << ruutu;
+        EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 230 + 3).Text(), QString());
+        EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 44).Value(), 1);
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
+
+    // Column A (totals): 1 234,56 + 800,10 + 99,99 = 2 134,65; B (tax-free): 1 234,56 + 200,03
+    // = 1 434,59; C (taxable): 600,07 + 99,99 = 700,06.
+    const Ajo lomake73 = aja(QStringLiteral("VSY073"), [](Verolomakeajo& ajo) { Verolomake73(ajo); }, 9);
+    const QStringList r = rivit(lomake73);
+    // The unticked boxes file nothing; the ticked "listed" box of 2 b) files 1.
+    const qsizetype alku = r.indexOf(QStringLiteral("300:0"));
+    ASSERT_GE(alku, 0) << lomake73.tietue.toStdString();
+    EXPECT_EQ(r.mid(alku, 12),
+              (QStringList{QStringLiteral("300:0"), QStringLiteral("330:1234,56"), QStringLiteral("944:1234,56"),
+                           QStringLiteral("308:1"), QStringLiteral("332:800,1"), QStringLiteral("309:200,03"),
+                           QStringLiteral("310:600,07"), QStringLiteral("337:99,99"), QStringLiteral("326:99,99"),
+                           QStringLiteral("338:2134,65"), QStringLiteral("329:1434,59"), QStringLiteral("327:700,06")}))
+        << lomake73.tietue.toStdString();
+
+    // Form 6B takes the totals into 337 and the taxable part into 338, which counts in 354.
+    const Ajo sivut = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Lomake6bSivut2ja3(ajo, Lomake73Osinkosummat); }, 9);
+    EXPECT_EQ(rivit(sivut).mid(1, 3),
+              (QStringList{QStringLiteral("337:2134,65"), QStringLiteral("338:700,06"), QStringLiteral("354:700,06")}))
+        << sivut.tietue.toStdString();
 }
 
 }  // namespace
