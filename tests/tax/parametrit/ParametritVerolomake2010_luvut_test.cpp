@@ -7,6 +7,7 @@
 #include "Ruudukkosyotto.h"
 
 #include "tax/ParametritVerolomake.h"
+#include "tax/verolomake6b_s1.h"
 #include "tax/verolomake6b_s2ja3.h"
 #include "tax/verolomake6b_s4.h"
 #include "tax/verolomake73.h"
@@ -220,6 +221,44 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
     EXPECT_EQ(rivit(sivut).mid(1, 3),
               (QStringList{QStringLiteral("337:2134,65"), QStringLiteral("338:700,06"), QStringLiteral("354:700,06")}))
         << sivut.tietue.toStdString();
+}
+
+// Block III: a dividend decided after the year, and a paid raise of the share capital by 2 500,00
+// to 1 500 shares of 1,666667 euros rounded to the cent, new shares subscribed at 2,50.
+TEST_F(Parametri2010_luvut, TheDividendAndShareCapitalBoxesFileTheirAmountsAndThePerShareFigures)
+{
+    const QList<std::pair<int, QString>> ruudut{
+        {47, QStringLiteral("S:5 000,00")}, {50, QStringLiteral("15032011")}, {51, QStringLiteral("31032011")},
+        {54, QStringLiteral("S:2 500")},    {57, QStringLiteral("1 500 kpl")}, {58, QStringLiteral("S:1,666667")},
+        {59, QStringLiteral("s:2.50")},
+    };
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [ruutu, teksti] : ruudut)
+            kirjoitaRuutuun(ikkuna, ruutu, teksti);
+        ikkuna.c(QStringLiteral("ValintaCheck"), 8).setValue(1);
+        tallenna(ikkuna);
+    }
+    {
+        ParametritVerolomake& ikkuna = avaa();
+        for (const auto& [ruutu, teksti] : ruudut)
+            EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), ruutu).Text(), teksti) << ruutu;
+        EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 8).Value(), 1);
+        EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 9).Value(), 0);
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
+
+    const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Verolomake6BSivu1(ajo); }, 9);
+    const QStringList r = rivit(a);
+    const qsizetype alku = r.indexOf(QStringLiteral("522:5000"));
+    ASSERT_GE(alku, 0) << a.tietue.toStdString();
+    EXPECT_EQ(r.mid(alku, 8),
+              (QStringList{QStringLiteral("522:5000"), QStringLiteral("591:2500"), QStringLiteral("580:1500"),
+                           QStringLiteral("582:1,67"), QStringLiteral("537:15032011"), QStringLiteral("538:31032011"),
+                           QStringLiteral("583:2,5"), QStringLiteral("565:2")}))
+        << a.tietue.toStdString();
 }
 
 }  // namespace
