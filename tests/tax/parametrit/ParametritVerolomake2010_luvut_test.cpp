@@ -16,10 +16,13 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "printing/tulostustyo.h"
 #include "session/tilihaut.h"
 
 #include <QDate>
 #include <QDir>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,16 @@ protected:
     {
         Lomakevaihetesti::aineisto();
         QDir::setCurrent(yritys.kansio());
+        // The forms run into their job without the program's preview window, which the window
+        // tests before may have installed.
+        esikatselu = std::exchange(TulostusEsikatseluAvaa, nullptr);
+        esikatseluValmis = std::exchange(TulostusEsikatseluValmis, nullptr);
+    }
+    void TearDown() override
+    {
+        TulostusEsikatseluAvaa = esikatselu;
+        TulostusEsikatseluValmis = esikatseluValmis;
+        Lomakevaihetesti::TearDown();
     }
     static ParametritVerolomake& avaa()
     {
@@ -61,6 +74,10 @@ protected:
         ikkuna.KenttäPoistuttu(indeksi);
     }
     static QStringList rivit(const Ajo& a) { return a.tietue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+
+private:
+    std::function<void()> esikatselu;
+    std::function<void(std::shared_ptr<const print::PrintDocument>)> esikatseluValmis;
 };
 
 // The year: sales 12 345,67 (3000), purchases 15 000,10 (4000), a refund of 40,00 credited on the
