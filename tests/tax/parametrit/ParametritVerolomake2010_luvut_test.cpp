@@ -240,14 +240,15 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
         << sivut.tietue.toStdString();
 }
 
-// Block III: a dividend decided after the year, and a paid raise of the share capital by 2 500,00
-// to 1 500 shares of 1,666667 euros rounded to the cent, new shares subscribed at 2,50.
+// Block III: a dividend decided after the year, a paid raise of the share capital by 2 500,00 and a
+// lowering by 1 234,50 written with thousands points, to 1 500 shares of 1,666667 euros rounded
+// to the cent, new shares subscribed at 2,50.
 TEST_F(Parametri2010_luvut, TheDividendAndShareCapitalBoxesFileTheirAmountsAndThePerShareFigures)
 {
     const QList<std::pair<int, QString>> ruudut{
         {47, QStringLiteral("S:5 000,00")}, {50, QStringLiteral("15032011")}, {51, QStringLiteral("31032011")},
-        {54, QStringLiteral("S:2 500")},    {57, QStringLiteral("1 500 kpl")}, {58, QStringLiteral("S:1,666667")},
-        {59, QStringLiteral("s:2.50")},
+        {54, QStringLiteral("S:2 500")},    {55, QStringLiteral("S:1.234,50")}, {57, QStringLiteral("1 500 kpl")},
+        {58, QStringLiteral("S:1,666667")}, {59, QStringLiteral("s:2.50")},
     };
     {
         ParametritVerolomake& ikkuna = avaa();
@@ -271,8 +272,8 @@ TEST_F(Parametri2010_luvut, TheDividendAndShareCapitalBoxesFileTheirAmountsAndTh
     const QStringList r = rivit(a);
     const qsizetype alku = r.indexOf(QStringLiteral("522:5000"));
     ASSERT_GE(alku, 0) << a.tietue.toStdString();
-    EXPECT_EQ(r.mid(alku, 8),
-              (QStringList{QStringLiteral("522:5000"), QStringLiteral("591:2500"), QStringLiteral("580:1500"),
+    EXPECT_EQ(r.mid(alku, 9),
+              (QStringList{QStringLiteral("522:5000"), QStringLiteral("591:2500"), QStringLiteral("592:1234,5"), QStringLiteral("580:1500"),
                            QStringLiteral("582:1,67"), QStringLiteral("537:15032011"), QStringLiteral("538:31032011"),
                            QStringLiteral("583:2,5"), QStringLiteral("565:2")}))
         << a.tietue.toStdString();
