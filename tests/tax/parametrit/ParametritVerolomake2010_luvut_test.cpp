@@ -195,11 +195,12 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
     yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 4, 20), QStringLiteral("Osinko"),
                        {{QStringLiteral("1910"), 1234.56}, {QStringLiteral("3010"), -1234.56}});
     // Box and rule: 1 a) total 330 and tax-free part 944; 2 b) total 332, tax-free 309 and taxable
-    // 310; 3 A) total 337 and taxable 326. A credit comes out positive.
+    // 310; 3 A) total 337 and taxable 326. A credit comes out positive. The ownership shares of
+    // 1 b) (311) and 2 a) (303) are filed as typed and stay out of the totals.
     const QList<std::pair<int, QString>> ruudut{
         {210, QStringLiteral("T:3010")},    {220, QStringLiteral("T:3010")},     {214, QStringLiteral("S:-800,10")},
         {224, QStringLiteral("S:-200.03")}, {234, QStringLiteral("s:-600,07")},  {218, QStringLiteral("S:-99,99")},
-        {238, QStringLiteral("S: -99,99")},
+        {238, QStringLiteral("S: -99,99")}, {201, QStringLiteral("S:12,5")}, {203, QStringLiteral("S:8")},
     };
     {
         ParametritVerolomake& ikkuna = avaa();
@@ -212,7 +213,7 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
         ParametritVerolomake& ikkuna = avaa();
         for (const auto& [ruutu, sääntö] : ruudut)
             EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), ruutu).Text(), sääntö) << ruutu;
-        EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 230 + 3).Text(), QString());
+        EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 233).Text(), QString()) << "2 a) taxable, left empty";
         EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 44).Value(), 1);
         if (ikkuna.c(QStringLiteral("Ok")).Enabled())
             ui.answers.push_back(ui::MessageResult::Yes);
@@ -226,9 +227,9 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
     // The unticked boxes file nothing; the ticked "listed" box of 2 b) files 1.
     const qsizetype alku = r.indexOf(QStringLiteral("300:0"));
     ASSERT_GE(alku, 0) << lomake73.tietue.toStdString();
-    EXPECT_EQ(r.mid(alku, 12),
+    EXPECT_EQ(r.mid(alku, 14),
               (QStringList{QStringLiteral("300:0"), QStringLiteral("330:1234,56"), QStringLiteral("944:1234,56"),
-                           QStringLiteral("308:1"), QStringLiteral("332:800,1"), QStringLiteral("309:200,03"),
+                           QStringLiteral("311:12,5"), QStringLiteral("303:8"), QStringLiteral("308:1"), QStringLiteral("332:800,1"), QStringLiteral("309:200,03"),
                            QStringLiteral("310:600,07"), QStringLiteral("337:99,99"), QStringLiteral("326:99,99"),
                            QStringLiteral("338:2134,65"), QStringLiteral("329:1434,59"), QStringLiteral("327:700,06")}))
         << lomake73.tietue.toStdString();
