@@ -67,6 +67,13 @@ protected:
         ASSERT_FALSE(ikkuna.isLoaded());
         parametritLue();
     }
+    // Closes the window opened to look, its edits discarded when the closing asks.
+    void sulje(ParametritVerolomake& ikkuna)
+    {
+        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
+            ui.answers.push_back(ui::MessageResult::Yes);
+        ASSERT_TRUE(ikkuna.Unload());
+    }
     // Types the text into the box and leaves it, as the keyboard does.
     static void kirjoitaRuutuun(ParametritVerolomake& ikkuna, int indeksi, const QString& teksti)
     {
@@ -85,11 +92,16 @@ private:
 TEST_F(Parametri2010_luvut, TheIncomeTaxGridsRulesGiveTheLossAndItem504ToTheCent)
 {
     const QDate pvm(2011, 3, 15);
-    yritys.lisääTosite(QStringLiteral("M"), 1, pvm, QStringLiteral("Myynti"), {{QStringLiteral("1910"), 12345.67}, {QStringLiteral("3000"), -12345.67}});
-    yritys.lisääTosite(QStringLiteral("M"), 2, pvm, QStringLiteral("Ostot"), {{QStringLiteral("4000"), 15000.10}, {QStringLiteral("1910"), -15000.10}});
-    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Hyvitys"), {{QStringLiteral("1910"), 40.00}, {QStringLiteral("4010"), -40.00}});
-    yritys.lisääTosite(QStringLiteral("M"), 4, pvm, QStringLiteral("Edustus"), {{QStringLiteral("6800"), 350.25}, {QStringLiteral("1910"), -350.25}});
-    yritys.lisääTosite(QStringLiteral("M"), 5, pvm, QStringLiteral("Sakko"), {{QStringLiteral("4150"), 99.99}, {QStringLiteral("1910"), -99.99}});
+    yritys.lisääTosite(QStringLiteral("M"), 1, pvm, QStringLiteral("Myynti"),
+                       {{QStringLiteral("1910"), 12345.67}, {QStringLiteral("3000"), -12345.67}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, pvm, QStringLiteral("Ostot"),
+                       {{QStringLiteral("4000"), 15000.10}, {QStringLiteral("1910"), -15000.10}});
+    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Hyvitys"),
+                       {{QStringLiteral("1910"), 40.00}, {QStringLiteral("4010"), -40.00}});
+    yritys.lisääTosite(QStringLiteral("M"), 4, pvm, QStringLiteral("Edustus"),
+                       {{QStringLiteral("6800"), 350.25}, {QStringLiteral("1910"), -350.25}});
+    yritys.lisääTosite(QStringLiteral("M"), 5, pvm, QStringLiteral("Sakko"),
+                       {{QStringLiteral("4150"), 99.99}, {QStringLiteral("1910"), -99.99}});
 
     // Rows of the grid: 330 is row 1, 336 row 8, 341 row 14, 357 row 30, 359 row 35, 360 row 36,
     // 361 row 38, 368 row 47, 380 row 60, 387 row 68.
@@ -112,9 +124,7 @@ TEST_F(Parametri2010_luvut, TheIncomeTaxGridsRulesGiveTheLossAndItem504ToTheCent
             EXPECT_EQ(ikkuna.TuloverolaskelmaTaulukko[rivi][SääntöSarake], sääntö) << rivi;
         EXPECT_EQ(ikkuna.TuloverolaskelmaTaulukko[38][SääntöSarake], QString());
         EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 22).Text(), QStringLiteral("T:4150"));
-        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
-            ui.answers.push_back(ui::MessageResult::Yes);
-        ASSERT_TRUE(ikkuna.Unload());
+        sulje(ikkuna);
     }
 
     const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Lomake6bSivut2ja3(ajo, {}); }, 9);
@@ -144,10 +154,12 @@ TEST_F(Parametri2010_luvut, TheWealthGridsRulesGiveTheTotalsNetAssetsAndEquityTo
     ViimeinenTilitLue();
     const QDate pvm(2011, 6, 30);
     yritys.lisääTosite(QStringLiteral("M"), 1, pvm, QStringLiteral("Myynti"),
-                       {{QStringLiteral("1700"), 2480.00}, {QStringLiteral("3000"), -2000.00}, {QStringLiteral("2939"), -480.00}});
+                       {{QStringLiteral("1700"), 2480.00}, {QStringLiteral("3000"), -2000.00},
+                        {QStringLiteral("2939"), -480.00}});
     yritys.lisääTosite(QStringLiteral("M"), 2, pvm, QStringLiteral("Osto"),
                        {{QStringLiteral("4000"), 1000.55}, {QStringLiteral("1763"), 240.13}, {QStringLiteral("2870"), -1240.68}});
-    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Käteismyynti"), {{QStringLiteral("1910"), 1000.00}, {QStringLiteral("3000"), -1000.00}});
+    yritys.lisääTosite(QStringLiteral("M"), 3, pvm, QStringLiteral("Käteismyynti"),
+                       {{QStringLiteral("1910"), 1000.00}, {QStringLiteral("3000"), -1000.00}});
 
     // Rows of the grid: 403 is row 5, 419 row 21, 423 row 25, 427 row 29, 453 row 40, 458 row 45,
     // 461 row 48, 462 row 49 (left empty), 470 row 51, 474 row 55.
@@ -167,9 +179,7 @@ TEST_F(Parametri2010_luvut, TheWealthGridsRulesGiveTheTotalsNetAssetsAndEquityTo
         for (const auto& [rivi, sääntö] : säännöt)
             EXPECT_EQ(ikkuna.VarallisuuslaskelmaTaulukko[rivi][SääntöSarake], sääntö) << rivi;
         EXPECT_EQ(ikkuna.VarallisuuslaskelmaTaulukko[49][SääntöSarake], QString());
-        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
-            ui.answers.push_back(ui::MessageResult::Yes);
-        ASSERT_TRUE(ikkuna.Unload());
+        sulje(ikkuna);
     }
 
     const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Lomake6bSivu4(ajo, {}); }, 9);
@@ -215,9 +225,7 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
             EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), ruutu).Text(), sääntö) << ruutu;
         EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), 233).Text(), QString()) << "2 a) taxable, left empty";
         EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 44).Value(), 1);
-        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
-            ui.answers.push_back(ui::MessageResult::Yes);
-        ASSERT_TRUE(ikkuna.Unload());
+        sulje(ikkuna);
     }
 
     // Column A (totals): 1 234,56 + 800,10 + 99,99 = 2 134,65; B (tax-free): 1 234,56 + 200,03
@@ -229,7 +237,8 @@ TEST_F(Parametri2010_luvut, TheFormSeventyThreeRulesGiveItsColumnTotalsAndFormSi
     ASSERT_GE(alku, 0) << lomake73.tietue.toStdString();
     EXPECT_EQ(r.mid(alku, 14),
               (QStringList{QStringLiteral("300:0"), QStringLiteral("330:1234,56"), QStringLiteral("944:1234,56"),
-                           QStringLiteral("311:12,5"), QStringLiteral("303:8"), QStringLiteral("308:1"), QStringLiteral("332:800,1"), QStringLiteral("309:200,03"),
+                           QStringLiteral("311:12,5"), QStringLiteral("303:8"), QStringLiteral("308:1"),
+                           QStringLiteral("332:800,1"), QStringLiteral("309:200,03"),
                            QStringLiteral("310:600,07"), QStringLiteral("337:99,99"), QStringLiteral("326:99,99"),
                            QStringLiteral("338:2134,65"), QStringLiteral("329:1434,59"), QStringLiteral("327:700,06")}))
         << lomake73.tietue.toStdString();
@@ -264,9 +273,7 @@ TEST_F(Parametri2010_luvut, TheDividendAndShareCapitalBoxesFileTheirAmountsAndTh
             EXPECT_EQ(ikkuna.c(QStringLiteral("Syöttökenttä"), ruutu).Text(), teksti) << ruutu;
         EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 8).Value(), 1);
         EXPECT_EQ(ikkuna.c(QStringLiteral("ValintaCheck"), 9).Value(), 0);
-        if (ikkuna.c(QStringLiteral("Ok")).Enabled())
-            ui.answers.push_back(ui::MessageResult::Yes);
-        ASSERT_TRUE(ikkuna.Unload());
+        sulje(ikkuna);
     }
 
     const Ajo a = aja(QStringLiteral("VSY06B"), [](Verolomakeajo& ajo) { Verolomake6BSivu1(ajo); }, 9);
@@ -274,7 +281,8 @@ TEST_F(Parametri2010_luvut, TheDividendAndShareCapitalBoxesFileTheirAmountsAndTh
     const qsizetype alku = r.indexOf(QStringLiteral("522:5000"));
     ASSERT_GE(alku, 0) << a.tietue.toStdString();
     EXPECT_EQ(r.mid(alku, 9),
-              (QStringList{QStringLiteral("522:5000"), QStringLiteral("591:2500"), QStringLiteral("592:1234,5"), QStringLiteral("580:1500"),
+              (QStringList{QStringLiteral("522:5000"), QStringLiteral("591:2500"), QStringLiteral("592:1234,5"),
+                           QStringLiteral("580:1500"),
                            QStringLiteral("582:1,67"), QStringLiteral("537:15032011"), QStringLiteral("538:31032011"),
                            QStringLiteral("583:2,5"), QStringLiteral("565:2")}))
         << a.tietue.toStdString();
