@@ -49,6 +49,16 @@ bool arvolistaKelpaa(const QString& lista)
 
 QString ilmanKaksoispistettä(const QString& teksti) { return teksti.startsWith(u':') ? teksti.mid(1) : teksti; }
 
+// A fixed sum written with points between its thousands and a decimal comma ("1.234,50") reads
+// the points as thousands separators; a point without a comma after it stays the decimal point.
+QString tuhaterottimetPois(const QString& luku)
+{
+    const qsizetype pilkku = luku.lastIndexOf(u',');
+    if (pilkku < 0)
+        return luku;
+    return QString(luku.left(pilkku)).remove(u'.') + luku.mid(pilkku);
+}
+
 }  // namespace
 
 SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi kielioppi)
@@ -90,7 +100,8 @@ SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi ki
     QString lista;
     if (t.startsWith(u's')) {
         s.laji = SäännönLaji::Summa;
-        s.summa = Currency::fromDouble(LukuTekstistä(ilmanKaksoispistettä(t.mid(1)))).value_or(Currency());
+        const double summa = LukuTekstistä(tuhaterottimetPois(ilmanKaksoispistettä(t.mid(1))));
+        s.summa = Currency::fromDouble(summa).value_or(Currency());
         luku.kelpaa = true;
         return luku;
     }

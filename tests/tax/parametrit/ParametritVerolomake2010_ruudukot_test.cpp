@@ -2,19 +2,14 @@
 // the user types into them and as a save stores them.
 
 #include "Parametri_ikkunatesti.h"
+#include "Ruudukkosyotto.h"
 
 #include "tax/oletussaannot.h"
 #include "tax/saantoruudukot.h"
 
 #include "database/tietokanta.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/TabControl.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 namespace zelvo::test {
 namespace {
@@ -30,31 +25,6 @@ protected:
         ParametritVerolomake& ikkuna = ui::forms().instance<ParametritVerolomake2010>();
         ikkuna.Aloitus();
         return ikkuna;
-    }
-    // The grid on its tab, with the focus.
-    static grid::DataGrid& ruudukkoEsiin(ParametritVerolomake& ikkuna, const QString& nimi, int välilehti)
-    {
-        ikkuna.c(QStringLiteral("SSTab1")).widgetAs<ui::TabControl>()->setTab(välilehti);
-        grid::DataGrid& g = ikkuna.ruudukko(nimi);
-        g.setFocus();
-        return g;
-    }
-    static void näppäin(QWidget* kohde, int näppäin, const QString& teksti = QString())
-    {
-        QKeyEvent alas(QEvent::KeyPress, näppäin, Qt::NoModifier, teksti);
-        QApplication::sendEvent(kohde, &alas);
-        QKeyEvent ylös(QEvent::KeyRelease, näppäin, Qt::NoModifier, teksti);
-        QApplication::sendEvent(kohde, &ylös);
-    }
-    // Types the characters into the current rule cell; the cell's editor text as it then stands.
-    static QString kirjoita(grid::DataGrid& g, int rivi, const QString& merkit)
-    {
-        g.setCurrentIndex(g.model()->index(rivi, SääntöSarake));
-        for (const QChar merkki : merkit) {
-            QWidget* kohde = g.cellEditor() ? static_cast<QWidget*>(g.cellEditor()) : &g;
-            näppäin(kohde, merkki.toUpper().unicode(), QString(merkki));
-        }
-        return g.cellEditor() ? g.cellEditor()->text() : QString();
     }
     static QString tallennettuMemo()
     {
@@ -88,7 +58,7 @@ TEST_F(Parametri2010_ruudukot, TheIncomeTaxGridStepsOverHeadingsAndTakesFiftyCha
     EXPECT_EQ(g.row(), 1);
 
     const QString viisikymmentä(50, u'1');
-    EXPECT_EQ(kirjoita(g, 35, viisikymmentä + QStringLiteral("2")), viisikymmentä);
+    EXPECT_EQ(kirjoitaSääntö(g, 35, viisikymmentä + QStringLiteral("2")), viisikymmentä);
     EXPECT_GT(ui.beeps, 0);
     sulje(ikkuna);
 }
@@ -103,7 +73,7 @@ TEST_F(Parametri2010_ruudukot, TheWealthGridHasNoLimitAndLetsTheCursorRestOnAHea
     näppäin(&g, Qt::Key_Down);
     EXPECT_EQ(g.row(), 7) << "the heading row 7 keeps the cursor";
     const QString pitkä(120, u'7');
-    EXPECT_EQ(kirjoita(g, 2, pitkä), pitkä);
+    EXPECT_EQ(kirjoitaSääntö(g, 2, pitkä), pitkä);
     sulje(ikkuna);
 }
 
