@@ -8,6 +8,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/jet/Recordset.h"
+#include "platform/rtf/Windows1252.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/UiServices.h"
@@ -32,10 +33,7 @@ bool vientiKäynnissä = false;
 // character that no XML reader accepts.
 bool koodisivulla(char32_t merkki)
 {
-    static const QString Lisämerkit = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
-    if (merkki < 0x80 || (merkki >= 0xA0 && merkki <= 0xFF))
-        return true;
-    return merkki <= 0xFFFF && Lisämerkit.contains(QChar(char16_t(merkki)));
+    return merkki < 0x80 || (merkki <= 0xFFFF && rtf::windows1252Byte(QChar(char16_t(merkki))) != 0);
 }
 
 QString xmlArvo(const QString& arvo)
