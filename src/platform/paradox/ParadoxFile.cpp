@@ -35,11 +35,13 @@ bool fieldSizeFits(quint8 type, int size)
     case ParadoxType::Number:
     case ParadoxType::Timestamp: return size == 8;
     case ParadoxType::Bcd: return size <= 32;
+    // A memo keeps at least one byte of its text in the record before the 10-byte pointer into
+    // the memo file; binary, OLE and graphic fields may be the pointer alone.
     case ParadoxType::Memo:
+    case ParadoxType::FormattedMemo: return size >= 11 && size <= 250;
     case ParadoxType::Blob:
-    case ParadoxType::FormattedMemo:
     case ParadoxType::Ole:
-    case ParadoxType::Graphic: return size >= 11 && size <= 250;
+    case ParadoxType::Graphic: return size >= 10 && size <= 250;
     }
     return false;
 }

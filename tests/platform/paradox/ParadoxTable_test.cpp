@@ -108,6 +108,27 @@ TEST(ParadoxTable, ExactDecimalsAndMemosAreRead)
                                     "Muistiotiedostoa ei ole tai sitä ei voi lukea.").arg(polku));
 }
 
+TEST(ParadoxTable, AGraphicFieldOfOnlyItsPointerIsRead)
+{
+    // A picture field of 10 bytes keeps nothing in the record but the pointer into the memo file.
+    QTemporaryDir kansio;
+    test::ParadoxTiedosto t;
+    t.sarakkeet = {{"Nimi", 'A', 6}, {"Kuva", 'G', 10}};
+    const QByteArray kuva = QByteArray("BM") + QByteArray(200, '\x7f');
+    t.rivit = {{QStringLiteral("Logo"), kuva}, {QStringLiteral("Tyhjä"), QVariant()}};
+    const QString polku = kansio.filePath(QStringLiteral("KUVAT.DB"));
+    ASSERT_TRUE(t.kirjoita(polku));
+
+    QString virhe;
+    const std::optional<ParadoxTable> taulu = ParadoxTable::read(polku, &virhe);
+    ASSERT_TRUE(taulu) << virhe.toStdString();
+    EXPECT_EQ(taulu->fields()[1].type, ParadoxType::Graphic);
+    EXPECT_EQ(taulu->fields()[1].length, 10);
+    ASSERT_EQ(taulu->rowCount(), 2);
+    EXPECT_EQ(taulu->row(0), (QVariantList{QStringLiteral("Logo"), kuva}));
+    EXPECT_TRUE(taulu->row(1)[1].isNull());
+}
+
 TEST(ParadoxTable, ADamagedLayoutIsRefusedBeforeTheLibraryReadsIt)
 {
     QTemporaryDir kansio;
@@ -129,6 +150,7 @@ TEST(ParadoxTable, ADamagedLayoutIsRefusedBeforeTheLibraryReadsIt)
         {"a text longer than the record", muutettu(0x79, "\xC8"), "Kenttien koot eivät täsmää tietueen kokoon."},
         {"a whole number of 9 bytes", muutettu(0x7A, QByteArray("\x04\x09", 2)), "Kentän 2 laji (4) tai koko (9) ei kelpaa."},
         {"an unknown kind", muutettu(0x7A, QByteArray("\x30\x04", 2)), "Kentän 2 laji (48) tai koko (4) ei kelpaa."},
+        {"a memo of only its pointer", muutettu(0x7A, QByteArray("\x0C\x0A", 2)), "Kentän 2 laji (12) tai koko (10) ei kelpaa."},
         {"a block that leads to itself", muutettu(otsikko, QByteArray("\x01\x00", 2)), "Tiedoston lohkoketju on rikki."},
         // The library walks the blocks whatever number of records the header gives.
         {"no records, and a block that leads to itself",
