@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace zelvo::jet {
@@ -74,6 +75,31 @@ sqlite3* openConnection(const QString& path, int flags)
         return nullptr;
     }
     return db;
+}
+
+// A file in WAL mode keeps its latest changes beside it, in "-wal" and "-shm" files that a
+// connection creates when they are missing and that only a connection that may write removes
+// again. Without a "-wal" file the file itself holds every change, so a read-only look reads it as
+// unchanging and leaves nothing beside it in its folder (another program's, as a rule).
+bool walFileWithoutLog(const QString& path)
+{
+    QFile file(path);
+    constexpr int WriteVersionAt = 18;
+    constexpr char WalVersion = 2;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(WriteVersionAt + 2);
+    return head.size() == WriteVersionAt + 2 && head[WriteVersionAt] == WalVersion && head[WriteVersionAt + 1] == WalVersion
+           && !QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+sqlite3* openReadOnly(const QString& path)
+{
+    if (!walFileWithoutLog(path))
+        return openConnection(path, SQLITE_OPEN_READONLY);
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                        + QStringLiteral("?immutable=1");
+    return openConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 // The journal of a transaction that never ended is rolled back by the first connection that may
@@ -182,7 +208,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode)
         break;
     }
     // Look first without writing: a file without our catalogue is foreign and stays read-only.
-    sqlite3* probe = openConnection(path, SQLITE_OPEN_READONLY);
+    sqlite3* probe = openReadOnly(path);
     if (!probe)
         return nullptr;
     sqlite3_busy_timeout(probe, BusyTimeoutMs);
@@ -208,7 +234,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenMode mode)
     if (writable && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         return fail(CannotOpenFile, QStringLiteral("Tietokantaan '%1' ei voi kirjoittaa (vain luku -tiedosto tai "
                                                    "käyttöoikeus puuttuu).").arg(path)), nullptr;
-    sqlite3* handle = openConnection(path, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    sqlite3* handle = writable ? openConnection(path, SQLITE_OPEN_READWRITE) : openReadOnly(path);
     if (!handle)
         return nullptr;
     std::unique_ptr<Database> db(new Database(handle, path, !writable));

@@ -3,7 +3,9 @@
 #include "platform/jet/SqliteStatement.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -100,6 +102,31 @@ TEST_F(DatabaseTest, AForeignSqliteFileIsOnlyRead)
     rs.reset();
     other.reset();
     EXPECT_EQ(hashOf(foreign), before);
+}
+
+TEST_F(DatabaseTest, AForeignFileInWalModeLeavesNothingInItsFolder)
+{
+    QTemporaryDir otherProgram;
+    const QString foreign = otherProgram.filePath("muu.db");
+    sqlite3* h = nullptr;
+    sqlite3_open(foreign.toUtf8().constData(), &h);
+    sqlite3_exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE asiakas(nro INTEGER, nimi TEXT); INSERT INTO asiakas VALUES(1,'Oy');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    const QStringList before = QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(before, QStringList{"muu.db"});
+    const QByteArray bytes = hashOf(foreign);
+    for (const Database::OpenMode mode : {Database::OpenMode::Shared, Database::OpenMode::ReadOnly}) {
+        auto other = Database::open(foreign, mode);
+        ASSERT_TRUE(other) << lastError().description.toStdString();
+        auto rs = other->openRecordset("asiakas");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(text(*rs, "nimi"), "Oy");
+        rs.reset();
+        other.reset();
+        EXPECT_EQ(QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_EQ(hashOf(foreign), bytes);
+    }
 }
 
 TEST_F(DatabaseTest, OurFileOpenedReadOnlyIsReadAndNeverWritten)
