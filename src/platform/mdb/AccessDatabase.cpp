@@ -1,7 +1,9 @@
 #include "platform/mdb/AccessDatabase.h"
 
+#include "platform/dynlib/ChildProcess.h"
 #include "platform/dynlib/SharedLibrary.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include <mdbtools.h>
 
+#include <chrono>
 #include <vector>
 
 namespace zelvo::mdb {
@@ -39,6 +42,11 @@ struct Libmdb {
     ZELVO_LIBRARY_FUNCTION(mdb_set_shortdate_fmt);
     ZELVO_LIBRARY_FUNCTION(mdb_set_boolean_fmt_numbers);
 };
+
+// libmdb reads a damaged catalogue or table for ever at times: every read is done in a child
+// process, given this long and a second more for every 4 MB of the file.
+constexpr std::chrono::milliseconds TimeAllowed{10000};
+constexpr qint64 BytesPerSecondMore = 4 * 1024 * 1024;
 
 struct TableCloser {
     const Libmdb* mdb;
@@ -98,16 +106,152 @@ std::optional<QVariant> typedValue(AccessType type, const QByteArray& text)
     }
 }
 
+// A database opened on the bytes of its file, in the child; closed with it.
+class Opened {
+public:
+    Opened(const Libmdb* mdb, QByteArray& file) : mdb_(mdb)
+    {
+        handle_ = file.isEmpty() ? nullptr : mdb->mdb_open_buffer(file.data(), size_t(file.size()), MDB_NOFLAGS);
+        // The file is whole pages; a copy cut short elsewhere would lose the rows of its last pages.
+        if (handle_ && (handle_->fmt->pg_size <= 0 || file.size() % handle_->fmt->pg_size != 0)) {
+            mdb_->mdb_close(handle_);
+            handle_ = nullptr;
+        }
+        if (!handle_)
+            return;
+        mdb->mdb_set_bind_size(handle_, ValueBufferSize);
+        mdb->mdb_set_date_fmt(handle_, DateFormat);
+        mdb->mdb_set_shortdate_fmt(handle_, DateFormat);
+        mdb->mdb_set_boolean_fmt_numbers(handle_);
+        catalog_ = mdb->mdb_read_catalog(handle_, MDB_TABLE);
+    }
+    ~Opened()
+    {
+        if (handle_)
+            mdb_->mdb_close(handle_);
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+    MdbHandle* handle() const { return handle_; }
+    // The catalogue's tables, or nullptr when the file could not be opened or its catalogue read.
+    const GPtrArray* catalog() const { return handle_ ? catalog_ : nullptr; }
+
+private:
+    const Libmdb* mdb_;
+    MdbHandle* handle_ = nullptr;
+    const GPtrArray* catalog_ = nullptr;
+};
+
+// What a child reads: a verdict, and the reason of a refusal or the bytes read.
+struct ChildAnswer {
+    bool read = false;
+    QString reason;
+    QByteArray data;
+};
+
+std::string answered(const ChildAnswer& answer)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << answer.read << answer.reason << answer.data;
+    return bytes.toStdString();
+}
+
+// The user tables' names, in the child.
+ChildAnswer catalogueRead(const Libmdb* mdb, QByteArray& file)
+{
+    const Opened opened(mdb, file);
+    if (!opened.catalog())
+        return {};
+    QStringList names;
+    for (guint i = 0; i < opened.catalog()->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(opened.catalog()->pdata[i]);
+        if (entry->object_type == MDB_TABLE && mdb->mdb_is_user_table(entry))
+            names << QString::fromUtf8(entry->object_name);
+    }
+    ChildAnswer answer{true};
+    QDataStream out(&answer.data, QIODevice::WriteOnly);
+    out << names;
+    return answer;
+}
+
+// A table's fields and its values as libmdb writes them (a null value empty), in the child.
+ChildAnswer tableRead(const Libmdb* mdb, QByteArray& file, const QString& name)
+{
+    const Opened opened(mdb, file);
+    MdbCatalogEntry* entry = opened.catalog() ? mdb->mdb_get_catalogentry_by_name(opened.handle(), name.toUtf8().constData()) : nullptr;
+    const std::unique_ptr<MdbTableDef, TableCloser> table(entry ? mdb->mdb_read_table(entry) : nullptr, TableCloser{mdb});
+    if (!table || !mdb->mdb_read_columns(table.get()))
+        return {};
+    QList<AccessField> fields;
+    QList<int> columns;  // the file's column numbers of the fields, from 1
+    const bool jet3 = opened.handle()->f->jet_version == MDB_VER_JET3;
+    for (guint c = 0; c < table->num_cols; ++c) {
+        const auto* column = static_cast<const MdbColumn*>(table->columns->pdata[c]);
+        const AccessType type = AccessType(column->col_type);
+        if (!readAsText(type))
+            continue;
+        const int length = type == AccessType::Text && !jet3 ? column->col_size / 2 : column->col_size;
+        fields.append({QString::fromUtf8(column->name), type, length});
+        columns << int(c) + 1;
+    }
+    std::vector<QByteArray> values(size_t(columns.size()), QByteArray(qsizetype(ValueBufferSize), '\0'));
+    std::vector<int> lengths(size_t(columns.size()), 0);
+    mdb->mdb_rewind_table(table.get());
+    for (qsizetype f = 0; f < columns.size(); ++f)
+        mdb->mdb_bind_column(table.get(), columns[f], values[size_t(f)].data(), &lengths[size_t(f)]);
+    QList<QList<QByteArray>> rows;
+    while (mdb->mdb_fetch_row(table.get())) {
+        QList<QByteArray> row;
+        for (qsizetype f = 0; f < columns.size(); ++f) {
+            const int length = lengths[size_t(f)];
+            if (size_t(length) + 1 >= ValueBufferSize)
+                return {false, QStringLiteral(" Rivin %1 sarakkeen %2 arvo on liian pitkä.").arg(rows.size() + 1).arg(fields[f].name)};
+            row << (length > 0 ? values[size_t(f)].left(length) : QByteArray());
+        }
+        rows.append(row);
+    }
+    // The table's definition counts its rows: fewer read means pages that could not be read.
+    if (rows.size() != qsizetype(table->num_rows))
+        return {false, QStringLiteral(" Siitä luettiin %1 riviä %2:sta.").arg(rows.size()).arg(table->num_rows)};
+    ChildAnswer answer{true};
+    QDataStream out(&answer.data, QIODevice::WriteOnly);
+    out << qsizetype(fields.size());
+    for (const AccessField& field : fields)
+        out << field.name << int(field.type) << field.length;
+    out << rows;
+    return answer;
+}
+
 }  // namespace
 
 struct AccessDatabase::Handle {
     const Libmdb* mdb = nullptr;
-    QByteArray file;  // the bytes libmdb reads, kept as long as the handle
-    MdbHandle* handle = nullptr;
-    ~Handle()
+    QByteArray file;
+
+    // The work done in a child; nullopt with the reason in `error` when it was stopped or
+    // crashed, or refused the file.
+    std::optional<QByteArray> inChild(const QString& path, const std::function<ChildAnswer()>& work, const QString& refused,
+                                      QString* error)
     {
-        if (handle)
-            mdb->mdb_close(handle);
+        const auto allowed = TimeAllowed + std::chrono::seconds(file.size() / BytesPerSecondMore);
+        const dynlib::ChildResult result = dynlib::runInChild([&] { return answered(work()); }, allowed);
+        if (result.end == dynlib::ChildEnd::TimedOut) {
+            failed(error, QStringLiteral("Access-tietokantaa '%1' ei voi lukea: sen lukeminen ei päättynyt %2 sekunnissa, "
+                                         "joten tiedosto on luultavasti vioittunut.")
+                              .arg(path)
+                              .arg(std::chrono::duration_cast<std::chrono::seconds>(allowed).count()));
+            return std::nullopt;
+        }
+        ChildAnswer answer;
+        QDataStream in(QByteArray::fromStdString(result.output));
+        in >> answer.read >> answer.reason >> answer.data;
+        if (result.end != dynlib::ChildEnd::Done || in.status() != QDataStream::Ok || !answer.read) {
+            failed(error, refused + answer.reason);
+            return std::nullopt;
+        }
+        return answer.data;
     }
 };
 
@@ -129,75 +273,53 @@ std::optional<AccessDatabase> AccessDatabase::open(const QString& path, QString*
     Handle& h = *database.handle_;
     h.mdb = mdb;
     h.file = file.readAll();
-    h.handle = h.file.isEmpty() ? nullptr : mdb->mdb_open_buffer(h.file.data(), size_t(h.file.size()), MDB_NOFLAGS);
     const QString unreadable = QStringLiteral("Access-tietokantaa '%1' ei voi lukea: tiedosto on vioittunut tai se ei ole "
                                               "Access-tietokanta.").arg(path);
-    // The file is whole pages; a copy cut short elsewhere would lose the rows of its last pages.
-    if (!h.handle || h.handle->fmt->pg_size <= 0 || h.file.size() % h.handle->fmt->pg_size != 0) {
-        failed(error, unreadable);
+    const std::optional<QByteArray> names = h.inChild(path, [&] { return catalogueRead(mdb, h.file); }, unreadable, error);
+    if (!names)
         return std::nullopt;
-    }
-    mdb->mdb_set_bind_size(h.handle, ValueBufferSize);
-    mdb->mdb_set_date_fmt(h.handle, DateFormat);
-    mdb->mdb_set_shortdate_fmt(h.handle, DateFormat);
-    mdb->mdb_set_boolean_fmt_numbers(h.handle);
-    const GPtrArray* catalog = mdb->mdb_read_catalog(h.handle, MDB_TABLE);
-    if (!catalog) {
-        failed(error, unreadable);
-        return std::nullopt;
-    }
-    for (guint i = 0; i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(catalog->pdata[i]);
-        if (entry->object_type == MDB_TABLE && mdb->mdb_is_user_table(entry))
-            database.tableNames_ << QString::fromUtf8(entry->object_name);
-    }
+    QDataStream in(*names);
+    in >> database.tableNames_;
     return database;
 }
 
 std::optional<AccessTable> AccessDatabase::readTable(const QString& name, QString* error) const
 {
-    const Libmdb* mdb = handle_->mdb;
-    MdbHandle* handle = handle_->handle;
     const QString cannotRead = QStringLiteral("Access-tietokannan '%1' taulua '%2' ei voi lukea.").arg(path_, name);
-    MdbCatalogEntry* entry = tableNames_.contains(name)
-                                 ? mdb->mdb_get_catalogentry_by_name(handle, name.toUtf8().constData())
-                                 : nullptr;
-    const std::unique_ptr<MdbTableDef, TableCloser> table(entry ? mdb->mdb_read_table(entry) : nullptr, TableCloser{mdb});
-    if (!table || !mdb->mdb_read_columns(table.get())) {
+    if (!tableNames_.contains(name)) {
         failed(error, cannotRead);
         return std::nullopt;
     }
+    Handle& h = *handle_;
+    const std::optional<QByteArray> read = h.inChild(path_, [&] { return tableRead(h.mdb, h.file, name); }, cannotRead, error);
+    if (!read)
+        return std::nullopt;
+    QDataStream in(*read);
+    qsizetype fieldCount = 0;
+    in >> fieldCount;
     AccessTable result;
-    QList<int> columns;  // the file's column numbers of the fields, from 1
-    const bool jet3 = handle->f->jet_version == MDB_VER_JET3;
-    for (guint c = 0; c < table->num_cols; ++c) {
-        const auto* column = static_cast<const MdbColumn*>(table->columns->pdata[c]);
-        const AccessType type = AccessType(column->col_type);
-        if (!readAsText(type))
-            continue;
-        const int length = type == AccessType::Text && !jet3 ? column->col_size / 2 : column->col_size;
-        result.fields_.append({QString::fromUtf8(column->name), type, length});
-        columns << int(c) + 1;
+    for (qsizetype f = 0; f < fieldCount && in.status() == QDataStream::Ok; ++f) {
+        AccessField field;
+        int type = 0;
+        in >> field.name >> type >> field.length;
+        field.type = AccessType(type);
+        result.fields_.append(field);
     }
-    std::vector<QByteArray> values(size_t(columns.size()), QByteArray(qsizetype(ValueBufferSize), '\0'));
-    std::vector<int> lengths(size_t(columns.size()), 0);
-    mdb->mdb_rewind_table(table.get());
-    for (qsizetype f = 0; f < columns.size(); ++f)
-        mdb->mdb_bind_column(table.get(), columns[f], values[size_t(f)].data(), &lengths[size_t(f)]);
-    while (mdb->mdb_fetch_row(table.get())) {
+    QList<QList<QByteArray>> texts;
+    in >> texts;
+    if (in.status() != QDataStream::Ok) {
+        failed(error, cannotRead);
+        return std::nullopt;
+    }
+    for (const QList<QByteArray>& rowTexts : texts) {
         QVariantList row;
-        for (qsizetype f = 0; f < columns.size(); ++f) {
-            const int length = lengths[size_t(f)];
+        for (qsizetype f = 0; f < rowTexts.size() && f < result.fields_.size(); ++f) {
             const AccessField& field = result.fields_[f];
-            if (size_t(length) + 1 >= ValueBufferSize) {
-                failed(error, cannotRead + QStringLiteral(" Rivin %1 sarakkeen %2 arvo on liian pitkä.").arg(result.rows_.size() + 1).arg(field.name));
-                return std::nullopt;
-            }
-            if (length <= 0) {
+            if (rowTexts[f].isEmpty()) {
                 row << (field.type == AccessType::Boolean ? QVariant(false) : QVariant());
                 continue;
             }
-            const std::optional<QVariant> value = typedValue(field.type, values[size_t(f)].left(length));
+            const std::optional<QVariant> value = typedValue(field.type, rowTexts[f]);
             if (!value) {
                 failed(error, cannotRead + QStringLiteral(" Rivin %1 sarakkeen %2 arvo ei kelpaa.").arg(result.rows_.size() + 1).arg(field.name));
                 return std::nullopt;
@@ -205,11 +327,6 @@ std::optional<AccessTable> AccessDatabase::readTable(const QString& name, QStrin
             row << *value;
         }
         result.rows_.append(row);
-    }
-    // The table's definition counts its rows: fewer read means pages that could not be read.
-    if (result.rows_.size() != qsizetype(table->num_rows)) {
-        failed(error, cannotRead + QStringLiteral(" Siitä luettiin %1 riviä %2:sta.").arg(result.rows_.size()).arg(table->num_rows));
-        return std::nullopt;
     }
     return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // An Access database (.mdb, Jet 3 and Jet 4) of another program, read through libmdb: the names of
 // its user tables, and a table read whole. The file is read into memory once and libmdb reads that
-// copy, so the file itself is never opened for writing. A file libmdb cannot read, a table it
-// cannot find or a value it cannot give whole is refused with the reason.
+// copy, so the file itself is never opened for writing; libmdb runs in a child process with a time
+// limit, as a damaged file can make it loop or crash. A file libmdb cannot read or that it does not
+// read through in time, a table it cannot find or a value it cannot give whole is refused with the
+// reason.
 
 #include <QList>
 #include <QString>

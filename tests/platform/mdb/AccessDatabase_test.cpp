@@ -4,6 +4,7 @@
 #include "platform/mdb/AccessDatabase.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -90,6 +91,19 @@ TEST_F(AccessDatabaseTest, ADamagedOrTruncatedCopyIsRefused)
     ASSERT_TRUE(kanta) << virhe.toStdString();
     EXPECT_FALSE(kanta->readTable(QStringLiteral("Fruit Salad"), &virhe));
     EXPECT_EQ(virhe, QStringLiteral("Access-tietokannan '%1' taulua 'Fruit Salad' ei voi lukea. Siitä luettiin 0 riviä 18:sta.").arg(polku));
+}
+
+TEST_F(AccessDatabaseTest, ACatalogueThatLibmdbReadsForEverIsRefusedInTime)
+{
+    // One byte of the catalogue changed: libmdb then walks its rows without end, warning of each.
+    const QString polku = kopio(QStringLiteral("silmukka.mdb"), [](QByteArray t) { return t.replace(58032, 1, "\x52"); });
+    QElapsedTimer kello;
+    kello.start();
+    QString virhe;
+    EXPECT_FALSE(AccessDatabase::open(polku, &virhe));
+    EXPECT_LT(kello.elapsed(), 20000);
+    EXPECT_EQ(virhe, QStringLiteral("Access-tietokantaa '%1' ei voi lukea: sen lukeminen ei päättynyt 10 sekunnissa, joten "
+                                    "tiedosto on luultavasti vioittunut.").arg(polku));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Random Access databases through the reader: the table list and every table read whole. Every
-// read ends, with the rows or with a reason, never a crash in the layer.
+// read ends, with the rows or with a reason, never a crash in the layer; libmdb reads in a child
+// process, so a file that makes it loop ends at the reader's time limit.
 
 #include "platform/mdb/AccessDatabase.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+// Work of a library that a damaged or crafted file can make loop or crash, done in a child process
+// of its own: the program waits for it only as long as it allows, and neither a hang nor a crash
+// of the library reaches the program. The child is a fork of the program, so the work must only
+// use what the library and the bytes given to it need: no windows, no locks another thread may
+// hold. It hands back its result as bytes; what it writes to its standard error is dropped.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace zelvo::dynlib {
+
+enum class ChildEnd {
+    Done,      // the work ended and its bytes came back
+    TimedOut,  // the child was stopped when the time allowed passed
+    Failed,    // no child could be started, or it crashed
+};
+
+struct ChildResult {
+    ChildEnd end = ChildEnd::Failed;
+    std::string output;
+};
+
+ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit);
+
+}  // namespace zelvo::dynlib
