@@ -1,6 +1,7 @@
 #include "designer/kuvatiedosto.h"
 
 #include "core/polut.h"
+#include "platform/dynlib/ChildProcess.h"
 #include "platform/dynlib/SharedLibrary.h"
 
 #include <QFile>
@@ -12,15 +13,19 @@ extern "C" {
 #include <libwmf/gd.h>
 }
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace zelvo {
 
 namespace {
 
-// Metafiles are drawn at most this many pixels on their longer side.
+// Metafiles are drawn at most this many pixels on their longer side, in at most this time.
 constexpr double MetatiedostonKoko = 1200;
+constexpr std::chrono::milliseconds MetatiedostonPiirtoaika{5000};
 
 // libwmf's functions, opened at the first metafile drawn: few forms have a metafile picture.
 struct Libwmf {
@@ -77,13 +82,10 @@ bool metatiedostonKootKelpaavat(const QByteArray& tavut)
     return true;
 }
 
-}  // namespace
-
-QImage MetatiedostoKuvaksi(const QByteArray& tavut)
+// The drawing's pixels as libwmf gives them, after their width and height: empty when libwmf
+// cannot read the metafile. Done in a child process.
+std::string metatiedostoPiirrä(const Libwmf* wmf, QByteArray kopio)
 {
-    const Libwmf* wmf = dynlib::functions<Libwmf>();
-    if (!onMetatiedosto(tavut) || !metatiedostonKootKelpaavat(tavut) || !wmf)
-        return {};
     wmfAPI_Options asetukset{};
     asetukset.function = wmf->wmf_gd_function;
     wmfAPI* luotu = nullptr;
@@ -94,7 +96,7 @@ QImage MetatiedostoKuvaksi(const QByteArray& tavut)
         return {};
     }
     const std::unique_ptr<wmfAPI, WmfPoisto> api(luotu, WmfPoisto{wmf});
-    QByteArray kopio = tavut;  // libwmf reads from a buffer it may not change
+    // libwmf reads from a buffer it may not change: the copy.
     if (wmf->wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(kopio.data()), kopio.size()) != wmf_E_None)
         return {};
     wmfD_Rect rajat{};
@@ -115,18 +117,50 @@ QImage MetatiedostoKuvaksi(const QByteArray& tavut)
     const int* pikselit = wmf->wmf_gd_image_pixels(laite->gd_image);
     if (!pikselit)
         return {};
-    QImage kuva(int(laite->width), int(laite->height), QImage::Format_ARGB32);
+    const quint32 koko[2] = {laite->width, laite->height};
+    std::string tulos(reinterpret_cast<const char*>(koko), sizeof koko);
+    tulos.append(reinterpret_cast<const char*>(pikselit), size_t(laite->width) * laite->height * sizeof(int));
+    return tulos;
+}
+
+// The image of the pixels that metatiedostoPiirrä gave; null when there are none.
+QImage metatiedostonKuva(const std::string& piirretty)
+{
+    quint32 koko[2] = {0, 0};
+    if (piirretty.size() < sizeof koko)
+        return {};
+    std::memcpy(koko, piirretty.data(), sizeof koko);
+    const auto* pikselit = reinterpret_cast<const unsigned char*>(piirretty.data() + sizeof koko);
+    if (piirretty.size() - sizeof koko != size_t(koko[0]) * koko[1] * sizeof(int))
+        return {};
+    QImage kuva{int(koko[0]), int(koko[1]), QImage::Format_ARGB32};
     for (int y = 0; y < kuva.height(); ++y) {
         auto* rivi = reinterpret_cast<QRgb*>(kuva.scanLine(y));
         for (int x = 0; x < kuva.width(); ++x) {
             // The drawing's colours hold 7 bits of transparency above red, green and blue.
-            const auto arvo = static_cast<unsigned int>(pikselit[y * kuva.width() + x]);
+            const quint32 arvo = qFromUnaligned<quint32>(pikselit + (size_t(y) * kuva.width() + x) * sizeof(int));
             const int läpinäkyvyys = int((arvo >> 24) & 0x7F);
             rivi[x] = qRgba(int((arvo >> 16) & 0xFF), int((arvo >> 8) & 0xFF), int(arvo & 0xFF),
                             255 - (läpinäkyvyys * 255) / 127);
         }
     }
     return kuva;
+}
+
+}  // namespace
+
+QImage MetatiedostoKuvaksi(const QByteArray& tavut, QString* virhe)
+{
+    const Libwmf* wmf = dynlib::functions<Libwmf>();
+    if (!onMetatiedosto(tavut) || !metatiedostonKootKelpaavat(tavut) || !wmf)
+        return {};
+    // A damaged or crafted metafile can keep libwmf drawing for minutes: it draws in a child
+    // process, for a limited time.
+    const dynlib::ChildResult piirretty = dynlib::runInChild([&] { return metatiedostoPiirrä(wmf, tavut); }, MetatiedostonPiirtoaika);
+    if (piirretty.end == dynlib::ChildEnd::TimedOut && virhe)
+        *virhe = QStringLiteral("Kuvan piirto keskeytettiin, koska se ei valmistunut %1 sekunnissa")
+                     .arg(std::chrono::duration_cast<std::chrono::seconds>(MetatiedostonPiirtoaika).count());
+    return metatiedostonKuva(piirretty.output);
 }
 
 QImage KuvaTiedostosta(const QString& polku, QString* virhe)
@@ -138,9 +172,10 @@ QImage KuvaTiedostosta(const QString& polku, QString* virhe)
         return {};
     }
     const QByteArray tavut = tiedosto.readAll();
-    QImage kuva = onMetatiedosto(tavut) ? MetatiedostoKuvaksi(tavut) : QImage::fromData(tavut);
+    QString syy;
+    QImage kuva = onMetatiedosto(tavut) ? MetatiedostoKuvaksi(tavut, &syy) : QImage::fromData(tavut);
     if (kuva.isNull() && virhe)
-        *virhe = QStringLiteral("Virheellinen kuvatiedosto");
+        *virhe = syy.isEmpty() ? QStringLiteral("Virheellinen kuvatiedosto") : syy;
     return kuva;
 }
 

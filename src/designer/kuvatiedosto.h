@@ -11,7 +11,8 @@ namespace zelvo {
 // program folder); a null image when it cannot be read, with the reason in *virhe when given.
 QImage KuvaTiedostosta(const QString& polku, QString* virhe = nullptr);
 
-// A Windows metafile's bytes drawn into an image; null when libwmf cannot read them.
-QImage MetatiedostoKuvaksi(const QByteArray& tavut);
+// A Windows metafile's bytes drawn into an image; null when libwmf cannot read them, or does not
+// draw them in the time allowed (the reason then in *virhe when given).
+QImage MetatiedostoKuvaksi(const QByteArray& tavut, QString* virhe = nullptr);
 
 }  // namespace zelvo

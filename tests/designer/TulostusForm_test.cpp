@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -463,6 +464,54 @@ QByteArray punainenSuorakulmio()
     kaksoissana(7), sana(0x041B), sana(50), sana(100), sana(0), sana(0);  // rectangle
     kaksoissana(3), sana(0);                             // end
     return tavut;
+}
+
+// A metafile of one 2 by 2 bitmap stretched to a destination of the given width and height.
+QByteArray venytettyBittikartta(int leveys, int korkeus)
+{
+    QByteArray tavut;
+    const auto sana = [&](int arvo) {
+        tavut.append(char(arvo & 0xFF));
+        tavut.append(char((arvo >> 8) & 0xFF));
+    };
+    const auto kaksoissana = [&](quint32 arvo) {
+        sana(int(arvo & 0xFFFF));
+        sana(int(arvo >> 16));
+    };
+    constexpr int Tietue = 3 + 2 + 1 + 8 + 28;  // words: head, operation, usage, places, bitmap
+    sana(1);
+    sana(9);
+    sana(0x0300);
+    kaksoissana(9 + Tietue + 3);
+    sana(0);
+    kaksoissana(Tietue);
+    sana(0);
+    kaksoissana(Tietue), sana(0x0F43), kaksoissana(0x00CC0020), sana(0);  // stretch, copying the source
+    sana(2), sana(2), sana(0), sana(0), sana(korkeus), sana(leveys), sana(0), sana(0);
+    kaksoissana(40), kaksoissana(2), kaksoissana(2), sana(1), sana(24), kaksoissana(0), kaksoissana(16);
+    kaksoissana(0), kaksoissana(0), kaksoissana(0), kaksoissana(0);
+    tavut.append(QByteArray("\x00\x00\xFF\x00\xFF\x00\x00\x00\xFF\x00\x00\x00\x00\xFF\x00\x00", 16));
+    kaksoissana(3), sana(0);  // end
+    return tavut;
+}
+
+TEST(FormPictureTest, AMetafileThatLibwmfDrawsForMinutesIsStoppedWithAMessage)
+{
+    // Drawn to a destination 100 wide and 10 high upside down, the bitmap keeps libwmf busy for
+    // minutes; the designer shows the place empty instead, and says why.
+    QTemporaryDir kansio;
+    QFile tiedosto(kansio.filePath(QStringLiteral("venytetty.wmf")));
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write(venytettyBittikartta(100, -10));
+    tiedosto.close();
+    QElapsedTimer kello;
+    kello.start();
+    QString virhe;
+    EXPECT_TRUE(KuvaTiedostosta(tiedosto.fileName(), &virhe).isNull());
+    EXPECT_LT(kello.elapsed(), 12000);
+    EXPECT_EQ(virhe, QStringLiteral("Kuvan piirto keskeytettiin, koska se ei valmistunut 5 sekunnissa"));
+    // Stretched the right way up, the same bitmap is drawn.
+    EXPECT_FALSE(MetatiedostoKuvaksi(venytettyBittikartta(40, 20)).isNull());
 }
 
 TEST(FormPictureTest, MetafilesAreDrawnAndUnreadableFilesRefused)

@@ -1,5 +1,6 @@
 // Random metafiles drawn as a print form's picture: every one ends as a picture or as none, never
-// a crash, an overflow or an allocation by sizes the file does not hold.
+// a crash, an overflow or an allocation by sizes the file does not hold. libwmf draws in a child
+// process, so a metafile that keeps it drawing ends at the drawing's time limit.
 
 #include "designer/kuvatiedosto.h"
 
