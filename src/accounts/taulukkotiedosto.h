@@ -17,8 +17,11 @@ inline constexpr int TaulukonKenttiäEnintään = 21;
 
 struct Taulukkotiedosto {
     bool luettu = false;
-    // The sheets in workbook order, each with its rows of cell texts (the first row the field
-    // names); a missing cell is an empty text, numbers are written with "." as the point.
+    // The sheets the table list offers, in workbook order, each with the rows of cell texts that
+    // the window shows (the first row the field names, then the records, each its first fields);
+    // a missing cell is an empty text, numbers are written with "." as the point. What lies
+    // further is not kept, so memory follows what the window can show, not the numbers a file
+    // gives its rows and cells.
     QStringList taulut;
     QList<QList<QStringList>> rivit;
     // Why a file that is a workbook could not be read, as the window shows it; empty when the
@@ -26,9 +29,9 @@ struct Taulukkotiedosto {
     QString virhe;
 };
 
-// Reads the whole workbook; luettu false when the file cannot be read as a spreadsheet. Only
-// parts inside an .xlsx archive are read, and a sheet's rows and cells past its extent
-// (1048576 rows, columns A-XFD) refuse the workbook.
+// Reads the workbook; luettu false when the file cannot be read as a spreadsheet. Only parts
+// inside an .xlsx archive are read, each once and only as far as its bound, and a sheet's rows and
+// cells past its extent (1048576 rows, columns A-XFD) refuse the workbook.
 Taulukkotiedosto TaulukkotiedostoLue(const QString& polku);
 
 // The readers of the two formats.

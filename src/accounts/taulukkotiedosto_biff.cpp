@@ -1,5 +1,8 @@
 #include "accounts/taulukkotiedosto_biff.h"
 
+#include "accounts/taulukkotiedosto.h"
+
+#include <QHash>
 #include <QtEndian>
 
 #include <cmath>
@@ -244,6 +247,10 @@ bool Lukija::solu(QList<QStringList>& rivit, quint16 rivi, int sarake, const QSt
 {
     if (sarake >= TaulukonSarakkeita)
         return vika(QStringLiteral("Työkirjan solu rivillä %1 on sarakkeessa %2, taulukon rajojen ulkopuolella.").arg(rivi + 1).arg(sarake + 1));
+    // Only what the window shows is kept: the field names' row, the records after it, each its
+    // first fields.
+    if (rivi > TaulukonTietueitaEnintään || sarake >= TaulukonKenttiäEnintään)
+        return true;
     while (rivit.size() <= rivi)
         rivit << QStringList();
     QStringList& solut = rivit[rivi];
@@ -339,18 +346,24 @@ std::optional<BiffTaulukot> Lukija::lue(QString& virhe)
         return tietueet(0, yleisosa) && yleiset(yleisosa, taulukot);
     }();
     BiffTaulukot tulos;
-    for (qsizetype i = 0; luettu && i < taulukot.size(); ++i) {
+    // The table list offers the first sheets only: the others are not read. A sheet that several
+    // entries point to is read once.
+    QHash<quint32, QList<QStringList>> luetut;
+    for (qsizetype i = 0; luettu && i < qMin<qsizetype>(taulukot.size(), TaulukkotiedostonTaulujaEnintään); ++i) {
         const auto& [nimi, alku] = taulukot[i];
-        QList<Tietueosa> osa;
-        if (qsizetype(alku) + 4 > virta_.size() || sana(virta_, qsizetype(alku)) != Alku) {
-            vika(QStringLiteral("Työkirjan taulukon '%1' alkua ei löydy.").arg(nimi));
-            break;
+        if (!luetut.contains(alku)) {
+            QList<Tietueosa> osa;
+            if (qsizetype(alku) + 4 > virta_.size() || sana(virta_, qsizetype(alku)) != Alku) {
+                vika(QStringLiteral("Työkirjan taulukon '%1' alkua ei löydy.").arg(nimi));
+                break;
+            }
+            QList<QStringList> rivit;
+            if (!tietueet(qsizetype(alku), osa) || !taulukko(osa, rivit))
+                break;
+            luetut.insert(alku, rivit);
         }
-        QList<QStringList> rivit;
-        if (!tietueet(qsizetype(alku), osa) || !taulukko(osa, rivit))
-            break;
         tulos.nimet << nimi;
-        tulos.rivit << rivit;
+        tulos.rivit << luetut.value(alku);
     }
     if (!virhe_.isEmpty()) {
         virhe = virhe_;

@@ -1,15 +1,13 @@
-// .xlsx workbooks: the archive unpacked into a temporary folder, the workbook, its relations, the
-// shared strings and each sheet read with Qt's XML reader.
+// .xlsx workbooks: the workbook, its relations, the shared strings and the sheets the window can
+// offer read from the archive into memory, each part once and within a bound, and parsed with Qt's
+// XML reader. Nothing of the archive is written to disk.
 
 #include "accounts/taulukkotiedosto.h"
 
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -18,16 +16,27 @@ namespace zelvo {
 
 namespace {
 
-// A part of the unpacked archive: only a plain file inside its folder is read.
-std::optional<QByteArray> OsaLue(const QString& kansio, const QString& nimi)
+// What one part may unpack to: far more than any sheet the window shows, far less than memory.
+constexpr zip::EntryLimits OsanRajat{.maxSize = 64 * 1024 * 1024, .maxRatio = 200};
+
+// A part of the archive; nullopt when it is not there, with the reason in `virhe` when it is too
+// large or damaged.
+std::optional<QByteArray> OsaLue(const zip::ArchiveReader& arkisto, const QString& nimi, QString& virhe)
 {
-    const QFileInfo tieto(kansio + u'/' + nimi);
-    if (nimi.isEmpty() || !tieto.isFile() || tieto.isSymLink())
-        return std::nullopt;
-    QFile tiedosto(tieto.filePath());
-    if (!tiedosto.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return tiedosto.readAll();
+    QByteArray sisältö;
+    switch (nimi.isEmpty() ? zip::ZipEntryNotFound : arkisto.read(nimi, OsanRajat, sisältö)) {
+    case zip::ZipOk:
+        return sisältö;
+    case zip::ZipEntryNotFound:
+        break;
+    case zip::ZipEntryTooLarge:
+        virhe = QStringLiteral("Työkirjan osa '%1' on purettuna liian suuri.").arg(nimi);
+        break;
+    default:
+        virhe = QStringLiteral("Työkirjan osa '%1' on vioittunut.").arg(nimi);
+        break;
+    }
+    return std::nullopt;
 }
 
 // The text of an element with its runs (<t> inside <r>), the reader left at its end.
@@ -77,12 +86,16 @@ std::optional<int> Sarake(QStringView viite)
     return sarake - 1;
 }
 
-// The rows of a sheet; nullopt with the reason in `virhe` when a row or cell lies past the
-// sheet's extent.
+// The rows of a sheet that the window shows (the field names' row and the records after it, each
+// its first fields); nullopt with the reason in `virhe` when a row or cell lies past the sheet's
+// extent. Rows and cells further on are checked, not kept.
 std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, const QStringList& jaetut, const QString& nimi,
                                                 QString& virhe)
 {
+    constexpr qsizetype NäytettäviäRivejä = TaulukonTietueitaEnintään + 1;
     QList<QStringList> rivit;
+    qsizetype rivinNumero = 0;   // of the row being read, from 1
+    qsizetype seuraavaSolu = 0;  // where a cell without its reference goes
     QXmlStreamReader xml(sisältö);
     while (!xml.atEnd()) {
         xml.readNext();
@@ -91,14 +104,15 @@ std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, con
         if (xml.name() == u"row") {
             const QStringView r = xml.attributes().value(QLatin1String("r"));
             const qlonglong numero = r.toLongLong();
-            if (numero > TaulukonRivejä || (numero <= 0 && rivit.size() >= TaulukonRivejä)) {
+            if (numero > TaulukonRivejä || (numero <= 0 && rivinNumero >= TaulukonRivejä)) {
                 virhe = QStringLiteral("Taulukon '%1' rivi %2 on taulukon rajojen ulkopuolella.").arg(nimi, r.toString());
                 return std::nullopt;
             }
-            const qsizetype rivejä = numero > 0 ? qsizetype(numero) : rivit.size() + 1;
-            while (rivit.size() < rivejä)
+            rivinNumero = numero > 0 ? qsizetype(numero) : rivinNumero + 1;
+            seuraavaSolu = 0;
+            while (rivit.size() < qMin(rivinNumero, NäytettäviäRivejä))
                 rivit << QStringList();
-        } else if (xml.name() == u"c" && !rivit.isEmpty()) {
+        } else if (xml.name() == u"c" && rivinNumero > 0) {
             const QString laji = xml.attributes().value(QLatin1String("t")).toString();
             const QStringView viite = xml.attributes().value(QLatin1String("r"));
             const std::optional<int> luettuSarake = Sarake(viite);
@@ -106,7 +120,12 @@ std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, con
                 virhe = QStringLiteral("Taulukon '%1' soluviite '%2' on taulukon rajojen ulkopuolella.").arg(nimi, viite.toString());
                 return std::nullopt;
             }
-            const int sarake = *luettuSarake;
+            const qsizetype paikka = *luettuSarake >= 0 ? *luettuSarake : seuraavaSolu;
+            if (paikka >= TaulukonSarakkeita) {
+                virhe = QStringLiteral("Taulukon '%1' rivillä %2 on yli %3 solua.").arg(nimi).arg(rivinNumero).arg(TaulukonSarakkeita);
+                return std::nullopt;
+            }
+            seuraavaSolu = paikka + 1;
             QString arvo;
             if (laji == u"inlineStr") {
                 arvo = ElementinTeksti(xml);
@@ -119,12 +138,9 @@ std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, con
                 if (laji == u"s")
                     arvo = jaetut.value(arvo.toInt());
             }
-            QStringList& rivi = rivit.last();
-            const int paikka = sarake >= 0 ? sarake : int(rivi.size());
-            if (paikka >= TaulukonSarakkeita) {
-                virhe = QStringLiteral("Taulukon '%1' rivillä %2 on yli %3 solua.").arg(nimi).arg(rivit.size()).arg(TaulukonSarakkeita);
-                return std::nullopt;
-            }
+            if (rivinNumero > NäytettäviäRivejä || paikka >= TaulukonKenttiäEnintään)
+                continue;
+            QStringList& rivi = rivit[rivinNumero - 1];
             while (rivi.size() <= paikka)
                 rivi << QString();
             rivi[paikka] = arvo;
@@ -175,26 +191,35 @@ QList<std::pair<QString, QString>> Taulukot(const QByteArray& työkirja, const Q
 Taulukkotiedosto XlsxTiedostoLue(const QString& polku)
 {
     Taulukkotiedosto tulos;
-    QTemporaryDir kansio;
-    if (!kansio.isValid() || zip::unpackAll(polku, kansio.path()) != zip::ZipOk)
+    const zip::ArchiveReader arkisto(polku);
+    if (arkisto.opened() != zip::ZipOk)
         return tulos;
-    const auto työkirja = OsaLue(kansio.path(), QStringLiteral("xl/workbook.xml"));
-    const auto suhteet = OsaLue(kansio.path(), QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const auto työkirja = OsaLue(arkisto, QStringLiteral("xl/workbook.xml"), tulos.virhe);
+    const auto suhteet = OsaLue(arkisto, QStringLiteral("xl/_rels/workbook.xml.rels"), tulos.virhe);
     if (!työkirja || !suhteet)
         return tulos;
-    const QStringList jaetut =
-        JaetutTekstit(OsaLue(kansio.path(), QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
-    for (const auto& [nimi, osa] : Taulukot(*työkirja, *suhteet)) {
-        const auto sisältö = OsaLue(kansio.path(), osa);
-        if (!sisältö) {
-            tulos.virhe = QStringLiteral("Taulukon '%1' osaa ei ole työkirjassa.").arg(nimi);
-            return tulos;
+    const auto jaetutOsa = OsaLue(arkisto, QStringLiteral("xl/sharedStrings.xml"), tulos.virhe);
+    if (!tulos.virhe.isEmpty())
+        return tulos;
+    const QStringList jaetut = JaetutTekstit(jaetutOsa.value_or(QByteArray()));
+    // The table list offers the first sheets only: the others are not read. A part that several
+    // sheets name is read once.
+    QHash<QString, QList<QStringList>> luetut;
+    for (const auto& [nimi, osa] : Taulukot(*työkirja, *suhteet).mid(0, TaulukkotiedostonTaulujaEnintään)) {
+        if (!luetut.contains(osa)) {
+            const auto sisältö = OsaLue(arkisto, osa, tulos.virhe);
+            if (!sisältö) {
+                if (tulos.virhe.isEmpty())
+                    tulos.virhe = QStringLiteral("Taulukon '%1' osaa ei ole työkirjassa.").arg(nimi);
+                return tulos;
+            }
+            std::optional<QList<QStringList>> rivit = TaulukonRivit(*sisältö, jaetut, nimi, tulos.virhe);
+            if (!rivit)
+                return tulos;
+            luetut.insert(osa, *rivit);
         }
-        std::optional<QList<QStringList>> rivit = TaulukonRivit(*sisältö, jaetut, nimi, tulos.virhe);
-        if (!rivit)
-            return tulos;
         tulos.taulut << nimi;
-        tulos.rivit << *rivit;
+        tulos.rivit << luetut.value(osa);
     }
     tulos.luettu = true;
     return tulos;

@@ -28,8 +28,13 @@ bool writeAll(int fd, const std::string& bytes)
 {
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0)
         ::dup2(quiet, STDERR_FILENO);
-    const bool sent = writeAll(output, work());
-    ::_exit(sent ? 0 : 1);
+    // The child never returns into the program it is a copy of, not even by an exception.
+    try {
+        const bool sent = writeAll(output, work());
+        ::_exit(sent ? 0 : 1);
+    } catch (...) {
+        ::_exit(1);
+    }
 }
 
 // The child's output until it closes its end, or false when the deadline passes first.

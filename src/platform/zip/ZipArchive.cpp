@@ -38,6 +38,7 @@ struct Libzip {
     ZELVO_LIBRARY_FUNCTION(zip_source_free);
     ZELVO_LIBRARY_FUNCTION(zip_file_add);
     ZELVO_LIBRARY_FUNCTION(zip_set_file_compression);
+    ZELVO_LIBRARY_FUNCTION(zip_stat_index);
 };
 
 // nullptr when the library is not there. Only opening or making an archive needs to ask: every
@@ -141,6 +142,43 @@ bool staysInside(const QString& canonicalTarget, const QString& targetPath)
 }
 
 }  // namespace
+
+struct ArchiveReader::Archive {
+    ArchivePtr archive;
+};
+
+ArchiveReader::ArchiveReader(const QString& archivePath) : archive_(std::make_unique<Archive>())
+{
+    opened_ = openForReading(archivePath, archive_->archive);
+}
+
+ArchiveReader::~ArchiveReader() = default;
+
+ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const
+{
+    constexpr qint64 RatioFreeBytes = 1024 * 1024;
+    bytes.clear();
+    if (opened_ != ZipOk)
+        return opened_;
+    zip_t* archive = archive_->archive.get();
+    const zip_int64_t index = libzip()->zip_name_locate(archive, entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t stat;
+    if (index < 0 || libzip()->zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return ZipEntryNotFound;
+    const qint64 packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    bool tooLarge = false;
+    const ZipResult read = readEntry(archive, zip_uint64_t(index), [&](const char* data, zip_int64_t size) {
+        const qint64 unpacked = bytes.size() + size;
+        tooLarge = unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
+        if (tooLarge)
+            return false;
+        bytes.append(data, qsizetype(size));
+        return true;
+    });
+    if (read != ZipOk)
+        bytes.clear();
+    return tooLarge ? ZipEntryTooLarge : read;
+}
 
 bool isSafeEntryName(const QString& entryName)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Packing files into a zip archive and unpacking one into a folder.
+// Packing files into a zip archive, unpacking one into a folder, and reading single entries of one.
 //
 // A new archive is written under a temporary name beside the target and renamed over it only when
 // it is complete, so a failed pack leaves any earlier archive of that name as it was. Unpacking
@@ -7,9 +7,12 @@
 // target folder (absolute names, drive letters, ".." parts) or name a file the program's own archives
 // never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace zelvo::zip {
 
@@ -21,6 +24,8 @@ enum ZipResult : int {
     ZipNothingToPack = 3,
     ZipUnsafeEntryName = 4,    // an entry would leave the target folder
     ZipArchiveUnreadable = 5,  // not a zip archive, or damaged
+    ZipEntryNotFound = 6,
+    ZipEntryTooLarge = 7,      // an entry unpacks past the limits its reader set
     ZipArchiveNotFound = 100,
 };
 
@@ -46,6 +51,33 @@ bool entryEqualsFile(const QString& archivePath, const QString& entryName, const
 
 // The entry names of an archive, in archive order; empty when it cannot be read.
 QStringList entryNames(const QString& archivePath);
+
+// What a reader lets one entry unpack to: at most `maxSize` bytes, and, past its first megabyte,
+// at most `maxRatio` times its packed bytes.
+struct EntryLimits {
+    qint64 maxSize = 0;
+    qint64 maxRatio = 0;
+};
+
+// An archive opened to read single entries into memory, nothing written to disk: for readers that
+// need a few entries of an archive from outside.
+class ArchiveReader {
+public:
+    explicit ArchiveReader(const QString& archivePath);
+    ~ArchiveReader();
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
+
+    // ZipOk, ZipArchiveNotFound or ZipArchiveUnreadable.
+    ZipResult opened() const { return opened_; }
+    // The entry's unpacked bytes, its CRC checked; ZipEntryTooLarge as soon as it passes the limits.
+    ZipResult read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const;
+
+private:
+    struct Archive;
+    std::unique_ptr<Archive> archive_;
+    ZipResult opened_ = ZipArchiveUnreadable;
+};
 
 // True when an entry name stays inside the folder it is unpacked into and means the same file on
 // Linux as in the archive: relative, without empty, "." or ".." parts, without ":" or the other

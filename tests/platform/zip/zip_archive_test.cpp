@@ -136,3 +136,42 @@ TEST(ZipArchive, MissingOrDamagedArchives)
     EXPECT_TRUE(entryNames(dir.filePath("roska.zip")).isEmpty());
     EXPECT_EQ(packFiles(dir.filePath("tyhja.zip"), {}), ZipNothingToPack);
 }
+
+TEST(ZipArchive, SingleEntriesAreReadIntoMemoryWithinTheirLimits)
+{
+    QTemporaryDir dir;
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "<row r=\"" + QByteArray::number(i) + "\"/>";  // some 400 kB, packed about 1:10
+    writeFile(dir.filePath("text.xml"), text);
+    {
+        QFile zeros(dir.filePath("zeros.bin"));  // 8 MB, packed about 1:1000
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        zeros.resize(8 * 1024 * 1024);
+    }
+    const QString archive = dir.filePath("kirja.xlsx");
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("text.xml"), "xl/text.xml"}, {dir.filePath("zeros.bin"), "zeros.bin"}}), ZipOk);
+
+    const ArchiveReader reader(archive);
+    ASSERT_EQ(reader.opened(), ZipOk);
+    QByteArray bytes;
+    EXPECT_EQ(reader.read("xl/text.xml", {.maxSize = 1024 * 1024, .maxRatio = 100}, bytes), ZipOk);
+    EXPECT_EQ(bytes, text);
+    const struct {
+        const char* entry;
+        EntryLimits limits;
+        ZipResult result;
+    } cases[] = {
+        {"xl/text.xml", {.maxSize = 100 * 1024, .maxRatio = 100}, ZipEntryTooLarge},
+        {"zeros.bin", {.maxSize = 64 * 1024 * 1024, .maxRatio = 200}, ZipEntryTooLarge},
+        {"zeros.bin", {.maxSize = 64 * 1024 * 1024, .maxRatio = 2000}, ZipOk},
+        {"puuttuu.xml", {.maxSize = 1024, .maxRatio = 100}, ZipEntryNotFound},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(reader.read(c.entry, c.limits, bytes), c.result) << c.entry;
+        if (c.result != ZipOk)
+            EXPECT_TRUE(bytes.isEmpty()) << c.entry;
+    }
+    EXPECT_EQ(ArchiveReader(dir.filePath("puuttuu.zip")).opened(), ZipArchiveNotFound);
+    EXPECT_EQ(ArchiveReader(dir.filePath("text.xml")).opened(), ZipArchiveUnreadable);
+}

@@ -1,0 +1,131 @@
+// The chart import's workbook readers keep to what the window can show: a small file that names
+// rows, columns or sheets by the million, or carries a huge entry, reads in little memory and
+// writes nothing to disk, and the sheets' parts are read once.
+
+#include "accounts/taulukkotiedosto.h"
+
+#include "Muistihuippu.h"
+#include "platform/zip/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zelvo {
+namespace {
+
+constexpr qint64 Mt = 1024 * 1024;
+
+struct Osa {
+    QString nimi;
+    QByteArray sisältö;
+    qint64 nollia = 0;  // in place of the content: that many zero bytes
+};
+
+// An .xlsx archive of the parts, in the test's folder.
+QString työkirja(const QTemporaryDir& kansio, const QList<Osa>& osat)
+{
+    QList<zip::ZipEntrySource> lähteet;
+    for (const Osa& osa : osat) {
+        const QString polku = kansio.filePath(QStringLiteral("osat/") + osa.nimi);
+        QDir().mkpath(QFileInfo(polku).absolutePath());
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(osa.sisältö);
+        if (osa.nollia > 0)
+            f.resize(osa.nollia);  // sparse: no disk taken
+        lähteet.append({polku, osa.nimi});
+    }
+    const QString polku = kansio.filePath(QStringLiteral("kirja.xlsx"));
+    QFile::remove(polku);
+    EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
+    QDir(kansio.filePath(QStringLiteral("osat"))).removeRecursively();
+    return polku;
+}
+
+// A workbook of `taulukoita` sheet entries that all name the one sheet part.
+QList<Osa> yhdenOsanTyökirja(int taulukoita, const QByteArray& rivit)
+{
+    QByteArray taulukot;
+    for (int i = 1; i <= taulukoita; ++i)
+        taulukot += "<sheet name=\"T" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+    return {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>" + taulukot
+             + "</sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"},
+    };
+}
+
+TEST(TaulukkotiedostonMuisti, AWorkbookOfFarRowsAndColumnsReadsInLittleMemory)
+{
+    QTemporaryDir kansio;
+    QByteArray tyhjätSolut;
+    for (int r = 1; r <= 1000; ++r)
+        tyhjätSolut += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"/></row>";
+    const QString kaukaisetRivit = työkirja(kansio, yhdenOsanTyökirja(200, "<row r=\"1048576\"/>"));
+    QTemporaryDir toinen;
+    const QString kaukaisetSolut = työkirja(toinen, yhdenOsanTyökirja(1, tyhjätSolut));
+    const QString xls = qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/moniviittaus.xls");
+    const struct {
+        QString polku;
+        qsizetype taulukoita;
+        qsizetype rivejä;  // of each sheet
+    } tapaukset[] = {
+        // 200 entries of a sheet whose only row is the last one: the list offers 30, the window
+        // shows the field names' row and 1001 records of each.
+        {kaukaisetRivit, TaulukkotiedostonTaulujaEnintään, TaulukonTietueitaEnintään + 1},
+        // 1000 rows of one empty cell in the last column: the window shows 21 fields.
+        {kaukaisetSolut, 1, 1000},
+        // 400 sheet entries of an .xls workbook pointing at one sheet whose only number lies in
+        // its last row and column, past what the window shows.
+        {xls, TaulukkotiedostonTaulujaEnintään, 0},
+    };
+    for (const auto& t : tapaukset) {
+        const std::optional<qint64> kasvu = test::MuistihuippuLapsessa([&] { TaulukkotiedostoLue(t.polku); });
+        ASSERT_TRUE(kasvu) << t.polku.toStdString();
+        EXPECT_LT(*kasvu, 200 * Mt) << t.polku.toStdString();
+        const Taulukkotiedosto luettu = TaulukkotiedostoLue(t.polku);
+        ASSERT_TRUE(luettu.luettu) << luettu.virhe.toStdString();
+        ASSERT_EQ(luettu.rivit.size(), t.taulukoita);
+        EXPECT_EQ(luettu.taulut.size(), t.taulukoita);
+        for (const QList<QStringList>& rivit : luettu.rivit) {
+            ASSERT_EQ(rivit.size(), t.rivejä);
+            for (const QStringList& rivi : rivit)
+                EXPECT_TRUE(rivi.isEmpty());
+        }
+    }
+}
+
+TEST(TaulukkotiedostonMuisti, AHugeEntryIsNeverUnpackedToDiskAndAHugeSheetIsRefused)
+{
+    // 100 MB of zeros beside the workbook's parts is not read at all: nothing is written.
+    QTemporaryDir kansio;
+    QList<Osa> osat = yhdenOsanTyökirja(1, "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Koodi</t></is></c></row>");
+    osat.append({QStringLiteral("xl/media/nollat.bin"), {}, 100 * Mt});
+    const QString lisäosa = työkirja(kansio, osat);
+    const std::optional<qint64> kasvu = test::MuistihuippuLapsessa([&] { TaulukkotiedostoLue(lisäosa); }, Mt);
+    ASSERT_TRUE(kasvu);
+    EXPECT_LT(*kasvu, 200 * Mt);
+    const Taulukkotiedosto luettu = TaulukkotiedostoLue(lisäosa);
+    ASSERT_TRUE(luettu.luettu) << luettu.virhe.toStdString();
+    EXPECT_EQ(luettu.rivit, (QList<QList<QStringList>>{{{QStringLiteral("Koodi")}}}));
+
+    // A sheet part that unpacks to 100 MB is refused once it passes its bound.
+    QTemporaryDir toinen;
+    QList<Osa> suuri = yhdenOsanTyökirja(1, {});
+    suuri[2].nollia = 100 * Mt;
+    const QString suuriTaulukko = työkirja(toinen, suuri);
+    const std::optional<qint64> suurenKasvu = test::MuistihuippuLapsessa([&] { TaulukkotiedostoLue(suuriTaulukko); }, Mt);
+    ASSERT_TRUE(suurenKasvu);
+    EXPECT_LT(*suurenKasvu, 200 * Mt);
+    const Taulukkotiedosto hylätty = TaulukkotiedostoLue(suuriTaulukko);
+    EXPECT_FALSE(hylätty.luettu);
+    EXPECT_EQ(hylätty.virhe, QStringLiteral("Työkirjan osa 'xl/worksheets/sheet1.xml' on purettuna liian suuri."));
+}
+
+}  // namespace
+}  // namespace zelvo
