@@ -162,6 +162,24 @@ QByteArray TiedostonTiiviste(const QString& polku)
     return tiiviste.result();
 }
 
+PaketinVirhe LuetteloTarkasta(const QByteArray& teksti, const QByteArray& allekirjoitusteksti, const PaketinTarkistus& tarkistus,
+                              Luettelo& luettelo)
+{
+    if (LuotetutAvaimet().isEmpty())
+        return PaketinVirhe::EiLuotettujaAvaimia;
+    QByteArray allekirjoitus;
+    if (!heksa(allekirjoitusteksti.trimmed(), AllekirjoituksenPituus, allekirjoitus)
+        || !AllekirjoitusTäsmää(teksti, allekirjoitus, LuotetutAvaimet()))
+        return PaketinVirhe::AllekirjoitusVäärä;
+    if (!LuetteloLue(teksti, luettelo))
+        return PaketinVirhe::LuetteloVirheellinen;
+    if (luettelo.ohjelma != tarkistus.ohjelma)
+        return PaketinVirhe::VääräOhjelma;
+    if (!tarkistus.käytössäOlevaVersio.isEmpty() && !VersioOnUudempi(luettelo.versio, tarkistus.käytössäOlevaVersio))
+        return PaketinVirhe::EiUudempi;
+    return PaketinVirhe::Ei;
+}
+
 PaketinVirhe PakettiTarkasta(const QString& kansio, const PaketinTarkistus& tarkistus, Luettelo* ulos)
 {
     const QDir hakemisto(kansio);
@@ -172,20 +190,10 @@ PaketinVirhe PakettiTarkasta(const QString& kansio, const PaketinTarkistus& tark
     QFile allekirjoitustiedosto(hakemisto.filePath(AllekirjoituksenNimi));
     if (!allekirjoitustiedosto.open(QIODevice::ReadOnly))
         return PaketinVirhe::EiAllekirjoitusta;
-    if (LuotetutAvaimet().isEmpty())
-        return PaketinVirhe::EiLuotettujaAvaimia;
-    QByteArray allekirjoitus;
-    if (!heksa(allekirjoitustiedosto.readAll().trimmed(), AllekirjoituksenPituus, allekirjoitus)
-        || !AllekirjoitusTäsmää(teksti, allekirjoitus, LuotetutAvaimet()))
-        return PaketinVirhe::AllekirjoitusVäärä;
-
     Luettelo luettelo;
-    if (!LuetteloLue(teksti, luettelo))
-        return PaketinVirhe::LuetteloVirheellinen;
-    if (luettelo.ohjelma != tarkistus.ohjelma)
-        return PaketinVirhe::VääräOhjelma;
-    if (!tarkistus.käytössäOlevaVersio.isEmpty() && !VersioOnUudempi(luettelo.versio, tarkistus.käytössäOlevaVersio))
-        return PaketinVirhe::EiUudempi;
+    if (const PaketinVirhe virhe = LuetteloTarkasta(teksti, allekirjoitustiedosto.readAll(), tarkistus, luettelo);
+        virhe != PaketinVirhe::Ei)
+        return virhe;
 
     // Every entry of the folder must be a plain file of the list (or the list itself).
     const QFileInfoList sisältö = hakemisto.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -71,6 +71,12 @@ struct PaketinTarkistus {
     bool zipTiedostotOhitetaan = false;  // the downloaded package may lie beside the files
 };
 
+// Checks a package's list text and its signature's text: signed by a trusted key, readable, for
+// the program kind and (when asked) newer than the version in use. The list read goes into
+// `luettelo`.
+PaketinVirhe LuetteloTarkasta(const QByteArray& teksti, const QByteArray& allekirjoitusteksti, const PaketinTarkistus& tarkistus,
+                              Luettelo& luettelo);
+
 // Checks the unpacked package in the folder: the signed list, no file beyond it, no sub-folder,
 // every file's hash. The list read goes into `luettelo`.
 PaketinVirhe PakettiTarkasta(const QString& kansio, const PaketinTarkistus& tarkistus, Luettelo* luettelo = nullptr);

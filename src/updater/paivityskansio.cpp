@@ -11,12 +11,47 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <tuple>
+
 namespace zelvo {
 
 QString OhjelmakansionPolku(const QString& nimi)
 {
     return QDir(Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto).filePath(nimi);
 }
+
+namespace {
+
+// The list and its signature are a few kilobytes.
+constexpr zip::EntryLimits LuettelonRajat{.maxSize = 1024 * 1024, .maxRatio = 1000};
+
+// The package checked in its archive before anything of it is unpacked: its signed list, and no
+// entry beyond the list's files. `purkuVirhe` gets the zip layer's code when the archive or its
+// list cannot be read.
+PaketinVirhe ArkistonLuetteloTarkasta(const QString& paketti, const PaketinTarkistus& tarkistus, int& purkuVirhe)
+{
+    const zip::ArchiveReader arkisto(paketti);
+    QByteArray teksti, allekirjoitus;
+    for (auto [nimi, sisältö, puuttuu] : {std::tuple{LuettelonNimi, &teksti, PaketinVirhe::EiLuetteloa},
+                                          std::tuple{AllekirjoituksenNimi, &allekirjoitus, PaketinVirhe::EiAllekirjoitusta}}) {
+        const zip::ZipResult luettu = arkisto.read(nimi, LuettelonRajat, *sisältö);
+        if (luettu == zip::ZipEntryNotFound)
+            return puuttuu;
+        if (luettu != zip::ZipOk) {
+            purkuVirhe = luettu;
+            return PaketinVirhe::EiLuetteloa;
+        }
+    }
+    Luettelo luettelo;
+    if (const PaketinVirhe virhe = LuetteloTarkasta(teksti, allekirjoitus, tarkistus, luettelo); virhe != PaketinVirhe::Ei)
+        return virhe;
+    for (const QString& nimi : zip::entryNames(paketti))
+        if (nimi != LuettelonNimi && nimi != AllekirjoituksenNimi && !luettelo.tiedosto(nimi))
+            return PaketinVirhe::YlimääräinenTiedosto;
+    return PaketinVirhe::Ei;
+}
+
+}  // namespace
 
 PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
 {
@@ -25,12 +60,15 @@ PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
     const QString edellinen = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".edellinen"));
     QDir(purku).removeRecursively();
     QDir(edellinen).removeRecursively();
-    const zip::ZipResult tulos = zip::unpackAll(paketti, purku);
+    const PaketinTarkistus tarkistus{.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio};
+    int tulos = zip::ZipOk;
+    PaketinVirhe virhe = ArkistonLuetteloTarkasta(paketti, tarkistus, tulos);
+    if (virhe == PaketinVirhe::Ei) {
+        tulos = zip::unpackAll(paketti, purku);
+        virhe = tulos == zip::ZipOk ? PakettiTarkasta(purku, tarkistus) : PaketinVirhe::EiLuetteloa;
+    }
     if (purkuVirhe)
         *purkuVirhe = tulos;
-    PaketinVirhe virhe = PaketinVirhe::EiLuetteloa;
-    if (tulos == zip::ZipOk)
-        virhe = PakettiTarkasta(purku, {.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio});
     // The update folder gives way only to a package that passed; a refused one leaves an update
     // verified earlier in place.
     if (virhe == PaketinVirhe::Ei) {

@@ -1,7 +1,9 @@
 #pragma once
-// The update folder of the program folder and the start of the updater. A package is
-// unpacked into a fresh folder beside it and checked there (signature, hashes, no file beyond its
-// list, a newer version of this program); only a package that passes replaces the update folder.
+// The update folder of the program folder and the start of the updater. A package's signed list
+// is checked in the archive first (signature, a newer version of this program, no entry beyond its
+// list), before anything of it is unpacked; then it is unpacked into a fresh folder beside the
+// update folder and checked there again with every file's hash. Only a package that passes replaces
+// the update folder.
 
 #include "updater/asennus.h"
 #include "updater/luettelo.h"
@@ -16,7 +18,7 @@ QString OhjelmakansionPolku(const QString& nimi);
 // Unpacks and checks the package; on success it is the new update folder, otherwise the update
 // folder stays as it was (an empty one when there was none) and the reason comes back
 // (PaketinVirhe::Ei on success). `purkuVirhe` gets the
-// zip layer's code when unpacking failed.
+// zip layer's code when the archive could not be read or unpacked.
 PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe = nullptr);
 
 // Checks the updater against its check file and starts it with the program's own name; the

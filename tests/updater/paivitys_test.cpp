@@ -1,6 +1,7 @@
 // The updates that fill the update folder: from the update server over HTTPS and from a folder.
 
 #include "HttpsTestipalvelin.h"
+#include "Muistihuippu.h"
 #include "Paketit.h"
 #include "ScriptedUiServices.h"
 #include "core/kaynnistys.h"
@@ -12,6 +13,7 @@
 #include "updater/PaivitysForm.h"
 #include "updater/asennus.h"
 #include "updater/levykepaivitys.h"
+#include "updater/paketinteko.h"
 #include "updater/paivityskansio.h"
 #include "updater/tarkisteluku.h"
 #include "updater/verkkopaivitys.h"
@@ -270,6 +272,40 @@ TEST_F(PäivitysTest, ARefusedPackageKeepsTheUpdateVerifiedBefore)
     EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14f");
     EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/jaanne")));
     EXPECT_EQ(QDir(ohjelma.path()).entryList({"Päivitystiedostot*"}, QDir::Dirs), QStringList{"Päivitystiedostot"});
+}
+
+TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
+{
+    // 50 MB of zeros under the program's name: signed by a key that is not trusted, and, under the
+    // trusted key, beside a list that does not name it.
+    const QString kansio = lähteet.filePath("suuri");
+    ASSERT_TRUE(QDir().mkpath(kansio));
+    {
+        QFile nollat(kansio + "/ZelvoKp");
+        ASSERT_TRUE(nollat.open(QIODevice::WriteOnly));
+        nollat.resize(50 * 1024 * 1024);  // sparse: no disk taken
+    }
+    test::TiedostoKirjoita(kansio + "/ZelvoKp.Dat", "m");
+    const QString vieras = lähteet.filePath("vieras.zip");
+    ASSERT_TRUE(PakettiTee(vieras, "kirjanpito", "14e", {kansio + "/ZelvoKp"}, AvainpariTee().salainen));
+    const QByteArray luettelo = LuetteloTee("kirjanpito", "14e", {kansio + "/ZelvoKp.Dat"});
+    test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), luettelo);
+    test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(luettelo, avain.pari.salainen));
+    const QString ylimääräinen = lähteet.filePath("ylimaarainen.zip");
+    ASSERT_EQ(zip::packFiles(ylimääräinen, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
+                                            {lähteet.filePath(LuettelonNimi), LuettelonNimi},
+                                            {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
+              zip::ZipOk);
+    const auto ennen = ohjelmakansio();
+    for (const auto& [paketti, syy] : {std::pair{vieras, PaketinVirhe::AllekirjoitusVäärä},
+                                       std::pair{ylimääräinen, PaketinVirhe::YlimääräinenTiedosto}}) {
+        // In a child that may write no file over a megabyte: unpacking would stop it.
+        EXPECT_TRUE(test::MuistihuippuLapsessa([&] { PäivityspakettiValmistele(paketti); }, 1024 * 1024)) << paketti.toStdString();
+        int purku = -1;
+        EXPECT_EQ(PäivityspakettiValmistele(paketti, &purku), syy) << paketti.toStdString();
+        EXPECT_EQ(purku, 0);
+        EXPECT_EQ(ohjelmakansio(), ennen) << paketti.toStdString();
+    }
 }
 
 TEST_F(PäivitysTest, TheUpdaterStartsOnlyWhenItsCheckFileMatches)
