@@ -274,6 +274,39 @@ TEST_F(TilikarttaKopioTest, AnXlsxTableIsShownAndCopied)
     EXPECT_EQ(kanta.arvo(QStringLiteral("199_8"), QStringLiteral("Tyyppi")).toInt(), 8);
 }
 
+TEST_F(TilikarttaKopioTest, TheWindowShowsASheetUpToItsLimitsAndOffersThirtySheets)
+{
+    // 1 500 records of 25 fields: the window shows the first 1 001 records and 21 fields.
+    const QString polku = kanta.yritys.kansio() + QStringLiteral("/suuri.xlsx");
+    lxw_workbook* kirja = workbook_new(QFile::encodeName(polku).constData());
+    lxw_worksheet* taulukko = workbook_add_worksheet(kirja, "Suuri");
+    for (int r = 0; r <= 1500; ++r)
+        for (int s = 0; s < 25; ++s)
+            worksheet_write_string(taulukko, lxw_row_t(r), lxw_col_t(s), QStringLiteral("%1/%2").arg(r).arg(s).toUtf8().constData(), nullptr);
+    ASSERT_EQ(workbook_close(kirja), LXW_NO_ERROR);
+    valitse(polku);
+    valinnat.push_back(1);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    ASSERT_EQ(Valintalista::näytetyt, QStringList{QStringLiteral("Suuri")});
+    grid::FlexGrid& g = w.ruudukko();
+    ASSERT_EQ(g.Rows(), 1002);
+    ASSERT_EQ(g.Cols(), 21);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("1/0"));
+    EXPECT_EQ(g.TextMatrix(1001, 20), QStringLiteral("1001/20"));
+
+    // 400 sheet entries of an .xls workbook: the list offers the first 30.
+    Valintalista::näytetyt.clear();
+    valitse(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/moniviittaus.xls"));
+    valinnat.push_back(30);
+    w.AvaaExcelTiedosto_Click();
+    QStringList nimet;
+    for (int n = 1; n <= TaulukkotiedostonTaulujaEnintään; ++n)
+        nimet << QStringLiteral("Taulukko%1").arg(n);
+    ASSERT_EQ(Valintalista::näytetyt, QStringList{nimet.join(QStringLiteral("\r\n"))});
+    EXPECT_EQ(g.Rows(), 1);
+}
+
 TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
 {
     valitse(qEnvironmentVariable("ZELVO_TEST_DATA") + QStringLiteral("/../accounts/data/tilikartta.xls"));
