@@ -61,6 +61,25 @@ TEST(PivotKuutio, FieldListsAreReadByItemsAndTotalTextsFollowTheShownSums)
     EXPECT_EQ(journaali.näkyvätSummat().size(), 1u);
 }
 
+TEST(PivotJaksot, YearMonthAndWeekGetTheMonthsTotalsInsideTheYearsAndTheGrandTotalLast)
+{
+    const QList<QStringList> avaimet{{"2010", "12", "52"}, {"2011", "01", "2"}, {"2011", "01", "3"}, {"2011", "02", "6"}};
+    const auto jakso = [](int alku, int loppu, int tasot, bool yhteensä) { return PivotJakso{alku, loppu, tasot, yhteensä}; };
+    const QList<PivotJakso> odotetut{jakso(0, 1, 3, false), jakso(0, 1, 2, true), jakso(0, 1, 1, true),
+                                     jakso(1, 2, 3, false), jakso(2, 3, 3, false), jakso(1, 3, 2, true),
+                                     jakso(3, 4, 3, false), jakso(3, 4, 2, true), jakso(1, 4, 1, true),
+                                     jakso(0, 4, 0, true)};
+    const QList<PivotJakso> jaksot = PivotJaksot(avaimet, 3);
+    ASSERT_EQ(jaksot.size(), odotetut.size());
+    for (qsizetype i = 0; i < jaksot.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(jaksot[i].alku, odotetut[i].alku);
+        EXPECT_EQ(jaksot[i].loppu, odotetut[i].loppu);
+        EXPECT_EQ(jaksot[i].tasot, odotetut[i].tasot);
+        EXPECT_EQ(jaksot[i].yhteensä, odotetut[i].yhteensä);
+    }
+}
+
 void tositteet(Yritysaineisto& yritys)
 {
     yritys.lisääTosite(QStringLiteral("1"), 1, QDate(2010, 12, 31), QStringLiteral("Edellinen"),
