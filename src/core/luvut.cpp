@@ -10,6 +10,7 @@
 #include "platform/numeric/CheckedConversion.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace zelvo {
@@ -138,9 +139,10 @@ QString RahaTekstiksiPerus(double arvo)
     return LukuKuviolla(arvo, QStringLiteral("#########0.00")).trimmed();
 }
 
-QString SummaTekstiksiTarkkuudella(double arvo, const QVariant& tarkkuus)
+namespace {
+
+QString tarkkuudella(double arvo, const QString& valinta)
 {
-    const QString valinta = tarkkuus.toString();
     if (valinta.size() != 1)
         return LukuKuviolla(arvo, valinta).trimmed();
     switch (valinta[0].unicode()) {
@@ -150,6 +152,18 @@ QString SummaTekstiksiTarkkuudella(double arvo, const QVariant& tarkkuus)
     case u'3': return LukuKuviolla(arvo / 1000000, QStringLiteral("#######0")).trimmed();
     default: return LukuKuviolla(arvo, QString()).trimmed();
     }
+}
+
+}  // namespace
+
+QString SummaTekstiksiTarkkuudella(double arvo, const QVariant& tarkkuus)
+{
+    QString teksti = tarkkuudella(arvo, tarkkuus.toString());
+    // A small minus amount that rounds to nothing is a zero, not a minus zero.
+    const bool nolla = std::none_of(teksti.cbegin(), teksti.cend(), [](QChar c) { return c.isDigit() && c != u'0'; });
+    if (nolla && teksti.startsWith(u'-'))
+        teksti.remove(0, 1);
+    return teksti;
 }
 
 QString SummaEtumerkillä(double arvo)

@@ -10,6 +10,7 @@
 #include "platform/ui/FormEventHooks.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 
@@ -165,6 +166,10 @@ int16_t VuosiTekstistä(const QVariant& arvo, QString& vuosi, QString& kuukausi,
         }
     }
     teksti = teksti.trimmed();
+    // Day and month parts that the date reader refused are an impossible date, never a year.
+    static const QRegularExpression päivänOsat(QStringLiteral("[./]\\d"));
+    if (teksti.contains(päivänOsat))
+        return 0;
 
     const int tämäVuosi = QDate::currentDate().year();
     int löydetty;

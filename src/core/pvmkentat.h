@@ -43,7 +43,8 @@ int16_t PvmMuuttujaArvo(QString& nimi);
 
 // -1 when a year was found in the value: a date, or a text with an optional month name or quarter
 // ("Q1" to "Q4") and a year, a two-digit year (above 50 19yy, else 20yy), "ed", "seur", "kuluva" or
-// "tämä"; the year as four digits, the month as two digits or "Q" and the quarter.
+// "tämä"; the year as four digits, the month as two digits or "Q" and the quarter. 0 for a day and
+// month that no calendar has ("31.2.2011").
 int16_t VuosiTekstistä(const QVariant& arvo, QString& vuosi, QString& kuukausi, QString& päivä);
 // The number of the text; 0 after a stop box when it is too large.
 double VarmaLuku(const QString& teksti);

@@ -53,13 +53,10 @@ QStringList ListanAbc::solut(Currency luku, const QString& muoto)
 {
     kertymä_ += luku;
     if (!kokonaissumma_) {
-        // A grouped list's column is an aggregate under a name of the list's own, which the table
-        // does not have: its total is summed over the list's own rows.
-        const QString sql = ajo_.kysely.ryhmittely.isEmpty()
-                                ? QStringLiteral("Select Sum(") + kentännimi_ + QStringLiteral(") From ") +
-                                      ajo_.määritys.taulu + ajo_.kysely.ehto
-                                : QStringLiteral("Select Sum([") + kentännimi_ + QStringLiteral("]) From (") +
-                                      ListanKyselyteksti(ajo_) + u')';
+        // The column's name is the list's own (a heading, an expression, an aggregate), which the
+        // table need not have: the total is summed over the list's own rows.
+        const QString sql = QStringLiteral("Select Sum([") + kentännimi_ + QStringLiteral("]) From (") +
+                            ListanKyselyteksti(ajo_) + u')';
         const std::unique_ptr<jet::Recordset> summa = ListanKyselyAvaa(sql, false);
         kokonaissumma_ = summa->hasCurrentRecord() ? lukuna(KenttäArvo(*summa, 0)) : Currency();
     }

@@ -157,16 +157,16 @@ void ListanRivienEhdotLisää(ListaAjo& ajo)
                 arvolistaKäytetty = true;
                 if (lista.size() < 50)
                     kysely.rajauskuvaus += QStringLiteral(" ja ") + c + u' ' + lista;
-                ehdot << f + QStringLiteral(" in (") + lista + u')';
+                ehdot << f + QStringLiteral(" in (") + RajausarvolistaVertailuun(k, lista) + u')';
             }
         }
         if (ehdot.isEmpty())
             continue;
-        const QString ehto = ehdot.join(QStringLiteral(" and "));
-        QString& osa = ehto.contains(QStringLiteral("sum("), Qt::CaseInsensitive) ? kysely.ryhmäehto : kysely.ehto;
-        const QString avainsana =
-            &osa == &kysely.ryhmäehto ? QStringLiteral(" having ") : QStringLiteral(" where ");
-        osa += (osa.isEmpty() ? avainsana : QStringLiteral(" and ")) + ehto;
+        // A condition on an aggregate belongs to HAVING; what the user typed never moves it there.
+        const bool ryhmästä = f.contains(QStringLiteral("sum("), Qt::CaseInsensitive);
+        QString& osa = ryhmästä ? kysely.ryhmäehto : kysely.ehto;
+        const QString avainsana = ryhmästä ? QStringLiteral(" having ") : QStringLiteral(" where ");
+        osa += (osa.isEmpty() ? avainsana : QStringLiteral(" and ")) + ehdot.join(QStringLiteral(" and "));
     }
     if (kysely.rajauskuvaus.startsWith(QStringLiteral(" ja ")))
         kysely.rajauskuvaus.remove(0, 4);

@@ -17,6 +17,11 @@ struct Rajausvertailu {
     QString kyselyarvo;   // as the query compares it
 };
 
+// A value of row k as the query compares it: a date "ddmmyy" through DateValue, any other as stored.
+QString RajausarvoVertailuun(size_t k, const QString& arvo);
+// A checked value list of row k (query-form items separated by ",") with each item as the query
+// compares it.
+QString RajausarvolistaVertailuun(size_t k, const QString& lista);
 // The comparisons of row k's given values; `yksiArvo` when the field asks for its from-value only
 // (the option EiMihinKysymystä).
 QList<Rajausvertailu> RajausrivinVertailut(size_t k, bool yksiArvo);

@@ -168,7 +168,9 @@ QString VsPrinterSivunOtsikko(const QString& otsikko, const QString& otsikko2, i
     const QString sivu = TulosteTekstiKäännä(QStringLiteral("Sivu"));
     const QString sarkain = LukuTekstinä(double(int((140 - MarginaaliVasen) * TwipsPerMm)));
     const QString yritys = parametriTeksti(QStringLiteral("Yrityksen_nimi"));
-    QString rtf = QStringLiteral("{\\plain\\tx") + sarkain + QStringLiteral("\\b\\fs20 ") + yritys;
+    // The company's name and the title are the user's text, printed as typed, never RTF of their own.
+    QString rtf = QStringLiteral("{\\plain\\tx") + sarkain + QStringLiteral("\\b\\fs20 ") +
+                  rtf::escapeText(yritys, QStringLiteral("\\line"));
     QString teksti = yritys;
     if (TulostuksiinKuluvaPäiväJaKlo != 0) {
         QString ajo = PvmNäytölle(QDate::currentDate()).trimmed();
@@ -182,7 +184,7 @@ QString VsPrinterSivunOtsikko(const QString& otsikko, const QString& otsikko2, i
     } else {
         rtf += QStringLiteral("\\line");
     }
-    rtf += QStringLiteral("\\b ") + otsikko;
+    rtf += QStringLiteral("\\b ") + rtf::escapeText(otsikko, QStringLiteral("\\line"));
     teksti += QStringLiteral("   ") + sivu + QStringLiteral(" %d\r\n") + otsikko;
     if (!AjopvmKenttä.isEmpty()) {
         const QString viimeinen = PvmNäytölle(parametriArvo(QStringLiteral("Suurin_pvm")));
@@ -193,7 +195,6 @@ QString VsPrinterSivunOtsikko(const QString& otsikko, const QString& otsikko2, i
     }
     rtf += sivu + QStringLiteral(" %d \\line");
     if (!otsikko2.isEmpty()) {
-        // The second title is plain text (a selection the user typed), never RTF of its own.
         rtf += QStringLiteral("\\b ") + rtf::escapeText(otsikko2, QStringLiteral("\\line")) + QStringLiteral("\\line");
         teksti += QStringLiteral("\r\n") + otsikko2;
     }

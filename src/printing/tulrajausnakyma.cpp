@@ -50,7 +50,7 @@ QString NäkymänSuodatin()
                     .value_or(QString());
             if (!lista.isEmpty()) {
                 arvolistaKäytetty = true;
-                vertailut.append(lauseke + QStringLiteral(" in (") + lista + u')');
+                vertailut.append(lauseke + QStringLiteral(" in (") + RajausarvolistaVertailuun(k, lista) + u')');
             }
         }
         if (vertailut.isEmpty()) {

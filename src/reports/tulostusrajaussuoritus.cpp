@@ -7,6 +7,7 @@
 #include "reports/valintaehto.h"
 
 #include "core/odota.h"
+#include "core/tekstit_haku.h"
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -41,6 +42,10 @@ QString tiliehto(const QString& pyyntö, const QString& tilit)
     return ehto.isEmpty() ? QString() : QStringLiteral(" and ") + ehto;
 }
 
+// The account row takes account numbers, ranges and lists; a pattern or a comparison would
+// select no account at all.
+bool tilivalintaKelpaa(const QString& tilit) { return !MrkJokinMerkeistä(tilit, QStringLiteral("*?#=>[]!()")); }
+
 // The number of columns: row 0, then the following rows up to the first disabled, empty or "ei".
 int sarakkeita(const KpTulRajausTila& tila)
 {
@@ -69,12 +74,18 @@ bool TulostusrajausTulosKirjoita(QString& pyyntö, const KpTulRajausTila& tila, 
             aseta(tulos, Toiminto, QStringLiteral("TulJärjestys"), järjestys);
     }
 
+    const QString tilit = tila.tilivalinta.trimmed();
+    if (!tilivalintaKelpaa(tilit)) {
+        virheellinen = tilit + QStringLiteral(" (tilit annetaan numeroina, väleinä ja luetteloina, esimerkiksi "
+                                              "1900-1999,2939)");
+        return false;
+    }
     TulRajausSarakeperusta perusta;
     perusta.valuutta = tila.mkVaiEuro == 1 ? QStringLiteral("euro") : QStringLiteral("mk");
-    perusta.tiliehto = tiliehto(tulos, tila.tilivalinta.trimmed());
+    perusta.tiliehto = tiliehto(tulos, tilit);
     // The accounts that narrow the print, for the heading of the prints that name them.
     if (!perusta.tiliehto.isEmpty())
-        aseta(tulos, Valinnat, QStringLiteral("Tilivalintateksti"), tila.tilivalinta.trimmed());
+        aseta(tulos, Valinnat, QStringLiteral("Tilivalintateksti"), tilit);
     QString tyypit;
     int viennit = 0;
     if (tila.ruutu(Valintaruutu::Vientityypit0).arvo == 1) {

@@ -2,6 +2,11 @@
 
 #include "ListanRivitTesti.h"
 
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/ui/Control.h"
+#include "printing/TulRajausform.h"
+
 #include <map>
 
 namespace zelvo::test {
@@ -49,6 +54,39 @@ TEST_F(ListanRivitTesti, AbcCellsOfAGroupedSumShareTheListsTotal)
                                            "1910 | 1 000,00 | 1 000,00 | 74,1 | 74,1",
                                            "4000 | 300,00 | 1 300,00 | 22,2 | 96,3",
                                            "6800 | 50,00 | 1 350,00 | 3,7 | 100,0"}));
+}
+
+TEST_F(ListanRivitTesti, AbcCellsOfAnUngroupedColumnUnderItsOwnNameShareTheListsTotal)
+{
+    // By hand: 1 000 + 600 + 400 + 200 + 0 - 100 = 2 100,00; shares 47,6 / 28,6 / 19,0 / 9,5 /
+    // 0,0 / -4,8; cumulative 47,6 / 76,2 / 95,2 / 104,8 / 104,8 / 100,0.
+    jet::Database& kanta = aineisto.kanta();
+    ASSERT_TRUE(kanta.execute(QStringLiteral("CREATE TABLE Myynnit (Asiakas TEXT(30), Summa CURRENCY)")));
+    for (const char* rivi : {"('Äijälä', 1000)", "('Öhman', 600)", "('O''Brien', 400)", "('Kivi (Oy)', 200)",
+                             "('Nolla', 0)", "('Hyvitys', -100)"})
+        ASSERT_TRUE(kanta.execute(QStringLiteral("INSERT INTO Myynnit VALUES ") + QString::fromUtf8(rivi)));
+    Tietokanta = jet::Database::open(aineisto.polku());
+    ASSERT_TRUE(Tietokanta);
+    for (const char* kenttä : {"Summa;Otsikko=\"Myynti\";RaporttiRivi=\"abcanalyysi\"",
+                               "-(-Summa);Otsikko=\"Myynti\";RaporttiRivi=\"abcanalyysi\""}) {
+        SCOPED_TRACE(kenttä);
+        kirjoita(QStringLiteral("AbcOtsikko.Lis"),
+                 {QStringLiteral("OTSIKKO=\"Myynnit\""), QStringLiteral("TAULU=\"Myynnit\""),
+                  QStringLiteral("JÄRJESTYS=\"Summa desc\""),
+                  QStringLiteral("TULOSTUSKENTÄT=Asiakas,") + QString::fromUtf8(kenttä)});
+        // "Oletus" keeps the definition's falling order (the preselected "Summa" would rise).
+        käyttäjä([](TulRajausform& d) { d.control(QStringLiteral("Tulostusjärjestys"))->setListIndex(0); });
+        EXPECT_EQ(aja(QStringLiteral("AbcOtsikko.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+        EXPECT_TRUE(näytetyt().isEmpty()) << näytetyt().join(u'\n').toStdString();
+        const QStringList r = rivit();
+        ASSERT_GE(r.size(), 10);
+        QStringList osuudet;
+        for (const QString& rivi : r.mid(r.size() - 6))
+            osuudet << rivi.section(QStringLiteral(" | "), 0, 0) + u'|' + rivi.section(QStringLiteral(" | "), -3);
+        EXPECT_EQ(osuudet, (QStringList{"Äijälä|1 000,00 | 47,6 | 47,6", "Öhman|1 600,00 | 28,6 | 76,2",
+                                        "O'Brien|2 000,00 | 19,0 | 95,2", "Kivi (Oy)|2 200,00 | 9,5 | 104,8",
+                                        "Nolla|2 200,00 | 0,0 | 104,8", "Hyvitys|2 100,00 | -4,8 | 100,0"}));
+    }
 }
 
 TEST_F(ListanRivitTesti, AbcSharesOfAZeroTotalAreZeroWhileTheSumGrows)

@@ -8,9 +8,11 @@
 #include "lists/tktulostus.h"
 
 #include "core/kuusinumeroiset_pvm.h"
+#include "core/kysymykset.h"
 #include "core/valitysmuuttujat.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/kysymysruutu.h"
 #include "forms/selausnappaimet.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "core/parametriteksti.h"
@@ -19,6 +21,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
 #include "printing/TulRajausform.h"
 #include "printing/rajausarvot.h"
 #include "printing/rajausmuisti.h"
@@ -96,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Vienti euro*2 as Kaksi>=600", 2},
         Ehtotapaus{"default value", "Tilinro;OletusarvoMistä=\"4000\"", {},
                    "Select Tilinro From Vienti where Tilinro>='4000' order by Pvm", "Tilinro>='4000'", 2},
+        Ehtotapaus{"typed sum", "Tilinro,Vientiselitys", {{"TulMista", 1, "sum("}},
+                   "Select Tilinro,Vientiselitys From Vienti where Vientiselitys>='sum(' order by Pvm",
+                   "Vientiselitys>='sum('", 2},
+        Ehtotapaus{"typed sum after a word", "Tilinro,Vientiselitys", {{"TulMista", 1, "Maksu sum(2)"}},
+                   "Select Tilinro,Vientiselitys From Vienti where Vientiselitys>='Maksu sum(2)' order by Pvm",
+                   "Vientiselitys>='Maksu sum(2)'", 6},
         Ehtotapaus{"number to-value", "Tilinro,Vienti_euro", {{"TulMista", 1, "-300"}, {"TulMihin", 1, "50"}},
                    "Select Tilinro,Vienti_euro From Vienti where Vienti_euro>=-300 and Vienti_euro<=50 order by Pvm",
                    "Vienti euro>=-300 ja Vienti euro<=50", 3}),
@@ -145,6 +154,9 @@ TEST_F(RajausTesti, TheViewSelectsTheRowsThatTheListPrints)
         {{{"TulMista", 0, "300611"}, {"TulMihin", 0, "311211"}, {"TulMista", 1, "1910"}, {"TulMihin", 1, "1910"}},
          "Pvm>=DateValue('30/06/2011') and Pvm<=DateValue('31/12/2011') and Tilinro='1910'",
          {"1910|-300|O'Brien", "1910|-50|Toimisto"}},
+        {{{"lista", 0, "150111, 311211"}},
+         "Pvm in (DateValue('15/01/2011'),DateValue('31/12/2011'))",
+         {"1910| 1000|Myynti tammi", "3000|-1000|Myynti tammi", "1910|-50|Toimisto", "6800| 50|Toimisto"}},
         {{{"lista", 1, "4000,6800"}, {"TulMista", 3, "O'Brien"}},
          "Tilinro in ('4000','6800') and Vientiselitys='O''Brien'",
          {"4000| 300|O'Brien"}},  // a positive amount reads with its leading blank
@@ -178,6 +190,34 @@ TEST_F(RajausTesti, TheViewSelectsTheRowsThatTheListPrints)
         EXPECT_EQ(rajaus->rivit[0], t.rivit);
     }
     IkkunanAvaajaRekisteröi(SelausruudunAvaaja, nullptr);
+}
+
+TEST_F(RajausTesti, ADateListTypedWithF8SelectsTheEntriesOfItsDays)
+{
+    // By hand: 15.1.2011 holds the two entries of voucher 1, 1910 1 000 and 3000 -1 000.
+    KysymysruutuAsenna();
+    kirjoita(QStringLiteral("Pvmlista.Lis"), {QStringLiteral("TAULU=\"Vienti\""), QStringLiteral("JÄRJESTYS=\"Tilinro\""),
+                                              QStringLiteral("TULOSTUSKENTÄT=Pvm,Tilinro,Vienti_euro")});
+    käyttäjä([this](TulRajausform& d) {
+        ui.modalActions.push_back([](QWidget&) {
+            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+            ruutu->control(QStringLiteral("KysymysRuutuMultiline"))->setText(QStringLiteral("150111"));
+            ruutu->control(QStringLiteral("Ok"))->Click();
+        });
+        ui::Control& mistä = c(d, QStringLiteral("TulMista"), 0);
+        mistä.SetFocus();
+        int16_t näppäin = 119;  // F8
+        int16_t vaihto = 0;
+        d.onKeyDown(mistä, näppäin, vaihto);
+    });
+    EXPECT_EQ(aja(QStringLiteral("Pvmlista.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    ASSERT_EQ(rajaus->kyselyt.size(), 1);
+    EXPECT_EQ(rajaus->kyselyt[0], QStringLiteral("Select Pvm,Tilinro,Vienti_euro From Vienti where Pvm in "
+                                                 "(DateValue('15/01/2011')) order by Tilinro"));
+    EXPECT_EQ(rajaus->kuvaukset, QStringList{QStringLiteral("Pvm 150111")});
+    ASSERT_EQ(rajaus->rivit[0].size(), 2) << rajaus->rivit[0].join(u' ').toStdString();
+    EXPECT_TRUE(rajaus->rivit[0][0].endsWith(QStringLiteral("|1910| 1000"))) << rajaus->rivit[0][0].toStdString();
+    EXPECT_TRUE(rajaus->rivit[0][1].endsWith(QStringLiteral("|3000|-1000"))) << rajaus->rivit[0][1].toStdString();
 }
 
 TEST_F(RajausTesti, ValueDateGoesIntoTheQueryAndOtherThanTodayIntoTheDescription)

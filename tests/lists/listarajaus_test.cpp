@@ -151,4 +151,23 @@ TEST_F(RajausTesti, ConditionOnASumGoesToHavingAndTheOrderStaysLast)
     EXPECT_EQ(rajaus->rivit[0], QStringList{"1910| 650"});
 }
 
+TEST_F(RajausTesti, ATypedSumInATextKeepsItsConditionOnTheEntries)
+{
+    // By hand: of the descriptions only "Myynti tammi" lies in "A".."Nsum(": 1910 1 000 and 3000
+    // -1 000 (not the 650 of every entry of 1910).
+    kirjoita(QStringLiteral("Summat.Lis"),
+             {QStringLiteral("TAULU=\"Vienti\""), QStringLiteral("RYHMÄT=\"Tilinro\""), QStringLiteral("JÄRJESTYS=\"Tilinro\""),
+              QStringLiteral("TULOSTUSKENTÄT=Tilinro,Sum(Vienti_euro);Otsikko=\"Summa\",Vientiselitys;Rajauskenttä=1")});
+    käyttäjä([this](TulRajausform& d) {
+        syötä(d, QStringLiteral("TulMista"), 2, QStringLiteral("A"));
+        syötä(d, QStringLiteral("TulMihin"), 2, QStringLiteral("Nsum("));
+    });
+    EXPECT_EQ(aja(QStringLiteral("Summat.Lis")), 0) << näytetyt().join(u'\n').toStdString();
+    ASSERT_EQ(rajaus->kyselyt.size(), 1);
+    EXPECT_EQ(rajaus->kyselyt[0], QStringLiteral("Select Tilinro,Sum(Vienti_euro) as [Summa] From Vienti where "
+                                                 "Vientiselitys>='A' and Vientiselitys<='Nsum(' group by Tilinro "
+                                                 "order by Tilinro"));
+    EXPECT_EQ(rajaus->rivit[0], (QStringList{"1910| 1000", "3000|-1000"}));
+}
+
 }  // namespace zelvo::test

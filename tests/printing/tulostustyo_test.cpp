@@ -23,7 +23,7 @@ TEST_F(HeaderTest, RtfHeaderAndPlainCopyAreBuiltExactly)
 {
     int16_t rivit = 0;
     EXPECT_EQ(VsPrinterSivunOtsikko(QStringLiteral("Päiväkirja"), QString(), rivit),
-              QStringLiteral("{\\plain\\tx6804\\b\\fs20 Firma Oy\\line\\b Päiväkirja\\b \\tab Sivu %d \\line}"));
+              QStringLiteral("{\\plain\\tx6804\\b\\fs20 Firma Oy\\line\\b P\\'e4iv\\'e4kirja\\b \\tab Sivu %d \\line}"));
     EXPECT_EQ(rivit, 2);
     EXPECT_EQ(TulostusOtsikkoteksti, QStringLiteral("Firma Oy   Sivu %d\r\nPäiväkirja"));
 
@@ -34,7 +34,7 @@ TEST_F(HeaderTest, RtfHeaderAndPlainCopyAreBuiltExactly)
     const QString viimeinen = PvmNäytölle(QDate(2026, 11, 30));
     EXPECT_EQ(VsPrinterSivunOtsikko(QStringLiteral("Pääkirja"), QStringLiteral("Tilit 1000-1999"), rivit),
               QStringLiteral("{\\plain\\tx6804\\b\\fs20 Firma Oy\\b \\tab Ajopvm:") + tänään +
-                  QStringLiteral(", klo 13:05\\line\\b Pääkirja\\b \\tab ") + viimeinen +
+                  QStringLiteral(", klo 13:05\\line\\b P\\'e4\\'e4kirja\\b \\tab ") + viimeinen +
                   QStringLiteral("  Sivu %d \\line\\b Tilit 1000-1999\\line}"));
     EXPECT_EQ(rivit, 3);
     EXPECT_EQ(TulostusOtsikkoteksti, QStringLiteral("Firma Oy   Ajopvm:") + tänään +

@@ -290,5 +290,39 @@ TEST_F(Tulostusrajaus, APartThatCannotBeUsedKeepsTheWindowOpenAndTheRequestUncha
     EXPECT_EQ(arvo(peruttu, Tulostus, "Tulostuslaite"), "");
 }
 
+TEST_F(Tulostusrajaus, APatternOrAComparisonInTheAccountRowIsToldAndTheCorrectedRowSums)
+{
+    // By hand: the entries of 2011 on 1910 come to 119,75.
+    auto& ikkuna = ui::forms().instance<KpTulRajausForm>();
+    for (const QString tilit : {"19*", "=6810"}) {
+        SCOPED_TRACE(tilit.toStdString());
+        ui.shown.clear();
+        const auto näytetäänUudelleen = [&] {
+            return RajausruudunTila == 1 && ikkuna.isLoaded() && ikkuna.Visible()
+                   && viestit().filter(QStringLiteral("Virheellinen valinta")).size() == 1;
+        };
+        bool korjattu = false;
+        QTimer::singleShot(0, [&] {
+            ikkuna.control("AikavalintaArvot", 0)->setText("Pvm 010111..311211");
+            ASSERT_TRUE(ikkuna.control("TilivalintaArvot", 0)->Visible());
+            ikkuna.control("TilivalintaArvot", 0)->setText(tilit);
+            kun(näytetäänUudelleen, [&] {
+                korjattu = true;
+                ikkuna.control("TilivalintaArvot", 0)->setText("1910");
+                ikkuna.control("Ok")->Click();
+            });
+            ikkuna.control("Ok")->Click();
+        });
+        QString pyyntö = this->pyyntö();
+        TulostusrajausSuorita(pyyntö);
+        EXPECT_TRUE(korjattu);
+        EXPECT_EQ(viestit().filter(QStringLiteral("Virheellinen valinta")),
+                  QStringList{"Virheellinen valinta: " + tilit +
+                              " (tilit annetaan numeroina, väleinä ja luetteloina, esimerkiksi 1900-1999,2939)"});
+        EXPECT_EQ(arvo(pyyntö, Valinnat, "Tilivalintateksti"), "1910");
+        EXPECT_EQ(summat(pyyntö, 0), QStringList{"1910=119.75"});
+    }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -149,28 +149,48 @@ QString teksti(const std::optional<QVariant>& arvo)
 
 }  // namespace
 
-Currency PivotSolut::rivinSumma(int rivi, int summa) const
+Currency PivotSolut::summa(int rivitAlku, int rivitLoppu, int sarakkeetAlku, int sarakkeetLoppu, int summa) const
 {
     Currency tulos;
-    for (const std::vector<Currency>& solu : arvot[size_t(rivi)])
-        tulos += solu[size_t(summa)];
+    for (int r = rivitAlku; r < rivitLoppu; ++r)
+        for (int c = sarakkeetAlku; c < sarakkeetLoppu; ++c)
+            tulos += arvot[size_t(r)][size_t(c)][size_t(summa)];
     return tulos;
+}
+
+Currency PivotSolut::rivinSumma(int rivi, int summa) const
+{
+    return this->summa(rivi, rivi + 1, 0, int(sarakkeet.size()), summa);
 }
 
 Currency PivotSolut::sarakkeenSumma(int sarake, int summa) const
 {
-    Currency tulos;
-    for (const auto& rivi : arvot)
-        tulos += rivi[size_t(sarake)][size_t(summa)];
-    return tulos;
+    return this->summa(0, int(rivit.size()), sarake, sarake + 1, summa);
 }
 
 Currency PivotSolut::kaikki(int summa) const
 {
-    Currency tulos;
-    for (int r = 0; r < int(arvot.size()); ++r)
-        tulos += rivinSumma(r, summa);
-    return tulos;
+    return this->summa(0, int(rivit.size()), 0, int(sarakkeet.size()), summa);
+}
+
+QList<PivotJakso> PivotJaksot(const QList<QStringList>& avaimet, int kenttiä)
+{
+    QList<PivotJakso> jaksot;
+    // Where the current group of each number of outer fields began.
+    std::vector<int> ryhmänAlku(size_t(std::max(kenttiä, 1)), 0);
+    const int lkm = int(avaimet.size());
+    for (int i = 0; i < lkm; ++i) {
+        jaksot.append({i, i + 1, kenttiä, false});
+        for (int tasot = kenttiä - 1; tasot >= 1; --tasot) {
+            const bool ryhmäPäättyy = i + 1 == lkm || avaimet[i + 1].mid(0, tasot) != avaimet[i].mid(0, tasot);
+            if (!ryhmäPäättyy)
+                continue;
+            jaksot.append({ryhmänAlku[size_t(tasot)], i + 1, tasot, true});
+            ryhmänAlku[size_t(tasot)] = i + 1;
+        }
+    }
+    jaksot.append({0, lkm, 0, true});
+    return jaksot;
 }
 
 QString PivotSql(const QString& sqlKysely, const PivotKuutio& kuutio)

@@ -64,6 +64,16 @@ QString rahana(Currency summa)
            QStringLiteral("%1").arg(itseisarvo % 100, 2, 10, QLatin1Char('0'));
 }
 
+// The heading of a line in the place of field k: the field's value on a line of the data and on a
+// subtotal of that field's group, the field's total text on the total over its values.
+QString jaksonOtsake(const PivotJakso& jakso, int k, const QList<QStringList>& avaimet,
+                     const std::vector<const KuutioKenttä*>& kentät)
+{
+    if (k < jakso.tasot || !jakso.yhteensä)
+        return avaimet[jakso.alku].value(k);
+    return k == jakso.tasot ? kentät[size_t(k)]->yhteissummateksti : QString();
+}
+
 }  // namespace
 
 DynamiCubeSelaus::DynamiCubeSelaus() : Form(DynamiCubeSelausNimi)
@@ -275,41 +285,38 @@ void DynamiCubeSelaus::näytä()
     sivuvalinnatTäytä(&*solut);
     const std::vector<const KuutioKenttä*> rivikentät = kuutio_.suunnassa(KuutionSuunta::Rivi);
     const std::vector<const KuutioKenttä*> sarakekentät = kuutio_.suunnassa(KuutionSuunta::Sarake);
+    const QList<PivotJakso> rivit = PivotJaksot(solut->rivit, int(rivikentät.size()));
+    const QList<PivotJakso> sarakkeet = PivotJaksot(solut->sarakkeet, int(sarakekentät.size()));
     const int summia = int(solut->summat.size());
+    const int leveys = std::max(summia, 1);
     const int otsakerivejä = int(sarakekentät.size()) + 1;
     const int otsakesarakkeita = std::max<int>(int(rivikentät.size()), 1);
-    const int sarakkeita = int(solut->sarakkeet.size());
-    const int rivejä = int(solut->rivit.size());
     t.setFixedRows(otsakerivejä);
     t.setFixedCols(otsakesarakkeita);
-    t.setRows(otsakerivejä + rivejä + 1);
-    t.setCols(otsakesarakkeita + (sarakkeita + 1) * std::max(summia, 1));
+    t.setRows(otsakerivejä + int(rivit.size()));
+    t.setCols(otsakesarakkeita + int(sarakkeet.size()) * leveys);
     for (size_t k = 0; k < rivikentät.size(); ++k)
         t.setTextMatrix(otsakerivejä - 1, int(k), rivikentät[k]->otsikko);
-    auto sarakeAlku = [&](int c) { return otsakesarakkeita + c * std::max(summia, 1); };
-    for (int c = 0; c <= sarakkeita; ++c) {
+    for (int c = 0; c < int(sarakkeet.size()); ++c) {
+        const int sarake = otsakesarakkeita + c * leveys;
         for (int s = 0; s < summia; ++s)
-            t.setTextMatrix(otsakerivejä - 1, sarakeAlku(c) + s, solut->summat[s]);
-        for (size_t k = 0; k < sarakekentät.size(); ++k)
-            t.setTextMatrix(int(k), sarakeAlku(c),
-                            c < sarakkeita ? solut->sarakkeet[c].value(qsizetype(k))
-                                           : (k == 0 ? sarakekentät[0]->yhteissummateksti : QString()));
+            t.setTextMatrix(otsakerivejä - 1, sarake + s, solut->summat[s]);
+        for (int k = 0; k < int(sarakekentät.size()); ++k)
+            t.setTextMatrix(k, sarake, jaksonOtsake(sarakkeet[c], k, solut->sarakkeet, sarakekentät));
     }
-    for (int r = 0; r < rivejä; ++r) {
+    for (int r = 0; r < int(rivit.size()); ++r) {
+        const PivotJakso& rivi = rivit[r];
+        const int tauluRivi = otsakerivejä + r;
         for (int k = 0; k < int(rivikentät.size()); ++k)
-            t.setTextMatrix(otsakerivejä + r, k, solut->rivit[r].value(k));
-        for (int s = 0; s < summia; ++s) {
-            for (int c = 0; c < sarakkeita; ++c)
-                t.setTextMatrix(otsakerivejä + r, sarakeAlku(c) + s, rahana(solut->arvot[size_t(r)][size_t(c)][size_t(s)]));
-            t.setTextMatrix(otsakerivejä + r, sarakeAlku(sarakkeita) + s, rahana(solut->rivinSumma(r, s)));
+            t.setTextMatrix(tauluRivi, k, jaksonOtsake(rivi, k, solut->rivit, rivikentät));
+        if (rivikentät.empty() && rivi.yhteensä)
+            t.setTextMatrix(tauluRivi, 0, QStringLiteral("Yhteensä"));
+        for (int c = 0; c < int(sarakkeet.size()); ++c) {
+            const PivotJakso& sarake = sarakkeet[c];
+            for (int s = 0; s < summia; ++s)
+                t.setTextMatrix(tauluRivi, otsakesarakkeita + c * leveys + s,
+                                rahana(solut->summa(rivi.alku, rivi.loppu, sarake.alku, sarake.loppu, s)));
         }
-    }
-    const int summarivi = otsakerivejä + rivejä;
-    t.setTextMatrix(summarivi, 0, rivikentät.empty() ? QStringLiteral("Yhteensä") : rivikentät[0]->yhteissummateksti);
-    for (int s = 0; s < summia; ++s) {
-        for (int c = 0; c < sarakkeita; ++c)
-            t.setTextMatrix(summarivi, sarakeAlku(c) + s, rahana(solut->sarakkeenSumma(c, s)));
-        t.setTextMatrix(summarivi, sarakeAlku(sarakkeita) + s, rahana(solut->kaikki(s)));
     }
 }
 

@@ -173,6 +173,31 @@ TEST_F(AnalyysiselausTest, TheJoinIsKeptAndTotalsStandUnderTheMoneyAndNumberColu
     EXPECT_EQ(t.TextMatrix(3, 4), QStringLiteral("30,35")) << "the total of the narrowed rows";
 }
 
+TEST_F(AnalyysiselausTest, AnImpossibleDateInADateFieldIsRefusedWithItsMessage)
+{
+    for (const char* sql : {"create table Päiväkirja (Pvm datetime, Selite text(20), Summa currency)",
+                            "insert into Päiväkirja values (#1/15/2011#, 'Myynti', 10.10)",
+                            "insert into Päiväkirja values (#2/28/2011#, 'Osto', -5.35)"})
+        ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(sql))) << sql << jet::lastError().description.toStdString();
+    OmaAnalyysiselausformi& ikkuna = avaa(QStringLiteral("select Pvm, Selite, Summa from Päiväkirja order by Pvm"),
+                                          QStringLiteral("Päivät"));
+    ASSERT_EQ(ikkuna.control(QStringLiteral("TekstiLabel"), 1)->Caption(), QStringLiteral("Pvm"));
+    ui::Control& pvm = *ikkuna.control(QStringLiteral("TietoKenttä"), 1);
+    grid::ListGrid& t = ikkuna.taulukko();
+
+    pvm.setText(QStringLiteral("28.2.2011"));
+    ikkuna.control(QStringLiteral("SuoritaValinta"))->Click();
+    EXPECT_EQ(ikkuna.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("1 riviä"));
+    EXPECT_EQ(t.TextMatrix(1, 2), QStringLiteral("Osto"));
+
+    ui.shown.clear();
+    pvm.setText(QStringLiteral("31.2.2011"));
+    ikkuna.control(QStringLiteral("SuoritaValinta"))->Click();
+    ASSERT_FALSE(ui.shown.isEmpty()) << "the grid went empty without a word";
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Virheellinen pvm-ehto: 31.2.2011"));
+    EXPECT_EQ(t.TextMatrix(1, 2), QStringLiteral("Osto")) << "the rows of the last query stay";
+}
+
 TEST_F(AnalyysiselausTest, SubTotalColumnsAreAddedOfferedForRemovalAndRemoved)
 {
     OmaAnalyysiselausformi& ikkuna = avaa();

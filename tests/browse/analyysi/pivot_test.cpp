@@ -61,6 +61,25 @@ TEST(PivotKuutio, FieldListsAreReadByItemsAndTotalTextsFollowTheShownSums)
     EXPECT_EQ(journaali.näkyvätSummat().size(), 1u);
 }
 
+TEST(PivotJaksot, YearMonthAndWeekGetTheMonthsTotalsInsideTheYearsAndTheGrandTotalLast)
+{
+    const QList<QStringList> avaimet{{"2010", "12", "52"}, {"2011", "01", "2"}, {"2011", "01", "3"}, {"2011", "02", "6"}};
+    const auto jakso = [](int alku, int loppu, int tasot, bool yhteensä) { return PivotJakso{alku, loppu, tasot, yhteensä}; };
+    const QList<PivotJakso> odotetut{jakso(0, 1, 3, false), jakso(0, 1, 2, true), jakso(0, 1, 1, true),
+                                     jakso(1, 2, 3, false), jakso(2, 3, 3, false), jakso(1, 3, 2, true),
+                                     jakso(3, 4, 3, false), jakso(3, 4, 2, true), jakso(1, 4, 1, true),
+                                     jakso(0, 4, 0, true)};
+    const QList<PivotJakso> jaksot = PivotJaksot(avaimet, 3);
+    ASSERT_EQ(jaksot.size(), odotetut.size());
+    for (qsizetype i = 0; i < jaksot.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(jaksot[i].alku, odotetut[i].alku);
+        EXPECT_EQ(jaksot[i].loppu, odotetut[i].loppu);
+        EXPECT_EQ(jaksot[i].tasot, odotetut[i].tasot);
+        EXPECT_EQ(jaksot[i].yhteensä, odotetut[i].yhteensä);
+    }
+}
+
 void tositteet(Yritysaineisto& yritys)
 {
     yritys.lisääTosite(QStringLiteral("1"), 1, QDate(2010, 12, 31), QStringLiteral("Edellinen"),
@@ -238,8 +257,10 @@ TEST_F(PivotIkkunaTest, TheWindowShowsTheCellsAndTotalsAndTheMenuHidesASummedFie
     EXPECT_EQ(ikkuna.Caption(), QStringLiteral("Dynaaminen selaus"));
     const QStringList kaksi = tekstit(ikkuna.taulukko());
     ASSERT_EQ(kaksi.size(), 3 + 2 + 1) << kaksi.join(u'\n').toStdString();
-    EXPECT_EQ(kaksi[0], QStringLiteral("|2010||2011||2011||Yhteensä vuosi|"));
-    EXPECT_EQ(kaksi[3], QStringLiteral("1910|0,00|0,10|0,00|0,30|0,00|1234,56|0,00|1234,96"));
+    // Each year gets its total over its months after them.
+    EXPECT_EQ(kaksi[0], QStringLiteral("|2010||2010||2011||2011||2011||Yhteensä vuosi|"));
+    EXPECT_EQ(kaksi[1], QStringLiteral("|12||Yhteensä kuukausi||01||02||Yhteensä kuukausi|||"));
+    EXPECT_EQ(kaksi[3], QStringLiteral("1910|0,00|0,10|0,00|0,10|0,00|0,30|0,00|1234,56|0,00|1234,86|0,00|1234,96"));
     EXPECT_TRUE(kaksi[5].startsWith(QStringLiteral("Yhteensä tilinro|"))) << kaksi[5].toStdString();
 
     PopupKomentolista.clear();
@@ -249,11 +270,63 @@ TEST_F(PivotIkkunaTest, TheWindowShowsTheCellsAndTotalsAndTheMenuHidesASummedFie
     PopupKomento = QStringLiteral("Summakenttä: Vienti_mk");
     ikkuna.PopupToimintoSuorita();
     const QStringList yksi = tekstit(ikkuna.taulukko());
-    EXPECT_EQ(yksi[3], QStringLiteral("1910|0,10|0,30|1234,56|1234,96"));
-    EXPECT_EQ(yksi.last(), QStringLiteral("Yhteensä Vienti euro|0,00|0,00|0,00|0,00"));
+    EXPECT_EQ(yksi[3], QStringLiteral("1910|0,10|0,10|0,30|1234,56|1234,86|1234,96"));
+    EXPECT_EQ(yksi.last(), QStringLiteral("Yhteensä Vienti euro|0,00|0,00|0,00|0,00|0,00|0,00"));
     PopupKomentolista.clear();
     ikkuna.PopupListaTee();
     EXPECT_TRUE(PopupKomentolista.endsWith(QStringLiteral("/Summakenttä: Vienti_mk/(check)Summakenttä: Vienti_euro")));
+}
+
+TEST_F(PivotIkkunaTest, EachOuterFieldGetsItsSubtotalRowsAndColumns)
+{
+    // By hand, account 1910 of the vouchers below: 12.1. K1 -2 100,00; 1.2. K1 1 000,50; 8.2. K2
+    // 200,00 and without a cost centre -28,81. K1 -1 099,50, K2 200,00, none -28,81: the year
+    // -928,31. January -2 100,00; February 1 000,50 in the week of the 1st and 171,19 in that of
+    // the 8th: 1 171,69.
+    const QString M = QStringLiteral("M");
+    Tietokanta.reset();
+    yritys.avaa();
+    yritys.lisääTosite(M, 11, QDate(2011, 1, 12), QStringLiteral("Osto"), {{QStringLiteral("4000"), 2100.00}, {QStringLiteral("1910"), -2100.00}});
+    yritys.lisääTosite(M, 12, QDate(2011, 2, 1), QStringLiteral("Myynti"), {{QStringLiteral("1910"), 1000.50}, {QStringLiteral("3000"), -1000.50}});
+    yritys.lisääTosite(M, 13, QDate(2011, 2, 8), QStringLiteral("Myynti"),
+                       {{QStringLiteral("1910"), 200.00}, {QStringLiteral("1910"), -28.81}, {QStringLiteral("3000"), -200.00},
+                        {QStringLiteral("6800"), 28.81}});
+    for (const char* sql : {"delete from Vienti where Tositenumero<10",
+                            "update Vienti set Kustannuspaikka='K1' where Tilinro='1910' and Tositenumero in (11, 12)",
+                            "update Vienti set Kustannuspaikka='K2' where Tilinro='1910' and Vienti_euro=200"})
+        ASSERT_TRUE(yritys.kanta().execute(QString::fromUtf8(sql))) << sql << jet::lastError().description.toStdString();
+    yritys.sulje();
+    Tietokanta = jet::Database::open(yritys.polku());
+    ASSERT_TRUE(Tietokanta);
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("DynamiCubeSelaus.FormAloitus"),
+                           {QStringLiteral("Select Tilit.Tilinro, Kustannuspaikka, Pvm, Vienti_euro from Vienti inner join Tilit "
+                                           "on Vienti.Tilinro=Tilit.Tilinro"),
+                            QStringLiteral("Tilinro;Tilinro / Kustannuspaikka;Kustannuspaikka /"),
+                            QStringLiteral("format(Pvm,'mm');Kuukausi / format(Pvm,'ww');Viikko /"),
+                            QStringLiteral("Vienti_euro;Vienti euro /"), QString()}));
+    const QStringList rivit = tekstit(DynamiCubeSelausi().taulukko());
+    ASSERT_GE(rivit.size(), 3) << rivit.join(u'\n').toStdString();
+    const QStringList kuukaudet = rivit[0].split(u'|');
+    const QStringList viikot = rivit[1].split(u'|');
+    // The columns: January's week, its total, February's two weeks, their total, the year's.
+    ASSERT_EQ(kuukaudet.size(), 2 + 6) << rivit.join(u'\n').toStdString();
+    EXPECT_EQ(kuukaudet.mid(2), (QStringList{"01", "01", "02", "02", "02", "Yhteensä kuukausi"}));
+    EXPECT_EQ(viikot[3], QStringLiteral("Yhteensä viikko"));
+    EXPECT_EQ(viikot[6], QStringLiteral("Yhteensä viikko"));
+    EXPECT_EQ(viikot[4].toInt() + 1, viikot[5].toInt()) << "the weeks of the 1st and the 8th";
+    const auto rivi = [&](const QString& tili, const QString& kp) {
+        for (const QString& r : rivit)
+            if (r.startsWith(tili + u'|' + kp + u'|'))
+                return r.split(u'|').mid(2);
+        return QStringList();
+    };
+    EXPECT_EQ(rivi("1910", "K1"), (QStringList{"-2100,00", "-2100,00", "1000,50", "0,00", "1000,50", "-1099,50"}));
+    EXPECT_EQ(rivi("1910", "K2"), (QStringList{"0,00", "0,00", "0,00", "200,00", "200,00", "200,00"}));
+    EXPECT_EQ(rivi("1910", ""), (QStringList{"0,00", "0,00", "0,00", "-28,81", "-28,81", "-28,81"}));
+    EXPECT_EQ(rivi("1910", "Yhteensä Vienti euro"),
+              (QStringList{"-2100,00", "-2100,00", "1000,50", "171,19", "1171,69", "-928,31"}));
+    EXPECT_EQ(rivi("3000", "Yhteensä Vienti euro"), (QStringList{"0,00", "0,00", "-1000,50", "-200,00", "-1200,50", "-1200,50"}));
+    EXPECT_EQ(rivit.last(), QStringLiteral("Yhteensä Vienti euro||0,00|0,00|0,00|0,00|0,00|0,00"));
 }
 
 TEST_F(PivotIkkunaTest, AFieldMovedToTheColumnsAndTheLayoutSavedAndLoadedGiveTheSameGrid)
