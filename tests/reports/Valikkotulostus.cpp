@@ -58,6 +58,8 @@ void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int la
         }
         if (!tilivalinta.isEmpty())
             rajaus.control(QStringLiteral("TilivalintaArvot"), 0)->setText(tilivalinta);
+        if (valinnat)
+            valinnat(rajaus);
         rajaus.control(QStringLiteral("Tulostusvalinta"), laite)->Click();
         rajaus.control(QStringLiteral("Ok"))->Click();
     });

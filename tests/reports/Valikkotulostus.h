@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,8 @@ protected:
 
     // The accounts typed in the selection window's "Mitkä tilit" before OK; none when empty.
     QString tilivalinta;
+    // What else the user does in the selection window before choosing the device; none when unset.
+    std::function<void(ui::Form& rajaus)> valinnat;
     std::unique_ptr<ui::Form> ikkuna;
     QTimer valitsija;
 };
