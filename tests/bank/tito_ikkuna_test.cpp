@@ -528,6 +528,37 @@ TEST_F(TitoIkkunaTest, SaveMakesTheVatRowsOfTheVoucherWindow)
     EXPECT_DOUBLE_EQ(yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1763'")).value(0).value(0).toDouble(), 12);
 }
 
+// A statement whose deposit 124,00 and withdrawal 124,00 add up to zero still posts both to the
+// bank account: "Koonti debet" -124,00 and "Koonti kredit" 124,00 first, then the counter entries.
+TEST_F(TitoIkkunaTest, AStatementThatAddsUpToZeroPostsItsDepositsAndWithdrawalsToTheBank)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    TitoTapahtumaTiedot myynti;
+    myynti.summa = 12400;
+    TitoTapahtumaTiedot otto;
+    otto.numero = 2;
+    otto.summa = -12400;
+    otto.selite = QStringLiteral("720PANOKORJAUS");
+    kirjoita(TitoTiedosto({TitoOtsake(), TitoTapahtumaTietue(myynti), TitoLisätietoTietue(QStringLiteral("AN"), QStringLiteral("3000")),
+                           TitoTapahtumaTietue(otto), TitoSaldoTietue(QStringLiteral("110331"), 95000, 95000),
+                           TitoKertymätTietue(QStringLiteral("1"), 1, 12400, 1, 12400)}));
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
+    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
+    ikkuna.TiliotteetTulostettu = true;
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    QStringList viennit;
+    for (const QVariantList& r : yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro, Vientiselitys from Vienti order by Yksilöinti")))
+        viennit << r[0].toString() + u' ' + QString::number(r[1].toDouble(), 'f', 2) + u' ' + r[2].toString();
+    ASSERT_EQ(viennit.size(), 4) << viennit.join(" / ").toStdString();
+    EXPECT_EQ(viennit.mid(0, 2), (QStringList{"1910 -124.00 Koonti debet", "1910 124.00 Koonti kredit"}));
+    EXPECT_EQ(viennit[2].section(u' ', 0, 1), QStringLiteral("3000 -124.00"));
+    EXPECT_EQ(viennit[3].section(u' ', 0, 1), QStringLiteral("4000 124.00"));
+}
+
 // The statement grid by mouse and keys: F7 looks an account up from the second data row on, only in
 // the account column of the row's direction, starting at the cell's text as a value; the account
 // chosen lands in the cell. A right click offers a rule from the name, message and account cells.

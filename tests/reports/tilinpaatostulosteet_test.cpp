@@ -1,6 +1,7 @@
 // The income statements, the balance sheets and the balance list of the test company's year from
 // the print menu: into PDF files read back with pdftotext, and into the preview and saved from it;
-// a small company's income statement under a typed title and in thousands.
+// a small company's income statement under a typed title and in thousands; and the accounts that
+// stand at the statements' boundaries.
 
 #include "Tilinpaatostesti.h"
 #include "Valikkotulostus.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/MenuItem.h"
 #include "printing/TulRuutu.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -174,6 +176,63 @@ TEST_F(Laskelmanvalinnat, InThousandsARoundedZeroHasNoSign)
     EXPECT_EQ(summat(*pdf, QStringLiteral("9010")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(summat(*pdf, QStringLiteral("TILIKAUDEN VOITTO")), QStringList{QStringLiteral("2")});
     EXPECT_FALSE(pdf->contains(QStringLiteral("-0"))) << pdf->toStdString();
+}
+
+// The positions name 2999 as the balance sheet's last account and 3500 as the turnover's last;
+// here both are posting accounts instead of the chart's total lines.
+class LaskelmienRajatilit : public test::Valikkotulostus {
+protected:
+    void kirjaukset() override
+    {
+        sql(QStringLiteral("UPDATE Tilit SET Tyyppi=-1, Tilin_nimi='Muut lyhytaikaiset velat', "
+                           "Tilin_nimi_rtf='Muut lyhytaikaiset velat' WHERE Tilinro='2999'"));
+        sql(QStringLiteral("UPDATE Tilit SET Tyyppi=-1, Tilin_nimi='Muut myyntituotot', Tilin_nimi_rtf='Muut myyntituotot' "
+                           "WHERE Tilinro='3500'"));
+        const QString M = QStringLiteral("M");
+        yritys.lisääTosite(M, 1, QDate(2011, 3, 1), QStringLiteral("Laina"),
+                           {{QStringLiteral("1910"), 1000.00}, {QStringLiteral("2999"), -1000.00}});
+        yritys.lisääTosite(M, 2, QDate(2011, 3, 15), QStringLiteral("Myynti"),
+                           {{QStringLiteral("1910"), 600.00}, {QStringLiteral("3000"), -500.00}, {QStringLiteral("3500"), -100.00}});
+        yritys.lisääTosite(M, 3, QDate(2011, 3, 20), QStringLiteral("Puhelin"),
+                           {{QStringLiteral("6810"), 150.00}, {QStringLiteral("1910"), -150.00}});
+        sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
+    }
+};
+
+// Turnover 500,00 + 100,00 = 600,00; the phone 150,00 leaves 450,00. As shares of the turnover:
+// 3000 83,3 %, 3500 16,7 %, 6810 -25,0 %, the result 75,0 % (without 3500 the turnover would be
+// 500,00 and 3000 100,0 %).
+TEST_F(LaskelmienRajatilit, TheTurnoversLastAccountCountsInTheTurnover)
+{
+    valinnat = [](ui::Form& rajaus) {
+        ui::Control& prosentit = *rajaus.control(QStringLiteral("VertProsLvstä"));
+        ASSERT_TRUE(prosentit.Visible());
+        prosentit.Click();
+    };
+    const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tuloslaskelmatulostukset"), 0, QStringLiteral("Vuosisaldo_euro"));
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(summat(*teksti, QStringLiteral("3000")), (QStringList{QStringLiteral("500,00"), QStringLiteral("83,3%")}))
+        << teksti->toStdString();
+    EXPECT_EQ(summat(*teksti, QStringLiteral("3500")), (QStringList{QStringLiteral("100,00"), QStringLiteral("16,7%")}));
+    EXPECT_EQ(summat(*teksti, QStringLiteral("LIIKEVAIHTO")), (QStringList{QStringLiteral("600,00"), QStringLiteral("100,0%")}));
+    EXPECT_EQ(summat(*teksti, QStringLiteral("6810")), (QStringList{QStringLiteral("-150,00"), QStringLiteral("-25,0%")}));
+    EXPECT_EQ(summat(*teksti, QStringLiteral("TILIKAUDEN VOITTO")), (QStringList{QStringLiteral("450,00"), QStringLiteral("75,0%")}));
+}
+
+// The bank 1 000,00 + 600,00 - 150,00 = 1 450,00 is all the assets; the loan on 2999, 1 000,00,
+// and the result 450,00 make the same on the other side, printed as the credits they are.
+TEST_F(LaskelmienRajatilit, TheBalanceSheetsLastAccountIsOnTheBalanceSheetAndItBalances)
+{
+    const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tuloslaskelmatulostukset"), 21, QStringLiteral("Vuosisaldo_euro"));
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(summat(*teksti, QStringLiteral("1910")), QStringList{QStringLiteral("1 450,00")}) << teksti->toStdString();
+    EXPECT_EQ(summat(*teksti, QStringLiteral("VASTAAVAA yhteensä")), QStringList{QStringLiteral("1 450,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("2999")), QStringList{QStringLiteral("-1 000,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("Tilikauden voitto")), QStringList{QStringLiteral("-450,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("VASTATTAVAA YHTEENSÄ")), QStringList{QStringLiteral("-1 450,00")});
+    EXPECT_FALSE(teksti->contains(QStringLiteral("Tase eroittaa")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace zelvo {
@@ -207,6 +208,39 @@ TEST_F(Tulostukset, TheJournalAndTheLedgerNarrowedToAnAccountNameItInTheirHeadin
     ASSERT_TRUE(kaikki);
     EXPECT_FALSE(kaikki->contains("tilit")) << kaikki->toStdString();
     EXPECT_TRUE(kaikki->contains("3000"));
+}
+
+class PääkirjanAlkusaldorivi : public test::Valikkotulostus {
+protected:
+    // The words of the text's first line that holds the part, split at two or more blanks.
+    static QStringList rivinSanat(const QString& teksti, const QString& osa)
+    {
+        for (const QString& r : teksti.split(u'\n'))
+            if (r.contains(osa))
+                return r.trimmed().split(QRegularExpression(QStringLiteral(" {2,}")));
+        return {};
+    }
+};
+
+// 1910 has no opening balance; its entries before May are 31.1. -125,40, 1.2. +1 240,00,
+// 30.3. +100,00 and 30.4. -2 100,00: together -885,40, the latest of them on 30.4.2011 (the earliest
+// is 31.1., the latest debit 30.3.). May adds 2.5. +1 000,00 and 20.5. +500,00: 114,60, then 614,60.
+TEST_F(PääkirjanAlkusaldorivi, TheOpeningRowOfMayIsDatedByTheLatestEntryBeforeMay)
+{
+    tilivalinta = QStringLiteral("1910");
+    valinnat = [](ui::Form& rajaus) {
+        ui::Control& kumuloitu = *rajaus.control(QStringLiteral("TulostaKumuloituSaldoKysymysCheck"));
+        ASSERT_TRUE(kumuloitu.Visible());
+        kumuloitu.Click();
+    };
+    const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tulostukset1"), 1, QStringLiteral("2011 Toukokuu"));
+    if (!teksti)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(rivinSanat(*teksti, QStringLiteral("Alkusaldo:")),
+              (QStringList{QStringLiteral("M"), QStringLiteral("30.04.2011"), QStringLiteral("Alkusaldo:"), QStringLiteral("-885,40")}))
+        << teksti->toStdString();
+    EXPECT_EQ(rivinSanat(*teksti, QStringLiteral("02.05.2011")).last(), QStringLiteral("114,60")) << teksti->toStdString();
+    EXPECT_EQ(rivinSanat(*teksti, QStringLiteral("20.05.2011")).last(), QStringLiteral("614,60"));
 }
 
 }  // namespace

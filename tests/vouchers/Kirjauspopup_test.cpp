@@ -180,6 +180,40 @@ TEST_F(Kirjauspopup, ACorrectedRowMakesItsAutomaticEntriesAgainFromItsNewAmount)
                                    {QStringLiteral("1910"), -200.0}}));
 }
 
+// 3010 books sales net (VAT code 21, 24 % on 2939) and the net part is typed. A VAT row takes its
+// euros from the row's euros and its marks from the row's marks: -100,00 € (-594,57 mk) gives
+// -24,00 € and -142,70 mk (594,57 x 0,24 = 142,6968). Corrected to -100,02 € (-594,69 mk) the VAT
+// row is made again from each: -24,00 € (100,02 x 0,24 = 24,0048) and -142,73 mk (594,69 x 0,24 =
+// 142,7256), not -142,70 mk converted from the euros nor -24,01 € converted from the marks.
+TEST_F(Kirjauspopup, AVatRowTakesItsEurosFromTheEurosAndItsMarksFromTheMarksAlsoWhenCorrected)
+{
+    kanta.sql(QStringLiteral("Update Parametrit set Mk_käytössä=-1"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_koodi=21, Alv_prosentit='24', Alv_autom_vastatilit='2939' where Tilinro='3010'"));
+    kanta.asetus(QStringLiteral("Alv"), QStringLiteral("Alv_nettomyyntien_kirjauksessa_syötetään_netto_osa"), QStringLiteral("1"));
+    KirjausForm& f = avaa();
+    const auto rivit = [&] {
+        QStringList tulos;
+        for (const Vientirivi& r : f.Tila.rivit)
+            tulos << r.tilinro + u' ' + r.mk.toText() + u' ' + r.euro.toText();
+        return tulos;
+    };
+    rivi(f, QStringLiteral("3010"), QStringLiteral("-100"));
+    EXPECT_EQ(rivit(), (QStringList{"3010 -594.57 -100", "2939 -142.7 -24"}));
+
+    f.RivigridinRivi = 0;
+    komento(f, QStringLiteral("Korjaa vientiriviä"));
+    ASSERT_TRUE(f.control(QStringLiteral("KorjataanTositettaLabel"))->Visible());
+    f.TietoKenttä(14).setText(QStringLiteral("-100,02"));
+    EXPECT_EQ(f.TietoKenttä(3).Text(), QStringLiteral("-594,69"));
+    static_cast<QAbstractButton*>(f.control(QStringLiteral("Ok"))->widget())->click();
+    EXPECT_EQ(rivit(), (QStringList{"3010 -594.69 -100.02", "2939 -142.73 -24"}));
+
+    rivi(f, QStringLiteral("1910"), QStringLiteral("124,02"));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Vienti_mk, Vienti_euro, Alv_koodi from Vienti where Tilinro<>'1910' "
+                                         "order by Yksilöinti")),
+              (QList<QVariantList>{{QStringLiteral("3010"), -594.69, -100.02, 21}, {QStringLiteral("2939"), -142.73, -24.0, 50}}));
+}
+
 // A payment of -40,00 allocated to the invoice of 124,00 and corrected to -50,00 keeps its invoice:
 // saved, the invoice has -50,00 paid (-297,29 marks, 50 x 5,94573) and 74,00 open.
 TEST_F(Kirjauspopup, ACorrectedPaymentKeepsItsInvoice)

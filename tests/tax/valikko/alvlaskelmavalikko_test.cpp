@@ -130,5 +130,34 @@ TEST_F(Alvlaskelmavalikko, MarchFromTheMenuToPdfAgreesWithTheEntries)
     EXPECT_EQ(LukuTekstistä(myynnit[1]) + LukuTekstistä(myynnit[2]), LukuTekstistä(summa(20)));
 }
 
+// March's settlement is dated on March's last entry date, 28.3.2011, also when 1.4.2011 has VAT
+// entries of its own: the voucher belongs to the period it settles.
+TEST_F(Alvlaskelmavalikko, TheSettlementOfMarchIsDatedInMarchWhenTheFirstOfAprilHasEntries)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 600, QDate(2011, 4, 1), QStringLiteral("Huhtikuun alku"),
+                       {{QStringLiteral("3200"), -248, 20, 24}, {QStringLiteral("1910"), 248}});
+    sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
+    const QString pdf = QDir(yritys.kansio()).filePath("Alvlaskelma.pdf");
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf});
+    // The notice of the newer return; no to the guide database that the first print offers, and its
+    // notice; yes to the settlement.
+    ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No, ui::MessageResult::Ok, ui::MessageResult::Yes};
+    auto& valinta = ui::forms().instance<KpTulRajausForm>();
+    kun([&] { return valinta.isLoaded() && valinta.Visible(); },
+        [&] {
+            valinta.control("AikavalintaArvot", 0)->setText("2011 Maaliskuu");
+            valinta.control("Tulostusvalinta", 2)->Click();
+            valinta.control("Ok")->Click();
+        });
+    ikkuna.menu("Tulostukset3", 3)->trigger();
+    ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
+
+    const QList<QVariantList> tosite = yritys.rivit(QStringLiteral(
+        "SELECT date(Pvm - 25569 + 2440587.5) FROM Tosite WHERE Tositeselitys LIKE 'Alv-automaattikirjaus%'"));
+    ASSERT_EQ(tosite.size(), 1) << viestit().join(" / ").toStdString();
+    EXPECT_EQ(tosite[0].value(0).toString(), QStringLiteral("2011-03-28"));
+    EXPECT_TRUE(viestit().filter(QStringLiteral("Alv-automaattikirjaus tehty")).value(0).contains(QStringLiteral(", 28.3.2011, ")));
+}
+
 }  // namespace
 }  // namespace zelvo
