@@ -134,6 +134,24 @@ protected:
             paluu.setText(tili);
         };
     }
+    // The statement file read and saved as vouchers of type T on the bank account 1910.
+    static void tallennaLuettu(TITO& ikkuna)
+    {
+        c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+        c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
+        c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
+        ikkuna.TiliotteetTulostettu = true;
+        c(ikkuna, QStringLiteral("Ok")).Click();
+    }
+    // The entries as "account euro field" in the order written.
+    QStringList tallennetutViennit(const QString& kenttä) const
+    {
+        QStringList viennit;
+        for (const QVariantList& r :
+             yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro, %1 from Vienti order by Yksilöinti").arg(kenttä)))
+            viennit << r[0].toString() + u' ' + QString::number(r[1].toDouble(), 'f', 2) + u' ' + r[2].toString();
+        return viennit;
+    }
     // The items of the last right-click menu.
     QStringList viimeisinValikko() const { return ui.popupMenusShown.isEmpty() ? QStringList() : ui.popupMenusShown.back(); }
 
@@ -514,15 +532,9 @@ TEST_F(TitoIkkunaTest, SaveMakesTheVatRowsOfTheVoucherWindow)
     kirjoita(ote());
     asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
     TITO& ikkuna = avaa();
-    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
-    c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
-    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
-    ikkuna.TiliotteetTulostettu = true;
-    c(ikkuna, QStringLiteral("Ok")).Click();
+    tallennaLuettu(ikkuna);
     ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
-    QStringList viennit;
-    for (const QVariantList& r : yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro, Alv_koodi from Vienti order by Yksilöinti")))
-        viennit << r[0].toString() + u' ' + QString::number(r[1].toDouble(), 'f', 2) + u' ' + r[2].toString();
+    const QStringList viennit = tallennetutViennit(QStringLiteral("Alv_koodi"));
     EXPECT_EQ(viennit, (QStringList{"1910 -50.00 0", "1910 124.00 0", "3000 -124.00 20", "4150 50.00 32", "2939 -12.00 43",
                                     "1763 12.00 44"}));
     EXPECT_DOUBLE_EQ(yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1763'")).value(0).value(0).toDouble(), 12);
@@ -544,15 +556,9 @@ TEST_F(TitoIkkunaTest, AStatementThatAddsUpToZeroPostsItsDepositsAndWithdrawalsT
                            TitoKertymätTietue(QStringLiteral("1"), 1, 12400, 1, 12400)}));
     asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
     TITO& ikkuna = avaa();
-    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
-    c(ikkuna, QStringLiteral("PankkitilinKpTilinro")).setText(QStringLiteral("1910"));
-    c(ikkuna, QStringLiteral("TositelajiTextBox")).setText(QStringLiteral("T"));
-    ikkuna.TiliotteetTulostettu = true;
-    c(ikkuna, QStringLiteral("Ok")).Click();
+    tallennaLuettu(ikkuna);
     ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
-    QStringList viennit;
-    for (const QVariantList& r : yritys.rivit(QStringLiteral("select Tilinro, Vienti_euro, Vientiselitys from Vienti order by Yksilöinti")))
-        viennit << r[0].toString() + u' ' + QString::number(r[1].toDouble(), 'f', 2) + u' ' + r[2].toString();
+    const QStringList viennit = tallennetutViennit(QStringLiteral("Vientiselitys"));
     ASSERT_EQ(viennit.size(), 4) << viennit.join(" / ").toStdString();
     EXPECT_EQ(viennit.mid(0, 2), (QStringList{"1910 -124.00 Koonti debet", "1910 124.00 Koonti kredit"}));
     EXPECT_EQ(viennit[2].section(u' ', 0, 1), QStringLiteral("3000 -124.00"));

@@ -4,6 +4,7 @@
 #include "app/ohjelma.h"
 #include "session/tilihaut.h"
 #include "printing/tulostustyo.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "reports/KpTulRajausForm.h"
@@ -77,6 +78,15 @@ std::optional<QString> Valikkotulostus::tulostaPdf(const QString& valikko, int k
     valikostaTulosta(valikko, kohta, 2, kausi);
     EXPECT_TRUE(QFile::exists(pdf)) << valikko.toStdString() << " " << kohta << ": " << viestit().join(" / ").toStdString();
     return PdfTeksti(pdf);
+}
+
+std::function<void(ui::Form&)> Valikkotulostus::rasti(const QString& ruutu)
+{
+    return [ruutu](ui::Form& rajaus) {
+        ui::Control& valinta = *rajaus.control(ruutu);
+        ASSERT_TRUE(valinta.Visible()) << ruutu.toStdString();
+        valinta.Click();
+    };
 }
 
 QStringList Valikkotulostus::rivi(const QString& teksti, const QString& alku)

@@ -46,6 +46,8 @@ protected:
     QString tilivalinta;
     // What else the user does in the selection window before choosing the device; none when unset.
     std::function<void(ui::Form& rajaus)> valinnat;
+    // A choice for `valinnat`: the selection window's check box ticked, once it is shown.
+    static std::function<void(ui::Form& rajaus)> rasti(const QString& ruutu);
     std::unique_ptr<ui::Form> ikkuna;
     QTimer valitsija;
 };

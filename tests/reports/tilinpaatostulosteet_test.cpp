@@ -204,11 +204,7 @@ protected:
 // 500,00 and 3000 100,0 %).
 TEST_F(LaskelmienRajatilit, TheTurnoversLastAccountCountsInTheTurnover)
 {
-    valinnat = [](ui::Form& rajaus) {
-        ui::Control& prosentit = *rajaus.control(QStringLiteral("VertProsLvstä"));
-        ASSERT_TRUE(prosentit.Visible());
-        prosentit.Click();
-    };
+    valinnat = rasti(QStringLiteral("VertProsLvstä"));
     const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tuloslaskelmatulostukset"), 0, QStringLiteral("Vuosisaldo_euro"));
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";

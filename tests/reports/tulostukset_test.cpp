@@ -228,11 +228,7 @@ protected:
 TEST_F(PääkirjanAlkusaldorivi, TheOpeningRowOfMayIsDatedByTheLatestEntryBeforeMay)
 {
     tilivalinta = QStringLiteral("1910");
-    valinnat = [](ui::Form& rajaus) {
-        ui::Control& kumuloitu = *rajaus.control(QStringLiteral("TulostaKumuloituSaldoKysymysCheck"));
-        ASSERT_TRUE(kumuloitu.Visible());
-        kumuloitu.Click();
-    };
+    valinnat = rasti(QStringLiteral("TulostaKumuloituSaldoKysymysCheck"));
     const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tulostukset1"), 1, QStringLiteral("2011 Toukokuu"));
     if (!teksti)
         GTEST_SKIP() << "pdftotext is not installed";

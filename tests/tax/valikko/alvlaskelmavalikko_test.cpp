@@ -94,21 +94,29 @@ protected:
         return teksti.mid(alku, loppu < 0 ? -1 : loppu - alku);
     }
 
+    // The VAT calculation of March from the print menu into a PDF file, the month chosen from the
+    // selection window's list; the file's path.
+    QString maaliskuuTiedostoon()
+    {
+        const QString pdf = QDir(yritys.kansio()).filePath("Alvlaskelma.pdf");
+        ui.fileAnswers.push_back(ui::FileDialogResult{pdf});
+        auto& valinta = ui::forms().instance<KpTulRajausForm>();
+        kun([&] { return valinta.isLoaded() && valinta.Visible(); },
+            [&] {
+                valinta.control("AikavalintaArvot", 0)->setText("2011 Maaliskuu");
+                valinta.control("Tulostusvalinta", 2)->Click();
+                valinta.control("Ok")->Click();
+            });
+        ikkuna.menu("Tulostukset3", 3)->trigger();
+        return pdf;
+    }
+
     Valikkoikkuna ikkuna;
 };
 
 TEST_F(Alvlaskelmavalikko, MarchFromTheMenuToPdfAgreesWithTheEntries)
 {
-    const QString pdf = QDir(yritys.kansio()).filePath("Alvlaskelma.pdf");
-    ui.fileAnswers.push_back(ui::FileDialogResult{pdf});
-    auto& valinta = ui::forms().instance<KpTulRajausForm>();
-    kun([&] { return valinta.isLoaded() && valinta.Visible(); },
-        [&] {
-            valinta.control("AikavalintaArvot", 0)->setText("2011 Maaliskuu");
-            valinta.control("Tulostusvalinta", 2)->Click();
-            valinta.control("Ok")->Click();
-        });
-    ikkuna.menu("Tulostukset3", 3)->trigger();
+    const QString pdf = maaliskuuTiedostoon();
     ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
     const std::optional<QString> luettu = test::PdfTeksti(pdf);
     if (!luettu)
@@ -137,19 +145,10 @@ TEST_F(Alvlaskelmavalikko, TheSettlementOfMarchIsDatedInMarchWhenTheFirstOfApril
     yritys.lisääTosite(QStringLiteral("M"), 600, QDate(2011, 4, 1), QStringLiteral("Huhtikuun alku"),
                        {{QStringLiteral("3200"), -248, 20, 24}, {QStringLiteral("1910"), 248}});
     sql(QStringLiteral("UPDATE Vienti SET Viennin_tyyppi=0 WHERE Viennin_tyyppi IS NULL"));
-    const QString pdf = QDir(yritys.kansio()).filePath("Alvlaskelma.pdf");
-    ui.fileAnswers.push_back(ui::FileDialogResult{pdf});
     // The notice of the newer return; no to the guide database that the first print offers, and its
     // notice; yes to the settlement.
     ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No, ui::MessageResult::Ok, ui::MessageResult::Yes};
-    auto& valinta = ui::forms().instance<KpTulRajausForm>();
-    kun([&] { return valinta.isLoaded() && valinta.Visible(); },
-        [&] {
-            valinta.control("AikavalintaArvot", 0)->setText("2011 Maaliskuu");
-            valinta.control("Tulostusvalinta", 2)->Click();
-            valinta.control("Ok")->Click();
-        });
-    ikkuna.menu("Tulostukset3", 3)->trigger();
+    const QString pdf = maaliskuuTiedostoon();
     ASSERT_TRUE(QFile::exists(pdf)) << viestit().join(" / ").toStdString();
 
     const QList<QVariantList> tosite = yritys.rivit(QStringLiteral(
