@@ -93,11 +93,44 @@ TEST_F(Aloitus, MultiCompanyChoiceWrongThenRightPasswordAndTheOlderFormMigrated)
     EXPECT_EQ(kentänArvo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
 }
 
+// A PBKDF2 hash of an earlier version (salt 00 01 … 0f, 1000 rounds, the password "SALASANA1") is
+// accepted as it is at the next start and stored as Argon2id, which the start after that verifies.
+TEST_F(Aloitus, APbkdf2HashIsAcceptedOnceAndReplacedByArgon2id)
+{
+    const QString pbkdf2 = QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                          "KWSbLZM0iAU9D9OjJJDbAIWmN+jtS8sU7Q9GMcLjGrw=");
+    QString muistio;
+    QString arvo = pbkdf2;
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"),
+              {{QStringLiteral("Salasana"), SalasanaMuistiossaPbkdf2}, {QStringLiteral("ParametriMemo"), muistio}});
+    vastaa(QStringLiteral("salasana1"));
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+    QString tallennettu;
+    QString uusiMuistio = kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("ParametriMemo"));
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, tallennettu, uusiMuistio, QStringLiteral("{Arvo}"));
+    EXPECT_TRUE(tallennettu.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << tallennettu.toStdString();
+    EXPECT_FALSE(uusiMuistio.contains(QStringLiteral("pbkdf2")));
+
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    ui.shown.clear();
+    vastaa(QStringLiteral("salasana2"));
+    vastaa(QStringLiteral("SALASANA1"));
+    Main();
+    EXPECT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+}
+
 TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
 {
-    SalasananKierrokset = 1000;
     const QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));
-    SalasananKierrokset = 120000;
     QString muistio;
     QString arvo = tiiviste;
     ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
