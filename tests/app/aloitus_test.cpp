@@ -3,6 +3,8 @@
 #include "app/MuvikForm.h"
 #include "app/aloitus.h"
 #include "session/salasana.h"
+#include "session/uudelleenkaynnistys.h"
+#include "session/yritysvalinta.h"
 #include "session/yksikaytto.h"
 #include "core/huomautus.h"
 #include "core/loki.h"
@@ -156,6 +158,37 @@ TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
     Main();
     EXPECT_TRUE(pääikkunaNäkyy());
     EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+}
+
+// A restart that keeps the company (as the reset of the window places does) starts in it without the
+// list, and the new session's company list, which the windows working on several companies take
+// their set from, still holds every company.
+TEST_F(Aloitus, ARestartInTheFirstCompanyKeepsEveryCompanyInTheList)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+    yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), QStringLiteral("Beta Oy"));
+    yritysLuo(QStringLiteral("Kp003/Zelvo.mdb"), QStringLiteral("Gamma Oy"));
+    valinnat = {1};
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    OhjelmaUudelleenkäynnistäRuudutSulkien(QStringLiteral("/EiKysymystä "));
+    ASSERT_FALSE(päättymiset.isEmpty());
+    ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
+
+    Komentorivi = päättymiset.last().argumentit.join(u' ');
+    ui::forms().reset();
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    valintakysymykset.clear();
+    YrityksetLista.clear();
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    EXPECT_TRUE(valintakysymykset.isEmpty());
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp001"));
+    EXPECT_EQ(YrityksetLista, QStringLiteral("Kp001 Alfa Oy\r\nKp002 Beta Oy\r\nKp003 Gamma Oy\r\n"));
+    EXPECT_EQ(YrityksiäLkm, 2);
     ui::forms().reset();
     TietokantaObjektiSulje();
 }
