@@ -12,8 +12,10 @@
 #include "database/tietokanta.h"
 #include "app/aloitus.h"
 #include "app/palvelut.h"
+#include "core/huomautus.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MenuItem.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -222,7 +224,7 @@ TEST_F(Salasana, StoredAsMarkerAndMemoHashNeverInTheClear)
 }
 
 // Every shortcut of every window, pressed in the password prompt at the start as a user presses
-// it, reaches nothing: the books are open to the user only once the password is given. The
+// it, and every menu command reach nothing: the books are open to the user only once the password is given. The
 // cancelled prompt then ends the program with the company file as it was.
 TEST_F(Salasana, NoShortcutAtTheStartPromptReachesTheBooksAndTheCancelWritesNothing)
 {
@@ -251,6 +253,10 @@ TEST_F(Salasana, NoShortcutAtTheStartPromptReachesTheBooksAndTheCancelWritesNoth
             const QKeyCombination yhdistelmä = QKeySequence(näppäin)[0];
             QTest::keyClick(kenttä, yhdistelmä.key(), yhdistelmä.keyboardModifiers());
         }
+        // Nor do the main window's menu commands behind the prompt.
+        ui::Form* pääikkuna = ui::forms().loadedForm(PääikkunaNimi);
+        pääikkuna->menu(QStringLiteral("MenuYllapito"), 0)->trigger();
+        pääikkuna->menu(QStringLiteral("KirjausAlaValikko"), 0)->trigger();
     });  // then closed from its frame
     Main();
     for (const QString& ikkuna : ikkunat)
