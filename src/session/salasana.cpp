@@ -220,9 +220,10 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
             return 0;
         if (SalasanaTäsmää(tallennettu, KysymysVastaus)) {
             // A value of an older form is replaced; without memory for the new hash it stays.
-            if (!SalasanaOnNykymuoto(tallennettu))
+            if (!SalasanaOnNykymuoto(tallennettu)) {
                 if (const QString nykymuoto = SalasanaTiivistä(KysymysVastaus); !nykymuoto.isEmpty())
                     salasana = nykymuoto;
+            }
             return -1;
         }
         ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
