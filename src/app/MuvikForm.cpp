@@ -121,6 +121,9 @@ void MuvikForm::onLoad()
                + Ohjelmaversio.trimmed() + QStringLiteral(")") + QStringLiteral("."));
     KäynnistyslaskuriAseta(QStringLiteral("5"));
 
+    // From the opening on, the user's keys and commands stay away from the books until the
+    // program password is given (the opening's own questions and the password prompt included).
+    KirjanpitoLukittu = -1;
     TietokantaAvaa(0);
     if (TietokantaAuki != -1 || !Tietokanta)
         return;  // the opening ended or restarted the program
@@ -169,6 +172,7 @@ bool MuvikForm::lataaTietokannanJälkeen()
     }
     if (salasana != tallennettu)
         SalasanaTalleta(salasana);
+    KirjanpitoLukittu = 0;
 
     const auto näytäJosAnnettu = [this](int indeksi, const QString& avain) {
         if (ui::MenuItem* kohta = menu(QStringLiteral("KirjausAlaValikko"), indeksi))

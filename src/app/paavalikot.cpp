@@ -3,6 +3,7 @@
 #include "app/MuvikForm.h"
 #include "app/paavalikot_puu.h"
 #include "core/odota.h"
+#include "database/tietokanta.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiServices.h"
 
@@ -25,6 +26,9 @@ bool PäävalikonKohtaSuorita(ui::MenuItem& kohta)
     const Päävalikkokohta* määritys = PäävalikkokohtaEtsi(kohta.Name(), kohta.Index());
     if (!määritys || määritys->ikkunanOma)
         return false;
+    // Before the program password is given no command reaches the books.
+    if (KirjanpitoLukittu != 0)
+        return true;
     if (määritys->kursori)
         Odota();
     if (määritys->toiminto)

@@ -17,6 +17,11 @@ inline std::unique_ptr<jet::Database> Tietokanta;
 inline QString Tietokantatiedosto;
 // -1 while the company database is open, else 0.
 inline int16_t TietokantaAuki = 0;
+// -1 from the moment the start-up begins opening the company database until the user has given its
+// program password: the books are open to the program, not yet to the user.
+inline int16_t KirjanpitoLukittu = 0;
+// Whether the user's commands (shortcuts, menus) may reach the books.
+inline bool KirjanpitoKäytettävissä() { return TietokantaAuki != 0 && KirjanpitoLukittu == 0; }
 
 // Records the engine's last error as the current error, for the common error box.
 void MoottorinVirheAseta();

@@ -132,17 +132,23 @@ void MuutosHylätäänkö(ui::Form& form, int16_t& cancel, int16_t)
     ui::Control* merkki = talleta ? talleta : ok;
     if (!merkki || !merkki->Enabled() || !form.Visible())
         return;
-    const QString kysymys = form.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n")
-                            + QStringLiteral("hylätäänkö muutos (=poistutaan tallentamatta)?");
-    if (KysymysKylläEi(kysymys, 0) == 0) {
-        cancel = -1;
-        RuudutSuljettu = 0;
+    if (!MuutosHylätäänköKysy(form, cancel))
         return;
-    }
     if (talleta)
         talleta->setEnabled(false);
     if (ok)
         ok->setEnabled(false);
+}
+
+bool MuutosHylätäänköKysy(ui::Form& form, int16_t& cancel)
+{
+    const QString kysymys = form.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n")
+                            + QStringLiteral("hylätäänkö muutos (=poistutaan tallentamatta)?");
+    if (KysymysKylläEi(kysymys, 0) != 0)
+        return true;
+    cancel = -1;
+    RuudutSuljettu = 0;
+    return false;
 }
 
 int16_t IkkunaanSiirry()

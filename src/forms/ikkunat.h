@@ -32,6 +32,9 @@ void KontrolliEnabled(ui::Control& kontrolli, int16_t käytössä);
 // For a form's QueryUnload: asks before a visible window with unsaved changes (its Talleta, else
 // Ok, button enabled) closes; a No sets Cancel and stops a running close-all.
 void MuutosHylätäänkö(ui::Form& form, int16_t& cancel, int16_t unloadMode = 0);
+// The same question for a form that keeps its changed state itself: true when the user lets the
+// changes go; a No sets Cancel and stops a running close-all.
+bool MuutosHylätäänköKysy(ui::Form& form, int16_t& cancel);
 
 // -1 when the user chose a window (it is in AktivoitavaForm), 0 when cancelled.
 int16_t IkkunaanSiirry();

@@ -1,5 +1,7 @@
 #include "forms/suodatin_lauseke.h"
 
+#include "core/kuusinumeroiset_pvm.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -26,14 +28,12 @@ std::optional<QString> lukuna(QString teksti)
     return QLocale::c().toString(luku, 'g', 15);
 }
 
-// "ddmmyy" as the engine's date value.
+// "ddmmyy" as the engine's date value; only a calendar date (two-digit years from 30 on are 19yy),
+// as the engine would read an impossible month as a day.
 std::optional<QString> päivämääränä(const QString& teksti)
 {
-    if (teksti.size() != 6)
+    if (!PvmKuusinumeroisesta(teksti, 30).isValid())
         return std::nullopt;
-    for (QChar merkki : teksti)
-        if (!merkki.isDigit() || merkki.unicode() > 127)
-            return std::nullopt;
     return QStringLiteral("DateValue ('") + teksti.mid(0, 2) + QLatin1Char('/') + teksti.mid(2, 2) + QLatin1Char('/')
         + teksti.mid(4, 2) + QStringLiteral("')");
 }

@@ -131,9 +131,11 @@ void RyhmäForm::onActivate()
     Form::onActivate();
 }
 
-void RyhmäForm::onQueryUnload(int16_t&, ui::UnloadMode)
+void RyhmäForm::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
 {
-    IkkunanPaikka(*this, IkkunanPaikkaTalleta, Ikkunapaikka);
+    Ryhmäikkuna::onQueryUnload(cancel, mode);
+    if (cancel == 0)
+        IkkunanPaikka(*this, IkkunanPaikkaTalleta, Ikkunapaikka);
 }
 
 QString RyhmäForm::memokenttä() const

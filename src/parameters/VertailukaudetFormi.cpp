@@ -107,6 +107,12 @@ void VertailukaudetFormi::onLoad()
     IkkunanPaikka(*this, IkkunanPaikkaPalauta, Ikkunapaikka);
 }
 
+void VertailukaudetFormi::onQueryUnload(int16_t& cancel, ui::UnloadMode)
+{
+    if (muutettu_ && Visible() && MuutosHylätäänköKysy(*this, cancel))
+        muutettu_ = false;
+}
+
 void VertailukaudetFormi::onUnload(int16_t&)
 {
     IkkunanPaikka(*this, IkkunanPaikkaTalleta, Ikkunapaikka);
@@ -185,6 +191,7 @@ void VertailukaudetFormi::VertailukausiValittu()
     OdotaRuutuNäytä(-1);
     c(QStringLiteral("Poista")).setEnabled(löytyi);
     täyttö_ = false;
+    muutettu_ = false;
     if (löytyi)
         FokusAseta(&Tietokenttä(0));
     OdotaPois();
@@ -203,8 +210,10 @@ void VertailukaudetFormi::TalletaVertailukausi()
     const bool talletettu = VertailukausiTalleta(kausi, Tietokenttä(1).Text().trimmed(), Vertailusummat);
     OdotaPois();
     // A refused write keeps the window and its edits; the operation has told the reason.
-    if (talletettu)
+    if (talletettu) {
+        muutettu_ = false;
         Unload(ui::UnloadMode::FromCode);
+    }
 }
 
 void VertailukaudetFormi::PoistaVertailukausi()
@@ -223,6 +232,7 @@ void VertailukaudetFormi::PoistaVertailukausi()
         return;
     }
     ViestiHuutomerkki(QStringLiteral("Poistettu vertailukausi ") + teksti);
+    muutettu_ = false;
     Unload(ui::UnloadMode::FromCode);
 }
 
@@ -239,8 +249,10 @@ void VertailukaudetFormi::onClick(ui::Control& kontrolli)
 
 void VertailukaudetFormi::onChange(ui::Control& kontrolli)
 {
-    if (kontrolli.Name() == QStringLiteral("Tietokenttä") && !täyttö_)
+    if (kontrolli.Name() == QStringLiteral("Tietokenttä") && !täyttö_) {
         c(QStringLiteral("Poista")).setEnabled(false);
+        muutettu_ = true;
+    }
 }
 
 }  // namespace zelvo

@@ -36,6 +36,9 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onDeactivate() override;
+    // Changed fields or sums are not dropped without a question (the window has no other way to
+    // tell them: its Talleta is always ready to save and close).
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t& cancel) override;
     void onKeyDown(ui::Control& control, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& control, int16_t& keyAscii) override;
@@ -50,6 +53,8 @@ private:
     void ruudukkoNäppäinPainettu(int16_t& merkki);
 
     bool täyttö_ = false;
+    // The key, the name or a sum was changed since the period was shown.
+    bool muutettu_ = false;
     bool muunnos_ = false;
     bool enterKäsitelty_ = false;
     int ohituksia_ = 0;

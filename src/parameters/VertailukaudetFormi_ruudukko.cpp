@@ -24,6 +24,7 @@ void VertailukaudetFormi::sarakePäivitetty(int sarake)
     if (muunnos_)
         return;
     muunnos_ = true;
+    muutettu_ = true;
     const int rivi = VertailusummatGrid().row();
     if (rivi >= 0 && rivi < int(Vertailusummat.size())) {
         VertailusummaMuunna(Vertailusummat[size_t(rivi)], sarake);

@@ -9,6 +9,7 @@
 #include "database/taulut_haku.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunat.h"
 #include "forms/kytketytkentat.h"
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
@@ -139,6 +140,11 @@ void Ryhmäikkuna::PopupToimintoSuorita()
     if (PopupValittu == 1)
         NäppäimetLähetä(QStringLiteral("{F7}"), 0);
     PopupValittu = 0;
+}
+
+void Ryhmäikkuna::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
+{
+    MuutosHylätäänkö(*this, cancel, int16_t(mode));
 }
 
 void Ryhmäikkuna::onUnload(int16_t&)

@@ -43,6 +43,9 @@ public:
 
 protected:
     void build() override;
+    // Unsaved changes are not dropped without a question, whether the window is closed by Sulje,
+    // from its frame or by the program's quit.
+    void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t& cancel) override;
     void onGotFocus(ui::Control& control) override;
     void onLostFocus(ui::Control& control) override;

@@ -54,7 +54,7 @@ void pääikkunaanSiirry()
 void PikavalintaSuorita(int16_t& koodi)
 {
     const int16_t tila = ViimeisinVaihtotila & (Vaihto | Ctrl | Alt);
-    if (TietokantaAuki == 0)
+    if (!KirjanpitoKäytettävissä())
         return;
     switch (koodi) {
     case 11:

@@ -11,7 +11,8 @@ namespace zelvo {
 inline int16_t ParametriruutuAuki = 0;
 
 // Carries out the shortcut of the code (1-26 Ctrl+letter, 28, 167 "§"); the code becomes 0 when
-// the key is swallowed. Nothing happens while no company database is open.
+// the key is swallowed. Nothing happens while no company database is open, nor before its program
+// password is given.
 void PikavalintaSuorita(int16_t& koodi);
 
 }  // namespace zelvo

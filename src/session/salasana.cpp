@@ -15,18 +15,27 @@
 #include "platform/jet/Recordset.h"
 
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QStringList>
+
+#include <sodium.h>
 
 namespace zelvo {
 
 namespace {
 
-const QString Laji = QStringLiteral("pbkdf2-sha256");
+const QString Pbkdf2Laji = QStringLiteral("pbkdf2-sha256");
+const QString Argon2Laji = QStringLiteral("$argon2id$");
 const QString Muistio = QStringLiteral("Parametrimemo");
 const QString MuistioKenttä = QStringLiteral("ParametriMemo");
-constexpr int SuolanPituus = 16;
 constexpr int SalasananPituus = 20;
+const unsigned long long Argon2Kierrokset = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+const size_t Argon2Muisti = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+bool sodiumKäytössä()
+{
+    static const bool alustettu = sodium_init() >= 0;
+    return alustettu;
+}
 
 QByteArray salasananTavut(const QString& salasana) { return salasana.trimmed().toUpper().toUtf8(); }
 
@@ -40,7 +49,7 @@ bool samat(const QByteArray& a, const QByteArray& b)
     return ero == 0;
 }
 
-bool turvallinenTäsmää(const QString& tallennettu, const QString& annettu)
+bool pbkdf2Täsmää(const QString& tallennettu, const QString& annettu)
 {
     const QStringList osat = tallennettu.split(u'$');
     if (osat.size() != 4)
@@ -54,10 +63,23 @@ bool turvallinenTäsmää(const QString& tallennettu, const QString& annettu)
     return samat(SalasanaPbkdf2(salasananTavut(annettu), suola, kierrokset), tiiviste);
 }
 
+bool argon2Täsmää(const QString& tallennettu, const QString& annettu)
+{
+    const QByteArray teksti = tallennettu.toLatin1();
+    const QByteArray tavut = salasananTavut(annettu);
+    return sodiumKäytössä() && crypto_pwhash_str_verify(teksti.constData(), tavut.constData(), size_t(tavut.size())) == 0;
+}
+
+bool onMerkki(const QString& kenttä)
+{
+    const QString merkki = kenttä.trimmed();
+    return merkki == SalasanaMuistiossa || merkki == SalasanaMuistiossaPbkdf2;
+}
+
 // The memo's hash when the field holds the marker; any other field value as it stands.
 QString tallennettuMuoto(const QString& kenttä, const QString& muistio)
 {
-    if (kenttä.trimmed() != SalasanaMuistiossa)
+    if (!onMerkki(kenttä))
         return kenttä;
     QString arvo;
     QString varasto = muistio;
@@ -117,14 +139,25 @@ QByteArray SalasanaPbkdf2(const QByteArray& salasana, const QByteArray& suola, i
 
 QString SalasanaTiivistä(const QString& salasana)
 {
-    QByteArray suola(SuolanPituus, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(suola.data()), SuolanPituus / 4);
-    const QByteArray tiiviste = SalasanaPbkdf2(salasananTavut(salasana), suola, SalasananKierrokset);
-    return Laji + u'$' + QString::number(SalasananKierrokset) + u'$' + QString::fromLatin1(suola.toBase64()) + u'$'
-        + QString::fromLatin1(tiiviste.toBase64());
+    char teksti[crypto_pwhash_STRBYTES];
+    const QByteArray tavut = salasananTavut(salasana);
+    if (!sodiumKäytössä()
+        || crypto_pwhash_str(teksti, tavut.constData(), size_t(tavut.size()), Argon2Kierrokset, Argon2Muisti) != 0)
+        return QString();
+    return QString::fromLatin1(teksti);
 }
 
-bool SalasanaOnTurvallinen(const QString& tallennettu) { return tallennettu.startsWith(Laji + u'$'); }
+bool SalasanaOnTurvallinen(const QString& tallennettu)
+{
+    return tallennettu.startsWith(Argon2Laji) || tallennettu.startsWith(Pbkdf2Laji + u'$');
+}
+
+bool SalasanaOnNykymuoto(const QString& tallennettu)
+{
+    const QByteArray teksti = tallennettu.toLatin1();
+    return tallennettu.startsWith(Argon2Laji) && sodiumKäytössä()
+        && crypto_pwhash_str_needs_rehash(teksti.constData(), Argon2Kierrokset, Argon2Muisti) == 0;
+}
 
 QString SalasanaVanhaMuoto(const QString& salasana)
 {
@@ -136,8 +169,10 @@ QString SalasanaVanhaMuoto(const QString& salasana)
 
 bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu)
 {
+    if (tallennettu.startsWith(Argon2Laji))
+        return argon2Täsmää(tallennettu, annettu);
     if (SalasanaOnTurvallinen(tallennettu))
-        return turvallinenTäsmää(tallennettu, annettu);
+        return pbkdf2Täsmää(tallennettu, annettu);
     const QString vanha = SalasanaVanhaMuoto(annettu.trimmed().toUpper());
     return !tallennettu.trimmed().isEmpty() && tallennettu.trimmed() == vanha.trimmed();
 }
@@ -159,11 +194,17 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
                 return 0;
             }
         }
-        salasana = uusi.isEmpty() ? QString() : SalasanaTiivistä(uusi);
+        const QString tiiviste = uusi.isEmpty() ? QString() : SalasanaTiivistä(uusi);
+        if (!uusi.isEmpty() && tiiviste.isEmpty()) {
+            // An empty result would remove the password: the old one stays instead.
+            ViestiStop(QStringLiteral("Salasanaa ei voitu tallentaa (muisti ei riittänyt). Salasanaa ei muutettu."));
+            return 0;
+        }
+        salasana = tiiviste;
         return -1;
     }
     QString tallennettu = salasana;
-    if (salasana.trimmed() == SalasanaMuistiossa) {
+    if (onMerkki(salasana)) {
         // The marker says a password is set: without its hash it cannot be verified, and the
         // books stay closed rather than open to anyone.
         tallennettu = SalasanaLue();
@@ -178,8 +219,11 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
         if (!kysy(QStringLiteral("Anna salasana:"), true))
             return 0;
         if (SalasanaTäsmää(tallennettu, KysymysVastaus)) {
-            if (!SalasanaOnTurvallinen(tallennettu))
-                salasana = SalasanaTiivistä(KysymysVastaus);
+            // A value of an older form is replaced; without memory for the new hash it stays.
+            if (!SalasanaOnNykymuoto(tallennettu)) {
+                if (const QString nykymuoto = SalasanaTiivistä(KysymysVastaus); !nykymuoto.isEmpty())
+                    salasana = nykymuoto;
+            }
             return -1;
         }
         ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
@@ -192,7 +236,7 @@ QString SalasanaLue()
         return tiedostostaLue();
     TauluEnsimmäinen(ParametritNro);
     const QString kenttä = KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString();
-    if (kenttä.trimmed() != SalasanaMuistiossa)
+    if (!onMerkki(kenttä))
         return kenttä;
     return ParametritMemoArvo(Muistio, SalasanaOsio, SalasanaAvain);
 }

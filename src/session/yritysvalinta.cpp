@@ -116,6 +116,15 @@ bool avausvirheKäsittele(const jet::ErrorRecord& virhe, const QString& polku, c
     return false;
 }
 
+// The company name of the database's parameters, trimmed; empty when it has none.
+QString yrityksenNimi(jet::Database& tietokanta)
+{
+    auto parametrit = tietokanta.openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+    if (!parametrit || !parametrit->hasCurrentRecord())
+        return QString();
+    return KenttäArvo(parametrit->value(QStringLiteral("Yrityksen_nimi")).value_or(QVariant())).toString().trimmed();
+}
+
 enum class Rivi { Valmis, Lopetettu };
 
 // The folder's line of the company list: a folder whose database is missing gets its name alone
@@ -138,13 +147,23 @@ Rivi yrityksenRivi(const QString& hakemisto, QString& rivi)
         rivi += VirheellinenTietokantaMerkintä;
         return Rivi::Valmis;
     }
-    QString nimi;
-    if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
-        parametrit && parametrit->hasCurrentRecord())
-        nimi = KenttäArvo(parametrit->value(QStringLiteral("Yrityksen_nimi")).value_or(QVariant())).toString().trimmed();
+    rivi += u' ' + yrityksenNimi(*tietokanta);
     tietokanta->close();
-    rivi += u' ' + nimi;
     return Rivi::Valmis;
+}
+
+// The line of the folder chosen on the command line: its database is opened, and any fault of it
+// told, by the start-up's own opening, so a folder that cannot be read here keeps its name alone.
+QString valitunYrityksenRivi(const QString& hakemisto)
+{
+    const QString tiedosto = hakemisto + u'\\' + TietokannanNimi;
+    std::unique_ptr<jet::Database> tietokanta =
+        OnkoFile(tiedosto, 1) ? jet::Database::open(PolkuLevyllä(tiedosto)) : nullptr;
+    if (!tietokanta)
+        return hakemisto;
+    const QString rivi = hakemisto + u' ' + yrityksenNimi(*tietokanta);
+    tietokanta->close();
+    return rivi;
 }
 
 // The company chosen last, so that the list stands on it at the next start.
@@ -240,14 +259,18 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
             oletus = int32_t(i + 1);
     }
 
+    // The list holds every company folder, also when the command line chooses one of them: the
+    // windows that work on several companies take their set from it.
     YrityksetLista.clear();
+    QString annettuKansio;
     for (qsizetype i = 0; i < kansiot.size(); ++i) {
         const QString& kansio = kansiot[i];
         if (!annettu.nimi.isEmpty() && kansio.compare(annettu.nimi, Qt::CaseInsensitive) == 0) {
-            // The folder chosen on the command line is taken at once, unopened: its database is
-            // opened, and any fault of it told, by the start-up's own opening.
-            if (!annettu.vainEhdotus)
-                return valittu(hakemisto, kansio);
+            if (!annettu.vainEhdotus) {
+                annettuKansio = kansio;
+                YrityksetLista += valitunYrityksenRivi(kansio) + RiviVaihto;
+                continue;
+            }
             oletus = int32_t(i + 1);
         }
         QString rivi;
@@ -255,6 +278,8 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
             return -1;
         YrityksetLista += rivi + RiviVaihto;
     }
+    if (!annettuKansio.isEmpty())
+        return valittu(hakemisto, annettuKansio);
 
     OdotaPois();
     int32_t valinta = oletus;

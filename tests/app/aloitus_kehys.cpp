@@ -24,6 +24,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/LateBound.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -118,6 +119,7 @@ void Ohjelmakansio::TearDown()
     OhjelmaLukkoVapauta();
     TietokantaObjektiSulje();
     TietokantaAuki = 0;
+    KirjanpitoLukittu = 0;
     TiedostotSuljeKaikki();
     LokiTiedosto = 0;
     OhjelmanPäättymisKoukku = nullptr;
@@ -151,6 +153,13 @@ void Ohjelmakansio::tiedostoKirjoita(const QString& nimi, const QByteArray& sis�
     QFile f(polku(nimi));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(sisältö);
+}
+
+QByteArray Ohjelmakansio::tiiviste(const QString& tiedosto) const
+{
+    QFile f(polku(tiedosto));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tiedosto.toStdString();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 void Ohjelmakansio::vastaa(const std::optional<QString>& vastaus)

@@ -36,6 +36,8 @@ protected:
     void tiedostoKirjoita(const QString& nimi, const QByteArray& sisältö) const;
     // Queues the question box's answer: a text and Ok, or (nothing) the box closed from its frame.
     void vastaa(const std::optional<QString>& vastaus);
+    // The SHA-256 of the file's bytes at the path relative to the folder.
+    QByteArray tiiviste(const QString& tiedosto) const;
     // True once the program ended or restarted.
     bool päättyi() const { return !päättymiset.isEmpty() || !lopetukset.isEmpty(); }
 

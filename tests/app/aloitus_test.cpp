@@ -3,6 +3,8 @@
 #include "app/MuvikForm.h"
 #include "app/aloitus.h"
 #include "session/salasana.h"
+#include "session/uudelleenkaynnistys.h"
+#include "session/yritysvalinta.h"
 #include "session/yksikaytto.h"
 #include "core/huomautus.h"
 #include "core/loki.h"
@@ -93,11 +95,44 @@ TEST_F(Aloitus, MultiCompanyChoiceWrongThenRightPasswordAndTheOlderFormMigrated)
     EXPECT_EQ(kentänArvo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
 }
 
+// A PBKDF2 hash of an earlier version (salt 00 01 … 0f, 1000 rounds, the password "SALASANA1") is
+// accepted as it is at the next start and stored as Argon2id, which the start after that verifies.
+TEST_F(Aloitus, APbkdf2HashIsAcceptedOnceAndReplacedByArgon2id)
+{
+    const QString pbkdf2 = QStringLiteral("pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$"
+                                          "KWSbLZM0iAU9D9OjJJDbAIWmN+jtS8sU7Q9GMcLjGrw=");
+    QString muistio;
+    QString arvo = pbkdf2;
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"),
+              {{QStringLiteral("Salasana"), SalasanaMuistiossaPbkdf2}, {QStringLiteral("ParametriMemo"), muistio}});
+    vastaa(QStringLiteral("salasana1"));
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+    EXPECT_EQ(kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salasana")), SalasanaMuistiossa);
+    QString tallennettu;
+    QString uusiMuistio = kentänArvo(QStringLiteral("Zelvo.mdb"), QStringLiteral("ParametriMemo"));
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, tallennettu, uusiMuistio, QStringLiteral("{Arvo}"));
+    EXPECT_TRUE(tallennettu.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << tallennettu.toStdString();
+    EXPECT_FALSE(uusiMuistio.contains(QStringLiteral("pbkdf2")));
+
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    ui.shown.clear();
+    vastaa(QStringLiteral("salasana2"));
+    vastaa(QStringLiteral("SALASANA1"));
+    Main();
+    EXPECT_TRUE(pääikkunaNäkyy());
+    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+}
+
 TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
 {
-    SalasananKierrokset = 1000;
     const QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));
-    SalasananKierrokset = 120000;
     QString muistio;
     QString arvo = tiiviste;
     ParametriKäsittele(SalasanaOsio, SalasanaAvain, arvo, muistio, QStringLiteral("{Aseta}"));
@@ -123,6 +158,37 @@ TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
     Main();
     EXPECT_TRUE(pääikkunaNäkyy());
     EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+}
+
+// A restart that keeps the company (as the reset of the window places does) starts in it without the
+// list, and the new session's company list, which the windows working on several companies take
+// their set from, still holds every company.
+TEST_F(Aloitus, ARestartInTheFirstCompanyKeepsEveryCompanyInTheList)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+    yritysLuo(QStringLiteral("Kp002/Zelvo.mdb"), QStringLiteral("Beta Oy"));
+    yritysLuo(QStringLiteral("Kp003/Zelvo.mdb"), QStringLiteral("Gamma Oy"));
+    valinnat = {1};
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    OhjelmaUudelleenkäynnistäRuudutSulkien(QStringLiteral("/EiKysymystä "));
+    ASSERT_FALSE(päättymiset.isEmpty());
+    ASSERT_TRUE(päättymiset.last().uudelleenkäynnistys);
+
+    Komentorivi = päättymiset.last().argumentit.join(u' ');
+    ui::forms().reset();
+    OhjelmaLukkoVapauta();
+    päättymiset.clear();
+    valintakysymykset.clear();
+    YrityksetLista.clear();
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy());
+    EXPECT_TRUE(valintakysymykset.isEmpty());
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp001"));
+    EXPECT_EQ(YrityksetLista, QStringLiteral("Kp001 Alfa Oy\r\nKp002 Beta Oy\r\nKp003 Gamma Oy\r\n"));
+    EXPECT_EQ(YrityksiäLkm, 2);
     ui::forms().reset();
     TietokantaObjektiSulje();
 }

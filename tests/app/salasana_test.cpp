@@ -10,10 +10,17 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
+#include "app/aloitus.h"
+#include "app/palvelut.h"
+#include "core/huomautus.h"
+#include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MenuItem.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QTest>
 
 namespace zelvo::test {
 
@@ -21,17 +28,6 @@ namespace {
 
 class Salasana : public Ohjelmakansio {
 protected:
-    void SetUp() override
-    {
-        Ohjelmakansio::SetUp();
-        SalasananKierrokset = 1000;  // the tests need no slow hash
-    }
-    void TearDown() override
-    {
-        SalasananKierrokset = 120000;
-        Ohjelmakansio::TearDown();
-    }
-
     int16_t kysy(QString& tallennettu)
     {
         int16_t tila = SalasanaKysy;
@@ -48,11 +44,12 @@ protected:
 
 TEST(SalasananMuoto, HashIsSaltedAndMatchesRegardlessOfCase)
 {
-    SalasananKierrokset = 1000;
     const QString a = SalasanaTiivistä(QStringLiteral("Kissa1"));
     const QString b = SalasanaTiivistä(QStringLiteral("Kissa1"));
-    SalasananKierrokset = 120000;
+    // Argon2id at libsodium's interactive limits: 64 MiB and two passes.
+    EXPECT_TRUE(a.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << a.toStdString();
     EXPECT_TRUE(SalasanaOnTurvallinen(a));
+    EXPECT_TRUE(SalasanaOnNykymuoto(a));
     EXPECT_NE(a, b);  // a salt of its own
     EXPECT_FALSE(a.contains(QStringLiteral("KISSA1"), Qt::CaseInsensitive));
     EXPECT_TRUE(SalasanaTäsmää(a, QStringLiteral("kissa1")));
@@ -224,6 +221,50 @@ TEST_F(Salasana, StoredAsMarkerAndMemoHashNeverInTheClear)
     ASSERT_TRUE(SalasanaTalleta(QString()));
     EXPECT_TRUE(SalasanaLue().isEmpty());
     TietokantaObjektiSulje();
+}
+
+// Every shortcut of every window, pressed in the password prompt at the start as a user presses
+// it, and every menu command reach nothing: the books are open to the user only once the password is given. The
+// cancelled prompt then ends the program with the company file as it was.
+TEST_F(Salasana, NoShortcutAtTheStartPromptReachesTheBooksAndTheCancelWritesNothing)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salainen Oy"),
+              {{QStringLiteral("Salasana"), SalasanaVanhaMuoto(QStringLiteral("SALA"))}});
+    const QByteArray ennen = tiiviste(QStringLiteral("Zelvo.mdb"));
+    const QStringList näppäimet = {QStringLiteral("Ctrl+K"),       QStringLiteral("Ctrl+Alt+K"),
+                                   QStringLiteral("Ctrl+P"),       QStringLiteral("Ctrl+Shift+P"),
+                                   QStringLiteral("Ctrl+Shift+Alt+P"), QStringLiteral("Ctrl+Q"),
+                                   QStringLiteral("Ctrl+S"),       QStringLiteral("Ctrl+T"),
+                                   QStringLiteral("Ctrl+Shift+T"), QStringLiteral("Ctrl+X")};
+    const QStringList ikkunat = {QStringLiteral("KirjausForm.KirjausAloita"), QStringLiteral("Tositepohjat.Aloitus"),
+                                 QStringLiteral("TkTulostus"),                QStringLiteral("ParamForm.FormAloitus"),
+                                 QStringLiteral("SqlKysely.FormAloita"),      QStringLiteral("PäiväkirjanSelaus.Aloitus"),
+                                 QStringLiteral("TiliForm.FormAloitus"),      QStringLiteral("TilienValinta.Aloitus"),
+                                 QStringLiteral("frmMDIParent")};
+    QStringList avatut;
+    for (const QString& ikkuna : ikkunat)
+        IkkunanAvaajaRekisteröi(ikkuna, [&avatut, ikkuna](const QStringList&) { avatut << ikkuna; });
+    PalvelutAsenna();
+    QString kehote;
+    ui.modalActions.push_back([&](QWidget&) {
+        kehote = KysymysTeksti;
+        QWidget* kenttä = ui::forms().instance(KysymysruutuNimi)->control(QStringLiteral("KysymysruutuTieto"))->widget();
+        for (const QString& näppäin : näppäimet) {
+            const QKeyCombination yhdistelmä = QKeySequence(näppäin)[0];
+            QTest::keyClick(kenttä, yhdistelmä.key(), yhdistelmä.keyboardModifiers());
+        }
+        // Nor do the main window's menu commands behind the prompt.
+        ui::Form* pääikkuna = ui::forms().loadedForm(PääikkunaNimi);
+        pääikkuna->menu(QStringLiteral("MenuYllapito"), 0)->trigger();
+        pääikkuna->menu(QStringLiteral("KirjausAlaValikko"), 0)->trigger();
+    });  // then closed from its frame
+    Main();
+    for (const QString& ikkuna : ikkunat)
+        IkkunanAvaajaRekisteröi(ikkuna, {});
+    EXPECT_EQ(kehote, QStringLiteral("Anna salasana:"));
+    EXPECT_TRUE(avatut.isEmpty()) << avatut.join(u' ').toStdString();
+    EXPECT_TRUE(päättyi());
+    EXPECT_EQ(tiiviste(QStringLiteral("Zelvo.mdb")), ennen);
 }
 
 }  // namespace

@@ -66,18 +66,26 @@ TEST_F(KaksiYritystä, CancelReturnsMinusOne)
     EXPECT_EQ(valitse(hakemisto), -1);
 }
 
-TEST_F(KaksiYritystä, CommandLineFolderIsChosenAtOnceUnopened)
+// The folder named on the command line is taken without the list, and the list still holds every
+// company: the first folder as well as the last.
+TEST_F(KaksiYritystä, CommandLineFolderIsChosenAtOnceAndTheListHoldsEveryCompany)
 {
-    // Kp002's database is broken: choosing it on the command line opens nothing here.
+    Komentorivi = QStringLiteral("/YrityksenHakemisto:kp001 /Uudelleenkäynnistys");
+    QString hakemisto;
+    EXPECT_EQ(valitse(hakemisto), 1);
+    EXPECT_EQ(hakemisto, QStringLiteral("kp001"));
+    EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\nKp002 Beta Oy\r\n"));
+
+    // Kp002's database is broken: choosing it on the command line tells nothing here, the start-up's
+    // own opening does.
     tiedostoKirjoita(QStringLiteral("Kp002/Zelvo.mdb"), QByteArray("ei tietokanta", 13).repeated(100));
     for (const QString& valitsin : {QStringLiteral("/YrityksenHakemisto:KP002"), QStringLiteral("/yrityksenhakemisto:\\kp002 LOKI")}) {
         Komentorivi = valitsin + QStringLiteral(" /Uudelleenkäynnistys");
-        QString hakemisto;
         EXPECT_EQ(valitse(hakemisto), 1) << valitsin.toStdString();
         EXPECT_EQ(hakemisto, QStringLiteral("Kp002"));
         EXPECT_TRUE(valintakysymykset.isEmpty());
         EXPECT_TRUE(ui.shown.isEmpty());
-        EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\n")) << "the folders before it";
+        EXPECT_EQ(YrityksetLista, QStringLiteral("kp001 Alfa Oy\r\nKp002\r\n"));
         EXPECT_EQ(YrityksiäLkm, 1);
     }
 }

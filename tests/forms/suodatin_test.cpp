@@ -10,6 +10,7 @@
 #include "ruudukot_tilit.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -100,6 +101,8 @@ protected:
                 return int16_t(4);
             if (kenttä == "Selite")
                 return int16_t(10);
+            if (kenttä == "Pvm")
+                return int16_t(SuodatinPvmTyyppi);
             return std::nullopt;
         };
         form().Show();
@@ -140,6 +143,53 @@ TEST_F(FiltteriDialogi, AskedWithTheTablePrefixKeptInTheExpression)
     EXPECT_EQ(filtteri().FiltteriKysy(form(), "Summa", lauseke), -1);
     EXPECT_EQ(jäljellä, "1");
     EXPECT_EQ(lauseke, "");
+}
+
+// Dates typed into the dialog as a user types them: a calendar date becomes the engine's date
+// value, and every impossible date (month 13 or 0, 31 February, 29 February of a common year, day 0
+// or 32) is refused with the same message, no filter set.
+TEST_F(FiltteriDialogi, TypedDatesPassOnlyAsCalendarDates)
+{
+    const struct {
+        const char* pienin;
+        const char* suurin;
+        const char* lauseke;  // none: refused
+    } tapaukset[] = {
+        {"290224", "311299", "Pvm>=DateValue ('29/02/24') and Pvm<=DateValue ('31/12/99')"},
+        {"011311", "", nullptr},
+        {"", "011311", nullptr},
+        {"010011", "", nullptr},
+        {"310211", "", nullptr},
+        {"290227", "", nullptr},
+        {"000111", "", nullptr},
+        {"320111", "", nullptr},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.pienin) + " / " + t.suurin);
+        ui.shown.clear();
+        QString kirjoitettu;
+        ui.modalActions.push_back([&](QWidget&) {
+            for (const auto& [kenttä, teksti] : {std::pair{"MinArvo", t.pienin}, std::pair{"MaxArvo", t.suurin}}) {
+                QWidget* ruutu = osa(kenttä).widget();
+                ruutu->setFocus();
+                QTest::keyClicks(ruutu, QString::fromLatin1(teksti));
+                kirjoitettu += osa(kenttä).Text() + u'|';
+            }
+            QTest::mouseClick(osa("Ok").widget(), Qt::LeftButton);
+        });
+        QString lauseke = "vanha";
+        const int16_t tulos = filtteri().FiltteriKysy(form(), "Pvm", lauseke);
+        EXPECT_EQ(kirjoitettu, QString::fromLatin1(t.pienin) + u'|' + QString::fromLatin1(t.suurin) + u'|');
+        if (t.lauseke) {
+            EXPECT_EQ(tulos, -1);
+            EXPECT_EQ(lauseke, QString::fromUtf8(t.lauseke));
+            EXPECT_TRUE(ui.shown.isEmpty());
+        } else {
+            EXPECT_EQ(tulos, 0);
+            EXPECT_EQ(lauseke, "vanha");
+            EXPECT_EQ(ui.lastText(), "Virheellinen filtterin arvo");
+        }
+    }
 }
 
 TEST_F(FiltteriDialogi, RemovedUnknownOrClosed)

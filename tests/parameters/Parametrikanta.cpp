@@ -1,6 +1,5 @@
 #include "Parametrikanta.h"
 
-#include "session/salasana.h"
 #include "session/sovellustoiminto.h"
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
@@ -23,7 +22,6 @@ Parametrikanta::Parametrikanta()
     yritys.ohjelmalleAvaa();
     // Saved by this version: no statements-book defaults come with every opening.
     sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
-    SalasananKierrokset = 1000;  // the tests need no slow hash
     LomakeKehysAsenna();
     SovellusToimintoAsenna();
     ParametritAsenna();
@@ -32,7 +30,6 @@ Parametrikanta::Parametrikanta()
 Parametrikanta::~Parametrikanta()
 {
     ui::forms().reset();
-    SalasananKierrokset = 120000;
     yritys.ohjelmaltaSulje();
 }
 

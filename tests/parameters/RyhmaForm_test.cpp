@@ -7,11 +7,13 @@
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/ikkunat.h"
 #include "parameters/RyhmaForm.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -84,6 +86,30 @@ TEST(RyhmaForm, NegativeKeyIsSoughtAsZeroAndANewKeyPreparesARecord)
     EXPECT_FALSE(f.control(QStringLiteral("Poista"))->Enabled());
     f.HaeTietue();
     EXPECT_TRUE(f.control(QStringLiteral("Poista"))->Enabled());
+}
+
+// A name typed and not saved holds up the closing of every window (the program's quit and restart)
+// with a question; No keeps the window, Yes drops the change.
+TEST(RyhmaForm, AnUnsavedNameAsksBeforeTheWindowsAreClosed)
+{
+    Parametrikanta kanta;
+    int16_t paikka = Ryhmätaulu(kanta);
+    RyhmäForm& f = *RyhmäForm::RyhmienYlläpito(paikka);
+    QWidget* nimi = f.TietoKenttä(1).widget();
+    nimi->setFocus();
+    QTest::keyClick(nimi, Qt::Key_X);
+    ASSERT_TRUE(f.control(QStringLiteral("Talleta"))->Enabled());
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    EXPECT_EQ(KaikkiRuudutSulje(), 0);
+    EXPECT_EQ(kanta.viestit(), QStringList{f.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
+                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
+    ASSERT_TRUE(f.isLoaded());
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    EXPECT_EQ(KaikkiRuudutSulje(), -1);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(Memo(1, QStringLiteral("Nimi")), QStringLiteral("Yksi"));
 }
 
 TEST(RyhmaForm, AmountOfTheExtraFieldIsKeptInTheMemoWithoutSeparators)

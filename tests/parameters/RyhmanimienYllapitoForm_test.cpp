@@ -303,8 +303,32 @@ TEST(RyhmanimienYllapito, LinkedFieldsOpenTheWindowOnTheirCodeAndReceiveTheShown
     C(f, QStringLiteral("AutoPalautuskenttä")).setText(QStringLiteral("K1"));
     EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("K2"));
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("Kesken"));
+}
+
+// A name typed and not saved is not dropped without a question: Sulje asks as the window's other
+// ways of closing do, and No keeps the window with its text.
+TEST(RyhmanimienYllapito, SuljeAsksBeforeDroppingAnUnsavedName)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Insert into Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) values ('K1', 'Yksi')"));
+    RyhmänimienYlläpitoForm& f = Avaa(Kustannuspaikat, QStringLiteral("Kustannuspaikka"));
+    QWidget* nimi = f.TietoKenttä(1).widget();
+    nimi->setFocus();
+    QTest::keyClick(nimi, Qt::Key_X);
+    ASSERT_TRUE(C(f, QStringLiteral("Talleta")).Enabled());
+    const QString kirjoitettu = f.TietoKenttä(1).Text();
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    f.Sulje_Click();
+    EXPECT_EQ(kanta.viestit(), QStringList{f.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
+                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.TietoKenttä(1).Text(), kirjoitettu);
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
     f.Sulje_Click();
     EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(Lukumäärä(QStringLiteral("Select count(*) from Kustannuspaikka where Kustannuspaikan_nimi='Yksi'")), 1);
 }
 
 TEST(RyhmanimienYllapito, BalanceLedgerCustomerKeepsItsExtraFieldsAndCompletesThePostalCode)

@@ -7,6 +7,7 @@
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
+#include "forms/ikkunat.h"
 #include "parameters/VertailukaudetFormi.h"
 #include "parameters/vertailusummat.h"
 #include "platform/grid/DataGrid.h"
@@ -16,6 +17,7 @@
 
 #include <QFont>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -160,6 +162,34 @@ TEST(Vertailukaudet, WindowOpensOnTheFirstPeriodAndAMissingPeriodCannotBeOverwri
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B'")).toInt(), 0);
     EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi where Vertailukausi='B'")).toInt(), 0);
+}
+
+// A typed change holds up the closing of every window (the program's quit and restart) with a
+// question; the window as it was shown closes without one.
+TEST(Vertailukaudet, ATypedChangeAsksBeforeTheWindowsAreClosed)
+{
+    Parametrikanta kanta;
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    VertailukaudetFormi& f = Ikkuna();
+    kanta.viestit();
+    EXPECT_EQ(KaikkiRuudutSulje(), -1);
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+    EXPECT_FALSE(f.isLoaded());
+
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    QWidget* nimi = f.Tietokenttä(1).widget();
+    nimi->setFocus();
+    QTest::keyClick(nimi, Qt::Key_X);
+    kanta.ui.answers.push_back(ui::MessageResult::No);
+    EXPECT_EQ(KaikkiRuudutSulje(), 0);
+    EXPECT_EQ(kanta.viestit(), QStringList{f.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
+                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
+    ASSERT_TRUE(f.isLoaded());
+
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    EXPECT_EQ(KaikkiRuudutSulje(), -1);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi")).toInt(), 0);
 }
 
 TEST(Vertailukaudet, SumsShowTheirCurrencyAndHeadingRowsTheChartsLook)
