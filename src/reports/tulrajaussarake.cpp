@@ -5,6 +5,7 @@
 #include "reports/valintaehto.h"
 
 #include "core/luvut_perusmuoto.h"
+#include "core/paivamaarat.h"
 #include "core/pvmkentat.h"
 #include "core/tekstit_haku.h"
 #include "core/tekstit_jako.h"
@@ -13,6 +14,12 @@
 #include "database/kyselylistat.h"
 #include "database/metatiedot.h"
 #include "database/rajausehto.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/vientitaulut.h"
+
+#include <QDate>
+#include <QMap>
 
 #include <QRegularExpression>
 
@@ -54,6 +61,60 @@ bool onVuosiTaiKuukausi(const QString& osa)
     static const QRegularExpression muoto(QStringLiteral("^\\d{4}(\\s+\\S+)?$"));
     QString vuosi, kuukausi, päivä;
     return muoto.match(osa).hasMatch() && VuosiTekstistä(osa, vuosi, kuukausi, päivä) != 0 && päivä.isEmpty();
+}
+
+// A day typed as "ddmmyy" (two-digit years below 30 are 20yy) or "ddmmyyyy".
+QDate päivänä(const QString& teksti)
+{
+    if (teksti.size() == 8)
+        return QDate::fromString(teksti, QStringLiteral("ddMMyyyy"));
+    const int vv = teksti.mid(4, 2).toInt();
+    return QDate(vv < 30 ? 2000 + vv : 1900 + vv, teksti.mid(2, 2).toInt(), teksti.left(2).toInt());
+}
+
+// The first and last day of a date range ("Pvm 010210..280210", "Pvm 010210<280210") or of a
+// month ("2010 Helmikuu"); nothing for any other period.
+std::optional<std::pair<QDate, QDate>> jaksonPäivät(const QString& osa)
+{
+    if (osa.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
+        static const QRegularExpression väli(QStringLiteral("^(\\d{6}|\\d{8})\\s*(?:\\.\\.\\.?|<)\\s*(\\d{6}|\\d{8})$"));
+        const QRegularExpressionMatch osuma = väli.match(osa.mid(3).trimmed());
+        if (!osuma.hasMatch())
+            return std::nullopt;
+        const QDate alku = päivänä(osuma.captured(1)), loppu = päivänä(osuma.captured(2));
+        if (!alku.isValid() || !loppu.isValid() || alku > loppu)
+            return std::nullopt;
+        return std::pair{alku, loppu};
+    }
+    QString vuosi, kuukausi, päivä;
+    if (!onVuosiTaiKuukausi(osa) || VuosiTekstistä(osa, vuosi, kuukausi, päivä) == 0 || kuukausi.isEmpty()
+        || !kuukausi[0].isDigit())
+        return std::nullopt;
+    const QDate alku(vuosi.toInt(), kuukausi.toInt(), 1);
+    if (!alku.isValid())
+        return std::nullopt;
+    return std::pair{alku, alku.addMonths(1).addDays(-1)};
+}
+
+// The closed year whose entries the period's dates name while a later year is open: the entry
+// table of the first closed year ending on or after the period's last day, when the period
+// also starts after the year before it ended; empty for a period of the open year.
+QString suljetunVuodenTaulu(const QString& osa)
+{
+    const std::optional<std::pair<QDate, QDate>> päivät = jaksonPäivät(osa);
+    const QDate avoinAlku = PvmTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm")));
+    if (!päivät || !avoinAlku.isValid() || päivät->second >= avoinAlku)
+        return QString();
+    QMap<QDate, QString> päättyvät;
+    for (const QString& taulu : AikaisemmatVientitaulut())
+        päättyvät.insert(QDate::fromString(taulu.mid(7), QStringLiteral("yyyyMMdd")), taulu);
+    QDate edellinenLoppu;
+    for (auto vuosi = päättyvät.cbegin(); vuosi != päättyvät.cend(); ++vuosi) {
+        if (vuosi.key() >= päivät->second)
+            return !edellinenLoppu.isValid() || päivät->first > edellinenLoppu ? vuosi.value() : QString();
+        edellinenLoppu = vuosi.key();
+    }
+    return QString();
 }
 
 // A typed number in its plain form, or nothing when the text is no number.
@@ -111,6 +172,9 @@ private:
     bool ulottuvuus(const QString& osa, const QString& taulu, const QString& ehtotaulu);
     void kaava(const QString& osa);
     bool jakso(const QString& osa, const QString& riviteksti);
+    // For a single period, the entries of its year dated before it (in the field, a date), which
+    // the ledger adds to the opening balances; otherwise the key goes.
+    void aiemmatKirjoita(const QString& ennen, const QString& kenttä);
     // The entry-kind condition with its field named by the table.
     QString tyypit(const QString& taulu) const
     {
@@ -168,7 +232,11 @@ bool Sarake::rakenna(const QString& riviteksti, QString& virheellinen)
             kaava(osa);
             break;
         case Laji::Jakso:
-            kelpaa = jakso(osa, riviteksti);
+            // The dates of a closed year read that year's entries, as its list item does.
+            if (const QString taulu = suljetunVuodenTaulu(osa); !taulu.isEmpty())
+                kelpaa = aikaisemmatViennit(osa + QStringLiteral(" (") + taulu + u')', loput);
+            else
+                kelpaa = jakso(osa, riviteksti);
             break;
         }
         if (!kelpaa) {
@@ -228,18 +296,24 @@ bool Sarake::aikaisemmatViennit(const QString& osa, const QString& loput)
     const QString tilit = hakasulkeissa(tilitaulu.isEmpty() ? KorvaaKaikki(taulu, QStringLiteral("vienti"), QStringLiteral("tilit"))
                                                             : tilitaulu);
     const QString leikattu = osa.left(osa.indexOf(u'(')).trimmed();
+    const QString pvmKenttä = taulu + QStringLiteral(".pvm");
+    QString ennen;
     if (leikattu.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
-        QString kenttä = taulu + QStringLiteral(".pvm");
-        RajausehtoSqlksi(juokseva_, kenttä, JaksonRajaus(leikattu.mid(3).trimmed()).jakso, QStringLiteral("KentänTyyppi=8"));
+        QString kenttä = pvmKenttä;
+        const Jaksonrajaus rajaus = JaksonRajaus(leikattu.mid(3).trimmed());
+        RajausehtoSqlksi(juokseva_, kenttä, rajaus.jakso, QStringLiteral("KentänTyyppi=8"));
+        ennen = rajaus.ennen;
     } else if (onVuosiTaiKuukausi(leikattu)) {
         // A month or year of the closed year's list ("2026 Tammikuu (Vienti_20261231)"): that
         // year's entries of the month only, as the same month of the current year would be.
-        QString kenttä = taulu + QStringLiteral(".pvm");
+        QString kenttä = pvmKenttä;
         if (!RajausehtoSqlksi(juokseva_, kenttä, leikattu, QString()))
             return false;
+        ennen = JaksonRajaus(leikattu).ennen;
     } else if (!leikattu.isEmpty() && !ulottuvuus(leikattu, taulu, t)) {
         return false;
     }
+    aiemmatKirjoita(ennen, pvmKenttä);
     const QString ehdot = kannettu_ + juokseva_;
     kirjoita(Määritys, QStringLiteral("SqlSaldovalinnat"),
              QStringLiteral("(select sum(") + t + QStringLiteral(".vienti_") + p_.valuutta + QStringLiteral(") from ") + t
@@ -360,17 +434,14 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
         juokseva_ += QStringLiteral(" and Vienti_euro") + etumerkki_;
     taulu_ = QStringLiteral("Vienti");
     kirjoita(Valinnat, QStringLiteral("Aikavalintateksti"), riviteksti.trimmed() + u' ');
-    if (!p_.kumulatiivinen) {
-        kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), QString());
+    aiemmatKirjoita(rajaus.ennen, QStringLiteral("Vienti.pvm"));
+    if (!p_.kumulatiivinen)
         return true;
-    }
     // A balance at the period's end: the opening balance and every entry of the year up to that
     // day, wherever the period starts.
-    QString pienemmät, yläehto;
-    QString k1 = QStringLiteral("Vienti.pvm"), k2 = QStringLiteral("Vienti.pvm");
-    RajausehtoSqlksi(pienemmät, k1, rajaus.ennen, QString());
+    QString yläehto;
+    QString k2 = QStringLiteral("Vienti.pvm");
     RajausehtoSqlksi(yläehto, k2, rajaus.loppuun, QString());
-    kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
     // An account without entries up to the end has the sum Null, which would carry through
     // format and val and lose the opening balance: a missing sum is 0.
     kirjoita(Valinnat, QStringLiteral("KumulatiivinenSaldo"),
@@ -378,6 +449,16 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
                  + p_.valuutta + QStringLiteral(") from vienti where ") + p_.vienninTyypit
                  + QStringLiteral(" and vienti.tilinro=tilit.tilinro ") + yläehto + QStringLiteral("),0),'########0.00'))/100"));
     return true;
+}
+
+void Sarake::aiemmatKirjoita(const QString& ennen, const QString& kenttä)
+{
+    QString pienemmät;
+    if (p_.kumulatiivinen && !ennen.isEmpty()) {
+        QString k = kenttä;
+        RajausehtoSqlksi(pienemmät, k, ennen, QStringLiteral("KentänTyyppi=8"));
+    }
+    kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
 }
 
 }  // namespace
