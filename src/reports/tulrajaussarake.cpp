@@ -1,11 +1,11 @@
 #include "reports/tulrajaussarake.h"
 
 #include "reports/kptulrajaustila_apu.h"
+#include "reports/suljetunvuodenjakso.h"
 #include "reports/tulrajausjakso.h"
 #include "reports/valintaehto.h"
 
 #include "core/luvut_perusmuoto.h"
-#include "core/paivamaarat.h"
 #include "core/pvmkentat.h"
 #include "core/tekstit_haku.h"
 #include "core/tekstit_jako.h"
@@ -14,12 +14,6 @@
 #include "database/kyselylistat.h"
 #include "database/metatiedot.h"
 #include "database/rajausehto.h"
-#include "database/taulut.h"
-#include "database/taulut_kentat.h"
-#include "database/vientitaulut.h"
-
-#include <QDate>
-#include <QMap>
 
 #include <QRegularExpression>
 
@@ -53,68 +47,6 @@ bool alkaaJollakin(const QString& osa, const QStringList& sanat)
             return true;
     }
     return false;
-}
-
-// A year ("2026") or a year and its month ("2026 Tammikuu"), as the period lists write them.
-bool onVuosiTaiKuukausi(const QString& osa)
-{
-    static const QRegularExpression muoto(QStringLiteral("^\\d{4}(\\s+\\S+)?$"));
-    QString vuosi, kuukausi, päivä;
-    return muoto.match(osa).hasMatch() && VuosiTekstistä(osa, vuosi, kuukausi, päivä) != 0 && päivä.isEmpty();
-}
-
-// A day typed as "ddmmyy" (two-digit years below 30 are 20yy) or "ddmmyyyy".
-QDate päivänä(const QString& teksti)
-{
-    if (teksti.size() == 8)
-        return QDate::fromString(teksti, QStringLiteral("ddMMyyyy"));
-    const int vv = teksti.mid(4, 2).toInt();
-    return QDate(vv < 30 ? 2000 + vv : 1900 + vv, teksti.mid(2, 2).toInt(), teksti.left(2).toInt());
-}
-
-// The first and last day of a date range ("Pvm 010210..280210", "Pvm 010210<280210") or of a
-// month ("2010 Helmikuu"); nothing for any other period.
-std::optional<std::pair<QDate, QDate>> jaksonPäivät(const QString& osa)
-{
-    if (osa.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
-        static const QRegularExpression väli(QStringLiteral("^(\\d{6}|\\d{8})\\s*(?:\\.\\.\\.?|<)\\s*(\\d{6}|\\d{8})$"));
-        const QRegularExpressionMatch osuma = väli.match(osa.mid(3).trimmed());
-        if (!osuma.hasMatch())
-            return std::nullopt;
-        const QDate alku = päivänä(osuma.captured(1)), loppu = päivänä(osuma.captured(2));
-        if (!alku.isValid() || !loppu.isValid() || alku > loppu)
-            return std::nullopt;
-        return std::pair{alku, loppu};
-    }
-    QString vuosi, kuukausi, päivä;
-    if (!onVuosiTaiKuukausi(osa) || VuosiTekstistä(osa, vuosi, kuukausi, päivä) == 0 || kuukausi.isEmpty()
-        || !kuukausi[0].isDigit())
-        return std::nullopt;
-    const QDate alku(vuosi.toInt(), kuukausi.toInt(), 1);
-    if (!alku.isValid())
-        return std::nullopt;
-    return std::pair{alku, alku.addMonths(1).addDays(-1)};
-}
-
-// The closed year whose entries the period's dates name while a later year is open: the entry
-// table of the first closed year ending on or after the period's last day, when the period
-// also starts after the year before it ended; empty for a period of the open year.
-QString suljetunVuodenTaulu(const QString& osa)
-{
-    const std::optional<std::pair<QDate, QDate>> päivät = jaksonPäivät(osa);
-    const QDate avoinAlku = PvmTekstistä(KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm")));
-    if (!päivät || !avoinAlku.isValid() || päivät->second >= avoinAlku)
-        return QString();
-    QMap<QDate, QString> päättyvät;
-    for (const QString& taulu : AikaisemmatVientitaulut())
-        päättyvät.insert(QDate::fromString(taulu.mid(7), QStringLiteral("yyyyMMdd")), taulu);
-    QDate edellinenLoppu;
-    for (auto vuosi = päättyvät.cbegin(); vuosi != päättyvät.cend(); ++vuosi) {
-        if (vuosi.key() >= päivät->second)
-            return !edellinenLoppu.isValid() || päivät->first > edellinenLoppu ? vuosi.value() : QString();
-        edellinenLoppu = vuosi.key();
-    }
-    return QString();
 }
 
 // A typed number in its plain form, or nothing when the text is no number.
@@ -233,7 +165,7 @@ bool Sarake::rakenna(const QString& riviteksti, QString& virheellinen)
             break;
         case Laji::Jakso:
             // The dates of a closed year read that year's entries, as its list item does.
-            if (const QString taulu = suljetunVuodenTaulu(osa); !taulu.isEmpty())
+            if (const QString taulu = SuljetunVuodenVientitaulu(osa); !taulu.isEmpty())
                 kelpaa = aikaisemmatViennit(osa + QStringLiteral(" (") + taulu + u')', loput);
             else
                 kelpaa = jakso(osa, riviteksti);
@@ -303,7 +235,7 @@ bool Sarake::aikaisemmatViennit(const QString& osa, const QString& loput)
         const Jaksonrajaus rajaus = JaksonRajaus(leikattu.mid(3).trimmed());
         RajausehtoSqlksi(juokseva_, kenttä, rajaus.jakso, QStringLiteral("KentänTyyppi=8"));
         ennen = rajaus.ennen;
-    } else if (onVuosiTaiKuukausi(leikattu)) {
+    } else if (OnVuosiTaiKuukausi(leikattu)) {
         // A month or year of the closed year's list ("2026 Tammikuu (Vienti_20261231)"): that
         // year's entries of the month only, as the same month of the current year would be.
         QString kenttä = pvmKenttä;
