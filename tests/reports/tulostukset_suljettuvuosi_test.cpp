@@ -115,6 +115,8 @@ TEST_F(SuljettuVuosi, TheLedgerOfAClosedYearsPeriodOpensWithTheBalanceAtItsStart
         {"2010 Joulukuu (Vienti_20101231)", "", "1910", {"Alkusaldo 1 348,65", "1 434,00", "-85,35"}, {"Loppusaldo", "1 351,98"}},
         // A range typed inside a month while the next year is open.
         {"Pvm-rajaus", "Pvm 110210..280210", "1910", {"Alkusaldo 1 264,65", "1 310,00", "-45,35"}, {"Loppusaldo", "1 224,65"}},
+        // The closed year's month typed without its table.
+        {"Pvm-rajaus", "2010 Helmikuu", "1910", {"Alkusaldo 1 310,00", "1 310,00"}, {"Loppusaldo", "1 224,65"}},
         // The open year's month, as before.
         {"2011 Tammikuu", "", "1910", {"Alkusaldo 1 351,98", "1 351,98"}, {"Loppusaldo", "1 475,98"}},
     };
