@@ -10,6 +10,7 @@
 #include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/tiivistys.h"
+#include "database/vientitaulut.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/nappaimet.h"
 #include "forms/ruutunappain.h"
@@ -39,11 +40,12 @@ Toiminto suorita(std::function<void()> toiminto)
     return [toiminto = std::move(toiminto)](ui::MenuItem&) { toiminto(); };
 }
 
-// The journal and the ledger need saved entries.
+// The journal and the ledger need saved entries, of the current year or of a closed one: a
+// closed year's books print from its copies also after a year-end that carried nothing over.
 Toiminto tulostaTositteista(const QString& lista)
 {
     return [=](ui::MenuItem&) {
-        if (!TaulussaTietueita(VientiNro)) {
+        if (!TaulussaTietueita(VientiNro) && !AikaisemmillaVuosillaVientejä()) {
             ViestiHuutomerkki(QStringLiteral("Yhtään tositetta ei ole tallennettu, joten listaa ei voi tulostaa"));
             return;
         }

@@ -1,6 +1,9 @@
 #include "database/vientitaulut.h"
 
 #include "database/metatiedot.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 
 #include <QRegularExpression>
 
@@ -25,6 +28,18 @@ QStringList AikaisemmatVientitaulut()
 QString VientitaulunSqlNimi(const QString& taulu)
 {
     return OnkoAikaisemmanVuodenVientitaulu(taulu) ? u'[' + taulu + u']' : QString();
+}
+
+bool AikaisemmillaVuosillaVientejä()
+{
+    if (!Tietokanta)
+        return false;
+    for (const QString& taulu : AikaisemmatVientitaulut()) {
+        auto rivi = Tietokanta->openRecordset(QStringLiteral("Select top 1 Tilinro from ") + VientitaulunSqlNimi(taulu));
+        if (rivi && rivi->hasCurrentRecord())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace zelvo

@@ -14,5 +14,8 @@ bool OnkoAikaisemmanVuodenVientitaulu(const QString& taulu);
 QStringList AikaisemmatVientitaulut();
 // The table's name for SQL ("[Vienti_20101231]"); empty when it is not of that form.
 QString VientitaulunSqlNimi(const QString& taulu);
+// True when an earlier year's entry table holds an entry: after a year-end that carried nothing
+// over, the closed year's books are still there to print.
+bool AikaisemmillaVuosillaVientejä();
 
 }  // namespace zelvo

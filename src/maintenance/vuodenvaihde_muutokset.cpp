@@ -196,7 +196,8 @@ private:
 
     // Step 15: the open items of the closing year keep their voucher's description and become
     // carried-over items with negated voucher numbers. An item whose voucher is gone beeps and
-    // keeps its own description and link, as does one whose voucher has no description.
+    // keeps its own description, as does one whose voucher has no description. No carried item
+    // keeps a link: its voucher goes with the closed year's vouchers.
     bool AvoimetErät()
     {
         auto jäljellä = Tietokanta->openRecordset(QStringLiteral("select count(*) as Lkm from vienti"));
@@ -225,7 +226,7 @@ private:
         if (!Aja(QStringLiteral("Update vienti set Viennin_tyyppi=8 where saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 ")))
             return false;
         OdotaRuutuNäytä(56);
-        return Aja(QStringLiteral("Update vienti set Tositenumero=-Tositenumero where Tositenumero>0 and "
+        return Aja(QStringLiteral("Update vienti set Tositenumero=-Tositenumero, Tositteen_yksilöinti=0 where Tositenumero>0 and "
                                   "saldoreskontratila=1 and Nz(viennin_tyyppi,0)<>1 "));
     }
 

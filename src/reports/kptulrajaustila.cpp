@@ -13,6 +13,8 @@
 #include "printing/kirjoittimet.h"
 #include "reports/tulrajausmaaritys.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -362,6 +364,19 @@ void KpTulRajausTila::valintalistaValitse(int indeksi)
 
 // ---------------------------------------------------------------- the period rows
 
+namespace {
+
+// A month of a closed year's entries ("2010 Helmikuu (Vienti_20101231)"): one period, as a month
+// of the current year is, so its prints give the balances at its start.
+bool EdellisenVuodenKuukausi(const QString& kohta)
+{
+    static const QRegularExpression muoto(QStringLiteral("^\\d{4} \\S+ \\(Vienti_\\d{8}\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return muoto.match(kohta.trimmed()).hasMatch();
+}
+
+}  // namespace
+
 void KpTulRajausTila::rivitKäyttöön(int i)
 {
     if (i > 0) {
@@ -413,7 +428,7 @@ void KpTulRajausTila::aikavalintaValitse(int i, int indeksi, bool lisätään)
         const int kuukausi = indeksi - ensimmäinen;
         if (rivi.arvot.contains(u';') || rivi.arvot.contains(u','))
             aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), yksi, QStringLiteral("0"));
-        else if (kuukausi >= KuukausivalintojenAlku)
+        else if (kuukausi >= KuukausivalintojenAlku || EdellisenVuodenKuukausi(valittu))
             aseta(RajausParametrit, QStringLiteral("Tulostusvalinnat"), yksi, QStringLiteral("-1"));
     }
     // With a modifier key held the choice becomes a further part of a row that holds something.

@@ -364,7 +364,7 @@ bool Laskelmaasettelu::kävele(const QList<Tilirivi>& rivit, const std::function
             laji = QStringLiteral("T");
             hiljainen = true;
         }
-        paikka = LukuAlusta(rivi.tilinro.left(4));
+        paikka = rivi.paikka ? *rivi.paikka : LukuAlusta(rivi.tilinro.left(4));
         if (Perustilikartta != 0 && !rivi.tilinro.isEmpty()) {
             if (TiliOnko(rivi.tilinro) == -1)
                 paikka = ArvoLukuna(KenttäLue(TilitNro, QStringLiteral("TilinroLajittelu")));

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zelvo {
 
@@ -47,6 +48,9 @@ struct Tilirivi {
     QString tilinro;
     QString nimi;
     QList<Currency> summat;
+    // The place in the layout of a row without an account of its own: the period's result
+    // stands just after its position, and the fixed totals fall due by it as by an account's.
+    std::optional<double> paikka;
 };
 
 // Cents of an amount, halves toward positive infinity, as group sums are rounded.

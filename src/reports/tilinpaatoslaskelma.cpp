@@ -24,6 +24,7 @@
 #include "reports/tilinpaatossummat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zelvo {
 
@@ -260,7 +261,8 @@ void Laskenta::tulosrivi(double lajittelu)
         otsikko = yhdistys ? QStringLiteral("Tilikauden ylijäämä") : QStringLiteral("Tilikauden voitto");
     else
         otsikko = yhdistys ? QStringLiteral("Tilikauden ylijäämä/alijäämä") : QStringLiteral("Tilikauden voitto/tappio");
-    rivit_.append({QStringLiteral("T"), QString(), otsikko, kaudentulos_});
+    rivit_.append({QStringLiteral("T"), QString(), otsikko, kaudentulos_,
+                   std::nextafter(VoitonPaikat[0], std::numeric_limits<double>::infinity())});
     kaudentulos_.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/tulrajaussarake.h"
 
 #include "reports/kptulrajaustila_apu.h"
+#include "reports/suljetunvuodenjakso.h"
 #include "reports/tulrajausjakso.h"
 #include "reports/valintaehto.h"
 
@@ -46,14 +47,6 @@ bool alkaaJollakin(const QString& osa, const QStringList& sanat)
             return true;
     }
     return false;
-}
-
-// A year ("2026") or a year and its month ("2026 Tammikuu"), as the period lists write them.
-bool onVuosiTaiKuukausi(const QString& osa)
-{
-    static const QRegularExpression muoto(QStringLiteral("^\\d{4}(\\s+\\S+)?$"));
-    QString vuosi, kuukausi, päivä;
-    return muoto.match(osa).hasMatch() && VuosiTekstistä(osa, vuosi, kuukausi, päivä) != 0 && päivä.isEmpty();
 }
 
 // A typed number in its plain form, or nothing when the text is no number.
@@ -111,6 +104,9 @@ private:
     bool ulottuvuus(const QString& osa, const QString& taulu, const QString& ehtotaulu);
     void kaava(const QString& osa);
     bool jakso(const QString& osa, const QString& riviteksti);
+    // For a single period, the entries of its year dated before it (in the field, a date), which
+    // the ledger adds to the opening balances; otherwise the key goes.
+    void aiemmatKirjoita(const QString& ennen, const QString& kenttä);
     // The entry-kind condition with its field named by the table.
     QString tyypit(const QString& taulu) const
     {
@@ -168,7 +164,11 @@ bool Sarake::rakenna(const QString& riviteksti, QString& virheellinen)
             kaava(osa);
             break;
         case Laji::Jakso:
-            kelpaa = jakso(osa, riviteksti);
+            // The dates of a closed year read that year's entries, as its list item does.
+            if (const QString taulu = SuljetunVuodenVientitaulu(osa); !taulu.isEmpty())
+                kelpaa = aikaisemmatViennit(osa + QStringLiteral(" (") + taulu + u')', loput);
+            else
+                kelpaa = jakso(osa, riviteksti);
             break;
         }
         if (!kelpaa) {
@@ -228,18 +228,24 @@ bool Sarake::aikaisemmatViennit(const QString& osa, const QString& loput)
     const QString tilit = hakasulkeissa(tilitaulu.isEmpty() ? KorvaaKaikki(taulu, QStringLiteral("vienti"), QStringLiteral("tilit"))
                                                             : tilitaulu);
     const QString leikattu = osa.left(osa.indexOf(u'(')).trimmed();
+    const QString pvmKenttä = taulu + QStringLiteral(".pvm");
+    QString ennen;
     if (leikattu.startsWith(QStringLiteral("pvm"), Qt::CaseInsensitive)) {
-        QString kenttä = taulu + QStringLiteral(".pvm");
-        RajausehtoSqlksi(juokseva_, kenttä, JaksonRajaus(leikattu.mid(3).trimmed()).jakso, QStringLiteral("KentänTyyppi=8"));
-    } else if (onVuosiTaiKuukausi(leikattu)) {
+        QString kenttä = pvmKenttä;
+        const Jaksonrajaus rajaus = JaksonRajaus(leikattu.mid(3).trimmed());
+        RajausehtoSqlksi(juokseva_, kenttä, rajaus.jakso, QStringLiteral("KentänTyyppi=8"));
+        ennen = rajaus.ennen;
+    } else if (OnVuosiTaiKuukausi(leikattu)) {
         // A month or year of the closed year's list ("2026 Tammikuu (Vienti_20261231)"): that
         // year's entries of the month only, as the same month of the current year would be.
-        QString kenttä = taulu + QStringLiteral(".pvm");
+        QString kenttä = pvmKenttä;
         if (!RajausehtoSqlksi(juokseva_, kenttä, leikattu, QString()))
             return false;
+        ennen = JaksonRajaus(leikattu).ennen;
     } else if (!leikattu.isEmpty() && !ulottuvuus(leikattu, taulu, t)) {
         return false;
     }
+    aiemmatKirjoita(ennen, pvmKenttä);
     const QString ehdot = kannettu_ + juokseva_;
     kirjoita(Määritys, QStringLiteral("SqlSaldovalinnat"),
              QStringLiteral("(select sum(") + t + QStringLiteral(".vienti_") + p_.valuutta + QStringLiteral(") from ") + t
@@ -360,17 +366,14 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
         juokseva_ += QStringLiteral(" and Vienti_euro") + etumerkki_;
     taulu_ = QStringLiteral("Vienti");
     kirjoita(Valinnat, QStringLiteral("Aikavalintateksti"), riviteksti.trimmed() + u' ');
-    if (!p_.kumulatiivinen) {
-        kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), QString());
+    aiemmatKirjoita(rajaus.ennen, QStringLiteral("Vienti.pvm"));
+    if (!p_.kumulatiivinen)
         return true;
-    }
     // A balance at the period's end: the opening balance and every entry of the year up to that
     // day, wherever the period starts.
-    QString pienemmät, yläehto;
-    QString k1 = QStringLiteral("Vienti.pvm"), k2 = QStringLiteral("Vienti.pvm");
-    RajausehtoSqlksi(pienemmät, k1, rajaus.ennen, QString());
+    QString yläehto;
+    QString k2 = QStringLiteral("Vienti.pvm");
     RajausehtoSqlksi(yläehto, k2, rajaus.loppuun, QString());
-    kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
     // An account without entries up to the end has the sum Null, which would carry through
     // format and val and lose the opening balance: a missing sum is 0.
     kirjoita(Valinnat, QStringLiteral("KumulatiivinenSaldo"),
@@ -378,6 +381,16 @@ bool Sarake::jakso(const QString& osa, const QString& riviteksti)
                  + p_.valuutta + QStringLiteral(") from vienti where ") + p_.vienninTyypit
                  + QStringLiteral(" and vienti.tilinro=tilit.tilinro ") + yläehto + QStringLiteral("),0),'########0.00'))/100"));
     return true;
+}
+
+void Sarake::aiemmatKirjoita(const QString& ennen, const QString& kenttä)
+{
+    QString pienemmät;
+    if (p_.kumulatiivinen && !ennen.isEmpty()) {
+        QString k = kenttä;
+        RajausehtoSqlksi(pienemmät, k, ennen, QStringLiteral("KentänTyyppi=8"));
+    }
+    kirjoita(Valinnat, QStringLiteral("AikavalintaaPienemmät"), pienemmät);
 }
 
 }  // namespace

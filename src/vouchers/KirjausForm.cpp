@@ -169,6 +169,8 @@ int16_t KirjausForm::VientiriviTalleta(Vientitoiminta toiminta)
     Tila.korjataan = kontrolli(u"KorjataanTositettaLabel").Visible();
     Vientisyöttö syöttö = rivikentät();
     const Vientitulos tulos = zelvo::VientiriviTalleta(Tila, syöttö, toiminta, vientiyhteys());
+    // The number the row check moved off a number taken meanwhile, or the next voucher's.
+    kenttäänOhjelmasta(Tositenumero, Tila.tositenumero);
     if (!tulos.tallennettu) {
         rivikentätAseta(syöttö);
         // After an accepted row or a recount the euro field proposes the balancing amount; the
@@ -197,6 +199,7 @@ void KirjausForm::TallennaTosite()
     }
     if (!TositenumeroVapaa(Tila))
         return;
+    kenttäänOhjelmasta(Tositenumero, Tila.tositenumero);
     RivitOtsikonMukaan(Tila);
     Tallennusyhteys yhteys;
     yhteys.huomautus = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
@@ -235,6 +238,8 @@ Vientiyhteys KirjausForm::vientiyhteys()
     if (!yhteys.saldoreskontrakohdistus)
         yhteys.saldoreskontrakohdistus = [this](Tositetila&, const Vientisyöttö&) { Saldoreskontrakohdistus(0); };
     yhteys.tallenna = [this](Tositetila&) {
+        // The save reads the header again: it shows the number the row check may have moved.
+        kenttäänOhjelmasta(Tositenumero, Tila.tositenumero);
         TallennaTosite();
         return Tila.rivit.isEmpty();
     };

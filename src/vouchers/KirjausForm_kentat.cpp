@@ -192,6 +192,7 @@ void KirjausForm::tositelajiMuuttui()
     const bool seuraava = kontrolli(u"SeuraavanTilikaudenTosite").Value() != 0;
     if (const std::optional<Tositelajiehdotus> ehdotus = TositelajinEhdotus(laji, seuraava)) {
         TietoKenttä(0).setText(ehdotus->tositenumero);
+        Tila.ehdotettuTositenumero = ehdotus->tositenumero;
         TietoKenttä(1).setText(ehdotus->pvm);
         const int rivi = lista_.rivi(ehdotus->yksilöinti);
         if (rivi >= 0)

@@ -1,5 +1,6 @@
 #include "vouchers/tositenumerot.h"
 
+#include "core/huomautus.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/viestit.h"
@@ -45,13 +46,22 @@ double VapaaTositenumero(double numero, const QString& tositelaji, bool seuraava
     return numero;
 }
 
-bool TositenumeroVapaa(const Tositetila& tila)
+bool TositenumeroVapaa(Tositetila& tila)
 {
     if (tila.Jatkotosite)
         return true;
     const double numero = LukuTekstistä(tila.tositenumero);
     if (!TositenumeroKäytössä(numero, tila.tositelaji, tila.SeuraavanTilikaudenTosite))
         return true;
+    // The proposal, taken while the window was open (the VAT settlement, another window).
+    if (!tila.ehdotettuTositenumero.trimmed().isEmpty() && tila.tositenumero.trimmed() == tila.ehdotettuTositenumero.trimmed()) {
+        const QString vapaa =
+            LukuTekstinä(VapaaTositenumero(numero, tila.tositelaji, tila.SeuraavanTilikaudenTosite)).trimmed();
+        HuomautusNäytä(nullptr, QStringLiteral("Tositenumero ") + LukuTekstinä(numero).trimmed()
+                                    + QStringLiteral(" tuli käyttöön muualla, tositteen numero on nyt ") + vapaa);
+        tila.tositenumero = tila.ehdotettuTositenumero = vapaa;
+        return true;
+    }
     ViestiStop(QStringLiteral("Tositenumero ") + LukuTekstinä(numero).trimmed()
                + QStringLiteral(" on jo käytössä toisella tositteella ==> anna tositteelle vapaa numero"));
     return false;

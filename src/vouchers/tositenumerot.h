@@ -16,9 +16,11 @@ bool TositenumeroKäytössä(double numero, const QString& tositelaji, bool seur
 // The first number from `numero` up that no voucher of the year and type has.
 double VapaaTositenumero(double numero, const QString& tositelaji, bool seuraavanTilikauden);
 
-// A new voucher's number used by another voucher is refused with a message; the continued
-// voucher keeps the number of the voucher it continues. True when the number may be saved.
-bool TositenumeroVapaa(const Tositetila& tila);
+// A new voucher's number used by another voucher is refused with a message, unless it is the
+// window's own proposal: that one moves to the next free number, with a notice naming it. The
+// continued voucher keeps the number of the voucher it continues. True when the number (perhaps
+// moved) may be saved.
+bool TositenumeroVapaa(Tositetila& tila);
 
 // Every row of the voucher carries the header's voucher type, number and date, as the voucher
 // is saved.

@@ -84,7 +84,7 @@ void UusiTositeTila(Tositetila& tila, bool ehdotaEdellistäSelitystä)
     TyhjennäVientirivitaulukko(tila);
     tila.KohdistettavaVienti = 0;
     const Tositeehdotus ehdotus = TositenumeroJaPvmEhdota(tila.SeuraavanTilikaudenTosite, tila.tositelaji);
-    tila.tositenumero = ehdotus.tositenumero;
+    tila.tositenumero = tila.ehdotettuTositenumero = ehdotus.tositenumero;
     tila.pvm = ehdotus.pvm;
     tila.tositeselitys = ehdotaEdellistäSelitystä ? tila.EdellinenTositeselitys : QString();
     tila.tositeselitysRtf = ehdotaEdellistäSelitystä ? tila.EdellinenTositeselitysRtf : QString();

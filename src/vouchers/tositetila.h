@@ -64,6 +64,9 @@ struct Tositetila {
     // as RTF when rich-text descriptions are in use; otherwise the plain text again), picture.
     QString tositelaji;
     QString tositenumero;
+    // The number the window proposed, as proposed: while the header still holds it, a voucher
+    // saved elsewhere meanwhile under it moves this one to the next free number.
+    QString ehdotettuTositenumero;
     QString pvm;
     QString tositeselitys;
     QString tositeselitysRtf;

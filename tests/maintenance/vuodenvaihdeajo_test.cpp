@@ -4,6 +4,7 @@
 // process leaving the file whole, as before the run or as after it.
 
 #include "maintenance/vuodenvaihdeajo.h"
+#include "maintenance/tarkastusajo.h"
 
 #include "Lapsiprosessi.h"
 #include "yllapito_kehys.h"
@@ -23,6 +24,8 @@
 #include "platform/jet/Database.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/print/PrintDocument.h"
+#include "printing/tulostustyo.h"
 
 #include <QDate>
 #include <QDir>
@@ -300,7 +303,9 @@ TEST_F(Vuodenvaihde, ASecondRunForThePeriodIsRefusedWithTheTimeOfTheFirst)
     EXPECT_EQ(sisältö(), ennen);
 }
 
-TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextAndLink)
+// The checking run counts a carried item's link to a voucher as an error: the closed year's
+// vouchers go, so no carried item keeps one.
+TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextAndNoLink)
 {
     const long ilmanSelitystä = yritys.lisääMyyntilasku(1, QDate(2023, 6, 1), 100);
     const long poistettu = yritys.lisääMyyntilasku(2, QDate(2023, 6, 2), 200);
@@ -323,11 +328,38 @@ TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextA
         EXPECT_EQ(erät[i][0].toInt(), -(i + 1));
         EXPECT_EQ(erät[i][1].toString(), QStringLiteral("Oma"));
         EXPECT_EQ(erät[i][2].toString(), QStringLiteral("Oma rtf"));
-        EXPECT_EQ(erät[i][3].toLongLong(), i == 0 ? ilmanSelitystä : poistettu);
+        EXPECT_EQ(erät[i][3].toLongLong(), 0);
         EXPECT_EQ(erät[i][4].toInt(), 8);
     }
     // The missing voucher is signalled once.
     EXPECT_EQ(ui.beeps - piippauksia, 1);
+}
+
+// Sound books, an open invoice with a voucher text and one without: right after the year-end the
+// checking run has nothing to repair.
+TEST_F(Vuodenvaihde, TheCheckingRunFindsNothingToRepairRightAfterTheYearEnd)
+{
+    sql(QStringLiteral("UPDATE Tilit SET Laskennallinen_tili=0 WHERE Laskennallinen_tili IS NULL"));
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    const long ilmanSelitystä = yritys.lisääMyyntilasku(3, QDate(2023, 6, 1), 100);
+    sql(QStringLiteral("update Tosite set Tositeselitys='' where Yksilöinti=%1").arg(ilmanSelitystä));
+    sql(QStringLiteral("update Vienti set Alv_käsitelty=1 where Alv_koodi>0 and Alv_koodi<80"));
+    sql(QStringLiteral("update Vienti set Saldoreskontratila=0 where Saldoreskontratila is null"));
+    ASSERT_TRUE(TaulutKerää());
+
+    aja();
+
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Saldoreskontratila=1 and Viennin_tyyppi=8")), 2);
+    const auto ennen = TulostusPinta().document();
+    Tarkastusajo();
+    const auto raportti = TulostusPinta().document();
+    QStringList tekstit;
+    for (int sivu = 1; raportti && raportti != ennen && sivu <= raportti->pageCount(); ++sivu)
+        tekstit << raportti->pageTexts(sivu);
+    EXPECT_TRUE(tekstit.isEmpty()) << tekstit.join(u' ').simplified().toStdString();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tarkastusajo suoritettu, ei ollut virheitä/ongelmallisia/korjattavia."));
 }
 
 struct Kieltäytyminen {

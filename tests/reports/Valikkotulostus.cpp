@@ -54,9 +54,15 @@ void Valikkotulostus::valikostaTulosta(const QString& valikko, int kohta, int la
             int kohta = 0;
             while (kohta < kaudet.ListCount() && kaudet.List(kohta) != kausi)
                 ++kohta;
-            ASSERT_LT(kohta, kaudet.ListCount()) << kausi.toStdString();
+            if (kohta == kaudet.ListCount()) {
+                ADD_FAILURE() << "no period " << kausi.toStdString() << " in the list";
+                rajaus.control(QStringLiteral("Peruutus"))->Click();
+                return;
+            }
             kaudet.setListIndex(kohta);
         }
+        if (!aikavalinta.isEmpty())
+            rajaus.control(QStringLiteral("AikavalintaArvot"), 0)->setText(aikavalinta);
         if (!tilivalinta.isEmpty())
             rajaus.control(QStringLiteral("TilivalintaArvot"), 0)->setText(tilivalinta);
         if (valinnat)

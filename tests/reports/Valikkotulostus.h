@@ -30,8 +30,8 @@ protected:
     virtual void kirjaukset();
 
     // Runs the menu item; in the selection window, once it shows, the first period is chosen
-    // (when given), the accounts of `tilivalinta` typed (when given), then the device (0 the
-    // screen, 2 a file), and OK pressed.
+    // (when given), the period row's text `aikavalinta` and the accounts of `tilivalinta` typed
+    // (when given), then the device (0 the screen, 2 a file), and OK pressed.
     void valikostaTulosta(const QString& valikko, int kohta, int laite, const QString& kausi = QString());
     // The menu item printed into a PDF file named in the file dialog; the text of the file by
     // pdftotext, or nothing when the tool is missing.
@@ -44,6 +44,8 @@ protected:
 
     // The accounts typed in the selection window's "Mitkä tilit" before OK; none when empty.
     QString tilivalinta;
+    // The text typed into the first period row after its list choice; none when empty.
+    QString aikavalinta;
     // What else the user does in the selection window before choosing the device; none when unset.
     std::function<void(ui::Form& rajaus)> valinnat;
     // A choice for `valinnat`: the selection window's check box ticked, once it is shown.

@@ -75,6 +75,40 @@ TEST_F(Kirjaussuojat, ANumberInUseIsRefusedAndTheProposalIsFree)
     EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("5"));
 }
 
+// Another window (the VAT settlement) saves a voucher under the number this window proposes: the
+// proposal moves on to the next free number when the voucher is saved, and says so.
+TEST_F(Kirjaussuojat, AProposalTakenWhileTheWindowIsOpenMovesToTheNextFreeNumber)
+{
+    KirjausForm& f = avaa();
+    ASSERT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("4"));
+    const auto tilitys = [this](int numero) {
+        kanta.yritys.lisääTosite(QString(), numero, QDate(2011, 3, 31), QStringLiteral("Alv-tilitys"),
+                                 {{QStringLiteral("2939"), 24}, {QStringLiteral("1910"), -24}});
+    };
+    // Taken before the first row.
+    tilitys(4);
+    f.TietoKenttä(1).setText(QStringLiteral("150311"));
+    kanta.viestit();
+    rivi(f, QStringLiteral("1910"), QStringLiteral("20"));
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("5"));
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(),
+              QStringLiteral("Tositenumero 4 tuli käyttöön muualla, tositteen numero on nyt 5"));
+    rivi(f, QStringLiteral("3000"), QStringLiteral("-20"));
+    EXPECT_EQ(viennit(5), 2);
+    EXPECT_EQ(viennit(4), 2);
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("6"));
+
+    // Taken between the first row and the save: every row goes under the next free number.
+    rivi(f, QStringLiteral("1910"), QStringLiteral("30"));
+    tilitys(6);
+    rivi(f, QStringLiteral("3000"), QStringLiteral("-30"));
+    EXPECT_EQ(viennit(7), 2);
+    EXPECT_EQ(viennit(6), 2);
+    EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("8"));
+    const QStringList viestit = kanta.viestit();
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+}
+
 TEST_F(Kirjaussuojat, ANumberChangedAfterTheFirstRowHoldsForTheWholeVoucher)
 {
     KirjausForm& f = avaa();
