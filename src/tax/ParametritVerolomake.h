@@ -112,13 +112,15 @@ private:
     void edellisestäVuodestaSiirrä();
 
     // The save's steps.
+    // Writes the cell being typed in any grid into its array, as a finished cell.
+    void ruudukotPäivitä();
     void okKlikattu();
     void kentätTauluun(Verolomakeparametrit& kopio, int16_t vaihe) const;
     void lomake73Tauluun(Verolomakeparametrit& kopio) const;
     static void säännötTauluun(Verolomakeparametrit& kopio, const Sääntöruudukko& r, const grid::GridArray& taulukko);
 
     // A finished grid cell; a rule column lies in [ensimmäinen, viimeinen].
-    void soluPäivitetty(grid::DataGrid& ruudukko, int sarake, int ensimmäinen, int viimeinen);
+    void soluPäivitetty(grid::DataGrid& ruudukko, int rivi, int sarake, int ensimmäinen, int viimeinen);
     void otsikkoriviOhita(grid::DataGrid& g, const grid::GridArray& taulukko, int edellinen);
 
     void valintaKlikattu(int indeksi);
