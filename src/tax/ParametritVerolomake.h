@@ -132,7 +132,7 @@ private:
     int16_t latausvaihe_ = 0;
     bool poistumisTarkistuksessa_ = false;
     bool sääntöTarkistuksessa_ = false;
-    bool enterKäsitelty_ = false;  // the form-62 grid's Enter moved the row: drop its key-press
+    bool enterKäsitelty_ = false;  // a grid's Enter moved the row or finished the cell: drop its key-press
 };
 
 // The 2011 window, found by its form name.
