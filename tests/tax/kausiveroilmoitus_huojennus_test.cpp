@@ -2,11 +2,11 @@
 // relief the dialog computes into field 317 for the period's year, and the return filed from the
 // dialog's choices.
 //
-// The limits are those of the Value Added Tax Act (arvonlisäverolaki 1501/1993) 149 § as the tax
-// administration publishes them in its guide on the lower-limit relief: fiscal years from 2004
-// 8 500 and 22 500 euros, from 2016 10 000 and 30 000 euros, from 2021 15 000 and 30 000 euros,
-// no relief from 2025; relief = tax - (turnover - lower limit) x tax / (upper - lower limit), and
-// no relief when the year's tax is not positive.
+// The limits are those of the Value Added Tax Act (arvonlisäverolaki 1501/1993) 149 a § as the
+// tax administration publishes them in its guide on the lower-limit relief: fiscal years from 2004
+// 8 500 and 22 500 euros, from 2016 10 000 and 30 000 euros (act 515/2015), from 2021 15 000 and
+// 30 000 euros (act 961/2020), no relief from 2025; relief = tax - (turnover - lower limit) x tax
+// / (upper - lower limit), and no relief when the year's tax is not positive.
 
 #include "Kausiveroilmoitustesti.h"
 
