@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 
 #include <span>
+#include <utility>
 
 #include <cstdio>
 
@@ -384,8 +385,11 @@ bool verolomake6bSivu4(const QDir& kansio, const zelvo::verolomakekentat::lomake
 // Page 1 of form 62 in the year's layout.
 bool verolomake62Sivu1(const QDir& kansio, const zelvo::verolomakekentat::lomake62::Asettelu& asettelu, const QString& otsikko)
 {
+    namespace l62 = zelvo::verolomakekentat::lomake62;
     Piirros s({{0, 6}, {210, 290}});
     s.teksti(20, 1, 170, 6, otsikko, 12, true);
+    for (const auto& [ruutu, otsikko] : {std::pair{l62::TilikaudenAlku, "Tilikausi alkaa"}, std::pair{l62::TilikaudenLoppu, "Tilikausi päättyy"}})
+        s.tekstikenttä(ruutu.x, ruutu.y, ruutu.leveys + 1, QString::fromUtf8(otsikko));
     for (const auto& lohko : asettelu.lohkot)
         summakentät(s, lohko.kentät);
     summakentät(s, asettelu.sivu1Poistot);

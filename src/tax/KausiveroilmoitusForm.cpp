@@ -385,7 +385,14 @@ void KausiveroilmoitusForm::huojennusLaske(int kenttä)
     const std::optional<QString> koodi = KausikoodiTekstistä(c(Kausilista, 0).Text());
     const int vuosi = koodi ? koodi->left(4).toInt() : QDate::currentDate().year();
     const double liikevaihto = LukuTekstistä(c(Huojennus, 0).Text());
-    const std::optional<Alarajahuojennusrajat> rajat = AlarajahuojennusVuodelle(vuosi);
+    const Alarajahuojennusvuosi huojennusvuosi = AlarajahuojennusVuodelle(vuosi);
+    const std::optional<Alarajahuojennusrajat>& rajat = huojennusvuosi.rajat;
+    if (!huojennusvuosi.tunnetaan)
+        ViestiHuutomerkki(QStringLiteral("Alarajahuojennuksen rajoja vuodelle %1 ei ole ohjelmassa, joten huojennusta ei laskettu. "
+                                         "Tarkista huojennuksen määrä Verohallinnon ohjeesta.")
+                              .arg(vuosi));
+    else if (!rajat)
+        ViestiHuutomerkki(QStringLiteral("Alarajahuojennusta ei ole vuodelle %1, joten huojennusta ei laskettu.").arg(vuosi));
     if (kenttä == 0 && rajat && liikevaihto > rajat->yläraja)
         ViestiHuutomerkki(QStringLiteral("Alarajahuojennukseen ovat oikeutettuja vain yritykset, joiden liikevaihto on alle ")
                           + QLocale(QLocale::Finnish).toString(rajat->yläraja, 'f', 0).replace(QChar(0xA0), u' ')

@@ -128,9 +128,11 @@ void ParametritVerolomake::onClick(ui::Control& control)
     }
 }
 
-// Every way of closing asks first while Ok is enabled; a closing that goes on keeps the place.
+// Every way of closing asks first while Ok is enabled; a closing that goes on keeps the place. A
+// rule still being typed in a grid cell is finished first, so that it counts as a change too.
 void ParametritVerolomake::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
 {
+    ruudukotPäivitä();
     MuutosHylätäänkö(*this, cancel, int16_t(mode));
     if (cancel != 0)
         return;

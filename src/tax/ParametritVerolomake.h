@@ -112,13 +112,15 @@ private:
     void edellisestäVuodestaSiirrä();
 
     // The save's steps.
+    // Writes the cell being typed in any grid into its array, as a finished cell.
+    void ruudukotPäivitä();
     void okKlikattu();
     void kentätTauluun(Verolomakeparametrit& kopio, int16_t vaihe) const;
     void lomake73Tauluun(Verolomakeparametrit& kopio) const;
     static void säännötTauluun(Verolomakeparametrit& kopio, const Sääntöruudukko& r, const grid::GridArray& taulukko);
 
     // A finished grid cell; a rule column lies in [ensimmäinen, viimeinen].
-    void soluPäivitetty(grid::DataGrid& ruudukko, int sarake, int ensimmäinen, int viimeinen);
+    void soluPäivitetty(grid::DataGrid& ruudukko, int rivi, int sarake, int ensimmäinen, int viimeinen);
     void otsikkoriviOhita(grid::DataGrid& g, const grid::GridArray& taulukko, int edellinen);
 
     void valintaKlikattu(int indeksi);
@@ -130,7 +132,7 @@ private:
     int16_t latausvaihe_ = 0;
     bool poistumisTarkistuksessa_ = false;
     bool sääntöTarkistuksessa_ = false;
-    bool enterKäsitelty_ = false;  // the form-62 grid's Enter moved the row: drop its key-press
+    bool enterKäsitelty_ = false;  // a grid's Enter moved the row or finished the cell: drop its key-press
 };
 
 // The 2011 window, found by its form name.

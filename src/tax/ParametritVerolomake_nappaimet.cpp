@@ -1,5 +1,6 @@
 // The keyboard of the tax-form parameter window: the typing limits of the boxes and grid columns,
-// Enter in the form-62 grid moving down a row, and the rule grids stepping over heading rows.
+// Enter in the form-62 grid moving down a row and in the other grids finishing the cell, and the
+// rule grids stepping over heading rows.
 
 #include "tax/ParametritVerolomake.h"
 
@@ -39,6 +40,15 @@ void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int
 {
     const Sääntöruudukko* r = SääntöruudukkoNimellä(Sääntöruudukot(vuosi_.vuosi), control.Name());
     if (!r || !r->enterSeuraavalleRiville) {
+        // Enter finishes the cell being typed in any other grid, as Tab does; the key-press after
+        // it is dropped, so that it moves no focus.
+        grid::DataGrid* g = control.widgetAs<grid::DataGrid>();
+        if (keyCode == Enter && g && g->cellEditor()) {
+            g->Update();
+            keyCode = 0;
+            enterKäsitelty_ = true;
+            return;
+        }
         Form::onKeyDown(control, keyCode, shift);
         return;
     }
@@ -57,6 +67,11 @@ void ParametritVerolomake::onKeyDown(ui::Control& control, int16_t& keyCode, int
 void ParametritVerolomake::onKeyPress(ui::Control& control, int16_t& keyAscii)
 {
     const QString nimi = control.Name();
+    if (keyAscii == Enter && enterKäsitelty_) {
+        enterKäsitelty_ = false;
+        keyAscii = 0;
+        return;
+    }
     if (const Sääntöruudukko* r = SääntöruudukkoNimellä(Sääntöruudukot(vuosi_.vuosi), nimi)) {
         if (r->enterSeuraavalleRiville) {
             if (keyAscii == Enter || enterKäsitelty_) {

@@ -266,7 +266,7 @@ grid::DataGrid& ParametritVerolomake::luetteloRakenna(const Luettelo& luettelo, 
     const int sääntöAlku = osakkaat ? 4 : 1;
     const int sääntöLoppu = osakkaat ? 9 : 0;
     QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
-                     [this, g, sääntöAlku, sääntöLoppu](int sarake) { soluPäivitetty(*g, sarake, sääntöAlku, sääntöLoppu); });
+                     [this, g, sääntöAlku, sääntöLoppu](int sarake, int rivi) { soluPäivitetty(*g, rivi, sarake, sääntöAlku, sääntöLoppu); });
     QObject::connect(g, &grid::DataGrid::afterDelete, window(), [this](int) { KentänArvoMuutettu(); });
     return *g;
 }
@@ -295,7 +295,7 @@ grid::DataGrid& ParametritVerolomake::sääntöruudukkoRakenna(const Sääntöru
             tyyli.backColor = tausta;
     });
     QObject::connect(g, &grid::DataGrid::afterColUpdate, window(),
-                     [this, g](int sarake) { soluPäivitetty(*g, sarake, SääntöSarake, SääntöSarake); });
+                     [this, g](int sarake, int rivi) { soluPäivitetty(*g, rivi, sarake, SääntöSarake, SääntöSarake); });
     if (r.otsikotOhitetaan)
         QObject::connect(g, &grid::DataGrid::rowColChange, window(),
                          [this, g, &taulukko](int edellinen, int) { otsikkoriviOhita(*g, taulukko, edellinen); });
@@ -323,7 +323,7 @@ void ParametritVerolomake::lomake8aRakenna(ui::Control& sivu, int ylä)
             g->setColumnCaption(s, QString::fromUtf16(sarakkeet[size_t(s)].otsikko));
             g->setColumnWidthTwips(s, sarakkeet[size_t(s)].yksiköitä * Sarakeyksikkö);
         }
-        QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this, g](int sarake) { soluPäivitetty(*g, sarake, 1, 4); });
+        QObject::connect(g, &grid::DataGrid::afterColUpdate, window(), [this, g](int sarake, int rivi) { soluPäivitetty(*g, rivi, sarake, 1, 4); });
     }
 }
 

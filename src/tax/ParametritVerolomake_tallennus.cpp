@@ -38,19 +38,28 @@ QString RivitCrLf(QString teksti)
     return teksti.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 }
 
-// The grids whose typed cell is committed before the save, in that order.
+// The grids whose typed cell is committed before the save or the closing, in that order.
 constexpr const char16_t* Ruudukot[] = {u"LuetteloOsakkeenomistajistaGrid", u"ErittelyHuoneistoistaGrid", u"VarallisuuslaskelmaGrid",
                                         u"TuloverolaskelmaGrid", u"Lomake62Grid"};
 
 }  // namespace
 
+void ParametritVerolomake::ruudukotPäivitä()
+{
+    const auto päivitä = [this](const QString& nimi, int indeksi) {
+        if (ui::Control* k = control(nimi, indeksi); k && k->widgetAs<grid::DataGrid>())
+            k->widgetAs<grid::DataGrid>()->Update();
+    };
+    for (const char16_t* nimi : Ruudukot)
+        päivitä(QString::fromUtf16(nimi), ui::NoIndex);
+    for (int i = 0; i < int(Lomake8aTaulut().size()); ++i)
+        päivitä(QStringLiteral("Lomake8aGrid"), i);
+}
+
 void ParametritVerolomake::okKlikattu()
 {
     c(QStringLiteral("Ok")).setEnabled(false);
-    for (const char16_t* nimi : Ruudukot)
-        ruudukko(QString::fromUtf16(nimi)).Update();
-    for (int i = 0; i < int(Lomake8aTaulut().size()); ++i)
-        ruudukko(QStringLiteral("Lomake8aGrid"), i).Update();
+    ruudukotPäivitä();
     KontrolliLostFocus(*this, &c(QStringLiteral("Ok")));
     TiedotRuudustaTauluun();
 }

@@ -71,8 +71,10 @@ int16_t ParametritVerolomake::TarkastaSummakenttä(const QString& teksti)
     const Sääntötarkistus tulos = SääntömuotoTarkista(teksti);
     switch (tulos.muoto) {
     case Sääntömuoto::Kelpaa: return 0;
-    case Sääntömuoto::VääräAlku: ViestiHuutomerkki(SääntömuotoVaroitus); return -1;
-    case Sääntömuoto::TuntematonSana: ViestiStop(QStringLiteral("Virheellinen määritys: [") + tulos.sana + u']'); return 0;
+    case Sääntömuoto::TuntematonSana: ViestiStop(SääntömuodonVaroitus(tulos)); return 0;
+    case Sääntömuoto::VääräAlku:
+    case Sääntömuoto::VääräSumma:
+    case Sääntömuoto::VääräTilivalinta: ViestiHuutomerkki(SääntömuodonVaroitus(tulos)); return -1;
     }
     return 0;
 }
@@ -130,13 +132,14 @@ void ParametritVerolomake::KenttäPoistuttu(int indeksi)
 }
 
 // A finished cell: the window counts as changed, and a rule column's text is checked (the cell
-// keeps its text whatever the check says).
-void ParametritVerolomake::soluPäivitetty(grid::DataGrid& ruudukko, int sarake, int ensimmäinen, int viimeinen)
+// keeps its text whatever the check says). The cell is the one finished, also when the user
+// finished it by moving to another row.
+void ParametritVerolomake::soluPäivitetty(grid::DataGrid& ruudukko, int rivi, int sarake, int ensimmäinen, int viimeinen)
 {
     KentänArvoMuutettu();
-    if (sarake < ensimmäinen || sarake > viimeinen || ruudukko.row() < 0)
+    if (sarake < ensimmäinen || sarake > viimeinen || rivi < 0)
         return;
-    TarkastaSummakenttä(ruudukko.cellText(ruudukko.row(), sarake));
+    TarkastaSummakenttä(ruudukko.cellText(rivi, sarake));
 }
 
 int16_t ParametritVerolomake::onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y)

@@ -71,7 +71,7 @@ std::optional<std::array<double, 3>> KausiveroilmoituksenKannat(int sarja)
 namespace {
 
 struct Huojennusvuosi {
-    int vuodesta = 0;  // 0 for the first row: in force before the next one
+    int vuodesta = 0;
     std::optional<Alarajahuojennusrajat> rajat;
 };
 
@@ -82,8 +82,8 @@ std::vector<Huojennusvuosi> huojennusvuodet()
         if (kentät.size() != 3)
             qFatal("A row of the relief table has not three fields");
         Huojennusvuosi vuosi;
-        vuosi.vuodesta = kentät[0] == u"-" ? 0 : kentät[0].toInt();
-        if (kentät[2] != u"-")
+        vuosi.vuodesta = kentät[0].toInt();
+        if (kentät[1] != u"-" && kentät[2] != u"-")
             vuosi.rajat = Alarajahuojennusrajat{kentät[1].toDouble(), kentät[2].toDouble()};
         vuodet.push_back(vuosi);
     }
@@ -92,24 +92,24 @@ std::vector<Huojennusvuosi> huojennusvuodet()
 
 }  // namespace
 
-std::optional<Alarajahuojennusrajat> AlarajahuojennusVuodelle(int vuosi)
+Alarajahuojennusvuosi AlarajahuojennusVuodelle(int vuosi)
 {
     static const std::vector<Huojennusvuosi> vuodet = huojennusvuodet();
-    std::optional<Alarajahuojennusrajat> rajat;
+    Alarajahuojennusvuosi tulos;
     for (const Huojennusvuosi& v : vuodet) {
         if (v.vuodesta <= vuosi)
-            rajat = v.rajat;
+            tulos = {true, v.rajat};
     }
-    return rajat;
+    return tulos;
 }
 
 double AlarajahuojennusLaske(double liikevaihto, double vero, int vuosi)
 {
-    const std::optional<Alarajahuojennusrajat> rajat = AlarajahuojennusVuodelle(vuosi);
-    if (!rajat)
+    const std::optional<Alarajahuojennusrajat> rajat = AlarajahuojennusVuodelle(vuosi).rajat;
+    if (!rajat || vero <= 0)
         return 0;
     const double huojennus = vero - vero * (liikevaihto - rajat->alaraja) / (rajat->yläraja - rajat->alaraja);
-    return std::clamp(huojennus, std::min(0.0, vero), std::max(0.0, vero));
+    return std::clamp(huojennus, 0.0, vero);
 }
 
 }  // namespace zelvo

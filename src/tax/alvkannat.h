@@ -24,15 +24,21 @@ const Alvkantasarja& AlvkantasarjaPäivälle(const QDate& päivä);
 std::optional<std::array<double, 3>> KausiveroilmoituksenKannat(int sarja);
 
 // The limits of the lower-limit relief of a year (data/alv/alarajahuojennus.txt): the turnover up
-// to which the whole tax is relieved and the one from which nothing is; none from the year the
-// relief ended.
+// to which the whole tax is relieved and the one from which nothing is.
 struct Alarajahuojennusrajat {
     double alaraja = 0;
     double yläraja = 0;
 };
-std::optional<Alarajahuojennusrajat> AlarajahuojennusVuodelle(int vuosi);
+// What the table knows of a year: its limits, that the year had no relief (from the year the
+// relief ended), or nothing (a year before the table's first).
+struct Alarajahuojennusvuosi {
+    bool tunnetaan = false;
+    std::optional<Alarajahuojennusrajat> rajat;
+};
+Alarajahuojennusvuosi AlarajahuojennusVuodelle(int vuosi);
 // The relief of the year's turnover and tax: the tax less its share by which the turnover exceeds
-// the lower limit, within 0 and the tax; 0 when the year has no relief.
+// the lower limit, within 0 and the tax; 0 when the year's tax is not positive (a refund earns
+// no relief) and when the table gives the year no limits.
 double AlarajahuojennusLaske(double liikevaihto, double vero, int vuosi);
 
 }  // namespace zelvo

@@ -49,14 +49,34 @@ bool arvolistaKelpaa(const QString& lista)
 
 QString ilmanKaksoispistettä(const QString& teksti) { return teksti.startsWith(u':') ? teksti.mid(1) : teksti; }
 
-// A fixed sum written with points between its thousands and a decimal comma ("1.234,50") reads
-// the points as thousands separators; a point without a comma after it stays the decimal point.
-QString tuhaterottimetPois(const QString& luku)
+// The number of a fixed sum as the number reader takes it, or none when its points and commas
+// cannot be read as meant. One point without a decimal comma is the decimal point ("12.5");
+// otherwise points stand between thousands ("1.234.567", "1.234,50") and must group the whole
+// part by threes; a second decimal comma, or a point after it, is refused.
+std::optional<QString> summanLuku(const QString& teksti)
 {
-    const qsizetype pilkku = luku.lastIndexOf(u',');
-    if (pilkku < 0)
+    QString luku = teksti;
+    luku.remove(u' ').remove(QChar(0xA0));
+    const qsizetype pilkku = luku.indexOf(u',');
+    const QString kokonaiset = pilkku < 0 ? luku : luku.left(pilkku);
+    const QString desimaalit = pilkku < 0 ? QString() : luku.mid(pilkku);
+    if (desimaalit.contains(u'.') || desimaalit.count(u',') > 1)
+        return std::nullopt;
+    const qsizetype pisteitä = kokonaiset.count(u'.');
+    if (pisteitä == 0 || (pisteitä == 1 && pilkku < 0))
         return luku;
-    return QString(luku.left(pilkku)).remove(u'.') + luku.mid(pilkku);
+    // A minus sign may stand anywhere; the groups are read without it.
+    static const QRegularExpression ryhmät(QStringLiteral("^\\d{1,3}(\\.\\d{3})+$"));
+    if (!ryhmät.match(QString(kokonaiset).remove(u'-')).hasMatch())
+        return std::nullopt;
+    return QString(kokonaiset).remove(u'.') + desimaalit;
+}
+
+// A bound of an account list: the sort key is a number ("1910", "1910.1").
+bool tilirajaKelpaa(const QString& raja)
+{
+    static const QRegularExpression luku(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    return luku.match(raja).hasMatch();
 }
 
 }  // namespace
@@ -100,8 +120,10 @@ SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi ki
     QString lista;
     if (t.startsWith(u's')) {
         s.laji = SäännönLaji::Summa;
-        const double summa = LukuTekstistä(tuhaterottimetPois(ilmanKaksoispistettä(t.mid(1))));
-        s.summa = Currency::fromDouble(summa).value_or(Currency());
+        const std::optional<QString> summa = summanLuku(ilmanKaksoispistettä(t.mid(1)));
+        if (!summa)
+            return luku;
+        s.summa = Currency::fromDouble(LukuTekstistä(*summa)).value_or(Currency());
         luku.kelpaa = true;
         return luku;
     }
@@ -125,8 +147,29 @@ SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi ki
         return luku;
     }
     s.arvolista = lista.trimmed();
-    luku.kelpaa = arvolistaKelpaa(s.arvolista);
+    luku.kelpaa = arvolistaKelpaa(s.arvolista) && (s.laji != SäännönLaji::Tilit || !TililuettelonVirhe(s.arvolista));
     return luku;
+}
+
+std::optional<QString> TililuettelonVirhe(const QString& lista)
+{
+    if (lista.trimmed().isEmpty())
+        return lista;
+    // "-" joins a range only in a list that uses neither ".." nor "<"; elsewhere it would make a
+    // bound no number.
+    const bool viivaVälinä = !lista.contains(QStringLiteral("..")) && !lista.contains(u'<');
+    for (const QString& osa : lista.split(u',')) {
+        const QString kohta = osa.trimmed();
+        QString väli = QString(kohta).replace(QStringLiteral("..."), QStringLiteral("<")).replace(QStringLiteral(".."), QStringLiteral("<"));
+        if (viivaVälinä && väli.indexOf(u'-', 1) > 0)
+            väli[väli.indexOf(u'-', 1)] = u'<';
+        const QStringList rajat = väli.split(u'<');
+        const bool kelpaa = rajat.size() <= 2 && tilirajaKelpaa(rajat[0].trimmed())
+                            && (rajat.size() == 1 || rajat[1].trimmed().isEmpty() || tilirajaKelpaa(rajat[1].trimmed()));
+        if (!kelpaa)
+            return kohta;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 namespace zelvo {
 
 // Which bracketed words a caller accepts.
@@ -48,6 +50,11 @@ struct SäännönLuku {
 };
 
 SäännönLuku LaskentasääntöLue(const QString& teksti, SääntöKielioppi kielioppi);
+
+// The first item of an account list that is no account sort key or range of them ("3000-3999"
+// in a list whose ranges are written with ".."), or the list itself when it is empty; none when
+// every item is valid.
+std::optional<QString> TililuettelonVirhe(const QString& lista);
 
 // Where the employer fields of the periodic tax return take their entries from: the entry table
 // ("VIENTI" or an earlier year's "VIENTI_yyyymmdd"), the period [alku, loppu) and the entry kind

@@ -91,8 +91,9 @@ void sivu1Otsikko(Verolomakeajo& ajo, const QString& nimi, const QString& ytunnu
     ajo.rivi(QStringLiteral("045"), QStringLiteral("x"));
     ajo.rivi(QStringLiteral("046"), Ohjelmaversio);
     ajo.rivi(QStringLiteral("198"), ajo.tehty.toString(QStringLiteral("ddMMyyyyHHmmss")));
-    QString kausi = ajo.tilikausi;
-    VsPrinterTeksti(143, 51, 0, 0, kausi.replace(u'-', QString(12, u' ')), QString());
+    const QStringList päivät = ajo.tilikausi.split(u'-');
+    VsPrinterTeksti(TilikaudenAlku.x, TilikaudenAlku.y, 0, 0, päivät.value(0), QString());
+    VsPrinterTeksti(TilikaudenLoppu.x, TilikaudenLoppu.y, TilikaudenLoppu.leveys, 0, päivät.value(1), QStringLiteral("Kohdistus=\">\""));
     ajo.rivi(QStringLiteral("054"), ajo.tilikausi);
 }
 

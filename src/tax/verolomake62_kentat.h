@@ -79,6 +79,17 @@ inline constexpr Asettelu Vuosi2010{"Verolomake2010_62_s1.bmp", Lohkot2010, Sivu
 
 inline constexpr const Asettelu& VuodenAsettelu(int vuosi) { return vuosi == 2010 ? Vuosi2010 : Vuosi2011; }
 
+// The head of page 1 in both years: the boxes of the fiscal period's start and end dates
+// ("ddmmyyyy"), each box's left edge, top and width. The start date prints from its box's left edge, the
+// end date against its box's right edge, where the printable area's edge never trims it.
+struct Päiväruutu {
+    int x;
+    int y;
+    int leveys;
+};
+inline constexpr Päiväruutu TilikaudenAlku{143, 51, 18};
+inline constexpr Päiväruutu TilikaudenLoppu{163, 51, 22};
+
 // Page 2 of both years is the same form.
 inline constexpr const char* Sivu2Kuva = "Verolomake2010_62_s2.bmp";
 

@@ -311,7 +311,14 @@ bool Verolomakeparametrit::talleta() const
     tapahtuma.tarkista(TauluEditoi(ParametritNro));
     tapahtuma.tarkista(tapahtuma.kunnossa() && KenttäTalleta(ParametritNro, Asetusmuistio, memo_));
     tapahtuma.tarkista(tapahtuma.kunnossa() && TauluTalleta(ParametritNro));
-    return tapahtuma.vahvista();
+    if (tapahtuma.vahvista())
+        return true;
+    // A refused update leaves the record in edit with the new memo in its buffer, where every
+    // later read of the settings would find it: the record goes back to what the file holds.
+    jet::Recordset* tietue = TaulupaikanTietue(ParametritNro);
+    if (tietue && tietue->editMode() != jet::EditMode::None)
+        tietue->cancelUpdate();
+    return false;
 }
 
 QString Verolomakeparametrit::teksti(const QString& osio, const QString& avain) const

@@ -13,8 +13,6 @@
 #include "platform/jet/Recordset.h"
 #include "reports/raporttikehys.h"
 
-#include <QRegularExpression>
-
 #include <memory>
 
 namespace zelvo {
@@ -38,13 +36,6 @@ QString lajisana(const Laskentasääntö& s)
         break;
     }
     return QStringLiteral("saldo");
-}
-
-// An account list compares the numeric sort key: numbers and range marks only.
-bool tililistaKelpaa(const QString& lista)
-{
-    static const QRegularExpression numeerinen(QStringLiteral("^[0-9 .,<\\-]+$"));
-    return numeerinen.match(lista).hasMatch();
 }
 
 // The rows of the rule: the account, its tax-form codes and the amount (balance or entry).
@@ -88,8 +79,7 @@ Currency LaskentasääntöLaske(const QString& sääntö, Sääntöajo& ajo)
     const Laskentasääntö& s = luku.sääntö;
     if (s.laji == SäännönLaji::Tyhjä && luku.kelpaa)
         return Currency();
-    const bool tililistaVäärin = s.laji == SäännönLaji::Tilit && !tililistaKelpaa(s.arvolista);
-    if (!luku.kelpaa || tililistaVäärin) {
+    if (!luku.kelpaa) {
         ajo.virheLisää(QStringLiteral(": ") + ajo.kenttäkuvaus + QStringLiteral(". Virheellinen summamääritys: ") + luku.luettu);
         return Currency();
     }

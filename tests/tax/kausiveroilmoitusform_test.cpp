@@ -227,7 +227,9 @@ TEST(Alarajahuojennus, TheReliefOfTheYearStaysWithinNoneAndTheWholeTax)
         int vuosi;
         double huojennus;
     } tapaukset[] = {{15000, 1400, 2011, 750}, {8500, 1400, 2011, 1400}, {5000, 1400, 2011, 1400}, {22500, 1400, 2011, 0},
-                     {23000, 1400, 2011, 0},   {20000, 1000, 2016, 500},  {9000, 1000, 2024, 1000},  {9000, 1000, 2025, 0}};
+                     {23000, 1400, 2011, 0},   {20000, 1000, 2016, 500},  {9000, 1000, 2024, 1000},  {9000, 1000, 2025, 0},
+                     // Tax to refund earns no relief; 2023 has the lower limit 15 000; 2003 is not in the table.
+                     {10000, -500, 2011, 0},   {20000, 3000, 2023, 2000}, {9000, 1000, 2003, 0}};
     for (const auto& t : tapaukset)
         EXPECT_DOUBLE_EQ(AlarajahuojennusLaske(t.liikevaihto, t.vero, t.vuosi), t.huojennus) << t.liikevaihto << " " << t.vuosi;
 }

@@ -89,6 +89,13 @@ TEST_F(Lomake62_2010, TheCodeListIsWalkedInOrderAtTheYearsPlaces)
     ASSERT_GT(sivu1, 0);
     for (const auto& p : paikat)
         EXPECT_EQ(sivu(QString::fromLatin1(p.summa) + QStringLiteral("   00"), p.x, p.y), p.sivu2 ? sivu1 + 1 : sivu1) << p.summa;
+    // The fiscal period's dates print whole in their boxes: the start from 143 mm, the end up to
+    // the end box's right edge at 185 mm.
+    QStringList päivät;
+    for (const Sivuteksti& t : tekstit)
+        if (t.sivu == sivu1 && std::lround(t.ylä) == 51)
+            päivät << QStringLiteral("%1 %2-%3").arg(t.teksti).arg(std::lround(t.vasen)).arg(std::lround(t.oikea));
+    EXPECT_EQ(päivät, (QStringList{QStringLiteral("01012011 143-159"), QStringLiteral("31122011 169-185")}));
 }
 
 TEST_F(Lomake62_2010, TheYearOfTheFiscalEndMustBeFrom04To15)

@@ -106,16 +106,13 @@ TEST_F(Lomake62, ThePrintRunDrawsTwoPagesOnTheirImagesAndFilesTheSameRecord)
                                     [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); });
     ASSERT_NE(sivu1, tulostus.sivut.end());
     ASSERT_EQ(tulostus.sivut.end() - sivu1, 2);
-    EXPECT_TRUE(sivu1->contains(QStringLiteral("1 234   50")));
-    // The two dates fall into their boxes.
-    EXPECT_TRUE(std::any_of(sivu1->begin(), sivu1->end(),
-                            [](const QString& t) { return t.startsWith(QStringLiteral("01012011            3112")); }))
-        << sivu1->join(u'|').toStdString();
-    // 847 of 0 is filed and not printed.
-    EXPECT_FALSE(sivu1->contains(QStringLiteral("0,  ")));
-    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("1572860-0")));
-    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("300   00"))) << (sivu1 + 1)->join(u'|').toStdString();
-    EXPECT_TRUE((sivu1 + 1)->contains(QStringLiteral("45   00"))) << (sivu1 + 1)->join(u'|').toStdString();
+    // Every text of both pages whole, the footer of the job included: the two dates each in its own
+    // box, 847 of 0 filed and not printed.
+    EXPECT_EQ(*sivu1, (QStringList{QStringLiteral("Testiyritys Oy"), QStringLiteral("1572860-0"), QStringLiteral("01012011"),
+                                   QStringLiteral("31122011"), QStringLiteral("1 234   50"), QStringLiteral("Verolomakkeet"),
+                                   QStringLiteral("  Sivu 2 ")}));
+    EXPECT_EQ(*(sivu1 + 1), (QStringList{QStringLiteral("1572860-0"), QStringLiteral("300   00"), QStringLiteral("45   00"),
+                                         QStringLiteral("Verolomakkeet"), QStringLiteral("  Sivu 3 ")}));
     // A filing run prints no form page.
     EXPECT_FALSE(std::any_of(tyvi.sivut.begin(), tyvi.sivut.end(),
                              [](const QStringList& t) { return t.contains(QStringLiteral("Testiyritys Oy")); }));

@@ -52,6 +52,9 @@ TEST_F(Verolomakesäännöt, EachRuleFormAndModifierTakesItsAmount)
         {"S:123,45", false, 123.45},
         {"s 1 234.5", false, 1234.5},
         {"S:123-", false, -123},
+        {"S:1.234.567", false, 1234567},      // points between thousands
+        {"S:1.234.567,89", false, 1234567.89},
+        {"S:-1.234", false, -1.234},          // one point alone is the decimal point
         {"S:1000", true, -1000},
         {"S:1000*", true, 1000},
         {"S:100[Alkusaldo]", false, 100},
@@ -80,7 +83,10 @@ TEST_F(Verolomakesäännöt, EachRuleFormAndModifierTakesItsAmount)
 
 TEST_F(Verolomakesäännöt, ARuleThatCannotBeReadGivesItsErrorLineAndZero)
 {
-    for (const char* sääntö : {"T:1910[Alkusald]", "X:1910", "T:19a0", "VL:", "T:1910]*"}) {
+    // A sum whose points cannot stand between thousands, and a range joined by "-" in a list whose
+    // ranges use "..", are never read as their first number.
+    for (const char* sääntö : {"T:1910[Alkusald]", "X:1910", "T:19a0", "VL:", "S:1.23.4", "S:1,234,56", "S:1,5.0",
+                               "T:1900..1999,3000-3999", "T:1700<1800,1900-1999", "T:1910]*"}) {
         ajo.virhelista.clear();
         const Currency ennen = ajo.kokonaissumma;
         EXPECT_EQ(LaskentasääntöLaske(QString::fromUtf8(sääntö), ajo), Currency()) << sääntö;

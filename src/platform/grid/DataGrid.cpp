@@ -134,7 +134,7 @@ void DataGrid::bindArray(GridArray& array, int columns)
     window_ = nullptr;
     rowsModel_ = nullptr;
     arrayModel_ = new ArrayModel(array, columns, this);
-    connect(arrayModel_, &ArrayModel::cellCommitted, this, [this](int, int column) { emit afterColUpdate(column); });
+    connect(arrayModel_, &ArrayModel::cellCommitted, this, [this](int row, int column) { emit afterColUpdate(column, row); });
     attach(arrayModel_);
     if (!array.empty())
         setCurrentIndex(arrayModel_->index(0, 0));

@@ -10,6 +10,7 @@
 #include "app/ohjelma.h"
 #include "core/parametriteksti.h"
 #include "database/taulut.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -83,9 +84,14 @@ protected:
     {
         return Taulupaikat[ParametritNro].tietue()->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
     }
-    // Closes the window, its edits discarded when the closing asks.
+    // Closes the window, its edits discarded when the closing asks. A grid cell still being typed
+    // is finished first, as the closing itself finishes it (its rule check may warn).
     void sulje(ParametritVerolomake& ikkuna)
     {
+        for (ui::Control* k : ikkuna.controls()) {
+            if (auto* g = k->widgetAs<grid::DataGrid>(); g && g->cellEditor())
+                g->Update();
+        }
         if (ikkuna.c(QStringLiteral("Ok")).Enabled())
             ui.answers.push_back(ui::MessageResult::Yes);
         ASSERT_TRUE(ikkuna.Unload());

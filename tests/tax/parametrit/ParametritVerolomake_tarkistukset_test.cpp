@@ -37,6 +37,15 @@ TEST(Sääntömuoto, PrefixesAndTheFirstBracketedWord)
         {"RA1:100", Sääntömuoto::Kelpaa, ""},
         {"RA4100", Sääntömuoto::Kelpaa, ""},
         {"RA5:100", Sääntömuoto::VääräAlku, ""},
+        {"S:1.234.567,89", Sääntömuoto::Kelpaa, ""},
+        {"S:1.234", Sääntömuoto::Kelpaa, ""},
+        {"S:12.34.5", Sääntömuoto::VääräSumma, "12.34.5"},
+        {"s: 1,2,3", Sääntömuoto::VääräSumma, "1,2,3"},
+        {"T:1900..1999,3000..3999", Sääntömuoto::Kelpaa, ""},
+        {"T:1900-1999,3000-", Sääntömuoto::Kelpaa, ""},
+        {"T:1900..1999,3000-3999", Sääntömuoto::VääräTilivalinta, "3000-3999"},
+        {"T:19a0", Sääntömuoto::VääräTilivalinta, "19A0"},
+        {"VL:205..207,210-212", Sääntömuoto::Kelpaa, ""},
     };
     for (const auto& t : tapaukset) {
         const Sääntötarkistus tulos = SääntömuotoTarkista(QString::fromUtf8(t.teksti));
