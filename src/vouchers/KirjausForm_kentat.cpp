@@ -490,12 +490,6 @@ void KirjausForm::onKeyPress(ui::Control& control, int16_t& keyAscii)
         return;
     }
     const QString& nimi = control.Name();
-    if (nimi == QStringLiteral("Ok") && keyAscii == Enter) {
-        // Enter leads through the row's fields to Ok, and on Ok it books the row.
-        keyAscii = 0;
-        control.Click();
-        return;
-    }
     if (nimi == QStringLiteral("Ok"))
         KenttäPituus = 1;
     if (nimi == QStringLiteral("TXTextControl"))

@@ -384,25 +384,6 @@ TEST_F(Kirjausruutu, CtrlASelectsTheAmountAndTypingReplacesIt)
     EXPECT_NE(f.TietoKenttä(1).BackColor(), Punainen);
 }
 
-// Enter leads from the amount through the row's fields to Ok and books the row there, as the
-// help says ("Enter tai Ok").
-TEST_F(Kirjausruutu, EnterLeadsThroughTheRowAndBooksIt)
-{
-    KirjausForm& f = avaa();
-    QApplication::setActiveWindow(f.window());
-    f.TietoKenttä(2).setText(QStringLiteral("6800"));
-    f.TietoKenttä(14).setText(QStringLiteral("25"));
-    f.TietoKenttä(14).SetFocus();
-    QApplication::processEvents();
-    for (int painallus = 0; painallus < 12 && f.Tila.rivit.isEmpty(); ++painallus) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(f.Tila.rivit.size(), 1);
-    EXPECT_EQ(f.Tila.rivit[0].tilinro, QStringLiteral("6800"));
-    EXPECT_EQ(f.Tila.rivit[0].euro, Currency::fromInteger(25));
-}
-
 TEST_F(Kirjausruutu, VoucherTypeProposesNumberAndDateAndJBeepsWithNothingSaved)
 {
     kanta.sql(QStringLiteral("Update Parametrit set Tositelajit_käytössä=-1"));
