@@ -336,7 +336,7 @@ TEST_F(Korjaus, AChangeThatUnbalancesAVoucherIsStoredOnlyWhenTheUserAgrees)
     viestit();
     ui.answers = {ui::MessageResult::No};
     f.Unload();
-    EXPECT_TRUE(f.isLoaded());
+    ASSERT_TRUE(f.isLoaded());
     EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tosite 2 ei täsmää: erotus 10,00 euroa. Suljetaanko selaus silti?")});
     näytä(f, vienti(2, "1910"));
     f.Syöttökenttä(14).setText(QStringLiteral("-60"));
