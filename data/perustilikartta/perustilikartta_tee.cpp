@@ -77,7 +77,8 @@ bool TiliasetuksetKirjoita(const QString& kansio)
     const QStringList kentät{QStringLiteral("Alv_koodi"),         QStringLiteral("Alv_prosentit"),
                              QStringLiteral("Alv_autom_vastatilit"), QStringLiteral("Verolomakekoodi"),
                              QStringLiteral("Tunnuslukumääritys"), QStringLiteral("Tase_erittely"),
-                             QStringLiteral("Viralliseen_tulostukseen"), QStringLiteral("Tilin_nimi_2")};
+                             QStringLiteral("Viralliseen_tulostukseen"), QStringLiteral("Tilin_nimi_2"),
+                             QStringLiteral("Saldoreskontratili")};
     // The last columns are the VAT debt and receivable accounts of EU and reverse-charge purchases,
     // kept in section "Alv" of the account's own parameters.
     const QStringList alvAvaimet{QStringLiteral("Yhteisöhankintojen_alv_velkatili"),

@@ -38,6 +38,17 @@ QString tietokantatiedosto(const QString& hakemisto)
     return OnkoFile(polku, 1) ? PolkuLevyllä(polku) : polku;
 }
 
+// The chosen company folder's data folder and database file.
+void yritysKäyttöön(int16_t koodi, const QString& hakemisto)
+{
+    if (!hakemisto.isEmpty()) {
+        Yrityshakemisto = u'\\' + hakemisto;
+        Datahakemisto = Käynnistyshakemisto + u'/' + hakemisto + u'/';
+    }
+    if (koodi > 0)
+        Tietokantatiedosto = tietokantatiedosto(hakemisto);
+}
+
 // Step 7: the company and its database file; false when the program ends.
 bool yritysValitse()
 {
@@ -51,16 +62,25 @@ bool yritysValitse()
     }
     QString hakemisto;
     const int16_t koodi = YritysValitse(YrityshakemistoMaski, hakemisto);
-    if (!hakemisto.isEmpty()) {
-        Yrityshakemisto = u'\\' + hakemisto;
-        Datahakemisto = Käynnistyshakemisto + u'/' + hakemisto + u'/';
-    }
+    yritysKäyttöön(koodi, hakemisto);
     if (koodi == -1) {
         OhjelmaLopeta();
         return false;
     }
-    if (koodi > 0)
-        Tietokantatiedosto = tietokantatiedosto(hakemisto);
+    return true;
+}
+
+// The company list shown again, when the user declined to create the database of the folder
+// chosen: true when another company was chosen.
+bool yritysUudelleenValitse()
+{
+    if (Yrityshakemisto.isEmpty())
+        return false;
+    QString hakemisto;
+    const int16_t koodi = YritysValitse(YrityshakemistoMaski, hakemisto);
+    if (koodi < 1)
+        return false;
+    yritysKäyttöön(koodi, hakemisto);
     return true;
 }
 
@@ -144,6 +164,7 @@ void AloitusPalvelutAsenna()
             }
         }
     };
+    YritysUudelleenValitseKoukku = [] { return yritysUudelleenValitse(); };
     SalasanaAsenna();
     LisätoiminnotAsenna();
     VinkkienLukumääräKoukku = [] { return VinkkienLukumäärä(); };

@@ -426,8 +426,9 @@ void VarmuuskopiointiForm::hakemistoVaihdettu()
     const QString kansio = hakemisto_.endsWith(u'/') ? hakemisto_ : hakemisto_ + u'/';
     for (const QString& nimi : DirLista(kansio + QStringLiteral("*.zip")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QFileInfo tieto(kansio + nimi);
-        lista.AddItem(nimi + u',' + SummaTekstiksiMuodolla(double(tieto.size()), QStringLiteral("#######0,"))
-                      + QStringLiteral(" tavua, ") + tieto.lastModified().toString(QStringLiteral("d.M.yyyy h:mm:ss")));
+        // The length in whole bytes, as the free-space line writes its bytes.
+        lista.AddItem(nimi + u',' + QString::number(tieto.size()) + QStringLiteral(" tavua, ")
+                      + tieto.lastModified().toString(QStringLiteral("d.M.yyyy h:mm:ss")));
     }
 }
 

@@ -97,5 +97,7 @@ QString HakemistotLista(const QString& kuviot);
 
 // The open-file dialog, set from section "FileOpen" of the parameter text.
 bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit);
+// The same dialog for a file to be written: its button saves and it may name a new file.
+bool FileTallennusruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit);
 
 }  // namespace zelvo

@@ -1,4 +1,4 @@
-// The open-file dialog, set from a parameter text.
+// The open-file and save-file dialogs, set from a parameter text.
 
 #include "core/tiedostot.h"
 
@@ -25,14 +25,12 @@ int lukuTaiOletus(const QString& teksti, int oletus)
     return kelpaa ? luku : oletus;
 }
 
-}  // namespace
-
-bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
+bool Tiedostoruutu(ui::FileDialogMode tila, QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
 {
     const bool peruutusVirheenä = lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("CancelError")), -1) != 0;
 
     ui::FileDialogRequest pyyntö;
-    pyyntö.mode = ui::FileDialogMode::Open;
+    pyyntö.mode = tila;
     pyyntö.flags = lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("Flags")), ui::FileDialogHideReadOnly);
     // The dialog counts filters from 1; 0 means the first one as well.
     pyyntö.filterIndex = std::max(1, lukuTaiOletus(fileOpenArvo(parametrit, QStringLiteral("FilterIndex")), 0));
@@ -57,6 +55,18 @@ bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QStrin
     }
     tiedostonimi = valinta->fileName;
     return true;
+}
+
+}  // namespace
+
+bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
+{
+    return Tiedostoruutu(ui::FileDialogMode::Open, tiedostonimi, suodatin, parametrit);
+}
+
+bool FileTallennusruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
+{
+    return Tiedostoruutu(ui::FileDialogMode::Save, tiedostonimi, suodatin, parametrit);
 }
 
 }  // namespace zelvo

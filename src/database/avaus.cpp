@@ -79,8 +79,8 @@ bool TiedostoAvaa()
         const jet::ErrorRecord virhe = jet::lastError();
         switch (virhe.number) {
         case jet::FileNotFound:
-            TietokantaLuo();
-            if (!QFileInfo::exists(Tietokantatiedosto))
+            // Created, or another company chosen instead: that one is opened.
+            if (!TietokantaLuo())
                 return false;
             continue;
         case jet::NotValidPassword:

@@ -42,6 +42,10 @@ inline std::function<void()> TarkastusajoKoukku;
 inline std::function<int16_t()> KaikkiRuudutSuljeKoukku;
 // Sets the caption of the main window's label KäsiteltäväYritysTeksti and shows it.
 inline std::function<void(const QString& otsikko)> KäsiteltäväYritysKoukku;
+// The company list once more, after the user declined to create the missing database of a
+// company folder: true when another company was chosen (Tietokantatiedosto names its file), false
+// when the program is to end.
+inline std::function<bool()> YritysUudelleenValitseKoukku;
 // The program password of the company (asked by the main window): -1 when the user gave it.
 inline std::function<int16_t(const QString& salasana)> SalasanaKysyKoukku;
 

@@ -38,8 +38,10 @@ QString TietokantarakenneTeksti();
 bool TietokantarakenneRakenna(jet::Database& tietokanta, const QString& rakenne, QString& ominaisuudet,
                               const std::function<void(int valmiit, int kaikki)>& edistyminen = {});
 
-// Creates the missing company database at Tietokantatiedosto after the user's Yes; ends the
-// program on a No or when the file cannot be made.
-void TietokantaLuo();
+// Creates the missing company database at Tietokantatiedosto after the user's Yes. On a No with
+// company folders the company list is shown again. True when the opening goes on (the database
+// made, or another company chosen); false when the program ends (a No without another choice, or
+// a file that cannot be made).
+bool TietokantaLuo();
 
 }  // namespace zelvo

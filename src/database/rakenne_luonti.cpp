@@ -9,6 +9,7 @@
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
+#include "database/avaus_palvelut.h"
 #include "database/lopetus.h"
 #include "database/paivitys.h"
 #include "database/rakennemuutostekstit.h"
@@ -23,15 +24,18 @@
 
 namespace zelvo {
 
-void TietokantaLuo()
+bool TietokantaLuo()
 {
     const QString polku = Tietokantatiedosto;
     if (KysymysKylläEi(QStringLiteral("Zelvo-ohjelmien tietokantaa '") + polku
                            + QStringLiteral("'\r\nei löydy, luodaanko tietokanta?"),
                        0)
         != -1) {
+        // With company folders the user goes back to the company list.
+        if (YritysUudelleenValitseKoukku && YritysUudelleenValitseKoukku())
+            return true;
         OhjelmaLopeta();
-        return;
+        return false;
     }
     // A new company starts from the delivered standard chart, in euros, when it is at hand; the
     // opening that follows brings its structure up to date.
@@ -40,7 +44,7 @@ void TietokantaLuo()
         LokiKirjoita(QStringLiteral("Luodaan tietokanta perustilikartasta"));
         if (FileKopio(perustilikartta, polku) == 0) {
             LokiKirjoita(QStringLiteral("Tietokanta luotu"));
-            return;
+            return true;
         }
         QFile::remove(polku);
         LokiKirjoita(QStringLiteral("Perustilikartan kopiointi ei onnistunut"));
@@ -58,7 +62,7 @@ void TietokantaLuo()
                              + LukuPerusmuoto(double(virhe.number)) + u':' + virhe.description,
                          ui::MessageButtons::Ok, ui::MessageIcon::Stop);
         OhjelmaLopeta();
-        return;
+        return false;
     }
     OdotaRuutuNäytä(3);
     const bool rakennettu = TietokantarakenneRakenna(*Tietokanta, TietokantarakenneTeksti(), Kenttäominaisuuslista,
@@ -77,11 +81,12 @@ void TietokantaLuo()
                              + QString::number(virhe.number) + u'/' + virhe.description,
                          ui::MessageButtons::Ok, ui::MessageIcon::Stop);
         OhjelmaLopeta();
-        return;
+        return false;
     }
     LokiKirjoita(QStringLiteral("Tietokanta luotu"));
     TietokantaObjektiSulje();
     OdotaRuutuNäytä(-1);
+    return true;
 }
 
 }  // namespace zelvo

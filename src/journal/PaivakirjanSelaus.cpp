@@ -16,6 +16,7 @@
 #include "forms/ruudukot_flexvalikko.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "journal/kaynnissa.h"
+#include "journal/tositteentasmays.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RecordsetModel.h"
 #include "platform/jet/Database.h"
@@ -264,8 +265,19 @@ void PäiväkirjanSelaus::onDeactivate()
     LaskinKohde = {};
 }
 
-void PäiväkirjanSelaus::onQueryUnload(int16_t&, ui::UnloadMode)
+void PäiväkirjanSelaus::onQueryUnload(int16_t& cancel, ui::UnloadMode)
 {
+    for (auto tosite = KorjatutTositteet.cbegin(); tosite != KorjatutTositteet.cend(); ++tosite) {
+        const QString erotus = TositteenErotus(tosite.key());
+        if (!erotus.isEmpty()
+            && KysymysKylläEi(QStringLiteral("Tosite ") + tosite.value() + QStringLiteral(" ei täsmää: erotus ") + erotus
+                                  + QStringLiteral(". Suljetaanko selaus silti?"),
+                              0)
+                   != -1) {
+            cancel = -1;
+            return;
+        }
+    }
     IkkunanPaikka(*this, 2, WinParamNro);
 }
 

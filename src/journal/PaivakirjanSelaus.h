@@ -9,6 +9,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/LateBound.h"
 
+#include <QHash>
+#include <QString>
+
 #include <functional>
 
 class QScrollArea;
@@ -114,6 +117,9 @@ public:
     int16_t AsetteluTallennettu = 0;
     // The XML export's last file name.
     QString XmlTiedosto;
+    // The vouchers corrected or thinned in this window, by id, with their numbers: the window
+    // asks before it closes on one left out of balance.
+    QHash<qint64, QString> KorjatutTositteet;
 
 protected:
     void build() override;

@@ -83,8 +83,8 @@ void PäiväkirjanSelaus::build()
         c.Move(vasen, ylä, leveys, 345);
         return &c;
     };
-    // The selection in the grouping grid.
-    painike(K::CommandButton, QStringLiteral("Command1"), QStringLiteral("Command1"), 360, 3300, 1200);
+    // The selection in the grouping grid, with its subtotals.
+    painike(K::CommandButton, QStringLiteral("Command1"), QStringLiteral("Välisummat"), 360, 3300, 1200);
     painike(K::CommandButton, QStringLiteral("Command2"), QStringLiteral("Outline"), 3600, 3300, 1200)->setVisible(false);
     painike(K::CheckBox, QStringLiteral("MemoKenttienKorkeus"), QStringLiteral("Memo-kenttien korkeus"), 6600, 3330, 2400)
         ->setVisible(false);

@@ -68,9 +68,14 @@ void PäiväkirjanSelaus::PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVi
         return;
     }
     TositteenYksilöinti = vienti->tositteenYksilöinti;
+    // The question names the difference the deletion would leave in the voucher.
+    const QString erotus = kysytään ? TositteenErotus(vienti->tositteenYksilöinti, -vienti->mk, -vienti->euro) : QString();
     if (kysytään
         && KysymysKylläEi(QStringLiteral("Poistetaanko käsiteltävä vienti tositteesta ") + vienti->tositenumero
-                              + QStringLiteral(", tili= ") + vienti->tilinro,
+                              + QStringLiteral(", tili= ") + vienti->tilinro
+                              + (erotus.isEmpty() || erotus == TositteenErotus(vienti->tositteenYksilöinti)
+                                     ? QString()
+                                     : QStringLiteral(". Tosite ei täsmää poiston jälkeen: erotus ") + erotus),
                           0)
                == 0) {
         HuomautusNäytä(this, QStringLiteral("Ei poistettu vientiä"));
@@ -94,8 +99,10 @@ void PäiväkirjanSelaus::PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVi
     SelausIkkunatPäivitä(QStringLiteral("Tilit"));
     HuomautusNäytä(this, QStringLiteral("Poistettu vienti tositteesta ") + vienti->tositenumero + QStringLiteral(", tililtä ")
                              + vienti->tilinro);
-    if (!tositePoistettu)
+    if (!tositePoistettu) {
+        KorjatutTositteet.insert(vienti->tositteenYksilöinti, vienti->tositenumero);
         TositteenErotusKerro(nullptr, vienti->tositteenYksilöinti, vienti->tositenumero);
+    }
 }
 
 void PäiväkirjanSelaus::PoistaTosite(qint64 PoistettavanVienninYksilöinti)

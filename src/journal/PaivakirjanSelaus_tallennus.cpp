@@ -6,6 +6,7 @@
 
 #include "session/tilihaut.h"
 #include "core/fokus.h"
+#include "core/huomautus.h"
 #include "core/kuusinumeroiset_pvm.h"
 #include "core/luvut.h"
 #include "core/odota.h"
@@ -187,6 +188,15 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         return false;
     }
 
+    // A change that leaves the voucher out of balance is stored only when the user says so.
+    const QString tositenumero = LukuTekstinä(Luku(VientiNro, u"Tositenumero"));
+    if (!ErotusHyväksytään(TositteenYksilöinti, tositenumero, uusiMk - edMk, uusiEuro - edEuro,
+                           QStringLiteral("muutoksen jälkeen"), QStringLiteral("Tallennetaanko muutos silti?"))) {
+        HuomautusNäytä(this, QStringLiteral("Muutosta ei tallennettu: tosite ") + tositenumero + QStringLiteral(" ei täsmäisi"));
+        FokusAseta(&Syöttökenttä(14));
+        return false;
+    }
+
     const Kirjauskytkimet k = Kirjauskytkimet::Lue();
     Kirjaustapahtuma t;
     const Kirjoittaja vienti{t, VientiNro};
@@ -334,7 +344,9 @@ bool PäiväkirjanSelaus::KorjausTalleta()
         ViestiStop(QStringLiteral("Viennin tallennus epäonnistui ==> muutoksia ei tallennettu"));
         return false;
     }
-    // Vouchers are corrected an entry at a time: an unbalanced one is told, not refused.
+    // Vouchers are corrected an entry at a time: one left out of balance is told, and the browser
+    // asks again before it closes on it.
+    KorjatutTositteet.insert(TositteenYksilöinti, LukuTekstinä(numero));
     TositteenErotusKerro(this, TositteenYksilöinti, LukuTekstinä(numero));
     return true;
 }

@@ -6,7 +6,6 @@
 #include "database/taulut_kentat.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
-#include "platform/jet/Currency.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
@@ -15,15 +14,15 @@
 
 namespace zelvo {
 
-bool TositteenErotusKerro(ui::Form* ikkuna, qint64 tosite, const QString& numero)
+QString TositteenErotus(qint64 tosite, Currency muutosMk, Currency muutosEuro)
 {
     auto rivi = Tietokanta->openRecordset(
         QStringLiteral("Select sum(Vienti_mk), sum(Vienti_euro) from Vienti where Tositteen_yksilöinti=?"), QVariantList{tosite});
     if (!rivi || !rivi->hasCurrentRecord())
-        return false;
+        return QString();
     const auto raha = [&](int i) { return Currency::fromText(KenttäArvo(*rivi, i).toString().trimmed()).value_or(Currency()); };
-    const Currency mk = raha(0);
-    const Currency euro = raha(1);
+    const Currency mk = raha(0) + muutosMk;
+    const Currency euro = raha(1) + muutosEuro;
     // Only the currencies the company keeps its books in are told; a mark difference of a
     // euro-only company is no difference of its books.
     const auto käytössä = [](const char* kenttä) {
@@ -35,10 +34,27 @@ bool TositteenErotusKerro(ui::Form* ikkuna, qint64 tosite, const QString& numero
         erotukset << SummaTekstiksi(euro.toDouble()).trimmed() + QStringLiteral(" euroa");
     if (markat && mk != Currency())
         erotukset << SummaTekstiksi(mk.toDouble()).trimmed() + QStringLiteral(" mk");
-    if (erotukset.isEmpty())
+    return erotukset.join(QStringLiteral(", "));
+}
+
+bool ErotusHyväksytään(qint64 tosite, const QString& numero, Currency muutosMk, Currency muutosEuro, const QString& milloin,
+                       const QString& kysymys)
+{
+    const QString jälkeen = TositteenErotus(tosite, muutosMk, muutosEuro);
+    if (jälkeen.isEmpty() || jälkeen == TositteenErotus(tosite))
+        return true;
+    return KysymysKylläEi(QStringLiteral("Tosite ") + numero + QStringLiteral(" ei täsmää ") + milloin
+                              + QStringLiteral(": erotus ") + jälkeen + QStringLiteral(". ") + kysymys,
+                          0)
+           == -1;
+}
+
+bool TositteenErotusKerro(ui::Form* ikkuna, qint64 tosite, const QString& numero)
+{
+    const QString erotus = TositteenErotus(tosite);
+    if (erotus.isEmpty())
         return false;
-    const QString teksti = QStringLiteral("Tosite ") + numero + QStringLiteral(" ei täsmää: erotus ")
-                           + erotukset.join(QStringLiteral(", "));
+    const QString teksti = QStringLiteral("Tosite ") + numero + QStringLiteral(" ei täsmää: erotus ") + erotus;
     ViestiHuutomerkki(teksti);
     if (ikkuna)
         HuomautusNäytä(ikkuna, teksti);

@@ -1,5 +1,6 @@
 #include "maintenance/vuodenvaihdeajo.h"
 
+#include "session/alvtilitys.h"
 #include "session/tilihaut.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
@@ -91,13 +92,22 @@ bool EdellytyksetTarkista(VuodenvaihteenTiedot& t, QString& tulosOtsikko, QStrin
     return true;
 }
 
-// The current year's entries with a VAT code whose VAT period has not been settled yet (no
-// automatic VAT voucher has taken them).
+// The current year's entries whose VAT period has not been settled yet: entries of the codes an
+// automatic VAT voucher marks as settled, not marked. Codes it never marks (reverse-charge and
+// EU service sales) and the entries of a VAT settlement typed by hand are no unsettled VAT.
 int64_t TilittämättömätAlvViennit()
 {
-    auto lukumäärä = Tietokanta->openRecordset(
-        QStringLiteral("Select count(*) from Vienti where (Viennin_tyyppi=0 or Viennin_tyyppi is null) and Alv_koodi>0 "
-                       "and Alv_koodi<80 and (Alv_käsitelty is null or Alv_käsitelty=0)"));
+    QString lause = QStringLiteral(
+        "Select count(*) from Vienti where (Viennin_tyyppi=0 or Viennin_tyyppi is null) "
+        "and Alv_koodi in (10,11,13,20,21,30,31,32,33,43,44,46,47,50,60) and (Alv_käsitelty is null or Alv_käsitelty=0)");
+    QVariantList arvot;
+    if (const QString velkatili = AlvVelkatili(); !velkatili.isEmpty()) {
+        lause += QStringLiteral(" and not (Tositteen_yksilöinti in (Select v.Tositteen_yksilöinti from Vienti v where v.Tilinro=?) "
+                                "and Tositteen_yksilöinti not in (Select w.Tositteen_yksilöinti from Vienti w where w.Alv_koodi in (")
+                 + AlvPerusteenKoodit() + QStringLiteral(")))");
+        arvot << velkatili;
+    }
+    auto lukumäärä = Tietokanta->openRecordset(lause, arvot);
     return lukumäärä && lukumäärä->hasCurrentRecord() ? lukumäärä->value(0).value_or(QVariant()).toLongLong() : 0;
 }
 

@@ -91,6 +91,9 @@ private:
     void kenttäNäppäinAlas(int indeksi, int16_t& näppäin, int16_t& vaihto);
     void kenttäMuuttui(int indeksi);
     void kentästäPoistuminen(int indeksi);
+    // The warning of a value its check refuses, with the user kept on the field and its tab; a
+    // value kept as it was after its warning is let go.
+    void kenttäHylätty(int indeksi, const QString& viesti);
     void kenttäänTulo(int indeksi);
     void kenttäKaksoisnapsautus(int indeksi);
     void autoTilinroMuuttui();
@@ -104,6 +107,9 @@ private:
     void alvTiliValittu(const QString& tilinro);
 
     bool täyttö_ = false;
+    // The field and the text last warned of.
+    int hylättyKenttä_ = -1;
+    QString hylättyTeksti_;
 };
 
 // The window's default instance.

@@ -23,6 +23,8 @@
 #include "parameters/syottokentat.h"
 #include "platform/jet/Recordset.h"
 
+#include <QTimer>
+
 namespace zelvo {
 
 namespace {
@@ -211,20 +213,20 @@ void ParamForm::kentästäPoistuminen(int indeksi)
     case 9: {
         QString viesti;
         if (!teksti.trimmed().isEmpty() && YtunnusTarkasta(teksti.trimmed(), viesti) != 0)
-            ViestiHuutomerkki(QStringLiteral("Virheellinen Y-tunnus: ") + viesti);
+            kenttäHylätty(indeksi, QStringLiteral("Virheellinen Y-tunnus: ") + viesti);
         break;
     }
     case 66:
     case 68: {
         const QString tili = teksti.trimmed().toUpper();
         if (!tili.isEmpty() && !PankkitiliKelpaa(tili))
-            ViestiHuutomerkki(QStringLiteral("Pankkitili ei ole suomalaisessa eikä iban-muodossa"));
+            kenttäHylätty(indeksi, QStringLiteral("Pankkitili ei ole suomalaisessa eikä iban-muodossa"));
         break;
     }
     case 69: {
         QString viite = teksti;
         if (ViitenumeroTarkasta(viite) != 0)
-            ViestiHuutomerkki(QStringLiteral("Virheellinen viitetieto: ") + viite);
+            kenttäHylätty(indeksi, QStringLiteral("Virheellinen viitetieto: ") + viite);
         break;
     }
     default:
@@ -232,6 +234,22 @@ void ParamForm::kentästäPoistuminen(int indeksi)
             kenttä.setText(QString());
         break;
     }
+}
+
+void ParamForm::kenttäHylätty(int indeksi, const QString& viesti)
+{
+    ui::Control& kenttä = Syöttökenttä(indeksi);
+    if (indeksi == hylättyKenttä_ && kenttä.Text() == hylättyTeksti_)
+        return;
+    hylättyKenttä_ = indeksi;
+    hylättyTeksti_ = kenttä.Text();
+    ViestiHuutomerkki(viesti);
+    // Once the focus has moved on (to another tab's control, when a tab was clicked), the field
+    // takes it back and its tab comes to the front with it, so that what is typed next lands there.
+    QTimer::singleShot(0, kenttä.widget(), [this, indeksi] {
+        if (ui::Control* takaisin = isLoaded() ? control(QStringLiteral("Syöttökenttä"), indeksi) : nullptr)
+            takaisin->SetFocus();
+    });
 }
 
 void ParamForm::vieritys(ui::Control& palkki)

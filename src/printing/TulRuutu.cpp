@@ -508,7 +508,7 @@ void TulRuutu::pdfTallenna(bool kokoTulostus)
     ParametriKäsittele(QStringLiteral("FileOpen"), QStringLiteral("FileTitle"), arvo, parametrit,
                        QStringLiteral("{Aseta}"));
     QString nimi = EsikatselunPdfTiedosto;
-    if (!FileAvausruutu(nimi, QStringLiteral("Pdf-tiedostot (*.pdf)|*.pdf|Kaikki tiedostot (*.*)|*.*"), parametrit) ||
+    if (!FileTallennusruutu(nimi, QStringLiteral("Pdf-tiedostot (*.pdf)|*.pdf|Kaikki tiedostot (*.*)|*.*"), parametrit) ||
         nimi.isEmpty() || !dokumentti) {
         return;
     }

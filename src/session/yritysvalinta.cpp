@@ -138,7 +138,9 @@ Rivi yrityksenRivi(const QString& hakemisto, QString& rivi)
     std::unique_ptr<jet::Database> tietokanta = puuttuu ? nullptr : jet::Database::open(polku);
     const jet::ErrorRecord virhe = tietokanta ? jet::ErrorRecord{} : jet::lastError();
     if (puuttuu || (!tietokanta && virhe.number == jet::FileNotFound)) {
-        ViestiHuutomerkki(QStringLiteral("Tietokantaa ") + tiedosto + QStringLiteral(" ei ole"));
+        // The path as it lies on this system.
+        const QString näytettävä = QDir::current().absoluteFilePath(PolkuLevyllä(hakemisto) + QStringLiteral("/Zelvo.mdb"));
+        ViestiHuutomerkki(QStringLiteral("Tietokantaa ") + QDir::toNativeSeparators(näytettävä) + QStringLiteral(" ei ole"));
         return Rivi::Valmis;
     }
     if (!tietokanta) {

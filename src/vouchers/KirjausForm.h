@@ -141,6 +141,9 @@ private:
     void kenttäNäppäinAlas(int indeksi, int16_t& näppäin, int16_t vaihto);
     void kenttäNäppäin(int indeksi, int16_t& merkki);
     void tiliMuuttui();
+    // The balance-ledger frame for the account typed: greyed, with the reason in its caption,
+    // when the account keeps no ledger.
+    void saldoreskontraKehys(const QString& tilinro, int16_t laji);
     void tiliTarkasta();
     void tositelajiMuuttui();
     void tilinHuomautusNäytä();

@@ -170,8 +170,8 @@ void KirjausForm::tiliMuuttui()
     QString tilinro = TietoKenttä(2).Text().trimmed();
     if (TiliHakukoodilla(tilinro, 1, &TietoKenttä(2)) == 0) {
         nimi.setCaption(QString());
-        kontrolli(u"SaldoreskontraFrame").setEnabled(false);
         TilinSaldoreskontralaji = 0;
+        saldoreskontraKehys(QString(), 0);
         return;
     }
     nimi.setCaption(KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString());

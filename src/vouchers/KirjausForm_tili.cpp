@@ -24,7 +24,7 @@ void KirjausForm::MitäKäsiteltävästäTilistäKysytäänVientirivillä()
     kontrolli(u"TilinNimiLabel").setCaption(KenttäLue(TilitNro, QStringLiteral("Tilin_nimi")).toString());
     NäytäKäsiteltävänTilinSaldo();
     TilinSaldoreskontralaji = int16_t(LukuTekstistä(KenttäLue(TilitNro, QStringLiteral("Saldoreskontratili")).toString()));
-    kontrolli(u"SaldoreskontraFrame").setEnabled(TilinSaldoreskontralaji != 0);
+    saldoreskontraKehys(KenttäLue(TilitNro, QStringLiteral("Tilinro")).toString().trimmed(), TilinSaldoreskontralaji);
 
     ui::Control& alv = kontrolli(u"AlvProsenttiCombo");
     ui::Control& alvOtsikko = kontrolli(u"Label", 11);  // "Alv-pros"
@@ -63,6 +63,17 @@ void KirjausForm::MitäKäsiteltävästäTilistäKysytäänVientirivillä()
         if (!kysytään)
             merkki.setValue(0);
     }
+}
+
+void KirjausForm::saldoreskontraKehys(const QString& tilinro, int16_t laji)
+{
+    ui::Control& kehys = kontrolli(u"SaldoreskontraFrame");
+    kehys.setEnabled(laji != 0);
+    QString otsikko = QStringLiteral("Saldoreskontratiedot");
+    if (laji == 0 && !tilinro.isEmpty())
+        otsikko += QStringLiteral(" (tili ") + tilinro
+                   + QStringLiteral(" ei ole saldoreskontratili: valitse tilin tiedoissa Lasku/saldoreskontratili Myynti tai Osto)");
+    kehys.setCaption(otsikko);
 }
 
 }  // namespace zelvo

@@ -18,6 +18,7 @@
 #include "database/taulut_tietueet.h"
 #include "platform/jet/FieldValue.h"
 #include "platform/numeric/CheckedConversion.h"
+#include "vouchers/alvtilitysrivit.h"
 #include "vouchers/tositerahat.h"
 #include "vouchers/odotus.h"
 #include "vouchers/saldoreskontramuutos.h"
@@ -145,7 +146,7 @@ public:
         return KenttäLue(TositeNro, QStringLiteral("Yksilöinti")).toLongLong();
     }
 
-    void vienti(const Vientirivi& rivi, Currency mk, Currency euro, qint64 tosite)
+    void vienti(const Vientirivi& rivi, Currency mk, Currency euro, int16_t alvKoodi, qint64 tosite)
     {
         if (!t_.tarkista(TauluLisää(VientiNro)))
             return;
@@ -177,7 +178,7 @@ public:
         const qint64 kohde = lasku ? KenttäLue(VientiNro, QStringLiteral("Yksilöinti")).toLongLong() : rivi.kohdistus;
         kirjoita(QStringLiteral("Saldoreskontratos_yksilöinti"), kohde);
         kirjoita(QStringLiteral("Alv_prosentti"), LukuAlusta(rivi.alvProsentti));
-        kirjoita(QStringLiteral("Alv_koodi"), rivi.alvKoodi);
+        kirjoita(QStringLiteral("Alv_koodi"), alvKoodi);
         kirjoita(QStringLiteral("Tositteen_yksilöinti"), tosite);
         kirjoita(QStringLiteral("Viennin_tyyppi"), tila_.SeuraavanTilikaudenTosite ? 1 : 0);
     }
@@ -290,6 +291,7 @@ bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys)
     if (!TallennusKelpaa(tila, yhteys.tilitTarkastettu))
         return false;
     const Tallennettavat summat = TallennettavatSummat(tila.rivit);
+    const QList<int16_t> alvKoodit = TallennettavatAlvKoodit(tila.rivit);
     QStringList tilit;
     qint64 tosite = 0;
     bool onnistui = false;
@@ -300,7 +302,7 @@ bool TallennaTosite(Tositetila& tila, const Tallennusyhteys& yhteys)
         for (qsizetype r = 0; r < tila.rivit.size() && tapahtuma.kunnossa(); ++r) {
             const Vientirivi& rivi = tila.rivit[r];
             tilit << rivi.tilinro;
-            tallennus.vienti(rivi, summat.mk[r], summat.euro[r], tosite);
+            tallennus.vienti(rivi, summat.mk[r], summat.euro[r], alvKoodit[r], tosite);
             if (!tila.SeuraavanTilikaudenTosite && tapahtuma.kunnossa())
                 tallennus.vuosisaldo(rivi.tilinro, summat.mk[r], summat.euro[r]);
             if (tapahtuma.kunnossa())

@@ -130,6 +130,29 @@ TEST_F(Aloitus, APbkdf2HashIsAcceptedOnceAndReplacedByArgon2id)
     TietokantaObjektiSulje();
 }
 
+// A company folder without a database is told by its path on this system; declining to create
+// the database there brings the company list back, and another company opens.
+TEST_F(Aloitus, DecliningADatabaseForAnEmptyCompanyFolderReturnsToTheCompanyList)
+{
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Alfa Oy"));
+    QDir().mkdir(polku(QStringLiteral("Kp002")));
+    valinnat = {2, 1};
+    ui.answers = {ui::MessageResult::Ok, ui::MessageResult::No, ui::MessageResult::Ok};
+    Main();
+    ASSERT_TRUE(pääikkunaNäkyy()) << näytetytTekstit().join(u'|').toStdString();
+    EXPECT_EQ(valintakysymykset.size(), 2);
+    const QString puuttuu = QStringLiteral("Tietokantaa ") + polku(QStringLiteral("Kp002/Zelvo.mdb")) + QStringLiteral(" ei ole");
+    EXPECT_EQ(näytetytTekstit().value(0), puuttuu);
+    EXPECT_TRUE(näytetytTekstit().value(1).endsWith(QStringLiteral("ei löydy, luodaanko tietokanta?")));
+    EXPECT_EQ(näytetytTekstit().value(2), puuttuu);
+    EXPECT_EQ(Yrityshakemisto, QStringLiteral("\\Kp001"));
+    EXPECT_EQ(pääikkuna()->control(QStringLiteral("KäsiteltäväYritysTeksti"))->Caption(),
+              QStringLiteral("Käsiteltävä yritys: Alfa Oy"));
+    EXPECT_FALSE(QFile::exists(polku(QStringLiteral("Kp002/Zelvo.mdb"))));
+    ui::forms().reset();
+    TietokantaObjektiSulje();
+}
+
 TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
 {
     const QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));

@@ -119,7 +119,7 @@ TEST_F(KaksiYritystä, FolderWithoutDatabaseIsWarnedAndStillListed)
     QString hakemisto;
     EXPECT_EQ(valitse(hakemisto), 1);
     EXPECT_EQ(hakemisto, QStringLiteral("Kp003"));
-    EXPECT_EQ(ui.lastText(), QStringLiteral("Tietokantaa Kp003\\Zelvo.Mdb ei ole"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tietokantaa ") + polku(QStringLiteral("Kp003/Zelvo.mdb")) + QStringLiteral(" ei ole"));
     EXPECT_EQ(valintakysymykset[0].rivit.value(2), QStringLiteral("Kp003"));
     EXPECT_EQ(YrityksiäLkm, 2);
 }

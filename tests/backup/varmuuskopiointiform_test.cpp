@@ -155,6 +155,30 @@ TEST_F(Varmuuskopiointi, TheArchiveNameTakesATypedName)
     EXPECT_TRUE(QFileInfo::exists(kohde.filePath(QStringLiteral("Tilinpaatos2026.zip"))));
 }
 
+// The zip files of the folder are listed with their lengths in bytes; choosing one names it.
+TEST_F(Varmuuskopiointi, TheFoldersZipFilesAreListedWithTheirBytes)
+{
+    QFile arkisto(kohde.filePath(QStringLiteral("Kirjanpito.zip")));
+    ASSERT_TRUE(arkisto.open(QIODevice::WriteOnly));
+    arkisto.write(QByteArray(30216, 'x'));
+    arkisto.close();
+    QString parametrit = valikonParametrit(0);
+    const QString kansio = kohde.path();
+    QString rivi;
+    QString nimi;
+    ikkunassa(ikkuna(), [&](VarmuuskopiointiForm& f) {
+        f.HakemistoAseta(kansio);
+        ui::Control& lista = *f.control(QStringLiteral("HakemistonZipTiedostot"));
+        rivi = lista.List(0);
+        lista.setListIndex(0);
+        nimi = f.control(QStringLiteral("VarmistustietokannanNimi"))->Text();
+        f.control(QStringLiteral("Peruuta"))->Click();
+    });
+    ikkuna().VarmuuskopiointiAloita(parametrit);
+    EXPECT_TRUE(rivi.startsWith(QStringLiteral("Kirjanpito.zip,30216 tavua, "))) << rivi.toStdString();
+    EXPECT_EQ(nimi, QStringLiteral("Kirjanpito"));
+}
+
 TEST_F(Varmuuskopiointi, TheDatabaseMethodAsksBeforeOverwritingAndRestoresBitForBit)
 {
     kirjoita(kohde.filePath(QStringLiteral("Zelvo.Mdb")), "earlier copy");

@@ -131,6 +131,7 @@ TEST_F(FlexFormiTesti, TheBrowsersButtonShowsItsSelection)
     PäiväkirjanSelaus& selaus = avaa();
     ui::Control& painike = c(selaus, "Command1");
     ASSERT_TRUE(painike.Visible());
+    EXPECT_EQ(painike.Caption(), QStringLiteral("Välisummat"));
     static_cast<QAbstractButton*>(painike.widget())->click();
     FlexFormi& f = FlexFormiIkkuna();
     ASSERT_TRUE(f.isLoaded());

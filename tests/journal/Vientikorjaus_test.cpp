@@ -155,6 +155,7 @@ TEST_F(Korjaus, AmountAndAccountMoveTheYearBalancesExceptForANextYearEntry)
         f.Syöttökenttä(2).setText(QString::fromUtf8(t.tili));
         f.Syöttökenttä(14).setText(QStringLiteral("60"));
         EXPECT_EQ(f.Syöttökenttä(3).Text(), QStringLiteral("356,74"));
+        ui.answers = {ui::MessageResult::Yes};  // stored out of balance
         f.TalletaVientiRuudusta();
         EXPECT_EQ(yritys.rivit(QStringLiteral("select Tilinro, Vienti_mk, Vienti_euro from Vienti where Yksilöinti=%1").arg(v)).value(0),
                   (QVariantList{QString::fromUtf8(t.tili), 356.74, 60.0}));
@@ -176,6 +177,7 @@ TEST_F(Korjaus, TypedAmountsAreReadAsMeantOrRefused)
     PäiväkirjanSelaus& f = avaa();
     const qint64 v = vienti(1, "6800");
     const QString rivi = QStringLiteral("select Vienti_mk, Vienti_euro from Vienti where Yksilöinti=%1").arg(v);
+    ui.answers = {ui::MessageResult::Yes};  // the first amount stored out of balance
     for (const char* teksti : {"1.234,56", "1,234.56", "1 234,56"}) {
         SCOPED_TRACE(teksti);
         näytä(f, v);
@@ -246,12 +248,15 @@ TEST_F(Korjaus, AnUnbalancedCorrectionOrEntryDeletionIsToldInAMessage)
     näytä(f, vienti(2, "6800"));
     f.Syöttökenttä(14).setText(QStringLiteral("60,25"));
     viestit();
+    ui.answers = {ui::MessageResult::Yes};
     f.TalletaVientiRuudusta();
     QStringList näytetyt = viestit();
-    ASSERT_EQ(näytetyt.size(), 1);
+    ASSERT_EQ(näytetyt.size(), 2);
     // 60,25 euros are 358,23 marks: 60,94 more than the bank's 297,29.
-    EXPECT_EQ(näytetyt[0], QStringLiteral("Tosite 2 ei täsmää: erotus 10,25 euroa, 60,94 mk"));
-    EXPECT_EQ(huomautus(f), näytetyt[0]);
+    EXPECT_EQ(näytetyt[0], QStringLiteral("Tosite 2 ei täsmää muutoksen jälkeen: erotus 10,25 euroa, 60,94 mk. "
+                                          "Tallennetaanko muutos silti?"));
+    EXPECT_EQ(näytetyt[1], QStringLiteral("Tosite 2 ei täsmää: erotus 10,25 euroa, 60,94 mk"));
+    EXPECT_EQ(huomautus(f), näytetyt[1]);
 
     // A balanced correction says nothing.
     näytä(f, vienti(2, "6800"));
@@ -264,6 +269,82 @@ TEST_F(Korjaus, AnUnbalancedCorrectionOrEntryDeletionIsToldInAMessage)
     näytetyt = viestit();
     ASSERT_EQ(näytetyt.size(), 2);
     EXPECT_TRUE(näytetyt[1].startsWith(QStringLiteral("Tosite 1 ei täsmää: erotus 24,00 euroa"))) << näytetyt[1].toStdString();
+}
+
+// A change that would leave a voucher out of balance is stored only when the user agrees: refused,
+// no stored voucher is out of balance after any edit the browser offers. Agreed, the grand total
+// shows the difference and the window asks again before it closes on the voucher.
+TEST_F(Korjaus, AChangeThatUnbalancesAVoucherIsStoredOnlyWhenTheUserAgrees)
+{
+    kytkin("Euro_käytössä", -1);
+    kaksiTositetta();
+    const auto epätasapainoiset = [this] {
+        return yritys.rivit(QStringLiteral("select Tositenumero, round(sum(Vienti_euro), 2) from Vienti "
+                                           "group by Tositteen_yksilöinti having round(sum(Vienti_euro), 2) <> 0"));
+    };
+    PäiväkirjanSelaus& f = avaa();
+    const grid::FlexGrid& g = f.vsFlexGrid1();
+    const QString ennen = taulut();
+
+    // Each edit the browser offers, answered No.
+    näytä(f, vienti(2, "6800"));
+    f.Syöttökenttä(14).setText(QStringLiteral("60"));
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tosite 2 ei täsmää muutoksen jälkeen: erotus 10,00 euroa. "
+                                                    "Tallennetaanko muutos silti?")});
+    EXPECT_EQ(huomautus(f), QStringLiteral("Muutosta ei tallennettu: tosite 2 ei täsmäisi"));
+    EXPECT_EQ(f.Syöttökenttä(14).Text(), QStringLiteral("60"));
+    EXPECT_EQ(taulut(), ennen);
+
+    näytä(f, vienti(1, "2939"));
+    f.Syöttökenttä(2).setText(QStringLiteral("1910"));
+    f.Syöttökenttä(14).setText(QStringLiteral("-23"));
+    ui.answers = {ui::MessageResult::No};
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tosite 1 ei täsmää muutoksen jälkeen: erotus 1,00 euroa. "
+                                                    "Tallennetaanko muutos silti?")});
+    EXPECT_EQ(taulut(), ennen);
+
+    ui.answers = {ui::MessageResult::No};
+    komento(f, QStringLiteral("Poista vienti"), vienti(1, "2939"));
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Poistetaanko käsiteltävä vienti tositteesta 1, tili= 2939. Tosite ei "
+                                                    "täsmää poiston jälkeen: erotus 24,00 euroa")});
+    komento(f, QStringLiteral("Lisää vienti"), vienti(2, "1910"));
+    EXPECT_EQ(epätasapainoiset(), QList<QVariantList>());
+    // A change that keeps the balance is stored without a question.
+    näytä(f, vienti(2, "6800"));
+    f.Syöttökenttä(2).setText(QStringLiteral("4000"));
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Tositenumero=2 and Tilinro='4000'")).toInt(), 1);
+    EXPECT_EQ(viestit(), QStringList());
+    EXPECT_EQ(epätasapainoiset(), QList<QVariantList>());
+
+    // Agreed: stored, told, and the grand total shows the difference.
+    näytä(f, vienti(2, "4000"));
+    f.Syöttökenttä(14).setText(QStringLiteral("60"));
+    ui.answers = {ui::MessageResult::Yes};
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(epätasapainoiset(), (QList<QVariantList>{{2.0, 10.0}}));
+    EXPECT_EQ(huomautus(f), QStringLiteral("Tosite 2 ei täsmää: erotus 10,00 euroa"));
+    const int yhteensä = g.Rows() - 1;
+    ASSERT_TRUE(g.isSubtotalRow(yhteensä));
+    EXPECT_EQ(g.cellValue(yhteensä, sarake(g, QStringLiteral("Vienti_euro"))).toDouble(), 10.0);
+
+    // Closing on it asks; No keeps the window for the correction that balances it.
+    viestit();
+    ui.answers = {ui::MessageResult::No};
+    f.Unload();
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(viestit(), QStringList{QStringLiteral("Tosite 2 ei täsmää: erotus 10,00 euroa. Suljetaanko selaus silti?")});
+    näytä(f, vienti(2, "1910"));
+    f.Syöttökenttä(14).setText(QStringLiteral("-60"));
+    f.TalletaVientiRuudusta();
+    EXPECT_EQ(epätasapainoiset(), QList<QVariantList>());
+    f.Unload();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(viestit(), QStringList());
 }
 
 // An unbalanced voucher is told in the currencies the company keeps: a mark cent left over from
@@ -383,6 +464,7 @@ TEST_F(Korjaus, InvoiceAmountSetsItsStateAndRemovingItsKindUnlinksThePayments)
     // Paid 100.00 of 124.00: an amount of 100.00 closes it.
     näytä(f, l.lasku);
     f.Syöttökenttä(14).setText(QStringLiteral("100"));
+    ui.answers = {ui::MessageResult::Yes};  // stored out of balance
     f.TalletaVientiRuudusta();
     EXPECT_EQ(yritys.rivit(QStringLiteral("select Saldoreskontratila, Saldoreskontra_suoritettu_euro, "
                                           "Saldoreskontra_suoritettu_mk + Vienti_mk from Vienti where Yksilöinti=%1")
@@ -447,6 +529,7 @@ TEST_F(Korjaus, FailureAtAnyWriteLeavesEverythingAsItWas)
             f.Syöttökenttä(0).setText(QString::fromUtf8(t.numero));
             f.Syöttökenttä(14).setText(f.Syöttökenttä(14).Text().startsWith(u'-') ? QStringLiteral("-50") : QStringLiteral("70"));
             viestit();
+            ui.answers = {ui::MessageResult::Yes};  // stored out of balance
             f.TalletaVientiRuudusta();
             const QStringList shown = viestit();
             if (!shown.contains(QStringLiteral("Viennin tallennus epäonnistui ==> muutoksia ei tallennettu")))
@@ -555,7 +638,8 @@ TEST_F(Korjaus, DeletingEntriesKeepsTheBalancesAndTakesTheLastHeaderAlong)
     viestit();
     komento(f, QStringLiteral("Poista vienti"), vienti(1, "6800"));
     ASSERT_EQ(ui.shown.size(), 1);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Poistetaanko käsiteltävä vienti tositteesta 1, tili= 6800"));
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Poistetaanko käsiteltävä vienti tositteesta 1, tili= 6800. Tosite ei täsmää "
+                                               "poiston jälkeen: erotus -150,00 euroa"));
     EXPECT_EQ(ui.shown[0].defaultButton, 1);
     EXPECT_EQ(huomautus(f), QStringLiteral("Ei poistettu vientiä"));
     EXPECT_EQ(saldo("6800"), QStringLiteral("1000 250"));

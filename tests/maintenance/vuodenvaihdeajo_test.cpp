@@ -248,6 +248,34 @@ TEST_F(Vuodenvaihde, UnsettledVatIsWarnedOfAndTheProfitIsNamedWithoutItsSign)
     EXPECT_TRUE(tekstit()[0].contains(QStringLiteral("Tilikauden voitto 699,45 euro kirjataan tilille 2250"))) << tekstit()[0].toStdString();
 }
 
+// Only VAT that no settlement has covered is warned of: not the reverse-charge entries that a
+// settlement never marks, nor the entries of a settlement typed by hand on the VAT debt account.
+TEST_F(Vuodenvaihde, TheVatWarningCountsOnlyEntriesNoSettlementCovered)
+{
+    kirjanpito(QDate(2023, 5, 1), 1000, 300.55);
+    QString velkatili = QStringLiteral("2939");
+    ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Alv"), QStringLiteral("Alv_Siirtovelkatili"),
+                                    velkatili));
+    const QString M = QStringLiteral("M");
+    yritys.lisääTosite(M, 10, QDate(2023, 6, 5), QStringLiteral("Rakennuspalvelun osto"),
+                       {{QStringLiteral("6800"), 100, 72, 24}, {QStringLiteral("6800"), 24, 74, 24},
+                        {QStringLiteral("6800"), -24, 73, 24}, {QStringLiteral("1910"), -100}});
+    yritys.lisääTosite(M, 11, QDate(2023, 6, 30), QStringLiteral("Alv-tilitys"),
+                       {{QStringLiteral("6800"), 24, 43, 24}, {QStringLiteral("1910"), -24, 44, 24},
+                        {QStringLiteral("2939"), 10}, {QStringLiteral("1910"), -10}});
+    const auto ensimmäinen = [this] {
+        ui.shown.clear();
+        ui.answers = {ui::MessageResult::No};
+        Vuodenvaihdeajo();
+        return ui.shown.isEmpty() ? QString() : ui.shown.first().text;
+    };
+    EXPECT_TRUE(ensimmäinen().startsWith(QStringLiteral("Vuodenvaihdeajo siirtää")));
+
+    yritys.lisääTosite(M, 12, QDate(2023, 7, 1), QStringLiteral("Myynti"),
+                       {{QStringLiteral("1910"), 124}, {QStringLiteral("3000"), -100, 20, 24}, {QStringLiteral("2939"), -24}});
+    EXPECT_TRUE(ensimmäinen().startsWith(QStringLiteral("Tilikaudella on 1 alv-vientiä, joiden alv-kautta ei ole tilitetty")));
+}
+
 // A window whose user keeps its unsaved work refuses to close while the work is there.
 class Keskeneräinen : public ui::Form {
 public:

@@ -12,11 +12,13 @@
 #include "platform/ui/LateBound.h"
 #include "parameters/ParamForm.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/TabControl.h"
 
 #include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -87,6 +89,51 @@ TEST(ParamFormKentat, WrongIdentifiersWarnAndStillSaveAWrongAmountRuleIsEmptied)
     EXPECT_EQ(kanta.kenttä(QStringLiteral("Ly_tunnus")).toString(), QStringLiteral("1572860-1"));
     EXPECT_TRUE(kanta.memo().contains(QStringLiteral("[EnnakonpidätyksenAlaisetPalkat=\"t:1200-1290#1viennit#2\"]")));
     EXPECT_FALSE(kanta.memo().contains(QStringLiteral("ToimitettuEnnakonpidätys")));
+}
+
+// A business ID refused on leaving keeps the user on its field and its tab, also when the user
+// left it by clicking another tab: what is typed after the warning lands in the ID, not in the
+// other tab's VAT grid. Kept as it was, the ID is let go and saved.
+TEST(ParamFormKentat, ARefusedBusinessIdKeepsTheUserOnItsFieldAndTab)
+{
+    Parametrikanta kanta;
+    kanta.talleta([&](ParamForm& f) {
+        f.window()->activateWindow();
+        QApplication::setActiveWindow(f.window());
+        ui::TabControl& välilehdet = f.SSTab1();
+        f.Syöttökenttä(9).SetFocus();
+        const int sivu = välilehdet.Tab();
+        auto* tunnus = f.Syöttökenttä(9).widgetAs<QLineEdit>();
+        ASSERT_TRUE(tunnus);
+        ASSERT_EQ(QApplication::focusWidget(), tunnus);
+        tunnus->clear();
+        QTest::keyClicks(tunnus, QStringLiteral("1572860-"));
+        kanta.viestit();
+        QTabBar* välilehtirivi = välilehdet.tabBar();
+        const int määritykset = 2;
+        ASSERT_EQ(välilehdet.tabText(määritykset), QStringLiteral("Määritykset"));
+        QTest::mouseClick(välilehtirivi, Qt::LeftButton, {}, välilehtirivi->tabRect(määritykset).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Virheellinen Y-tunnus: Y-tunnuksessa pitää olla 9 nroa (esim. 1234567-0): 1572860-")});
+        EXPECT_EQ(välilehdet.Tab(), sivu);
+        EXPECT_EQ(QApplication::focusWidget(), tunnus);
+        // The field is entered again with its text selected: the corrected ID replaces it.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1572860-0"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tunnus->text(), QStringLiteral("1572860-0"));
+
+        // A wrong ID the user keeps is warned of once and then let go.
+        tunnus->setText(QStringLiteral("1572860-2"));
+        f.Syöttökenttä(0).SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kanta.viestit().size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), tunnus);
+        f.Syöttökenttä(0).SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kanta.viestit(), QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), f.Syöttökenttä(0).widget());
+    });
+    EXPECT_EQ(kanta.kenttä(QStringLiteral("Ly_tunnus")).toString(), QStringLiteral("1572860-2"));
 }
 
 TEST(ParamFormKentat, AccountFieldsShowTheNameOrTheRangeEnd)

@@ -310,6 +310,7 @@ TEST_F(PreviewTest, PdfOfTheShownPageGetsItsExtension)
     EXPECT_EQ(EsikatselunPdfTiedosto, nimi + QStringLiteral(".pdf"));
     ASSERT_EQ(ui.fileRequests.size(), 1);
     EXPECT_EQ(ui.fileRequests[0].title, QStringLiteral("Millä nimellä tallennetaan käsiteltävä sivu 2 pdf-muodossa"));
+    EXPECT_EQ(ui.fileRequests[0].mode, ui::FileDialogMode::Save);  // its button saves
     EXPECT_EQ(huomautus(), QStringLiteral("Tallennettiin sivu 2 pdf-muodossa tiedostoon ") + nimi + QStringLiteral(".pdf"));
 }
 

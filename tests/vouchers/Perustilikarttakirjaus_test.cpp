@@ -1,7 +1,15 @@
 // A company made from the delivered standard chart takes an entry on every account of its chart
 // that carries a VAT code: the entry makes the rows its code asks for, and the voucher is saved.
+// Its trade receivables and payables keep the sales and purchase ledger in the entry window.
 
 #include "Kirjauskanta.h"
+
+#include "forms/ikkunaavaajat.h"
+#include "forms/kontrollikoukut.h"
+#include "platform/ui/FormRegistry.h"
+#include "session/sovellustoiminto.h"
+#include "vouchers/KirjausForm.h"
+#include "vouchers/tositeasennus.h"
 
 #include "vouchers/lisarivit.h"
 #include "vouchers/tositetallennus.h"
@@ -55,6 +63,36 @@ TEST(Perustilikarttakirjaus, EveryVatAccountOfTheDeliveredChartTakesAHundredEuro
                   int(lisäkoodit.size()) + 2);
     }
     EXPECT_EQ(kanta.viestit(), QStringList());
+}
+
+// The ledger switched on, the entry window's ledger frame opens on the receivables and the
+// payables; on another account it stays greyed and says what would open it.
+TEST(Perustilikarttakirjaus, TheLedgerFrameOpensOnTheReceivablesAndPayablesAndSaysWhyItIsGreyed)
+{
+    Kirjauskanta kanta;
+    kanta.yritys.ohjelmaltaSulje();
+    kanta.yritys.perustilikartastaTee(QStringLiteral(ZELVO_PERUSTILIKARTTA));
+    kanta.yritys.ohjelmalleAvaa();
+    LomakeKehysAsenna();
+    SovellusToimintoAsenna();
+    TositteetAsenna();
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& f = ui::forms().instance<KirjausForm>();
+    ui::Control& kehys = *f.control(QStringLiteral("SaldoreskontraFrame"));
+    EXPECT_TRUE(kehys.Visible());
+    for (const char* tilinro : {"1500", "2870"}) {
+        f.TietoKenttä(2).setText(QString::fromLatin1(tilinro));
+        EXPECT_TRUE(kehys.Enabled()) << tilinro;
+        EXPECT_EQ(kehys.Caption(), QStringLiteral("Saldoreskontratiedot")) << tilinro;
+    }
+    f.TietoKenttä(2).setText(QStringLiteral("1910"));
+    EXPECT_FALSE(kehys.Enabled());
+    EXPECT_EQ(kehys.Caption(), QStringLiteral("Saldoreskontratiedot (tili 1910 ei ole saldoreskontratili: valitse tilin "
+                                              "tiedoissa Lasku/saldoreskontratili Myynti tai Osto)"));
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tilinro, Saldoreskontratili from Tilit where Saldoreskontratili<>0 "
+                                         "order by Tilinro")),
+              (QList<QVariantList>{{QStringLiteral("1500"), 2}, {QStringLiteral("2870"), 1}}));
+    ui::forms().reset();
 }
 
 }  // namespace
