@@ -17,7 +17,9 @@ namespace zelvo {
 namespace {
 
 const QString Lähde = QStringLiteral(" from Vienti,tilit ");
-const QString Rajaus = QStringLiteral(" where Vienti.Tositenumero>0 and Tilit.Tilinro=Vienti.Tilinro");
+const QString Numerorajaus = QStringLiteral(" where Vienti.Tositenumero>0 and ");
+const QString Liitos = QStringLiteral("Tilit.Tilinro=Vienti.Tilinro");
+const QString Numerokenttä = QStringLiteral("Vienti.Tositenumero");
 const QString EuroMuoto = QStringLiteral("#########0.00");
 
 bool Kytkin(const char16_t* nimi)
@@ -94,7 +96,7 @@ QString PäiväkirjaSelausSql(const Kirjauskytkimet& k)
 {
     const QString järjestys = k.tositelajit ? QStringLiteral("Tositelaji,Tositenumero,Vienti.yksilöinti")
                                             : QStringLiteral("Tositenumero,vienti.Yksilöinti");
-    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Rajaus + QStringLiteral(" order by ") + järjestys;
+    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Numerorajaus + Liitos + QStringLiteral(" order by ") + järjestys;
 }
 
 Päiväkirjalista::Päiväkirjalista(QObject* parent) : QAbstractTableModel(parent) {}
@@ -212,7 +214,10 @@ QList<QVariantList> Päiväkirjalista::hae(const QVariantList& avain, bool jälk
             rajatut << kenttä + (jälkeen ? QStringLiteral(">?") : QStringLiteral("<?"));
             rajatutArvot << avain.value(osa);
         }
-        rivit << suorita(rajatut.join(QStringLiteral(" and ")), rajatutArvot, jälkeen, määrä - int(rivit.size()));
+        // A number above a listed number is above 0 already; SQLite bounds an index range by one
+        // lower bound only, so the second would leave it scanning from 0.
+        const bool numeroRajattu = jälkeen && kenttä == Numerokenttä && !avain.value(osa).isNull();
+        rivit << suorita(rajatut.join(QStringLiteral(" and ")), rajatutArvot, jälkeen, määrä - int(rivit.size()), numeroRajattu);
         if (voiOllaTyhjä && !jälkeen && !avain.value(osa).isNull() && rivit.size() < määrä) {
             ehdot << kenttä + QStringLiteral(" is null");
             rivit << suorita(ehdot.join(QStringLiteral(" and ")), arvot, jälkeen, määrä - int(rivit.size()));
@@ -221,14 +226,16 @@ QList<QVariantList> Päiväkirjalista::hae(const QVariantList& avain, bool jälk
     return rivit;
 }
 
-QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä) const
+QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä,
+                                             bool numeroRajattu) const
 {
     QList<QVariantList> rivit;
     if (!Tietokanta || määrä <= 0)
         return rivit;
     // The sort key ends with the entry's unique key, so the first rows of the ordered statement
     // are the TOP rows; read forward, only they are read.
-    QString sql = QStringLiteral("Select ") + PäiväkirjaSelausKentät(kytkimet_) + Lähde + Rajaus;
+    QString sql = QStringLiteral("Select ") + PäiväkirjaSelausKentät(kytkimet_) + Lähde
+                  + (numeroRajattu ? QStringLiteral(" where ") : Numerorajaus) + Liitos;
     if (!ehto.isEmpty())
         sql += QStringLiteral(" and ") + ehto;
     sql += QStringLiteral(" order by ") + Järjestys(kytkimet_, jälkeen);

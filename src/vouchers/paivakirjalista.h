@@ -73,7 +73,10 @@ private:
     QVariantList avain(const QVariantList& rivi) const;
     // Up to `määrä` rows after (or before) the key, in list order (before: nearest first).
     QList<QVariantList> hae(const QVariantList& avain, bool jälkeen, int määrä) const;
-    QList<QVariantList> suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä) const;
+    // The rows of the list that meet the condition too; `numeroRajattu` when the condition puts the
+    // voucher number above a listed one, and so above 0.
+    QList<QVariantList> suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä,
+                                bool numeroRajattu = false) const;
 
     Kirjauskytkimet kytkimet_;
     QStringList kentät_;
