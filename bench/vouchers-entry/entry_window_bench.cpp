@@ -1,10 +1,10 @@
 // The voucher entry window on generated companies of 10,000 and 1,000,000 entries: the time of
-// Ok on a voucher's balancing row until the window stands on the next empty voucher (the row
-// check, the save, the journal list refreshed and placed on the saved voucher), as the median of
-// 30 vouchers of 2 rows and of 15 vouchers of 10 rows, the latter beside a plain program making
-// the same writes in one synced transaction on its own connection (a plain copy of the same rows);
-// and the journal list's first screen beside raw SQLite stepping the same join to 40 rows. Prints
-// both sizes and the ratios.
+// Ok on a voucher's balancing row until the window stands drawn on the next empty voucher (the row
+// check, the save, the journal list refreshed and placed on the saved voucher, and the painting;
+// the window was drawn after each row before), as the median of 30 vouchers of 2 rows and of 15
+// vouchers of 10 rows, the latter beside a plain program making the same writes in one synced
+// transaction on its own connection (a plain copy of the same rows); and the journal list's first
+// screen beside raw SQLite stepping the same join to 40 rows. Prints both sizes and the ratios.
 
 #include "bench_sqlite.h"
 #include "bench_timing.h"
@@ -89,11 +89,14 @@ OkTimes timeVouchers(KirjausForm& window, int rows, int vouchers, bench::PlainVo
             const int euros = 10 + v + r;
             typeRow(window, rows == 2 ? bench::accountNumber(100) : bench::accountNumber(236 + r), euros);
             total += euros;
+            // The window is drawn between the user's keys.
+            QCoreApplication::processEvents();
         }
         QList<Vientirivi> written = window.Tila.rivit;
         QElapsedTimer timer;
         timer.start();
         typeRow(window, bank, -total);
+        QCoreApplication::processEvents();
         const double ms = timer.nsecsElapsed() / 1e6;
         if (window.TietoKenttä(0).Text() == number || !window.Tila.rivit.isEmpty()) {
             std::fprintf(stderr, "voucher %s was not saved\n", qPrintable(number));
