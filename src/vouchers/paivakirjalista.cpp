@@ -104,6 +104,30 @@ Päiväkirjalista::Päiväkirjalista(QObject* parent) : QAbstractTableModel(pare
 bool Päiväkirjalista::haeAlusta(const Kirjauskytkimet& kytkimet)
 {
     beginResetModel();
+    kentätAseta(kytkimet);
+    rivitAlusta();
+    endResetModel();
+    return !rivit_.isEmpty();
+}
+
+std::optional<int> Päiväkirjalista::haeTositteenKohdalta(const Kirjauskytkimet& kytkimet, qint64 tositteenYksilöinti)
+{
+    beginResetModel();
+    kentätAseta(kytkimet);
+    std::optional<Ikkuna> ikkuna = tositteenIkkuna(tositteenYksilöinti);
+    if (ikkuna) {
+        rivit_ = std::move(ikkuna->rivit);
+        alussaLisää_ = ikkuna->alussaLisää;
+        lopussaLisää_ = ikkuna->lopussaLisää;
+    } else {
+        rivitAlusta();
+    }
+    endResetModel();
+    return ikkuna ? std::optional<int>(ikkuna->rivi) : std::nullopt;
+}
+
+void Päiväkirjalista::kentätAseta(const Kirjauskytkimet& kytkimet)
+{
     kytkimet_ = kytkimet;
     kentät_.clear();
     for (QString kenttä : PäiväkirjaSelausKentät(kytkimet).split(u',')) {
@@ -113,31 +137,31 @@ bool Päiväkirjalista::haeAlusta(const Kirjauskytkimet& kytkimet)
     mkSarake_ = sarake(QStringLiteral("Vienti_mk"));
     euroSarake_ = sarake(QStringLiteral("Vienti_euro"));
     yksilöintiSarake_ = sarake(QStringLiteral("Yksilöinti"));
+}
+
+void Päiväkirjalista::rivitAlusta()
+{
     rivit_ = suorita(QString(), {}, true, Lohko);
     alussaLisää_ = false;
     lopussaLisää_ = rivit_.size() == Lohko;
-    endResetModel();
-    return !rivit_.isEmpty();
 }
 
-std::optional<int> Päiväkirjalista::asetuTositteeseen(qint64 tositteenYksilöinti)
+std::optional<Päiväkirjalista::Ikkuna> Päiväkirjalista::tositteenIkkuna(qint64 tositteenYksilöinti) const
 {
     const QList<QVariantList> viimeinen =
         suorita(QStringLiteral("Vienti.Tositteen_yksilöinti=?"), {tositteenYksilöinti}, false, 1);
     if (viimeinen.isEmpty())
         return std::nullopt;
     const QVariantList ankkuri = avain(viimeinen.first());
-    QList<QVariantList> ennen = hae(ankkuri, false, Lohko);
+    Ikkuna ikkuna;
+    ikkuna.rivit = hae(ankkuri, false, Lohko);
     const QList<QVariantList> jälkeen = hae(ankkuri, true, Lohko);
-    beginResetModel();
-    alussaLisää_ = ennen.size() == Lohko;
-    lopussaLisää_ = jälkeen.size() == Lohko;
-    std::reverse(ennen.begin(), ennen.end());
-    const int rivi = int(ennen.size());
-    rivit_ = ennen;
-    rivit_ << viimeinen.first() << jälkeen;
-    endResetModel();
-    return rivi;
+    ikkuna.alussaLisää = ikkuna.rivit.size() == Lohko;
+    ikkuna.lopussaLisää = jälkeen.size() == Lohko;
+    std::reverse(ikkuna.rivit.begin(), ikkuna.rivit.end());
+    ikkuna.rivi = int(ikkuna.rivit.size());
+    ikkuna.rivit << viimeinen.first() << jälkeen;
+    return ikkuna;
 }
 
 bool Päiväkirjalista::haeAlkuun()
