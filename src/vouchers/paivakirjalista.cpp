@@ -96,7 +96,8 @@ QString PäiväkirjaSelausSql(const Kirjauskytkimet& k)
 {
     const QString järjestys = k.tositelajit ? QStringLiteral("Tositelaji,Tositenumero,Vienti.yksilöinti")
                                             : QStringLiteral("Tositenumero,vienti.Yksilöinti");
-    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Numerorajaus + Liitos + QStringLiteral(" order by ") + järjestys;
+    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Numerorajaus + Liitos + QStringLiteral(" order by ")
+           + järjestys;
 }
 
 Päiväkirjalista::Päiväkirjalista(QObject* parent) : QAbstractTableModel(parent) {}
