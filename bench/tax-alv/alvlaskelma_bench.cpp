@@ -1,8 +1,9 @@
 // Times the VAT calculation over the generated company, its entries at the VAT rates of their
-// dates: the data path of a month and of the whole year (the entries read and grouped, every
-// section computed with its account checks and settlement rows; the print suppressed), beside raw
-// SQLite grouping the same entries by code, account, rate and cost centre. Prints the best of a few
-// runs of each and their ratio.
+// dates: the data path of a month (by a date range, and by the formatted date as the periodic tax
+// return picks it) and of the whole year (the entries read and grouped, every section computed
+// with its account checks and settlement rows; the print suppressed), beside raw SQLite grouping
+// the same entries by code, account, rate and cost centre. Prints the best of a few runs of each
+// and their ratio.
 
 #include "bench_sqlite.h"
 #include "bench_timing.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
 
     const Period periods[] = {
         {"month", QStringLiteral(" and (Vienti.pvm>=#3/1/2011# and Vienti.pvm<=#3/31/2011#)"),
+         "AND Pvm >= 40603 AND Pvm <= 40633"},
+        // The periodic tax return's dialog picks its month by the formatted date.
+        {"month as the tax return picks it", QStringLiteral(" and (Format(VIENTI.pvm,'yyyymm')='201103')"),
          "AND Pvm >= 40603 AND Pvm <= 40633"},
         {"year", QString(), ""},
     };

@@ -1,12 +1,17 @@
 // The voucher entry window on generated companies of 10,000 and 1,000,000 entries: the time of
-// Ok on a voucher's balancing row until the window stands on the next empty voucher (the row
-// check, the save, the journal list refreshed and placed on the saved voucher), as the median of
-// 30 vouchers; and the journal list's first screen beside raw SQLite stepping the same join to 40
-// rows. Prints both sizes and the ratios.
+// Ok on a voucher's balancing row until the window stands drawn on the next empty voucher (the row
+// check, the save, the journal list refreshed and placed on the saved voucher, and the painting;
+// the window was drawn after each row before), as the median of 30 vouchers of 2 rows and of 15
+// vouchers of 10 rows, the latter beside a plain program making the same writes in one synced
+// transaction on its own connection (a plain copy of the same rows); and the journal list's first
+// screen beside raw SQLite stepping the same join to 40 rows. Prints both sizes and the ratios.
 
+#include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "plain_copy.h"
+#include "plain_voucher_save.h"
 
 #include "session/sovellustoiminto.h"
 #include "database/avaus.h"
@@ -35,15 +40,26 @@ namespace {
 using namespace zelvo;
 using bench::bestOf;
 
-constexpr int Vouchers = 30;
 constexpr int Warmup = 3;
+// Vouchers timed of each size.
+constexpr int ShortVouchers = 30;
+constexpr int LongVouchers = 15;
+constexpr int LongRows = 10;
 
 struct Measured {
     bool ok = false;
-    double okMedianMs = 0;
+    double okMedianMs = 0;      // 2 rows
+    double longOkMedianMs = 0;  // 10 rows
+    double plainLongMedianMs = 0;
     double listSeconds = 0;
     double rawListSeconds = 0;
 };
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
 
 // A row of whole euros, typed with its marks as the user types both.
 void typeRow(KirjausForm& window, const QString& account, int euros)
@@ -53,6 +69,54 @@ void typeRow(KirjausForm& window, const QString& account, int euros)
     window.TietoKenttä(3).setText(text(std::round(euros * 594.573) / 100));
     window.TietoKenttä(14).setText(text(euros));
     static_cast<QAbstractButton*>(window.control(QStringLiteral("Ok"))->widget())->click();
+}
+
+// The times of Ok on the balancing row of `vouchers` vouchers (after a few not timed) of `rows`
+// rows: expenses of whole euros, the bank paying them; and the same rows given to `plain` after
+// each. Empty when a voucher was not saved.
+struct OkTimes {
+    std::vector<double> window;
+    std::vector<double> plain;
+};
+OkTimes timeVouchers(KirjausForm& window, int rows, int vouchers, bench::PlainVoucherSave* plain)
+{
+    OkTimes times;
+    const QString bank = bench::accountNumber(54);
+    for (int v = 0; v < Warmup + vouchers; ++v) {
+        const QString number = window.TietoKenttä(0).Text();
+        int total = 0;
+        for (int r = 0; r < rows - 1; ++r) {
+            const int euros = 10 + v + r;
+            typeRow(window, rows == 2 ? bench::accountNumber(100) : bench::accountNumber(236 + r), euros);
+            total += euros;
+            // The window is drawn between the user's keys.
+            QCoreApplication::processEvents();
+        }
+        QList<Vientirivi> written = window.Tila.rivit;
+        QElapsedTimer timer;
+        timer.start();
+        typeRow(window, bank, -total);
+        QCoreApplication::processEvents();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (window.TietoKenttä(0).Text() == number || !window.Tila.rivit.isEmpty()) {
+            std::fprintf(stderr, "voucher %s was not saved\n", qPrintable(number));
+            return {};
+        }
+        if (v < Warmup)
+            continue;
+        times.window.push_back(ms);
+        if (plain) {
+            Vientirivi last;
+            last.tilinro = bank;
+            last.euro = Currency::fromInteger(-total);
+            last.mk = Currency::fromDouble(std::round(-total * 594.573) / 100).value_or(Currency());
+            written << last;
+            timer.restart();
+            plain->save(written, 900000 + v);
+            times.plain.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    return times;
 }
 
 // The first 40 rows of the list's join, stepped in raw SQLite.
@@ -87,25 +151,18 @@ Measured measure(int entries)
     if (!IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")))
         return m;
     KirjausForm& window = ui::forms().instance<KirjausForm>();
-    const QString bank = bench::accountNumber(54);
-    const QString equity = bench::accountNumber(100);
-    std::vector<double> times;
-    for (int v = 0; v < Warmup + Vouchers; ++v) {
-        const QString number = window.TietoKenttä(0).Text();
-        typeRow(window, bank, 10 + v);
-        QElapsedTimer timer;
-        timer.start();
-        typeRow(window, equity, -(10 + v));
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (window.TietoKenttä(0).Text() == number || !window.Tila.rivit.isEmpty()) {
-            std::fprintf(stderr, "voucher %s was not saved\n", qPrintable(number));
-            return m;
-        }
-        if (v >= Warmup)
-            times.push_back(ms);
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    m.okMedianMs = times[times.size() / 2];
+    const OkTimes shortTimes = timeVouchers(window, 2, ShortVouchers, nullptr);
+    const bench::PlainCopy plainCopy(*company);
+    if (shortTimes.window.empty() || !plainCopy)
+        return m;
+    bench::exec(plainCopy.handle(), "PRAGMA synchronous=FULL");
+    bench::PlainVoucherSave plain(plainCopy.handle());
+    const OkTimes longTimes = timeVouchers(window, LongRows, LongVouchers, &plain);
+    if (longTimes.window.empty())
+        return m;
+    m.okMedianMs = median(shortTimes.window);
+    m.longOkMedianMs = median(longTimes.window);
+    m.plainLongMedianMs = median(longTimes.plain);
 
     const Kirjauskytkimet switches = Kirjauskytkimet::Lue();
     Päiväkirjalista list;
@@ -137,9 +194,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a measurement failed\n");
         return 1;
     }
-    std::printf("Ok on the balancing row: %.2f ms at 10,000 entries, %.2f ms at %d entries (limit 100 ms), "
-                "ratio %.2f (target 2.00)\n",
+    std::printf("Ok on the balancing row of a 2-row voucher: %.2f ms at 10,000 entries, %.2f ms at %d entries "
+                "(limit 100 ms), ratio %.2f (target: flat)\n",
                 small.okMedianMs, large.okMedianMs, entries, large.okMedianMs / small.okMedianMs);
+    std::printf("Ok on the balancing row of a %d-row voucher at %d entries: %.2f ms, plain SQLite writing the same in one "
+                "synced transaction %.2f ms, ratio %.2f (limit 100 ms and 3.00); at 10,000 entries %.2f ms\n",
+                LongRows, entries, large.longOkMedianMs, large.plainLongMedianMs, large.longOkMedianMs / large.plainLongMedianMs,
+                small.longOkMedianMs);
     std::printf("journal list first screen at %d entries: %.3f ms, raw SQLite 40 rows %.3f ms, ratio %.2f "
                 "(target 1.50)\n",
                 entries, large.listSeconds * 1e3, large.rawListSeconds * 1e3, large.listSeconds / large.rawListSeconds);

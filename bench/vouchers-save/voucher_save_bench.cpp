@@ -5,9 +5,11 @@
 // same rows with its own connection and indexes. Prints the median time of a save and the ratio,
 // with the commit's disk sync and without it (synchronous=OFF for both).
 
+#include "bench_sqlite.h"
 #include "bench_ui.h"
 #include "company_generator.h"
 #include "plain_copy.h"
+#include "plain_voucher_save.h"
 
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -33,83 +35,6 @@ const QString BankAccount = QStringLiteral("1918");
 const QString ExpenseAccount = QStringLiteral("5012");
 const QString NetSalesAccount = QStringLiteral("3006");
 const QString VatAccount = QStringLiteral("2955");
-
-void exec(sqlite3* h, const char* sql)
-{
-    if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h));
-}
-
-// The raw writes of one voucher, with statements prepared once.
-class RawSave {
-public:
-    explicit RawSave(sqlite3* h) : h_(h)
-    {
-        header_ = prepare("INSERT INTO \"Tosite\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tositeselitys\",\"Tositeselitys_rtf\","
-                          "\"Tositekuva\",\"Aika_sek\",\"Luontipvm\",\"Yksilöinti\") "
-                          "VALUES ('M',?,40617,'','','',1,40617.5,(SELECT ifnull(max(\"Yksilöinti\"),0)+1 FROM \"Tosite\"))");
-        entry_ = prepare("INSERT INTO \"Vienti\" (\"Tositelaji\",\"Tositenumero\",\"Pvm\",\"Tilinro\",\"Vienti_mk\",\"Vienti_euro\","
-                         "\"Vientiselitys\",\"Vientiselitys_rtf\",\"Kustannuspaikka\",\"Laskentakohde\",\"Projekti\",\"Työkohde\","
-                         "\"Työlaji\",\"Saldoreskontratyyppi\",\"Saldoreskontratila\",\"Saldoreskontra_asnro\",\"Täsmäytetty\","
-                         "\"Tarkastettava\",\"Määrä\",\"Saldoreskontratos_yksilöinti\",\"Alv_prosentti\",\"Alv_koodi\","
-                         "\"Tositteen_yksilöinti\",\"Viennin_tyyppi\",\"Luontipvm\",\"Yksilöinti\") "
-                         "VALUES ('M',?,40617,?,?,?,'','','','','','','',0,0,'',0,0,0,0,24,?,?,0,40617.5,"
-                         "(SELECT ifnull(max(\"Yksilöinti\"),0)+1 FROM \"Vienti\"))");
-        balance_ = prepare("UPDATE \"Tilit\" SET \"Vuosisaldo_mk\"=round(\"Vuosisaldo_mk\"+?,2),"
-                           "\"Vuosisaldo_euro\"=round(\"Vuosisaldo_euro\"+?,2),\"Muutospvm\"=40617.5 WHERE \"Tilinro\"=?");
-        counters_ = prepare("UPDATE \"Parametrit\" SET \"Viimeinen_tositenro\"=?,\"Viimeinen_kirjauspvm\"=40617,"
-                            "\"Muutospvm\"=40617.5");
-    }
-    ~RawSave()
-    {
-        for (sqlite3_stmt* st : {header_, entry_, balance_, counters_})
-            sqlite3_finalize(st);
-    }
-    void save(const Tositetila& voucher, double number)
-    {
-        exec(h_, "BEGIN");
-        sqlite3_bind_double(header_, 1, number);
-        step(header_);
-        const sqlite3_int64 key = sqlite3_last_insert_rowid(h_);
-        for (const Vientirivi& row : voucher.rivit) {
-            const QByteArray account = row.tilinro.toUtf8();
-            sqlite3_bind_double(entry_, 1, number);
-            sqlite3_bind_text(entry_, 2, account.constData(), int(account.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_double(entry_, 3, row.mk.toDouble());
-            sqlite3_bind_double(entry_, 4, row.euro.toDouble());
-            sqlite3_bind_int(entry_, 5, row.alvKoodi);
-            sqlite3_bind_int64(entry_, 6, key);
-            step(entry_);
-            sqlite3_bind_double(balance_, 1, row.mk.toDouble());
-            sqlite3_bind_double(balance_, 2, row.euro.toDouble());
-            sqlite3_bind_text(balance_, 3, account.constData(), int(account.size()), SQLITE_TRANSIENT);
-            step(balance_);
-        }
-        sqlite3_bind_double(counters_, 1, number);
-        step(counters_);
-        exec(h_, "COMMIT");
-    }
-
-private:
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(h_));
-        return st;
-    }
-    void step(sqlite3_stmt* st)
-    {
-        if (sqlite3_step(st) != SQLITE_DONE)
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(h_));
-        sqlite3_reset(st);
-    }
-    sqlite3* h_;
-    sqlite3_stmt* header_ = nullptr;
-    sqlite3_stmt* entry_ = nullptr;
-    sqlite3_stmt* balance_ = nullptr;
-    sqlite3_stmt* counters_ = nullptr;
-};
 
 // The voucher's rows through the row check, left in the state unsaved.
 void enterVoucher(Tositetila& voucher, int i)
@@ -156,7 +81,7 @@ struct Medians {
 };
 
 // Saves `Saves` vouchers each way, in turn, and gives the median seconds of a save.
-Medians measure(RawSave& raw, int& number)
+Medians measure(bench::PlainVoucherSave& raw, int& number)
 {
     std::vector<double> engineTimes;
     std::vector<double> rawTimes;
@@ -172,7 +97,7 @@ Medians measure(RawSave& raw, int& number)
 
         const Tositetila same = newVoucher(i);
         timer.restart();
-        raw.save(same, double(++number));
+        raw.save(same.rivit, double(++number));
         rawTimes.push_back(timer.nsecsElapsed() / 1e9);
     }
     return {median(engineTimes), median(rawTimes)};
@@ -198,17 +123,17 @@ int main(int argc, char** argv)
     sqlite3* h = Tietokanta->handle();
     const QByteArray setup = QStringLiteral("UPDATE \"Tilit\" SET \"Alv_koodi\"=21,\"Alv_prosentit\"='24',\"Alv_autom_vastatilit\"='%1' "
                                             "WHERE \"Tilinro\"='%2'").arg(VatAccount, NetSalesAccount).toUtf8();
-    exec(h, setup.constData());
+    bench::exec(h, setup.constData());
     const bench::PlainCopy plain(*company);
     if (!plain)
         return 1;
-    RawSave raw(plain.handle());
+    bench::PlainVoucherSave raw(plain.handle());
     int number = 100000;
     std::printf("%d entries, %d saves of 4-row vouchers each way\n", company->entries, Saves);
     const Medians synced = measure(raw, number);
     report("with the disk sync:   ", synced.engine, synced.raw);
-    exec(h, "PRAGMA synchronous=OFF");
-    exec(plain.handle(), "PRAGMA synchronous=OFF");
+    bench::exec(h, "PRAGMA synchronous=OFF");
+    bench::exec(plain.handle(), "PRAGMA synchronous=OFF");
     const Medians unsynced = measure(raw, number);
     report("without the disk sync:", unsynced.engine, unsynced.raw);
     return 0;

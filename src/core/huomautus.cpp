@@ -30,12 +30,16 @@ bool kirjoitaLabeliin(ui::Form* form, const QString& teksti)
     return true;
 }
 
-// Writes the caption and repaints the form at once.
+// Writes the caption and paints the notice line at once, so that it shows while the work that
+// follows runs; the rest of the window is painted as ever when the work lets the events run (a
+// repaint of the whole window, with its grids, would take longer than many a save).
 bool kirjoitaJaPäivitä(ui::Form* form, const QString& teksti)
 {
-    if (!kirjoitaLabeliin(form, teksti))
+    ui::Control* label = HuomautusLabel(form);
+    if (!label)
         return false;
-    form->Refresh();
+    label->setCaption(teksti);
+    label->Refresh();
     return true;
 }
 

@@ -44,14 +44,21 @@ QString Asetusteksti(int16_t arvo)
 
 void KirjausForm::PäiväkirjaSelausruutuun()
 {
-    if (!lista_.haeAlusta(Kirjauskytkimet::Lue()))
+    // Read once: around the voucher saved last when there is one, else from the start.
+    const Kirjauskytkimet kytkimet = Kirjauskytkimet::Lue();
+    const bool tositteenKohdalta = Tila.EdellisenTositteenYksilöinti != 0;
+    const std::optional<int> rivi =
+        tositteenKohdalta ? lista_.haeTositteenKohdalta(kytkimet, Tila.EdellisenTositteenYksilöinti) : std::nullopt;
+    if (!tositteenKohdalta)
+        lista_.haeAlusta(kytkimet);
+    if (lista_.rowCount() == 0)
         return;
     lista_.setPunaiset(KreditSummatPunaisella != 0);
     QTableView& näkymä = DbVientiselaus();
     näkymä.setColumnHidden(lista_.sarake(QStringLiteral("Tositteen_yksilöinti")), true);
     näkymä.setColumnHidden(lista_.sarake(QStringLiteral("Yksilöinti")), true);
-    if (Tila.EdellisenTositteenYksilöinti != 0) {
-        if (const std::optional<int> rivi = lista_.asetuTositteeseen(Tila.EdellisenTositteenYksilöinti)) {
+    if (tositteenKohdalta) {
+        if (rivi) {
             näkymä.setCurrentIndex(lista_.index(*rivi, 0));
             näkymä.scrollTo(lista_.index(*rivi, 0), QAbstractItemView::PositionAtBottom);
         }

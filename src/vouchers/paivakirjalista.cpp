@@ -17,7 +17,9 @@ namespace zelvo {
 namespace {
 
 const QString Lähde = QStringLiteral(" from Vienti,tilit ");
-const QString Rajaus = QStringLiteral(" where Vienti.Tositenumero>0 and Tilit.Tilinro=Vienti.Tilinro");
+const QString Numerorajaus = QStringLiteral(" where Vienti.Tositenumero>0 and ");
+const QString Liitos = QStringLiteral("Tilit.Tilinro=Vienti.Tilinro");
+const QString Numerokenttä = QStringLiteral("Vienti.Tositenumero");
 const QString EuroMuoto = QStringLiteral("#########0.00");
 
 bool Kytkin(const char16_t* nimi)
@@ -94,7 +96,8 @@ QString PäiväkirjaSelausSql(const Kirjauskytkimet& k)
 {
     const QString järjestys = k.tositelajit ? QStringLiteral("Tositelaji,Tositenumero,Vienti.yksilöinti")
                                             : QStringLiteral("Tositenumero,vienti.Yksilöinti");
-    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Rajaus + QStringLiteral(" order by ") + järjestys;
+    return QStringLiteral("Select ") + PäiväkirjaSelausKentät(k) + Lähde + Numerorajaus + Liitos + QStringLiteral(" order by ")
+           + järjestys;
 }
 
 Päiväkirjalista::Päiväkirjalista(QObject* parent) : QAbstractTableModel(parent) {}
@@ -102,6 +105,30 @@ Päiväkirjalista::Päiväkirjalista(QObject* parent) : QAbstractTableModel(pare
 bool Päiväkirjalista::haeAlusta(const Kirjauskytkimet& kytkimet)
 {
     beginResetModel();
+    kentätAseta(kytkimet);
+    rivitAlusta();
+    endResetModel();
+    return !rivit_.isEmpty();
+}
+
+std::optional<int> Päiväkirjalista::haeTositteenKohdalta(const Kirjauskytkimet& kytkimet, qint64 tositteenYksilöinti)
+{
+    beginResetModel();
+    kentätAseta(kytkimet);
+    std::optional<Ikkuna> ikkuna = tositteenIkkuna(tositteenYksilöinti);
+    if (ikkuna) {
+        rivit_ = std::move(ikkuna->rivit);
+        alussaLisää_ = ikkuna->alussaLisää;
+        lopussaLisää_ = ikkuna->lopussaLisää;
+    } else {
+        rivitAlusta();
+    }
+    endResetModel();
+    return ikkuna ? std::optional<int>(ikkuna->rivi) : std::nullopt;
+}
+
+void Päiväkirjalista::kentätAseta(const Kirjauskytkimet& kytkimet)
+{
     kytkimet_ = kytkimet;
     kentät_.clear();
     for (QString kenttä : PäiväkirjaSelausKentät(kytkimet).split(u',')) {
@@ -111,31 +138,31 @@ bool Päiväkirjalista::haeAlusta(const Kirjauskytkimet& kytkimet)
     mkSarake_ = sarake(QStringLiteral("Vienti_mk"));
     euroSarake_ = sarake(QStringLiteral("Vienti_euro"));
     yksilöintiSarake_ = sarake(QStringLiteral("Yksilöinti"));
+}
+
+void Päiväkirjalista::rivitAlusta()
+{
     rivit_ = suorita(QString(), {}, true, Lohko);
     alussaLisää_ = false;
     lopussaLisää_ = rivit_.size() == Lohko;
-    endResetModel();
-    return !rivit_.isEmpty();
 }
 
-std::optional<int> Päiväkirjalista::asetuTositteeseen(qint64 tositteenYksilöinti)
+std::optional<Päiväkirjalista::Ikkuna> Päiväkirjalista::tositteenIkkuna(qint64 tositteenYksilöinti) const
 {
     const QList<QVariantList> viimeinen =
         suorita(QStringLiteral("Vienti.Tositteen_yksilöinti=?"), {tositteenYksilöinti}, false, 1);
     if (viimeinen.isEmpty())
         return std::nullopt;
     const QVariantList ankkuri = avain(viimeinen.first());
-    QList<QVariantList> ennen = hae(ankkuri, false, Lohko);
+    Ikkuna ikkuna;
+    ikkuna.rivit = hae(ankkuri, false, Lohko);
     const QList<QVariantList> jälkeen = hae(ankkuri, true, Lohko);
-    beginResetModel();
-    alussaLisää_ = ennen.size() == Lohko;
-    lopussaLisää_ = jälkeen.size() == Lohko;
-    std::reverse(ennen.begin(), ennen.end());
-    const int rivi = int(ennen.size());
-    rivit_ = ennen;
-    rivit_ << viimeinen.first() << jälkeen;
-    endResetModel();
-    return rivi;
+    ikkuna.alussaLisää = ikkuna.rivit.size() == Lohko;
+    ikkuna.lopussaLisää = jälkeen.size() == Lohko;
+    std::reverse(ikkuna.rivit.begin(), ikkuna.rivit.end());
+    ikkuna.rivi = int(ikkuna.rivit.size());
+    ikkuna.rivit << viimeinen.first() << jälkeen;
+    return ikkuna;
 }
 
 bool Päiväkirjalista::haeAlkuun()
@@ -212,7 +239,10 @@ QList<QVariantList> Päiväkirjalista::hae(const QVariantList& avain, bool jälk
             rajatut << kenttä + (jälkeen ? QStringLiteral(">?") : QStringLiteral("<?"));
             rajatutArvot << avain.value(osa);
         }
-        rivit << suorita(rajatut.join(QStringLiteral(" and ")), rajatutArvot, jälkeen, määrä - int(rivit.size()));
+        // A number above a listed number is above 0 already; SQLite bounds an index range by one
+        // lower bound only, so the second would leave it scanning from 0.
+        const bool numeroRajattu = jälkeen && kenttä == Numerokenttä && !avain.value(osa).isNull();
+        rivit << suorita(rajatut.join(QStringLiteral(" and ")), rajatutArvot, jälkeen, määrä - int(rivit.size()), numeroRajattu);
         if (voiOllaTyhjä && !jälkeen && !avain.value(osa).isNull() && rivit.size() < määrä) {
             ehdot << kenttä + QStringLiteral(" is null");
             rivit << suorita(ehdot.join(QStringLiteral(" and ")), arvot, jälkeen, määrä - int(rivit.size()));
@@ -221,14 +251,16 @@ QList<QVariantList> Päiväkirjalista::hae(const QVariantList& avain, bool jälk
     return rivit;
 }
 
-QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä) const
+QList<QVariantList> Päiväkirjalista::suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä,
+                                             bool numeroRajattu) const
 {
     QList<QVariantList> rivit;
     if (!Tietokanta || määrä <= 0)
         return rivit;
     // The sort key ends with the entry's unique key, so the first rows of the ordered statement
     // are the TOP rows; read forward, only they are read.
-    QString sql = QStringLiteral("Select ") + PäiväkirjaSelausKentät(kytkimet_) + Lähde + Rajaus;
+    QString sql = QStringLiteral("Select ") + PäiväkirjaSelausKentät(kytkimet_) + Lähde
+                  + (numeroRajattu ? QStringLiteral(" where ") : Numerorajaus) + Liitos;
     if (!ehto.isEmpty())
         sql += QStringLiteral(" and ") + ehto;
     sql += QStringLiteral(" order by ") + Järjestys(kytkimet_, jälkeen);

@@ -43,9 +43,10 @@ public:
 
     // Reads the first rows of the list by the switches; false when the list is empty.
     bool haeAlusta(const Kirjauskytkimet& kytkimet);
-    // Places the window on the last entry of the voucher; the row of that entry, or nothing when
-    // the voucher has no listed entry (the window is then left as it was).
-    std::optional<int> asetuTositteeseen(qint64 tositteenYksilöinti);
+    // Reads the rows of the list by the switches around the last entry of the voucher, and gives
+    // the row of that entry; when the voucher has no listed entry, reads the first rows as
+    // haeAlusta does and gives nothing.
+    std::optional<int> haeTositteenKohdalta(const Kirjauskytkimet& kytkimet, qint64 tositteenYksilöinti);
     // Reads the rows before the window's first row; false when there are none.
     bool haeAlkuun();
     // Whether rows before the window's first row may exist.
@@ -69,11 +70,24 @@ public:
     void setPunaiset(bool punaiset);
 
 private:
+    // The rows read around a voucher's last entry, and that entry's row among them.
+    struct Ikkuna {
+        QList<QVariantList> rivit;
+        bool alussaLisää = false;
+        bool lopussaLisää = false;
+        int rivi = 0;
+    };
+    void kentätAseta(const Kirjauskytkimet& kytkimet);
+    void rivitAlusta();
+    std::optional<Ikkuna> tositteenIkkuna(qint64 tositteenYksilöinti) const;
     // The key values of the row (type when listed, number, entry).
     QVariantList avain(const QVariantList& rivi) const;
     // Up to `määrä` rows after (or before) the key, in list order (before: nearest first).
     QList<QVariantList> hae(const QVariantList& avain, bool jälkeen, int määrä) const;
-    QList<QVariantList> suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä) const;
+    // The rows of the list that meet the condition too; `numeroRajattu` when the condition puts the
+    // voucher number above a listed one, and so above 0.
+    QList<QVariantList> suorita(const QString& ehto, const QVariantList& arvot, bool jälkeen, int määrä,
+                                bool numeroRajattu = false) const;
 
     Kirjauskytkimet kytkimet_;
     QStringList kentät_;

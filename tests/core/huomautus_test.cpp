@@ -5,6 +5,7 @@
 #include "core/valitysmuuttujat.h"
 #include "platform/ui/KehysTila.h"
 
+#include <QEvent>
 #include <gtest/gtest.h>
 
 using namespace zelvo;
@@ -43,6 +44,25 @@ TEST_F(NoticeLine, ALabelBelowTheVisibleAreaIsMovedUp)
     EXPECT_EQ(form.notice()->Top() + form.notice()->Height(), form.ScaleHeight());
     EXPECT_EQ(VirheLippu, 1);
     EXPECT_FLOAT_EQ(HuomautusAika, 1000);
+}
+
+// The notice is painted before the routine goes on, with no event run in between.
+TEST_F(NoticeLine, TheNoticeIsPaintedAtOnce)
+{
+    test::NoticeForm& form = makeForm("Lomake");
+    test::activate(form);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    form.notice()->widget()->installEventFilter(&counter);
+    HuomautusNäytä(&form, "Tallennetaan tosite");
+    EXPECT_EQ(counter.paints, 1);
+    form.notice()->widget()->removeEventFilter(&counter);
 }
 
 TEST_F(NoticeLine, WithoutALabelTheMainWindowHoldsTheNotice)

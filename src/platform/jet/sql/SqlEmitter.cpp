@@ -1,5 +1,6 @@
 #include "platform/jet/sql/SqlEmitter.h"
 
+#include "platform/jet/sql/FormattedPeriod.h"
 #include "platform/jet/sql/FunctionTable.h"
 #include "platform/jet/sql/JetDates.h"
 #include "platform/jet/sql/SqlLexer.h"
@@ -772,6 +773,16 @@ SqlEmitter::Value SqlEmitter::comparison(const QString& op, const Expr& left, co
         return Value{u'(' + expr(other, scope).sql + (op == u"=" ? QStringLiteral(" IS NULL)") : QStringLiteral(" IS NOT NULL)")),
                      ValueType::Condition};
     }
+    // A period picked by its formatted date is the range of its day numbers: a date field holds day
+    // numbers, so the range selects the same rows without formatting each row's date.
+    if (op == u"=")
+        if (const std::optional<FormattedPeriod> period = formattedPeriod(left, right)) {
+            const Value date = expr(*period->date, scope);
+            if (date.isColumn && date.type == ValueType::Date)
+                return Value{QStringLiteral("(%1 >= %2 AND %1 < %3)")
+                                 .arg(date.sql, QString::number(period->first, 'g', 17), QString::number(period->end, 'g', 17)),
+                             ValueType::Condition};
+        }
     Value a = jetValue(expr(left, scope));
     Value b = jetValue(expr(right, scope));
     // A date compared with a text literal compares with that date (day first, as Jet reads it here).

@@ -165,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"Select format(Alkuaika,'yyyy/mm/dd') as Pvm,int(sum(Aika_sek)/sum(Tositelkm)) as Sek_per_tos from Aikaseuranta "
                    "where Toiminto=2 group by Toiminto,format(Alkuaika,'yyyy/mm/dd')", "error 11"},
         QueryCase{"Select count(*) from Aikaseuranta where Toiminto=2 and (Format(DateValue(Aikaseuranta.Luontipvm),'yyyymm')='201102')", "2"},
+        // A period picked by its formatted date: times on its first and last day count, the days beside
+        // it and empty dates do not; digits that name no period select nothing.
+        QueryCase{"Select Toimintanimi from Aikaseuranta where (Format(Alkuaika,'yyyymm')='201102') order by Yksilöinti",
+                   "Kirjaus;Kirjaus;Haku"},
+        QueryCase{"Select count(*) from Aikaseuranta where '201101'=Format(Aikaseuranta.Alkuaika,'YYYYMM')", "0"},
+        QueryCase{"Select Tositenro from Tiliöinnit where Format(Siirretty_kirjanpitoon,'yyyymm')='201103'", "2"},
+        QueryCase{"Select Tositenro from Tiliöinnit where Format(Pvm,'yyyymm')='201103' and Format(Pvm,'yyyy')='2011' "
+                   "and Format(Pvm,'yyyyq')='20111' order by Tositenro", "1;2;3"},
+        QueryCase{"Select count(*) from Vienti where Format(Pvm,'yyyymm')='201104' or Format(Pvm,'yyyy')='2010' "
+                   "or Format(Pvm,'yyyyq')='20112'", "0"},
+        QueryCase{"Select count(*) from Vienti where Format(Pvm,'yyyymm')='201113' or Format(Pvm,'yyyymm')='2011-3'", "0"},
         QueryCase{"select Tilinro, Alkusaldo_euro+val(format(100*(select sum(vienti.vienti_euro) from vienti where  Viennin_tyyppi = 0  "
                    "and vienti.tilinro=tilit.tilinro  and (Vienti.pvm<=DateValue('31.3.2011'))),'########0.00'))/100 from Tilit "
                    "where Tilinro='1910'", "1910|99.9"},

@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" WHERE ((\"Tilit\".\"Tyyppi\" = -1) OR (\"Tilit\".\"Tyyppi\" = 0))"},
         TranslationCase{"select Pvm from Tosite where Pvm<#2/1/2011# and Pvm>=#2011-01-01 12:00#",
                         "SELECT \"Tosite\".\"Pvm\" FROM \"Tosite\" WHERE ((\"Tosite\".\"Pvm\" < 40575) AND (\"Tosite\".\"Pvm\" >= 40544.5))"},
+        // A month picked by its formatted date is the range of its day numbers; a mask on a
+        // computed date stays a call.
+        TranslationCase{"select Pvm from Tosite where (Format(Tosite.pvm,'yyyymm')='201103') and Format(Pvm+1,'yyyy')='2011'",
+                        "SELECT \"Tosite\".\"Pvm\" FROM \"Tosite\" WHERE (((\"Tosite\".\"Pvm\" >= 40603 AND \"Tosite\".\"Pvm\" < 40634)) "
+                        "AND (jet_format((\"Tosite\".\"Pvm\" + 1), 'yyyy') COLLATE FI = '2011'))"},
         TranslationCase{"select Tilinro from Tilit where Tilin_nimi LIKE \"*pankki*\" and Tilinro<>'O''Brien'",
                         "SELECT \"Tilit\".\"Tilinro\" FROM \"Tilit\" WHERE (jet_like(\"Tilit\".\"Tilin_nimi\", '*pankki*') "
                         "AND (\"Tilit\".\"Tilinro\" <> 'O''Brien'))"},
