@@ -4,6 +4,7 @@
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunat.h"
 #include "forms/kontrollikoukut.h"
 #include "core/kysymykset.h"
 #include "parameters/ParamForm.h"
@@ -11,6 +12,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,19 @@ QStringList Parametrikanta::viestit()
         tekstit << r.text;
     ui.shown.clear();
     return tekstit;
+}
+
+void Parametrikanta::sulkeminenKysyyEnnenHylkäystä(zelvo::ui::Form& ikkuna)
+{
+    viestit();
+    ui.answers.push_back(zelvo::ui::MessageResult::No);
+    EXPECT_EQ(KaikkiRuudutSulje(), 0);
+    EXPECT_EQ(viestit(), QStringList{ikkuna.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
+                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
+    ASSERT_TRUE(ikkuna.isLoaded());
+    ui.answers.push_back(zelvo::ui::MessageResult::Yes);
+    EXPECT_EQ(KaikkiRuudutSulje(), -1);
+    EXPECT_FALSE(ikkuna.isLoaded());
 }
 
 QByteArray PnroTietue(const QByteArray& koodi, const QByteArray& toimipaikka)

@@ -12,6 +12,9 @@
 
 namespace zelvo {
 class ParamForm;
+namespace ui {
+class Form;
+}
 }
 
 namespace zelvo::test {
@@ -35,6 +38,9 @@ public:
     void sql(const QString& lause);
     // The texts of the boxes shown since the last call.
     QStringList viestit();
+    // The closing of every window (the program's quit and restart) while the window holds a typed
+    // change: the question comes, No keeps the window, Yes closes it without saving.
+    void sulkeminenKysyyEnnenHylkäystä(zelvo::ui::Form& ikkuna);
 
     ScriptedUiServices ui;
     Yritysaineisto yritys;

@@ -99,16 +99,7 @@ TEST(RyhmaForm, AnUnsavedNameAsksBeforeTheWindowsAreClosed)
     nimi->setFocus();
     QTest::keyClick(nimi, Qt::Key_X);
     ASSERT_TRUE(f.control(QStringLiteral("Talleta"))->Enabled());
-    kanta.viestit();
-    kanta.ui.answers.push_back(ui::MessageResult::No);
-    EXPECT_EQ(KaikkiRuudutSulje(), 0);
-    EXPECT_EQ(kanta.viestit(), QStringList{f.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
-                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
-    ASSERT_TRUE(f.isLoaded());
-
-    kanta.ui.answers.push_back(ui::MessageResult::Yes);
-    EXPECT_EQ(KaikkiRuudutSulje(), -1);
-    EXPECT_FALSE(f.isLoaded());
+    kanta.sulkeminenKysyyEnnenHylkäystä(f);
     EXPECT_EQ(Memo(1, QStringLiteral("Nimi")), QStringLiteral("Yksi"));
 }
 

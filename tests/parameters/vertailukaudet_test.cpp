@@ -180,15 +180,7 @@ TEST(Vertailukaudet, ATypedChangeAsksBeforeTheWindowsAreClosed)
     QWidget* nimi = f.Tietokenttä(1).widget();
     nimi->setFocus();
     QTest::keyClick(nimi, Qt::Key_X);
-    kanta.ui.answers.push_back(ui::MessageResult::No);
-    EXPECT_EQ(KaikkiRuudutSulje(), 0);
-    EXPECT_EQ(kanta.viestit(), QStringList{f.Caption() + QStringLiteral("- ruudussa olevaa tietoa on muutettu\r\n"
-                                                                         "hylätäänkö muutos (=poistutaan tallentamatta)?")});
-    ASSERT_TRUE(f.isLoaded());
-
-    kanta.ui.answers.push_back(ui::MessageResult::Yes);
-    EXPECT_EQ(KaikkiRuudutSulje(), -1);
-    EXPECT_FALSE(f.isLoaded());
+    kanta.sulkeminenKysyyEnnenHylkäystä(f);
     EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi")).toInt(), 0);
 }
 

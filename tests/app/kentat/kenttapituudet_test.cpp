@@ -3,7 +3,7 @@
 // of that field's own, never the length 0 of a field that was given no description (which refuses
 // every key with "max 0 merkkiä").
 
-#include "aloitus_kehys.h"
+#include "Kaikkiikkunat.h"
 
 #include "app/aloitus.h"
 #include "app/ohjelma.h"
@@ -39,14 +39,6 @@ QString kentänNimi(const ui::Form& lomake, const ui::Control& kontrolli)
     if (kontrolli.Index() != ui::NoIndex)
         nimi += QStringLiteral("(%1)").arg(kontrolli.Index());
     return nimi;
-}
-
-bool kirjoitettava(const ui::Control& kontrolli)
-{
-    // Shown and usable as the user sees it: inside a hidden or disabled frame it is neither.
-    const QWidget* kenttä = kontrolli.widget();
-    return OnkoTekstikontrolli(&kontrolli) && kenttä->isVisibleTo(kontrolli.form().window()) && kenttä->isEnabled()
-           && !kenttä->property("readOnly").toBool();
 }
 
 class Kenttäkävely {
@@ -97,20 +89,12 @@ private:
     QSet<QString> käydyt_;
 };
 
-class Kenttäpituudet : public Ohjelmakansio {
+class Kenttäpituudet : public Kaikkiikkunat {
 protected:
     void SetUp() override
     {
         Ohjelmakansio::SetUp();
-        // The record is written without the program's defaults: the account-number length is the
-        // one a company gets when the program creates it, without which no account field takes a key.
-        yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Testi Oy"),
-                  {{QStringLiteral("Tilinron_pituus"), 4},
-                   {QStringLiteral("Tositelajit_käytössä"), true},
-                   {QStringLiteral("Saldoreskontra_käytössä"), true},
-                   {QStringLiteral("Kustannuspaikat_käytössä"), true},
-                   {QStringLiteral("Laskentakohteet_käytössä"), true},
-                   {QStringLiteral("Projektit_käytössä"), true}});
+        yritysKaikinKentin();
         // The delivered list definitions, for the prints and their selection windows.
         const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
         for (const QString& nimi : listat.entryList({QStringLiteral("*.Lis"), QStringLiteral("*.Tr"), QStringLiteral("*.TRA")},

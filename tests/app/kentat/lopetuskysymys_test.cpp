@@ -1,7 +1,7 @@
 // Every maintenance window that the main window's menus open, with the whole program installed: a
 // text typed into it as a user types it is unsaved, and the program's quit asks before it drops it.
 
-#include "aloitus_kehys.h"
+#include "Kaikkiikkunat.h"
 
 #include "app/aloitus.h"
 #include "app/ohjelma.h"
@@ -33,13 +33,6 @@ bool muutettu(const ui::Form& lomake)
     return false;
 }
 
-bool kirjoitettava(const ui::Control& kontrolli)
-{
-    const QWidget* kenttä = kontrolli.widget();
-    return OnkoTekstikontrolli(&kontrolli) && kenttä->isVisibleTo(kontrolli.form().window())
-           && kenttä->isEnabled() && !kenttä->property("readOnly").toBool();
-}
-
 // Types "1" into the window's text fields one after another, as a user does, until the window
 // holds an unsaved change; false when no field gives one.
 bool kirjoitaMuutos(ui::Form& lomake)
@@ -60,18 +53,12 @@ bool kirjoitaMuutos(ui::Form& lomake)
     return false;
 }
 
-class Lopetuskysymys : public Ohjelmakansio {
+class Lopetuskysymys : public Kaikkiikkunat {
 protected:
     void SetUp() override
     {
         Ohjelmakansio::SetUp();
-        yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Testi Oy"),
-                  {{QStringLiteral("Tilinron_pituus"), 4},
-                   {QStringLiteral("Tositelajit_käytössä"), true},
-                   {QStringLiteral("Saldoreskontra_käytössä"), true},
-                   {QStringLiteral("Kustannuspaikat_käytössä"), true},
-                   {QStringLiteral("Laskentakohteet_käytössä"), true},
-                   {QStringLiteral("Projektit_käytössä"), true}});
+        yritysKaikinKentin();
         OhjelmaAsenna();
         Main();
         QApplication::processEvents();
