@@ -36,7 +36,10 @@ function(zelvo_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zelvo_test_support ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/fixtures/QtPrinters.h)
+  # The shared precompiled header of the tests includes it already.
+  if(NOT ZELVO_PRECOMPILED_HEADERS)
+    target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/fixtures/QtPrinters.h)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures"

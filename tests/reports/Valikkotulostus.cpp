@@ -2,6 +2,7 @@
 #include "Valikkoikkuna.h"
 
 #include "app/ohjelma.h"
+#include "forms/runkoyhteydet.h"
 #include "session/tilihaut.h"
 #include "printing/tulostustyo.h"
 #include "platform/ui/Control.h"
@@ -37,6 +38,9 @@ void Valikkotulostus::TearDown()
     if (ikkuna && ikkuna->isLoaded())
         ikkuna->Unload();
     ikkuna.reset();
+    // The installed program put the guide on every form; the tests after these run without it, as
+    // they do on their own.
+    runkoKoukut().opaste = nullptr;
     Raporttitesti::TearDown();
 }
 
