@@ -51,6 +51,21 @@ protected:
         auto rivi = kanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
         return rivi->value(kenttä).value_or(QVariant()).toString();
     }
+    // The program started again with a wrong password typed first and then the right one: the main
+    // window shows after one refusal.
+    void aloitaUudelleenSalasanoin(const QString& väärä, const QString& oikea)
+    {
+        OhjelmaLukkoVapauta();
+        päättymiset.clear();
+        ui.shown.clear();
+        vastaa(väärä);
+        vastaa(oikea);
+        Main();
+        EXPECT_TRUE(pääikkunaNäkyy());
+        EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
+        ui::forms().reset();
+        TietokantaObjektiSulje();
+    }
 };
 
 TEST_F(Aloitus, SingleCompanyNeverShowsTheListAndWarnsAboutCompanyFolders)
@@ -118,16 +133,7 @@ TEST_F(Aloitus, APbkdf2HashIsAcceptedOnceAndReplacedByArgon2id)
     EXPECT_TRUE(tallennettu.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << tallennettu.toStdString();
     EXPECT_FALSE(uusiMuistio.contains(QStringLiteral("pbkdf2")));
 
-    OhjelmaLukkoVapauta();
-    päättymiset.clear();
-    ui.shown.clear();
-    vastaa(QStringLiteral("salasana2"));
-    vastaa(QStringLiteral("SALASANA1"));
-    Main();
-    EXPECT_TRUE(pääikkunaNäkyy());
-    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
-    ui::forms().reset();
-    TietokantaObjektiSulje();
+    aloitaUudelleenSalasanoin(QStringLiteral("salasana2"), QStringLiteral("SALASANA1"));
 }
 
 // A company folder without a database is told by its path on this system; declining to create
@@ -173,16 +179,7 @@ TEST_F(Aloitus, AnUpgradedDatabaseKeepsItsPassword)
 
     Komentorivi = päättymiset.last().argumentit.join(u' ');
     ui::forms().reset();
-    OhjelmaLukkoVapauta();
-    päättymiset.clear();
-    ui.shown.clear();
-    vastaa(QStringLiteral("väärä"));
-    vastaa(QStringLiteral("sala"));
-    Main();
-    EXPECT_TRUE(pääikkunaNäkyy());
-    EXPECT_EQ(näytetytTekstit().count(QStringLiteral("Virheellinen salasana (ESC=peruutus)")), 1);
-    ui::forms().reset();
-    TietokantaObjektiSulje();
+    aloitaUudelleenSalasanoin(QStringLiteral("väärä"), QStringLiteral("sala"));
 }
 
 // A restart that keeps the company (as the reset of the window places does) starts in it without the
