@@ -50,6 +50,15 @@ if(MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_
   add_link_options(-fuse-ld=mold)
 endif()
 
+# What keeps a debug build small on disk: the debug sections are compressed in every object and
+# program, and a library archive only names its objects instead of holding a second copy of them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<CONFIG:Debug>:-gz>)
+  add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+endif()
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # zelvo_unity_skip(<file>...)
 # Leaves the named sources of the current folder out of the unity batches: each is compiled alone.
 function(zelvo_unity_skip)
