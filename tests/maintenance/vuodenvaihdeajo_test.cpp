@@ -363,6 +363,51 @@ TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextA
     EXPECT_EQ(ui.beeps - piippauksia, 1);
 }
 
+// The entries kept are exactly the open items and the next-period entries, whatever their states
+// hold (Null included), each with its own number and its other fields as they were; the numbers
+// go on above the kept ones.
+TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumbers)
+{
+    struct Tila {
+        const char* reskontratila;
+        const char* tyyppi;
+        bool jää;
+    };
+    const Tila tilat[] = {
+        {"Null", "Null", false}, {"0", "0", false},   {"2", "Null", false}, {"Null", "8", false}, {"2", "8", false},
+        {"1", "Null", true},     {"1", "0", true},    {"1", "8", true},     {"Null", "1", true},  {"0", "1", true},
+        {"2", "1", true},        {"1", "1", true},
+    };
+    raaka(QStringLiteral("delete from Vienti"));
+    QStringList jäävät;
+    for (const Tila& tila : tilat) {
+        raaka(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, "
+                             "Saldoreskontratila, Viennin_tyyppi, Kustannuspaikka, Alv_koodi, Luontipvm) values ('M', 7, "
+                             "45000.5, '6800', 1.25, 7.43, %1, %2, 'K1', 0, 45001.25)")
+                  .arg(QLatin1String(tila.reskontratila), QLatin1String(tila.tyyppi)));
+        if (tila.jää)
+            jäävät << arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toString();
+    }
+    const QString kentät = QStringLiteral("Yksilöinti, Tositelaji, Pvm, Tilinro, Vienti_euro, Vienti_mk, Saldoreskontratila, "
+                                          "Kustannuspaikka, Alv_koodi, Luontipvm");
+    const QString rivitEnnen = QStringLiteral("select %1 from Vienti where Yksilöinti in (%2) order by Yksilöinti")
+                                   .arg(kentät, jäävät.join(u','));
+    const QList<QVariantList> ennen = yritys.rivit(rivitEnnen);
+    ASSERT_EQ(ennen.size(), 7);
+    const qlonglong suurin = arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong();
+    ASSERT_TRUE(TaulutKerää());
+
+    aja();
+
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti")), 7);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select %1 from Vienti order by Yksilöinti").arg(kentät)), ennen);
+    sql(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Tilinro) values ('M', 1, '6800')"));
+    EXPECT_GT(arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong(), suurin);
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 // Sound books, an open invoice with a voucher text and one without: right after the year-end the
 // checking run has nothing to repair.
 TEST_F(Vuodenvaihde, TheCheckingRunFindsNothingToRepairRightAfterTheYearEnd)
