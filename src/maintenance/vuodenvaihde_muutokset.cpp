@@ -185,10 +185,18 @@ private:
         return tehty;
     }
 
-    // Step 14: every entry that is neither an open item nor booked for the next period.
+    // Step 14: every entry that is neither an open item nor booked for the next period. They are
+    // most of the table, and deleting them row by row would visit each of its indexes for every
+    // row; the few that stay are set aside, the table emptied at once and the kept rows written
+    // back with their own numbers.
     bool VientienPoisto()
     {
-        if (!Aja(QStringLiteral("Delete * from Vienti where Nz(Saldoreskontratila,0)<>1 and Nz(viennin_tyyppi,0)<>1 ")))
+        const QString säilytys = QStringLiteral("Vuodenvaihde_säilytettävät_viennit");
+        if (!Aja(QStringLiteral("select * into ") + säilytys
+                 + QStringLiteral(" from Vienti where Nz(Saldoreskontratila,0)=1 or Nz(viennin_tyyppi,0)=1 "))
+            || !Aja(QStringLiteral("Delete * from Vienti"))
+            || !Aja(QStringLiteral("Insert into Vienti select * from ") + säilytys)
+            || !Aja(QStringLiteral("Drop table ") + säilytys))
             return false;
         OdotaRuutuNäytä(53);
         return true;
