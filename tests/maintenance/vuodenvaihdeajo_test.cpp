@@ -382,14 +382,17 @@ TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumber
     QStringList jäävät;
     for (const Tila& tila : tilat) {
         raaka(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, "
-                             "Saldoreskontratila, Viennin_tyyppi, Kustannuspaikka, Alv_koodi, Luontipvm) values ('M', 7, "
-                             "45000.5, '6800', 1.25, 7.43, %1, %2, 'K1', 0, 45001.25)")
+                             "Saldoreskontratila, Viennin_tyyppi, Kustannuspaikka, Alv_koodi, Alv_prosentti, Määrä, "
+                             "Täsmäytetty, Parametrit, Saldoreskontratos_yksilöinti, Luontipvm) values ('M', 7, 45000.5, "
+                             "'6800', 1.25, 7.43, %1, %2, 'K1', 0, 25.5, 2.5, -1, 'a\r\nb', 12, 45001.25)")
                   .arg(QLatin1String(tila.reskontratila), QLatin1String(tila.tyyppi)));
         if (tila.jää)
             jäävät << arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toString();
     }
-    const QString kentät = QStringLiteral("Yksilöinti, Tositelaji, Pvm, Tilinro, Vienti_euro, Vienti_mk, Saldoreskontratila, "
-                                          "Kustannuspaikka, Alv_koodi, Luontipvm");
+    // Every field but those the run itself changes.
+    const QString kentät = arvo(QStringLiteral("select group_concat('\"'||name||'\"') from pragma_table_info('Vienti') where "
+                                               "name not in ('Viennin_tyyppi', 'Tositenumero', 'Vientiselitys', "
+                                               "'Vientiselitys_rtf', 'Tositteen_yksilöinti')")).toString();
     const QString rivitEnnen = QStringLiteral("select %1 from Vienti where Yksilöinti in (%2) order by Yksilöinti")
                                    .arg(kentät, jäävät.join(u','));
     const QList<QVariantList> ennen = yritys.rivit(rivitEnnen);
