@@ -365,7 +365,8 @@ TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextA
 
 // The entries kept are exactly the open items and the next-period entries, whatever their states
 // hold (Null included), each with its own number and its other fields as they were; the numbers
-// go on above the kept ones.
+// go on above the kept ones. Of the vouchers only the one owning next-period entries stays, as it
+// was: not the open items' voucher, nor one without entries.
 TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumbers)
 {
     struct Tila {
@@ -379,13 +380,24 @@ TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumber
         {"2", "1", true},        {"1", "1", true},
     };
     raaka(QStringLiteral("delete from Vienti"));
+    // The vouchers of the next-period entries, of the other kept entries and of the removed ones.
+    QStringList tositteet;
+    for (int i = 0; i < 3; ++i) {
+        raaka(QStringLiteral("insert into Tosite (Tositelaji, Tositenumero, Pvm, Tositeselitys, Tositekuva, Luontipvm, "
+                             "Aika_sek) values ('M', 7, 45000.5, 'Tosite', 'kuva.png', 45001.25, 3)"));
+        tositteet << arvo(QStringLiteral("select max(Yksilöinti) from Tosite")).toString();
+    }
+    const QString tositteenRivi = QStringLiteral("select * from Tosite where Yksilöinti=%1").arg(tositteet[0]);
+    const QList<QVariantList> tositeEnnen = yritys.rivit(tositteenRivi);
     QStringList jäävät;
     for (const Tila& tila : tilat) {
+        const QString& tosite = tositteet[QLatin1String(tila.tyyppi) == u"1" ? 0 : tila.jää ? 1 : 2];
         raaka(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, "
                              "Saldoreskontratila, Viennin_tyyppi, Kustannuspaikka, Alv_koodi, Alv_prosentti, Määrä, "
-                             "Täsmäytetty, Parametrit, Saldoreskontratos_yksilöinti, Luontipvm) values ('M', 7, 45000.5, "
-                             "'6800', 1.25, 7.43, %1, %2, 'K1', 0, 25.5, 2.5, -1, 'a\r\nb', 12, 45001.25)")
-                  .arg(QLatin1String(tila.reskontratila), QLatin1String(tila.tyyppi)));
+                             "Täsmäytetty, Parametrit, Saldoreskontratos_yksilöinti, Luontipvm, Tositteen_yksilöinti) "
+                             "values ('M', 7, 45000.5, '6800', 1.25, 7.43, %1, %2, 'K1', 0, 25.5, 2.5, -1, 'a\r\nb', 12, "
+                             "45001.25, %3)")
+                  .arg(QLatin1String(tila.reskontratila), QLatin1String(tila.tyyppi), tosite));
         if (tila.jää)
             jäävät << arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toString();
     }
@@ -408,6 +420,8 @@ TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumber
     EXPECT_EQ(yritys.rivit(QStringLiteral("select %1 from Vienti order by Yksilöinti").arg(kentät)), ennen);
     sql(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Tilinro) values ('M', 1, '6800')"));
     EXPECT_GT(arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong(), suurin);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
+    EXPECT_EQ(yritys.rivit(tositteenRivi), tositeEnnen);
     EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
 }
 
