@@ -531,6 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
         Virhekohta{"14 entries", "create trigger t before delete on Vienti begin select raise(abort, 'viennit'); end"},
         Virhekohta{"15 open items", "create trigger t before update on Vienti when new.Viennin_tyyppi=8 begin "
                                     "select raise(abort, 'erät'); end"},
+        Virhekohta{"16 vouchers", "create trigger t before delete on Tosite begin select raise(abort, 'tositteet'); end"},
         Virhekohta{"17 next period", "create trigger t before update on Vienti when old.Viennin_tyyppi=1 begin "
                                      "select raise(abort, 'seuraava'); end"},
         Virhekohta{"18 counters", "create trigger t before update on Parametrit when new.Suurin_tositenro<>0 begin "
