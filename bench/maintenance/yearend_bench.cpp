@@ -2,9 +2,10 @@
 // year with their indexes, the balances carried over, the result booked, the new period, the
 // closed year's entries and vouchers removed with the open items kept), in one transaction,
 // beside the same statements run by plain SQLite in one transaction on a plain copy of the same
-// rows with its own connection. The plain file keeps the indexes of the company file, and its
-// copies get the same indexes as the program's copies, so that both sides keep up as many indexes
-// on every write. Prints both times and their ratio, measured in this run.
+// rows with its own connection. The plain file keeps the indexes of the company file, its copies
+// get the same indexes as the program's copies, and it removes the entries and vouchers the way
+// the program does, so that both sides do the same work with as many indexes to keep up. Prints
+// both times and their ratio, measured in this run.
 
 #include "session/tilihaut.h"
 #include "bench_sqlite.h"
@@ -58,7 +59,8 @@ constexpr const char* RawStatements[] = {
     "UPDATE \"Tilit\" SET \"Vuosisaldo_euro\"=\"Vuosisaldo_euro\"+1, \"Alkusaldo_euro\"=\"Alkusaldo_euro\"+1 "
     "WHERE \"Tilinro\"='2700'",
     "UPDATE \"Parametrit\" SET \"Ed_Vuoden_Tietojen_taulu\"='20111231', \"Viimeinen_tositenro\"=0, \"Suurin_tositenro\"=0",
-    // The entries that stay set aside, the table emptied at once and the kept ones put back.
+    // The entries that stay set aside, the table emptied at once and the kept ones put back; so
+    // too the vouchers below.
     "CREATE TABLE \"Säilytettävät\" AS SELECT * FROM \"Vienti\" WHERE coalesce(\"Saldoreskontratila\",0)=1 OR "
     "coalesce(\"Viennin_tyyppi\",0)=1",
     "DELETE FROM \"Vienti\"",
@@ -66,13 +68,16 @@ constexpr const char* RawStatements[] = {
     "DROP TABLE \"Säilytettävät\"",
     "UPDATE \"Vienti\" SET \"Vientiselitys\"=substr(\"Vientiselitys\"||', '||(SELECT \"Tositeselitys\" FROM \"Tosite\" "
     "WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"),1,65), \"Vientiselitys_rtf\"=\"Vientiselitys\"||', '||"
-    "(SELECT \"Tositeselitys\" FROM \"Tosite\" WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\"), "
-    "\"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
+    "(SELECT \"Tositeselitys\" FROM \"Tosite\" WHERE \"Yksilöinti\"=\"Vienti\".\"Tositteen_yksilöinti\") "
+    "WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
     "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=8 WHERE \"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
-    "UPDATE \"Vienti\" SET \"Tositenumero\"=-\"Tositenumero\", \"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND \"Saldoreskontratila\"=1 "
-    "AND coalesce(\"Viennin_tyyppi\",0)<>1",
-    "DELETE FROM \"Tosite\" WHERE \"Yksilöinti\" NOT IN (SELECT \"Tositteen_yksilöinti\" FROM \"Vienti\" WHERE "
-    "\"Viennin_tyyppi\"=1 AND \"Tositteen_yksilöinti\" IS NOT NULL)",
+    "UPDATE \"Vienti\" SET \"Tositenumero\"=-\"Tositenumero\", \"Tositteen_yksilöinti\"=0 WHERE \"Tositenumero\">0 AND "
+    "\"Saldoreskontratila\"=1 AND coalesce(\"Viennin_tyyppi\",0)<>1",
+    "CREATE TABLE \"Säilytettävät\" AS SELECT * FROM \"Tosite\" WHERE \"Yksilöinti\" IN (SELECT \"Tositteen_yksilöinti\" "
+    "FROM \"Vienti\" WHERE \"Viennin_tyyppi\"=1)",
+    "DELETE FROM \"Tosite\"",
+    "INSERT INTO \"Tosite\" SELECT * FROM \"Säilytettävät\"",
+    "DROP TABLE \"Säilytettävät\"",
     "UPDATE \"Vienti\" SET \"Viennin_tyyppi\"=0 WHERE \"Viennin_tyyppi\"=1",
     "COMMIT",
 };
