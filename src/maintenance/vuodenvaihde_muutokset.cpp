@@ -185,10 +185,23 @@ private:
         return tehty;
     }
 
-    // Step 14: every entry that is neither an open item nor booked for the next period.
+    // Keeps of `taulu` only the rows that `säilytettävät` selects. When they are the few, deleting
+    // the others row by row would visit each index of the table for every row; the kept rows are
+    // set aside, the table emptied at once and the kept rows written back with their own numbers.
+    bool VainNämäJäävät(const QString& taulu, const QString& säilytettävät)
+    {
+        const QString sivuun = QStringLiteral("Vuodenvaihde_säilytettävät_") + taulu;
+        return Aja(QStringLiteral("select * into ") + sivuun + QStringLiteral(" from ") + taulu + QStringLiteral(" where ")
+                   + säilytettävät)
+            && Aja(QStringLiteral("Delete * from ") + taulu)
+            && Aja(QStringLiteral("Insert into ") + taulu + QStringLiteral(" select * from ") + sivuun)
+            && Aja(QStringLiteral("Drop table ") + sivuun);
+    }
+
+    // Step 14: every entry that is neither an open item nor booked for the next period goes.
     bool VientienPoisto()
     {
-        if (!Aja(QStringLiteral("Delete * from Vienti where Nz(Saldoreskontratila,0)<>1 and Nz(viennin_tyyppi,0)<>1 ")))
+        if (!VainNämäJäävät(QStringLiteral("Vienti"), QStringLiteral("Nz(Saldoreskontratila,0)=1 or Nz(viennin_tyyppi,0)=1")))
             return false;
         OdotaRuutuNäytä(53);
         return true;
@@ -197,7 +210,8 @@ private:
     // Step 15: the open items of the closing year keep their voucher's description and become
     // carried-over items with negated voucher numbers. An item whose voucher is gone beeps and
     // keeps its own description, as does one whose voucher has no description. No carried item
-    // keeps a link: its voucher goes with the closed year's vouchers.
+    // keeps a link: its voucher goes with the closed year's vouchers, and the negation clears the
+    // links of them all.
     bool AvoimetErät()
     {
         auto jäljellä = Tietokanta->openRecordset(QStringLiteral("select count(*) as Lkm from vienti"));
@@ -216,8 +230,8 @@ private:
         const QString selitys = QStringLiteral(
             "IIf(Nz(Vienti.Vientiselitys,'')='', Tosite.Tositeselitys, Vienti.Vientiselitys & ', ' & Tosite.Tositeselitys)");
         if (!Aja(QStringLiteral("Update Vienti Inner Join Tosite On Vienti.Tositteen_yksilöinti = Tosite.Yksilöinti "
-                                "Set Vienti.Vientiselitys = Left(%1, %2), Vienti.Vientiselitys_rtf = %1, "
-                                "Vienti.Tositteen_yksilöinti = 0 Where %3 And Nz(Tosite.Tositeselitys,'') <> ''")
+                                "Set Vienti.Vientiselitys = Left(%1, %2), Vienti.Vientiselitys_rtf = %1 "
+                                "Where %3 And Nz(Tosite.Tositeselitys,'') <> ''")
                      .arg(selitys)
                      .arg(SelityksenPituus)
                      .arg(avoimet)))
@@ -231,14 +245,14 @@ private:
     }
 
     // Step 16: only vouchers that own a next-period entry stay. The entries' links are gathered
-    // once rather than searched again for each voucher. A failure here leaves vouchers without
-    // entries, which harm nothing, so it does not stop the run.
+    // once rather than searched again for each voucher. The vouchers are set aside before the
+    // table is emptied, so a failure here stops the run like any other.
     bool TositteidenPoisto()
     {
         OdotaRuutuNäytä(57);
-        Tietokanta->execute(QStringLiteral("Delete * from Tosite where Yksilöinti not in (select Tositteen_yksilöinti from "
-                                           "Vienti where Viennin_tyyppi=1 and Tositteen_yksilöinti is not null)"),
-                            0);
+        if (!VainNämäJäävät(QStringLiteral("Tosite"),
+                            QStringLiteral("Yksilöinti in (select Tositteen_yksilöinti from Vienti where Viennin_tyyppi=1)")))
+            return false;
         OdotaRuutuNäytä(60);
         return true;
     }

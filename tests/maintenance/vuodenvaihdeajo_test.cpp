@@ -363,6 +363,68 @@ TEST_F(Vuodenvaihde, AnOpenItemWithoutItsVoucherOrItsVoucherTextKeepsItsOwnTextA
     EXPECT_EQ(ui.beeps - piippauksia, 1);
 }
 
+// The entries kept are exactly the open items and the next-period entries, whatever their states
+// hold (Null included), each with its own number and its other fields as they were; the numbers
+// go on above the kept ones. Of the vouchers only the one owning next-period entries stays, as it
+// was: not the open items' voucher, nor one without entries.
+TEST_F(Vuodenvaihde, KeepsExactlyTheOpenItemsAndNextPeriodEntriesWithTheirNumbers)
+{
+    struct Tila {
+        const char* reskontratila;
+        const char* tyyppi;
+        bool jää;
+    };
+    const Tila tilat[] = {
+        {"Null", "Null", false}, {"0", "0", false},   {"2", "Null", false}, {"Null", "8", false}, {"2", "8", false},
+        {"1", "Null", true},     {"1", "0", true},    {"1", "8", true},     {"Null", "1", true},  {"0", "1", true},
+        {"2", "1", true},        {"1", "1", true},
+    };
+    raaka(QStringLiteral("delete from Vienti"));
+    // The vouchers of the next-period entries, of the other kept entries and of the removed ones.
+    QStringList tositteet;
+    for (int i = 0; i < 3; ++i) {
+        raaka(QStringLiteral("insert into Tosite (Tositelaji, Tositenumero, Pvm, Tositeselitys, Tositekuva, Luontipvm, "
+                             "Aika_sek) values ('M', 7, 45000.5, 'Tosite', 'kuva.png', 45001.25, 3)"));
+        tositteet << arvo(QStringLiteral("select max(Yksilöinti) from Tosite")).toString();
+    }
+    const QString tositteenRivi = QStringLiteral("select * from Tosite where Yksilöinti=%1").arg(tositteet[0]);
+    const QList<QVariantList> tositeEnnen = yritys.rivit(tositteenRivi);
+    QStringList jäävät;
+    for (const Tila& tila : tilat) {
+        const QString& tosite = tositteet[QLatin1String(tila.tyyppi) == u"1" ? 0 : tila.jää ? 1 : 2];
+        raaka(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vienti_mk, "
+                             "Saldoreskontratila, Viennin_tyyppi, Kustannuspaikka, Alv_koodi, Alv_prosentti, Määrä, "
+                             "Täsmäytetty, Parametrit, Saldoreskontratos_yksilöinti, Luontipvm, Tositteen_yksilöinti) "
+                             "values ('M', 7, 45000.5, '6800', 1.25, 7.43, %1, %2, 'K1', 0, 25.5, 2.5, -1, 'a\r\nb', 12, "
+                             "45001.25, %3)")
+                  .arg(QLatin1String(tila.reskontratila), QLatin1String(tila.tyyppi), tosite));
+        if (tila.jää)
+            jäävät << arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toString();
+    }
+    // Every field but those the run itself changes.
+    const QString kentät = arvo(QStringLiteral("select group_concat('\"'||name||'\"') from pragma_table_info('Vienti') where "
+                                               "name not in ('Viennin_tyyppi', 'Tositenumero', 'Vientiselitys', "
+                                               "'Vientiselitys_rtf', 'Tositteen_yksilöinti')")).toString();
+    const QString rivitEnnen = QStringLiteral("select %1 from Vienti where Yksilöinti in (%2) order by Yksilöinti")
+                                   .arg(kentät, jäävät.join(u','));
+    const QList<QVariantList> ennen = yritys.rivit(rivitEnnen);
+    ASSERT_EQ(ennen.size(), 7);
+    const qlonglong suurin = arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong();
+    ASSERT_TRUE(TaulutKerää());
+
+    aja();
+
+    ASSERT_TRUE(ohjelmaLoppui()) << ui.lastText().toStdString();
+    avaaUudestaan();
+    EXPECT_EQ(lukumäärä(QStringLiteral("Vienti")), 7);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select %1 from Vienti order by Yksilöinti").arg(kentät)), ennen);
+    sql(QStringLiteral("insert into Vienti (Tositelaji, Tositenumero, Tilinro) values ('M', 1, '6800')"));
+    EXPECT_GT(arvo(QStringLiteral("select max(Yksilöinti) from Vienti")).toLongLong(), suurin);
+    EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1);
+    EXPECT_EQ(yritys.rivit(tositteenRivi), tositeEnnen);
+    EXPECT_EQ(arvo(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 // Sound books, an open invoice with a voucher text and one without: right after the year-end the
 // checking run has nothing to repair.
 TEST_F(Vuodenvaihde, TheCheckingRunFindsNothingToRepairRightAfterTheYearEnd)
@@ -469,6 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
         Virhekohta{"14 entries", "create trigger t before delete on Vienti begin select raise(abort, 'viennit'); end"},
         Virhekohta{"15 open items", "create trigger t before update on Vienti when new.Viennin_tyyppi=8 begin "
                                     "select raise(abort, 'erät'); end"},
+        Virhekohta{"16 vouchers", "create trigger t before delete on Tosite begin select raise(abort, 'tositteet'); end"},
         Virhekohta{"17 next period", "create trigger t before update on Vienti when old.Viennin_tyyppi=1 begin "
                                      "select raise(abort, 'seuraava'); end"},
         Virhekohta{"18 counters", "create trigger t before update on Parametrit when new.Suurin_tositenro<>0 begin "
