@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zelvo::jet;
@@ -357,6 +358,18 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The repetitions of the engine's and the plain measurements run in a shuffled order unless
+    // told otherwise, so that a load that comes and goes on the machine falls on both sides alike.
+    std::vector<char*> args(argv, argv + argc);
+    const auto interleavingGiven = std::any_of(args.begin(), args.end(), [](const char* arg) {
+        return std::string_view(arg).starts_with("--benchmark_enable_random_interleaving");
+    });
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (!interleavingGiven)
+        args.insert(args.begin() + 1, interleave);
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zelvo::jet {
 namespace {
 
@@ -87,6 +89,10 @@ TEST(FieldValue, AmountsTheFieldCannotGiveBackAreRefused)
     // passed, never wrapped to the other sign.
     EXPECT_EQ(fromStorage(DataType::Currency, 1e300).value<Currency>(), Currency::fromUnits(INT64_MAX));
     EXPECT_EQ(fromStorage(DataType::Currency, -1e300).value<Currency>(), Currency::fromUnits(INT64_MIN));
+    EXPECT_EQ(fromStorage(DataType::Currency, std::nan("")).value<Currency>(), Currency());
+    // Half a unit rounds away from zero on both sides.
+    EXPECT_EQ(fromStorage(DataType::Currency, 0.00005).value<Currency>(), Currency::fromUnits(1));
+    EXPECT_EQ(fromStorage(DataType::Currency, -0.00005).value<Currency>(), Currency::fromUnits(-1));
 }
 
 TEST(FieldValue, StoredValuesComeBackTyped)
