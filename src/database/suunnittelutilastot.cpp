@@ -19,10 +19,10 @@ namespace {
 constexpr const char* TilastoitavatTaulut[] = {"Vienti", "Tosite"};
 
 // Rows of each index read for the statistics: a twentieth of the entries, at least a thousand. The
-// sample is the start of each index, and no value can seem to pick out more rows than it holds: a
-// sample much smaller made every account look as if it had a few hundred entries, and the journal's
-// unfiltered list was then sorted account by account (a million rows through a temporary b-tree)
-// instead of read in voucher order.
+// sample is the start of each index, so the rows of one value are counted at most as many as the
+// sample holds: a sample of a few hundred rows made every account look as if it had a few hundred
+// entries, and the journal's unfiltered list was then sorted account by account (a million rows
+// through a temporary b-tree) instead of read in voucher order.
 long long NäyterivejäIndeksiltä(long long rivejäEnintään)
 {
     return std::max<long long>(1000, rivejäEnintään / 20);

@@ -26,6 +26,13 @@ const char* const MaaliskuunPäiväkirja =
     "AND \"Tosite\".\"Pvm\" >= 40603 AND \"Tosite\".\"Pvm\" <= 40633 "
     "ORDER BY \"Vienti\".\"Tositelaji\", \"Vienti\".\"Tositenumero\", \"Vienti\".\"Yksilöinti\"";
 
+// The same without the month: every entry, in voucher order.
+const char* const KokoPäiväkirja =
+    "SELECT \"Tosite\".\"Tositenumero\", \"Tosite\".\"Pvm\", \"Vienti\".\"Tilinro\", \"Vienti\".\"Yksilöinti\" "
+    "FROM \"Tosite\", \"Vienti\", \"Tilit\" WHERE \"Tilit\".\"Tilinro\" = \"Vienti\".\"Tilinro\" "
+    "AND \"Tosite\".\"Yksilöinti\" = \"Vienti\".\"Tositteen_yksilöinti\" "
+    "ORDER BY \"Vienti\".\"Tositelaji\", \"Vienti\".\"Tositenumero\", \"Vienti\".\"Yksilöinti\"";
+
 QStringList Rivit(const char* sql)
 {
     QStringList rivit;
@@ -92,6 +99,12 @@ TEST_F(Suunnittelutilastot, SuurenYrityksenKuukausiLuetaanKuukaudenTositteista)
     ASSERT_FALSE(vaiheet.isEmpty());
     EXPECT_TRUE(vaiheet.first().startsWith(QStringLiteral("SEARCH Tosite USING INDEX zelvohaku_Tosite_Pvm")))
         << qPrintable(vaiheet.join(u'\n'));
+    // The whole journal is still read in voucher order, not sorted afterwards.
+    const QStringList kaikki = Suunnitelma(KokoPäiväkirja);
+    ASSERT_FALSE(kaikki.isEmpty());
+    EXPECT_TRUE(kaikki.first().startsWith(QStringLiteral("SCAN Vienti USING INDEX zelvohaku_Vienti_Tositelaji_Tositenumero")))
+        << qPrintable(kaikki.join(u'\n'));
+    EXPECT_FALSE(kaikki.join(u'\n').contains(QStringLiteral("TEMP B-TREE"))) << qPrintable(kaikki.join(u'\n'));
     // Every index of both tables is known to the planner.
     EXPECT_EQ(Rivit("SELECT name FROM sqlite_schema WHERE type='index' AND tbl_name IN ('Vienti','Tosite') "
                     "AND name NOT IN (SELECT idx FROM sqlite_stat1 WHERE idx IS NOT NULL)"),
