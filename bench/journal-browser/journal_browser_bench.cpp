@@ -3,7 +3,9 @@
 // click on the account column. Each is timed beside plain SQLite stepping, on a plain copy of the
 // same rows with its own connection, the statement the browser's query was translated to (with
 // the built-in collation) and reading every column of it; the first query also reports how much
-// the process grew. The month and the re-sort are the fastest of a few runs on either side.
+// the process grew. The month and the re-sort are the fastest of a few runs on either side, the
+// plain side both as copied and with the vouchers' date index and the planner's statistics, which
+// the company file has.
 
 #include "bench_sqlite.h"
 #include "bench_timing.h"
@@ -133,13 +135,18 @@ double rawSeconds(sqlite3* h, const std::string& sql, long long& rows, double* c
     return clock.nsecsElapsed() / 1e9;
 }
 
-void report(const char* what, double browser, double raw, long long rows, double limit, double screenTarget)
+// `bare` is plain SQLite on the copy as it was made; the ratio is taken to `raw`, the copy with the
+// vouchers' date index and the planner's statistics, as the company file has them.
+void report(const char* what, double browser, double raw, long long rows, double limit, double screenTarget,
+            double bare = -1)
 {
     const double ratio = raw > 0 ? browser / raw : 0;
     std::printf("%s: browser %.3f s, raw SQLite %.3f s (%lld rows), ratio %.2f x (target <= %.1f x: %s)", what, browser,
                 raw, rows, ratio, limit, ratio <= limit ? "met" : "NOT MET");
     if (screenTarget > 0)
         std::printf(", on screen target %.1f s: %s", screenTarget, browser <= screenTarget ? "met" : "NOT MET");
+    if (bare >= 0)
+        std::printf("; raw SQLite without the date index and statistics %.3f s", bare);
     std::printf("\n");
 }
 
@@ -219,10 +226,6 @@ int main(int argc, char** argv)
     });
     const std::string monthSql = lastJournalStatement;
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
-    const double monthRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(monthSql), rows); });
-    report("one month", month, monthRaw, rows, 1.5, 0.5);
-    bench::printPlan(h, monthSql);
-    bench::printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
 
     // The same month re-sorted by a double click on the account column. The click moves the
     // account first, so the month's range is typed where the date's field will then stand; a
@@ -254,8 +257,25 @@ int main(int argc, char** argv)
     sqlite3_trace_v2(h, 0, nullptr, nullptr);
     if (!sameQuery)
         std::fprintf(stderr, "the re-sort ran another query when repeated\n");
-    const double sortedRaw = bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(sortedSql), rows); });
-    report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5);
+
+    // Plain SQLite on the copy as it was made, then once it has what the program's file has for a
+    // month: the vouchers by date, which the browser's range starts from, and the planner's
+    // statistics, which the program takes of a large company as it opens it; a careful program
+    // would keep both (an index and a full ANALYZE, not timed).
+    const auto plainBest = [&](const std::string& sql) {
+        return bench::bestOf([&] { rawSeconds(plain.handle(), plainStatement(sql), rows); });
+    };
+    const double monthBare = plainBest(monthSql);
+    const double sortedBare = plainBest(sortedSql);
+    if (sqlite3_exec(plain.handle(), "CREATE INDEX plain_tosite_pvm ON Tosite(Pvm); ANALYZE", nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        std::fprintf(stderr, "ANALYZE of the plain copy: %s\n", sqlite3_errmsg(plain.handle()));
+    const double monthRaw = plainBest(monthSql);
+    report("one month", month, monthRaw, rows, 1.5, 0.5, monthBare);
+    bench::printPlan(h, monthSql);
+    bench::printPlan(plain.handle(), plainStatement(monthSql), "plain plan");
+    const double sortedRaw = plainBest(sortedSql);
+    report("re-sort", sorted, sortedRaw, rows, 1.5, 0.5, sortedBare);
     std::printf("re-sorted statement: %.300s\n", sortedSql.c_str());
     bench::printPlan(h, sortedSql);
     // The plain copy has the table's own indexes only: where the engine added one for a search,

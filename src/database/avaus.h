@@ -20,7 +20,8 @@ class Database;
 }
 
 // Brings the indexes of a file made by an earlier version up to date: the chart of accounts' sort
-// key not unique, the lookup indexes of the entry tables present. Nothing on a read-only file.
+// key not unique, the lookup indexes of the entry tables present; then the planner's statistics of a
+// large company (SuunnittelutilastotPäivitä). Nothing on a read-only file.
 // False with the engine's error set when a change was refused (the file is then left as it was).
 bool TietokannanIndeksitKorjaa(jet::Database& tietokanta);
 

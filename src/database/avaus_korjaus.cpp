@@ -1,8 +1,10 @@
-// Bringing the indexes of a file made by an earlier version up to date as it opens.
+// Bringing the indexes of a file made by an earlier version, and the planner's statistics, up to date
+// as it opens.
 
 #include "database/avaus.h"
 
 #include "database/rakenne.h"
+#include "database/suunnittelutilastot.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 
@@ -50,7 +52,11 @@ bool TietokannanIndeksitKorjaa(jet::Database& tietokanta)
             tietokanta.rollback();
         return jet::fail(virhe.number, virhe.description);
     }
-    return HakuindeksitLuo(tietokanta);
+    if (!HakuindeksitLuo(tietokanta))
+        return false;
+    // Taken once the look-up indexes stand, so that the planner knows them too.
+    SuunnittelutilastotPäivitä(tietokanta);
+    return true;
 }
 
 }  // namespace zelvo

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -125,6 +126,38 @@ TEST_F(Päiväkirja, SelectionQuotesItsCriteriaAndKeepsTheEntryShown)
     f.SuoritaValinta_Click();
     EXPECT_EQ(ViimeisinSqlKysely, KaikkiPois + QStringLiteral(" and (Vienti.Vientiselitys='O''Brien')") + Oletusjärjestys);
     EXPECT_EQ(g.Rows() - 1, 1);
+}
+
+TEST_F(Päiväkirja, AMonthOfALargeCompanyListsItsFirstAndLastDayOnceThePlannerHasItsStatistics)
+{
+    // Vouchers on the days around March, then enough entries in June for the opening to take the
+    // planner's statistics: the month is then read from its vouchers by date.
+    const QDate päivät[] = {QDate(2011, 2, 28), QDate(2011, 3, 1), QDate(2011, 3, 31), QDate(2011, 4, 1)};
+    for (int i = 0; i < 4; ++i)
+        yritys.lisääTosite(QStringLiteral("M"), 10 + i, päivät[i], QStringLiteral("Kulut"),
+                           {{QStringLiteral("6800"), 10, 0, 0, QStringLiteral("Paperi")}, {QStringLiteral("1910"), -10}});
+    const long kesäkuu = yritys.lisääTosite(QStringLiteral("M"), 20, QDate(2011, 6, 15), QStringLiteral("Kulut"),
+                                            {{QStringLiteral("6800"), 1}, {QStringLiteral("1910"), -1}});
+    const QByteArray lisää = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                             "INSERT INTO Vienti(Tositteen_yksilöinti, Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro) "
+                             "SELECT Tositteen_yksilöinti, Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro FROM Vienti, n "
+                             "WHERE Tositteen_yksilöinti = "
+                             + QByteArray::number(qlonglong(kesäkuu));
+    ASSERT_EQ(sqlite3_exec(Tietokanta->handle(), lisää.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    // Opened again as the program opens a company it has opened before.
+    TietokantaObjektiSulje();
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    OptioKaavatKäyttöön();
+    ASSERT_GT(yritys.rivit(QStringLiteral("SELECT count(*) FROM sqlite_stat1 WHERE tbl='Vienti'")).value(0).value(0).toInt(), 0);
+
+    PäiväkirjanSelaus& f = avaa();
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    c(f, "TietoKenttä", 2).setText(QStringLiteral("1.3.2011..31.3.2011"));
+    f.SuoritaValinta_Click();
+    QStringList numerot;
+    for (int r = 1; r < g.Rows(); ++r)
+        numerot << g.TextMatrix(r, sarake(g, QStringLiteral("Tositenumero")));
+    EXPECT_EQ(numerot, (QStringList{QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("12")}));
 }
 
 TEST_F(Päiväkirja, AWriteWhileOpenShowsTheListedEntriesAsTheBooksNowHaveThem)
