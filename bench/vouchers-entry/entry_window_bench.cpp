@@ -1,7 +1,8 @@
 // The voucher entry window on generated companies of 10,000 and 1,000,000 entries: the time of
 // Ok on a voucher's balancing row until the window stands drawn on the next empty voucher (the row
 // check, the save, the journal list refreshed and placed on the saved voucher, and the painting;
-// the window was drawn after each row before), as the median of 30 vouchers of 2 rows and of 15
+// the window was drawn after each row before, and after each key of the balancing row, as the
+// user's keys are drawn when typed), as the median of 30 vouchers of 2 rows and of 15
 // vouchers of 10 rows, the latter beside a plain program making the same writes in one synced
 // transaction on its own connection (a plain copy of the same rows); and the journal list's first
 // screen beside raw SQLite stepping the same join to 40 rows. Prints both sizes and the ratios.
@@ -61,14 +62,22 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A row of whole euros, typed with its marks as the user types both.
+// A row of whole euros, typed with its marks as the user types both; the window draws the keys
+// as they come.
 void typeRow(KirjausForm& window, const QString& account, int euros)
 {
     const auto text = [](double amount) { return QString::number(amount, 'f', 2).replace(u'.', u','); };
     window.TietoKenttä(2).setText(account);
     window.TietoKenttä(3).setText(text(std::round(euros * 594.573) / 100));
     window.TietoKenttä(14).setText(text(euros));
+    QCoreApplication::processEvents();
+}
+
+// Ok on the typed row, until the window stands drawn again.
+void pressOk(KirjausForm& window)
+{
     static_cast<QAbstractButton*>(window.control(QStringLiteral("Ok"))->widget())->click();
+    QCoreApplication::processEvents();
 }
 
 // The times of Ok on the balancing row of `vouchers` vouchers (after a few not timed) of `rows`
@@ -88,15 +97,14 @@ OkTimes timeVouchers(KirjausForm& window, int rows, int vouchers, bench::PlainVo
         for (int r = 0; r < rows - 1; ++r) {
             const int euros = 10 + v + r;
             typeRow(window, rows == 2 ? bench::accountNumber(100) : bench::accountNumber(236 + r), euros);
+            pressOk(window);
             total += euros;
-            // The window is drawn between the user's keys.
-            QCoreApplication::processEvents();
         }
         QList<Vientirivi> written = window.Tila.rivit;
+        typeRow(window, bank, -total);
         QElapsedTimer timer;
         timer.start();
-        typeRow(window, bank, -total);
-        QCoreApplication::processEvents();
+        pressOk(window);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (window.TietoKenttä(0).Text() == number || !window.Tila.rivit.isEmpty()) {
             std::fprintf(stderr, "voucher %s was not saved\n", qPrintable(number));

@@ -3,7 +3,9 @@
 // through the voucher save, each beside plain SQLite making the same writes (the header, four
 // entries, four year balances, the counters) in one transaction of its own, on a plain copy of the
 // same rows with its own connection and indexes. Prints the median time of a save and the ratio,
-// with the commit's disk sync and without it (synchronous=OFF for both).
+// with the commit's disk sync and without it (synchronous=OFF for both); and, without the sync,
+// beside a plain copy that keeps the company file's own indexes and autonumber, whose inserts then
+// keep up every index the engine's keep: the part of the ratio that is the file's indexes.
 
 #include "bench_sqlite.h"
 #include "bench_ui.h"
@@ -124,17 +126,27 @@ int main(int argc, char** argv)
     const QByteArray setup = QStringLiteral("UPDATE \"Tilit\" SET \"Alv_koodi\"=21,\"Alv_prosentit\"='24',\"Alv_autom_vastatilit\"='%1' "
                                             "WHERE \"Tilinro\"='%2'").arg(VatAccount, NetSalesAccount).toUtf8();
     bench::exec(h, setup.constData());
-    const bench::PlainCopy plain(*company);
-    if (!plain)
-        return 1;
-    bench::PlainVoucherSave raw(plain.handle());
     int number = 100000;
     std::printf("%d entries, %d saves of 4-row vouchers each way\n", company->entries, Saves);
-    const Medians synced = measure(raw, number);
-    report("with the disk sync:   ", synced.engine, synced.raw);
-    bench::exec(h, "PRAGMA synchronous=OFF");
-    bench::exec(plain.handle(), "PRAGMA synchronous=OFF");
-    const Medians unsynced = measure(raw, number);
-    report("without the disk sync:", unsynced.engine, unsynced.raw);
+    {
+        const bench::PlainCopy plain(*company);
+        if (!plain)
+            return 1;
+        bench::PlainVoucherSave raw(plain.handle());
+        const Medians synced = measure(raw, number);
+        report("with the disk sync:   ", synced.engine, synced.raw);
+        bench::exec(h, "PRAGMA synchronous=OFF");
+        bench::exec(plain.handle(), "PRAGMA synchronous=OFF");
+        const Medians unsynced = measure(raw, number);
+        report("without the disk sync:", unsynced.engine, unsynced.raw);
+    }
+    // The same file name: made again once the first copy is closed.
+    const bench::PlainCopy fileIndexes(*company, {.indexesLikeTheFile = true});
+    if (!fileIndexes)
+        return 1;
+    bench::PlainVoucherSave raw(fileIndexes.handle());
+    bench::exec(fileIndexes.handle(), "PRAGMA synchronous=OFF");
+    const Medians same = measure(raw, number);
+    report("without the sync, plain keeping the file's indexes:", same.engine, same.raw);
     return 0;
 }
