@@ -20,9 +20,11 @@
 #include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/tositeasennus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -152,8 +154,13 @@ TEST_F(Päiväkirja, AMonthOfALargeCompanyListsItsFirstAndLastDayOnceThePlannerH
 
     PäiväkirjanSelaus& f = avaa();
     grid::FlexGrid& g = f.vsFlexGrid1();
-    c(f, "TietoKenttä", 2).setText(QStringLiteral("1.3.2011..31.3.2011"));
-    f.SuoritaValinta_Click();
+    // The range typed into the date field and the selection run by its button, as the user does.
+    QWidget* pvm = c(f, "TietoKenttä", 2).widget();
+    pvm->setFocus();
+    QTest::keyClicks(pvm, QStringLiteral("1.3.2011..31.3.2011"));
+    auto* suorita = qobject_cast<QAbstractButton*>(c(f, "SuoritaValinta").widget());
+    ASSERT_TRUE(suorita && suorita->isEnabled());
+    suorita->click();
     QStringList numerot;
     for (int r = 1; r < g.Rows(); ++r)
         numerot << g.TextMatrix(r, sarake(g, QStringLiteral("Tositenumero")));
