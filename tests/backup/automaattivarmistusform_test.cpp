@@ -215,7 +215,7 @@ protected:
         ui.shown.clear();
         ui.answers = {ui::MessageResult::Yes};
         ikkunassa(ikkuna(), [](AutomaattiVarmistusForm& f) {
-            valitse(f, {0});
+            valitse(f, {int(rivit(f).indexOf(QStringLiteral("20210105_1200_Vieras_Zelvo.Zip")))});
             c(f, QStringLiteral("PalautaVarmuuskopio")).Click();
         });
         ikkuna().AutomaattinenVarmuuskopiointiFormAloitus();
