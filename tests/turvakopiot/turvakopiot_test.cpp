@@ -1,0 +1,202 @@
+// Every action that makes a safety copy of the books before it replaces or deletes them, listed from
+// the sources: with the copy failing (the backup folder's name taken by a file), nothing of the
+// company folder changes and the user is told that the action was not made.
+
+#include "yllapito_kehys.h"
+
+#include "backup/varmuuskopiointiajo.h"
+#include "backup/varmistusasennus.h"
+#include "database/avaus.h"
+#include "database/avaus_palvelut.h"
+#include "database/parametrivarasto.h"
+#include "database/taulut.h"
+#include "database/tiivistys.h"
+#include "database/tietojensiirto.h"
+#include "database/tietokanta.h"
+#include "forms/runkoyhteydet.h"
+#include "maintenance/TietojenPoisto.h"
+#include "maintenance/vuodenvaihdeajo.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/zip/ZipArchive.h"
+#include "session/tilihaut.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
+namespace zelvo::test {
+namespace {
+
+// The places of the sources that make a safety copy, one entry per call, by path under src/. The
+// routines that make the copies, and the hooks joining them, are not such places.
+QStringList turvakopionPaikat()
+{
+    const QStringList tekijät{QStringLiteral("database/avaus_varmistus.cpp"), QStringLiteral("backup/autovarmistus.cpp"),
+                              QStringLiteral("backup/turvaarkisto.cpp"), QStringLiteral("backup/varmistusasennus.cpp")};
+    static const QRegularExpression kutsu(QStringLiteral("\\b(KopioiAutoVarmistukseen|TurvaArkistoTee)\\s*\\("));
+    QStringList paikat;
+    const QDir lähteet(QStringLiteral(ZELVO_LAHDEKANSIO));
+    QDirIterator kulku(lähteet.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (kulku.hasNext()) {
+        const QString nimi = lähteet.relativeFilePath(kulku.next());
+        if (tekijät.contains(nimi))
+            continue;
+        QFile tiedosto(kulku.filePath());
+        tiedosto.open(QIODevice::ReadOnly);
+        const QString teksti = QString::fromUtf8(tiedosto.readAll());
+        for (auto osuma = kutsu.globalMatch(teksti); osuma.hasNext(); osuma.next())
+            paikat += nimi;
+    }
+    paikat.sort();
+    return paikat;
+}
+
+class Turvakopiot : public Yllapitokanta {
+protected:
+    void SetUp() override
+    {
+        Yllapitokanta::SetUp();
+        VarmuuskopiointiAsenna();
+        Datahakemisto = yritys.kansio() + u'/';
+    }
+    void TearDown() override
+    {
+        KopioiAutoVarmistukseenKoukku = nullptr;
+        Datahakemisto.clear();
+        Yllapitokanta::TearDown();
+    }
+    // Every file of the company folder with its checksum; the log of the failed copy and the
+    // windows' places are not the books.
+    QMap<QString, QByteArray> yrityskansio() const
+    {
+        QMap<QString, QByteArray> sisältö;
+        QDirIterator kulku(yritys.kansio(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (kulku.hasNext()) {
+            QFile tiedosto(kulku.next());
+            const QString nimi = QDir(yritys.kansio()).relativeFilePath(tiedosto.fileName());
+            if (nimi == QLatin1String("Autovar.Lok") || nimi == QLatin1String("WPARAMET.P00"))
+                continue;
+            tiedosto.open(QIODevice::ReadOnly);
+            sisältö.insert(nimi, QCryptographicHash::hash(tiedosto.readAll(), QCryptographicHash::Sha256));
+        }
+        return sisältö;
+    }
+    void kopioiYrityskansioon(const QString& nimi) { ASSERT_TRUE(QFile::copy(yritys.polku(), yritys.kansio() + u'/' + nimi)); }
+};
+
+TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails)
+{
+    QTemporaryDir muualla;
+    const struct {
+        const char* paikka;     // where the action makes its copy, under src/
+        const char* toiminto;
+        std::function<void()> valmistele;  // before the folder is compared
+        std::function<void()> aja;
+        const char* viesti;     // what a message to the user says
+    } toiminnot[] = {
+        {"database/tiivistys.cpp", "compaction", [] {}, [] { TietokantaKorjaa(1); },
+         "Varmuuskopiota ei voitu tehdä, joten tietokantaa ei eheytetty. Tietokanta on ennallaan."},
+        {"database/tietojensiirto_tyhjaan.cpp", "copying into an empty database",
+         [this] { kopioiYrityskansioon(TyhjäTietokantaNimi); },
+         [this] {
+             ui.answers.push_back(ui::MessageResult::Yes);
+             TiedotTyhjäänTietokantaan(0);
+         },
+         "Varmuuskopiota ei voitu tehdä, joten tietoja ei kopioitu. Tietokanta on ennallaan."},
+        {"maintenance/vuodenvaihdeajo.cpp", "the year-end",
+         [this] {
+             // The retained earnings' account and the statement's positions that the run needs.
+             sql(QStringLiteral("insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu, Alkusaldo_euro, Vuosisaldo_euro, "
+                                "Alkusaldo_mk, Vuosisaldo_mk) values ('2250', 'Edellisten tilikausien voitto', -1, 2250, 0, 0, 0, 0)"));
+             VoitonPaikat = {};
+             VoitonPaikat[1] = 1999;
+             VoitonPaikat[2] = 2939;
+             VoitonPaikat[3] = 3999;
+             QString tili = QStringLiteral("2250");
+             ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("Parametrit"),
+                                             QStringLiteral("EdVuodenVoittovaratTili"), tili));
+         },
+         [this] {
+             ui.answers.push_back(ui::MessageResult::Yes);
+             Vuodenvaihdeajo();
+         },
+         "Ohjelman ennen vuodenvaihdeajoa tekemä automaattinen varmuuskopiointi ei onnistunut! Vuodenvaihdeajoa ei suoritettu."},
+        {"maintenance/TietojenPoisto.cpp", "deleting an earlier year",
+         [this] {
+             for (const char* taulu : {"Tilit", "Tosite", "Vienti"})
+                 for (const char* pääte : {"20211231", "20221231"})
+                     sql(QStringLiteral("select * into %1_%2 from %1").arg(QLatin1String(taulu), QLatin1String(pääte)));
+         },
+         [this] {
+             ASSERT_TRUE(TaulutKerää());
+             ui.modalActions.push_back([this](QWidget&) {
+                 ui.answers.push_back(ui::MessageResult::Yes);
+                 ui::forms().instance<TietojenPoisto>().control(QStringLiteral("SuoritaPoisto"))->Click();
+             });
+             ui::forms().instance<TietojenPoisto>().Aloitus();
+         },
+         "Varmuuskopiointi ei onnistunut, joten tietoja ei poistettu"},
+        {"backup/palautus.cpp", "a restore",
+         [&] {
+             ASSERT_EQ(zip::packFiles(muualla.filePath(QStringLiteral("Zelvo.zip")), {{yritys.polku(), QStringLiteral("Zelvo.mdb")}}),
+                       zip::ZipOk);
+         },
+         [&] {
+             VarmistusAjo ajo;
+             ajo.palautus = true;
+             ajo.kansio = muualla.path() + u'/';
+             ajo.arkistonimi = QStringLiteral("Zelvo.zip");
+             VarmuuskopiointiSuorita(ajo);
+         },
+         "Nykyisestä tietokannasta ei saatu turvakopiota, palautusta ei tehty)\r\n"
+         "Nykyinen tietokanta ja yrityksen muut tiedostot ovat ennallaan."},
+    };
+    // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
+    // upgrade at the open does not: it goes on without its copy).
+    const QStringList ajamatta{
+        QStringLiteral("accounts/ExcelTiedostokasittely.cpp"), QStringLiteral("accounts/tilikartanmuunnos.cpp"),
+        QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
+        QStringLiteral("browse/SqlKysely.cpp"), QStringLiteral("browse/SqlKysely_muutokset.cpp"),
+        QStringLiteral("browse/SqlKysely_muutokset.cpp"), QStringLiteral("database/paivitys_sovellus.cpp"),
+        QStringLiteral("maintenance/TietokannanMuokkaus_popup.cpp"), QStringLiteral("transfers/aiempiversio.cpp"),
+        QStringLiteral("updater/verkkopaivitys.cpp"),
+    };
+    QStringList taulukossa = ajamatta;
+    for (const auto& t : toiminnot)
+        taulukossa += QString::fromUtf8(t.paikka);
+    taulukossa.sort();
+    EXPECT_EQ(turvakopionPaikat(), taulukossa);
+
+    const QString este = yritys.kansio() + QStringLiteral("/Automaattiset_varmistukset");
+    for (const auto& t : toiminnot) {
+        t.valmistele();
+        // Opened again, so that the repairs of the open are made before the folder is compared.
+        avaaUudestaan();
+        QFile::remove(este);
+        QDir(este).removeRecursively();
+        QFile tiedosto(este);
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        tiedosto.write("a file in the backup folder's place");
+        tiedosto.close();
+        const auto ennen = yrityskansio();
+        ui.shown.clear();
+        t.aja();
+        ui::forms().reset();
+        TietokantaObjektiSulje();
+        EXPECT_EQ(yrityskansio(), ennen) << t.toiminto;
+        EXPECT_TRUE(std::any_of(ui.shown.begin(), ui.shown.end(),
+                                [&t](const ui::MessageRequest& m) { return m.text.contains(QString::fromUtf8(t.viesti)); }))
+            << t.toiminto << ": " << ui.lastText().toStdString();
+        avaaUudestaan();
+    }
+}
+
+}  // namespace
+}  // namespace zelvo::test
