@@ -5,6 +5,7 @@
 #include "yllapito_kehys.h"
 
 #include "backup/varmuuskopiointiajo.h"
+#include "accounts/tilikartanmuunnos.h"
 #include "backup/varmistusasennus.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
@@ -16,6 +17,7 @@
 #include "forms/runkoyhteydet.h"
 #include "maintenance/TietojenPoisto.h"
 #include "maintenance/vuodenvaihdeajo.h"
+#include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/zip/ZipArchive.h"
@@ -157,11 +159,20 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
          },
          "Nykyisestä tietokannasta ei saatu turvakopiota, palautusta ei tehty)\r\n"
          "Nykyinen tietokanta ja yrityksen muut tiedostot ovat ennallaan."},
+        {"accounts/tilikartanmuunnos.cpp", "changing the chart",
+         [&] { ASSERT_TRUE(QFile::copy(yritys.polku(), muualla.filePath(QStringLiteral("Malli.mdb")))); },
+         [&] {
+             const auto malli = jet::Database::open(muualla.filePath(QStringLiteral("Malli.mdb")));
+             ASSERT_TRUE(malli);
+             TilikarttaMuunna({{QStringLiteral("1910"), QStringLiteral("Pankki"), QStringLiteral("1911")}}, *malli,
+                              muualla.filePath(QStringLiteral("Siirrot.Dat")));
+         },
+         "Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei vaihdettu. Tiedot ovat ennallaan."},
     };
     // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
     // upgrade at the open does not: it goes on without its copy).
     const QStringList ajamatta{
-        QStringLiteral("accounts/ExcelTiedostokasittely.cpp"), QStringLiteral("accounts/tilikartanmuunnos.cpp"),
+        QStringLiteral("accounts/ExcelTiedostokasittely.cpp"),
         QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
         QStringLiteral("browse/SqlKysely.cpp"), QStringLiteral("browse/SqlKysely_muutokset.cpp"),
         QStringLiteral("browse/SqlKysely_muutokset.cpp"), QStringLiteral("database/paivitys_sovellus.cpp"),
