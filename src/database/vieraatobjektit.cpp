@@ -10,14 +10,14 @@ namespace zelvo {
 
 namespace {
 
-struct Objekti {
+struct VierasObjekti {
     QByteArray laji;  // "trigger" or "view"
     QByteArray nimi;
 };
 
-QList<Objekti> objektit(sqlite3* kanta)
+QList<VierasObjekti> vieraatObjektit(sqlite3* kanta)
 {
-    QList<Objekti> löydetyt;
+    QList<VierasObjekti> löydetyt;
     sqlite3_stmt* lause = nullptr;
     // Triggers first: dropping a view drops its own triggers with it.
     if (sqlite3_prepare_v2(kanta,
@@ -26,41 +26,44 @@ QList<Objekti> objektit(sqlite3* kanta)
                            -1, &lause, nullptr)
         == SQLITE_OK) {
         while (sqlite3_step(lause) == SQLITE_ROW)
-            löydetyt.append(Objekti{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0))),
-                                    QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 1)))});
+            löydetyt.append(VierasObjekti{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0))),
+                                          QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 1)))});
     }
     sqlite3_finalize(lause);
     return löydetyt;
 }
 
-QByteArray lainattu(QByteArray nimi) { return '"' + nimi.replace('"', "\"\"") + '"'; }
+QByteArray vieraanNimiLainattuna(QByteArray nimi) { return '"' + nimi.replace('"', "\"\"") + '"'; }
 
-bool suorita(sqlite3* kanta, const QByteArray& sql) { return sqlite3_exec(kanta, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool vieraatLause(sqlite3* kanta, const QByteArray& sql)
+{
+    return sqlite3_exec(kanta, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 }  // namespace
 
 QStringList VieraatKantaobjektit(sqlite3* kanta)
 {
     QStringList nimet;
-    for (const Objekti& o : objektit(kanta))
+    for (const VierasObjekti& o : vieraatObjektit(kanta))
         nimet += QString::fromUtf8(o.laji + ' ' + o.nimi);
     return nimet;
 }
 
 bool VieraatKantaobjektitPoista(sqlite3* kanta)
 {
-    const QList<Objekti> poistettavat = objektit(kanta);
+    const QList<VierasObjekti> poistettavat = vieraatObjektit(kanta);
     if (poistettavat.isEmpty())
         return true;
-    if (!suorita(kanta, "BEGIN IMMEDIATE"))
+    if (!vieraatLause(kanta, "BEGIN IMMEDIATE"))
         return false;
-    for (const Objekti& o : poistettavat) {
-        if (!suorita(kanta, "DROP " + o.laji.toUpper() + " IF EXISTS main." + lainattu(o.nimi))) {
-            suorita(kanta, "ROLLBACK");
+    for (const VierasObjekti& o : poistettavat) {
+        if (!vieraatLause(kanta, "DROP " + o.laji.toUpper() + " IF EXISTS main." + vieraanNimiLainattuna(o.nimi))) {
+            vieraatLause(kanta, "ROLLBACK");
             return false;
         }
     }
-    return suorita(kanta, "COMMIT") && objektit(kanta).isEmpty();
+    return vieraatLause(kanta, "COMMIT") && vieraatObjektit(kanta).isEmpty();
 }
 
 bool AvatunKannanVieraatPoista(sqlite3* kanta)
