@@ -4,9 +4,12 @@
 
 #include "yllapito_kehys.h"
 
-#include "backup/varmuuskopiointiajo.h"
 #include "accounts/tilikartanmuunnos.h"
 #include "backup/varmistusasennus.h"
+#include "backup/varmuuskopiointiajo.h"
+#include "browse/SqlKysely.h"
+#include "browse/selausasennus.h"
+#include "core/parametriteksti.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
 #include "database/parametrivarasto.h"
@@ -14,8 +17,11 @@
 #include "database/tiivistys.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
+#include "forms/popupvalikko.h"
 #include "forms/runkoyhteydet.h"
 #include "maintenance/TietojenPoisto.h"
+#include "maintenance/TietokannanMuokkaus.h"
 #include "maintenance/vuodenvaihdeajo.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
@@ -66,6 +72,7 @@ protected:
     {
         Yllapitokanta::SetUp();
         VarmuuskopiointiAsenna();
+        SelausAsenna();
         Datahakemisto = yritys.kansio() + u'/';
     }
     void TearDown() override
@@ -89,6 +96,15 @@ protected:
             sisältö.insert(nimi, QCryptographicHash::hash(tiedosto.readAll(), QCryptographicHash::Sha256));
         }
         return sisältö;
+    }
+    // The SQL query window on the accounts, as the menu opens it.
+    SqlKysely& sqlIkkuna()
+    {
+        QString parametrit;
+        QString kysely = QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'");
+        ParametriKäsittele(QStringLiteral("SqlKysely"), QStringLiteral("Määritelty"), kysely, parametrit, QStringLiteral("{Aseta}"));
+        EXPECT_TRUE(IkkunaAvaa(QStringLiteral("SqlKysely.FormAloita"), {parametrit}));
+        return SqlKyselyVakioikkuna();
     }
     void kopioiYrityskansioon(const QString& nimi) { ASSERT_TRUE(QFile::copy(yritys.polku(), yritys.kansio() + u'/' + nimi)); }
 };
@@ -168,15 +184,56 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
                               muualla.filePath(QStringLiteral("Siirrot.Dat")));
          },
          "Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei vaihdettu. Tiedot ovat ennallaan."},
+        {"maintenance/TietokannanMuokkaus_popup.cpp", "reordering a table", [] {},
+         [this] {
+             TietokannanMuokkaus& editori = ui::forms().instance<TietokannanMuokkaus>();
+             ui.modalActions.push_back([this, &editori](QWidget&) {
+                 ui.answers.push_back(ui::MessageResult::Yes);
+                 PopupKomento = QStringLiteral("Järjestä taulu uudestaan");
+                 editori.PopupToimintoSuorita();
+                 editori.control(QStringLiteral("Peruutus"))->Click();
+             });
+             QString pyyntö = QStringLiteral("{Tietokanta=[Taulut=\"Tilit\"]}");
+             editori.TietokannanMuokkausAloita(pyyntö);
+         },
+         "ei onnistunut: varmuuskopiointi ei onnistunut"},
+        {"browse/SqlKysely.cpp", "an SQL change query", [] {},
+         [this] {
+             SqlKysely& ikkuna = sqlIkkuna();
+             ui.answers.push_back(ui::MessageResult::Yes);
+             ikkuna.setKyselyteksti(QStringLiteral("update Tilit set Tilin_nimi='Muutettu' where Tilinro='1910'"));
+             ikkuna.SuoritaKysely();
+         },
+         "Varmuuskopiota ei voitu tehdä, joten muutoskyselyä ei suoritettu. Tiedot ovat ennallaan."},
+        {"browse/SqlKysely_muutokset.cpp", "a value typed into a column of an SQL query", [] {},
+         [this] {
+             SqlKysely& ikkuna = sqlIkkuna();
+             ikkuna.ValittuSarake = 1;
+             kirjoita(QStringLiteral("Uusi nimi"));
+             ui.answers.push_back(ui::MessageResult::Yes);
+             PopupKomento = QStringLiteral("Syötä arvo sarakkeen 'Tilin_nimi' tietueisiin");
+             PopupValittu = 4;
+             ikkuna.PopupToimintoSuorita();
+         },
+         "Varmuuskopiota ei voitu tehdä, joten saraketta ei muutettu. Tiedot ovat ennallaan."},
+        {"browse/SqlKysely_muutokset.cpp", "the edit mode of an SQL query", [] {},
+         [this] {
+             SqlKysely& ikkuna = sqlIkkuna();
+             // The edit mode is the table view's.
+             ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0)->setValue(1);
+             ikkuna.onClick(*ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0));
+             ui.answers.push_back(ui::MessageResult::Yes);
+             int16_t näppäin = 69, vaihto = 7;  // Ctrl+Shift+Alt+E
+             ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
+         },
+         "Varmuuskopiota ei voitu tehdä, joten muokkaustilaa ei valittu. Tiedot ovat ennallaan."},
     };
     // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
     // upgrade at the open does not: it goes on without its copy).
     const QStringList ajamatta{
         QStringLiteral("accounts/ExcelTiedostokasittely.cpp"),
         QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
-        QStringLiteral("browse/SqlKysely.cpp"), QStringLiteral("browse/SqlKysely_muutokset.cpp"),
-        QStringLiteral("browse/SqlKysely_muutokset.cpp"), QStringLiteral("database/paivitys_sovellus.cpp"),
-        QStringLiteral("maintenance/TietokannanMuokkaus_popup.cpp"), QStringLiteral("transfers/aiempiversio.cpp"),
+        QStringLiteral("database/paivitys_sovellus.cpp"), QStringLiteral("transfers/aiempiversio.cpp"),
         QStringLiteral("updater/verkkopaivitys.cpp"),
     };
     QStringList taulukossa = ajamatta;
