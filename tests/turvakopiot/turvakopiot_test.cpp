@@ -4,11 +4,13 @@
 
 #include "yllapito_kehys.h"
 
+#include "accounts/ExcelTiedostokasittely.h"
 #include "accounts/tilikartanmuunnos.h"
 #include "backup/varmistusasennus.h"
 #include "backup/varmuuskopiointiajo.h"
 #include "browse/SqlKysely.h"
 #include "browse/selausasennus.h"
+#include "core/kaynnistys.h"
 #include "core/parametriteksti.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/zip/ZipArchive.h"
 #include "session/tilihaut.h"
+#include "updater/verkkopaivitys.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -227,14 +230,25 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
          },
          "Varmuuskopiota ei voitu tehdä, joten muokkaustilaa ei valittu. Tiedot ovat ennallaan."},
+        {"accounts/ExcelTiedostokasittely.cpp", "copying a chart from a spreadsheet", [] {},
+         [this] {
+             ui.answers.push_back(ui::MessageResult::Yes);
+             ui::forms().instance<ExcelTiedostokäsittely>().KopioiTilikartta_Click();
+         },
+         "Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei kopioitu. Tiedot ovat ennallaan."},
+        {"updater/verkkopaivitys.cpp", "a program update", [] {},
+         [] {
+             OhjelmanLopetusKoukku = [](int) {};
+             OhjelmapäivitysHae(1, QString(), false, [](const QString&) {});
+             OhjelmanLopetusKoukku = nullptr;
+         },
+         "Tietokannasta ei saatu tehtyä varmuuskopiota, joten ohjelmaa ei päivitetä."},
     };
     // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
     // upgrade at the open does not: it goes on without its copy).
     const QStringList ajamatta{
-        QStringLiteral("accounts/ExcelTiedostokasittely.cpp"),
         QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
         QStringLiteral("database/paivitys_sovellus.cpp"), QStringLiteral("transfers/aiempiversio.cpp"),
-        QStringLiteral("updater/verkkopaivitys.cpp"),
     };
     QStringList taulukossa = ajamatta;
     for (const auto& t : toiminnot)
