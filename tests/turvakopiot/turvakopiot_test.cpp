@@ -30,7 +30,9 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/zip/ZipArchive.h"
 #include "session/tilihaut.h"
+#include "transfers/aiempiversio.h"
 #include "updater/verkkopaivitys.h"
+#include "vanhakirjanpito.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -243,12 +245,26 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              OhjelmanLopetusKoukku = nullptr;
          },
          "Tietokannasta ei saatu tehtyä varmuuskopiota, joten ohjelmaa ei päivitetä."},
+        {"transfers/aiempiversio.cpp", "reading an earlier edition's books",
+         [&] {
+             VanhaKirjanpito vanha;
+             vanha.tilit = {{199, "VASTAAVAA", '1'}, {1910, "Pankki", 'T', 100}, {3000, "Myynti", 'T', -100}};
+             vanha.viennit = {{1910, 100, QDate(2004, 1, 5), 1, "Myynti"}, {3000, -100, QDate(2004, 1, 5), 1, "Myynti"}};
+             vanha.kirjoita(muualla.path());
+         },
+         [&] {
+             ui.answers = {ui::MessageResult::Yes, ui::MessageResult::Yes};
+             ui.fileAnswers.push_back(ui::FileDialogResult{muualla.filePath(QStringLiteral("PARAMET.KP")), 1});
+             QString kansio;
+             AiemmanVersionTiedotLue(kansio);
+         },
+         "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
     };
     // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
     // upgrade at the open does not: it goes on without its copy).
     const QStringList ajamatta{
         QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
-        QStringLiteral("database/paivitys_sovellus.cpp"), QStringLiteral("transfers/aiempiversio.cpp"),
+        QStringLiteral("database/paivitys_sovellus.cpp"),
     };
     QStringList taulukossa = ajamatta;
     for (const auto& t : toiminnot)
