@@ -197,8 +197,8 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
     ParametritJaVersiopäivitys(Kentänlisäyskomennot, uusiVersio, Kenttäominaisuuslista);
     if (!Tietokanta)
         return;  // a newer schema ended the program
-    if (!Kentänlisäyskomennot.isEmpty())
-        TietokantaVarmistaJaAvaa();
+    if (!Kentänlisäyskomennot.isEmpty() && !TietokantaVarmistaJaAvaa())
+        return;
     TkMuutaLue(Kentänlisäyskomennot, Kenttäominaisuuslista);
     if (!Kentänlisäyskomennot.isEmpty()) {
         const QString komennot = std::exchange(Kentänlisäyskomennot, QString());

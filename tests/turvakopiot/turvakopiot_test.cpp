@@ -14,7 +14,9 @@
 #include "core/parametriteksti.h"
 #include "database/avaus.h"
 #include "database/avaus_palvelut.h"
+#include "database/paivitys.h"
 #include "database/parametrivarasto.h"
+#include "database/rakenne.h"
 #include "database/taulut.h"
 #include "database/tiivistys.h"
 #include "database/tietojensiirto.h"
@@ -259,13 +261,28 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              AiemmanVersionTiedotLue(kansio);
          },
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
+        // Last: the company's file is replaced by one of the first structure.
+        {"database/paivitys_sovellus.cpp", "the upgrade at the open",
+         [this] {
+             TietokantaObjektiSulje();
+             ASSERT_TRUE(QFile::remove(yritys.polku()));
+             {
+                 auto vanha = jet::Database::create(yritys.polku());
+                 QString ominaisuudet;
+                 ASSERT_TRUE(vanha && TietokantarakenneRakenna(*vanha, TietokantarakenneTeksti(), ominaisuudet));
+             }
+             // The first open gives it its parameter record at the first version.
+             TietokantaAvaa(0);
+             TietokantaObjektiSulje();
+         },
+         [] {
+             TietokantaObjektiSulje();
+             TietokantaAvaa(0);
+         },
+         "Tietokannasta ei saatu varmuuskopiota, joten tietokantaa ei päivitetty uuteen versioon. Tietokanta on ennallaan."},
     };
-    // Places whose action this walk does not drive yet, each read to stop on a failed copy (the
-    // upgrade at the open does not: it goes on without its copy).
-    const QStringList ajamatta{
-        QStringLiteral("app/lisatoiminnot.cpp"),  // driven through the extras menu in the program's own tests
-        QStringLiteral("database/paivitys_sovellus.cpp"),
-    };
+    // The empty database of the extras menu is driven through the menu in the program's own tests.
+    const QStringList ajamatta{QStringLiteral("app/lisatoiminnot.cpp")};
     QStringList taulukossa = ajamatta;
     for (const auto& t : toiminnot)
         taulukossa += QString::fromUtf8(t.paikka);
