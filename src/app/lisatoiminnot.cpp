@@ -10,6 +10,7 @@
 #include "core/odota.h"
 #include "core/palautus.h"
 #include "core/parametriteksti.h"
+#include "core/polut.h"
 #include "core/tekstit_listat.h"
 #include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
@@ -24,6 +25,8 @@
 #include "forms/runkoyhteydet.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/UiServices.h"
+
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -114,11 +117,21 @@ int16_t tyhjäTietokantaKäyttöön()
     Odota();
     if (TietokantaAuki != 0 || Tietokanta)
         tietokantaJaTiedostotSulje();
-    KopioiAutoVarmistukseen(Datahakemisto + QStringLiteral("Zelvo.mdb"),
-                            KellonaikaNimeen() + QStringLiteral("_Ennen_tyhjän_tietokannan_valintaa_Zelvo.Zip"), 0);
-    if (OnkoFile(Käynnistyshakemisto + QStringLiteral("/Zelvo.mdb"), 1))
-        FileNimeäBakiksi(Käynnistyshakemisto + QStringLiteral("/Zelvo.mdb"));
     const QString kohde = Datahakemisto + QStringLiteral("Zelvo.Mdb");
+    // Nothing is replaced without the safety archive, and the previous database also stays beside
+    // the new one as "Zelvo.Bak", in a company's own folder as in the start folder.
+    const bool arkistoTehty = KopioiAutoVarmistukseen(Datahakemisto + QStringLiteral("Zelvo.mdb"),
+                                                      KellonaikaNimeen() + QStringLiteral("_Ennen_tyhjän_tietokannan_valintaa_Zelvo.Zip"), 0)
+                              != 2;
+    const QString edellinen = PolkuLevyllä(kohde);
+    if (!arkistoTehty
+        || (QFileInfo(edellinen).exists() && FileKopio(edellinen, FileVaihdaTarkenne(edellinen, QStringLiteral("Bak"))) != 0)) {
+        ViestiStop((arkistoTehty ? QStringLiteral("Tietokannasta ei saatu kopiota Zelvo.Bak")
+                                 : QStringLiteral("Tietokannasta ei saatu varmuuskopiota"))
+                   + QStringLiteral(", joten tyhjää tietokantaa ei otettu käyttöön. Tietokanta on ennallaan."));
+        OhjelmaLopeta();
+        return 0;
+    }
     if (FileKopio(lähde, kohde) != 0) {
         ViestiStop(QStringLiteral("Tietokantaa ei pystytty kopioimaan. Yritettiin kopioida ") + lähde
                    + QStringLiteral(" => ") + kohde);

@@ -315,8 +315,8 @@ void AutomaattiVarmistusForm::palauta()
     if (!tulos.onnistui()) {
         AutovarLokiin(joukko ? QStringLiteral("Virhe palautuksessa hakemistosta ") + arkisto
                              : QStringLiteral("Virhe varmuuskopion palautuksessa '") + arkisto + u'\'');
-        ViestiStop(QStringLiteral("Virhe tietokannan (Zelvo.mdb) palautuksessa.\r\n") + tulos.syy
-                   + QStringLiteral("\r\nNykyinen tietokanta on ennallaan."));
+        ViestiStop(QStringLiteral("Virhe tietokannan (Zelvo.mdb) palautuksessa.\r\n") + tulos.syy + QStringLiteral("\r\n")
+                   + PalautuksenTila(tulos));
         OhjelmaLopeta();
         return;
     }

@@ -1,5 +1,6 @@
 #include "backup/palautus.h"
 
+#include "backup/palautettavat.h"
 #include "backup/tietokantatarkastus.h"
 #include "backup/turvaarkisto.h"
 #include "backup/turvallinenkopio.h"
@@ -13,12 +14,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace zelvo {
 
 namespace {
 
-constexpr int PalautusHylätty = 76;
+// A company database and its lists stay far below these; a larger or more tightly packed entry is
+// not unpacked at all.
+constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024, .maxRatio = 200};
 
 PalautusTulos hylätty(int koodi, const QString& syy) { return {koodi, syy}; }
 
@@ -39,26 +43,90 @@ std::unique_ptr<QTemporaryDir> työkansio()
     return kansio->isValid() ? std::move(kansio) : nullptr;
 }
 
-// Puts a checked database file in place of the company's: first the safety archive, then the
-// rename. The journal files of the old database go first, so that none is replayed onto the new.
-PalautusTulos tietokantaVaihda(const QString& uusi)
+// The current file of the company that a restored one replaces, kept aside until the restore is done.
+struct Korvattava {
+    QString kohde;
+    QString vanha;  // its earlier contents in the work folder; empty when there was no such file
+};
+
+// Keeps the target's current contents as a second name in the work folder (a copy where the file
+// system has no links). False when the target cannot be kept, for instance a folder of that name.
+bool vanhaTalteen(const QString& kohde, const QString& talteen)
 {
-    if (const QString syy = YritystietokantaTarkasta(uusi); !syy.isEmpty())
-        return hylätty(PalautusHylätty, syy);
-    if (!TurvaArkistoTee(PalautuksenTurvaArkisto))
-        return hylätty(KopioKirjoitusVirhe,
-                       QStringLiteral("Nykyisestä tietokannasta ei saatu turvakopiota, palautusta ei tehty"));
-    const QString kohde = kohdeYrityskansiossa(TietokannanNimi);
-    for (const char* pääte : {"-journal", "-wal", "-shm"})
-        QFile::remove(kohde + QLatin1String(pääte));
-    if (!KorvaaNimellä(uusi, kohde))
-        return hylätty(KopioNimeäminenVirhe, KopioVirheteksti(KopioNimeäminenVirhe));
+    const QFileInfo tieto(kohde);
+    if (!tieto.exists())
+        return true;
+    if (!tieto.isFile() || tieto.isSymLink())
+        return false;
+    return ::link(QFile::encodeName(kohde).constData(), QFile::encodeName(talteen).constData()) == 0
+           || TiedostoKopioiTarkistaen(kohde, talteen) == 0;
+}
+
+// Puts every file renamed so far back as it was, newest first; the names of those that stay restored.
+QStringList palautaEnnalleen(const QList<Korvattava>& tehdyt)
+{
+    QStringList jäivät;
+    for (auto t = tehdyt.rbegin(); t != tehdyt.rend(); ++t) {
+        const bool takaisin = t->vanha.isEmpty() ? QFile::remove(t->kohde) : KorvaaNimellä(t->vanha, t->kohde);
+        if (!takaisin)
+            jäivät.prepend(t->kohde);
+    }
+    return jäivät;
+}
+
+// Puts the files of the work folder in place of the company's, the database last and only after
+// its check and the safety archive of the current one.
+PalautusTulos joukkoVaihda(const QDir& työ, QStringList nimet)
+{
+    std::stable_partition(nimet.begin(), nimet.end(), [](const QString& nimi) { return !OnTietokannanNimi(nimi); });
+    const bool tietokantaMukana = !nimet.isEmpty() && OnTietokannanNimi(nimet.last());
+    if (tietokantaMukana) {
+        if (const QString syy = YritystietokantaTarkasta(työ.filePath(nimet.last())); !syy.isEmpty())
+            return hylätty(PalautusHylätty, syy);
+        if (!TurvaArkistoTee(PalautuksenTurvaArkisto))
+            return hylätty(KopioKirjoitusVirhe,
+                           QStringLiteral("Nykyisestä tietokannasta ei saatu turvakopiota, palautusta ei tehty"));
+    }
+    if (!työ.mkdir(QStringLiteral(".vanhat")))
+        return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
+    QList<Korvattava> korvattavat;
+    for (const QString& nimi : nimet) {
+        Korvattava k{kohdeYrityskansiossa(nimi), työ.filePath(QStringLiteral(".vanhat/") + nimi)};
+        if (!vanhaTalteen(k.kohde, k.vanha))
+            return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe) + QStringLiteral(": ") + k.kohde);
+        if (!QFileInfo::exists(k.kohde))
+            k.vanha.clear();
+        korvattavat.append(k);
+    }
+    QList<Korvattava> tehdyt;
+    for (qsizetype i = 0; i < nimet.size(); ++i) {
+        const Korvattava& k = korvattavat.at(i);
+        // The journal files of the old database go first, so that none is replayed onto the new.
+        if (OnTietokannanNimi(nimet.at(i)))
+            for (const char* pääte : {"-journal", "-wal", "-shm"})
+                QFile::remove(k.kohde + QLatin1String(pääte));
+        if (!KorvaaNimellä(työ.filePath(nimet.at(i)), k.kohde)) {
+            const QStringList jäivät = palautaEnnalleen(tehdyt);
+            PalautusTulos tulos = hylätty(KopioNimeäminenVirhe, KopioVirheteksti(KopioNimeäminenVirhe) + QStringLiteral(": ") + k.kohde);
+            tulos.jäivät = jäivät;
+            return tulos;
+        }
+        tehdyt.append(k);
+    }
     return {};
 }
 
 }  // namespace
 
 bool OnTietokannanNimi(const QString& nimi) { return NimetSamat(nimi, TietokannanNimi); }
+
+QString PalautuksenTila(const PalautusTulos& tulos)
+{
+    return tulos.jäivät.isEmpty()
+        ? QStringLiteral("Nykyinen tietokanta ja yrityksen muut tiedostot ovat ennallaan.")
+        : QStringLiteral("Nykyinen tietokanta on ennallaan, mutta seuraavat tiedostot jäivät palautetuiksi: ")
+              + tulos.jäivät.join(QStringLiteral(", "));
+}
 
 PalautusTulos ArkistoPalauta(const QString& arkisto)
 {
@@ -71,39 +139,46 @@ PalautusTulos ArkistoPalauta(const QString& arkisto)
     });
     if (!nimetKelpaavat)
         return hylätty(zip::ZipUnsafeEntryName, KopioVirheteksti(zip::ZipUnsafeEntryName));
+    if (const auto vieras = std::find_if_not(nimet.begin(), nimet.end(), PalautettavaTiedosto); vieras != nimet.end())
+        return hylätty(PalautusHylätty, QStringLiteral("Zip-tiedostossa on tiedosto ") + *vieras
+                                            + QStringLiteral(", joka ei kuulu yrityksen varmuuskopioon"));
     if (std::count_if(nimet.begin(), nimet.end(), OnTietokannanNimi) != 1)
         return hylätty(PalautusHylätty, QStringLiteral("Zip-tiedostossa ei ole yhtä tietokantaa Zelvo.mdb"));
     const auto kansio = työkansio();
     if (!kansio)
         return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
-    if (const zip::ZipResult purettu = zip::unpackAll(polku, kansio->path()); purettu != zip::ZipOk)
+    if (const zip::ZipResult purettu = zip::unpackAll(polku, kansio->path(), PalautuksenRajat); purettu != zip::ZipOk)
         return hylätty(purettu, KopioVirheteksti(purettu));
+    return joukkoVaihda(QDir(kansio->path()), nimet);
+}
 
-    const QString tietokanta = *std::find_if(nimet.begin(), nimet.end(), OnTietokannanNimi);
-    if (PalautusTulos tulos = tietokantaVaihda(kansio->filePath(tietokanta)); !tulos.onnistui())
-        return tulos;
+PalautusTulos TiedostotPalauta(const QString& kansio, const QStringList& nimet,
+                               const std::function<void(const QString& lähde)>& edistyminen)
+{
+    const auto työ = työkansio();
+    if (!työ)
+        return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
+    QStringList tuodut;
     for (const QString& nimi : nimet) {
-        if (!OnTietokannanNimi(nimi) && !KorvaaNimellä(kansio->filePath(nimi), kohdeYrityskansiossa(nimi)))
-            return hylätty(KopioNimeäminenVirhe, KopioVirheteksti(KopioNimeäminenVirhe) + QStringLiteral(": ") + nimi);
+        const QString lähde = PolkuLevyllä(QDir(kansio).filePath(nimi));
+        const QString tuotu = QFileInfo(lähde).fileName();
+        if (!PalautettavaTiedosto(tuotu))
+            return hylätty(PalautusHylätty, tuotu + QStringLiteral(" ei kuulu yrityksen varmuuskopioon"));
+        if (tuodut.contains(tuotu, Qt::CaseInsensitive))
+            continue;
+        if (edistyminen)
+            edistyminen(lähde);
+        if (const int koodi = TiedostoKopioiTarkistaen(lähde, työ->filePath(tuotu)); koodi != 0)
+            return hylätty(koodi, KopioVirheteksti(koodi) + QStringLiteral(": ") + lähde);
+        tuodut += tuotu;
     }
-    return {};
+    return joukkoVaihda(QDir(työ->path()), tuodut);
 }
 
 PalautusTulos TiedostoPalauta(const QString& lähde)
 {
-    const QString polku = PolkuLevyllä(lähde);
-    const QString nimi = QFileInfo(polku).fileName();
-    if (!OnTietokannanNimi(nimi)) {
-        const int koodi = TiedostoKopioiTarkistaen(polku, kohdeYrityskansiossa(nimi));
-        return koodi == 0 ? PalautusTulos{} : hylätty(koodi, KopioVirheteksti(koodi));
-    }
-    const auto kansio = työkansio();
-    if (!kansio)
-        return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
-    const QString väliaikainen = kansio->filePath(TietokannanNimi);
-    if (const int koodi = TiedostoKopioiTarkistaen(polku, väliaikainen); koodi != 0)
-        return hylätty(koodi, KopioVirheteksti(koodi));
-    return tietokantaVaihda(väliaikainen);
+    const QFileInfo tieto(lähde);
+    return TiedostotPalauta(tieto.absolutePath(), {tieto.fileName()});
 }
 
 }  // namespace zelvo

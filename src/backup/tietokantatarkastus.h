@@ -5,8 +5,9 @@
 
 namespace zelvo {
 
-// Empty when the file is an SQLite database that passes its integrity check, holds a parameter
-// record and a structure version not newer than this program knows; else the reason, for the user.
+// Empty when the file is an SQLite database that passes its integrity check, holds no trigger or
+// view, a parameter record and a structure version not newer than this program knows; else the
+// reason, for the user.
 QString YritystietokantaTarkasta(const QString& polku);
 
 }  // namespace zelvo

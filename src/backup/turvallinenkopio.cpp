@@ -91,6 +91,7 @@ QString KopioVirheteksti(int koodi)
     case zip::ZipWriteFailed: return QStringLiteral("Zip-tiedostoa ei voitu kirjoittaa");
     case zip::ZipUnsafeEntryName: return QStringLiteral("Zip-tiedostossa on kelpaamaton tiedostonimi");
     case zip::ZipArchiveUnreadable: return QStringLiteral("Zip-tiedosto on vioittunut");
+    case zip::ZipEntryTooLarge: return QStringLiteral("Zip-tiedostossa on liian suuri tai liian tiiviisti pakattu tiedosto");
     case zip::ZipArchiveNotFound: return QStringLiteral("Tiedostoa ei löydy");
     default: return QStringLiteral("Tuntematon virhe");
     }

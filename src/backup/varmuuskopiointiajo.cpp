@@ -2,6 +2,7 @@
 
 #include "backup/autovarmistus.h"
 #include "backup/kopiointiinfo.h"
+#include "backup/palautettavat.h"
 #include "backup/palautus.h"
 #include "backup/turvallinenkopio.h"
 #include "core/huomautus.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/UiServices.h"
 #include "platform/zip/ZipArchive.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace zelvo {
@@ -94,6 +96,46 @@ QString laskuri(int numero, int määrä)
     return QStringLiteral("Kopioidaan ") + QString::number(numero) + QStringLiteral(" (") + QString::number(määrä) + u')';
 }
 
+// A restore: the files of the method go into the company folder together or not at all. Files that
+// are not the company's own are left where they are and named in the errors.
+void palauta(const VarmistusAjo& ajo, const QStringList& nimet, Luettelot& luettelot, KopiointiInfoForm& info,
+             QString& tila)
+{
+    QStringList palautettavat;
+    for (const QString& nimi : nimet) {
+        if (ajo.tapa == TapaZip || PalautettavaTiedosto(nimi))
+            palautettavat += nimi;
+        else
+            kirjaa(luettelot, info, true, ajo.kansio + nimi, PalautusHylätty, QStringLiteral("ei kuulu yrityksen varmuuskopioon"));
+    }
+    if (palautettavat.isEmpty())
+        return;
+    int numero = 0;
+    const auto edistyminen = [&](const QString& lähde) {
+        info.Aseta(0, QStringLiteral("Kopioitava tiedosto: ") + lähde + QStringLiteral(" ==> ")
+                          + (ajo.tapa == TapaZip ? Datahakemisto + QStringLiteral("Zelvo.mdb  (puretaan zip-pakkaus)")
+                                                 : Datahakemisto + QFileInfo(lähde).fileName())
+                          + Rivinvaihto + laskuri(++numero, int(palautettavat.size())));
+    };
+    PalautusTulos tulos;
+    if (ajo.tapa == TapaZip) {
+        const QString lähde = ajo.kansio + palautettavat.first();
+        edistyminen(lähde);
+        tulos = ArkistoPalauta(lähde);
+        if (tulos.koodi == zip::ZipArchiveNotFound)
+            ViestiHuutomerkki(QStringLiteral("Zip-tiedostoa '") + lähde + QStringLiteral("' ei löydy"));
+    } else {
+        tulos = TiedostotPalauta(ajo.kansio, palautettavat, edistyminen);
+    }
+    if (!tulos.onnistui()) {
+        kirjaa(luettelot, info, true, ajo.kansio, tulos.koodi, tulos.syy);
+        tila = PalautuksenTila(tulos);
+        return;
+    }
+    for (const QString& nimi : palautettavat)
+        kirjaa(luettelot, info, true, ajo.kansio + nimi, 0, QString());
+}
+
 }  // namespace
 
 QString ViimeisetVarmistuksetTiedosto() { return Datahakemisto + QStringLiteral("Varmuuskopiointi.dat"); }
@@ -120,11 +162,15 @@ QString TiedostotKopioi(const VarmistusAjo& ajo)
     info.Aloita(ajo.palautus ? 3000 : 4500);
     const QStringList nimet = nimetLaajennettuina(lista, ajo.palautus ? ajo.kansio : Datahakemisto);
     Luettelot luettelot;
+    QString palautuksenTila;
     int numero = 0;
     bool arkistoKirjoitettu = false;
-    for (const QString& nimi : nimet) {
-        Odota();
-        if (!ajo.palautus) {
+    Odota();
+    if (ajo.palautus)
+        palauta(ajo, nimet, luettelot, info, palautuksenTila);
+    else
+        for (const QString& nimi : nimet) {
+            Odota();
             const QString kohde = ajo.kansio + (ajo.tapa == TapaZip ? ajo.arkistonimi : nimi);
             if ((ajo.tapa == TapaTietokanta || ajo.tapa == TapaZip) && OnkoFile(kohde, 1)
                 && KysymysKylläEi(QStringLiteral("Tiedosto ") + kohde + QStringLiteral(" on olemassa. Kopioidaanko päälle?"), 0) != -1)
@@ -139,24 +185,7 @@ QString TiedostotKopioi(const VarmistusAjo& ajo)
                                                   : TiedostoKopioiTarkistaen(PolkuLevyllä(lähde), levyllä);
             arkistoKirjoitettu = arkistoKirjoitettu || (ajo.tapa == TapaZip && koodi == 0);
             kirjaa(luettelot, info, false, lähde, koodi, KopioVirheteksti(koodi));
-        } else {
-            const QString lähde = ajo.kansio + nimi;
-            ++numero;
-            info.Aseta(0, QStringLiteral("Kopioitava tiedosto: ") + lähde + QStringLiteral(" ==> ")
-                              + (ajo.tapa == TapaZip ? Datahakemisto + QStringLiteral("Zelvo.mdb  (puretaan zip-pakkaus)")
-                                                     : Datahakemisto + nimi)
-                              + Rivinvaihto + laskuri(numero, int(nimet.size())));
-            PalautusTulos tulos;
-            if (ajo.tapa == TapaZip) {
-                tulos = ArkistoPalauta(lähde);
-                if (tulos.koodi == zip::ZipArchiveNotFound)
-                    ViestiHuutomerkki(QStringLiteral("Zip-tiedostoa '") + lähde + QStringLiteral("' ei löydy"));
-            } else {
-                tulos = TiedostoPalauta(lähde);
-            }
-            kirjaa(luettelot, info, true, lähde, tulos.koodi, tulos.syy);
         }
-    }
     OdotaPois();
 
     QString viesti = !luettelot.valmiit.isEmpty()
@@ -168,6 +197,8 @@ QString TiedostotKopioi(const VarmistusAjo& ajo)
             + (ajo.palautus ? QStringLiteral("Seuraavia tiedostoja ei saatu palautettua: ")
                             : QStringLiteral("Seuraavia tiedostoja ei saatu kopioitua: "))
             + luettelot.virheet.join(QStringLiteral(", "));
+    if (!palautuksenTila.isEmpty())
+        viesti += Rivinvaihto + palautuksenTila;
     // Only an archive that was written and read back goes into the list of the last backups.
     if (arkistoKirjoitettu) {
         const QString aika = autovarmistus::Nyt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));

@@ -22,6 +22,7 @@
 #include "database/taulut_tietueet.h"
 #include "database/tiivistys.h"
 #include "database/tietokanta.h"
+#include "database/vieraatobjektit.h"
 #include "platform/jet/JetError.h"
 #include "platform/ui/UiServices.h"
 
@@ -161,6 +162,10 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         VarmuuskopiointiTeeKoukku(QString());
     if (!TiedostoAvaa())
         return;
+    if (!AvatunKannanVieraatPoista(Tietokanta->handle())) {
+        OhjelmaLopeta();
+        return;
+    }
     if (Tietokanta->collatingOrder() == jet::SortGeneral) {
         OdotusTeksti = QStringLiteral("Tietokannan lajittelujärjestyksen päivitys");
         OdotaRuutuNäytä(-3);
@@ -192,8 +197,8 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
     ParametritJaVersiopäivitys(Kentänlisäyskomennot, uusiVersio, Kenttäominaisuuslista);
     if (!Tietokanta)
         return;  // a newer schema ended the program
-    if (!Kentänlisäyskomennot.isEmpty())
-        TietokantaVarmistaJaAvaa();
+    if (!Kentänlisäyskomennot.isEmpty() && !TietokantaVarmistaJaAvaa())
+        return;
     TkMuutaLue(Kentänlisäyskomennot, Kenttäominaisuuslista);
     if (!Kentänlisäyskomennot.isEmpty()) {
         const QString komennot = std::exchange(Kentänlisäyskomennot, QString());

@@ -42,8 +42,9 @@ void TietokantaKorjauksetAvattaessa();
 void TkMuutaLue(QString& komennot, QString& ominaisuudet);
 inline const QString MuutostiedostoNimi = QStringLiteral("TkMuuta.Dat");
 
-// Closes the database, archives the file and opens it again with all its tables.
-void TietokantaVarmistaJaAvaa();
+// Closes the database, archives the file and opens it again with all its tables. False when the
+// archive could not be made: the user is told, the file is left as it was and the program ends.
+bool TietokantaVarmistaJaAvaa();
 // The upgrade stage: applies the commands and property lines in one transaction and stamps the
 // new version (mode 0) when all of them succeeded. Mode 0 then restarts the program; mode 1
 // returns with the tables reopened. False when the stage was undone (the database unchanged).

@@ -217,12 +217,19 @@ void KenttäominaisuudetSovella(const QString& ominaisuudet)
             KenttäOminaisuusAseta(o->taulu, o->kenttä, o->ominaisuus, jet::PropertyText, o->arvo);
 }
 
-void TietokantaVarmistaJaAvaa()
+bool TietokantaVarmistaJaAvaa()
 {
     TietokantaObjektiSulje();
-    KopioiAutoVarmistukseen(Tietokantatiedosto,
-                            KellonaikaNimeen() + QStringLiteral("_Ennen_Tietokannan_päivitystä_Zelvo.Zip"), 0);
+    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                KellonaikaNimeen() + QStringLiteral("_Ennen_Tietokannan_päivitystä_Zelvo.Zip"), 0)
+        == 2) {
+        ViestiStop(QStringLiteral("Tietokannasta ei saatu varmuuskopiota, joten tietokantaa ei päivitetty uuteen versioon. "
+                                  "Tietokanta on ennallaan."));
+        OhjelmaLopeta();
+        return false;
+    }
     TietokantaJaTaulutAvaa();
+    return true;
 }
 
 bool RakennemuutoksetSovella(int16_t tila, QString komennot, QString ominaisuudet, const QString& uusiVersio)

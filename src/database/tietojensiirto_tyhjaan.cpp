@@ -180,8 +180,10 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
     OdotaRuutuNäytä(0);
     TietokantaObjektiSulje();
     TietokantaAuki = 0;
-    KopioiAutoVarmistukseen(Tietokantatiedosto,
-                            u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_kopiointia_uuteen_Zelvo.Zip"), 0);
+    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_kopiointia_uuteen_Zelvo.Zip"), 0)
+        == 2)
+        return EnnallaanLopeta(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten tietoja ei kopioitu."));
     // The source is read where it lies; the company file is not touched before the copy is done.
     const QString lähdetiedosto = versio == 1 ? vanhat : Tietokantatiedosto;
     const QString apu = Käynnistyshakemisto + QStringLiteral("/Apu.mdb");

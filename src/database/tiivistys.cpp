@@ -86,17 +86,21 @@ void TietokantaKorjaa(const QVariant& tila)
     TietokantaObjektiSulje();
     TietokantaAuki = 0;
     OdotaRuutuNäytä(10);
-    KopioiAutoVarmistukseen(Tietokantatiedosto,
-                            u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_tietokannan_eheytystä_Zelvo.Zip"), 0);
+    // The file is rewritten only when its state before is in a safety archive.
+    const bool arkistoTehty = KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                                      u'_' + KellonaikaNimeen() + QStringLiteral("_Ennen_tietokannan_eheytystä_Zelvo.Zip"), 0)
+                              != 2;
     OdotaRuutuNäytä(30);
     TapahtumatKäsittele();
-    const bool tehty = TietokantaEheytä();
+    const bool tehty = arkistoTehty && TietokantaEheytä();
     const jet::ErrorRecord virhe = jet::lastError();
     OdotaRuutuNäytä(100);
     TapahtumatKäsittele();
     OdotaRuutuNäytä(-1);
     OdotaPois();
-    if (!tehty)
+    if (!arkistoTehty)
+        ViestiStop(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten tietokantaa ei eheytetty. Tietokanta on ennallaan."));
+    else if (!tehty)
         ViestiStop(QStringLiteral("Tietokannan eheytys ei onnistunut:") + LukuPerusmuoto(double(virhe.number)) + u' '
                    + virhe.description + QStringLiteral("\r\nTietokanta on ennallaan, ja sen varmuuskopio on kansiossa "
                                                         "Automaattiset_varmistukset."));

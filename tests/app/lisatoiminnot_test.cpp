@@ -9,7 +9,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace zelvo::test {
@@ -92,6 +94,72 @@ TEST_F(Lisätoiminnot, EmptyDatabaseTakenIntoUseDirectlyKeepsTheOldAsBak)
     EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Zelvo.Mdb"))) || QFile::exists(polku(QStringLiteral("Zelvo.mdb"))));
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tyhjä tietokanta (Tyhjä_tietokanta.mdb) kopioitu")));
     EXPECT_TRUE(päättyi());
+}
+
+// Every file under the folder with its checksum, by path relative to the folder; the safety
+// archives left out.
+QMap<QString, QByteArray> sisältö(const QString& kansio)
+{
+    QMap<QString, QByteArray> tiedostot;
+    QDirIterator kulku(kansio, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (kulku.hasNext()) {
+        QFile tiedosto(kulku.next());
+        if (tiedosto.fileName().contains(QStringLiteral("/Automaattiset_varmistukset/")))
+            continue;
+        tiedosto.open(QIODevice::ReadOnly);
+        tiedostot.insert(QDir(kansio).relativeFilePath(tiedosto.fileName()),
+                         QCryptographicHash::hash(tiedosto.readAll(), QCryptographicHash::Sha256));
+    }
+    return tiedostot;
+}
+
+TEST_F(Lisätoiminnot, AnEmptyDatabaseReplacesNothingWithoutItsSafetyArchiveAndKeepsTheOldInACompanysOwnFolder)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Aloituskansio"));
+    yritysLuo(QStringLiteral("Kp001/Zelvo.mdb"), QStringLiteral("Kp001"));
+    yritysLuo(QStringLiteral("Tyhjä_tietokanta.mdb"), QStringLiteral("Tyhjä"));
+    const struct {
+        const char* mikä;
+        const char* kansio;   // the company's folder under the start folder
+        const char* este;     // a name in the company folder taken by a file or a folder
+        bool kansioEsteenä;
+        const char* viesti;
+    } tapaukset[] = {
+        {"no archive, one company", "", "Automaattiset_varmistukset", false, "Tietokannasta ei saatu varmuuskopiota"},
+        {"no archive, a company folder", "Kp001", "Automaattiset_varmistukset", false, "Tietokannasta ei saatu varmuuskopiota"},
+        {"no .Bak, one company", "", "Zelvo.Bak", true, "Tietokannasta ei saatu kopiota Zelvo.Bak"},
+        {"no .Bak, a company folder", "Kp001", "Zelvo.Bak", true, "Tietokannasta ei saatu kopiota Zelvo.Bak"},
+    };
+    for (const auto& t : tapaukset) {
+        const QString yritys = polku(QString::fromUtf8(t.kansio));
+        const QString este = yritys + u'/' + QString::fromUtf8(t.este);
+        if (t.kansioEsteenä)
+            QDir().mkpath(este + QStringLiteral("/sisältö"));
+        else
+            tiedostoKirjoita(QDir(polku(QString())).relativeFilePath(este), "tiedosto kansion paikalla");
+        Datahakemisto = yritys + u'/';
+        const auto ennen = sisältö(polku(QString()));
+        valinnat = {1};
+        EXPECT_EQ(suorita(LisätoimintoTyhjäTietokanta), 0);
+        EXPECT_EQ(sisältö(polku(QString())), ennen) << t.mikä;
+        EXPECT_EQ(ui.lastText(), QString::fromUtf8(t.viesti) + QStringLiteral(", joten tyhjää tietokantaa ei otettu käyttöön. "
+                                                                              "Tietokanta on ennallaan."))
+            << t.mikä;
+        EXPECT_TRUE(päättyi());
+        QFile::remove(este);
+        QDir(este).removeRecursively();
+    }
+    // Taken into use in a company folder: the old database stays there as Zelvo.Bak, and the start
+    // folder's database is not touched.
+    const QByteArray vanha = tiiviste(QStringLiteral("Kp001/Zelvo.mdb"));
+    const QByteArray aloituskansion = tiiviste(QStringLiteral("Zelvo.mdb"));
+    Datahakemisto = polku(QStringLiteral("Kp001")) + u'/';
+    valinnat = {1};
+    EXPECT_EQ(suorita(LisätoimintoTyhjäTietokanta), 0);
+    EXPECT_EQ(tiiviste(QStringLiteral("Kp001/Zelvo.Bak")), vanha);
+    EXPECT_EQ(tiiviste(QStringLiteral("Kp001/Zelvo.mdb")), tiiviste(QStringLiteral("Tyhjä_tietokanta.mdb")));
+    EXPECT_EQ(tiiviste(QStringLiteral("Zelvo.mdb")), aloituskansion);
+    EXPECT_FALSE(QFile::exists(polku(QStringLiteral("Zelvo.Bak"))));
 }
 
 TEST_F(Lisätoiminnot, AnEmptyDatabaseReplacesNothingWhileAWindowRefusesToClose)

@@ -6,12 +6,21 @@
 #include "backup/AutomaattiVarmistusForm.h"
 #include "backup/autovarmistus.h"
 #include "backup/palautus.h"
+#include "backup/turvallinenkopio.h"
+#include "core/ikkunapaikat.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/jet/FinnishCollation.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
 
 namespace zelvo::test {
 
@@ -167,6 +176,134 @@ TEST_F(AutomaattiIkkuna, ARestoreArchivesTheCurrentDatabaseFirstAndEndsTheProgra
     muuta();
     ASSERT_TRUE(ArkistoPalauta(oletuskansio() + u'/' + turva.first()).onnistui());
     EXPECT_EQ(tiiviste(yritys.polku()), muutettu);
+}
+
+// A copy of the company database changed by the SQL given, as another program would leave it.
+QByteArray muutettuKanta(const QString& alkuperäinen, const char* sql)
+{
+    QTemporaryDir kansio;
+    const QString kopio = kansio.filePath(QStringLiteral("Zelvo.mdb"));
+    QFile::copy(alkuperäinen, kopio);
+    sqlite3* kanta = nullptr;
+    sqlite3_open(QFile::encodeName(kopio).constData(), &kanta);
+    jet::registerFinnishCollation(kanta);
+    EXPECT_EQ(sqlite3_exec(kanta, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(kanta);
+    sqlite3_close(kanta);
+    QFile f(kopio);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class VierasArkisto : public AutomaattiIkkuna {
+protected:
+    void SetUp() override
+    {
+        AutomaattiIkkuna::SetUp();
+        QFile f(yritys.polku());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        kanta = f.readAll();
+        // A single company: the program's files share the folder with its books.
+        for (const char* nimi : OhjelmanTiedostot)
+            kirjoita(tiedosto(QString::fromUtf8(nimi)), "ohjelma");
+        QDir().mkpath(oletuskansio());
+    }
+    // Restores the archive of these entries through the window, as the user does.
+    void palauta(const QList<std::pair<QString, QByteArray>>& tiedostot)
+    {
+        const QString polku = oletuskansio() + QStringLiteral("/20210105_1200_Vieras_Zelvo.Zip");
+        zipKirjoita(polku, tiedostot);
+        ui.shown.clear();
+        ui.answers = {ui::MessageResult::Yes};
+        ikkunassa(ikkuna(), [](AutomaattiVarmistusForm& f) {
+            valitse(f, {int(rivit(f).indexOf(QStringLiteral("20210105_1200_Vieras_Zelvo.Zip")))});
+            c(f, QStringLiteral("PalautaVarmuuskopio")).Click();
+        });
+        ikkuna().AutomaattinenVarmuuskopiointiFormAloitus();
+        ui::forms().reset();
+        QFile::remove(polku);
+    }
+    // The company folder without the restore's log and safety archives and the windows' places.
+    QMap<QString, QByteArray> yrityksenTiedostot() const
+    {
+        auto sisältö = kansionSisältö(kansio());
+        sisältö.remove(QStringLiteral("Autovar.Lok"));
+        sisältö.remove(IkkunapaikatTiedostonimi);
+        sisältö.removeIf([](auto kohta) { return kohta.key().startsWith(QStringLiteral("Automaattiset_varmistukset/")); });
+        return sisältö;
+    }
+
+    static constexpr const char* OhjelmanTiedostot[] = {"ZelvoKp", "Päivitys", "Päivitys.tar", "zelvo_fi.so", "Päivitys.kesken"};
+    QByteArray kanta;
+};
+
+TEST_F(VierasArkisto, WhatTheProgramsBackupDoesNotHoldIsRefusedByNameAndNothingIsWritten)
+{
+    const QByteArray laukaisin = muutettuKanta(
+        yritys.polku(), "CREATE TRIGGER Poista_viennit AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END");
+    const QByteArray näkymä = muutettuKanta(yritys.polku(), "CREATE VIEW Kaikki AS SELECT * FROM Vienti");
+    // Zeros pack a thousandfold: the list would unpack to 64 MB from a few kilobytes.
+    const QByteArray pommi(64 * 1024 * 1024, '\0');
+    const struct {
+        const char* mikä;
+        QList<std::pair<QString, QByteArray>> tiedostot;
+        QString nimetty;
+    } tapaukset[] = {
+        {"the program", {{"Zelvo.mdb", kanta}, {"ZelvoKp", "vieras"}}, "ZelvoKp"},
+        {"the updater", {{"Päivitys", "vieras"}, {"Zelvo.mdb", kanta}}, "Päivitys"},
+        {"the update package", {{"Zelvo.mdb", kanta}, {"Päivitys.tar", "vieras"}}, "Päivitys.tar"},
+        {"the collation library", {{"Zelvo.mdb", kanta}, {"zelvo_fi.so", "vieras"}}, "zelvo_fi.so"},
+        {"a half-done update", {{"Zelvo.mdb", kanta}, {"Päivitys.kesken", "vieras"}}, "Päivitys.kesken"},
+        {"a trigger", {{"Zelvo.mdb", laukaisin}}, "trigger Poista_viennit"},
+        {"a view", {{"Zelvo.mdb", näkymä}}, "view Kaikki"},
+        {"an oversized list", {{"Zelvo.mdb", kanta}, {"Tilit.Lis", pommi}}, "liian suuri tai liian tiiviisti pakattu"},
+    };
+    const auto ennen = yrityksenTiedostot();
+    for (const auto& t : tapaukset) {
+        palauta(t.tiedostot);
+        EXPECT_EQ(yrityksenTiedostot(), ennen) << t.mikä;
+        EXPECT_TRUE(ui.lastText().contains(t.nimetty)) << t.mikä << ": " << ui.lastText().toStdString();
+        EXPECT_TRUE(ui.lastText().endsWith(QStringLiteral("Nykyinen tietokanta ja yrityksen muut tiedostot ovat ennallaan.")))
+            << t.mikä;
+    }
+    // The company's own files of a backup are restored.
+    palauta({{"Zelvo.mdb", kanta}, {"Tilit.Lis", "lista"}, {"Tase.LOM", "lomake"}, {"AsTarra.Tr", "tarra"}});
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Varmuuskopioitu tietokanta (Zelvo.mdb) palautettu"))) << ui.lastText().toStdString();
+    EXPECT_EQ(tiiviste(tiedosto(QStringLiteral("Tase.LOM"))), QCryptographicHash::hash("lomake", QCryptographicHash::Sha256));
+}
+
+TEST_F(VierasArkisto, ARestoreThatFailsPartWayPutsEveryFileBackAndSaysSo)
+{
+    const QByteArray uudempi = muutettuKanta(yritys.polku(), "INSERT INTO Tilit (Tilinro, Tilin_nimi) VALUES ('1999', 'Uusi')");
+    kirjoita(tiedosto(QStringLiteral("Tilit.lis")), "vanha lista");
+    const QList<std::pair<QString, QByteArray>> arkisto{{"Zelvo.mdb", uudempi}, {"Tilit.Lis", "uusi lista"}, {"Tase.Lom", "uusi lomake"}};
+    const struct {
+        const char* mikä;
+        std::function<void()> estä;
+        std::function<void()> poista;
+    } tapaukset[] = {
+        // A name of the backup taken by a folder.
+        {"a folder in the way", [this] { QDir(kansio()).mkdir(QStringLiteral("Tase.Lom")); },
+         [this] { QDir(tiedosto(QStringLiteral("Tase.Lom"))).removeRecursively(); }},
+        // The database's own rename fails after the lists took their names.
+        {"the database's rename",
+         [] {
+             Nimeäminen = [](const char* vanha, const char* uusi) {
+                 return QByteArray(uusi).endsWith("Zelvo.mdb") ? -1 : std::rename(vanha, uusi);
+             };
+         },
+         [] { Nimeäminen = nullptr; }},
+    };
+    for (const auto& t : tapaukset) {
+        t.estä();
+        const auto ennen = yrityksenTiedostot();
+        palauta(arkisto);
+        EXPECT_EQ(yrityksenTiedostot(), ennen) << t.mikä;
+        EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Virhe tietokannan (Zelvo.mdb) palautuksessa."))) << t.mikä;
+        EXPECT_TRUE(ui.lastText().endsWith(QStringLiteral("Nykyinen tietokanta ja yrityksen muut tiedostot ovat ennallaan.")))
+            << t.mikä << ": " << ui.lastText().toStdString();
+        t.poista();
+    }
+    EXPECT_TRUE(eheä(yritys.polku()));
 }
 
 }  // namespace

@@ -200,6 +200,30 @@ TEST_F(Varmuuskopiointi, TheDatabaseMethodAsksBeforeOverwritingAndRestoresBitFor
     EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
 }
 
+TEST_F(Varmuuskopiointi, RestoringAllFilesOfAFolderWritesTheCompanysOwnAndNamesTheOthers)
+{
+    // A single company, whose folder holds the program: its backup of all files holds the program too.
+    const QStringList ohjelma{QStringLiteral("ZelvoKp"), QStringLiteral("Päivitys"), QStringLiteral("Päivitys.tar"),
+                              QStringLiteral("zelvo_fi.so"), QStringLiteral("Päivitys.kesken")};
+    for (const QString& nimi : ohjelma) {
+        kirjoita(tiedosto(nimi), "ohjelma");
+        kirjoita(kohde.filePath(nimi), "vieras");
+    }
+    ASSERT_TRUE(QFile::copy(yritys.polku(), kohde.filePath(QStringLiteral("Zelvo.mdb"))));
+    const QByteArray varmistettu = tiiviste(yritys.polku());
+    kirjoita(kohde.filePath(QStringLiteral("Tilit.Lis")), "lista");
+    muuta();
+    ui.answers = {ui::MessageResult::Yes};
+    aja(1, kohde.path(), 5);
+    EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+    EXPECT_EQ(tiiviste(tiedosto(QStringLiteral("Tilit.Lis"))), QCryptographicHash::hash("lista", QCryptographicHash::Sha256));
+    for (const QString& nimi : ohjelma) {
+        EXPECT_EQ(tiiviste(tiedosto(nimi)), QCryptographicHash::hash("ohjelma", QCryptographicHash::Sha256)) << nimi.toStdString();
+        EXPECT_TRUE(ui.lastText().contains(kohde.path() + u'/' + nimi + QStringLiteral("(virhe 76:ei kuulu yrityksen varmuuskopioon)")))
+            << nimi.toStdString() << ": " << ui.lastText().toStdString();
+    }
+}
+
 TEST_F(Varmuuskopiointi, AFailedZipBackupIsReportedAndNotListedAmongTheLastBackups)
 {
     QDir(kohde.path()).mkpath(QStringLiteral("Zelvo.zip/kansio"));  // a folder where the archive should go

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace zelvo {
@@ -235,6 +236,39 @@ TEST(TietokannanAvaus, TiedostoJokaEiOleTietokantaVieErikoistoimintoihin)
     EXPECT_TRUE(kanta.ui.shown[0].text.contains(QStringLiteral("ei ole tämän ohjelman tietokanta")));
     EXPECT_EQ(kanta.ui.shown[0].icon, ui::MessageIcon::Stop);
     EXPECT_FALSE(kanta.päättymiset.isEmpty());
+}
+
+// A company file from elsewhere with a trigger that deletes each new entry, and a view: the open
+// drops both and says so, and the entries written afterwards stay.
+TEST(TietokannanAvaus, VieraatTriggeritJaNakymatPoistetaanEnnenKuinMitaanKirjoitetaan)
+{
+    Yritystietokanta kanta;
+    kanta.ui.answers = {MessageResult::Yes};
+    TietokantaAvaa(0);
+    TietokantaObjektiSulje();
+    {
+        sqlite3* yhteys = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(Tietokantatiedosto).constData(), &yhteys), SQLITE_OK);
+        for (const char* sql : {"CREATE TRIGGER \"Poista \"\"viennit\" AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END",
+                                "CREATE VIEW Kaikki AS SELECT * FROM Vienti"})
+            EXPECT_EQ(sqlite3_exec(yhteys, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(yhteys);
+        sqlite3_close(yhteys);
+    }
+    kanta.ui.shown.clear();
+    TietokantaAvaa(0);
+    ASSERT_TRUE(Tietokanta);
+    EXPECT_TRUE(kanta.päättymiset.isEmpty());
+    ASSERT_FALSE(kanta.ui.shown.isEmpty());
+    EXPECT_EQ(kanta.ui.shown[0].text, QStringLiteral("Tietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja näkymät: "
+                                                     "trigger Poista \"viennit, view Kaikki"));
+    ASSERT_TRUE(Tietokanta->beginTrans());
+    for (const char* tili : {"1910", "3000"})
+        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("INSERT INTO Vienti (Tositelaji, Tositenumero, Tilinro) VALUES ('M', 1, '%1')")
+                                            .arg(QLatin1String(tili))));
+    ASSERT_TRUE(Tietokanta->commitTrans());
+    auto viennit = Tietokanta->openRecordset(QStringLiteral("SELECT count(*) AS n FROM Vienti"));
+    ASSERT_TRUE(viennit);
+    EXPECT_EQ(viennit->value(0).value_or(QVariant()).toInt(), 2);
 }
 
 TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)

@@ -98,15 +98,51 @@ ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
     }
 }
 
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+// How far an entry has unpacked against its reader's limits; no limits when `limits` is null.
+class LimitCheck {
+public:
+    LimitCheck(const EntryLimits* limits, qint64 packed) : limits_(limits), packed_(packed) {}
+    // Counts the bytes; false once the entry has passed the limits.
+    bool add(qint64 size)
+    {
+        constexpr qint64 RatioFreeBytes = 1024 * 1024;
+        unpacked_ += size;
+        tooLarge_ = tooLarge_
+                    || (limits_
+                        && (unpacked_ > limits_->maxSize
+                            || (limits_->maxRatio > 0 && unpacked_ > RatioFreeBytes && unpacked_ / limits_->maxRatio > packed_)));
+        return !tooLarge_;
+    }
+    bool tooLarge() const { return tooLarge_; }
+
+private:
+    const EntryLimits* limits_;
+    qint64 packed_;
+    qint64 unpacked_ = 0;
+    bool tooLarge_ = false;
+};
+
+qint64 packedSize(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    if (libzip()->zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_COMP_SIZE))
+        return 0;
+    return qint64(stat.comp_size);
+}
+
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath, const EntryLimits* limits)
 {
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return ZipWriteFailed;
     QSaveFile out(targetPath);
     if (!out.open(QIODevice::WriteOnly))
         return ZipWriteFailed;
-    const ZipResult read =
-        readEntry(archive, index, [&out](const char* data, zip_int64_t size) { return out.write(data, size) == size; });
+    LimitCheck check(limits, limits ? packedSize(archive, index) : 0);
+    const ZipResult read = readEntry(archive, index, [&](const char* data, zip_int64_t size) {
+        return check.add(size) && out.write(data, size) == size;
+    });
+    if (check.tooLarge())
+        return ZipEntryTooLarge;
     if (read != ZipOk)
         return read;
     return out.commit() ? ZipOk : ZipWriteFailed;
@@ -156,7 +192,6 @@ ArchiveReader::~ArchiveReader() = default;
 
 ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const
 {
-    constexpr qint64 RatioFreeBytes = 1024 * 1024;
     bytes.clear();
     if (opened_ != ZipOk)
         return opened_;
@@ -165,19 +200,16 @@ ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limit
     zip_stat_t stat;
     if (index < 0 || libzip()->zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
         return ZipEntryNotFound;
-    const qint64 packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
-    bool tooLarge = false;
+    LimitCheck check(&limits, packedSize(archive, zip_uint64_t(index)));
     const ZipResult read = readEntry(archive, zip_uint64_t(index), [&](const char* data, zip_int64_t size) {
-        const qint64 unpacked = bytes.size() + size;
-        tooLarge = unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
-        if (tooLarge)
+        if (!check.add(size))
             return false;
         bytes.append(data, qsizetype(size));
         return true;
     });
     if (read != ZipOk)
         bytes.clear();
-    return tooLarge ? ZipEntryTooLarge : read;
+    return check.tooLarge() ? ZipEntryTooLarge : read;
 }
 
 bool isSafeEntryName(const QString& entryName)
@@ -237,7 +269,9 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
     return ZipOk;
 }
 
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
+namespace {
+
+ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, const EntryLimits* limits)
 {
     ArchivePtr archive;
     if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
@@ -270,11 +304,23 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
                 return ZipWriteFailed;
             continue;
         }
-        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath);
+        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, limits);
             written != ZipOk)
             return written;
     }
     return ZipOk;
+}
+
+}  // namespace
+
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
+{
+    return unpackWithin(archivePath, targetFolder, nullptr);
+}
+
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits)
+{
+    return unpackWithin(archivePath, targetFolder, &limits);
 }
 
 ZipResult verifyArchive(const QString& archivePath)

@@ -59,6 +59,10 @@ struct EntryLimits {
     qint64 maxRatio = 0;
 };
 
+// unpackAll for an archive from outside: ZipEntryTooLarge, with the entry's file not written, as
+// soon as an entry passes the limits (entries unpacked before it stay in the target folder).
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits);
+
 // An archive opened to read single entries into memory, nothing written to disk: for readers that
 // need a few entries of an archive from outside.
 class ArchiveReader {

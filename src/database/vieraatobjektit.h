@@ -1,0 +1,24 @@
+#pragma once
+// Triggers and views in a company file. The program makes neither, so every one of them came with a
+// file from elsewhere, and a trigger would run on the program's own writes (a trigger that deletes
+// each new entry, for instance). The restore refuses a database that holds any; the start-up open
+// drops them from the company file before anything is written, and tells the user which.
+
+#include <QStringList>
+
+struct sqlite3;
+
+namespace zelvo {
+
+// "trigger <name>" and "view <name>" for each one of the main file, in the file's order; empty for
+// a file without them.
+QStringList VieraatKantaobjektit(sqlite3* kanta);
+
+// Drops them all in one transaction: true when none is left.
+bool VieraatKantaobjektitPoista(sqlite3* kanta);
+
+// For the start-up open of the company file: drops them and tells the user which were dropped.
+// False, after a stop box, when they could not be dropped; the file is then not to be used.
+bool AvatunKannanVieraatPoista(sqlite3* kanta);
+
+}  // namespace zelvo
