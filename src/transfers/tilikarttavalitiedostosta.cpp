@@ -1,6 +1,8 @@
 #include "transfers/tilikarttavalitiedostosta.h"
 
 #include "transfers/tilikarttatiedosto.h"
+#include "transfers/tyokirja.h"
+#include "transfers/uusitili.h"
 
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
@@ -29,15 +31,6 @@ struct Sarake {
     bool rahaa = false;
 };
 
-// The values of a new account before the file's columns are written over them.
-const std::pair<const char*, int> UudenTilinOletukset[] = {
-    {"Tyyppi", 0},          {"Tase_erittely", 0},       {"Laskennallinen_tili", 0}, {"Vuosisaldo_mk", 0},
-    {"Vuosisaldo_euro", 0}, {"Alkusaldo_mk", 0},        {"Alkusaldo_euro", 0},      {"Edellinen_vuosi_mk", 0},
-    {"Edellinen_vuosi_euro", 0}, {"Alv_koodi", 0},
-};
-const char* const UudenTilinTyhjätTekstit[] = {"Tilin_nimi", "Apu_hakukoodi", "Alv_prosentit",
-                                                "Alv_autom_vastatilit"};
-
 bool onRahakenttä(const QString& kenttä)
 {
     const jet::Recordset* tilit = Taulupaikat[size_t(TilitNro)].tietue();
@@ -58,12 +51,7 @@ QString avausparametrit()
 
 bool uusiTili(const QString& tilinro)
 {
-    bool kunnossa = TauluLisää(TilitNro);
-    for (const auto& [kenttä, arvo] : UudenTilinOletukset)
-        kunnossa = kunnossa && KenttäTalleta(TilitNro, QLatin1String(kenttä), arvo);
-    for (const char* kenttä : UudenTilinTyhjätTekstit)
-        kunnossa = kunnossa && KenttäTalleta(TilitNro, QLatin1String(kenttä), QString());
-    return kunnossa
+    return TauluLisää(TilitNro) && UudenTilinOletuksetAseta(TilitNro)
         && KenttäTalleta(TilitNro, QStringLiteral("Tilinrolajittelu"), double(TilikarttaUudenTilinLajittelu(tilinro)));
 }
 
@@ -218,7 +206,7 @@ void TilikarttaVälitiedostostaLue(QString& tiedostonimi)
     if (!FileAvausruutu(tiedostonimi,
                         QStringLiteral("Tekstitiedostot (*.txt)|*.txt|CSV-tiedostot (*.csv)|*.csv|Kaikki tiedostot (*.*)|*.*"),
                         avausparametrit())
-        || tiedostonimi.isEmpty())
+        || tiedostonimi.isEmpty() || TyökirjaTekstinäTorjuttu(tiedostonimi))
         return;
     Odota();
     lue(tiedostonimi);
