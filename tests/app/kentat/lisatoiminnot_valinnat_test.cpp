@@ -68,25 +68,31 @@ protected:
         QApplication::processEvents();
         ASSERT_FALSE(päättyi());
         ui.programsStart = false;
-        // What the lines start is recorded instead of run.
-        for (const QString& nimi : Ikkunat)
-            IkkunanAvaajaRekisteröi(nimi, [this, nimi](const QStringList&) { tapahtui << QStringLiteral("ikkuna:") + nimi; });
         päivitysEnnen_ = PäivitysAloitusKoukku;
-        PäivitysAloitusKoukku = [this](int16_t laji) { tapahtui << QStringLiteral("päivitys:") + QString::number(laji); };
         tiedostovalintaEnnen_ = FileValitse;
-        FileValitse = [this](const QString&, const QString& otsikko, const QString&, const QString&) {
-            tapahtui << QStringLiteral("tiedostovalinta:") + otsikko;
-            return QString();
-        };
     }
     void TearDown() override
     {
         PäivitysAloitusKoukku = päivitysEnnen_;
         FileValitse = tiedostovalintaEnnen_;
         // The next test's start installs the program's own openers again.
-        for (const QString& nimi : Ikkunat)
-            IkkunanAvaajaRekisteröi(nimi, {});
+        if (tallennetaan_)
+            for (const QString& nimi : Ikkunat)
+                IkkunanAvaajaRekisteröi(nimi, {});
         Ohjelmakansio::TearDown();
+    }
+
+    // What the lines start is recorded instead of run.
+    void tallennaAloitetut()
+    {
+        tallennetaan_ = true;
+        for (const QString& nimi : Ikkunat)
+            IkkunanAvaajaRekisteröi(nimi, [this, nimi](const QStringList&) { tapahtui << QStringLiteral("ikkuna:") + nimi; });
+        PäivitysAloitusKoukku = [this](int16_t laji) { tapahtui << QStringLiteral("päivitys:") + QString::number(laji); };
+        FileValitse = [this](const QString&, const QString& otsikko, const QString&, const QString&) {
+            tapahtui << QStringLiteral("tiedostovalinta:") + otsikko;
+            return QString();
+        };
     }
 
     static grid::DataGrid& ruudukko(QWidget& ikkuna) { return *ikkuna.findChild<grid::DataGrid*>(); }
@@ -133,12 +139,14 @@ protected:
     QStringList tapahtui;
 
 private:
+    bool tallennetaan_ = false;
     std::function<void(int16_t)> päivitysEnnen_;
     decltype(FileValitse) tiedostovalintaEnnen_;
 };
 
 TEST_F(Lisätoimintovalinnat, EveryLineOfTheSortedListRunsItsOwnAction)
 {
+    tallennaAloitetut();
     const QStringList rivit = valitse(QString());
     QStringList odotetut;
     for (const auto& [rivi, toiminto] : Odotettu)
@@ -154,6 +162,34 @@ TEST_F(Lisätoimintovalinnat, EveryLineOfTheSortedListRunsItsOwnAction)
         EXPECT_EQ(tapahtui.first(), Odotettu.at(rivi));
         EXPECT_FALSE(päättyi());
     }
+}
+
+// The chart import from a workbook is one of the extras; the text reader of the chart and the
+// import's own text button refuse a workbook and name the way that reads it.
+TEST_F(Lisätoimintovalinnat, TheWorkbookChartImportIsAnExtraAndTextReadersNameIt)
+{
+    const QString työkirja = polku(QStringLiteral("Tilikartta.xlsx"));
+    tiedostoKirjoita(QStringLiteral("Tilikartta.xlsx"), QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(200, 'x'));
+    const QByteArray ennen = tiiviste(QStringLiteral("Zelvo.mdb"));
+
+    ui.fileAnswers.push_back(ui::FileDialogResult{työkirja, 1});
+    valitse(QStringLiteral("Lue tilikartta välitiedostosta"));
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Ohjelman lisätoiminnot => Lue Excel-muotoinen tilikartta")))
+        << ui.lastText().toStdString();
+    EXPECT_FALSE(ui.lastText().contains(QStringLiteral("tietuenimi")));
+    EXPECT_EQ(tiiviste(QStringLiteral("Zelvo.mdb")), ennen);
+
+    valitse(QStringLiteral("Lue Excel-muotoinen tilikartta"));
+    ui::Form* tuonti = ui::forms().loadedForm(QStringLiteral("ExcelTiedostokäsittely"));
+    ASSERT_TRUE(tuonti && tuonti->Visible());
+    EXPECT_EQ(tuonti->Caption(), QStringLiteral("Lue Excel-muotoinen tilikartta"));
+    ui.shown.clear();
+    ui.fileAnswers.push_back(ui::FileDialogResult{työkirja, 1});
+    tuonti->control(QStringLiteral("AvaaCsvTiedosto"))->Click();
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("\"Avaa Excel-tiedosto\""))) << ui.lastText().toStdString();
+    EXPECT_FALSE(tuonti->control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    tuonti->Unload();
 }
 
 }  // namespace
