@@ -9,8 +9,6 @@
 #include "core/palautus.h"
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunaavaajat.h"
-#include "forms/valintalista.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
 
@@ -95,32 +93,15 @@ protected:
         };
     }
 
-    static grid::DataGrid& ruudukko(QWidget& ikkuna) { return *ikkuna.findChild<grid::DataGrid*>(); }
-
     // Opens the extras from the main window's menu and, in the list, moves with the arrow keys to
     // the line of the text and presses Ok; nothing given: only the lines are read and the list is
     // cancelled. The lines as the list showed them.
     QStringList valitse(const QString& teksti)
     {
         QStringList näytetyt;
-        ui.modalActions.push_back([&](QWidget& ikkuna) {
-            QApplication::setActiveWindow(&ikkuna);
-            (void)QTest::qWaitForWindowActive(&ikkuna, 1000);
-            grid::DataGrid& lista = ruudukko(ikkuna);
-            for (int r = 0; r < lista.model()->rowCount(); ++r)
-                näytetyt << lista.cellText(r, 0);
-            if (teksti.isEmpty())
-                return;
-            lista.setFocus();
-            QTest::keyClick(&lista, Qt::Key_Home, Qt::ControlModifier);
-            for (qsizetype i = 0; i < näytetyt.indexOf(teksti); ++i)
-                QTest::keyClick(&lista, Qt::Key_Down);
-            QApplication::processEvents();
-            if (lista.cellText(lista.row(), 0) != teksti)
-                return;
-            ValintalistaForm* form = dynamic_cast<ValintalistaForm*>(ui::forms().instance(ValintalistaFormNimi));
-            form->control(QStringLiteral("Ok"))->Click();
-        });
+        QString valittu;
+        valintalistastaValitse([&teksti](const QStringList& rivit) { return int(rivit.indexOf(teksti)); }, näytetyt,
+                               valittu);
         ui.shown.clear();
         tapahtui.clear();
         // A question of the action is answered No, so that it changes nothing.
@@ -131,6 +112,8 @@ protected:
             kohta->trigger();
         QApplication::processEvents();
         ui.modalActions.clear();
+        if (!teksti.isEmpty())
+            EXPECT_EQ(valittu, teksti);
         for (const ui::MessageRequest& viesti : ui.shown)
             tapahtui << QStringLiteral("viesti:") + viesti.text;
         return näytetyt;
