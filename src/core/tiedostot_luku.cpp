@@ -72,24 +72,31 @@ QString FileLueMerkkijonoksi(const QString& polku, int alkuProsentti, int loppuP
     return teksti;
 }
 
-QString FileLueTekstiTunnistaen(const QString& polku)
+std::optional<QString> Utf8Tekstinä(QByteArray tavut)
 {
-    QFile tiedosto(PolkuLevyllä(polku));
-    if (!QFileInfo(tiedosto.fileName()).isFile() || !tiedosto.open(QIODevice::ReadOnly))
-        return FileLueMerkkijonoksi(polku);
-    QByteArray tavut = tiedosto.readAll();
-    tiedosto.close();
     const QByteArray merkki("\xEF\xBB\xBF");
     const bool merkitty = tavut.startsWith(merkki);
     if (merkitty)
         tavut.remove(0, merkki.size());
     else if (std::all_of(tavut.cbegin(), tavut.cend(), [](char c) { return uchar(c) < 0x80; }))
-        return FileLueMerkkijonoksi(polku);
+        return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString teksti = utf8(tavut);
     if (utf8.hasError() && !merkitty)
+        return std::nullopt;
+    return teksti;
+}
+
+QString FileLueTekstiTunnistaen(const QString& polku)
+{
+    QFile tiedosto(PolkuLevyllä(polku));
+    if (!QFileInfo(tiedosto.fileName()).isFile() || !tiedosto.open(QIODevice::ReadOnly))
         return FileLueMerkkijonoksi(polku);
-    QStringList rivit = teksti.split(u'\n');
+    const std::optional<QString> teksti = Utf8Tekstinä(tiedosto.readAll());
+    tiedosto.close();
+    if (!teksti)
+        return FileLueMerkkijonoksi(polku);
+    QStringList rivit = teksti->split(u'\n');
     if (!rivit.isEmpty() && rivit.last().isEmpty())
         rivit.removeLast();
     QString tulos;

@@ -3,6 +3,7 @@
 #include "transfers/tilikarttatiedosto.h"
 #include "transfers/tyokirja.h"
 #include "transfers/uusitili.h"
+#include "transfers/valitiedosto.h"
 
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
@@ -116,7 +117,14 @@ bool tiliRiviltä(const QString& sisältö, const QList<Sarake>& sarakkeet, int 
     ++(olemassa ? laskurit.päivitetty : laskurit.uusia);
     for (int i = 0; i < sarakkeet.size(); ++i) {
         const Sarake& sarake = sarakkeet[i];
-        const QVariant arvo = sarake.rahaa ? QVariant(LukuAlusta(arvot[i]))
+        // A balance is read whole, with a decimal comma or point, or the file is refused: no
+        // amount is stored cut.
+        const std::optional<double> saldo = sarake.rahaa ? VälitiedostonLuku(arvot[i], 4) : std::nullopt;
+        if (sarake.rahaa && !saldo) {
+            VirheAseta(13, QStringLiteral("Tieto ei ole rahamäärä: '") + arvot[i] + u'\'');
+            return false;
+        }
+        const QVariant arvo = sarake.rahaa ? QVariant(*saldo)
             : sarake.kenttä == QLatin1String("Tyyppi") ? QVariant(TilikarttaTyyppiArvo(arvot[i]))
                                                        : QVariant(arvot[i]);
         if (!KenttäTalleta(TilitNro, sarake.kenttä, arvo))
@@ -160,7 +168,7 @@ bool rivitLue(const QString& tiedostonimi, QStringList& rivit, qsizetype& tavuja
     const QByteArray sisältö = tiedosto.readAll();
     tavuja = sisältö.size();
     QStringDecoder dekooderi("windows-1252");
-    QString teksti = dekooderi(sisältö);
+    QString teksti = Utf8Tekstinä(sisältö).value_or(dekooderi(sisältö));
     teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     rivit = teksti.split(u'\n');
     if (!rivit.isEmpty() && rivit.last().isEmpty())
