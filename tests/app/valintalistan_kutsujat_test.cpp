@@ -3,7 +3,9 @@
 
 #include "aloitus_kehys.h"
 
+#include "app/paavalikot_toiminnot.h"
 #include "core/valitysmuuttujat.h"
+#include "forms/ikkunaavaajat.h"
 #include "forms/valintalista.h"
 #include "platform/ui/FormRegistry.h"
 #include "session/yritysvalinta.h"
@@ -38,6 +40,27 @@ TEST_F(Valintalistan_kutsujat, EveryLineOfTheCompanyChoiceOpensItsOwnFolder)
         ASSERT_EQ(näytetyt.size(), 3);
         EXPECT_EQ(valittu.section(u' ', 0, 0), hakemisto) << rivi << ": " << valittu.toStdString();
     }
+}
+
+// The own lists' "Lisää..." lists the list definitions of the folder; whichever line the user
+// takes, that definition is printed.
+TEST_F(Valintalistan_kutsujat, EveryLineOfTheOwnListChoicePrintsItsOwnDefinition)
+{
+    for (const char* nimi : {"Kulut.LST", "alv.LST", "Budjetti.LST"})
+        tiedostoKirjoita(QString::fromLatin1(nimi), QByteArray("[Lista]\r\n"));
+    QStringList tulostetut;
+    IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"),
+                            [&tulostetut](const QStringList& argumentit) { tulostetut << argumentit.value(0); });
+    for (int rivi = 0; rivi < 3; ++rivi) {
+        QStringList näytetyt;
+        QString valittu;
+        valintalistastaValitse([rivi](const QStringList&) { return rivi; }, näytetyt, valittu);
+        tulostetut.clear();
+        OmaListaTulosta(QStringLiteral("Lisää..."));
+        ASSERT_EQ(näytetyt.size(), 3);
+        EXPECT_EQ(tulostetut, QStringList{valittu}) << rivi << ": " << näytetyt.join(u' ').toStdString();
+    }
+    IkkunanAvaajaRekisteröi(QStringLiteral("TkTulostus"), {});
 }
 
 }  // namespace
