@@ -82,6 +82,12 @@ void ExcelTiedostokäsittely::AvaaCsvTiedosto_Click()
     QString nimi;
     if (!FileAvausruutu(nimi, QStringLiteral("csv-tiedostot (*.csv;*.txt)|*.csv;*.txt"), QString()) || nimi.isEmpty())
         return;
+    if (OnkoTyökirja(nimi)) {
+        ViestiStop(QStringLiteral("Tiedosto '") + nimi
+                   + QStringLiteral("' on taulukkolaskennan työkirja eikä tekstitiedosto. Avaa työkirja painikkeella "
+                                    "\"Avaa Excel-tiedosto\"."));
+        return;
+    }
     OdotusTeksti = QStringLiteral("Luen tiedot");
     OdotaRuutuNäytä(-2);
     TekstiRuudukkoon(FileLueMerkkijonoksi(nimi, 0, 10));

@@ -215,17 +215,18 @@ int16_t LisätoiminnotValikko(int16_t& koodi, QString& lisärivit)
     lista += lisärivit;
     int32_t valinta = 0;
     KysymysPeruttu = 0;
-    QString näytettävä = lista;
-    if (näytettävä.endsWith(RiviVaihto))
-        näytettävä.chop(RiviVaihto.size());
-    ValintalistaKysy(valinta, QStringLiteral("Valitse käsiteltävä toiminto"), näytettävä);
+    // The list shows its lines sorted and comes back as shown: the number counts its lines.
+    QString näytetty = lista;
+    if (näytetty.endsWith(RiviVaihto))
+        näytetty.chop(RiviVaihto.size());
+    ValintalistaKysy(valinta, QStringLiteral("Valitse käsiteltävä toiminto"), näytetty);
     Odota();
     if (KysymysPeruttu != 0 || valinta < 1) {
         KysymysPeruttu = 0;
         OdotaPois();
         return 0;
     }
-    const QString valittu = ListanAlkio(lista, RiviVaihto, valinta);
+    const QString valittu = ListanAlkio(näytetty, RiviVaihto, valinta);
     koodi = LisätoimintoSovellukselle;
     for (const Rivi& rivi : Rivit) {
         if (valittu == QString::fromUtf16(rivi.teksti))

@@ -102,7 +102,8 @@ void TietokannanMuokkausAvaa()
 void OhjelmanLisätoiminnot()
 {
     QString rivit;
-    for (const char* rivi : {"Lue tilikartta välitiedostosta", "Lue TILIKARTTA ja tiedot Zelvo-dos/mvq-hakemistosta",
+    for (const char* rivi : {"Lue tilikartta välitiedostosta", "Lue Excel-muotoinen tilikartta",
+                             "Lue TILIKARTTA ja tiedot Zelvo-dos/mvq-hakemistosta",
                              "Lue kirjanpidon välitiedosto (siirtotiedosto)",
                              "SIIRRÄ Zelvo-dos/mvq-summat uuteen tilikarttaan", "Kaikkien summien tyhjennys",
                              "Kirjanpidon tarkastusajo", "Tilikartan vaihto perustilikarttaan"})

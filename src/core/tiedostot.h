@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <cstdint>
 #include <functional>
 
@@ -76,6 +78,16 @@ QString FileHakemisto(const QString& polku);
 
 // Whole files.
 QString FileLueMerkkijonoksi(const QString& polku, int alkuProsentti = 0, int loppuProsentti = 0);
+// A text file from another program: UTF-8 when it begins with the UTF-8 mark or its bytes are valid
+// UTF-8 with letters beyond ASCII (read as such, the mark dropped), else as FileLueMerkkijonoksi
+// reads it. Lines are ended by CR LF either way.
+QString FileLueTekstiTunnistaen(const QString& polku);
+// The bytes as UTF-8 text (the mark dropped) when they begin with the UTF-8 mark or are valid UTF-8
+// with letters beyond ASCII; nothing when they are text of a one-byte code page.
+std::optional<QString> Utf8Tekstinä(QByteArray tavut);
+// True when the file is a spreadsheet workbook and no text: an .xlsx package (a zip) or an .xls
+// compound file, told by its first bytes whatever its name.
+bool OnkoTyökirja(const QString& polku);
 // One character per byte, each holding the byte's value.
 QString FileLueBinäärinä(const QString& polku);
 // As a Windows-1252 line, or with binäärinä one byte per character and no line end.

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelvo {
@@ -68,6 +70,51 @@ QString FileLueMerkkijonoksi(const QString& polku, int alkuProsentti, int loppuP
     }
     FileSuljeLoki(numero);
     return teksti;
+}
+
+std::optional<QString> Utf8Tekstinä(QByteArray tavut)
+{
+    const QByteArray merkki("\xEF\xBB\xBF");
+    const bool merkitty = tavut.startsWith(merkki);
+    if (merkitty)
+        tavut.remove(0, merkki.size());
+    else if (std::all_of(tavut.cbegin(), tavut.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString teksti = utf8(tavut);
+    if (utf8.hasError() && !merkitty)
+        return std::nullopt;
+    return teksti;
+}
+
+QString FileLueTekstiTunnistaen(const QString& polku)
+{
+    QFile tiedosto(PolkuLevyllä(polku));
+    if (!QFileInfo(tiedosto.fileName()).isFile() || !tiedosto.open(QIODevice::ReadOnly))
+        return FileLueMerkkijonoksi(polku);
+    const std::optional<QString> teksti = Utf8Tekstinä(tiedosto.readAll());
+    tiedosto.close();
+    if (!teksti)
+        return FileLueMerkkijonoksi(polku);
+    QStringList rivit = teksti->split(u'\n');
+    if (!rivit.isEmpty() && rivit.last().isEmpty())
+        rivit.removeLast();
+    QString tulos;
+    for (QString& rivi : rivit) {
+        if (rivi.endsWith(u'\r'))
+            rivi.chop(1);
+        tulos += rivi + QStringLiteral("\r\n");
+    }
+    return tulos;
+}
+
+bool OnkoTyökirja(const QString& polku)
+{
+    QFile tiedosto(PolkuLevyllä(polku));
+    if (!QFileInfo(tiedosto.fileName()).isFile() || !tiedosto.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray alku = tiedosto.read(8);
+    return alku.startsWith(QByteArray("PK\x03\x04", 4)) || alku == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }
 
 QString FileLueBinäärinä(const QString& polku)

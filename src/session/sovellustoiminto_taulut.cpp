@@ -137,6 +137,7 @@ int16_t suoritaLisätoiminto(QString& pyyntö, const QString&)
     static const QList<std::pair<QString, std::pair<QString, QStringList>>> komennot = {
         {QStringLiteral("lue tilikartta välitiedostosta"),
          {QStringLiteral("TilikarttaVälitiedostostaLue"), {QStringLiteral("TulFile.txt")}}},
+        {QStringLiteral("lue excel-muotoinen tilikartta"), {QStringLiteral("ExcelTiedostokäsittely.Aloitus"), {}}},
         {QStringLiteral("lue tilikartta ja tiedot zelvo-dos/mvq-hakemistosta"),
          {QStringLiteral("AiemmanVersionTiedotLue"), {QString()}}},
         {QStringLiteral("lue kirjanpidon välitiedosto (siirtotiedosto)"), {QStringLiteral("SiirtotiedostoLue"), {}}},
@@ -156,6 +157,8 @@ int16_t suoritaLisätoiminto(QString& pyyntö, const QString&)
 }
 
 }  // namespace
+
+QString TaulunAvainkenttä(int16_t taulunro) { return pääkentät(taulunro).first; }
 
 QString TaulunPääkenttäArvo(int16_t taulunro, const QString& avain, QString& kenttä)
 {

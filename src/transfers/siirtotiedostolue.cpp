@@ -1,6 +1,7 @@
 #include "transfers/siirtotiedostolue.h"
 
 #include "transfers/siirtotiedosto.h"
+#include "transfers/tyokirja.h"
 
 #include "session/tilihaut.h"
 #include "core/luvut.h"
@@ -313,6 +314,8 @@ bool lueJaTallenna(const QString& teksti, Luenta& luenta)
 
 void lue(const QString& tiedostonimi)
 {
+    if (TyökirjaTekstinäTorjuttu(tiedostonimi))
+        return;
     Odota();
     const QString teksti = FileLueMerkkijonoksi(tiedostonimi);
     OdotaPois();

@@ -1,6 +1,9 @@
 #include "transfers/tilikarttavalitiedostosta.h"
 
 #include "transfers/tilikarttatiedosto.h"
+#include "transfers/tyokirja.h"
+#include "transfers/uusitili.h"
+#include "transfers/valitiedosto.h"
 
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
@@ -29,15 +32,6 @@ struct Sarake {
     bool rahaa = false;
 };
 
-// The values of a new account before the file's columns are written over them.
-const std::pair<const char*, int> UudenTilinOletukset[] = {
-    {"Tyyppi", 0},          {"Tase_erittely", 0},       {"Laskennallinen_tili", 0}, {"Vuosisaldo_mk", 0},
-    {"Vuosisaldo_euro", 0}, {"Alkusaldo_mk", 0},        {"Alkusaldo_euro", 0},      {"Edellinen_vuosi_mk", 0},
-    {"Edellinen_vuosi_euro", 0}, {"Alv_koodi", 0},
-};
-const char* const UudenTilinTyhjätTekstit[] = {"Tilin_nimi", "Apu_hakukoodi", "Alv_prosentit",
-                                                "Alv_autom_vastatilit"};
-
 bool onRahakenttä(const QString& kenttä)
 {
     const jet::Recordset* tilit = Taulupaikat[size_t(TilitNro)].tietue();
@@ -58,12 +52,7 @@ QString avausparametrit()
 
 bool uusiTili(const QString& tilinro)
 {
-    bool kunnossa = TauluLisää(TilitNro);
-    for (const auto& [kenttä, arvo] : UudenTilinOletukset)
-        kunnossa = kunnossa && KenttäTalleta(TilitNro, QLatin1String(kenttä), arvo);
-    for (const char* kenttä : UudenTilinTyhjätTekstit)
-        kunnossa = kunnossa && KenttäTalleta(TilitNro, QLatin1String(kenttä), QString());
-    return kunnossa
+    return TauluLisää(TilitNro) && UudenTilinOletuksetAseta(TilitNro)
         && KenttäTalleta(TilitNro, QStringLiteral("Tilinrolajittelu"), double(TilikarttaUudenTilinLajittelu(tilinro)));
 }
 
@@ -128,7 +117,14 @@ bool tiliRiviltä(const QString& sisältö, const QList<Sarake>& sarakkeet, int 
     ++(olemassa ? laskurit.päivitetty : laskurit.uusia);
     for (int i = 0; i < sarakkeet.size(); ++i) {
         const Sarake& sarake = sarakkeet[i];
-        const QVariant arvo = sarake.rahaa ? QVariant(LukuAlusta(arvot[i]))
+        // A balance is read whole, with a decimal comma or point, or the file is refused: no
+        // amount is stored cut.
+        const std::optional<double> saldo = sarake.rahaa ? VälitiedostonLuku(arvot[i], 4) : std::nullopt;
+        if (sarake.rahaa && !saldo) {
+            VirheAseta(13, QStringLiteral("Tieto ei ole rahamäärä: '") + arvot[i] + u'\'');
+            return false;
+        }
+        const QVariant arvo = sarake.rahaa ? QVariant(*saldo)
             : sarake.kenttä == QLatin1String("Tyyppi") ? QVariant(TilikarttaTyyppiArvo(arvot[i]))
                                                        : QVariant(arvot[i]);
         if (!KenttäTalleta(TilitNro, sarake.kenttä, arvo))
@@ -172,7 +168,7 @@ bool rivitLue(const QString& tiedostonimi, QStringList& rivit, qsizetype& tavuja
     const QByteArray sisältö = tiedosto.readAll();
     tavuja = sisältö.size();
     QStringDecoder dekooderi("windows-1252");
-    QString teksti = dekooderi(sisältö);
+    QString teksti = Utf8Tekstinä(sisältö).value_or(dekooderi(sisältö));
     teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     rivit = teksti.split(u'\n');
     if (!rivit.isEmpty() && rivit.last().isEmpty())
@@ -218,7 +214,7 @@ void TilikarttaVälitiedostostaLue(QString& tiedostonimi)
     if (!FileAvausruutu(tiedostonimi,
                         QStringLiteral("Tekstitiedostot (*.txt)|*.txt|CSV-tiedostot (*.csv)|*.csv|Kaikki tiedostot (*.*)|*.*"),
                         avausparametrit())
-        || tiedostonimi.isEmpty())
+        || tiedostonimi.isEmpty() || TyökirjaTekstinäTorjuttu(tiedostonimi))
         return;
     Odota();
     lue(tiedostonimi);

@@ -4,6 +4,8 @@
 #include "core/optiolista.h"
 #include "core/tekstit_korvaus.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace zelvo {
@@ -127,6 +129,28 @@ QString KuvatunKentänArvo(const Kenttämääritys& määritys, const QStringLis
     if (määritys.vakio)
         return määritys.arvo;
     return rivit.value(määritys.rivi - 1).mid(määritys.alku - 1, määritys.pituus).trimmed();
+}
+
+std::optional<double> VälitiedostonLuku(const QString& teksti, int desimaaleja)
+{
+    QString luku = teksti;
+    luku.remove(u' ').remove(QChar::Nbsp).remove(u'\t');
+    if (luku.isEmpty())
+        return 0.0;
+    static const QRegularExpression muoto(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]+))?$"));
+    const QRegularExpressionMatch osat = muoto.match(luku);
+    if (!osat.hasMatch() || (osat.capturedLength(2) == 0 && osat.capturedLength(3) == 0))
+        return std::nullopt;
+    QString desimaalit = osat.captured(3);
+    while (desimaalit.endsWith(u'0'))
+        desimaalit.chop(1);
+    if (desimaaleja >= 0 && desimaalit.size() > desimaaleja)
+        return std::nullopt;
+    bool kelpaa = false;
+    const double arvo = (osat.captured(1) + osat.captured(2) + u'.' + osat.captured(3) + u'0').toDouble(&kelpaa);
+    if (!kelpaa || !std::isfinite(arvo))
+        return std::nullopt;
+    return arvo;
 }
 
 }  // namespace zelvo

@@ -57,4 +57,9 @@ Kuvaustiedosto KuvaustiedostoJäsennä(const QString& teksti);
 // trimmed; a start beyond the line gives an empty text.
 QString KuvatunKentänArvo(const Kenttämääritys& määritys, const QStringList& rivit);
 
+// A number value of a data file read whole: an optional sign, digits with blanks between groups,
+// and "," or "." as the decimal point with at most `desimaaleja` decimals (-1: any; zeros beyond
+// them are allowed); an empty text is 0. Anything else is no number: nothing.
+std::optional<double> VälitiedostonLuku(const QString& teksti, int desimaaleja);
+
 }  // namespace zelvo

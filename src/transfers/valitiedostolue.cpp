@@ -1,5 +1,8 @@
 #include "transfers/valitiedostolue.h"
 
+#include "transfers/tilikarttatiedosto.h"
+#include "transfers/tyokirja.h"
+#include "transfers/uusitili.h"
 #include "transfers/valitiedosto.h"
 
 #include "core/kuusinumeroiset_pvm.h"
@@ -14,9 +17,11 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
+#include "database/avaus_palvelut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
+#include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/tietokanta.h"
@@ -24,6 +29,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "session/sovellustoiminto_taulut.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,27 +90,48 @@ bool kentänTiedosto(const QString& kansio, const QString& nimi, QString& arvo)
         VirheAseta(7, QStringLiteral("Tiedosto on liian suuri: ") + nimi.trimmed());
         return false;
     }
-    arvo = FileLueMerkkijonoksi(*polku);
+    arvo = FileLueTekstiTunnistaen(*polku);
     if (arvo.endsWith(QStringLiteral("\r\n")))
         arvo.chop(2);
     return true;
 }
 
-QVariant luku(const jet::FieldDef& kenttä, const QString& arvo)
+// How many decimals a number field keeps: none in whole-number fields, four in money, any else.
+int desimaaleja(jet::DataType tyyppi)
 {
-    const double luettu = LukuAlusta(arvo);
-    if (kenttä.type == jet::DataType::Currency)
-        return QVariant::fromValue(Currency::fromDouble(luettu).value_or(Currency()));
-    return luettu;
+    switch (tyyppi) {
+    case jet::DataType::Currency: return 4;
+    case jet::DataType::Single:
+    case jet::DataType::Double: return -1;
+    default: return 0;
+    }
 }
 
+// The value read whole, with a decimal comma or point; nothing (with the current error set) for a
+// text that is no number of the field, so that no amount is stored cut.
+std::optional<QVariant> luku(const jet::FieldDef& kenttä, const QString& arvo)
+{
+    const std::optional<double> luettu = VälitiedostonLuku(arvo, desimaaleja(kenttä.type));
+    const std::optional<Currency> raha =
+        luettu && kenttä.type == jet::DataType::Currency ? Currency::fromDouble(*luettu) : std::nullopt;
+    if (!luettu || (kenttä.type == jet::DataType::Currency && !raha)) {
+        VirheAseta(13, QStringLiteral("Tieto ei ole kentän luku: '") + arvo.trimmed() + u'\'');
+        return std::nullopt;
+    }
+    if (raha)
+        return QVariant::fromValue(*raha);
+    return *luettu;
+}
+
+// A plain file's truth value goes to the engine as text, which knows its words; every number is
+// read here, so that none is cut at a decimal comma.
 bool onLuku(jet::DataType tyyppi, bool kuvattu)
 {
     switch (tyyppi) {
     case jet::DataType::Boolean:
+        return kuvattu;
     case jet::DataType::Byte:
     case jet::DataType::Integer:
-        return kuvattu;
     case jet::DataType::Long:
     case jet::DataType::Currency:
     case jet::DataType::Single:
@@ -115,27 +142,33 @@ bool onLuku(jet::DataType tyyppi, bool kuvattu)
     }
 }
 
-// A plain file's value by the field's type; nothing leaves the field unset.
-std::optional<QVariant> tavallinenArvo(const jet::FieldDef& kenttä, const QString& arvo)
+// A plain file's value by the field's type into `tulos` (nothing leaves the field unset); false,
+// with the current error set, for a number the field cannot take.
+bool tavallinenArvo(const jet::FieldDef& kenttä, const QString& arvo, std::optional<QVariant>& tulos)
 {
-    if (onLuku(kenttä.type, false))
-        return luku(kenttä, arvo);
+    tulos.reset();
+    if (onLuku(kenttä.type, false)) {
+        tulos = luku(kenttä, arvo);
+        return tulos.has_value();
+    }
     if (kenttä.type == jet::DataType::Date) {
         if (arvo.isEmpty())
-            return std::nullopt;
+            return true;
         if (arvo.size() == 6) {
             const QDate pvm = QDate::fromString(PvmTekstiksiNollin(arvo), QStringLiteral("dd/MM/yyyy"));
-            if (pvm.isValid())
-                return pvm;
+            if (pvm.isValid()) {
+                tulos = pvm;
+                return true;
+            }
         }
-        return arvo;
+        tulos = arvo;
+        return true;
     }
-    if (kenttä.type == jet::DataType::Text)
-        return arvo.left(kenttä.effectiveSize());
-    return arvo;
+    tulos = kenttä.type == jet::DataType::Text ? arvo.left(kenttä.effectiveSize()) : arvo;
+    return true;
 }
 
-QVariant kuvattuArvo(const jet::FieldDef& kenttä, const QString& arvo)
+std::optional<QVariant> kuvattuArvo(const jet::FieldDef& kenttä, const QString& arvo)
 {
     if (onLuku(kenttä.type, true))
         return luku(kenttä, arvo);
@@ -160,10 +193,27 @@ void uusiTietueIlmoita(const QString& taulu)
 // One record being filled in the slot, with the transaction it belongs to.
 class Tietue {
 public:
-    Tietue(int16_t paikka, Kirjaustapahtuma& tapahtuma) : paikka_(paikka), t_(tapahtuma) {}
+    Tietue(int16_t paikka, Kirjaustapahtuma& tapahtuma)
+        : paikka_(paikka), t_(tapahtuma), taulu_(TaulunTieto(paikka, QStringLiteral("TAULUNIMI")).toString()),
+          avain_(TaulunAvainkenttä(paikka))
+    {
+    }
 
-    bool aloita() { return t_.tarkista(TauluLisää(paikka_)); }
+    // A new account starts from the values every account has, as the chart's own reading gives.
+    bool aloita()
+    {
+        return t_.tarkista(TauluLisää(paikka_) && (paikka_ != TilitNro || UudenTilinOletuksetAseta(paikka_)));
+    }
     jet::Recordset& tietue() const { return *TaulupaikanTietue(paikka_); }
+
+    // After the fields: the sort key of an account the file gave none, from its number.
+    bool täydennä()
+    {
+        if (paikka_ != TilitNro || !tietue().value(QStringLiteral("Tilinrolajittelu")).value_or(QVariant()).isNull())
+            return true;
+        const QString tilinro = tietue().value(QStringLiteral("Tilinro")).value_or(QVariant()).toString();
+        return KenttäAseta(tietue(), QStringLiteral("Tilinrolajittelu"), double(TilikarttaUudenTilinLajittelu(tilinro)));
+    }
 
     // The field's definition; nothing (with the current error set) when the table has no such field.
     const jet::FieldDef* kenttä(const QString& nimi) const
@@ -179,6 +229,13 @@ public:
     // false after any other failure, which rolls the transaction back.
     bool tallenna(bool ilmoita, const QString& virhepaikka, Tulos& tulos)
     {
+        // A table whose key no unique index guards (an account number) is guarded here, also
+        // against a key that stands twice in the file.
+        if (avainOnJo()) {
+            tietue().cancelUpdate();
+            ++tulos.hylätty;
+            return true;
+        }
         if (tietue().update()) {
             ++tulos.tallennettu;
             if (ilmoita)
@@ -205,9 +262,50 @@ public:
     }
 
 private:
+    bool avainOnJo() const
+    {
+        if (avain_.isEmpty() || !Tietokanta)
+            return false;
+        const QVariant arvo = tietue().value(avain_).value_or(QVariant());
+        if (arvo.isNull())
+            return false;
+        const std::unique_ptr<jet::Recordset> löydetty = Tietokanta->openRecordset(
+            QStringLiteral("Select [%1] from [%2] where [%1]=?").arg(avain_, taulu_), QVariantList{arvo});
+        return löydetty && !löydetty->eof();
+    }
+
     int16_t paikka_;
     Kirjaustapahtuma& t_;
+    QString taulu_;
+    QString avain_;
 };
+
+// Entries read in as rows would stand without their vouchers and the accounts' balances: the
+// transfer file brings them in whole. True when the table is one of entries, after the message.
+bool vientejäTauluun(int16_t paikka)
+{
+    const QString taulu = TaulunTieto(paikka, QStringLiteral("TAULUNIMI")).toString();
+    if (taulu.compare(QStringLiteral("Vienti"), Qt::CaseInsensitive) != 0
+        && !taulu.startsWith(QStringLiteral("Vienti_"), Qt::CaseInsensitive))
+        return false;
+    ViestiStop(QStringLiteral("Vientejä ei lueta välitiedostosta tauluun ") + taulu
+               + QStringLiteral(", koska niistä ei tulisi tositteita eikä tilien saldoja. Tietoja ei lueta. Lue viennit "
+                                "kirjanpidon siirtotiedostosta: Ylläpidot => Apuohjelmat => Ohjelman lisätoiminnot => "
+                                "Lue kirjanpidon välitiedosto (siirtotiedosto)."));
+    return true;
+}
+
+// The safety archive of the company before the rows are added; false (after the message) when it
+// was not made.
+bool turvaarkisto()
+{
+    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
+                                KellonaikaNimeen() + QStringLiteral("_Ennen_välitiedoston_lukua_Zelvo.Zip"), 1)
+        != 2)
+        return true;
+    ViestiStop(QStringLiteral("Tietokannasta ei saatu varmistusta, tietoja ei lueta"));
+    return false;
+}
 
 QStringList rivit(const QString& teksti)
 {
@@ -246,12 +344,15 @@ bool tavallinenTietue(Tietue& tietue, const QString& rivi, const QList<Otsikkoke
         const jet::FieldDef* kenttä = tietue.kenttä(nimi.kenttä);
         if (!kenttä)
             return virhe();
-        std::optional<QVariant> tallennettava = tavallinenArvo(*kenttä, arvo);
+        std::optional<QVariant> tallennettava;
+        if (!tavallinenArvo(*kenttä, arvo, tallennettava))
+            return virhe();
         if (nimi.lisää) {
             const QString vanha = KenttäArvo(tietue.tietue().value(nimi.kenttä).value_or(QVariant())).toString();
             if (!vanha.isEmpty()) {
                 const QString väli = kenttä->type == jet::DataType::Memo ? QStringLiteral("\r\n") : QStringLiteral(" ");
-                tallennettava = tavallinenArvo(*kenttä, vanha + väli + arvo);
+                if (!tavallinenArvo(*kenttä, vanha + väli + arvo, tallennettava))
+                    return virhe();
             }
         }
         if (tallennettava && !tietue.aseta(nimi.kenttä, *tallennettava))
@@ -264,7 +365,7 @@ bool tavallinenTietue(Tietue& tietue, const QString& rivi, const QList<Otsikkoke
 Tulos tavallinen(const QString& nimi, const QString& annettu)
 {
     Tulos tulos;
-    const QStringList kaikki = rivit(FileLueMerkkijonoksi(nimi));
+    const QStringList kaikki = rivit(FileLueTekstiTunnistaen(nimi));
     const qint64 koko = QFileInfo(nimi).size();
     const QString ensimmäinen = kaikki.value(0).trimmed().toUpper();
     const std::optional<QString> taulu = VälitiedostonTaulu(ensimmäinen);
@@ -279,6 +380,8 @@ Tulos tavallinen(const QString& nimi, const QString& annettu)
         VIESTI(virheellinen + QStringLiteral("Virheellinen taulun nimi"));
         return tulos;
     }
+    if (vientejäTauluun(paikka))
+        return tulos;
     const QString otsikko = kaikki.value(1).trimmed();
     if (kaikki.size() < 3) {
         VirheAseta(62, QStringLiteral("Tiedosto loppui ennen ensimmäistä tietoriviä"));
@@ -288,6 +391,8 @@ Tulos tavallinen(const QString& nimi, const QString& annettu)
     const QString erotin = VälitiedostonErotin(otsikko);
     const QList<Otsikkokenttä> nimet = VälitiedostonOtsikko(otsikko, erotin);
     const QString kansio = QFileInfo(nimi).absolutePath();
+    if (!turvaarkisto())
+        return tulos;
     Odota();
     qint64 luettu = ensimmäinen.size() + otsikko.size() + 4;
     Kirjaustapahtuma tapahtuma;
@@ -296,7 +401,7 @@ Tulos tavallinen(const QString& nimi, const QString& annettu)
         eteneminen(luettu, kaikki[i], koko, 96, 0);
         if (!tietue.aloita())
             return tulos;
-        if (!tavallinenTietue(tietue, kaikki[i], nimet, erotin, kansio)) {
+        if (!tavallinenTietue(tietue, kaikki[i], nimet, erotin, kansio) || !tietue.täydennä()) {
             tietue.hylkää();
             return tulos;
         }
@@ -320,7 +425,7 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
 {
     Tulos tulos;
     OdotaRuutuNäytä(2);
-    const Kuvaustiedosto kuvaus = KuvaustiedostoJäsennä(FileLueMerkkijonoksi(nimi));
+    const Kuvaustiedosto kuvaus = KuvaustiedostoJäsennä(FileLueTekstiTunnistaen(nimi));
     for (const QString& rivi : kuvaus.virheellisetRivit)
         ViestiHuutomerkki(QStringLiteral("Virheellinen määritysrivi kuvaustiedostossa:\r\n") + rivi);
     if (kuvaus.tiedosto.isEmpty()) {
@@ -332,6 +437,8 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
         ViestiStop(QStringLiteral("Taulua, johon tiedot siirretään, ei ole määritelty"));
         return tulos;
     }
+    if (vientejäTauluun(paikka))
+        return tulos;
     if (kuvaus.tietueenRivimäärä < 1 || kuvaus.tietueenRivimäärä > TietueenRivejäEnintään) {
         ViestiStop(QStringLiteral("Virheellinen tietueenrivimäärä kuvaustiedostossa: %1 (sallittu 1-%2)")
                        .arg(kuvaus.tietueenRivimäärä)
@@ -359,8 +466,10 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
         VIESTI(QStringLiteral("Tiedostoa '") + kuvaus.tiedosto + QStringLiteral("' ei löydy.\r\n"));
         return tulos;
     }
+    if (!turvaarkisto())
+        return tulos;
     Odota();
-    QStringList kaikki = rivit(FileLueMerkkijonoksi(*data));
+    QStringList kaikki = rivit(FileLueTekstiTunnistaen(*data));
     const qint64 koko = QFileInfo(*data).size();
     for (QString& rivi : kaikki) {
         rivi = rivi.trimmed();
@@ -383,11 +492,18 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
             return tulos;
         for (const Kenttämääritys& määritys : kuvaus.kentät) {
             const jet::FieldDef* kenttä = tietue.kenttä(määritys.kenttä);
-            if (!kenttä || !tietue.aseta(määritys.kenttä, kuvattuArvo(*kenttä, KuvatunKentänArvo(määritys, tietueenRivit)))) {
+            const std::optional<QVariant> arvo =
+                kenttä ? kuvattuArvo(*kenttä, KuvatunKentänArvo(määritys, tietueenRivit)) : std::nullopt;
+            if (!arvo || !tietue.aseta(määritys.kenttä, *arvo)) {
                 ErrorShow(virhepaikka);
                 tietue.hylkää();
                 return tulos;
             }
+        }
+        if (!tietue.täydennä()) {
+            ErrorShow(virhepaikka);
+            tietue.hylkää();
+            return tulos;
         }
         uusiTietueIlmoita(kuvaus.taulu);
         if (!tietue.tallenna(false, virhepaikka, tulos))
@@ -420,6 +536,8 @@ void VälitiedostoLue(const QString& tiedostonimi)
         ViestiStop(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta: ") + tiedostonimi);
         return;
     }
+    if (TyökirjaTekstinäTorjuttu(tiedostonimi))
+        return;
     OdotusTeksti = QStringLiteral("Luetaan välitiedostosta tiedot");
     OdotaRuutuNäytä(0);
     const QString polku = PolkuLevyllä(tiedostonimi);

@@ -10,6 +10,7 @@
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
+#include "forms/valintalista.h"
 #include "help/ohjeikkuna_muotoilu.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
 
 namespace zelvo::test {
 
@@ -245,6 +247,30 @@ TEST_F(KäsiteltäväYritys, WithSeveralCompaniesTheMainWindowShowsTheOpenOne)
         EXPECT_TRUE(teksti->Visible());
         EXPECT_EQ(teksti->Caption(), tapaus.näkyy);
     }
+}
+
+// The tip box's edit choice, on the real choice list that shows its two lines sorted: each line
+// edits what it says, the tip shown or a new one after the last.
+TEST_F(Pääikkuna, EachLineOfTheTipEditChoiceEditsWhatItSays)
+{
+    ValintalistaAsenna();
+    QList<int16_t> muokatut;
+    const auto ennen = VinkkiMuokkaaKoukku;
+    VinkkiMuokkaaKoukku = [&muokatut](int16_t numero) { muokatut << numero; };
+    for (const QString rivi : {QStringLiteral("Vihjeen muutos"), QStringLiteral("Uusi vihje")}) {
+        // The fixture has three tips: a new one is the fourth.
+        const int16_t odotettu = rivi == QStringLiteral("Uusi vihje") ? int16_t(4) : ikkuna().VinkkiKäsNro();
+        QStringList näytetyt;
+        QString valittu;
+        valintalistastaValitse([&rivi](const QStringList& rivit) { return int(rivit.indexOf(rivi)); }, näytetyt, valittu);
+        muokatut.clear();
+        QTest::mouseClick(ikkuna().control(QStringLiteral("VinkkiruutuTiesitköTeksti"))->widget(), Qt::LeftButton,
+                          Qt::ShiftModifier);
+        EXPECT_EQ(näytetyt, (QStringList{QStringLiteral("Uusi vihje"), QStringLiteral("Vihjeen muutos")}));
+        EXPECT_EQ(valittu, rivi);
+        EXPECT_EQ(muokatut, QList<int16_t>{odotettu}) << rivi.toStdString();
+    }
+    VinkkiMuokkaaKoukku = ennen;
 }
 
 }  // namespace

@@ -21,12 +21,16 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/LateBound.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace zelvo::test {
 
@@ -160,6 +164,29 @@ QByteArray Ohjelmakansio::tiiviste(const QString& tiedosto) const
     QFile f(polku(tiedosto));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << tiedosto.toStdString();
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void Ohjelmakansio::valintalistastaValitse(std::function<int(const QStringList&)> rivi, QStringList& näytetyt,
+                                           QString& valittu)
+{
+    ui.modalActions.push_back([rivi, &näytetyt, &valittu](QWidget& ikkuna) {
+        QApplication::setActiveWindow(&ikkuna);
+        (void)QTest::qWaitForWindowActive(&ikkuna, 1000);
+        grid::DataGrid& lista = *ikkuna.findChild<grid::DataGrid*>();
+        näytetyt.clear();
+        for (int r = 0; r < lista.model()->rowCount(); ++r)
+            näytetyt << lista.cellText(r, 0);
+        const int kohta = rivi(näytetyt);
+        if (kohta < 0 || kohta >= näytetyt.size())
+            return;
+        lista.setFocus();
+        QTest::keyClick(&lista, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < kohta; ++i)
+            QTest::keyClick(&lista, Qt::Key_Down);
+        QApplication::processEvents();
+        valittu = lista.cellText(lista.row(), 0);
+        ui::forms().instance(ValintalistaFormNimi)->control(QStringLiteral("Ok"))->Click();
+    });
 }
 
 void Ohjelmakansio::vastaa(const std::optional<QString>& vastaus)

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zelvo::test {
@@ -36,6 +37,11 @@ protected:
     void tiedostoKirjoita(const QString& nimi, const QByteArray& sisältö) const;
     // Queues the question box's answer: a text and Ok, or (nothing) the box closed from its frame.
     void vastaa(const std::optional<QString>& vastaus);
+    // With the program's own choice list window (not the queue above): once it shows, its lines
+    // are read into `näytetyt`, the arrow keys go down to the line that `rivi` picks from them (from
+    // 0; out of range: the list is cancelled) and Ok is pressed. The line chosen goes to `valittu`.
+    void valintalistastaValitse(std::function<int(const QStringList& näytetyt)> rivi, QStringList& näytetyt,
+                                QString& valittu);
     // The SHA-256 of the file's bytes at the path relative to the folder.
     QByteArray tiiviste(const QString& tiedosto) const;
     // True once the program ended or restarted.

@@ -244,6 +244,8 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
         {QStringLiteral("1.2.2012,1910,5,A,,,40\r\n1.2.2012,3000,-5,A,,,40\r\n"), QStringLiteral("ei ole tilikauden rajoissa")},
         {QStringLiteral("1.2.2011,1000,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"), QStringLiteral("on otsikkotili")},
         {QStringLiteral("1.2.2011,1910\r\n"), QStringLiteral("ei löydy")},
+        // A workbook is no text: refused, with the command that reads a chart from one.
+        {QStringLiteral("PK\u0003\u0004\u0014") + QString(40, u'x'), QStringLiteral("Lue Excel-muotoinen tilikartta")},
         // An amount that is not a number, or beyond what the books hold, names its line.
         {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,\"-5 e\",A,,,40\r\n"),
          QStringLiteral("virheellinen summa \"-5 e\"\r\nRivi: 1.2.2011,3000,\"-5 e\",A,,,40")},

@@ -57,14 +57,15 @@ protected:
     void SetUp() override { yritys.ohjelmalleAvaa(); }
     void TearDown() override { yritys.ohjelmaltaSulje(); }
 
-    // Writes the file in the Windows code page and reads it through the scripted file dialog.
-    void lue(const QString& sisältö)
+    // Writes the file in the Windows code page (or in UTF-8) and reads it through the scripted file
+    // dialog.
+    void lue(const QString& sisältö, bool utf8 = false)
     {
         const QString polku = yritys.kansio() + QStringLiteral("/tilit.txt");
         QFile tiedosto(polku);
         ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
         QStringEncoder enkooderi("windows-1252");
-        tiedosto.write(enkooderi(sisältö));
+        tiedosto.write(utf8 ? sisältö.toUtf8() : QByteArray(enkooderi(sisältö)));
         tiedosto.close();
         ui.fileAnswers.push_back(ui::FileDialogResult{polku, 1});
         QString nimi = QStringLiteral("TulFile.txt");
@@ -113,7 +114,7 @@ TEST_F(TilikarttaVälitiedostostaTest, AddsNewAccountsAndUpdatesExistingOnes)
     EXPECT_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Pankki"));
     EXPECT_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Tyyppi")).toInt(), -1);
     EXPECT_DOUBLE_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Vuosisaldo_euro")).toDouble(), 250.75);
-    EXPECT_DOUBLE_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 250.75);
     EXPECT_EQ(arvo(QStringLiteral("1910"), QStringLiteral("Tilinrolajittelu")), vanhaLajittelu);
 
     EXPECT_EQ(arvo(QStringLiteral("191012"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Säästö \"B\""));
@@ -129,6 +130,12 @@ TEST_F(TilikarttaVälitiedostostaTest, AddsNewAccountsAndUpdatesExistingOnes)
     ASSERT_EQ(lopuksi.size(), 1);
     EXPECT_EQ(lopuksi[0], QStringLiteral("Luettiin 6 kpl tilejä tiedostosta '") + yritys.kansio()
                               + QStringLiteral("/tilit.txt'\r\nUusia tilejä 1 kpl, päivitettiin vanhoja 1 kpl"));
+}
+
+TEST_F(TilikarttaVälitiedostostaTest, Utf8FileIsReadAsSuch)
+{
+    lue(QStringLiteral("Tilinro\tTilinimi\r\n1920\tSäästötili\r\n"), true);
+    EXPECT_EQ(arvo(QStringLiteral("1920"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Säästötili"));
 }
 
 TEST_F(TilikarttaVälitiedostostaTest, HeaderOnlyReadsNothing)
@@ -150,6 +157,9 @@ TEST_F(TilikarttaVälitiedostostaTest, RefusedFilesWriteNothing)
         {QStringLiteral("Tilinimi\tSaldo\r\n1910\tX\r\n"), QStringLiteral("Kun luetaan tilien tietoja, on tilinumero oltava"), true},
         {kaksikymmentäyksi + QStringLiteral("\r\n1910\tX\r\n"), QStringLiteral("Virhe tilikartan luvussa, tietue="), false},
         {QStringLiteral("taulu\r\n\r\n"), QStringLiteral("Virhe tilikartan luvussa, tietue="), false},
+        // A balance that is no amount refuses the file: none is stored cut.
+        {QStringLiteral("Tilinro\tTilinimi\tSaldo_euro\r\n1910\tUusi\t10\r\n1700\tToinen\t12,5x\r\n"),
+         QStringLiteral("Tieto ei ole rahamäärä: '12,5x'"), false},
     };
     const QString nimi = arvo(QStringLiteral("1910"), QStringLiteral("Tilin_nimi")).toString();
     for (const auto& [sisältö, viesti, pysäytys] : tiedostot) {

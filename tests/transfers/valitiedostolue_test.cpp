@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -85,6 +86,37 @@ protected:
         ui.shown.clear();
         VälitiedostoLue(polku);
     }
+    // The file written as it stands (UTF-8 text, a workbook's bytes).
+    QString tavuina(const QString& nimi, const QByteArray& sisältö) const
+    {
+        const QString polku = yritys.kansio() + u'/' + nimi;
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sisältö);
+        return polku;
+    }
+    // As the user reads a file: the window from its start, F6 in the name field answered by the
+    // file choice, then Ok.
+    void ikkunastaLue(const QString& polku)
+    {
+        ui.shown.clear();
+        FileValitse = [polku](const QString&, const QString&, const QString&, const QString&) { return polku; };
+        TietojenLukuVälitiedostosta::Aloitus();
+        auto& ikkuna = ui::forms().instance<TietojenLukuVälitiedostosta>();
+        QWidget* kenttä = ikkuna.control(QStringLiteral("KysyTiedosto"))->widget();
+        kenttä->setFocus();
+        QTest::keyClick(kenttä, Qt::Key_F6);
+        ikkuna.control(QStringLiteral("Ok"))->Click();
+        FileValitse = nullptr;
+        EXPECT_FALSE(ikkuna.isLoaded());
+    }
+    bool kerrottu(const QString& teksti) const
+    {
+        for (const ui::MessageRequest& viesti : ui.shown)
+            if (viesti.text.contains(teksti))
+                return true;
+        return false;
+    }
     QList<QVariantList> rivit(const QString& sql) const { return yritys.rivit(sql); }
     QString taulut() const
     {
@@ -114,7 +146,7 @@ TEST_F(VälitiedostoLueTest, PlainFileWithAppendsDatesAndTypes)
                                    QStringLiteral("taulu=Tosite 'kommentti\r\n"
                                                   "Tositelaji;Tositenumero;Pvm;Tositeselitys;+Tositeselitys;"
                                                   "Tositeselitys_rtf;+Tositeselitys_rtf\r\n"
-                                                  "A;12,50;311299;abc;def;abc;def\r\n"
+                                                  "A;12;311299;abc;def;abc;def\r\n"
                                                   "B;1;010129;;vain;x;y\r\n"
                                                   "CDEFG;2;010130\r\n"
                                                   "D;3;;\"a;b\";c\r\n"));
@@ -248,6 +280,110 @@ TEST_F(VälitiedostoLueTest, WindowChoosesAndReads)
     EXPECT_FALSE(ikkuna.isLoaded());
     EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 1 kpl tietorivejä välitiedostosta tietokantaan"));
     FileValitse = nullptr;
+}
+
+// Amounts of a budget read through the window: whole, with a decimal comma or point and blanks
+// between thousands; a value that is no number of its field refuses the file and leaves the table
+// as it was.
+TEST_F(VälitiedostoLueTest, NumbersAreReadWholeOrTheFileIsRefused)
+{
+    const QString otsikko = QStringLiteral("TAULU=Vertailusummat\r\nVertailukausi;Tilinro;Euro_summa;Määrä\r\n");
+    ikkunastaLue(tiedosto(QStringLiteral("budjetti.txt"), otsikko + QStringLiteral("B1;3000;18456,32;1,5\r\n"
+                                                                                  "B1;6800;-1172,85;2\r\n"
+                                                                                  "B1;4000;12 345.5;0,125\r\n"
+                                                                                  "B1;1910;;\r\n")));
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 4 kpl tietorivejä välitiedostosta tietokantaan"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tilinro, Euro_summa, Määrä from Vertailusummat order by rowid")),
+              (QList<QVariantList>{{QStringLiteral("3000"), 18456.32, 1.5},
+                                   {QStringLiteral("6800"), -1172.85, 2.0},
+                                   {QStringLiteral("4000"), 12345.5, 0.125},
+                                   {QStringLiteral("1910"), 0.0, 0.0}}));
+
+    const QString ennen = rivit(QStringLiteral("select count(*) from Vertailusummat")).value(0).value(0).toString();
+    const QByteArray tiedostoEnnen = yritys.tiiviste();
+    for (const char* arvo : {"12,5x", "1.234,56", "12,34567", "--5", "1e3", ","}) {
+        ikkunastaLue(tiedosto(QStringLiteral("huono.txt"), otsikko + QStringLiteral("B2;3000;10;1\r\nB2;3010;")
+                                                              + QString::fromUtf8(arvo) + QStringLiteral(";1\r\n")));
+        EXPECT_TRUE(kerrottu(QStringLiteral("Kenttä:Euro_summa\r\nTieto:") + QString::fromUtf8(arvo))) << arvo;
+        EXPECT_TRUE(loppuviesti().isEmpty()) << arvo;
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << arvo;
+    }
+    // A whole-number field takes no decimals but zeros.
+    ikkunastaLue(tiedosto(QStringLiteral("numerot.txt"), QStringLiteral("TAULU=Vertailukausi\r\nVertailukausi;VUOSI;KK\r\n"
+                                                                       "V1;2011,0;3\r\nV2;2011;3,5\r\n")));
+    EXPECT_TRUE(kerrottu(QStringLiteral("Kenttä:KK\r\nTieto:3,5")));
+    EXPECT_TRUE(rivit(QStringLiteral("select * from Vertailukausi where Vertailukausi in ('V1','V2')")).isEmpty());
+    EXPECT_EQ(rivit(QStringLiteral("select count(*) from Vertailusummat")).value(0).value(0).toString(), ennen);
+}
+
+// A file in UTF-8, with or without its mark, is read as UTF-8; one in the ANSI code page as before.
+TEST_F(VälitiedostoLueTest, Utf8TextIsToldFromAnsiText)
+{
+    const QString rivit1 = QStringLiteral("TAULU=Saldoreskontra\r\nAsnro;Yritys\r\nÖ1;Säästöpankki Oy\r\n");
+    const QString rivit2 = QStringLiteral("TAULU=Saldoreskontra\r\nAsnro;Yritys\n\u00C52;\u00C5land \u20AC Ky\n");
+    ikkunastaLue(tavuina(QStringLiteral("utf8.txt"), rivit1.toUtf8()));
+    ikkunastaLue(tavuina(QStringLiteral("merkitty.txt"), QByteArray("\xEF\xBB\xBF") + rivit2.toUtf8()));
+    ikkunastaLue(tiedosto(QStringLiteral("ansi.txt"), QStringLiteral("TAULU=Saldoreskontra\r\nAsnro;Yritys\r\nÄ3;Äijä Oy\r\n")));
+    QStringList asiakkaat;
+    for (const QVariantList& rivi : rivit(QStringLiteral("select Asnro, Yritys from Saldoreskontra where Asnro in "
+                                                         "('Ö1', 'Å2', 'Ä3')")))
+        asiakkaat << rivi.value(0).toString() + u'|' + rivi.value(1).toString();
+    asiakkaat.sort();
+    EXPECT_EQ(asiakkaat, (QStringList{QStringLiteral("Ä3|Äijä Oy"), QStringLiteral("Å2|Åland € Ky"),
+                                      QStringLiteral("Ö1|Säästöpankki Oy")}));
+}
+
+// Accounts read in: a number the chart has already, or one the file gives twice, is left out and
+// counted; a new account gets what every account has, so that the statements and checks take it.
+TEST_F(VälitiedostoLueTest, ExistingAccountsAreRefusedAndNewOnesComplete)
+{
+    ikkunastaLue(tavuina(QStringLiteral("tilit.txt"),
+                         QStringLiteral("TAULU=Tilit\r\nTilinro;Tilin_nimi;Tyyppi\r\n1910;Pankki toiseen kertaan;-1\r\n"
+                                        "1920;Säästötili;-1\r\n1920;Säästötili uudelleen;-1\r\n")
+                             .toUtf8()));
+    EXPECT_EQ(loppuviesti(), QStringLiteral("Luettiin 1 kpl tietorivejä välitiedostosta tietokantaan\r\nTallentamatta jäi 2 "
+                                            "kpl tietorivejä, joiden avain oli jo tietokannassa"));
+    EXPECT_EQ(rivit(QStringLiteral("select Tilin_nimi from Tilit where Tilinro='1910'")),
+              (QList<QVariantList>{{QStringLiteral("Pankkitili")}}));
+    EXPECT_EQ(rivit(QStringLiteral("select Tilin_nimi, Tyyppi, Tilinrolajittelu, Laskennallinen_tili, Tase_erittely, "
+                                   "Vuosisaldo_euro, Alkusaldo_euro, Alv_koodi from Tilit where Tilinro='1920'")),
+              (QList<QVariantList>{{QStringLiteral("Säästötili"), -1, 1920.0, 0, 0, 0.0, 0.0, 0}}));
+}
+
+// Before the rows are added the company is zipped into its automatic backups, as before the other
+// reads that change the books.
+TEST_F(VälitiedostoLueTest, ASafetyArchiveIsTakenBeforeTheRead)
+{
+    const QDir varmistukset(yritys.kansio() + QStringLiteral("/Automaattiset_varmistukset"));
+    const QStringList kuvio{QStringLiteral("*_Ennen_välitiedoston_lukua_Zelvo.Zip")};
+    ikkunastaLue(tiedosto(QStringLiteral("laji.txt"), QStringLiteral("TAULU=Tositelaji\r\nTositelaji;Tositelajin_nimi\r\nX;X\r\n")));
+    EXPECT_FALSE(loppuviesti().isEmpty());
+    EXPECT_EQ(varmistukset.entryList(kuvio, QDir::Files).size(), 1) << varmistukset.entryList().join(u' ').toStdString();
+}
+
+// Entries, and a workbook given as text, are refused before anything is read, with a message that
+// names the command to use instead.
+TEST_F(VälitiedostoLueTest, EntriesAndWorkbooksAreRefusedNamingTheCommandToUse)
+{
+    const QByteArray tiedostoEnnen = yritys.tiiviste();
+    const std::pair<QString, QString> tapaukset[] = {
+        {tiedosto(QStringLiteral("viennit.txt"), QStringLiteral("TAULU=Vienti\r\nTilinro;Vienti_euro\r\n1910;10\r\n")),
+         QStringLiteral("Lue kirjanpidon välitiedosto (siirtotiedosto)")},
+        {tiedosto(QStringLiteral("viennit.kuv"), QStringLiteral("tiedosto: data.txt\r\ntaulu: Vienti\r\nkenttä: Tilinro,1,4\r\n")),
+         QStringLiteral("Lue kirjanpidon välitiedosto (siirtotiedosto)")},
+        {tavuina(QStringLiteral("tilikartta.xlsx"), QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) + QByteArray(64, 'x')),
+         QStringLiteral("Lue Excel-muotoinen tilikartta")},
+        {tavuina(QStringLiteral("tilikartta.csv"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(64, '\0')),
+         QStringLiteral("Lue Excel-muotoinen tilikartta")},
+    };
+    tiedosto(QStringLiteral("data.txt"), QStringLiteral("1910\r\n"));
+    for (const auto& [polku, komento] : tapaukset) {
+        ikkunastaLue(polku);
+        EXPECT_TRUE(kerrottu(komento)) << polku.toStdString() << ": " << ui.lastText().toStdString();
+        EXPECT_TRUE(loppuviesti().isEmpty()) << polku.toStdString();
+        EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << polku.toStdString();
+        EXPECT_TRUE(QFile::exists(polku));
+    }
 }
 
 }  // namespace
