@@ -13,6 +13,9 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QMessageAuthenticationCode>
 #include <QStringList>
@@ -177,7 +180,9 @@ bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu)
     return !tallennettu.trimmed().isEmpty() && tallennettu.trimmed() == vanha.trimmed();
 }
 
-int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
+namespace {
+
+int16_t salasanaKysyTaiUusi(int16_t& tila, QString& salasana)
 {
     if (tila == SalasanaUusi) {
         if (!kysy(QStringLiteral("Anna uusi salasana (salasanassa ei ole merkitystä, onko kirjaimet pieniä vai isoja. "
@@ -228,6 +233,25 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
         }
         ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
     }
+}
+
+// The typed text outlives no prompt: neither the shared answer nor the question box's field,
+// whose state stays with the box, keeps it.
+void kirjoitettuUnohda()
+{
+    KysymysVastaus.clear();
+    if (ui::Form* ruutu = ui::forms().peek(KysymysruutuNimi))
+        if (ui::Control* kenttä = ruutu->control(QStringLiteral("KysymysruutuTieto")))
+            kenttä->setText(QString());
+}
+
+}  // namespace
+
+int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
+{
+    const int16_t tulos = salasanaKysyTaiUusi(tila, salasana);
+    kirjoitettuUnohda();
+    return tulos;
 }
 
 QString SalasanaLue()
