@@ -6,6 +6,7 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
+#include "database/kirjanpitosuoja.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -303,9 +304,11 @@ bool SalasanaTalleta(const QString& tallennettu)
     if (tallennettuMuoto(SalasanaMuistiossa, muistio) != (tiiviste ? tallennettu : QString()))
         return false;
     // The marker and its hash in one save of the record: never the one without the other.
-    return TauluEditoi(ParametritNro)
+    const bool talletettu = TauluEditoi(ParametritNro)
         && KenttäAseta(ParametritNro, QStringLiteral("Salasana"), tiiviste ? SalasanaMuistiossa : QString())
         && KenttäAseta(ParametritNro, MuistioKenttä, muistio) && TauluTalleta(ParametritNro);
+    KirjanpidonTiedostotSuojaa();
+    return talletettu;
 }
 
 void SalasanaAsenna()

@@ -9,6 +9,7 @@
 #include "core/loki.h"
 #include "core/odota.h"
 #include "core/tiedostot.h"
+#include "core/tiedostosuoja.h"
 #include "core/tiedostot_numerot.h"
 #include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
@@ -115,6 +116,7 @@ void Ohjelmakansio::SetUp()
 
 void Ohjelmakansio::TearDown()
 {
+    TiedostosuojaAseta(false);  // a company with a password protects the files the next test makes
     ui::forms().reset();
     OhjelmaLukkoVapauta();
     TietokantaObjektiSulje();
