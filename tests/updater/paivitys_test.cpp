@@ -6,6 +6,7 @@
 #include "ScriptedUiServices.h"
 #include "core/kaynnistys.h"
 #include "core/tiedostot.h"
+#include "database/avaus_palvelut.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/zip/ZipArchive.h"
 #include "platform/ui/Control.h"

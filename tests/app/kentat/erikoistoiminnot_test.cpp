@@ -3,6 +3,7 @@
 #include "aloitus_kehys.h"
 
 #include "app/aloitus.h"
+#include "app/ohjelma.h"
 #include "core/kysymykset.h"
 #include "core/parametriteksti.h"
 #include "session/salasana.h"
@@ -17,6 +18,8 @@ class Erikoistoiminnot : public Ohjelmakansio {
 protected:
     void SetUp() override
     {
+        // Every feature, as main() installs them; the fixture then answers the choice list.
+        OhjelmaAsenna();
         Ohjelmakansio::SetUp();
         QString muistio;
         QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));

@@ -5,8 +5,10 @@
 #include "aloitus_kehys.h"
 
 #include "app/aloitus.h"
+#include "app/ohjelma.h"
 #include "backup/autovarmistus.h"
 #include "backup/turvaarkisto.h"
+#include "core/huomautus.h"
 #include "database/avaus.h"
 #include "parameters/ParamForm.h"
 #include "platform/ui/Control.h"
@@ -27,6 +29,8 @@ protected:
     void SetUp() override
     {
         käyttäjänMaski_ = ::umask(022);
+        // Every feature, as main() installs them; the fixture then answers the choice list.
+        OhjelmaAsenna();
         Ohjelmakansio::SetUp();
     }
     void TearDown() override
