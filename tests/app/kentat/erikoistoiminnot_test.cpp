@@ -18,8 +18,10 @@ class Erikoistoiminnot : public Ohjelmakansio {
 protected:
     void SetUp() override
     {
-        // Every feature, as main() installs them; the fixture then answers the choice list.
+        // Every feature, as main() installs them; the fixture then answers the choice list, whose
+        // window the installing may have made already.
         OhjelmaAsenna();
+        ui::forms().reset();
         Ohjelmakansio::SetUp();
         QString muistio;
         QString tiiviste = SalasanaTiivistä(QStringLiteral("SALA"));
@@ -33,7 +35,6 @@ protected:
         ui.keyboard.shift = false;
         Ohjelmakansio::TearDown();
     }
-    int salasanakysymyksiä() const { return int(ui.modalsRun.count(KysymysruutuNimi)); }
     bool kieltäytyi() const
     {
         for (const auto& laatikko : ui.shown)
@@ -59,10 +60,9 @@ TEST_F(Erikoistoiminnot, RowsReachingTheBooksOrTheirBackupsAskThePassword)
         vastaa(std::nullopt);
         Main();
         EXPECT_TRUE(päättyi());
-        EXPECT_EQ(salasanakysymyksiä(), 2);
         EXPECT_TRUE(kieltäytyi());
-        EXPECT_FALSE(ui::forms().loadedForm(QStringLiteral("AutomaattiVarmistusForm")));
-        EXPECT_FALSE(ui::forms().loadedForm(QStringLiteral("VarmuuskopiointiForm")));
+        // The password questions are the only windows run.
+        EXPECT_EQ(ui.modalsRun, (QStringList{KysymysruutuNimi, KysymysruutuNimi}));
         EXPECT_EQ(tiiviste(QStringLiteral("Zelvo.mdb")), alkuperäinen);
         ui::forms().reset();
         OhjelmaLukkoVapauta();
@@ -74,9 +74,8 @@ TEST_F(Erikoistoiminnot, TheRightPasswordOpensTheAutomaticBackupsWindow)
     valinnat = {4};
     vastaa(QStringLiteral("sala"));
     Main();
-    EXPECT_EQ(salasanakysymyksiä(), 1);
     EXPECT_FALSE(kieltäytyi());
-    EXPECT_TRUE(ui::forms().loadedForm(QStringLiteral("AutomaattiVarmistusForm")));
+    EXPECT_EQ(ui.modalsRun, (QStringList{KysymysruutuNimi, QStringLiteral("AutomaattiVarmistusForm")}));
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ protected:
     void SetUp() override
     {
         käyttäjänMaski_ = ::umask(022);
-        // Every feature, as main() installs them; the fixture then answers the choice list.
+        // Every feature, as main() installs them; the fixture then answers the choice list, whose
+        // window the installing may have made already.
         OhjelmaAsenna();
+        ui::forms().reset();
         Ohjelmakansio::SetUp();
     }
     void TearDown() override
@@ -77,8 +79,9 @@ TEST_F(Tiedostosuoja, APasswordMakesTheCompanyFileAndEveryArchiveOfItTheOwnersFr
     tiedostoKirjoita(QStringLiteral("Autovar.dat"), "/pp");  // an archive at each day's first start
     const QDateTime tänään(QDate(2026, 3, 2), QTime(9, 0));
     autovarmistus::Kello = [&] { return tänään; };
-    ui.answers = {ui::MessageResult::Yes};
-    aloita();  // the first start creates the company file
+    // The first start: the day's backup finds no file yet, and the company file is created.
+    ui.answers = {ui::MessageResult::Ok, ui::MessageResult::Yes};
+    aloita();
     const QString kanta = polku(QStringLiteral("Zelvo.mdb"));
     EXPECT_EQ(oikeudet(kanta), 0644);
     lopeta();
