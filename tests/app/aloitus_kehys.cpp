@@ -166,8 +166,9 @@ QByteArray Ohjelmakansio::tiiviste(const QString& tiedosto) const
 
 void Ohjelmakansio::vastaa(const std::optional<QString>& vastaus)
 {
-    ui.modalActions.push_back([vastaus](QWidget&) {
-        if (!vastaus)
+    ui.modalActions.push_back([vastaus](QWidget& ikkuna) {
+        // Another window run in its place is closed as it is.
+        if (!vastaus || ikkuna.objectName() != KysymysruutuNimi)
             return;
         ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
         ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);

@@ -136,6 +136,8 @@ TEST_F(Rajausvalintaruutu, ANumberBoundThatIsNoNumberIsRefusedUntilCorrected)
         ruutu.control("Ok")->Click();
         auki = ruutu.isLoaded();
         tila = RajausvalintaruudunTila;
+        if (!auki)
+            return;
         ruutu.control("RajausValinta", 5)->setText("1");
         ruutu.TeeKysely();
         huomautukset << huomautus(ruutu);
