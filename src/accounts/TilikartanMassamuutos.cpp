@@ -184,7 +184,13 @@ void TilikartanMassamuutos::SqlKyselyTeeValituistakentistä()
     for (int k = 0; k < MassamuutosKenttiä; ++k)
         rajaukset << c(QStringLiteral("Rajausarvot"), k).Text();
     const std::optional<Tilivalinta> valinta = TilivalintaRakenna(*Tietokanta, valitutKentät(), rajaukset, Lajittelukenttä);
-    std::unique_ptr<jet::Recordset> rs = valinta ? Tietokanta->openRecordset(valinta->sql) : nullptr;
+    if (!valinta) {
+        // A bound the field cannot take (reported): no account is left to be changed.
+        tilit_.clear();
+        TiliselausGrid().bindArray(tilit_, int(valinta_.sarakkeet.size()));
+        return;
+    }
+    std::unique_ptr<jet::Recordset> rs = Tietokanta->openRecordset(valinta->sql);
     if (!rs || !rs->hasCurrentRecord()) {
         ViestiHuutomerkki(QStringLiteral("Virheellinen rajausarvo"));
         return;

@@ -4,6 +4,7 @@
 #include "accounts/rajausarvonappain.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
+#include "session/salasana.h"
 #include "session/tilihaut.h"
 #include "session/yritysvalinta.h"
 #include "core/ikkunapaikat.h"
@@ -192,10 +193,18 @@ void TilimuutosForm::Aloitus()
     setCaption(QStringLiteral("Tilimuutos useille yrityksille"));
     YritysTietokannat = YritysTietokannatAvaa(YrityksetLista, Käynnistyshakemisto);
     valinnat_.clear();
-    QStringList avaamatta;
-    for (const Yritystietokanta& y : YritysTietokannat) {
+    QStringList avaamatta, salasanatta;
+    for (Yritystietokanta& y : YritysTietokannat) {
         if (!y.kanta) {
             avaamatta << y.listateksti;
+            continue;
+        }
+        // The company in use gave its password at the start; every other one is opened to its
+        // own password only.
+        const bool käytössä = Yrityshakemisto.mid(1).compare(y.listateksti.left(5), Qt::CaseInsensitive) == 0;
+        if (!käytössä && SalasanaKysyYritykseltä(*y.kanta, y.listateksti) != -1) {
+            y.kanta.reset();
+            salasanatta << y.listateksti;
             continue;
         }
         c(QStringLiteral("PääyritysCombo")).AddItem(y.listateksti);
@@ -218,6 +227,8 @@ void TilimuutosForm::Aloitus()
     OdotaPois();
     if (!avaamatta.isEmpty())
         ViestiHuutomerkki(QStringLiteral("Yrityksen tietokantaa ei voitu avata, yritys jätetään pois:\r\n") + avaamatta.join(QStringLiteral("\r\n")));
+    if (!salasanatta.isEmpty())
+        ViestiHuutomerkki(QStringLiteral("Yrityksen salasanaa ei annettu, yritys jätetään pois:\r\n") + salasanatta.join(QStringLiteral("\r\n")));
     FormNäytä(*this);
 }
 

@@ -3,6 +3,8 @@
 #include "backup/AutomaattiVarmistusForm.h"
 #include "backup/VarmuuskopiointiForm.h"
 #include "backup/autovarmistus.h"
+#include "backup/autovarmistus_asetukset.h"
+#include "database/kirjanpitosuoja.h"
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/ui/FormRegistry.h"
@@ -32,6 +34,9 @@ void VarmuuskopiointiAsenna()
     VarmuuskopiointiTeeKoukku = [](const QString& parametrit) -> int16_t {
         autovarmistus::VarmuuskopiointiTee(parametrit);
         return 0;
+    };
+    ArkistokansiotKoukku = [] {
+        return QStringList{autovarmistus::KäynnistysarkistojenHakemisto(AutovarHakemisto(AutovarAsetuksetLue()))};
     };
     KopioiAutoVarmistukseenKoukku = [](const QString& tiedosto, const QString& arkisto, int16_t korvaa) {
         QString polku = tiedosto;

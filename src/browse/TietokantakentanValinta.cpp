@@ -3,6 +3,7 @@
 #include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut_perusmuoto.h"
+#include "core/nayttotiedostot.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_arvot.h"
 #include "core/viestit.h"
@@ -23,9 +24,6 @@
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStringEncoder>
-#include <QTemporaryFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -236,17 +234,9 @@ QString TaulunKentätMuistioon(const QString& taulu)
     const QString teksti = taulu.isEmpty() ? QString() : TaulunKentätTeksti(taulu);
     if (teksti.isEmpty())
         return QString();
-    // A new file of the user's own, not a fixed name in a shared folder.
-    QTemporaryFile tiedosto(QDir::tempPath() + QStringLiteral("/Taulun_kentat_XXXXXX.txt"));
-    QStringEncoder enkooderi("windows-1252");
-    if (!tiedosto.open() || tiedosto.write(enkooderi(teksti)) < 0 || !tiedosto.flush()) {
+    const QString polku = TekstiKatseluun(teksti, QStringLiteral("Taulun_kentat_"));
+    if (polku.isEmpty())
         ViestiStop(QStringLiteral("Taulun kenttiä ei voitu tallentaa väliaikaiseen tiedostoon"));
-        return QString();
-    }
-    tiedosto.setAutoRemove(false);
-    const QString polku = tiedosto.fileName();
-    tiedosto.close();
-    ui::uiServices().openWithDefaultApplication(polku);
     return polku;
 }
 

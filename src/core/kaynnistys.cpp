@@ -1,7 +1,10 @@
 #include "core/kaynnistys.h"
 
+#include "core/nayttotiedostot.h"
+
 #include "core/asetustiedosto.h"
 #include "core/lukuasetukset.h"
+#include "core/nayttotiedostot.h"
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/tekstit_pakatut.h"
@@ -85,6 +88,7 @@ bool KeskeneräinenPäivitysKäsittele(const QString& ohjelmahakemisto)
 void OhjelmaLopetaHeti(int paluukoodi)
 {
     TiedostotSuljeKaikki();
+    KatseluTiedostotPoista();
     if (OhjelmanLopetusKoukku) {
         OhjelmanLopetusKoukku(paluukoodi);
         return;

@@ -11,6 +11,7 @@
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
 #include "database/erikoistoiminnot.h"
+#include "database/kirjanpitosuoja.h"
 #include "database/lopetus.h"
 #include "database/maaritystiedosto.h"
 #include "database/paivitys.h"
@@ -154,6 +155,8 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         RakennemuutoksetSovella(1, komennot, ominaisuudet, QString());
         return;
     }
+    // The rescue menu and the backups at the start already make files of the company.
+    KirjanpidonTiedostotSuojaa();
     if (ui::uiServices().keyboardState().shift) {
         KäynnistysErikoistoiminnot(1);
         return;

@@ -40,7 +40,7 @@ QString TiedostonSalasana()
     return salasana;
 }
 
-// The rows that replace the company's data are open only to a user who knows the password.
+// The rows that touch the company's books are open only to a user who knows the password.
 bool SalasanaHyväksytty()
 {
     const QString salasana = TiedostonSalasana();
@@ -104,8 +104,10 @@ QString ErikoistoiminnotRivit()
 
 void ErikoistoimintoSuorita(int32_t rivi)
 {
-    const bool korvaaTiedot = rivi == 3 || rivi == 6 || rivi == 7 || rivi == 8;
-    if (korvaaTiedot && !SalasanaHyväksytty())
+    // Restoring, the automatic backups' window (restore and delete) and the copies into an empty
+    // database read, replace or delete the books or their backups.
+    const bool koskeeKirjanpitoa = rivi == 3 || rivi == 4 || rivi == 6 || rivi == 7 || rivi == 8;
+    if (koskeeKirjanpitoa && !SalasanaHyväksytty())
         return;
     switch (rivi) {
     case 2: TietokantaKorjaa(); break;

@@ -15,7 +15,6 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
-#include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
 
 #include <QDateTime>
@@ -151,29 +150,8 @@ void ParametritJaVersiopäivitys(QString& komennot, QString& uusiVersio, QString
     EnsimmäinenIndeksiNykyiseksi(KustannuspaikkaNro);
     EnsimmäinenIndeksiNykyiseksi(VertailukausiNro);
     VerolomakeasetuksetPäivitä(paikka);
-}
-
-void TietokantaKorjauksetAvattaessa()
-{
-    // The checking run of the year-end maintenance installs this hook; without it there is none to run.
-    if (TallennettuVersio < u"1.10" && TarkastusajoKoukku)
-        TarkastusajoKoukku();
-    if (!(TallennettuVersio < u"1.13"))
-        return;
-    for (Taulupaikka& paikka : Taulupaikat)
-        paikka.sulje();
-    TaulujenNimet.clear();
-    TaulujenNimitykset.clear();
-    TaulurekisteriAseta();
-    TaulutAvaa();
-    for (const QString& perhe : {QStringLiteral("Vienti"), QStringLiteral("Tosite"), QStringLiteral("Tilit")}) {
-        const QString alku = perhe.toLower() + u'_';
-        for (int16_t i = 0; i < TaulupaikkojenLkm; ++i) {
-            const QString nimi = TaulunNimi(i);
-            if (!nimi.isEmpty() && nimi.toLower().startsWith(alku) && !IndeksitKopioi(perhe, nimi))
-                LokiKirjoita(QStringLiteral("Indeksien kopiointi tauluun ") + nimi + QStringLiteral(" ei onnistunut"));
-        }
-    }
+    // Repairs that an upgrade stamped but an ended run left undone.
+    TietokantaKorjauksetAvattaessa();
 }
 
 }  // namespace zelvo

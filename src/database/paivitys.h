@@ -8,6 +8,10 @@
 
 namespace zelvo {
 
+namespace jet {
+class Recordset;
+}
+
 // The schema version the structure reaches with all steps.
 inline const QString UusinVersio = QStringLiteral("1.16");
 // Versionro of the parameter record as it stood before this opening's steps; empty without one.
@@ -34,8 +38,19 @@ bool UusiRakenneVersioaskelin(const QString& ominaisuudet);
 // At every start-up opening: makes a missing parameter record, else collects the commands of the
 // missing version steps; refuses a database of a newer schema (the program ends).
 void ParametritJaVersiopäivitys(QString& komennot, QString& uusiVersio, QString& ominaisuudet);
-// The repairs that older versions need, after their commands were applied.
+// The repairs an upgrade owes (the checking run below 1.10, the previous years' indexes below
+// 1.13) are recorded in the parameter record's settings memo as the version they start from: the
+// upgrade stamps it with the new version in one transaction, and every open runs what is still
+// owed, moving the record on as each repair is done and removing it with the last.
 void TietokantaKorjauksetAvattaessa();
+// The version the owed repairs start from; empty when none is owed.
+QString KorjauksetVersiosta();
+// What an upgrade from `vanhaVersio` leaves owed, with what an earlier upgrade still owed.
+QString KorjauksetTarvitaan(const QString& vanhaVersio, const QString& aiempiVelka);
+// Records the owed repairs' version in the edited parameter record (empty: none owed).
+bool KorjausmerkintäMuistioon(jet::Recordset& parametrit, const QString& versio);
+// The same as a write of its own on the parameter record.
+bool KorjauksetVersiostaAseta(const QString& versio);
 
 // Reads the change file of the start folder into commands and property lines, writes its
 // settings values at once, and moves the file aside as "TkMuuta.BAK".

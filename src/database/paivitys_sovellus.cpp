@@ -191,11 +191,14 @@ private:
     QList<Levennys> levennykset_;
 };
 
-bool VersioLeimaa(const QString& versio)
+// The new version and the repairs it leaves owed, in one write of the record.
+bool VersioLeimaa(const QString& versio, const QString& vanhaVersio)
 {
+    const QString velka = KorjauksetTarvitaan(vanhaVersio, KorjauksetVersiosta());
     auto tietue = Tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
     return tietue && tietue->moveFirst() && tietue->hasCurrentRecord() && tietue->edit()
-        && tietue->setValue(QStringLiteral("Versionro"), versio) && tietue->update();
+        && tietue->setValue(QStringLiteral("Versionro"), versio) && KorjausmerkintäMuistioon(*tietue, velka)
+        && tietue->update();
 }
 
 void PäivitysIlmoitusJaUudelleenkäynnistys(const QString& uusiVersio)
@@ -238,7 +241,7 @@ bool RakennemuutoksetSovella(int16_t tila, QString komennot, QString ominaisuude
     Muutosajo ajo;
     bool onnistui = Tietokanta->beginTrans() && ajo.Komennot(komennot);
     if (onnistui && tila == 0 && !uusiVersio.isEmpty())
-        onnistui = VersioLeimaa(uusiVersio);
+        onnistui = VersioLeimaa(uusiVersio, vanhaVersio);
     if (onnistui) {
         KenttäominaisuudetSovella(ominaisuudet);
         onnistui = ajo.Levennykset() && Tietokanta->commitTrans();

@@ -25,16 +25,22 @@ namespace {
 
 enum class Luokka { Pvm, Teksti, Luku };
 
-Luokka kentänLuokka(const QString& kenttä, const QString& optiot)
+int kentänTyyppi(const QString& kenttä, const QString& optiot)
 {
     // A code beyond the range of int names no type: the structure is asked, as for a missing one.
-    int tyyppi = truncatedTo<int>(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot))).value_or(0);
-    if (tyyppi == 0)
-        tyyppi = DblaskutusTietoja(QString(), kenttä, QStringLiteral("KentänTyyppi")).toInt();
+    const int tyyppi = truncatedTo<int>(LukuAlusta(OptioArvo(QStringLiteral("KentänTyyppi"), optiot))).value_or(0);
+    return tyyppi != 0 ? tyyppi : DblaskutusTietoja(QString(), kenttä, QStringLiteral("KentänTyyppi")).toInt();
+}
+
+Luokka kentänLuokka(int tyyppi)
+{
     if (tyyppi == 8)
         return Luokka::Pvm;
     return tyyppi == 10 || tyyppi == 200 ? Luokka::Teksti : Luokka::Luku;
 }
+
+// Byte, integer, long, currency, single and double: fields that hold nothing but numbers.
+bool onLukukenttä(int tyyppi) { return tyyppi >= 2 && tyyppi <= 7; }
 
 bool koodikenttä(const QString& kenttä)
 {
@@ -60,7 +66,11 @@ struct SqlArvo {
 
 class Rajaus {
 public:
-    Rajaus(QString& kenttä, Luokka luokka) : kenttä_(kenttä), luokka_(luokka) {}
+    Rajaus(QString& kenttä, int tyyppi) : kenttä_(kenttä), luokka_(kentänLuokka(tyyppi)), lukuja_(onLukukenttä(tyyppi)) {}
+
+    // A bound of a number field that is no number would be compared as a text, which SQL orders
+    // after every number: "<3O00" would take in every account. Such a bound is refused.
+    bool eiLukuna(const QString& arvo) const { return luokka_ == Luokka::Luku && lukuja_ && !OnPelkkäLuku(arvo); }
 
     // nullopt: a date that cannot be read.
     std::optional<SqlArvo> sqlMuoto(const QString& arvo, bool verrattu, const QString& operaattori)
@@ -69,6 +79,7 @@ public:
             return pvm(arvo, operaattori);
         if (luokka_ == Luokka::Teksti)
             return teksti(arvo, verrattu);
+        // A field of another kind (a memo, a computed expression) compares a non-number as a text.
         return SqlArvo{OnPelkkäLuku(arvo) ? arvo : SqlTekstiliteraali(arvo)};
     }
 
@@ -77,6 +88,7 @@ public:
         if (OnPaikallinenLuku(a) && OnPaikallinenLuku(b) && koodikenttä(kenttä_) && koodienNumerovertailu()) {
             kenttä_ = QStringLiteral("Val(") + kenttä_ + u')';
             luokka_ = Luokka::Luku;
+            lukuja_ = true;
         }
     }
 
@@ -114,6 +126,7 @@ private:
 
     QString& kenttä_;
     Luokka luokka_;
+    bool lukuja_;
 };
 
 QString valmisteltu(const QString& rajaus)
@@ -134,6 +147,11 @@ void pvmVirhe(const QString& arvo)
     ViestiHuutomerkki(QStringLiteral("Virheellinen pvm-ehto: ") + arvo);
 }
 
+void rajausVirhe(const QString& arvo)
+{
+    ViestiHuutomerkki(QStringLiteral("Virheellinen rajausehto: ") + arvo);
+}
+
 }  // namespace
 
 bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot)
@@ -141,7 +159,7 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
     QString teksti = valmisteltu(rajaus);
     if (teksti.isEmpty())
         return true;
-    Rajaus muunnos(kenttä, kentänLuokka(kenttä, optiot));
+    Rajaus muunnos(kenttä, kentänTyyppi(kenttä, optiot));
     QStringList vaihtoehdot;
     QStringList yhtäsuuret;
 
@@ -168,6 +186,10 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
                 && LukuAlusta(arvo2) < LukuAlusta(arvo1))
                 Vaihda(arvo1, arvo2);
             muunnos.numerokoodeiksi(arvo1, arvo2);
+            if (muunnos.eiLukuna(arvo1) || muunnos.eiLukuna(arvo2)) {
+                rajausVirhe(muunnos.eiLukuna(arvo1) ? arvo1 : arvo2);
+                return false;
+            }
             const auto a = muunnos.sqlMuoto(arvo1, true, QStringLiteral(">="));
             const auto b = a ? muunnos.sqlMuoto(arvo2, true, QStringLiteral("<=")) : std::nullopt;
             // A year or a month at either end cannot stand as an end of a range: refused as a bad date.
@@ -177,7 +199,7 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
             }
             // Nor can a pattern: a range compares values, a pattern only matches them.
             if (a->kuvio || b->kuvio) {
-                ViestiHuutomerkki(QStringLiteral("Virheellinen rajausehto: ") + (a->kuvio ? arvo1 : arvo2));
+                rajausVirhe(a->kuvio ? arvo1 : arvo2);
                 return false;
             }
             vaihtoehdot << u'(' + kenttä + QStringLiteral(">=") + a->sql + QStringLiteral(" and ") + kenttä +
@@ -185,6 +207,10 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
             continue;
         }
 
+        if (muunnos.eiLukuna(arvo1)) {
+            rajausVirhe(arvo1);
+            return false;
+        }
         const auto arvo = muunnos.sqlMuoto(arvo1, verrattu, operaattori);
         if (!arvo) {
             pvmVirhe(arvo1);

@@ -34,8 +34,8 @@ QStringList TaulunKentätTaulukot(const QString& taulu);
 // Prints table strings one after another in a print job of that title to the print preview;
 // false when the job could not be made. Installed by the print output's start-up.
 inline std::function<bool(const QString& otsikko, const QStringList& taulukot)> TaulukotEsikatseluunKoukku;
-// Lists the table's fields and indexes: mode 0 to the print preview, any other mode into
-// "tmp.tmp" of the start folder, opened in the desktop's text viewer.
+// Lists the table's fields and indexes: mode 0 to the print preview, any other mode into a
+// temporary of the user's own, opened in the desktop's text viewer.
 void TaulunKentätTulosta(int16_t tila, const QString& taulu);
 
 // Copies the company database (variant 0) or the one saved before the last program update

@@ -3,6 +3,7 @@
 #include "database/tietojensiirto.h"
 
 #include "core/luvut.h"
+#include "core/nayttotiedostot.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/tiedostot.h"
@@ -153,12 +154,8 @@ void TaulunKentätTulosta(int16_t tila, const QString& taulu)
         ErrorShow(QStringLiteral("Virhe taulun kenttien tulostuksessa"));
         return;
     }
-    const QString tiedosto = Käynnistyshakemisto + QStringLiteral("/tmp.tmp");
-    if (FileTalletaMerkkijonoTiedostoon(teksti, tiedosto) != 0) {
-        ErrorShow(QStringLiteral("Kenttien tallennus ei onnistunut tiedostoon ") + tiedosto);
-    } else {
-        ui::uiServices().openWithDefaultApplication(tiedosto);
-    }
+    if (TekstiKatseluun(teksti, QStringLiteral("Taulun_kentat_")).isEmpty())
+        ErrorShow(QStringLiteral("Kenttien tallennus ei onnistunut väliaikaiseen tiedostoon"));
     ui::uiServices().processEvents();
     OdotaPois();
 }

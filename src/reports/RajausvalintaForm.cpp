@@ -125,6 +125,7 @@ void RajausvalintaForm::Aloitus(QString& teksti, int16_t& edellinenVuosi)
     Odota();
     Load();
     valinta_ = Rajausvalinta();
+    valintaKelpaa_ = true;
     control(Kausi, 0)->setValue(-1);
     control(DebetKredit, 0)->setValue(1);
     control(DebetKredit, 1)->setValue(1);
@@ -201,8 +202,13 @@ void RajausvalintaForm::TeeKysely()
     if (!isLoaded())
         return;
     laatikotLue();
-    valinta_.rakenna();
+    valintaKelpaa_ = valinta_.rakenna();
     control(QStringLiteral("Valintaehtolabel"))->setCaption(valinta_.teksti);
+    if (!valintaKelpaa_) {
+        // Nothing is counted and nothing handed back until the box is corrected.
+        HuomautusNäytä(this, QStringLiteral("Virheellinen valinta"));
+        return;
+    }
     if (!Tietokanta)
         return;
     std::unique_ptr<jet::Recordset> määrä = Tietokanta->openRecordset(valinta_.laskentakysely());
@@ -232,6 +238,8 @@ void RajausvalintaForm::onClick(ui::Control& kontrolli)
     const QString& nimi = kontrolli.Name();
     if (nimi == u"Ok") {
         TeeKysely();
+        if (!valintaKelpaa_)
+            return;
         ui::uiServices().processEvents();
         RajausvalintaruudunTila = 2;
         Unload();

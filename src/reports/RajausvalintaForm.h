@@ -46,6 +46,7 @@ private:
     void vuosiValitse(bool edellinen);
 
     Rajausvalinta valinta_;
+    bool valintaKelpaa_ = true;  // the boxes read last gave a condition
 };
 
 }  // namespace zelvo

@@ -10,16 +10,17 @@ QString Rajausvalinta::taulu() const
     return edellinenVuosi && !edellisenVuodenTaulu.isEmpty() ? u'[' + edellisenVuodenTaulu + u']' : QStringLiteral("Vienti");
 }
 
-void Rajausvalinta::rakenna()
+bool Rajausvalinta::rakenna()
 {
     teksti.clear();
     ehto.clear();
+    bool kelpaa = true;
     const bool edellinen = edellinenVuosi && !edellisenVuodenTaulu.isEmpty();
     // Field names carry the table's plain name: the condition builder looks their types up by it.
     const QString kenttätaulu = edellinen ? edellisenVuodenTaulu : QStringLiteral("Vienti");
     const auto lisää = [&](const QString& kenttä, const QString& valinta) {
         QString lauseke = kenttätaulu + u'.' + kenttä;
-        RajausehtoSqlksi(ehto, lauseke, valinta, QString());
+        kelpaa = kelpaa && RajausehtoSqlksi(ehto, lauseke, valinta, QString());
     };
     for (const Rajausvalintarivi& rivi : Rajausvalintarivit) {
         const int j = rivi.r + (edellinen ? EdellisenVuodenLaatikot : 0);
@@ -52,6 +53,9 @@ void Rajausvalinta::rakenna()
     teksti = teksti.mid(1);
     if (edellinen)
         teksti += QStringLiteral(" (") + edellisenVuodenTaulu.toLower() + u')';
+    if (!kelpaa)
+        ehto.clear();
+    return kelpaa;
 }
 
 QString Rajausvalinta::laskentakysely() const

@@ -41,8 +41,9 @@ struct Rajausvalinta {
     QString edellisenVuodenTaulu;    // "Vienti_yyyymmdd" as the database names it; empty: none
     QString vientiselitys;
 
-    // Rajausvalintateksti and the condition w (" and (…)" items) from the boxes.
-    void rakenna();
+    // Rajausvalintateksti and the condition w (" and (…)" items) from the boxes; false, with the
+    // condition empty, when a box holds a value its field cannot take (it was reported).
+    bool rakenna();
     QString teksti;
     QString ehto;
 

@@ -6,6 +6,7 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
+#include "database/kirjanpitosuoja.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -13,8 +14,12 @@
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
 
 #include <QMessageAuthenticationCode>
+#include <QPair>
 #include <QStringList>
 
 #include <sodium.h>
@@ -87,20 +92,24 @@ QString tallennettuMuoto(const QString& kenttä, const QString& muistio)
     return arvo;
 }
 
+// The field Salasana and the settings memo of the database's parameter record.
+QPair<QString, QString> kannanSalasanakentät(jet::Database& kanta)
+{
+    auto parametrit = kanta.openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+    if (!parametrit || !parametrit->hasCurrentRecord())
+        return {};
+    return {parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString(),
+            parametrit->value(MuistioKenttä).value_or(QVariant()).toString()};
+}
+
 QString tiedostostaLue()
 {
     auto tietokanta = jet::Database::open(Tietokantatiedosto);
     if (!tietokanta)
         return QString();
-    QString tulos;
-    if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
-        parametrit && parametrit->hasCurrentRecord()) {
-        const QString kenttä = parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString();
-        const QString muistio = parametrit->value(MuistioKenttä).value_or(QVariant()).toString();
-        tulos = tallennettuMuoto(kenttä, muistio);
-    }
+    const auto [kenttä, muistio] = kannanSalasanakentät(*tietokanta);
     tietokanta->close();
-    return tulos;
+    return tallennettuMuoto(kenttä, muistio);
 }
 
 bool kysy(const QString& kehote, bool peitetty)
@@ -177,7 +186,31 @@ bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu)
     return !tallennettu.trimmed().isEmpty() && tallennettu.trimmed() == vanha.trimmed();
 }
 
-int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
+namespace {
+
+// Asks until the typed text matches the stored value (an empty value needs none): -1 on a match,
+// 0 when cancelled. After a match with a value of an older form, `nykymuoto` (when given) takes
+// the current form.
+int16_t kysyKunnesTäsmää(const QString& tallennettu, const QString& kehote, QString* nykymuoto)
+{
+    if (tallennettu.trimmed().isEmpty())
+        return -1;
+    for (;;) {
+        if (!kysy(kehote, true))
+            return 0;
+        if (SalasanaTäsmää(tallennettu, KysymysVastaus)) {
+            // A value of an older form is replaced; without memory for the new hash it stays.
+            if (nykymuoto && !SalasanaOnNykymuoto(tallennettu)) {
+                if (const QString uusi = SalasanaTiivistä(KysymysVastaus); !uusi.isEmpty())
+                    *nykymuoto = uusi;
+            }
+            return -1;
+        }
+        ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
+    }
+}
+
+int16_t salasanaKysyTaiUusi(int16_t& tila, QString& salasana)
 {
     if (tila == SalasanaUusi) {
         if (!kysy(QStringLiteral("Anna uusi salasana (salasanassa ei ole merkitystä, onko kirjaimet pieniä vai isoja. "
@@ -213,21 +246,39 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
             return 0;
         }
     }
-    if (tallennettu.trimmed().isEmpty())
-        return -1;
-    for (;;) {
-        if (!kysy(QStringLiteral("Anna salasana:"), true))
-            return 0;
-        if (SalasanaTäsmää(tallennettu, KysymysVastaus)) {
-            // A value of an older form is replaced; without memory for the new hash it stays.
-            if (!SalasanaOnNykymuoto(tallennettu)) {
-                if (const QString nykymuoto = SalasanaTiivistä(KysymysVastaus); !nykymuoto.isEmpty())
-                    salasana = nykymuoto;
-            }
-            return -1;
-        }
-        ViestiHuutomerkki(QStringLiteral("Virheellinen salasana (ESC=peruutus)"));
-    }
+    return kysyKunnesTäsmää(tallennettu, QStringLiteral("Anna salasana:"), &salasana);
+}
+
+// The typed text outlives no prompt: neither the shared answer nor the question box's field,
+// whose state stays with the box, keeps it.
+void kirjoitettuUnohda()
+{
+    KysymysVastaus.clear();
+    if (ui::Form* ruutu = ui::forms().peek(KysymysruutuNimi))
+        if (ui::Control* kenttä = ruutu->control(QStringLiteral("KysymysruutuTieto")))
+            kenttä->setText(QString());
+}
+
+}  // namespace
+
+int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
+{
+    const int16_t tulos = salasanaKysyTaiUusi(tila, salasana);
+    kirjoitettuUnohda();
+    return tulos;
+}
+
+int16_t SalasanaKysyYritykseltä(jet::Database& kanta, const QString& yritys)
+{
+    const auto [kenttä, muistio] = kannanSalasanakentät(kanta);
+    const QString tallennettu = tallennettuMuoto(kenttä, muistio);
+    int16_t tulos = 0;
+    if (onMerkki(kenttä) && !SalasanaOnTurvallinen(tallennettu))
+        ViestiStop(yritys + QStringLiteral(": ") + SalasanaTarkistustietoPuuttuu);
+    else
+        tulos = kysyKunnesTäsmää(tallennettu, QStringLiteral("Anna yrityksen ") + yritys + QStringLiteral(" salasana:"), nullptr);
+    kirjoitettuUnohda();
+    return tulos;
 }
 
 QString SalasanaLue()
@@ -253,9 +304,11 @@ bool SalasanaTalleta(const QString& tallennettu)
     if (tallennettuMuoto(SalasanaMuistiossa, muistio) != (tiiviste ? tallennettu : QString()))
         return false;
     // The marker and its hash in one save of the record: never the one without the other.
-    return TauluEditoi(ParametritNro)
+    const bool talletettu = TauluEditoi(ParametritNro)
         && KenttäAseta(ParametritNro, QStringLiteral("Salasana"), tiiviste ? SalasanaMuistiossa : QString())
         && KenttäAseta(ParametritNro, MuistioKenttä, muistio) && TauluTalleta(ParametritNro);
+    KirjanpidonTiedostotSuojaa();
+    return talletettu;
 }
 
 void SalasanaAsenna()

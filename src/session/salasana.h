@@ -14,6 +14,10 @@
 
 namespace zelvo {
 
+namespace jet {
+class Database;
+}
+
 // What Parametrit.Salasana holds when the hash is in the settings memo; the marker of the
 // PBKDF2 hashes is still read.
 inline const QString SalasanaMuistiossa = QStringLiteral("*TIIVISTE*");
@@ -50,6 +54,11 @@ bool SalasanaOnNykymuoto(const QString& tallennettu);
 bool SalasanaTäsmää(const QString& tallennettu, const QString& annettu);
 // The older form of a password, as earlier versions stored it.
 QString SalasanaVanhaMuoto(const QString& salasana);
+
+// The program password of another company, whose database is open here: asked, with the company
+// named, until it matches or the user cancels. -1 when given or the company has none; 0 when
+// cancelled or when the company's password cannot be verified (said in a message).
+int16_t SalasanaKysyYritykseltä(jet::Database& kanta, const QString& yritys);
 
 // The stored value of the company in use as SalasanaKäsittele takes it: the field, or the hash
 // from the memo when the field holds the marker. Read from the open Parametrit record, or from

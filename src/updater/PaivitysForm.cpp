@@ -166,7 +166,9 @@ void PaivitysForm::testitilaKatso(QChar merkki)
     pyyntö.prompt = QStringLiteral("Anna versionro:");
     pyyntö.caption = QStringLiteral("Testi");
     pyyntö.defaultText = Ohjelmaversio;
-    Ohjelmaversio = ui::uiServices().inputText(pyyntö).value_or(QString());
+    // A cancelled or blank answer keeps the running version: the downgrade check compares with it.
+    if (const auto versio = ui::uiServices().inputText(pyyntö); versio && !versio->trimmed().isEmpty())
+        Ohjelmaversio = versio->trimmed();
     VIESTI(QStringLiteral("Testitoiminto"));
 }
 

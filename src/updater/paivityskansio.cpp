@@ -60,6 +60,9 @@ PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
     const QString edellinen = OhjelmakansionPolku(Päivityshakemisto + QStringLiteral(".edellinen"));
     QDir(purku).removeRecursively();
     QDir(edellinen).removeRecursively();
+    // Without the running version no package could be shown newer: none is taken.
+    if (Ohjelmaversio.trimmed().isEmpty())
+        return PaketinVirhe::EiUudempi;
     const PaketinTarkistus tarkistus{.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio};
     int tulos = zip::ZipOk;
     PaketinVirhe virhe = ArkistonLuetteloTarkasta(paketti, tarkistus, tulos);

@@ -193,5 +193,50 @@ TEST(TilikartanMassamuutos, FilterBoxesTakeWhatTheirFieldsAllow)
     EXPECT_EQ(nimi.Text(), QString(50, u'a'));
 }
 
+// A bound of the account number (compared on its numeric sort key) that is no number is refused
+// and leaves no account to change; number bounds select the accounts worked out from the chart
+// 1000 1700 1763 1910 2000 2870 2939 3000 3010 4000 4010 4150 6800.
+TEST(TilikartanMassamuutos, ANumberBoundThatIsNoNumberIsRefusedAndChangesNothing)
+{
+    Tilikanta kanta;
+    Ikkuna w(kanta);
+    const auto tilit = [&] {
+        QStringList t;
+        for (int r = 0; r < w.grid().model()->rowCount(); ++r)
+            t << w.grid().cellText(r, 0);
+        return t;
+    };
+    struct Tapaus {
+        const char* rajaus;
+        QStringList tilit;
+        const char* viesti;
+    };
+    const QList<Tapaus> tapaukset{
+        {"3000..3099", {"3000", "3010"}, nullptr},
+        {"<2000", {"1000", "1700", "1763", "1910"}, nullptr},
+        {"2000..2999, 6800", {"2000", "2870", "2939", "6800"}, nullptr},
+        {"3000..3O99", {}, "Virheellinen rajausehto: 3O99"},
+        {"<3O00", {}, "Virheellinen rajausehto: 3O00"},
+        {"0..1 or 1=1", {}, "Virheellinen rajausehto: 1 or 1=1"},
+    };
+    ui::Control& numero = w.c(QStringLiteral("Rajausarvot"), 0);
+    for (const Tapaus& t : tapaukset) {
+        kanta.viestit();
+        numero.setText(QString::fromUtf8(t.rajaus));  // pasted: the box's keys take digits only
+        w.c(QStringLiteral("SuoritaRajausarvojenKäsittely")).Click();
+        EXPECT_EQ(tilit(), t.tilit) << t.rajaus;
+        EXPECT_EQ(kanta.viestit(), t.viesti ? QStringList{QString::fromUtf8(t.viesti)} : QStringList()) << t.rajaus;
+    }
+
+    // The refused selection leaves nothing for a VAT code to be given to.
+    w.rasti(3);
+    w.grid().selectAll();
+    w.c(QStringLiteral("AlvMääritysCombo")).setListIndex(7);
+    QTest::keyClick(w.c(QStringLiteral("AlvMääritysCombo")).widget(), Qt::Key_Return);
+    EXPECT_EQ(kanta.ui.beeps, 1);
+    for (const auto& [tili, koodi] : QList<QPair<QString, int>>{{"1000", 0}, {"3000", 20}, {"4000", 30}, {"6800", 0}})
+        EXPECT_EQ(kanta.arvo(tili, QStringLiteral("Alv_koodi")).toInt(), koodi) << tili.toStdString();
+}
+
 }  // namespace
 }  // namespace zelvo

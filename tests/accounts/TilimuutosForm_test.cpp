@@ -6,13 +6,19 @@
 #include "Tilikanta.h"
 
 #include "accounts/TilimuutosForm.h"
+#include "session/salasana.h"
 #include "session/yritysvalinta.h"
+#include "core/kysymykset.h"
+#include "core/parametriteksti.h"
+#include "core/valitysmuuttujat.h"
 #include "core/tiedostot.h"
 #include "database/lopetus.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 
 #include <QFile>
@@ -242,6 +248,58 @@ TEST_F(TilimuutosFormTest, ClosingTheWindowEndsTheProgram)
 {
     f.Unload();
     EXPECT_EQ(päättymiset, 1);
+}
+
+// Companies other than the one in use open to their own program password only: 002 is given its
+// password after a wrong one, 003's question is cancelled, and 003 is left out with a message, so
+// a copy creates the account in 002 but never opens or writes 003.
+TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesItOut)
+{
+    f.Unload();
+    const QString kolmannenPolku = muut[1].polku();
+    const auto salasanaAseta = [](const QString& polku, const QString& salasana) {
+        QString muistio;
+        QString tiiviste = SalasanaTiivistä(salasana);
+        ParametriKäsittele(SalasanaOsio, SalasanaAvain, tiiviste, muistio, QStringLiteral("{Aseta}"));
+        auto k = jet::Database::open(polku);
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->execute(QStringLiteral("Update Parametrit set Salasana = '%1', ParametriMemo = '%2'")
+                                   .arg(SalasanaMuistiossa, QString(muistio).replace(u'\'', QStringLiteral("''")))));
+        k->close();
+    };
+    salasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
+    salasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
+    const QByteArray kolmasEnnen = muut[1].tiiviste();
+    QStringList kysymykset;
+    const auto vastaa = [&](const std::optional<QString>& vastaus) {
+        kanta.ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
+            kysymykset << KysymysTeksti;
+            if (!vastaus)
+                return;
+            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
+            ruutu->control(QStringLiteral("Ok"))->Click();
+        });
+    };
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("kaksi"));
+    vastaa(std::nullopt);
+    kanta.viestit();
+    f.Aloitus();
+    EXPECT_EQ(kysymykset, (QStringList{QStringLiteral("Anna yrityksen Kp002 Kaksi Oy salasana:"),
+                                       QStringLiteral("Anna yrityksen Kp002 Kaksi Oy salasana:"),
+                                       QStringLiteral("Anna yrityksen Kp003 Kolme Oy salasana:")}));
+    EXPECT_TRUE(kanta.viestit().contains(QStringLiteral("Yrityksen salasanaa ei annettu, yritys jätetään pois:\r\nKp003 Kolme Oy")));
+    EXPECT_EQ(c(QStringLiteral("PääyritysCombo")).ListCount(), 2);
+    EXPECT_EQ(f.ValitutYritykset, QStringLiteral("/001/002"));
+    EXPECT_FALSE(f.YritysTietokannat.at(2).kanta);
+    EXPECT_TRUE(KysymysVastaus.isEmpty());
+
+    tiliin(QStringLiteral("31001"));
+    komento(QStringLiteral("Kopio (myös avaa) tilin tiedot valituille yrityksille"));
+    EXPECT_EQ(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myynti EU"));
+    f.Unload();
+    EXPECT_EQ(muut[1].tiiviste(), kolmasEnnen);
 }
 
 }  // namespace

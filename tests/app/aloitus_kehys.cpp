@@ -9,6 +9,7 @@
 #include "core/loki.h"
 #include "core/odota.h"
 #include "core/tiedostot.h"
+#include "core/tiedostosuoja.h"
 #include "core/tiedostot_numerot.h"
 #include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
@@ -119,6 +120,7 @@ void Ohjelmakansio::SetUp()
 
 void Ohjelmakansio::TearDown()
 {
+    TiedostosuojaAseta(false);  // a company with a password protects the files the next test makes
     ui::forms().reset();
     OhjelmaLukkoVapauta();
     TietokantaObjektiSulje();
@@ -191,8 +193,9 @@ void Ohjelmakansio::valintalistastaValitse(std::function<int(const QStringList&)
 
 void Ohjelmakansio::vastaa(const std::optional<QString>& vastaus)
 {
-    ui.modalActions.push_back([vastaus](QWidget&) {
-        if (!vastaus)
+    ui.modalActions.push_back([vastaus](QWidget& ikkuna) {
+        // Another window run in its place is closed as it is.
+        if (!vastaus || ikkuna.objectName() != KysymysruutuNimi)
             return;
         ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
         ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);

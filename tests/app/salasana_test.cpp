@@ -267,6 +267,23 @@ TEST_F(Salasana, NoShortcutAtTheStartPromptReachesTheBooksAndTheCancelWritesNoth
     EXPECT_EQ(tiiviste(QStringLiteral("Zelvo.mdb")), ennen);
 }
 
+// The password typed at the start, right and wrong, is kept neither in the shared answer nor in the
+// question box's field once the main window shows.
+TEST_F(Salasana, TheTypedPasswordIsForgottenAfterTheStartPrompt)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Salainen Oy"),
+              {{QStringLiteral("Salasana"), SalasanaVanhaMuoto(QStringLiteral("SALA"))}});
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("sala"));
+    Main();
+    ASSERT_TRUE(ui::forms().loadedForm(PääikkunaNimi));
+    EXPECT_FALSE(päättyi());
+    EXPECT_TRUE(KysymysVastaus.isEmpty()) << KysymysVastaus.toStdString();
+    ui::Form* ruutu = ui::forms().peek(KysymysruutuNimi);
+    ASSERT_TRUE(ruutu);
+    EXPECT_TRUE(ruutu->control(QStringLiteral("KysymysruutuTieto"))->Text().isEmpty());
+}
+
 }  // namespace
 
 }  // namespace zelvo::test

@@ -6,6 +6,7 @@
 
 #include "browse/SqlKysely.h"
 #include "browse/TietokantakentanValinta.h"
+#include "core/kaynnistys.h"
 #include "core/parametriteksti.h"
 #include "forms/ikkunaavaajat.h"
 #include "platform/print/PrintDocument.h"
@@ -159,7 +160,15 @@ TEST_F(KentänValintaKehys, FieldListingGoesIntoAFileOfTheUsersOwn)
     EXPECT_TRUE(tiedosto.readAll().contains("Tilin_nimi"));
     EXPECT_EQ(tiedosto.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     tiedosto.close();
-    QFile::remove(polku);
+    // A second listing gets a file of its own; the program's end removes both.
+    const QString toinen = TaulunKentätMuistioon(QStringLiteral("Tilit"));
+    EXPECT_NE(toinen, polku);
+    EXPECT_TRUE(QFile::exists(toinen));
+    OhjelmanLopetusKoukku = [](int) {};
+    OhjelmaLopetaHeti(0);
+    OhjelmanLopetusKoukku = nullptr;
+    EXPECT_FALSE(QFile::exists(polku));
+    EXPECT_FALSE(QFile::exists(toinen));
     EXPECT_EQ(TaulunKentätMuistioon(QString()), QString());
 }
 

@@ -175,9 +175,10 @@ TEST_F(Parametritietue, AlleVersion113EdellistenVuosienTaulutSaavatIndeksit)
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.versio);
         tarkastusajot = 0;
-        TallennettuVersio = QString::fromLatin1(t.versio);
+        ASSERT_TRUE(KorjauksetVersiostaAseta(QString::fromLatin1(t.versio)));
         TietokantaKorjauksetAvattaessa();
         EXPECT_EQ(tarkastusajot, t.ajoja);
+        EXPECT_TRUE(KorjauksetVersiosta().isEmpty());
         EXPECT_EQ(Tietokanta->table(QStringLiteral("Vienti_2010"))->indexes.size(),
                   t.indeksit ? Tietokanta->table(QStringLiteral("Vienti"))->indexes.size() : 0);
         if (t.indeksit) {

@@ -62,7 +62,6 @@ TEST(RajausehtoTest, TekeeEsimerkkienEhdot)
         {"Vienti.Vienti_euro", &Raha, "5,", " and (Vienti.Vienti_euro=5)"},
         {"Vienti.Vienti_euro", &Raha, "1, >5", " and (Vienti.Vienti_euro>5 or Vienti.Vienti_euro=1)"},
         {"Vienti.Vienti_euro", &Raha, "5,-3", " and (Vienti.Vienti_euro<3 or Vienti.Vienti_euro=5)"},
-        {"Vienti.Vienti_euro", &Raha, "1 or 1=1", " and (Vienti.Vienti_euro='1 or 1=1')"},
         {"Tosite.Pvm", &Pvm, "1.2.2011", " and (Tosite.Pvm=DateValue('1.2.2011'))"},
         {"Tosite.Pvm", &Pvm, "2011", " and (Format(Tosite.Pvm,'yyyy')='2011')"},
         {"Tosite.Pvm", &Pvm, "1.1.2011..31.3.2011",
@@ -110,7 +109,7 @@ TEST(RajausehtoTest, LukukelvotonPvmJättääMuutEhdotEnnalleen)
     EXPECT_EQ(ui.shown.back().text, QStringLiteral("Virheellinen pvm-ehto: 3000"));
 }
 
-TEST(RajausehtoTest, VäliJonkaPäässäOnVuosiTaiKuvioTorjutaan)
+TEST(RajausehtoTest, VäliJonkaPäässäOnVuosiTaiKuvioJaLukukentänEiLukuTorjutaan)
 {
     const Tapaus tapaukset[] = {
         {"Vienti.Tilinro", &Teksti, "A*..C", "Virheellinen rajausehto: A*"},
@@ -118,6 +117,11 @@ TEST(RajausehtoTest, VäliJonkaPäässäOnVuosiTaiKuvioTorjutaan)
         {"Vienti.Tilinro", &Teksti, "A#-C", "Virheellinen rajausehto: A#"},
         {"Tosite.Pvm", &Pvm, "2010..2011", "Virheellinen pvm-ehto: 2010"},
         {"Tosite.Pvm", &Pvm, "1.1.2011..maaliskuu 2011", "Virheellinen pvm-ehto: maaliskuu 2011"},
+        // A number field's bound that is no number would compare as a text, after every number.
+        {"Vienti.Vienti_euro", &Raha, "1 or 1=1", "Virheellinen rajausehto: 1 or 1=1"},
+        {"Vienti.Vienti_euro", &Raha, "3000..3O99", "Virheellinen rajausehto: 3O99"},
+        {"Vienti.Vienti_euro", &Raha, "5, <3O00", "Virheellinen rajausehto: 3O00"},
+        {"Vienti.Vienti_euro", &Raha, "=", "Virheellinen rajausehto: "},
     };
     for (const Tapaus& t : tapaukset) {
         test::ScriptedUiServices ui;

@@ -1,5 +1,6 @@
 // Copying tables with their indexes.
 
+#include "core/kaynnistys.h"
 #include "database/avaus.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
@@ -7,6 +8,8 @@
 #include "platform/jet/Recordset.h"
 #include "yritystietokanta_testikanta.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,29 @@ TEST(TauluKopiointi, RakennelistausTulostuksenaEsikatseluun)
     EXPECT_TRUE(taulukot[1].contains(QStringLiteral("|Tositelaji|+Tositelaji (pääavain);")));
     EXPECT_FALSE(QFileInfo::exists(kanta.polku(QStringLiteral("tmp.tmp"))));
     EXPECT_TRUE(kanta.ui.shown.isEmpty());
+}
+
+// The listing for the text viewer goes into a temporary of the user's own, never a fixed file of the
+// program folder, and the program's end removes it.
+TEST(TauluKopiointi, RakennelistausKatseluunOmaanValiaikaiseen)
+{
+    test::Yritystietokanta kanta;
+    kanta.ui.answers = {ui::MessageResult::Yes};
+    TietokantaAvaa(0);
+    TaulunKentätTulosta(1, QStringLiteral("Tositelaji"));
+    EXPECT_FALSE(QFileInfo::exists(kanta.polku(QStringLiteral("tmp.tmp"))));
+    ASSERT_EQ(kanta.ui.openedDocuments.size(), 1);
+    const QString polku = kanta.ui.openedDocuments[0];
+    EXPECT_TRUE(polku.startsWith(QDir::tempPath())) << polku.toStdString();
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tiedosto.readAll().contains("Tositelajin_nimi"));
+    EXPECT_EQ(tiedosto.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    tiedosto.close();
+    OhjelmanLopetusKoukku = [](int) {};
+    OhjelmaLopetaHeti(0);
+    OhjelmanLopetusKoukku = nullptr;
+    EXPECT_FALSE(QFileInfo::exists(polku));
 }
 
 }  // namespace

@@ -354,18 +354,18 @@ TEST_F(Tarkastus, TheOpeningOfADatabaseOlderThan110RunsTheCheckOnce)
     yritys.lisääTosite(QStringLiteral("M"), 5, QDate(2011, 3, 1), QStringLiteral("Myynti"),
                        {{QStringLiteral("1910"), 100}, {QStringLiteral("3000"), -100}});
     sql(QStringLiteral("UPDATE Vienti SET Vientiselitys='a|b', Saldoreskontratila=0"));
-    const QString tallennettu = TallennettuVersio;
+    // The upgrade records the version its repairs start from.
     const struct {
         const char* versio;
         qlonglong korjattuja;
     } tapaukset[] = {{"1.10", 0}, {"1.09", 2}};
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.versio);
-        TallennettuVersio = QString::fromLatin1(t.versio);
+        ASSERT_TRUE(KorjauksetVersiostaAseta(QString::fromLatin1(t.versio)));
         TietokantaKorjauksetAvattaessa();
         EXPECT_EQ(lukumäärä(QStringLiteral("Vienti"), QStringLiteral("Vientiselitys='ab'")), t.korjattuja);
+        EXPECT_TRUE(KorjauksetVersiosta().isEmpty());
     }
-    TallennettuVersio = tallennettu;
     TarkastusajoKoukku = nullptr;
 }
 

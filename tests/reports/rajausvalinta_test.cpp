@@ -118,6 +118,40 @@ TEST_F(Rajausvalintaruutu, TheDialogProposesCountsAndHandsBackItsText)
     EXPECT_FALSE(ui::forms().instance<RajausvalintaForm>().isLoaded());
 }
 
+// A voucher number bound that is no number would compare as a text, after every number, and take
+// in all six entries: it is refused, nothing is counted and Ok hands nothing back until it is
+// corrected. Vouchers 0 to 1 are voucher 1's two entries.
+TEST_F(Rajausvalintaruutu, ANumberBoundThatIsNoNumberIsRefusedUntilCorrected)
+{
+    bool auki = false;
+    int16_t tila = 0;
+    QStringList huomautukset;
+    const QString teksti = aja(0, [&](RajausvalintaForm& ruutu) {
+        ruutu.control("RajausValinta", 4)->setText("0");
+        for (const char* väärä : {"1 or 1=1", "1O"}) {
+            ruutu.control("RajausValinta", 5)->setText(väärä);
+            ruutu.TeeKysely();
+            huomautukset << huomautus(ruutu);
+        }
+        ruutu.control("Ok")->Click();
+        auki = ruutu.isLoaded();
+        tila = RajausvalintaruudunTila;
+        if (!auki)
+            return;
+        ruutu.control("RajausValinta", 5)->setText("1");
+        ruutu.TeeKysely();
+        huomautukset << huomautus(ruutu);
+        ruutu.control("Ok")->Click();
+    });
+    EXPECT_EQ(huomautukset, (QStringList{"Virheellinen valinta", "Virheellinen valinta", "Valinnassa 2 vientiä"}));
+    EXPECT_EQ(viestit(), (QStringList{"Virheellinen rajausehto: 1 or 1=1", "Virheellinen rajausehto: 1O",
+                                      "Virheellinen rajausehto: 1O"}));
+    EXPECT_TRUE(auki);
+    EXPECT_EQ(tila, 1);
+    EXPECT_EQ(RajausvalintaruudunTila, 2);
+    EXPECT_EQ(teksti, "Pvm 100211<200611;Tositenumero 0<1");
+}
+
 TEST_F(Rajausvalintaruutu, ThePreviousYearReadsItsOwnBoxesAndTable)
 {
     sql("Select * into Vienti_20101231 from Vienti");

@@ -6,6 +6,7 @@
 #include "ScriptedUiServices.h"
 #include "core/kaynnistys.h"
 #include "core/tiedostot.h"
+#include "database/avaus_palvelut.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/zip/ZipArchive.h"
 #include "platform/ui/Control.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,36 @@ TEST_F(VerkkopäivitysTest, TheWindowShowsTheNewerChangesAndFetchesTheUpdate)
     EXPECT_TRUE(haettavissa);
     EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
     EXPECT_TRUE(päivitysohjelmaKäynnistetty());
+}
+
+// The test code typed on the fetch button asks a version to pose as; cancelling or blanking the
+// question keeps the running one, so a package of that version is still refused as not newer, and a
+// blank version never lets a package past the check.
+TEST_F(VerkkopäivitysTest, TheTestCodesVersionQuestionCancelledOrBlankKeepsTheRunningVersion)
+{
+    const QByteArray sama = lue(pakettiTee("14d", avain.pari.salainen));
+    test::TiedostoKirjoita(palvelinkansio.filePath("paivitysfile.zip"), sama);
+    test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"), "Tarkistekoodi:\r\n" + TarkistelukuLaske(sama).toLatin1()
+                                                                + "\r\n<loppu>\r\nUusin versio:\n14d\n<loppu>\n");
+    for (const std::optional<QString>& vastaus : {std::optional<QString>(), std::optional<QString>("  ")}) {
+        ui.inputAnswers.push_back(vastaus);
+        ui.modalActions.push_back([&](QWidget&) {
+            auto& ikkuna = ui::forms().instance<PaivitysForm>();
+            QTest::keyClicks(ikkuna.control("HaePäivitystiedot")->widget(), "5183");
+            ikkuna.control("HaePäivitystiedot")->Click();
+            ikkuna.control("HaeOhjelmapäivitys")->Click();
+        });
+        PäivitysFormAloitus(1);
+        EXPECT_EQ(Ohjelmaversio, "14d");
+        EXPECT_TRUE(ui.inputAnswers.empty());
+        EXPECT_TRUE(ui.startedPrograms.isEmpty());
+        EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/ZelvoKp")));
+        ui::forms().reset();
+    }
+    const QString versio = std::exchange(Ohjelmaversio, QString());
+    EXPECT_EQ(PäivityspakettiValmistele(pakettiTee("14c", avain.pari.salainen, "vanhempi.zip")), PaketinVirhe::EiUudempi);
+    Ohjelmaversio = versio;
+    EXPECT_FALSE(QFile::exists(polku("Päivitystiedostot/ZelvoKp")));
 }
 
 TEST_F(PäivitysTest, FolderUpdateChecksTheCheckFileAndTheSignature)
