@@ -62,9 +62,8 @@ void AlkusaldojenSyöttö::build()
     ruudukko->setColumnHidden(AsTyyppi, true);
     for (int i = 0; i < AsSarakkeita; ++i) {
         if (AlkusaldoMarkkasarake(i) || AlkusaldoEurosarake(i))
-            ruudukko->setItemDelegateForColumn(
-                i, new RahatekstiSarake(AlkusaldoMarkkasarake(i) ? QStringLiteral("#########0.00 mk") : QStringLiteral("#########0.00 euro"),
-                                        ruudukko));
+            ruudukko->setColumnDisplay(
+                i, RahatekstiNäyttö(AlkusaldoMarkkasarake(i) ? QStringLiteral("#########0.00 mk") : QStringLiteral("#########0.00 euro")));
     }
     ruudukko->setCellStyle([this](int rivi, int sarake, grid::CellStyle& tyyli) {
         if (sarake >= AsAlkusaldoMk)

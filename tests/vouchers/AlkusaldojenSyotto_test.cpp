@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -193,8 +192,7 @@ TEST(Alkusaldot, AmountsShowTheirCurrencyAndHeadingRowsTheChartsLook)
     AlkusaldojenSyöttö& f = Ikkuna();
     grid::DataGrid& ruudukko = f.AlkusaldoGrid();
     const auto näkyy = [&ruudukko](int rivi, int sarake) {
-        auto* muoto = static_cast<QStyledItemDelegate*>(ruudukko.itemDelegateForColumn(sarake));
-        return muoto->displayText(ruudukko.model()->index(rivi, sarake).data(), QLocale());
+        return ruudukko.shownText(ruudukko.model()->index(rivi, sarake));
     };
     const int pankki = Rivi(f.Alkusaldot, QStringLiteral("1910"));
     EXPECT_EQ(näkyy(pankki, AsAlkusaldoEuro), QStringLiteral("1234,50 euro"));
