@@ -162,8 +162,11 @@ bool TekstiOhjain::RTFImport(const QString& polku)
     const auto tavut = tavutLue(polku, 0);
     if (!tavut)
         return false;
+    const QString teksti = rtf::decodeRtfBytes(*tavut);
+    if (!luettavissa(*tavut, teksti, MuotoRtf))
+        return false;
     QTextCursor kohta = textCursor();
-    rtf::insertRtf(kohta, rtf::decodeRtfBytes(*tavut));
+    rtf::insertRtf(kohta, teksti);
     return true;
 }
 
@@ -172,7 +175,10 @@ bool TekstiOhjain::TextImport(const QString& polku)
     const auto tavut = tavutLue(polku, 0);
     if (!tavut)
         return false;
-    textCursor().insertText(tekstiksi(*tavut));
+    const QString teksti = tekstiksi(*tavut);
+    if (!luettavissa(*tavut, teksti, MuotoTeksti))
+        return false;
+    textCursor().insertText(teksti);
     return true;
 }
 

@@ -397,6 +397,16 @@ TEST_F(Tiedostot, AFileThatCannotBeReadInItsFormatOpensNoWindow)
     EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Hyvä asiakas, tässä kirjeemme koko teksti."));
     AsiakirjaAvaa(tiedosto(QStringLiteral("tyhja.rtf"), QByteArray()));
     EXPECT_EQ(ohjain().toPlainText(), QString());
+
+    // Nor is such a file put into a document at the caret.
+    for (const char* nimi : {"lisa.rtf", "lisa.txt"}) {
+        SCOPED_TRACE(nimi);
+        const QString polku = tiedosto(QString::fromLatin1(nimi), png);
+        tiedostoVastaus(polku);
+        TekstiLisää();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku);
+        EXPECT_EQ(ohjain().toPlainText(), QString());
+    }
 }
 
 TEST_F(Tiedostot, InsertingAFileAtTheCaret)
