@@ -71,6 +71,18 @@ TEST(Raha, TypedAmountsAreReadAsMeantOrRefused)
     }
 }
 
+// An amount field entered again shows a readable amount in its plain form and leaves one that
+// was refused as typed, so that entering the field cannot turn it into another amount.
+TEST(Raha, AnAmountComesUpForEditingInItsPlainFormOrAsTyped)
+{
+    const std::pair<const char*, const char*> tapaukset[] = {
+        {"1 234,50", "1234,5"}, {"1.234,56", "1234,56"}, {"-12,00", "-12"}, {"", "0"},
+        {"12,345", "12,345"},   {"10,000", "10,000"},    {"abc", "abc"},
+    };
+    for (const auto& [teksti, muokattava] : tapaukset)
+        EXPECT_EQ(SummaMuokattavaksi(QString::fromLatin1(teksti)), QString::fromLatin1(muokattava)) << teksti;
+}
+
 TEST(Raha, BalanceLedgerKinds)
 {
     for (int tyyppi = 0; tyyppi <= 5; ++tyyppi) {
