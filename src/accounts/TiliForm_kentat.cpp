@@ -199,7 +199,7 @@ void TiliForm::kenttäänTulo(int indeksi)
     HakuKohde = (indeksi == 2 || indeksi == 11 || indeksi == 12) ? indeksi : 0;
     if (indeksi >= 13 && indeksi <= 18) {
         KenttäMuutosEsto = -1;
-        TietoKenttä(indeksi).setText(SummaTekstiPerusmuotoon(TietoKenttä(indeksi).Text()));
+        TietoKenttä(indeksi).setText(SummaMuokattavaksi(TietoKenttä(indeksi).Text()));
         KenttäMuutosEsto = 0;
     }
     KenttäänTulo();

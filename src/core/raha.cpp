@@ -103,7 +103,11 @@ Summasyöte SummaSyötteestä(const QString& teksti)
     if ((!pelkätDesimaalit && !KokonaisosaKelpaa(kokonaiset, tuhaterotin)) || (!desimaalit.isEmpty() && !Numeroita(desimaalit)))
         return {std::nullopt, QStringLiteral("Summa ") + teksti.trimmed()
                                   + QStringLiteral(" ei ole luku ==> kirjoita summa muodossa 1234,56")};
-    while (desimaalit.endsWith(u'0'))
+    // "10.000" or "2,500": three digits behind the only separator may as well be a group of
+    // thousands as decimals, so the amount is refused as "1.234" is, never read as a small one.
+    const bool ehkäTuhansia = tuhaterotin.isNull() && desimaalit.size() == 3 && !kokonaiset.isEmpty()
+                              && kokonaiset.size() <= 3 && kokonaiset.front() != u'0';
+    while (!ehkäTuhansia && desimaalit.endsWith(u'0'))
         desimaalit.chop(1);
     if (desimaalit.size() > 2)
         return {std::nullopt, QStringLiteral("Summassa ") + teksti.trimmed()
@@ -114,6 +118,14 @@ Summasyöte SummaSyötteestä(const QString& teksti)
     if (!summa)
         return {std::nullopt, QStringLiteral("Summa ") + teksti.trimmed() + QStringLiteral(" on liian suuri")};
     return {summa, {}};
+}
+
+QString SummaMuokattavaksi(const QString& teksti)
+{
+    const Summasyöte syöte = SummaSyötteestä(teksti);
+    if (!syöte.summa)
+        return teksti;
+    return syöte.summa->toText().replace(u'.', DesimaaliErotin);
 }
 
 }  // namespace zelvo

@@ -24,12 +24,16 @@ Currency RahaArvo(const std::optional<QVariant>& arvo);
 // digits, separate thousands; the last "." or "," that is followed by no group of three is the
 // decimal point ("1.234,56", "1,234.56" and "1 234,56" are all 1234,56). An amount with more
 // decimals than cents ("12,345"), with separators that fit neither rule or with other characters
-// is refused: `summa` is empty and `virhe` tells the user why. An empty text is 0.
+// is refused: `summa` is empty and `virhe` tells the user why; so is a lone separator with three
+// digits behind it ("10.000", "2,500"), which may mean thousands. An empty text is 0.
 struct Summasyöte {
     std::optional<Currency> summa;
     QString virhe;
 };
 Summasyöte SummaSyötteestä(const QString& teksti);
+// A typed amount as it comes up for editing: in its plain form ("1234,5", "-12") when it reads as
+// an amount, else as it stands, so that a refused amount is not turned into another one.
+QString SummaMuokattavaksi(const QString& teksti);
 
 // The conversions between marks and euros of an amount held as a double (a typed or a grid
 // value): the same exact cents as for Currency amounts, as a double; 0 beyond the Currency range.

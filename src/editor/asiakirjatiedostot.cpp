@@ -69,12 +69,13 @@ bool omaMuotoLataa(const QString& polku, TekstiOhjain& ohjain)
     return true;
 }
 
-// The load errors of these formats are not told, with one exception: a Word file there that
-// the control cannot read opens no window, as saving that window would write over the file.
+// A file there that the control cannot read in its format opens no window, as saving that window
+// would write what was made of it over the file; a name with no file behind it opens an empty
+// document of that name.
 bool muutLataa(const QString& polku, int muoto, TekstiOhjain& ohjain)
 {
     KuvakansioAseta(polku, ohjain);
-    if (!ohjain.Load(polku, 0, muoto) && muoto == MuotoWord && QFileInfo::exists(polku)) {
+    if (!ohjain.Load(polku, 0, muoto) && QFileInfo::exists(polku)) {
         ilmoita(QStringLiteral("Ei voi lukea tiedostoa: ") + polku);
         return false;
     }

@@ -24,6 +24,11 @@ namespace zelvo {
 
 namespace {
 
+// The sizes the table dialog's lists offer, and the largest it inserts: such a table goes in at
+// once, where one of thousands of rows would hold the editor up for minutes.
+constexpr int TaulukonRivejäEnintään = 100;
+constexpr int TaulukonSarakkeitaEnintään = 12;
+
 // The leading number of a box's text.
 double alkuluku(const QString& teksti)
 {
@@ -179,9 +184,9 @@ frmTableDlg::frmTableDlg(TekstiOhjain& ohjain)
         laatikko->setCurrentIndex(1);
         return laatikko;
     };
-    cboRows = lista(100);
+    cboRows = lista(TaulukonRivejäEnintään);
     cboRows->setObjectName(QStringLiteral("cboRows"));
-    cboColumns = lista(12);
+    cboColumns = lista(TaulukonSarakkeitaEnintään);
     cboColumns->setObjectName(QStringLiteral("cboColumns"));
     lomake->addRow(QStringLiteral("Rivejä:"), cboRows);
     lomake->addRow(QStringLiteral("Sarakkeita:"), cboColumns);
@@ -190,7 +195,18 @@ frmTableDlg::frmTableDlg(TekstiOhjain& ohjain)
         const auto luku = [](const QComboBox& laatikko) {
             return clampedTo<int>(roundedHalfEvenTo<int>(std::clamp(alkuluku(laatikko.currentText()), -1e6, 1e6)).value_or(0), 0, 10000);
         };
-        ohjain.TableInsert(luku(*cboRows), luku(*cboColumns));
+        const int rivit = luku(*cboRows);
+        const int sarakkeet = luku(*cboColumns);
+        if (rivit > TaulukonRivejäEnintään || sarakkeet > TaulukonSarakkeitaEnintään) {
+            ui::MessageRequest viesti;
+            viesti.text = QStringLiteral("Taulukossa voi olla enintään %1 riviä ja %2 saraketta")
+                              .arg(TaulukonRivejäEnintään)
+                              .arg(TaulukonSarakkeitaEnintään);
+            viesti.icon = ui::MessageIcon::Exclamation;
+            ui::uiServices().showMessage(viesti);
+            return;
+        }
+        ohjain.TableInsert(rivit, sarakkeet);
         accept();
     });
 }

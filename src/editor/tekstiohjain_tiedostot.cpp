@@ -79,6 +79,17 @@ std::optional<QString> wordRtfiksi(const QString& polku)
     return std::nullopt;
 }
 
+// Whether the bytes are a document of the format, so that what the control shows of them is the
+// file and saving it writes the file back: the own format's body, and an RTF or Word file that
+// begins as RTF, are whole RTF documents; a text, HTML or other RTF file holds no NUL byte (a
+// picture or another binary file does). A binary Word file is looked at when it is read.
+bool luettavissa(const QByteArray& tavut, const QString& teksti, int muoto)
+{
+    if (muoto == MuotoOma || ((muoto == MuotoRtf || muoto == MuotoWord) && rtf::isRtf(teksti)))
+        return rtf::isWholeRtf(teksti);
+    return muoto == MuotoWord || !tavut.contains('\0');
+}
+
 bool kirjoita(const QString& polku, qint64 kohta, const QByteArray& tavut)
 {
     // A body after a header goes after the bytes already there; the file ends with the body.
@@ -104,10 +115,12 @@ bool TekstiOhjain::Load(const QString& polku, qint64 kohta, int muoto)
     const auto tavut = tavutLue(polku, kohta);
     if (!tavut)
         return false;
+    QString teksti = muoto == MuotoTeksti ? tekstiksi(*tavut) : rtf::decodeRtfBytes(*tavut);
+    if (!luettavissa(*tavut, teksti, muoto))
+        return false;
     LoadSaveAttribute = {};
     if (!ViewImagePath.isEmpty())
         document()->setBaseUrl(QUrl::fromLocalFile(ViewImagePath));
-    QString teksti = muoto == MuotoTeksti ? tekstiksi(*tavut) : rtf::decodeRtfBytes(*tavut);
     if (muoto == MuotoWord && !rtf::isRtf(teksti))
         teksti = wordRtfiksi(polku).value_or(QString());
     if (muoto == MuotoWord && teksti.isEmpty()) {
@@ -149,8 +162,11 @@ bool TekstiOhjain::RTFImport(const QString& polku)
     const auto tavut = tavutLue(polku, 0);
     if (!tavut)
         return false;
+    const QString teksti = rtf::decodeRtfBytes(*tavut);
+    if (!luettavissa(*tavut, teksti, MuotoRtf))
+        return false;
     QTextCursor kohta = textCursor();
-    rtf::insertRtf(kohta, rtf::decodeRtfBytes(*tavut));
+    rtf::insertRtf(kohta, teksti);
     return true;
 }
 
@@ -159,7 +175,10 @@ bool TekstiOhjain::TextImport(const QString& polku)
     const auto tavut = tavutLue(polku, 0);
     if (!tavut)
         return false;
-    textCursor().insertText(tekstiksi(*tavut));
+    const QString teksti = tekstiksi(*tavut);
+    if (!luettavissa(*tavut, teksti, MuotoTeksti))
+        return false;
+    textCursor().insertText(teksti);
     return true;
 }
 

@@ -22,12 +22,12 @@ void MuotoiltuSarake::initStyleOption(QStyleOptionViewItem* valinnat, const QMod
     valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
-QString RahatekstiSarake::displayText(const QVariant& arvo, const QLocale& kieli) const
+grid::CellDisplay RahatekstiNäyttö(const QString& kuvio)
 {
-    const QString teksti = arvo.toString();
-    if (teksti.trimmed().isEmpty())
-        return QStyledItemDelegate::displayText(arvo, kieli);
-    return LukuKuviolla(LukuTekstistä(teksti), kuvio_).trimmed();
+    return [kuvio](const QVariant& arvo) {
+        const QString teksti = arvo.toString();
+        return teksti.trimmed().isEmpty() ? teksti : LukuKuviolla(LukuTekstistä(teksti), kuvio).trimmed();
+    };
 }
 
 }  // namespace zelvo

@@ -1,6 +1,9 @@
 #pragma once
 // Grid cells drawn by a number format ("Currency", "#,##0.00"): the text of a cell's value in the
-// format, a delegate that draws one column so, right-aligned, and one for columns of money texts.
+// format, a delegate that draws one column so, right-aligned, and the display of a grid column
+// of money texts.
+
+#include "platform/grid/CellEditing.h"
 
 #include <QStyledItemDelegate>
 #include <optional>
@@ -24,13 +27,6 @@ private:
 // A column of money texts as the grids keep them (digit groups, the decimal comma) shown in a
 // number format such as "#########0.00 mk"; an empty cell stays empty, and the editor gets the
 // text as it is.
-class RahatekstiSarake : public QStyledItemDelegate {
-public:
-    RahatekstiSarake(QString kuvio, QObject* parent) : QStyledItemDelegate(parent), kuvio_(std::move(kuvio)) {}
-    QString displayText(const QVariant& arvo, const QLocale& kieli) const override;
-
-private:
-    QString kuvio_;
-};
+grid::CellDisplay RahatekstiNäyttö(const QString& kuvio);
 
 }  // namespace zelvo

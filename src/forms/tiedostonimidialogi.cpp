@@ -254,6 +254,9 @@ void TiedostonimiDialogi::hyväksy()
         ? QStringLiteral("Tiedosto ") + KysyttyTiedostonimi + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle")
         : QStringLiteral("Tiedostoa ") + KysyttyTiedostonimi
             + QStringLiteral(" ei löydy,\r\npoistutaanko kuitenkin tiedostoselauksesta");
+    // Enter on the overwrite question keeps the file, whatever the last question was answered.
+    if (olemassa)
+        KylläEiVastaus = 0;
     Kysymys();
     if (KylläEiVastaus != 0)
         Hide();

@@ -294,7 +294,7 @@ void PäiväkirjanSelaus::kenttäSaiFokuksen(int indeksi)
         PvmKenttäGotFocus(*this, kenttä);
     } else {
         if (indeksi == 3 || indeksi == 14)
-            kenttä.setText(SummaTekstiPerusmuotoon(kenttä.Text()));
+            kenttä.setText(SummaMuokattavaksi(kenttä.Text()));
         Form::onGotFocus(kenttä);
     }
     KenttääKäsitellään = 0;

@@ -1,11 +1,13 @@
 #include "parameters/RyhmaForm.h"
 
 #include "core/fokus.h"
+#include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -197,6 +199,13 @@ void RyhmäForm::TiedotRuutuun()
 
 void RyhmäForm::TiedotRuudustaTauluun()
 {
+    // An extra amount that is no amount of cents is not stored as another one.
+    const Summasyöte lisäsumma = SummaSyötteestä(TietoKenttä(2).Text());
+    if (rahakenttä() && !lisäsumma.summa) {
+        ViestiHuutomerkki(lisäsumma.virhe);
+        FokusAseta(&TietoKenttä(2));
+        return;
+    }
     Odota();
     jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_);
     Kirjaustapahtuma tapahtuma;
@@ -206,7 +215,7 @@ void RyhmäForm::TiedotRuudustaTauluun()
         QString memo = KenttäLue(taulupaikka_, kenttä).toString();
         QString arvo = TietoKenttä(2).Text();
         if (rahakenttä() && !arvo.trimmed().isEmpty())
-            arvo = LukuTekstiksiPilkulla(LukuTekstistä(arvo));
+            arvo = LukuTekstiksiPilkulla(lisäsumma.summa->toDouble());
         ParametriKäsittele(QStringLiteral("Lisätieto"), lisäkenttäOtsikko(), arvo, memo, QStringLiteral("{AsetaTaiPoista}"));
         kunnossa = KenttäTalleta(taulupaikka_, kenttä, memo);
     }
@@ -250,7 +259,7 @@ void RyhmäForm::lisäkenttäänTulo(int indeksi)
     if (!rahakenttä())
         return;
     täyttö_ = -1;
-    TietoKenttä(indeksi).setText(SummaTekstiPerusmuotoon(TietoKenttä(indeksi).Text()));
+    TietoKenttä(indeksi).setText(SummaMuokattavaksi(TietoKenttä(indeksi).Text()));
     täyttö_ = 0;
 }
 
@@ -258,8 +267,14 @@ void RyhmäForm::lisäkentästäPoistuminen(int indeksi)
 {
     if (!rahakenttä())
         return;
+    // An amount that cannot be read stays as typed, with the reason on the notice line.
+    const Summasyöte syöte = SummaSyötteestä(TietoKenttä(indeksi).Text());
+    if (!syöte.summa) {
+        HuomautusNäytä(this, syöte.virhe);
+        return;
+    }
     täyttö_ = -1;
-    LukuMuotoile(LukuTekstistä(TietoKenttä(indeksi).Text()));
+    LukuMuotoile(syöte.summa->toDouble());
     TietoKenttä(indeksi).setText(KysymysTeksti.trimmed());
     täyttö_ = 0;
 }

@@ -87,8 +87,8 @@ void VertailukaudetFormi::build()
     for (int lukittu : {VsTyyppi, VsTilinro, VsTilinNimi})
         ruudukko->setColumnLocked(lukittu, true);
     ruudukko->setColumnHidden(VsTyyppi, true);
-    ruudukko->setItemDelegateForColumn(VsMk, new RahatekstiSarake(QStringLiteral("#########0.00 mk"), ruudukko));
-    ruudukko->setItemDelegateForColumn(VsEuro, new RahatekstiSarake(QStringLiteral("#########0.00 euro"), ruudukko));
+    ruudukko->setColumnDisplay(VsMk, RahatekstiNäyttö(QStringLiteral("#########0.00 mk")));
+    ruudukko->setColumnDisplay(VsEuro, RahatekstiNäyttö(QStringLiteral("#########0.00 euro")));
     ruudukko->setCellStyle([this](int rivi, int sarake, grid::CellStyle& tyyli) {
         if (sarake >= VsMk)
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -96,7 +96,8 @@ void VertailukaudetFormi::build()
             TiliGridRivinTyyli(Vertailusummat[size_t(rivi)][VsTyyppi],
                                sarake == VsTilinro ? QStringLiteral("Tilinro") : QStringLiteral("Tilin_nimi"), tyyli);
     });
-    QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { sarakePäivitetty(sarake); });
+    QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(),
+                     [this](int sarake, int rivi) { sarakePäivitetty(sarake, rivi); });
     QObject::connect(ruudukko, &grid::DataGrid::rowColChange, window(),
                      [this](int rivi, int sarake) { riviVaihtui(rivi, sarake); });
 }
@@ -205,7 +206,15 @@ void VertailukaudetFormi::TalletaVertailukausi()
         FokusAseta(&Tietokenttä(0));
         return;
     }
-    VertailusummatGrid().Update();
+    grid::DataGrid& ruudukko = VertailusummatGrid();
+    ruudukko.Update();
+    // A sum that is no amount is not saved as some other amount: the save waits on that cell.
+    if (const std::optional<LukematonVertailusumma> lukematon = VertailusummaLukematon(Vertailusummat)) {
+        ViestiHuutomerkki(lukematon->virhe);
+        ruudukko.setCurrentCell(lukematon->rivi, lukematon->sarake);
+        ruudukko.setFocus();
+        return;
+    }
     Odota();
     const bool talletettu = VertailukausiTalleta(kausi, Tietokenttä(1).Text().trimmed(), Vertailusummat);
     OdotaPois();

@@ -3,6 +3,7 @@
 
 #include "parameters/VertailukaudetFormi.h"
 
+#include "core/huomautus.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
@@ -19,15 +20,18 @@ constexpr int16_t Enter = 13;
 
 }  // namespace
 
-void VertailukaudetFormi::sarakePäivitetty(int sarake)
+void VertailukaudetFormi::sarakePäivitetty(int sarake, int rivi)
 {
     if (muunnos_)
         return;
     muunnos_ = true;
     muutettu_ = true;
-    const int rivi = VertailusummatGrid().row();
+    // An edit ended by moving away tells its own row; the current row is already another.
+    if (rivi < 0)
+        rivi = VertailusummatGrid().row();
     if (rivi >= 0 && rivi < int(Vertailusummat.size())) {
-        VertailusummaMuunna(Vertailusummat[size_t(rivi)], sarake);
+        if (const QString virhe = VertailusummaMuunna(Vertailusummat[size_t(rivi)], sarake); !virhe.isEmpty())
+            HuomautusNäytä(this, virhe);
         VertailusummatGrid().ReBind();
     }
     muunnos_ = false;
@@ -59,10 +63,9 @@ void VertailukaudetFormi::ruudukkoNäppäinAlas(int16_t& näppäin)
         return;
     }
     grid::DataGrid& ruudukko = VertailusummatGrid();
-    if (ruudukko.row() < int(Vertailusummat.size()) - 1) {
-        ruudukko.Update();
+    ruudukko.Update();
+    if (ruudukko.row() < int(Vertailusummat.size()) - 1)
         ruudukko.setBookmarkRow(ruudukko.row() + 1);
-    }
     näppäin = 0;
     enterKäsitelty_ = true;
 }
@@ -80,9 +83,8 @@ void VertailukaudetFormi::ruudukkoNäppäinPainettu(int16_t& merkki)
         ui::uiServices().beep();
         return;
     }
-    if (merkki == u'.')
-        merkki = u',';
-    KenttäTyyppi = 0;
+    // A number field: "." is the decimal comma, a second comma is refused, a "-" goes in front.
+    KenttäTyyppi = KenttäLuku;
     NäppäinKoodi = merkki;
     KenttäPituus = 16;
     KenttäSallitutMerkit = Numerot + QStringLiteral(",-");

@@ -31,9 +31,9 @@ double Summa(jet::Recordset& rivi, const QString& kenttä)
     return KenttäArvo(rivi.value(kenttä).value_or(QVariant())).toDouble();
 }
 
-double Luku(const std::vector<QString>& rivi, int sarake)
+Summasyöte Summa(const std::vector<QString>& rivi, int sarake)
 {
-    return sarake < int(rivi.size()) ? LukuTekstistä(rivi[size_t(sarake)]) : 0;
+    return SummaSyötteestä(sarake < int(rivi.size()) ? rivi[size_t(sarake)] : QString());
 }
 
 // The period record: added when new, changed only when its name differs.
@@ -53,14 +53,14 @@ bool KausiTietueTalleta(const QString& kausi, const QString& nimitys)
     return TauluTalleta(VertailukausiNro);
 }
 
-bool SummaLisää(const QString& kausi, const std::vector<QString>& rivi, double mk)
+bool SummaLisää(const QString& kausi, const std::vector<QString>& rivi, Currency mk)
 {
     if (!TauluLisää(VertailusummatNro))
         return false;
     KenttäTalleta(VertailusummatNro, QStringLiteral("Tilinro"), rivi[VsTilinro]);
     KenttäTalleta(VertailusummatNro, QStringLiteral("Vertailukausi"), kausi);
-    KenttäTalleta(VertailusummatNro, QStringLiteral("Mk_summa"), mk);
-    KenttäTalleta(VertailusummatNro, QStringLiteral("Euro_summa"), Luku(rivi, VsEuro));
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Mk_summa"), mk.toDouble());
+    KenttäTalleta(VertailusummatNro, QStringLiteral("Euro_summa"), Summa(rivi, VsEuro).summa.value_or(Currency()).toDouble());
     return TauluTalleta(VertailusummatNro);
 }
 
@@ -116,20 +116,38 @@ grid::GridArray VertailusummatLue(const QString& kausi)
     return rivit;
 }
 
-void VertailusummaMuunna(std::vector<QString>& rivi, int sarake)
+QString VertailusummaMuunna(std::vector<QString>& rivi, int sarake)
 {
     if (sarake != VsMk && sarake != VsEuro)
-        return;
+        return {};
     rivi.resize(VsSarakkeita);
-    const double arvo = LukuTekstistä(rivi[size_t(sarake)]);
+    const Summasyöte syöte = Summa(rivi, sarake);
+    if (!syöte.summa)
+        return syöte.virhe;
+    if (!rivi[size_t(sarake)].trimmed().isEmpty())
+        rivi[size_t(sarake)] = RahaTekstiksi(syöte.summa->toDouble());
     if (sarake == VsMk)
-        rivi[VsEuro] = RahaTekstiksi(MarkatEuroiksi(arvo, EuroKurssi));
+        rivi[VsEuro] = RahaTekstiksi(MarkatEuroiksi(*syöte.summa, EuroKurssi).toDouble());
     else
-        rivi[VsMk] = RahaTekstiksi(EurotMarkoiksi(arvo, EuroKurssi));
+        rivi[VsMk] = RahaTekstiksi(EurotMarkoiksi(*syöte.summa, EuroKurssi).toDouble());
+    return {};
+}
+
+std::optional<LukematonVertailusumma> VertailusummaLukematon(const grid::GridArray& rivit)
+{
+    for (size_t i = 0; i < rivit.size(); ++i) {
+        for (int sarake : {VsMk, VsEuro}) {
+            if (const Summasyöte syöte = Summa(rivit[i], sarake); !syöte.summa)
+                return LukematonVertailusumma{int(i), sarake, syöte.virhe};
+        }
+    }
+    return std::nullopt;
 }
 
 bool VertailukausiTalleta(const QString& kausi, const QString& nimitys, const grid::GridArray& rivit)
 {
+    if (VertailusummaLukematon(rivit))
+        return false;
     Kirjaustapahtuma tapahtuma;
     if (!tapahtuma.tarkista(KausiTietueTalleta(kausi, nimitys)))
         KeskenOlevaPeru(VertailukausiNro);
@@ -140,8 +158,8 @@ bool VertailukausiTalleta(const QString& kausi, const QString& nimitys, const gr
     for (const std::vector<QString>& rivi : rivit) {
         if (!tapahtuma.kunnossa())
             break;
-        const double mk = Luku(rivi, VsMk);
-        if (mk == 0)
+        const Currency mk = Summa(rivi, VsMk).summa.value_or(Currency());
+        if (mk == Currency())
             continue;
         if (!tapahtuma.tarkista(SummaLisää(kausi, rivi, mk)))
             KeskenOlevaPeru(VertailusummatNro);

@@ -3,11 +3,14 @@
 #include "tax/alvkannat.h"
 #include "tax/kausiveroilmoitus.h"
 
+#include "core/fokus.h"
+#include "core/huomautus.h"
 #include "core/ikkunapaikat.h"
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/pvmkentat.h"
+#include "core/raha.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
@@ -363,21 +366,48 @@ void KausiveroilmoitusForm::onClick(ui::Control& k)
 
 void KausiveroilmoitusForm::onGotFocus(ui::Control& k)
 {
-    if (k.Name() == Huojennus || (k.Name() == Muu && k.Index() % 3 == 2))
-        k.setText(SummaTekstiPerusmuotoon(k.Text()));
+    if (summakenttä(k))
+        k.setText(SummaMuokattavaksi(k.Text()));
     Form::onGotFocus(k);
 }
 
 void KausiveroilmoitusForm::onLostFocus(ui::Control& k)
 {
-    if (k.Name() == Huojennus) {
-        k.setText(kahdellaDesimaalilla(LukuTekstistä(k.Text())));
-        if (k.Index() < 2)
-            huojennusLaske(k.Index());
-    } else if (k.Name() == Muu && k.Index() % 3 == 2) {
-        k.setText(kahdellaDesimaalilla(LukuTekstistä(k.Text()), RahaMuoto));
+    if (summakenttä(k)) {
+        // An amount that cannot be read stays as typed, with the reason on the notice line.
+        const Summasyöte syöte = SummaSyötteestä(k.Text());
+        if (!syöte.summa) {
+            HuomautusNäytä(this, syöte.virhe);
+        } else if (k.Name() == Huojennus) {
+            k.setText(kahdellaDesimaalilla(syöte.summa->toDouble()));
+            if (k.Index() < 2)
+                huojennusLaske(k.Index());
+        } else {
+            k.setText(kahdellaDesimaalilla(syöte.summa->toDouble(), RahaMuoto));
+        }
     }
     Form::onLostFocus(k);
+}
+
+bool KausiveroilmoitusForm::summakenttä(const ui::Control& k)
+{
+    return k.Name() == Huojennus || (k.Name() == Muu && k.Index() % 3 == 2);
+}
+
+bool KausiveroilmoitusForm::summatLuettavissa() const
+{
+    for (int i = 0; control(Huojennus, i) || control(Muu, i); ++i) {
+        for (ui::Control* k : {control(Huojennus, i), control(Muu, i)}) {
+            if (!k || !summakenttä(*k))
+                continue;
+            if (const Summasyöte syöte = SummaSyötteestä(k->Text()); !syöte.summa) {
+                ViestiHuutomerkki(syöte.virhe);
+                FokusAseta(k);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void KausiveroilmoitusForm::huojennusLaske(int kenttä)
@@ -444,6 +474,9 @@ Ilmoitusosa KausiveroilmoitusForm::osa(int rivi) const
 
 std::optional<QString> KausiveroilmoitusForm::Valintateksti() const
 {
+    // A figure that is no amount of cents is not printed as another amount.
+    if (!summatLuettavissa())
+        return std::nullopt;
     Kausiveroilmoitusvalinnat v;
     const int lomake = valittu(QStringLiteral("KäsiteltäväLomake"), 0, int(kantasarjat_.size()));
     v.alvProsentit = lomake < 0 ? 0 : kantasarjat_[lomake];

@@ -50,6 +50,10 @@ private:
     void huojennusVaihtui();
     void kausiValittu(int rivi);
     void huojennusLaske(int kenttä);
+    // The relief figures and the other taxes' amounts.
+    static bool summakenttä(const ui::Control& k);
+    // False, with the reason told and the focus on the field, when an amount cannot be read.
+    bool summatLuettavissa() const;
     Ilmoitusosa osa(int rivi) const;
     int valittu(const QString& nimi, int alku, int määrä) const;
 

@@ -62,9 +62,8 @@ void AlkusaldojenSyöttö::build()
     ruudukko->setColumnHidden(AsTyyppi, true);
     for (int i = 0; i < AsSarakkeita; ++i) {
         if (AlkusaldoMarkkasarake(i) || AlkusaldoEurosarake(i))
-            ruudukko->setItemDelegateForColumn(
-                i, new RahatekstiSarake(AlkusaldoMarkkasarake(i) ? QStringLiteral("#########0.00 mk") : QStringLiteral("#########0.00 euro"),
-                                        ruudukko));
+            ruudukko->setColumnDisplay(
+                i, RahatekstiNäyttö(AlkusaldoMarkkasarake(i) ? QStringLiteral("#########0.00 mk") : QStringLiteral("#########0.00 euro")));
     }
     ruudukko->setCellStyle([this](int rivi, int sarake, grid::CellStyle& tyyli) {
         if (sarake >= AsAlkusaldoMk)
@@ -74,7 +73,8 @@ void AlkusaldojenSyöttö::build()
         if (rivi < int(Alkusaldot.size()))
             TiliGridRivinTyyli(Alkusaldot[size_t(rivi)][AsTyyppi], QString::fromUtf8(AlkusaldoOtsikko(sarake)), tyyli);
     });
-    QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { sarakePäivitetty(sarake); });
+    QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(),
+                     [this](int sarake, int rivi, const QString& korvattu) { sarakePäivitetty(sarake, rivi, korvattu); });
     QObject::connect(ruudukko, &grid::DataGrid::rowColChange, window(), [this](int rivi, int sarake) { riviVaihtui(rivi, sarake); });
 }
 
@@ -125,16 +125,24 @@ bool AlkusaldojenSyöttö::MuutoksetTalleta()
     return true;
 }
 
-void AlkusaldojenSyöttö::sarakePäivitetty(int sarake)
+void AlkusaldojenSyöttö::sarakePäivitetty(int sarake, int rivi, const QString& korvattu)
 {
-    const int rivi = AlkusaldoGrid().row();
+    // An edit ended by moving away tells its own row; the current row is already another.
+    if (rivi < 0)
+        rivi = AlkusaldoGrid().row();
     if (täsmäytysKäynnissä_ || sarakemuutosKäsittelyssä_ || rivi < 0 || rivi >= int(Alkusaldot.size()))
         return;
     sarakemuutosKäsittelyssä_ = true;
+    std::vector<QString>& saldot = Alkusaldot[size_t(rivi)];
     // Entries saved elsewhere since the rows were read count in the year balance shown.
-    AlkusaldonViennitPäivitä(Alkusaldot[size_t(rivi)]);
-    AlkusaldoMuutettu(Alkusaldot[size_t(rivi)], sarake);
-    muutetutRivit_.insert(rivi);
+    AlkusaldonViennitPäivitä(saldot);
+    if (const QString virhe = AlkusaldoMuutettu(saldot, sarake); !virhe.isEmpty()) {
+        // A balance that is no amount is never kept to be written as some other amount.
+        saldot[size_t(sarake)] = korvattu;
+        HuomautusNäytä(this, virhe);
+    } else {
+        muutetutRivit_.insert(rivi);
+    }
     AlkusaldoGrid().ReBind();
     sarakemuutosKäsittelyssä_ = false;
 }

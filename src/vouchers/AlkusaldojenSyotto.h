@@ -46,7 +46,8 @@ protected:
     int16_t onMouseDown(ui::Control& control, int16_t button, int16_t shift, double x, double y) override;
 
 private:
-    void sarakePäivitetty(int sarake);
+    // The row's cell was written in place of the text `korvattu`.
+    void sarakePäivitetty(int sarake, int rivi, const QString& korvattu);
     void riviVaihtui(int edellinenRivi, int edellinenSarake);
 
     std::set<int> muutetutRivit_;

@@ -272,7 +272,7 @@ void KirjausForm::kenttäSaiFokuksen(int indeksi)
         // The amount comes up for editing as a plain number; a field entered with its whole text
         // selected stays so, and typing replaces the amount.
         const bool kaikkiValittu = !kenttä.Text().isEmpty() && kenttä.SelLength() == kenttä.Text().size();
-        kenttä.setText(SummaTekstiPerusmuotoon(kenttä.Text()));
+        kenttä.setText(SummaMuokattavaksi(kenttä.Text()));
         if (kaikkiValittu) {
             kenttä.setSelStart(0);
             kenttä.setSelLength(int32_t(kenttä.Text().size()));

@@ -158,8 +158,14 @@ grid::GridArray AlkusaldotLue()
     return rivit;
 }
 
-void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
+QString AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
 {
+    if (!AlkusaldoMuokattava(sarake))
+        return {};
+    const Summasyöte syöte = SummaSyötteestä(rivi[size_t(sarake)]);
+    if (!syöte.summa)
+        return syöte.virhe;
+    Aseta(rivi, sarake, syöte.summa->toDouble());
     const auto muunna = [&rivi](int mk, int euro, int muutettu) {
         if (muutettu == mk)
             Aseta(rivi, euro, MarkatEuroiksi(Luku(rivi, mk), EuroKurssi));
@@ -174,6 +180,7 @@ void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake)
     } else if (sarake == AsEdVuosiMk || sarake == AsEdVuosiEuro) {
         muunna(AsEdVuosiMk, AsEdVuosiEuro, sarake);
     }
+    return {};
 }
 
 void VuosisaldotTäsmäytä(grid::GridArray& rivit)

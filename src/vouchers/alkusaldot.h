@@ -37,9 +37,11 @@ bool AlkusaldoTilirivi(const std::vector<QString>& rivi);
 // Every account with its balances; the entries are those of the year (type 0) on vouchers numbered
 // above 0. Amounts are money texts.
 grid::GridArray AlkusaldotLue();
-// After the user changed the column: the other currency from it, and for an opening balance the
-// year balances in both currencies.
-void AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake);
+// After the user changed the column: its amount read as the amount fields read a typed amount
+// (SummaSyötteestä) and written back as money, the other currency from it, and for an opening
+// balance the year balances in both currencies. An amount that cannot be read changes nothing:
+// the reason is returned (empty when the amount was read).
+QString AlkusaldoMuutettu(std::vector<QString>& rivi, int sarake);
 // The year balances of every posting account recomputed (an empty opening balance counts as 0),
 // the open progress window showing the share of rows done.
 void VuosisaldotTäsmäytä(grid::GridArray& rivit);

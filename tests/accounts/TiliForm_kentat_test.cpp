@@ -18,7 +18,9 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -170,6 +172,36 @@ TEST(TiliFormKentat, ATypedBalanceIsReadAsMeantOrRefused)
     const QStringList viestit = kanta.viestit();
     ASSERT_FALSE(viestit.isEmpty());
     EXPECT_TRUE(viestit.last().contains(QStringLiteral("enemmän kuin kaksi desimaalia"))) << viestit.last().toStdString();
+}
+
+// A point typed between thousands is read by the number field as a decimal comma: "10.000" is
+// then ten thousand or nothing, never ten. The refusal stands also after the field was left and
+// entered again, which turns a readable amount into its plain form.
+TEST(TiliFormKentat, ABalanceTypedWithAThousandsPointIsRefusedNotReadAsASmallAmount)
+{
+    Tilikanta kanta(Tilikanta::Asetukset{.saldotNäkyvät = true});
+    TiliForm& f = kanta.avaa(QStringLiteral("1910"));
+    QApplication::setActiveWindow(f.window());
+    (void)QTest::qWaitForWindowActive(f.window(), 1000);
+    for (const char* kirjoitettu : {"10.000", "2.500", "1.234"}) {
+        ui::Control& saldo = f.TietoKenttä(16);
+        saldo.SetFocus();
+        QCoreApplication::processEvents();
+        saldo.setSelStart(0);
+        saldo.setSelLength(int32_t(saldo.Text().size()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(kirjoitettu));
+        f.TietoKenttä(1).SetFocus();
+        saldo.SetFocus();
+        f.TietoKenttä(1).SetFocus();
+        QCoreApplication::processEvents();
+        kanta.viestit();
+        f.Talleta_Click();
+        EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")).toDouble(), 0) << kirjoitettu;
+        const QString viestit = kanta.viestit().join(u'|');
+        EXPECT_TRUE(viestit.contains(QStringLiteral("Summassa ") + QString::fromLatin1(kirjoitettu).replace(u'.', u',')
+                                     + QStringLiteral(" on enemmän kuin kaksi desimaalia")))
+            << kirjoitettu << ": " << viestit.toStdString();
+    }
 }
 
 TEST(TiliFormKentat, ASaveKeepsTheEntriesOfAVoucherSavedElsewhereWhileTheAccountWasShown)

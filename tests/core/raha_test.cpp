@@ -45,6 +45,44 @@ TEST(Raha, ValuesReadAsExactMoney)
     EXPECT_EQ(RahaArvo(std::optional<QVariant>(QVariant::fromValue(R("7.5")))), R("7.5"));
 }
 
+// A typed amount is read as meant or refused: three digits behind a lone point or comma may be
+// thousands, so they are never cut to a small decimal ("10.000" is no 10,00).
+TEST(Raha, TypedAmountsAreReadAsMeantOrRefused)
+{
+    const struct {
+        const char* teksti;
+        const char* summa;  // nullptr: refused
+    } tapaukset[] = {
+        {"1234,56", "1234.56"},   {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1 234,5", "1234.5"},
+        {"1.234.567", "1234567"}, {"10.000,00", "10000"},  {"1.234,500", "1234.5"}, {"1234,500", "1234.5"},
+        {"0,500", "0.5"},         {",5", "0.5"},           {"2.5", "2.5"},          {"-12,00", "-12"},
+        {"4321,5-", "-4321.5"},   {"", "0"},               {"10,0000", "10"},       {"10.000", nullptr},
+        {"2.500", nullptr},       {"2,500", nullptr},      {"-10.000", nullptr},    {"1.234", nullptr},
+        {"12,345", nullptr},      {"1,23456", nullptr},    {"1,234,56", nullptr},   {"12a", nullptr},
+    };
+    for (const auto& t : tapaukset) {
+        const Summasyöte syöte = SummaSyötteestä(QString::fromLatin1(t.teksti));
+        if (t.summa) {
+            EXPECT_EQ(syöte.summa, R(t.summa)) << t.teksti << ": " << syöte.virhe.toStdString();
+        } else {
+            EXPECT_FALSE(syöte.summa) << t.teksti << " read as " << syöte.summa->toText().toStdString();
+            EXPECT_FALSE(syöte.virhe.isEmpty()) << t.teksti;
+        }
+    }
+}
+
+// An amount field entered again shows a readable amount in its plain form and leaves one that
+// was refused as typed, so that entering the field cannot turn it into another amount.
+TEST(Raha, AnAmountComesUpForEditingInItsPlainFormOrAsTyped)
+{
+    const std::pair<const char*, const char*> tapaukset[] = {
+        {"1 234,50", "1234,5"}, {"1.234,56", "1234,56"}, {"-12,00", "-12"}, {"", "0"},
+        {"12,345", "12,345"},   {"10,000", "10,000"},    {"abc", "abc"},
+    };
+    for (const auto& [teksti, muokattava] : tapaukset)
+        EXPECT_EQ(SummaMuokattavaksi(QString::fromLatin1(teksti)), QString::fromLatin1(muokattava)) << teksti;
+}
+
 TEST(Raha, BalanceLedgerKinds)
 {
     for (int tyyppi = 0; tyyppi <= 5; ++tyyppi) {

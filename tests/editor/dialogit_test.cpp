@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextTable>
 
@@ -166,6 +167,47 @@ TEST_F(Dialogit, TheTableDialogInsertsTwoByTwoByDefault)
     ASSERT_NE(taulukko, nullptr);
     EXPECT_EQ(taulukko->rows(), 4);
     EXPECT_EQ(taulukko->columns(), 3);
+}
+
+// The table dialog inserts the sizes its lists offer; a larger typed size is refused with a word
+// and the dialog waits, instead of the editor freezing over a table of thousands of cells.
+TEST_F(Dialogit, TheTableDialogRefusesASizeBeyondItsLists)
+{
+    ohjain().moveCursor(QTextCursor::End);
+    const auto kirjoita = [](QComboBox& laatikko, const char* teksti) {
+        laatikko.lineEdit()->selectAll();
+        QTest::keyClicks(laatikko.lineEdit(), QString::fromLatin1(teksti));
+    };
+    for (const auto& [rivit, sarakkeet] : {std::pair{"1000", "12"}, std::pair{"100", "13"}}) {
+        SCOPED_TRACE(std::string(rivit) + " x " + sarakkeet);
+        const auto ilmoituksia = ui.shown.size();
+        bool jäiAuki = false;
+        ui.modalActions.push_back([&](QWidget& w) {
+            auto& d = dynamic_cast<frmTableDlg&>(w);
+            kirjoita(*d.cboRows, rivit);
+            kirjoita(*d.cboColumns, sarakkeet);
+            w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            jäiAuki = w.isVisible() && d.result() != QDialog::Accepted;
+            w.findChild<QPushButton*>(QStringLiteral("Peruutus"))->click();
+        });
+        frmTableDlgNäytä();
+        EXPECT_TRUE(jäiAuki);
+        EXPECT_EQ(ui.shown.size(), ilmoituksia + 1);
+        EXPECT_EQ(ohjain().textCursor().currentTable(), nullptr);
+    }
+
+    // The largest sizes of the lists are inserted.
+    ui.modalActions.push_back([&](QWidget& w) {
+        auto& d = dynamic_cast<frmTableDlg&>(w);
+        kirjoita(*d.cboRows, "100");
+        kirjoita(*d.cboColumns, "12");
+        w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    frmTableDlgNäytä();
+    QTextTable* taulukko = ohjain().textCursor().currentTable();
+    ASSERT_NE(taulukko, nullptr);
+    EXPECT_EQ(taulukko->rows(), 100);
+    EXPECT_EQ(taulukko->columns(), 12);
 }
 
 TEST_F(Dialogit, ImagesAtTheCaretHaveNoDistancesAndFixedImagesHave)

@@ -11,6 +11,7 @@
 #include "editor/txm.h"
 #include "platform/rtf/RtfPageSetup.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -358,6 +359,54 @@ TEST_F(Tiedostot, ABinaryWordFileThatCannotBeReadOpensNoWindow)
 
     AsiakirjaAvaa(tiedosto(QStringLiteral("muistio.doc"), "Rivi"));
     EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Rivi"));
+}
+
+// A file that cannot be read in the format its name gives opens no window, so that Tallenna
+// cannot write what was made of it over the file: a picture under an .rtf or .htm name, an
+// own-format file cut short or with junk after its header.
+TEST_F(Tiedostot, AFileThatCannotBeReadInItsFormatOpensNoWindow)
+{
+    QImage kuva(16, 16, QImage::Format_RGB32);
+    kuva.fill(Qt::red);
+    QByteArray png;
+    QBuffer puskuri(&png);
+    ASSERT_TRUE(puskuri.open(QIODevice::WriteOnly) && kuva.save(&puskuri, "PNG"));
+    ohjain().setPlainText(QStringLiteral("Hyvä asiakas, tässä kirjeemme koko teksti."));
+    ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("kirje.txm"))));
+    const QByteArray kirje = tavut(polku(QStringLiteral("kirje.txm")));
+    const qsizetype runko = kirje.size() - TxmOtsakkeenPituus;
+    const std::pair<const char*, QByteArray> tiedostot[] = {
+        {"kuva.rtf", png},
+        {"kuva.htm", png},
+        {"puolikas.txm", kirje.left(TxmOtsakkeenPituus + runko / 2)},
+        {"roskaa.txm", kirje.left(TxmOtsakkeenPituus) + png},
+    };
+    for (const auto& [nimi, sisältö] : tiedostot) {
+        SCOPED_TRACE(nimi);
+        const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
+        const int ennen = ikkunoita();
+        AsiakirjaAvaa(polku);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lukea tiedostoa: ") + polku);
+        EXPECT_EQ(ikkunoita(), ennen);
+        EXPECT_TRUE(tavut(polku) == sisältö);
+    }
+
+    // A whole file of each kind still opens.
+    AsiakirjaAvaa(polku(QStringLiteral("kirje.txm")));
+    EXPECT_EQ(ohjain().toPlainText(), QStringLiteral("Hyvä asiakas, tässä kirjeemme koko teksti."));
+    AsiakirjaAvaa(tiedosto(QStringLiteral("tyhja.rtf"), QByteArray()));
+    EXPECT_EQ(ohjain().toPlainText(), QString());
+
+    // Nor is such a file put into a document at the caret.
+    for (const char* nimi : {"lisa.rtf", "lisa.txt"}) {
+        SCOPED_TRACE(nimi);
+        const QString polku = tiedosto(QString::fromLatin1(nimi), png);
+        tiedostoVastaus(polku);
+        TekstiLisää();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Ei voi lisätä tiedostoa: ") + polku);
+        EXPECT_EQ(ohjain().toPlainText(), QString());
+    }
 }
 
 TEST_F(Tiedostot, InsertingAFileAtTheCaret)

@@ -138,6 +138,24 @@ TEST_F(TiedostonimiKysely, ConfirmationsOfSaveAndOpen)
     EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/puuttuu.txt");
 }
 
+// Enter on the overwrite question keeps the existing file, however the program's last Yes/No
+// question was answered.
+TEST_F(TiedostonimiKysely, TheOverwriteQuestionDefaultsToNoAfterAnEarlierYes)
+{
+    KylläEiVastaus = 1;
+    bool jäiAuki = false;
+    kysy("Tiedot.CSV", [&] {
+        osa("Ok").Click();  // the question comes; Enter takes its default button
+        jäiAuki = dialogi().Visible();
+        osa("Peruutus").Click();
+    });
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);  // "Ei"
+    EXPECT_TRUE(jäiAuki);
+    EXPECT_EQ(KysymysPeruttu, 1);
+}
+
 TEST_F(TiedostonimiKysely, NamesWithFoldersAreTakenInTheFolderShownAndFoldersOrPatternsAreNoFiles)
 {
     // A name that holds folders of its own starts from the folder shown, not from wherever the

@@ -13,6 +13,7 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,39 @@ TEST(RyhmaForm, AmountOfTheExtraFieldIsKeptInTheMemoWithoutSeparators)
         f.HaeTietue();
         EXPECT_DOUBLE_EQ(LukuTekstistä(f.TietoKenttä(2).Text()), 1234.5);
         EXPECT_TRUE(f.TietoKenttä(2).Text().endsWith(QStringLiteral(",50")));
+    }
+}
+
+// The extra amount typed key by key is stored as typed or refused with the reason, and never as
+// another amount: a point typed between thousands becomes a decimal comma, so "10.000" is no 10
+// and "1.234,56" no 1,23.
+TEST(RyhmaForm, ATypedExtraAmountIsStoredAsTypedOrRefused)
+{
+    Parametrikanta kanta;
+    int16_t paikka = Ryhmätaulu(kanta);
+    RyhmäForm& f = *RyhmäForm::RyhmienYlläpito(paikka, Rahakenttä);
+    QApplication::setActiveWindow(f.window());
+    (void)QTest::qWaitForWindowActive(f.window(), 1000);
+    const QString kahdellaJaPuolella = QStringLiteral("{Lisätieto=[Lisätietoa=\"2,5\"]}");
+    for (const char* kirjoitettu : {"2.5", "10.000", "1.234,56", "12,345"}) {
+        SCOPED_TRACE(kirjoitettu);
+        f.TietoKenttä(0).setText(QStringLiteral("2"));
+        f.HaeTietue();
+        ui::Control& summa = f.TietoKenttä(2);
+        summa.SetFocus();
+        QCoreApplication::processEvents();
+        summa.setSelStart(0);
+        summa.setSelLength(int32_t(summa.Text().size()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(kirjoitettu));
+        f.TietoKenttä(1).SetFocus();
+        summa.SetFocus();
+        f.TietoKenttä(1).SetFocus();
+        QCoreApplication::processEvents();
+        kanta.viestit();
+        f.Talleta_Click();
+        EXPECT_EQ(Memo(2, QStringLiteral("Lisätietoa")), kahdellaJaPuolella);
+        if (QByteArray(kirjoitettu) != "2.5")
+            EXPECT_TRUE(kanta.viestit().join(u'|').contains(QStringLiteral("desimaalia")));
     }
 }
 

@@ -15,8 +15,8 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -45,19 +45,71 @@ VertailukaudetFormi& Ikkuna()
     return ui::forms().instance<VertailukaudetFormi>();
 }
 
+enum class Lopetus { Enter, Tab, Napsautus, Talleta };
+
+// The window open on a new period keyed "B", active, as the user finds it.
+VertailukaudetFormi& UusiKausiAuki()
+{
+    IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
+    VertailukaudetFormi& f = Ikkuna();
+    QApplication::setActiveWindow(f.window());
+    (void)QTest::qWaitForWindowActive(f.window(), 1000);
+    f.Tietokenttä(0).SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ShiftModifier);
+    return f;
+}
+
+// Types the sum key by key into the account's euro cell and leaves the cell as told.
+void SummaKirjoita(VertailukaudetFormi& f, const QString& tilinro, const QString& summa, Lopetus loppu)
+{
+    grid::DataGrid& ruudukko = f.VertailusummatGrid();
+    ruudukko.setFocus();
+    ruudukko.setCurrentCell(Rivi(f.Vertailusummat, tilinro), VsEuro);
+    QCoreApplication::processEvents();
+    for (const QChar merkki : summa)
+        QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    switch (loppu) {
+    case Lopetus::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+    case Lopetus::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+    case Lopetus::Napsautus:
+        QTest::mouseClick(ruudukko.viewport(), Qt::LeftButton, {},
+                          ruudukko.visualRect(ruudukko.viewIndex(Rivi(f.Vertailusummat, QStringLiteral("3000")), VsTilinNimi)).center());
+        break;
+    case Lopetus::Talleta: break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void TalletaNapsauta(VertailukaudetFormi& f)
+{
+    QTest::mouseClick(f.c(QStringLiteral("Talleta")).widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A typed sum is read as the amount fields read it and written back as money, the other currency
+// worked out from it; a sum that is no amount of cents stays as typed, the other one untouched.
 TEST(Vertailukaudet, SumIsConvertedToTheOtherCurrency)
 {
     const struct {
         int sarake;
         const char* teksti;
+        const char* näkyy;  // the typed cell afterwards
         int muu;
         const char* tulos;
-    } tapaukset[] = {{VsMk, "100", VsEuro, "16,82"}, {VsEuro, "100", VsMk, "594,57"}, {VsMk, "-5,9457", VsEuro, "-1,00"}};
+        bool luettu;
+    } tapaukset[] = {
+        {VsMk, "100", "100,00", VsEuro, "16,82", true},     {VsEuro, "100", "100,00", VsMk, "594,57", true},
+        {VsMk, "-5,95", "-5,95", VsEuro, "-1,00", true},    {VsEuro, "2.5", "2,50", VsMk, "14,86", true},
+        {VsEuro, "12,345", "12,345", VsMk, "7,00", false}, {VsEuro, "10.000", "10.000", VsMk, "7,00", false},
+    };
     for (const auto& t : tapaukset) {
         std::vector<QString> rivi{QStringLiteral("-1"), QStringLiteral("3000"), QStringLiteral("Myynti")};
         rivi.resize(VsSarakkeita);
+        rivi[size_t(t.muu)] = QStringLiteral("7,00");
         rivi[size_t(t.sarake)] = QString::fromUtf8(t.teksti);
-        VertailusummaMuunna(rivi, t.sarake);
+        const QString virhe = VertailusummaMuunna(rivi, t.sarake);
+        EXPECT_EQ(virhe.isEmpty(), t.luettu) << t.teksti;
+        EXPECT_EQ(rivi[size_t(t.sarake)], QString::fromUtf8(t.näkyy)) << t.teksti;
         EXPECT_EQ(rivi[size_t(t.muu)], QString::fromUtf8(t.tulos)) << t.teksti;
     }
 }
@@ -195,8 +247,7 @@ TEST(Vertailukaudet, SumsShowTheirCurrencyAndHeadingRowsTheChartsLook)
     IkkunaAvaa(QStringLiteral("VertailukaudetFormi.Aloitus"));
     grid::DataGrid& ruudukko = Ikkuna().VertailusummatGrid();
     const auto näkyy = [&ruudukko](int rivi, int sarake) {
-        auto* muoto = static_cast<QStyledItemDelegate*>(ruudukko.itemDelegateForColumn(sarake));
-        return muoto->displayText(ruudukko.model()->index(rivi, sarake).data(), QLocale());
+        return ruudukko.shownText(ruudukko.model()->index(rivi, sarake));
     };
     const int r = Rivi(Ikkuna().Vertailusummat, QStringLiteral("3000"));
     EXPECT_EQ(näkyy(r, VsMk), QStringLiteral("1234,50 mk"));
@@ -243,6 +294,61 @@ TEST(Vertailukaudet, HeadingRowsArePassedByAtBothEnds)
     enter = 13;
     static_cast<ui::Form&>(f).onKeyDown(*f.control(QStringLiteral("VertailusummatGrid")), enter, vaihto);
     EXPECT_EQ(ruudukko.row(), viimeinen - 1);  // the last row is a heading: nowhere further to go
+}
+
+// Sums typed into the grid key by key, each cell left another way: Enter, Tab, a click on another
+// cell, or Talleta pressed straight from the open cell. Every sum shown is stored as typed, its
+// first key too, with its marks worked out by hand at 5,94573 marks to the euro.
+TEST(Vertailukaudet, EverySumTypedIntoTheGridIsStoredAsTyped)
+{
+    Parametrikanta kanta;
+    VertailukaudetFormi& f = UusiKausiAuki();
+    const struct {
+        const char* tilinro;
+        const char* kirjoitettu;
+        Lopetus loppu;
+        double euro;
+        double mk;
+    } tapaukset[] = {
+        {"3000", "1234,56", Lopetus::Enter, 1234.56, 7340.36},  // 7340,3604
+        {"4000", "500", Lopetus::Tab, 500, 2972.87},            // 2972,865: the half up
+        {"6800", "2.5", Lopetus::Napsautus, 2.5, 14.86},        // 14,864325
+        {"1910", "99", Lopetus::Talleta, 99, 588.63},           // 588,62727
+    };
+    for (const auto& t : tapaukset)
+        SummaKirjoita(f, QString::fromLatin1(t.tilinro), QString::fromLatin1(t.kirjoitettu), t.loppu);
+    TalletaNapsauta(f);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(kanta.viestit().isEmpty());
+
+    EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B'")).toInt(), 4);
+    for (const auto& t : tapaukset) {
+        const QString ehto = QStringLiteral(" from Vertailusummat where Vertailukausi='B' and Tilinro='%1'").arg(QString::fromLatin1(t.tilinro));
+        EXPECT_DOUBLE_EQ(Arvo(QStringLiteral("Select Euro_summa") + ehto).toDouble(), t.euro) << t.kirjoitettu;
+        EXPECT_DOUBLE_EQ(Arvo(QStringLiteral("Select Mk_summa") + ehto).toDouble(), t.mk) << t.kirjoitettu;
+    }
+}
+
+// A sum that is no amount of cents is refused with a word, as the voucher window's amount fields
+// refuse it, and is not stored as some other amount: the window stays open and writes nothing.
+TEST(Vertailukaudet, ASumThatIsNoAmountOfCentsIsRefused)
+{
+    Parametrikanta kanta;
+    for (const char* kirjoitettu : {"12,345", "1.234,56", "10.000"}) {
+        SCOPED_TRACE(kirjoitettu);
+        VertailukaudetFormi& f = UusiKausiAuki();
+        SummaKirjoita(f, QStringLiteral("3000"), QString::fromLatin1(kirjoitettu), Lopetus::Enter);
+        kanta.viestit();
+        TalletaNapsauta(f);
+        EXPECT_TRUE(f.isLoaded());
+        const QStringList viestit = kanta.viestit();
+        EXPECT_TRUE(!viestit.isEmpty() && viestit.last().contains(QStringLiteral("desimaalia"))) << viestit.join(u'|').toStdString();
+        EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat")).toInt(), 0);
+        EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi")).toInt(), 0);
+        kanta.ui.answers.push_back(ui::MessageResult::Yes);  // the typed change is thrown away
+        f.Unload();
+        kanta.ui.answers.clear();
+    }
 }
 
 TEST(Vertailukaudet, CompanyWithoutAccountsCannotOpenTheWindow)

@@ -11,6 +11,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace zelvo::test {
 namespace {
 
@@ -149,6 +152,41 @@ TEST_F(Kausiveroilmoitusikkuna, ReliefFiguresOnlyWhenTheReliefIsConsideredAndThe
     ASSERT_TRUE(teksti);
     EXPECT_EQ(arvo(*teksti, "Kausiveroilmoitus", QStringLiteral("315")), QStringLiteral("1000,5"));
     EXPECT_EQ(arvo(*teksti, "Kausiveroilmoitus", QStringLiteral("317")), QStringLiteral("1000,5"));
+}
+
+// A relief figure typed key by key is printed as typed or refused with the reason, never as
+// another amount: "10.000" is no 10, "1.234,56" no 1,23 and "12,345" no 12,35.
+TEST_F(Kausiveroilmoitusikkuna, ATypedReliefFigureIsPrintedAsTypedOrRefused)
+{
+    KausiveroilmoitusForm& ikkuna = avaa();
+    QApplication::setActiveWindow(ikkuna.window());
+    (void)QTest::qWaitForWindowActive(ikkuna.window(), 1000);
+    ikkuna.c(QStringLiteral("TiedotIlmoitetaanCheck"), 0).Click();
+    ikkuna.c(QStringLiteral("AlarajahuojennusHuomioidaan")).Click();
+    ui::Control& huojennus = ikkuna.c(QStringLiteral("AlarajahuojennusSyöttökenttä"), 2);
+    for (const auto& [kirjoitettu, tulostetaan] : {std::pair{"2.5", "2,5"}, std::pair{"10.000", ""},
+                                                   std::pair{"1.234,56", "1234,56"}, std::pair{"12,345", ""}}) {
+        SCOPED_TRACE(kirjoitettu);
+        huojennus.SetFocus();
+        QCoreApplication::processEvents();
+        huojennus.setSelStart(0);
+        huojennus.setSelLength(int32_t(huojennus.Text().size()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(kirjoitettu));
+        ui::Control& muualle = ikkuna.c(QStringLiteral("MuuOmaAloitteinenVeroSyöttökenttä"), 9);
+        muualle.SetFocus();
+        huojennus.SetFocus();
+        muualle.SetFocus();
+        QCoreApplication::processEvents();
+        ui.shown.clear();
+        const std::optional<QString> teksti = ikkuna.Valintateksti();
+        if (*tulostetaan) {
+            ASSERT_TRUE(teksti);
+            EXPECT_EQ(arvo(*teksti, "Kausiveroilmoitus", QStringLiteral("317")), QString::fromLatin1(tulostetaan));
+        } else {
+            EXPECT_FALSE(teksti) << arvo(teksti.value_or(QString()), "Kausiveroilmoitus", QStringLiteral("317")).toStdString();
+            EXPECT_TRUE(ui.lastText().contains(QStringLiteral("desimaalia"))) << ui.lastText().toStdString();
+        }
+    }
 }
 
 TEST_F(Kausiveroilmoitusikkuna, AnEmptyPeriodListStopsOnlyThePartThatIsReported)

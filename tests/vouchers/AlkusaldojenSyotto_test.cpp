@@ -21,8 +21,8 @@
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFont>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -157,6 +157,53 @@ TEST(Alkusaldot, ChangedRowIsWrittenWhenLeftWithItsMarksWhileTheyAreHidden)
     EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Vuosisaldo_euro")), 0);
 }
 
+// Opening balances typed key by key into the grid: each is stored as typed in the row it was typed
+// in, also when the cell is left by a click on another row; one that is no amount of cents is
+// refused with the reason, the cell gets back what it showed, and nothing of it is stored.
+TEST(Alkusaldot, BalancesTypedIntoTheGridAreStoredAsTypedOrRefused)
+{
+    Alkusaldokanta kanta;
+    IkkunaAvaa(QStringLiteral("AlkusaldojenSyöttö.Aloitus"));
+    AlkusaldojenSyöttö& f = Ikkuna();
+    QApplication::setActiveWindow(f.window());
+    (void)QTest::qWaitForWindowActive(f.window(), 1000);
+    grid::DataGrid& ruudukko = f.AlkusaldoGrid();
+    const auto kirjoita = [&](const char* tilinro, const char* summa) {
+        ruudukko.setFocus();
+        ruudukko.setCurrentCell(Rivi(f.Alkusaldot, QString::fromLatin1(tilinro)), AsAlkusaldoEuro);
+        QCoreApplication::processEvents();
+        for (const char* merkki = summa; *merkki; ++merkki)
+            QTest::keyClick(QApplication::focusWidget(), *merkki);
+    };
+    const auto napsauta = [&](const char* tilinro) {
+        const QModelIndex solu = ruudukko.viewIndex(Rivi(f.Alkusaldot, QString::fromLatin1(tilinro)), AsTilinNimi);
+        QTest::mouseClick(ruudukko.viewport(), Qt::LeftButton, {}, ruudukko.visualRect(solu).center());
+        QCoreApplication::processEvents();
+    };
+    const auto huomautus = [&f] { return f.control(QStringLiteral("Huomautusteksti"))->Caption(); };
+
+    kirjoita("1910", "1234,56");
+    napsauta("3000");
+    // 1 234,56 euros are 7 340,3604 marks.
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")), 1234.56);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_mk")), 7340.36);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alkusaldo_euro")), 0);
+
+    for (const char* kirjoitettu : {"12,345", "10.000", "1.234,56"}) {
+        SCOPED_TRACE(kirjoitettu);
+        kirjoita("3000", kirjoitettu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(huomautus().contains(QStringLiteral("desimaalia"))) << huomautus().toStdString();
+        EXPECT_EQ(f.Alkusaldot[size_t(Rivi(f.Alkusaldot, QStringLiteral("3000")))][AsAlkusaldoEuro], QStringLiteral("0,00"));
+        napsauta("1910");
+    }
+    f.Unload();
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alkusaldo_euro")), 0);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alkusaldo_mk")), 0);
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("1910"), QStringLiteral("Alkusaldo_euro")), 1234.56);
+}
+
 TEST(Alkusaldot, HeadingRowsArePassedByAndTakeNoTyping)
 {
     Alkusaldokanta kanta;
@@ -193,8 +240,7 @@ TEST(Alkusaldot, AmountsShowTheirCurrencyAndHeadingRowsTheChartsLook)
     AlkusaldojenSyöttö& f = Ikkuna();
     grid::DataGrid& ruudukko = f.AlkusaldoGrid();
     const auto näkyy = [&ruudukko](int rivi, int sarake) {
-        auto* muoto = static_cast<QStyledItemDelegate*>(ruudukko.itemDelegateForColumn(sarake));
-        return muoto->displayText(ruudukko.model()->index(rivi, sarake).data(), QLocale());
+        return ruudukko.shownText(ruudukko.model()->index(rivi, sarake));
     };
     const int pankki = Rivi(f.Alkusaldot, QStringLiteral("1910"));
     EXPECT_EQ(näkyy(pankki, AsAlkusaldoEuro), QStringLiteral("1234,50 euro"));

@@ -1,6 +1,7 @@
 #include "platform/grid/ArrayModel.h"
 
 #include <QFont>
+#include <utility>
 
 namespace zelvo::grid {
 
@@ -96,9 +97,9 @@ bool ArrayModel::setData(const QModelIndex& index, const QVariant& value, int ro
     std::vector<QString>& row = array_[index.row()];
     if (int(row.size()) < columns_)
         row.resize(columns_);
-    row[index.column()] = value.toString();
+    const QString replaced = std::exchange(row[index.column()], value.toString());
     emit dataChanged(index, index);
-    emit cellCommitted(index.row(), index.column());
+    emit cellCommitted(index.row(), index.column(), replaced);
     return true;
 }
 

@@ -49,8 +49,8 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
 
 signals:
-    // An edit was written into the array.
-    void cellCommitted(int row, int column);
+    // An edit was written into the array in place of the text `replaced`.
+    void cellCommitted(int row, int column, const QString& replaced);
 
 private:
     GridArray& array_;

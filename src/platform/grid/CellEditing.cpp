@@ -10,7 +10,8 @@
 
 namespace zelvo::grid {
 
-// Edits every cell as text in a line edit, and remembers the editor it opened.
+// Edits every cell as text in a line edit, and remembers the editor it opened; draws the cells of
+// a column with a display of its own in that display.
 class CellEditing::Delegate : public QStyledItemDelegate {
 public:
     Delegate(QObject* parent, const CellEditing& owner, Commit commit)
@@ -19,6 +20,20 @@ public:
     }
 
     QLineEdit* editor() const { return editor_; }
+
+    QString shownText(const QModelIndex& index) const
+    {
+        QStyleOptionViewItem option;
+        initStyleOption(&option, index);
+        return option.text;
+    }
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (const auto display = owner_.displays_.find(index.column()); display != owner_.displays_.end())
+            option->text = display->second(index.data(Qt::DisplayRole));
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
@@ -89,6 +104,20 @@ QLineEdit* CellEditing::openCellEditor()
     if (!EditActive() && mayEdit(view_.currentIndex()))
         view_.edit(view_.currentIndex());
     return cellEditor();
+}
+
+void CellEditing::setColumnDisplay(int column, CellDisplay display)
+{
+    if (display)
+        displays_[column] = std::move(display);
+    else
+        displays_.erase(column);
+    view_.viewport()->update();
+}
+
+QString CellEditing::shownText(const QModelIndex& index) const
+{
+    return delegate_->shownText(index);
 }
 
 bool CellEditing::mayEdit(const QModelIndex& index) const

@@ -2,11 +2,14 @@
 // Cell editing shared by the data grid and the flex grid. A grid edits only while its "allow
 // update" switch is on (read-only grids such as the lookup window's never start an editor); the
 // editor is a line edit whose text and selection the key filter reads and writes, and a key typed
-// on a cell that is not being edited opens the editor with that key as its text.
+// on a cell that is not being edited opens the editor with that key as its text. The grid's one
+// delegate both draws and edits every cell: a column shown in a format of its own says so with
+// setColumnDisplay, never with a delegate of its own (whose editor the key filter would not see).
 
 #include <QModelIndex>
 #include <QString>
 #include <functional>
+#include <map>
 
 class QAbstractItemView;
 class QKeyEvent;
@@ -14,6 +17,9 @@ class QLineEdit;
 class QWidget;
 
 namespace zelvo::grid {
+
+// The text a cell shows for its value; its editor still gets the value's own text.
+using CellDisplay = std::function<QString(const QVariant& value)>;
 
 class CellEditing {
 public:
@@ -29,6 +35,10 @@ public:
     QLineEdit* openCellEditor();
     // The text of the current cell as shown.
     QString currentCellText() const;
+    // The cells of the column show their values so.
+    void setColumnDisplay(int column, CellDisplay display);
+    // The text the cell shows (in its column's display, when it has one).
+    QString shownText(const QModelIndex& index) const;
 
 protected:
     // Writes an edited text into a cell; the default sets the model's edit role.
@@ -51,6 +61,7 @@ private:
     QAbstractItemView& view_;
     Delegate* delegate_;
     bool allowUpdate_ = false;
+    std::map<int, CellDisplay> displays_;
 };
 
 }  // namespace zelvo::grid

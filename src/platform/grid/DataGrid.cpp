@@ -134,7 +134,8 @@ void DataGrid::bindArray(GridArray& array, int columns)
     window_ = nullptr;
     rowsModel_ = nullptr;
     arrayModel_ = new ArrayModel(array, columns, this);
-    connect(arrayModel_, &ArrayModel::cellCommitted, this, [this](int row, int column) { emit afterColUpdate(column, row); });
+    connect(arrayModel_, &ArrayModel::cellCommitted, this,
+            [this](int row, int column, const QString& replaced) { emit afterColUpdate(column, row, replaced); });
     attach(arrayModel_);
     if (!array.empty())
         setCurrentIndex(arrayModel_->index(0, 0));

@@ -110,9 +110,10 @@ public:
 signals:
     // The current row or column changed (the row and column that were current before).
     void rowColChange(int lastRow, int lastCol);
-    // Array mode: an edit of the cell was written into the array (the current row may already be
-    // another one when the edit ended by moving away); -1 when the row is not told.
-    void afterColUpdate(int column, int row = -1);
+    // Array mode: an edit of the cell was written into the array in place of the text `replaced`
+    // (the current row may already be another one when the edit ended by moving away); -1 when
+    // the row is not told.
+    void afterColUpdate(int column, int row = -1, const QString& replaced = QString());
     // Array mode: the row was removed from the array.
     void afterDelete(int row);
 

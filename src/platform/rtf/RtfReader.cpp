@@ -14,6 +14,42 @@ bool isRtf(const QString& text)
     return text.startsWith(QLatin1String("{\\rtf"));
 }
 
+bool isWholeRtf(const QString& text)
+{
+    if (!isRtf(text))
+        return false;
+    int depth = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\') {
+            // "\{", "\}" and "\\" are characters; "\binN " is followed by N bytes of data.
+            if (i + 1 < text.size() && (text.at(i + 1) == u'{' || text.at(i + 1) == u'}' || text.at(i + 1) == u'\\')) {
+                ++i;
+            } else if (QStringView(text).mid(i + 1, 3) == QLatin1String("bin")) {
+                qsizetype end = i + 4;
+                while (end < text.size() && text.at(end).isDigit())
+                    ++end;
+                const qint64 count = QStringView(text).mid(i + 4, end - i - 4).toLongLong();
+                if (end < text.size() && text.at(end) == u' ')
+                    ++end;
+                i = end + count - 1;
+            }
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}' && --depth == 0) {
+            break;
+        }
+    }
+    if (i >= text.size())
+        return false;
+    for (++i; i < text.size(); ++i) {
+        if (!text.at(i).isSpace() && !text.at(i).isNull())
+            return false;
+    }
+    return true;
+}
+
 void readRtf(const QString& rtf, QTextDocument& document)
 {
     PageSetup page;

@@ -13,6 +13,9 @@ namespace zelvo::rtf {
 
 // True when `text` is an RTF document: it begins with "{\rtf".
 bool isRtf(const QString& text);
+// True when `text` is a whole RTF document: it begins with "{\rtf", its outermost group closes, and
+// nothing but blanks and NULs follows; a document cut short is not whole.
+bool isWholeRtf(const QString& text);
 
 // Replaces the content of `document` with the RTF `rtf` (a whole document or a bare fragment).
 void readRtf(const QString& rtf, QTextDocument& document);
