@@ -175,6 +175,8 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
     const QString indeksi = parametrit.isEmpty() ? QString() : parametri(parametrit, QStringLiteral("Taulu"), QStringLiteral("KäsiteltäväIndeksi"));
     ui::Control* talleta = form.control(QStringLiteral("Talleta"));
     const bool muutoksia = talleta && talleta->Enabled();
+    // Read before the save button is disabled: when it has the focus, the focus moves on, and the
+    // window's focus events may clear the flag meanwhile.
     const int16_t uusiAlussa = uusi;
     if (talleta)
         talleta->setEnabled(false);
@@ -183,7 +185,7 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         OdotaPois();
         return false;
     }
-    if (uusi != 0) {
+    if (uusiAlussa != 0) {
         tietue->addNew();
         LuontipvmAseta(*tietue);
         uusi = 0;

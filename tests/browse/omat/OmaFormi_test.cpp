@@ -487,6 +487,16 @@ TEST_F(OmaFormiKirjanpitoTest, AFormKeyedOnARunningNumberSavesAChange)
         EXPECT_EQ(vientiKenttä(QStringLiteral("Yksilöinti")).toInt(), vienti_);
         EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
     }
+
+    // A new record takes the running number shown for it.
+    QTest::mouseClick(kontrolli(f, "UusiSuurin").widget(), Qt::LeftButton);
+    const int uusi = kenttä(f, 0).Text().toInt();
+    ASSERT_GT(uusi, vienti_);
+    kirjoitaKenttään(f, 1, QStringLiteral("Uusi vienti"), Loppu::Tab);
+    talleta(f);
+    EXPECT_EQ(viestit(), QStringList());
+    vienti_ = uusi;
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), QStringLiteral("Uusi vienti"));
 }
 
 TEST_F(OmaFormiKirjanpitoTest, AmountsAndBalancesAreShownButNotWritten)
