@@ -1,0 +1,202 @@
+// Every window that the main window's menus open and that stores what is typed into it with its
+// save button Talleta, walked field by field as a user types: into each field a value of its kind,
+// key by key from the first key, ended with Enter, with Tab and with a click on another field, then
+// Talleta, the window closed and opened again from its menu. What it shows then is what was typed,
+// or a message refused the value and the stored one is still shown.
+
+#include "Kaikkiikkunat.h"
+
+#include "lists/omalista.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace zelvo::test {
+namespace {
+
+enum class Loppu { Enter, Tab, Klikkaus };
+
+const char* loppunimi(Loppu loppu)
+{
+    return loppu == Loppu::Enter ? "Enter" : loppu == Loppu::Tab ? "Tab" : "click";
+}
+
+// The values tried in a field, one of each kind: the first whose every key the field takes is its
+// kind's. Each end of typing gets values of its own, so that a value stored by an earlier end is
+// not taken for this one's.
+QStringList arvot(Loppu loppu)
+{
+    const QString n = QString::number(int(loppu) + 1);
+    return {QStringLiteral("Kavely ") + n, QStringLiteral("1") + n + QStringLiteral(",5"), QStringLiteral("1") + n,
+            QStringLiteral("0") + n + QStringLiteral("0226")};
+}
+
+// The same value, as a text or a number that the window may show in its own format.
+bool samaArvo(const QString& näytetty, const QString& kirjoitettu)
+{
+    if (näytetty.trimmed() == kirjoitettu.trimmed())
+        return true;
+    auto luku = [](QString t) {
+        t.remove(u' ');
+        t.remove(QChar(0xA0));
+        return t.replace(u',', u'.');
+    };
+    bool a = false, b = false;
+    const double x = luku(näytetty).toDouble(&a);
+    const double y = luku(kirjoitettu).toDouble(&b);
+    return a && b && x == y;
+}
+
+// The record's key field of a maintenance window: typing into it moves to another record.
+bool avainkenttä(const ui::Control& kontrolli)
+{
+    return kontrolli.Index() == 0
+           && kontrolli.Name().compare(QStringLiteral("TietoKenttä"), Qt::CaseInsensitive) == 0;
+}
+
+class Syöttökävely : public Valikkokävely {
+protected:
+    void SetUp() override
+    {
+        Valikkokävely::SetUp();
+        // An own list of the accounts, which its window can store again: a new one needs fields
+        // chosen before its Talleta takes anything.
+        OmaLista tilit;
+        tilit.taulu = QStringLiteral("Tilit");
+        tilit.otsikko = QStringLiteral("Tililista");
+        tilit.tulostuskentät = QStringLiteral(",Tilinro,Tilin_nimi");
+        ASSERT_TRUE(OmaListaTalleta(tilit, polku(QStringLiteral("Tilit.LST")), QString()));
+    }
+
+    ui::Form* avattu(const QString& nimi) const
+    {
+        for (ui::Form* lomake : ui::forms().loaded())
+            if (lomake->Name() == nimi && lomake->Visible())
+                return lomake;
+        return nullptr;
+    }
+
+    // Empties the field and types the value key by key; false when the field did not take every key.
+    static bool kirjoita(QWidget* kenttä, const QString& arvo)
+    {
+        kenttä->window()->activateWindow();
+        QTest::mouseClick(kenttä, Qt::LeftButton);
+        kenttä->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(kenttä, Qt::Key_End);
+        QTest::keyClick(kenttä, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(kenttä, Qt::Key_Delete);
+        QTest::keyClicks(kenttä, arvo);
+        QApplication::processEvents();
+        const ui::Control* kontrolli = ui::Control::of(kenttä);
+        return kontrolli && kontrolli->Text() == arvo;
+    }
+
+    // One field of the window that the current item opened, one end of typing; the fault found,
+    // or an empty text.
+    QString kokeile(const QString& ikkuna, const QString& nimi, int indeksi, Loppu loppu)
+    {
+        ui::Form* lomake = avattu(ikkuna);
+        ui::Control* kontrolli = lomake ? lomake->control(nimi, indeksi) : nullptr;
+        if (!kontrolli || !kirjoitettava(*kontrolli))
+            return QString();
+        const QString kenttänimi = kentänNimi(*lomake, *kontrolli) + u' ' + QString::fromLatin1(loppunimi(loppu));
+        const QString alkuperäinen = kontrolli->Text();
+        QPointer<QWidget> kenttä = kontrolli->widget();
+        QString kirjoitettu;
+        for (const QString& arvo : arvot(loppu)) {
+            kirjoitettu = arvo;
+            if (kirjoita(kenttä, arvo) || !kenttä)
+                break;
+        }
+        if (!kenttä)
+            return kenttänimi + QStringLiteral(": the window closed while typing");
+        kirjoitettu = ui::Control::of(kenttä)->Text();
+        // Ended by Enter, Tab or a click on another field (the window's first other one).
+        ui::Control* toinen = nullptr;
+        for (ui::Control* muu : lomake->controls())
+            if (muu != kontrolli && kirjoitettava(*muu) && !toinen)
+                toinen = muu;
+        switch (loppu) {
+        case Loppu::Enter: QTest::keyClick(kenttä, Qt::Key_Return); break;
+        case Loppu::Tab: QTest::keyClick(kenttä, Qt::Key_Tab); break;
+        case Loppu::Klikkaus:
+            if (toinen)
+                QTest::mouseClick(toinen->widget(), Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+        ui.shown.clear();
+        if (ui::Control* talleta = lomake->control(QStringLiteral("Talleta")))
+            QTest::mouseClick(talleta->widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        const bool kerrottiin = !ui.shown.isEmpty();
+        ui.answers = {ui::MessageResult::Yes};
+        lomake->Unload();
+        ui.answers.clear();
+
+        nykyinenKohtaUudelleen();
+        lomake = avattu(ikkuna);
+        kontrolli = lomake ? lomake->control(nimi, indeksi) : nullptr;
+        if (!kontrolli)
+            return kenttänimi + QStringLiteral(": the window did not open again");
+        const QString näytetty = kontrolli->Text();
+        if (samaArvo(näytetty, kirjoitettu) || (kerrottiin && näytetty == alkuperäinen))
+            return QString();
+        return kenttänimi + QStringLiteral(": typed \"%1\", stored \"%2\" (before \"%3\")%4")
+                                .arg(kirjoitettu, näytetty, alkuperäinen,
+                                     kerrottiin ? QStringLiteral(", told: ") + ui.shown.front().text : QString());
+    }
+
+    void nykyinenKohtaUudelleen()
+    {
+        const Päävalikkokohta* kohta = nykyinenKohta();
+        if (ui::MenuItem* valikko = kohta ? pääikkuna().menu(kohta->nimi, kohta->indeksi) : nullptr) {
+            valikko->trigger();
+            QApplication::processEvents();
+        }
+    }
+
+    // Every field of a window that saves with Talleta, with every end of typing.
+    void käy(ui::Form& lomake)
+    {
+        const ui::Control* talleta = lomake.control(QStringLiteral("Talleta"));
+        if (!lomake.isLoaded() || !lomake.Visible() || lomake.isModal() || !talleta
+            || !talleta->widget()->isVisibleTo(lomake.window()))
+            return;
+        const QString kohta = nykyinenKohta()->nimi + u' ' + QString::number(nykyinenKohta()->indeksi);
+        if (käydyt.contains(kohta))
+            return;
+        käydyt.insert(kohta);
+        ikkunat << lomake.Name();
+        const QString ikkuna = lomake.Name();
+        QList<std::pair<QString, int>> kentät;
+        for (const ui::Control* kontrolli : lomake.controls())
+            if (kirjoitettava(*kontrolli) && !avainkenttä(*kontrolli) && kontrolli->kind() == ui::ControlKind::TextBox)
+                kentät << std::pair{kontrolli->Name(), kontrolli->Index()};
+        for (const auto& [nimi, indeksi] : kentät)
+            for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
+                ++kokeiltuja;
+                const QString vika = kokeile(ikkuna, nimi, indeksi, loppu);
+                if (!vika.isEmpty())
+                    viat << kohta + QStringLiteral(": ") + vika;
+            }
+    }
+
+    QSet<QString> käydyt;
+    QStringList ikkunat;
+    QStringList viat;
+    int kokeiltuja = 0;
+};
+
+TEST_F(Syöttökävely, WhatIsTypedIntoAWindowThatSavesIsWhatItShowsWhenOpenedAgain)
+{
+    jokainenKohta([this](ui::Form& lomake) { käy(lomake); });
+    EXPECT_GE(ikkunat.size(), 5) << ikkunat.join(u' ').toStdString();
+    EXPECT_GT(kokeiltuja, 20);
+    EXPECT_TRUE(viat.isEmpty()) << viat.join(u'\n').toStdString();
+    std::cerr << "WALKED " << ikkunat.join(u' ').toStdString() << " cases " << kokeiltuja << std::endl;
+}
+
+}  // namespace
+}  // namespace zelvo::test
