@@ -66,13 +66,25 @@ protected:
         tilit.otsikko = QStringLiteral("Tililista");
         tilit.tulostuskentät = QStringLiteral(",Tilinro,Tilin_nimi");
         ASSERT_TRUE(OmaListaTalleta(tilit, polku(QStringLiteral("Tilit.LST")), QString()));
+        // A comparison period, whose name its window can store.
+        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Insert into Vertailukausi (Vertailukausi, Nimitys) values ('A', 'Budjetti')")));
     }
 
+    // The window of that name, open and shown. A maintenance window that opens on no record (its
+    // key field empty) is moved to its first record by its button "|<", as the user starts there.
     ui::Form* avattu(const QString& nimi) const
     {
-        for (ui::Form* lomake : ui::forms().loaded())
-            if (lomake->Name() == nimi && lomake->Visible())
-                return lomake;
+        for (ui::Form* lomake : ui::forms().loaded()) {
+            if (lomake->Name() != nimi || !lomake->Visible())
+                continue;
+            ui::Control* avain = lomake->control(QStringLiteral("TietoKenttä"), 0);
+            ui::Control* ensimmäinen = lomake->control(QStringLiteral("SelButton"), 0);
+            if (avain && ensimmäinen && avain->Text().trimmed().isEmpty()) {
+                QTest::mouseClick(ensimmäinen->widget(), Qt::LeftButton);
+                QApplication::processEvents();
+            }
+            return lomake;
+        }
         return nullptr;
     }
 
@@ -101,6 +113,7 @@ protected:
         if (!kontrolli || !kirjoitettava(*kontrolli))
             return QString();
         const QString kenttänimi = kentänNimi(*lomake, *kontrolli) + u' ' + QString::fromLatin1(loppunimi(loppu));
+
         const QString alkuperäinen = kontrolli->Text();
         QPointer<QWidget> kenttä = kontrolli->widget();
         QString kirjoitettu;
@@ -170,6 +183,7 @@ protected:
         käydyt.insert(kohta);
         ikkunat << lomake.Name();
         const QString ikkuna = lomake.Name();
+        avattu(ikkuna);
         QList<std::pair<QString, int>> kentät;
         for (const ui::Control* kontrolli : lomake.controls())
             if (kirjoitettava(*kontrolli) && !avainkenttä(*kontrolli) && kontrolli->kind() == ui::ControlKind::TextBox)
@@ -195,7 +209,6 @@ TEST_F(Syöttökävely, WhatIsTypedIntoAWindowThatSavesIsWhatItShowsWhenOpenedAg
     EXPECT_GE(ikkunat.size(), 5) << ikkunat.join(u' ').toStdString();
     EXPECT_GT(kokeiltuja, 20);
     EXPECT_TRUE(viat.isEmpty()) << viat.join(u'\n').toStdString();
-    std::cerr << "WALKED " << ikkunat.join(u' ').toStdString() << " cases " << kokeiltuja << std::endl;
 }
 
 }  // namespace
