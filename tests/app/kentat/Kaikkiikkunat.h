@@ -63,7 +63,8 @@ protected:
                    {QStringLiteral("Saldoreskontra_käytössä"), true},
                    {QStringLiteral("Kustannuspaikat_käytössä"), true},
                    {QStringLiteral("Laskentakohteet_käytössä"), true},
-                   {QStringLiteral("Projektit_käytössä"), true}});
+                   {QStringLiteral("Projektit_käytössä"), true},
+                   {QStringLiteral("Euro_käytössä"), true}});
     }
 };
 
