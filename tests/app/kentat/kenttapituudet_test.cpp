@@ -5,27 +5,11 @@
 
 #include "Kaikkiikkunat.h"
 
-#include "app/aloitus.h"
-#include "app/ohjelma.h"
-#include "app/paavalikot_puu.h"
-#include "core/huomautus.h"
 #include "core/valitysmuuttujat.h"
-#include "database/tietokanta.h"
-#include "forms/ruutunappain.h"
-#include "forms/tekstikontrolli.h"
-#include "platform/jet/Database.h"
-#include "platform/ui/FormRegistry.h"
-#include "platform/ui/MenuItem.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QHash>
-#include <QFile>
-#include <QDialog>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 namespace zelvo::test {
 namespace {
