@@ -79,39 +79,53 @@ QString kenttäTekstinä(jet::Recordset& tietue, int k, int16_t tyyppi, const QS
     }
 }
 
-// Writes one control's text into its field of the record being edited; false when the engine
-// refused the value (its error is then the engine's last error).
-bool talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti)
+enum class Kirjoitus { Kunnossa, MoottoriKielsi, VirheellinenPvm };
+
+// A date control's text that stands for no date: empty, or nothing but zeros.
+bool tyhjäPvm(const QString& teksti)
+{
+    for (const QChar merkki : teksti)
+        if (merkki.isLetterOrNumber() && merkki != u'0')
+            return false;
+    return true;
+}
+
+// Writes one control's text into its field of the record being edited. A text that is no day of
+// the calendar is refused, as is a value the engine refuses (its error is then the engine's last).
+Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti)
 {
     int16_t tyyppi = 0;
     QString muoto;
     if (!KentänMuotoJaTyyppi(paikka, kenttä, tyyppi, muoto))
-        return true;
+        return Kirjoitus::Kunnossa;
     const int k = tietue.fieldIndex(kenttä);
     if (k < 0)
-        return true;
+        return Kirjoitus::Kunnossa;
+    const auto tulos = [](bool onnistui) { return onnistui ? Kirjoitus::Kunnossa : Kirjoitus::MoottoriKielsi; };
     const jet::DataType laji = jet::DataType(tyyppi);
     if (tyyppi >= 1 && tyyppi <= 7) {
         // The typed number in its shortest form by the field's format, read back by the program's
         // number settings (thousands blank, decimal comma): the engine gets the number itself.
         LukuMuoto = muoto;
-        return tietue.setValue(k, LukuTekstistä(SummaTekstiPerusmuotoon(teksti)));
+        const QVariant luku = LukuTekstistä(SummaTekstiPerusmuotoon(teksti));
+        // A running number takes the number shown for the new record; it cannot be changed later.
+        if (tietue.field(k).def.autoIncrement())
+            return tulos(tietue.setAutoNumber(luku.toLongLong()));
+        return tulos(tietue.setValue(k, luku));
     }
     if (laji == jet::DataType::Text && teksti.size() > tietue.field(k).def.effectiveSize())
         teksti.truncate(tietue.field(k).def.effectiveSize());
     if (laji == jet::DataType::Date) {
-        if (!teksti.isEmpty()) {
-            teksti = PvmTekstiksi(teksti);
-            if (LukuAlusta(teksti) == 0)
-                teksti.clear();
-        }
+        if (tyhjäPvm(teksti))
+            return tulos(tietue.setValue(k, QVariant()));
+        teksti = PvmTekstiksi(teksti);
         if (teksti.isEmpty())
-            return tietue.setValue(k, QVariant());
+            return Kirjoitus::VirheellinenPvm;
     }
     if (!tietue.setValue(k, teksti))
-        return false;
+        return Kirjoitus::MoottoriKielsi;
     if (kenttä.toUpper() != QStringLiteral("PNRO"))
-        return true;
+        return Kirjoitus::Kunnossa;
     QVariant lääni = 0;
     QVariant kunta = 0;
     const QString koodi = teksti.left(5);
@@ -123,7 +137,7 @@ bool talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& ke
         tietue.setValue(QStringLiteral("Läänikoodi"), lääni);
     if (tietue.fieldIndex(QStringLiteral("Kuntakoodi")) >= 0)
         tietue.setValue(QStringLiteral("Kuntakoodi"), kunta);
-    return true;
+    return Kirjoitus::Kunnossa;
 }
 
 void päiväysNimiöön(ui::Form& form, jet::Recordset& tietue, const QString& nimi)
@@ -161,6 +175,8 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
     const QString indeksi = parametrit.isEmpty() ? QString() : parametri(parametrit, QStringLiteral("Taulu"), QStringLiteral("KäsiteltäväIndeksi"));
     ui::Control* talleta = form.control(QStringLiteral("Talleta"));
     const bool muutoksia = talleta && talleta->Enabled();
+    // Read before the save button is disabled: when it has the focus, the focus moves on, and the
+    // window's focus events may clear the flag meanwhile.
     const int16_t uusiAlussa = uusi;
     if (talleta)
         talleta->setEnabled(false);
@@ -169,7 +185,7 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         OdotaPois();
         return false;
     }
-    if (uusi != 0) {
+    if (uusiAlussa != 0) {
         tietue->addNew();
         LuontipvmAseta(*tietue);
         uusi = 0;
@@ -180,6 +196,8 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         const bool löytyi = indeksi.isEmpty() ? tietue->seek(QStringLiteral("="), {avainteksti}) && !tietue->noMatch()
                                               : TauluHae(paikka, indeksi, QStringLiteral("="), avainteksti) == 0;
         if (!löytyi) {
+            if (talleta)
+                talleta->setEnabled(muutoksia);
             ViestiStop(QStringLiteral("Virheellinen indeksikentän nimi=") + indeksi + QStringLiteral(" tms."));
             OdotaPois();
             return false;
@@ -187,17 +205,30 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         tietue->edit();
         MuutospvmAseta(*tietue);
     }
-    for (const Sidos& s : sidokset(form, kentät, parametrit)) {
-        if (s.kenttä.isEmpty() || !s.kontrolli || talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text()))
+    const QList<Sidos> kaikki = sidokset(form, kentät, parametrit);
+    for (int i = 0; i < kaikki.size(); ++i) {
+        const Sidos& s = kaikki[i];
+        // The key found the record being changed, so it is unchanged: it is not written back,
+        // which a running number would refuse.
+        const bool avainEnnallaan = i == 0 && uusiAlussa == 0 && !kentät.isEmpty();
+        if (s.kenttä.isEmpty() || !s.kontrolli || avainEnnallaan)
             continue;
-        // A value the engine refuses stops the save: the record stays as it was and the window
-        // keeps its unsaved changes.
-        MoottorinVirheAseta();
+        const Kirjoitus kirjoitus = talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text());
+        if (kirjoitus == Kirjoitus::Kunnossa)
+            continue;
+        // A refused value stops the save: the record stays as it was and the window keeps its
+        // unsaved changes.
+        if (kirjoitus == Kirjoitus::MoottoriKielsi)
+            MoottorinVirheAseta();
         tietue->cancelUpdate();
         uusi = uusiAlussa;
         if (talleta)
             talleta->setEnabled(muutoksia);
-        ErrorShow(QStringLiteral("Virhe ruudun siirrossa tauluun, kenttä '") + s.kenttä + QStringLiteral("' "));
+        OdotaPois();
+        if (kirjoitus == Kirjoitus::VirheellinenPvm)
+            ViestiStop(QStringLiteral("Virheellinen päivämäärä"));
+        else
+            ErrorShow(QStringLiteral("Virhe ruudun siirrossa tauluun, kenttä '") + s.kenttä + QStringLiteral("' "));
         return false;
     }
     OdotaPois();

@@ -20,9 +20,10 @@ inline std::function<bool(const QString& postinumero, QVariant& läänikoodi, QV
 
 void TauluRuutuun(ui::Form& form, const QString& kentät, int16_t paikka, const QString& parametrit = QString());
 // Writes the controls into a new record (uusi non-zero; it is cleared) or into the record whose
-// key TietoKenttä(0) holds. The caller stores the record. False when no record has that key, or
-// when the engine refused a value (after the error box): the edit is then cancelled, the record
-// and the new-record flag stay as they were, and the save button keeps its state.
+// key TietoKenttä(0) holds; that key is then not written back. The caller stores the record.
+// False, after its message, when no record has that key, when a date is no day of the calendar
+// ("Virheellinen päivämäärä") or when the engine refused a value: the edit is then cancelled, the
+// record and the new-record flag stay as they were, and the save button keeps its state.
 bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_t& uusi, const QString& parametrit = QString());
 void TauluRuutuunPäiväyksin(ui::Form& form, const QString& kentät, int16_t paikka, const QString& parametrit = QString());
 void LuontiMuutosPvmNäytä(ui::Form& form, int16_t paikka);

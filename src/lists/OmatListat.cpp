@@ -127,6 +127,7 @@ void OmatListat::listaValittu()
 {
     ladataan_ = true;
     ui::Control& valinta = c(ListaCombo);
+    näytettyLista_ = valinta.ListIndex();
     const bool uusi = valinta.ListIndex() == valinta.ListCount() - 1;
     for (const QString& nimi : {TauluCombo, QStringLiteral("TauluComboTeksti"), ListanNimi, QStringLiteral("ListanNimiTeksti")})
         c(nimi).setEnabled(uusi);
@@ -255,11 +256,20 @@ void OmatListat::kenttäPois(int rivi)
     c(QStringLiteral("TauluComboTeksti")).setEnabled(tyhjä);
 }
 
-void OmatListat::onGotFocus(ui::Control& kontrolli)
+void OmatListat::listaVaihdetaan()
 {
-    if (kontrolli.Name() == ListaCombo)
-        c(Talleta).setEnabled(false);
-    Form::onGotFocus(kontrolli);
+    if (c(Talleta).Enabled()
+        && KysymysKylläEi(QStringLiteral("Omien listojen ylläpitoruudussa olevaa listaa on muutettu,\r\n"
+                                         "hylätäänkö muutos (=ei tallenneta)?"),
+                          0)
+               != -1) {
+        ladataan_ = true;
+        c(ListaCombo).setListIndex(näytettyLista_);
+        ladataan_ = false;
+        return;
+    }
+    c(Talleta).setEnabled(false);
+    listaValittu();
 }
 
 void OmatListat::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
@@ -298,7 +308,7 @@ void OmatListat::onClick(ui::Control& kontrolli)
         return;
     const QString& nimi = kontrolli.Name();
     if (nimi == ListaCombo) {
-        listaValittu();
+        listaVaihdetaan();
     } else if (nimi == TauluCombo) {
         valittavat_.clear();
         tulostettavat_.clear();

@@ -26,7 +26,6 @@ public:
     void onLoad() override;
     void onActivate() override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
-    void onGotFocus(ui::Control& kontrolli) override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
     void onChange(ui::Control& kontrolli) override;
     void onClick(ui::Control& kontrolli) override;
@@ -37,6 +36,8 @@ protected:
 private:
     ui::Control& c(const QString& nimi, int indeksi = ui::NoIndex) const { return *control(nimi, indeksi); }
     void listaValittu();
+    // A list chosen in the chooser: unsaved changes are dropped only when the user agrees.
+    void listaVaihdetaan();
     void uusiLista();
     void OmaListaLue(const QString& tiedosto);
     void TaulunKentätTäytä(const QString& taulu, const QString& järjestys);
@@ -56,6 +57,7 @@ private:
     QStringList valittavat_;       // shown in TaulunKentät
     QStringList tulostettavat_;    // shown in TulostettavatKentät
     bool järjestysMuutettu_ = false;
+    int näytettyLista_ = 0;        // the chooser's entry that the window shows
 };
 
 // The window of the program.

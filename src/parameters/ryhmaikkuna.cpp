@@ -110,17 +110,24 @@ void Ryhmäikkuna::Sulje_Click()
     Unload(ui::UnloadMode::FromCode);
 }
 
+bool Ryhmäikkuna::muutoksetHylätään()
+{
+    if (!c(QStringLiteral("Talleta")).Enabled())
+        return true;
+    if (KysymysKylläEi(QStringLiteral("Ruudussa olevaa tietoa (") + taulu_
+                           + QStringLiteral(") on muutettu,\r\nhylätäänkö muutos (=ei tallenneta)?"),
+                       0)
+        == -1)
+        return true;
+    FokusAseta(&TietoKenttä(1));
+    return false;
+}
+
 void Ryhmäikkuna::SelButton_Click(int suunta)
 {
     c(QStringLiteral("Poista")).setEnabled(false);
-    if (c(QStringLiteral("Talleta")).Enabled()
-        && KysymysKylläEi(QStringLiteral("Ruudussa olevaa tietoa (") + taulu_
-                              + QStringLiteral(") on muutettu,\r\nhylätäänkö muutos (=ei tallenneta)?"),
-                          0)
-               != -1) {
-        FokusAseta(&TietoKenttä(1));
+    if (!muutoksetHylätään())
         return;
-    }
     c(QStringLiteral("Talleta")).setEnabled(false);
     uusi_ = 0;
     int16_t d = int16_t(suunta);

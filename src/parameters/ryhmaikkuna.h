@@ -86,6 +86,9 @@ protected:
 
 private:
     void selausAvaa();
+    // True when the screen holds no unsaved changes or the user drops them; otherwise the focus
+    // goes back to the name field.
+    bool muutoksetHylätään();
 
     int lisäkenttiä_;
     QString etsittävä_;

@@ -77,8 +77,11 @@ void Ryhmäikkuna::selausAvaa()
 void Ryhmäikkuna::onGotFocus(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() == 0) {
-        c(QStringLiteral("Talleta")).setEnabled(false);
+        // Going to another code: the typed changes are not dropped without a question.
         c(QStringLiteral("Poista")).setEnabled(false);
+        if (!muutoksetHylätään())
+            return;
+        c(QStringLiteral("Talleta")).setEnabled(false);
     } else if (kontrolli.Name() == QStringLiteral("TietoKenttä") && kontrolli.Index() >= 2) {
         lisäkenttäänTulo(kontrolli.Index());
     }
@@ -88,7 +91,8 @@ void Ryhmäikkuna::onGotFocus(ui::Control& kontrolli)
 void Ryhmäikkuna::onLostFocus(ui::Control& kontrolli)
 {
     if (kontrolli.Name() == QStringLiteral("TietoKenttä") && DialogiAuki == 0) {
-        if (kontrolli.Index() == 0)
+        // The key field is left for the name field also when the user keeps the typed changes.
+        if (kontrolli.Index() == 0 && !c(QStringLiteral("Talleta")).Enabled())
             haeAvaimesta();
         else if (kontrolli.Index() >= 2)
             lisäkentästäPoistuminen(kontrolli.Index());

@@ -186,7 +186,9 @@ void OmaFormi::TiedotRuudustaTauluun()
     Odota();
     const bool uusi = uusi_ != 0;
     Kirjaustapahtuma tapahtuma;
-    if (tapahtuma.tarkista(RuutuTauluun(*this, kentät_, taulupaikka_, uusi_, siirtoparametrit()))) {
+    // A screen that the routine refused has been told already; it keeps its unsaved changes.
+    const bool siirretty = tapahtuma.tarkista(RuutuTauluun(*this, talletettavat_, taulupaikka_, uusi_, siirtoparametrit()));
+    if (siirretty) {
         if (uusi)
             ohjelmaSuorita(QStringLiteral("SuoritaJosOn UudelleTietueelle"));
         ohjelmaSuorita(QStringLiteral("SuoritaJosOn EnnenTalletusta"));
@@ -197,7 +199,8 @@ void OmaFormi::TiedotRuudustaTauluun()
         if (uusi)
             uusi_ = -1;
         c(QStringLiteral("Talleta")).setEnabled(true);
-        ErrorShow(QStringLiteral("Tietueen talletus tauluun ") + taulu_);
+        if (siirretty)
+            ErrorShow(QStringLiteral("Tietueen talletus tauluun ") + taulu_);
     } else {
         LuontiMuutosPvmNäytä(*this, taulupaikka_);
         c(QStringLiteral("Poista")).setEnabled(true);

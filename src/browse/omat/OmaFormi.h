@@ -106,6 +106,8 @@ private:
     int16_t taulupaikka_ = -1;
     QString avainkenttä_;
     QString kentät_;
+    // The field list that a save writes: a field that is only shown stands there as FILLER.
+    QString talletettavat_;
     QString muistiot_;
     QStringList kenttäKuvaukset_;
     QStringList muistioKuvaukset_;

@@ -4,6 +4,7 @@
 #include "browse/omat/OmaFormi.h"
 
 #include "browse/omat/kuvaustiedosto.h"
+#include "browse/omat/vainnaytettavat.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/optiolista.h"
 #include "core/valitysmuuttujat.h"
@@ -226,8 +227,15 @@ void OmaFormi::tietokenttäLisää(const QString& kuvaus, const QString& nimi, i
         kenttä->setWidth(clampedTo<int32_t>(c(QStringLiteral("TietoKenttä"), 0).Width() / 12.0 * pituus, 0, 32767));
     if (n == 0)
         avainkenttä_ = nimi;
+    const bool vainNäytetään = VainNäytettäväKenttä(taulu_, nimi);
+    if (vainNäytetään) {
+        kenttä->widget()->setProperty("readOnly", true);
+        ViestiStop(VainNäytettäväViesti(taulu_, nimi));
+    }
     kenttäKuvaukset_.append(kuvaus);
-    kentät_ += (kentät_.isEmpty() ? QString() : QStringLiteral("/")) + nimi;
+    const QString erotin = kentät_.isEmpty() ? QString() : QStringLiteral("/");
+    kentät_ += erotin + nimi;
+    talletettavat_ += erotin + (vainNäytetään ? QStringLiteral("FILLER") : nimi);
     seuraavaRivi_ = std::max(seuraavaRivi_, kenttä->Top() + kenttä->Height() + 20);
 }
 

@@ -302,10 +302,19 @@ void OmaFormi::onChange(ui::Control& kontrolli)
         }
         moduliSuorita(kontrolli.Tag, QStringLiteral("MuutosSuorita"));
     } else if (nimi == QStringLiteral("AutoPalautuskenttä")) {
-        if (AutomaattiPäivitysKäynnissä == 0 && Visible()) {
-            TietoKenttä(0).setText(kontrolli.Text());
-            haeAvaimesta();
+        if (AutomaattiPäivitysKäynnissä != 0 || !Visible())
+            return;
+        // A key handed over while the screen holds unsaved changes would drop them: it is refused,
+        // and the box gets the shown key back, so that the same key handed over later is a change.
+        if (c(QStringLiteral("Talleta")).Enabled()) {
+            HuomautusNäytä(this, QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"));
+            AutomaattiPäivitysKäynnissä = -1;
+            kontrolli.setText(TietoKenttä(0).Text());
+            AutomaattiPäivitysKäynnissä = 0;
+            return;
         }
+        TietoKenttä(0).setText(kontrolli.Text());
+        haeAvaimesta();
     } else if (nimi == QStringLiteral("AutoOmaPalautuskenttä")) {
         // A value picked while the user has moved on to another field is not copied.
         if (AutomaattiPäivitysKäynnissä == 0 && Visible() && nykyinenKenttä_ >= 0 && nykyinenKenttä_ == hakukenttä_)

@@ -1,6 +1,7 @@
 #include "browse/omat/ohjelmamuuttujat.h"
 
 #include "browse/omat/skripti_ikkuna.h"
+#include "browse/omat/vainnaytettavat.h"
 #include "core/viestit.h"
 #include "database/metatiedot.h"
 #include "database/taulut.h"
@@ -100,6 +101,12 @@ int16_t kontrolliEtsi(const QString& nimi)
 int16_t MuuttujaAseta(const QString& nimi, const QVariant& arvo)
 {
     if (nimi.contains(u'.')) {
+        const QString taulu = nimi.section(u'.', 0, 0);
+        const QString kenttä = nimi.section(u'.', 1);
+        if (VainNäytettäväKenttä(taulu, kenttä)) {
+            ViestiStop(VainNäytettäväViesti(taulu, kenttä));
+            return -1;
+        }
         if (kenttäänAseta(nimi, arvo))
             return 1;
         ViestiStop(QStringLiteral("Virheellinen sijoitus tietokantamuuttujalle: muuttuja=") + nimi

@@ -8,7 +8,10 @@
 #include "browse/omat/ohjelmamuuttujat.h"
 #include "browse/omat/omaformiavaus.h"
 #include "platform/jet/Currency.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "database/tietokanta.h"
+#include "forms/kytketytkentat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -75,6 +78,38 @@ protected:
     {
         kenttä(f, 0).setText(avain);
         f.HaeTietue();
+    }
+
+    // How the user leaves a field after typing into it.
+    enum class Loppu { Enter, Tab, Klikkaus };
+    // Types the text key by key into data field i, entered as the user enters it, and leaves the
+    // field with Enter, Tab or a click on the field `klikattava`.
+    static void kirjoitaKenttään(OmaFormi& f, int i, const QString& teksti, Loppu loppu, int klikattava = 1)
+    {
+        f.window()->activateWindow();
+        QWidget* ruutu = kenttä(f, i).widget();
+        QTest::mouseClick(ruutu, Qt::LeftButton);
+        ruutu->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(ruutu, Qt::Key_End);
+        QTest::keyClick(ruutu, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(ruutu, Qt::Key_Delete);
+        QTest::keyClicks(ruutu, teksti);
+        switch (loppu) {
+        case Loppu::Enter: QTest::keyClick(ruutu, Qt::Key_Return); break;
+        case Loppu::Tab: QTest::keyClick(ruutu, Qt::Key_Tab); break;
+        case Loppu::Klikkaus: QTest::mouseClick(kenttä(f, klikattava).widget(), Qt::LeftButton); break;
+        }
+        QCoreApplication::processEvents();
+    }
+    static void talleta(OmaFormi& f)
+    {
+        QTest::mouseClick(kontrolli(f, "Talleta").widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static const char* nimi(Loppu loppu)
+    {
+        return loppu == Loppu::Enter ? "Enter" : loppu == Loppu::Tab ? "Tab" : "click";
     }
 };
 
@@ -337,6 +372,164 @@ TEST_F(OmaFormiTest, HakukentänPaluuarvoVainMuokattavaanKenttään)
     fokus(1);
     paluu.setText(QStringLiteral("3000"));
     EXPECT_EQ(kenttä(f, 2).Text(), QStringLiteral("1910"));
+}
+
+TEST_F(OmaFormiTest, AKeyHandedOverIsRefusedWhileTheScreenHoldsUnsavedChanges)
+{
+    // Linked windows follow each other's rows, not only a browse's Ok.
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Update Parametrit set ParPäivRuudutAutom=True")));
+    OmaFormi& f = avaa();
+    ASSERT_EQ(kenttä(f, 0).Text(), QStringLiteral("1"));
+    kirjoitaKenttään(f, 1, QStringLiteral("Aarne"), Loppu::Tab);
+    ASSERT_EQ(kenttä(f, 1).Text(), QStringLiteral("Aarne"));
+    ASSERT_TRUE(kontrolli(f, "Talleta").Enabled());
+
+    // The Ok of the key field's browse, then a row change of a linked browse, hand over key 2.
+    ui::Form selaus(QStringLiteral("Selaus"));
+    for (const QString& lisä : {QStringLiteral("{Paluu=[Ok=\"-1\"]}"), QString()}) {
+        kontrolli(f, "Huomautusteksti").setCaption(QString());
+        QString avain = QStringLiteral("2");
+        KytketytKentätPäivitä(&selaus, QStringLiteral("Asiakkaat"), QStringLiteral("Asnro"), avain, lisä);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kenttä(f, 0).Text(), QStringLiteral("1")) << lisä.toStdString();
+        EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Aarne")) << lisä.toStdString();
+        EXPECT_TRUE(kontrolli(f, "Talleta").Enabled()) << lisä.toStdString();
+        EXPECT_EQ(kontrolli(f, "Huomautusteksti").Caption(), QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"));
+    }
+    talleta(f);
+    EXPECT_EQ(asiakas(1, QStringLiteral("Nimi")).toString(), QStringLiteral("Aarne"));
+    EXPECT_EQ(asiakas(2, QStringLiteral("Nimi")).toString(), QStringLiteral("Beta"));
+
+    // Without unsaved changes the handed-over key is shown.
+    QString avain = QStringLiteral("2");
+    KytketytKentätPäivitä(&selaus, QStringLiteral("Asiakkaat"), QStringLiteral("Asnro"), avain);
+    EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Beta"));
+}
+
+TEST_F(OmaFormiTest, ADateThatIsNoDayOfTheCalendarIsRefusedAndNothingIsWritten)
+{
+    QStringList kuvaus = Kuvaus;
+    kuvaus.insert(kuvaus.indexOf(QStringLiteral("kenttä=\"Puuttuva\"")), QStringLiteral("kenttä=\"Eräpäivä\""));
+    OmaFormi& f = avaa(kuvaus);
+    ASSERT_EQ(kenttä(f, 3).Text(), QStringLiteral("150211"));
+    for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
+        for (const char* pvm : {"310211", "290211", "311311"}) {
+            SCOPED_TRACE(std::string(pvm) + " ended by " + nimi(loppu));
+            const QByteArray ennen = yritys.tiiviste();
+            kirjoitaKenttään(f, 3, QString::fromLatin1(pvm), loppu);
+            ASSERT_TRUE(kontrolli(f, "Talleta").Enabled());
+            viestit();
+            talleta(f);
+            EXPECT_EQ(viestit(), QStringList{QStringLiteral("Virheellinen päivämäärä")});
+            EXPECT_EQ(yritys.tiiviste(), ennen);
+            EXPECT_EQ(asiakas(1, QStringLiteral("Eräpäivä")).toDate(), QDate(2011, 2, 15));
+            EXPECT_TRUE(kontrolli(f, "Talleta").Enabled()) << "the screen can be corrected and saved";
+            EXPECT_EQ(kenttä(f, 3).Text(), QString::fromLatin1(pvm));
+        }
+        // A day of the calendar is stored, and an emptied date as no date.
+        kirjoitaKenttään(f, 3, QStringLiteral("280212"), loppu);
+        talleta(f);
+        EXPECT_EQ(asiakas(1, QStringLiteral("Eräpäivä")).toDate(), QDate(2012, 2, 28)) << nimi(loppu);
+        kirjoitaKenttään(f, 3, QString(), loppu);
+        talleta(f);
+        EXPECT_FALSE(asiakas(1, QStringLiteral("Eräpäivä")).isValid()) << nimi(loppu);
+        kirjoitaKenttään(f, 3, QStringLiteral("150211"), loppu);
+        talleta(f);
+    }
+}
+
+class OmaFormiKirjanpitoTest : public OmaFormiTest {
+protected:
+    void SetUp() override
+    {
+        OmaFormiTest::SetUp();
+        // One voucher of 100,00 from account 3000 to the bank account 1910, and the year balances
+        // that it gives.
+        for (const char* lause :
+             {"insert into Tosite (Tositelaji, Tositenumero, Pvm, Tositeselitys) values ('', 1, #3/1/2026#, 'Myynti')",
+              "insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vientiselitys, Tositteen_yksilöinti) "
+              "select '', 1, #3/1/2026#, '1910', 100, 'Pankkiin', Yksilöinti from Tosite where Tositenumero = 1",
+              "insert into Vienti (Tositelaji, Tositenumero, Pvm, Tilinro, Vienti_euro, Vientiselitys, Tositteen_yksilöinti) "
+              "select '', 1, #3/1/2026#, '3000', -100, 'Myynti', Yksilöinti from Tosite where Tositenumero = 1",
+              "update Tilit set Vuosisaldo_euro = 100 where Tilinro = '1910'"})
+            ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(lause))) << lause;
+        auto rivi = Tietokanta->openRecordset(QStringLiteral("select Yksilöinti from Vienti where Tilinro = '1910'"));
+        ASSERT_TRUE(rivi && !rivi->eof());
+        vienti_ = rivi->value(QStringLiteral("Yksilöinti")).value_or(QVariant()).toInt();
+    }
+    QVariant vientiKenttä(const QString& kenttä)
+    {
+        auto rivi = Tietokanta->openRecordset(QStringLiteral("select * from Vienti where Yksilöinti = ?"), {vienti_});
+        return rivi && !rivi->eof() ? rivi->value(kenttä).value_or(QVariant()) : QVariant();
+    }
+    OmaFormi& avaaViennit(const QStringList& lisärivit = {})
+    {
+        QStringList kuvaus = {"formintyyppi=\"omaformi\"", "Formi=\"Viennit\"", "taulu=\"Vienti\"",
+                              "kenttä=\"Yksilöinti\"", "kenttä=\"Vientiselitys\"", "kenttä=\"Vienti_euro\""};
+        OmaFormi& f = avaa(kuvaus + lisärivit);
+        hae(f, QString::number(vienti_));
+        return f;
+    }
+    int vienti_ = 0;
+};
+
+TEST_F(OmaFormiKirjanpitoTest, AFormKeyedOnARunningNumberSavesAChange)
+{
+    OmaFormi& f = avaaViennit();
+    viestit();
+    ASSERT_EQ(kenttä(f, 1).Text(), QStringLiteral("Pankkiin"));
+    for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
+        const QString selitys = QStringLiteral("Tilille ") + QString::fromLatin1(nimi(loppu));
+        kirjoitaKenttään(f, 1, selitys, loppu, 2);
+        talleta(f);
+        EXPECT_EQ(viestit(), QStringList()) << nimi(loppu);
+        EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), selitys);
+        EXPECT_EQ(vientiKenttä(QStringLiteral("Yksilöinti")).toInt(), vienti_);
+        EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
+    }
+
+    // A new record takes the running number shown for it.
+    QTest::mouseClick(kontrolli(f, "UusiSuurin").widget(), Qt::LeftButton);
+    const int uusi = kenttä(f, 0).Text().toInt();
+    ASSERT_GT(uusi, vienti_);
+    kirjoitaKenttään(f, 1, QStringLiteral("Uusi vienti"), Loppu::Tab);
+    talleta(f);
+    EXPECT_EQ(viestit(), QStringList());
+    vienti_ = uusi;
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), QStringLiteral("Uusi vienti"));
+}
+
+TEST_F(OmaFormiKirjanpitoTest, AmountsAndBalancesAreShownButNotWritten)
+{
+    // The description asks for the entry's amount: it is told, and the field is shown read-only.
+    OmaFormi& f = avaaViennit({"moduli EnnenTalletusta", "sijoita Vienti.Vienti_euro = 150", "moduli loppu"});
+    const QStringList kerrottu = viestit();
+    ASSERT_FALSE(kerrottu.isEmpty());
+    EXPECT_TRUE(kerrottu.front().contains(QStringLiteral("Vienti.Vienti_euro"))) << kerrottu.front().toStdString();
+    ui::Control& summa = kenttä(f, 2);
+    EXPECT_EQ(summa.Text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(summa.widget()->property("readOnly").toBool());
+
+    // Typed into anyway, then saved with a changed text: the text lands, the amount stays, and the
+    // module's assignment to the amount is refused with the same word.
+    kirjoitaKenttään(f, 2, QStringLiteral("150,00"), Loppu::Tab, 1);
+    kirjoitaKenttään(f, 1, QStringLiteral("Muutettu"), Loppu::Tab);
+    talleta(f);
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), QStringLiteral("Muutettu"));
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Vienti_euro")).value<Currency>(), Currency::fromUnits(1000000));
+    const QStringList tallennuksessa = viestit();
+    EXPECT_TRUE(tallennuksessa.join(u'\n').contains(QStringLiteral("Vienti.Vienti_euro"))) << tallennuksessa.join(u'\n').toStdString();
+    f.Unload();
+
+    // The accounts' balances likewise.
+    ui.answers = {ui::MessageResult::Yes};
+    OmaFormi& tilit = avaa({"formintyyppi=\"omaformi\"", "formi=\"Tilit\"", "taulu=\"Tilit\"", "kenttä=\"Yksilöinti\"",
+                            "kenttä=\"Apu_hakukoodi\"", "kenttä=\"Vuosisaldo_euro\"", "kenttä=\"Alkusaldo_euro\""});
+    const QStringList tileistä = viestit();
+    EXPECT_EQ(tileistä.filter(QStringLiteral("Tilit.Vuosisaldo_euro")).size(), 1) << tileistä.join(u'\n').toStdString();
+    EXPECT_EQ(tileistä.filter(QStringLiteral("Tilit.Alkusaldo_euro")).size(), 1);
+    EXPECT_TRUE(kenttä(tilit, 2).widget()->property("readOnly").toBool());
+    EXPECT_FALSE(kenttä(tilit, 1).widget()->property("readOnly").toBool());
 }
 
 TEST_F(OmaFormiTest, TaulunNimiLasketaanVielä)

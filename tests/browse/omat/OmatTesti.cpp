@@ -26,13 +26,14 @@ void OmatTesti::SetUp()
     asiakkaat.appendField({QStringLiteral("Nimi"), jet::DataType::Text, 30});
     asiakkaat.appendField({QStringLiteral("Kaupunki"), jet::DataType::Text, 80});
     asiakkaat.appendField({QStringLiteral("Saldo"), jet::DataType::Currency});
+    asiakkaat.appendField({QStringLiteral("Eräpäivä"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Luontipvm"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Muutospvm"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Lisätiedot"), jet::DataType::Memo});
     asiakkaat.appendField({QStringLiteral("Muistio2"), jet::DataType::Memo});
     asiakkaat.appendIndex({QStringLiteral("Asnro"), {{QStringLiteral("Asnro")}}, true});
     ASSERT_TRUE(Tietokanta->appendTableDef(asiakkaat)) << jet::lastError().description.toStdString();
-    for (const char* rivi : {"insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (1, 'Alfa', 'Helsinki', 10)",
+    for (const char* rivi : {"insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo, Eräpäivä) values (1, 'Alfa', 'Helsinki', 10, #02/15/2011#)",
                              "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (2, 'Beta', 'Oulu', 20.5)",
                              "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (4, 'Delta', 'Oulu', 5)"})
         ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(rivi))) << jet::lastError().description.toStdString();

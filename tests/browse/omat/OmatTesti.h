@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the user-form window tests: the company fixture opened as the program opens it,
-// a customer table "Asiakkaat" (key Asnro with its index, two texts, a balance, two memos) with three rows,
+// a customer table "Asiakkaat" (key Asnro with its index, two texts, a balance, a due date, two
+// memos) with three rows,
 // the script language installed, and description files written into the company folder.
 
 #include "ScriptedUiServices.h"

@@ -71,8 +71,8 @@ TEST_F(TauluskriptitTest, KenttäänSijoitusKatkaistaanTaiHylätään)
                       .arg(pitkä)),
               QStringList{QString(100, u'a')});
 
-    EXPECT_EQ(aja(QStringLiteral("taulumuuta Tilit\rsijoita Tilit.Alkusaldo_mk = abc\rsijoita Puuttuu.Kenttä = 1")),
-              (QStringList{QStringLiteral("Virheellinen sijoitus tietokantamuuttujalle: muuttuja=Tilit.Alkusaldo_mk , arvo=abc"),
+    EXPECT_EQ(aja(QStringLiteral("taulumuuta Tilit\rsijoita Tilit.Tuloslaskelmakohta = abc\rsijoita Puuttuu.Kenttä = 1")),
+              (QStringList{QStringLiteral("Virheellinen sijoitus tietokantamuuttujalle: muuttuja=Tilit.Tuloslaskelmakohta , arvo=abc"),
                            QStringLiteral("Virheellinen sijoitus tietokantamuuttujalle: muuttuja=Puuttuu.Kenttä , arvo=1")}));
     // Without a record in edit state nothing is stored.
     EXPECT_EQ(MuuttujaAseta(QStringLiteral("Vienti.Selitys"), QStringLiteral("x")), -1);
