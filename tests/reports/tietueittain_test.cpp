@@ -10,8 +10,10 @@
 // 3000 Myynti: -1 240,55 and -62,00 ("Myynti"): -1 302,55.
 // 4000 Ostot: 620,40 ("Osto").
 
+#include "TitoAineisto.h"
 #include "Valikkotulostus.h"
 
+#include "bank/titotulostus.h"
 #include "core/palautus.h"
 #include "designer/lomaketulostus.h"
 #include "lists/tktulostus.h"
@@ -54,6 +56,37 @@ struct Tuloste {
     QString lohkonAlku;
     QList<Lohko> lohkot;
 };
+
+// Two bank accounts' statements of March in one file: KÄYTTÖTILI opens at 1 000,00 and takes
+// 100,00 from ASIAKAS OY and 250,50 from ASIAKAS KY; SÄÄSTÖTILI opens at 5 000,00 and pays
+// 75,25 to TOIMITTAJA OY.
+QStringList tiliotteet()
+{
+    struct Tapahtuma {
+        int64_t sentit;
+        const char* nimi;
+    };
+    const auto ote = [](const QString& tili, const QString& iban, const QString& nimi, int64_t alkusaldo,
+                        const QList<Tapahtuma>& tapahtumat) {
+        test::TitoOtsakeTiedot otsake;
+        otsake.tilinumero = tili;
+        otsake.ibanJaBic = iban + QStringLiteral("PANKFIHH");
+        otsake.tilinNimi = nimi;
+        otsake.alkusaldo = alkusaldo;
+        QStringList tietueet{test::TitoOtsake(otsake)};
+        int numero = 0;
+        for (const Tapahtuma& t : tapahtumat) {
+            test::TitoTapahtumaTiedot tapahtuma;
+            tapahtuma.numero = ++numero;
+            tapahtuma.summa = t.sentit;
+            tapahtuma.nimi = QString::fromUtf8(t.nimi);
+            tietueet << test::TitoTapahtumaTietue(tapahtuma);
+        }
+        return tietueet;
+    };
+    return ote("12345600000789", "FI4912345600000789", "KÄYTTÖTILI", 100000, {{10000, "ASIAKAS OY"}, {25050, "ASIAKAS KY"}})
+           + ote("98765400000123", "FI3598765400000123", "SÄÄSTÖTILI", 500000, {{-7525, "TOIMITTAJA OY"}});
+}
 
 class Tietueittain : public test::Valikkotulostus {
 protected:
@@ -252,6 +285,19 @@ TEST_F(Tietueittain, EachPageOrBlockNamesItsRecordAndCarriesItsAmounts)
          {{"A1 Asiakas Oy", {"Myyntilasku 1, Lasku 1", "Osamaksu", "Yht 1 240,55 -500,25 740,30"}},
           {"A2 Konserniasiakas Oy", {"Myyntilasku 3, Lasku 3", "Yht 62,00 0,00 62,00"}},
           {"T1 Toimittaja Oy", {"Ostolasku 1, Tavarat", "Yht -620,40 0,00 -620,40"}}}},
+        {"Tiliotteet",
+         [] {
+             const TitoLukutulos luku = TitoTiedostoLue(test::TitoTiedosto(tiliotteet()), "ote.txt");
+             TitoTiliotteetTulosta(luku.teksti, luku.rivit, {true});
+         },
+         "",
+         {{"Testiyhtiö Oy KÄYTTÖTILI",
+           {"123456-789 Tilin limiitti: 5.000,00+", "IBAN FI4912345600000789", "01.03.11 Alkusaldo: 1.000,00+",
+            "Kirjauspäivä 05.03.11", "1103055ABC0001 04.03. 1 ________ 100,00+", "ASIAKAS OY /",
+            "1103055ABC0001 04.03. 2 ________ 250,50+", "ASIAKAS KY /"}},
+          {"Testiyhtiö Oy SÄÄSTÖTILI",
+           {"987654-123 Tilin limiitti: 5.000,00+", "IBAN FI3598765400000123", "01.03.11 Alkusaldo: 5.000,00+",
+            "Kirjauspäivä 05.03.11", "1103055ABC0001 04.03. 1 ________ 75,25-", "TOIMITTAJA OY /"}}}},
     };
     tulosteet << tarrat();
     ASSERT_GT(tulosteet.size(), 4) << "the delivered label layouts are in the walk";
