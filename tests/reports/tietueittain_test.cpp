@@ -149,10 +149,11 @@ protected:
             if (kirjanpito && kirjanpito->isLoaded() && kirjanpito->Visible()) {
                 valitsija.stop();
                 ui::Control& kaudet = *kirjanpito->control("AikavalintaCombo", 0);
-                for (int kohta = 0; kohta < kaudet.ListCount(); ++kohta)
-                    if (kaudet.List(kohta) == "Pvm-rajaus")
+                for (int kohta = 0; kaudet.Visible() && kohta < kaudet.ListCount(); ++kohta)
+                    if (kaudet.List(kohta) == "Pvm-rajaus") {
                         kaudet.setListIndex(kohta);
-                kirjanpito->control("AikavalintaArvot", 0)->setText("Pvm 010111..311211");
+                        kirjanpito->control("AikavalintaArvot", 0)->setText("Pvm 010111..311211");
+                    }
                 kirjanpito->control("Tulostusvalinta", 2)->Click();
                 kirjanpito->control("Ok")->Click();
                 return;
@@ -298,6 +299,28 @@ TEST_F(Tietueittain, EachPageOrBlockNamesItsRecordAndCarriesItsAmounts)
           {"Testiyhtiö Oy SÄÄSTÖTILI",
            {"987654-123 Tilin limiitti: 5.000,00+", "IBAN FI3598765400000123", "01.03.11 Alkusaldo: 5.000,00+",
             "Kirjauspäivä 05.03.11", "1103055ABC0001 04.03. 1 ________ 75,25-", "TOIMITTAJA OY /"}}}},
+        {"Tiliotteet omalla asettelulla",
+         [] {
+             const TitoLukutulos luku = TitoTiedostoLue(test::TitoTiedosto(tiliotteet()), "ote.txt");
+             TitoTiliotteetTulosta(luku.teksti, luku.rivit, {false});
+         },
+         "",
+         {{"Testiyhtiö Oy, KÄYTTÖTILI 123456-789, IBAN FI4912345600000789",
+           {"TILIOTE 1 (kausi 01.03.11 .. 31.03.11) Alkusaldo 01.03.11: 1.000,00+",
+            "05.03.11 1103055ABC0001 ASIAKAS OY / 710 TILISIIRTO 04.03. 05.03. 1 100,00+",
+            "1103055ABC0001 ASIAKAS KY / 710 TILISIIRTO 04.03. 05.03. 2 250,50+"}},
+          {"Testiyhtiö Oy, SÄÄSTÖTILI 987654-123, IBAN FI3598765400000123",
+           {"TILIOTE 1 (kausi 01.03.11 .. 31.03.11) Alkusaldo 01.03.11: 5.000,00+",
+            "05.03.11 1103055ABC0001 TOIMITTAJA OY / 710 TILISIIRTO 04.03. 05.03. 1 75,25-"}}}},
+        // The accounts' calculated-account flag holds no value here, as in databases of older
+        // versions. Only 1910 asks for its entries; 1700 and 2870 have balances and no setting,
+        // so the error page lists them (assets 1 302,55 of which 500,25 printed; liabilities
+        // 620,40 and the profit 682,15).
+        {"Tase-erittelyt", [this] { ikkuna->menu("Tulostukset3", 5)->trigger(); }, "^[0-9]{4} ",
+         {{"1910 Pankkitili", {"M 2 01.02.2011 Osamaksu 500,25", "VASTAAVAA YHTEENSÄ 1 302,55",
+                               "Tilikauden voitto 682,15", "VASTATTAVAA YHTEENSÄ 1 302,55"}},
+          {"1700 Myyntisaamiset 802,30", {}},
+          {"2870 Ostovelat -620,40", {"Yhteensä 2 tiliä: 181,90"}}}},
     };
     tulosteet << tarrat();
     ASSERT_GT(tulosteet.size(), 4) << "the delivered label layouts are in the walk";
@@ -305,9 +328,16 @@ TEST_F(Tietueittain, EachPageOrBlockNamesItsRecordAndCarriesItsAmounts)
     for (const Tuloste& tuloste : tulosteet) {
         SCOPED_TRACE(tuloste.nimi.toStdString());
         const std::optional<QString> teksti = pdfTulostus(tuloste);
-        ASSERT_TRUE(teksti);
+        if (!teksti) {
+            ADD_FAILURE() << "no PDF";
+            continue;
+        }
         const QList<QStringList> luetut = lohkot(*teksti, tuloste.lohkonAlku);
-        ASSERT_EQ(luetut.size(), tuloste.lohkot.size()) << teksti->toStdString();
+        if (luetut.size() != tuloste.lohkot.size()) {
+            ADD_FAILURE() << luetut.size() << " blocks instead of " << tuloste.lohkot.size() << ":\n"
+                          << teksti->toStdString() << viestit().join(" / ").toStdString();
+            continue;
+        }
         for (qsizetype i = 0; i < luetut.size(); ++i) {
             const QString lohko = luetut[i].join('\n');
             const Lohko& odotettu = tuloste.lohkot[i];
