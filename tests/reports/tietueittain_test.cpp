@@ -13,7 +13,7 @@
 #include "TitoAineisto.h"
 #include "Valikkotulostus.h"
 
-#include "bank/titotulostus.h"
+#include "bank/TITO.h"
 #include "core/palautus.h"
 #include "designer/lomaketulostus.h"
 #include "lists/tktulostus.h"
@@ -199,6 +199,26 @@ protected:
         return tulos;
     }
 
+    // The bank statement window opened from the menu reads the file of tiliotteet() and prints
+    // it in the layout of the choice (0 the bank's, 1 the program's own).
+    void tiliotteetTulosta(int asettelu)
+    {
+        const QString tiedosto = QDir(yritys.kansio()).filePath("ote.txt");
+        QFile ote(tiedosto);
+        ASSERT_TRUE(ote.open(QIODevice::WriteOnly));
+        ote.write(test::TitoTiedosto(tiliotteet()));
+        ote.close();
+        ikkuna->menu("KirjausAlaValikko", 6)->trigger();
+        ui::Form& tito = TitoIkkuna();
+        ASSERT_TRUE(tito.isLoaded());
+        tito.control("TitoTiedosto")->setText(tiedosto);
+        tito.control("TitoLueTiedosto")->Click();
+        tito.control("TitoTulostusmuoto", asettelu)->setValue(-1);
+        ASSERT_TRUE(tito.control("TulostaTito")->Enabled()) << viestit().join(" / ").toStdString();
+        tito.control("TulostaTito")->Click();
+        tito.Unload();
+    }
+
     // The delivered label layouts: each prints a label per balance-ledger party (the layout's
     // table), name, street and postal code, on a sheet of one label across.
     QList<Tuloste> tarrat()
@@ -286,11 +306,7 @@ TEST_F(Tietueittain, EachPageOrBlockNamesItsRecordAndCarriesItsAmounts)
          {{"A1 Asiakas Oy", {"Myyntilasku 1, Lasku 1", "Osamaksu", "Yht 1 240,55 -500,25 740,30"}},
           {"A2 Konserniasiakas Oy", {"Myyntilasku 3, Lasku 3", "Yht 62,00 0,00 62,00"}},
           {"T1 Toimittaja Oy", {"Ostolasku 1, Tavarat", "Yht -620,40 0,00 -620,40"}}}},
-        {"Tiliotteet",
-         [] {
-             const TitoLukutulos luku = TitoTiedostoLue(test::TitoTiedosto(tiliotteet()), "ote.txt");
-             TitoTiliotteetTulosta(luku.teksti, luku.rivit, {true});
-         },
+        {"Tiliotteet", [this] { tiliotteetTulosta(0); },
          "",
          {{"Testiyhtiö Oy KÄYTTÖTILI",
            {"123456-789 Tilin limiitti: 5.000,00+", "IBAN FI4912345600000789", "01.03.11 Alkusaldo: 1.000,00+",
@@ -299,11 +315,7 @@ TEST_F(Tietueittain, EachPageOrBlockNamesItsRecordAndCarriesItsAmounts)
           {"Testiyhtiö Oy SÄÄSTÖTILI",
            {"987654-123 Tilin limiitti: 5.000,00+", "IBAN FI3598765400000123", "01.03.11 Alkusaldo: 5.000,00+",
             "Kirjauspäivä 05.03.11", "1103055ABC0001 04.03. 1 ________ 75,25-", "TOIMITTAJA OY /"}}}},
-        {"Tiliotteet omalla asettelulla",
-         [] {
-             const TitoLukutulos luku = TitoTiedostoLue(test::TitoTiedosto(tiliotteet()), "ote.txt");
-             TitoTiliotteetTulosta(luku.teksti, luku.rivit, {false});
-         },
+        {"Tiliotteet omalla asettelulla", [this] { tiliotteetTulosta(1); },
          "",
          {{"Testiyhtiö Oy, KÄYTTÖTILI 123456-789, IBAN FI4912345600000789",
            {"TILIOTE 1 (kausi 01.03.11 .. 31.03.11) Alkusaldo 01.03.11: 1.000,00+",
