@@ -9,12 +9,14 @@
 // 2870 Ostovelat: O1 20.03.2011 invoice -620,40 of T1 Toimittaja Oy ("Tavarat"): open -620,40.
 // 3000 Myynti: -1 240,55 and -62,00 ("Myynti"): -1 302,55.
 // 4000 Ostot: 620,40 ("Osto").
+// The bank statements and the label addresses are described where they are made.
 
 #include "TitoAineisto.h"
 #include "Valikkotulostus.h"
 
 #include "bank/TITO.h"
 #include "core/palautus.h"
+#include "database/tietokanta.h"
 #include "designer/lomaketulostus.h"
 #include "lists/tktulostus.h"
 #include "platform/print/PdfOutput.h"
@@ -27,9 +29,7 @@
 #include "printing/rtfkirjeet.h"
 #include "printing/tulostusrajaus.h"
 #include "printing/tulostustyo.h"
-#include "database/tietokanta.h"
 #include "reports/KpTulRajausForm.h"
-#include "forms/kyselyform.h"
 
 #include <QApplication>
 #include <QDir>
