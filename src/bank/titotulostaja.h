@@ -68,6 +68,7 @@ private:
     int muistettuKuukausi_ = 0;
     QString säilytetytAlkurivit_;
     bool omaOtsakeTehty_ = false;
+    QString omanOtsakkeenTili_;  // the account the own layout's heading names
     QString odottavaRivi_;
     int tapahtumia_ = 0;
 };

@@ -1,5 +1,5 @@
-// The statement print in the program's own layout: one heading over the whole print, a title per
-// statement, one line per transaction with its message, and the sums in colour.
+// The statement print in the program's own layout: one heading per account over its statements,
+// a title per statement, one line per transaction with its message, and the sums in colour.
 
 #include "bank/titokentat.h"
 #include "bank/titotulostaja.h"
@@ -42,8 +42,18 @@ void TitoTulostaja::omaOtsake()
 {
     const TitoTiliote& t = tiliote_;
     const int kk = static_cast<int>(TitoKokonaisluku(t.alkupvm, 3, 2));
-    if (!omaOtsakeTehty_) {
+    // A statement of another account than the heading names starts a page under a heading of its
+    // own account, so that no account's transactions stand under another account's name.
+    const bool toinenTili = omaOtsakeTehty_ && t.tilinumero != omanOtsakkeenTili_;
+    if (toinenTili) {
+        muistettuKuukausi_ = 0;
+        SivunAlkurivit.clear();
+        VsPrinterSivunsiirto();
+        viimeinenKirjauspvm_.clear();
+    }
+    if (!omaOtsakeTehty_ || toinenTili) {
         omaOtsakeTehty_ = true;
+        omanOtsakkeenTili_ = t.tilinumero;
         TulostusRivinKorkeus = 10;
         TulostusKorostusKoko = 10;
         const QString tulostettu = QStringLiteral("(Zelvo-kirjanpito ") + Ohjelmaversio

@@ -29,6 +29,9 @@ void TitoTulostaja::pankinOtsake()
         VsPrinterSivunsiirto();
     }
     tiliotettaTulostettu_ = true;
+    // Each statement starts pages of its own: its first transaction shows its booking date even
+    // when the statement before ended on the same day.
+    viimeinenKirjauspvm_.clear();
     const TitoTiliote& t = tiliote_;
     const QString tulostettu = QStringLiteral("Zelvo-kirjanpito ") + Ohjelmaversio + QStringLiteral(" tulostanut ")
                                + PvmNäytölle(QDate::currentDate());

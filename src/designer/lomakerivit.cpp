@@ -119,17 +119,62 @@ std::vector<print::TableColumn> sarakemuoto(const QList<Sarake>& sarakkeet)
     return muoto;
 }
 
-int16_t alueenYlälaita()
+// The row area's top and lower edge in millimetres; the lower edge 0 when the form sets none (the
+// rows then run to the page's bottom).
+struct Alue {
+    int16_t ylä = OletusYlälaita;
+    int alaraja = 0;
+};
+
+Alue rivialue()
 {
-    for (int i = 0; i <= LomakeKenttäLkm(); ++i)
-        if (LomakeKentät[i].laji == LajiRivialue && LomakeKentät[i].ykoord > 0)
-            return LomakeKentät[i].ykoord;
-    return OletusYlälaita;
+    for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
+        const LomakeKenttä& kenttä = LomakeKentät[i];
+        if (kenttä.laji == LajiRivialue && kenttä.ykoord > 0)
+            return {kenttä.ykoord, kenttä.korkeus > 0 ? kenttä.ykoord + kenttä.korkeus : 0};
+    }
+    return {};
 }
+
+// While the rows print, the page's bottom is the area's lower edge, and a page that the rows
+// start prints the page's fields and the heading line at the area's top before its rows. The
+// surface's margins and page handler are given back at the end.
+class Alueensivut {
+public:
+    Alueensivut(const Alue& alue, const print::TableData& otsikko, const std::function<void()>& sivunKentät)
+        : pinta_(TulostusPinta()), reunat_(pinta_.margins), käsittelijä_(pinta_.pageStarted)
+    {
+        const double ylä = twipseinä(alue.ylä) + TulostusPystysiirto;
+        if (alue.alaraja > 0)
+            pinta_.margins.bottom = std::max(reunat_.bottom, pinta_.pageHeight() - twipseinä(alue.alaraja) - TulostusPystysiirto);
+        pinta_.pageStarted = [this, ylä, otsikko, sivunKentät] {
+            if (käsittelijä_)
+                käsittelijä_();
+            sivunKentät();
+            pinta_.currentY = ylä;
+            if (!otsikko.rows.empty() && VsPrinterTable(otsikko) != 0)
+                virhe_ = true;
+        };
+    }
+    ~Alueensivut()
+    {
+        pinta_.margins = reunat_;
+        pinta_.pageStarted = käsittelijä_;
+    }
+    Alueensivut(const Alueensivut&) = delete;
+    Alueensivut& operator=(const Alueensivut&) = delete;
+    bool virhe() const { return virhe_; }
+
+private:
+    print::PrintSurface& pinta_;
+    const print::Margins reunat_;
+    const std::function<void()> käsittelijä_;
+    bool virhe_ = false;
+};
 
 }  // namespace
 
-bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo)
+bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo, const std::function<void()>& sivunKentät)
 {
     QList<Sarake> kaikki = sarakkeet(lähde.taulu);
     if (kaikki.isEmpty())
@@ -146,10 +191,13 @@ bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo)
     QStringList otsikot;
     for (const Sarake& sarake : kaikki)
         otsikot << QString() << OptioArvo(QStringLiteral("Otsikko"), sarake.kenttä->optiot);
-    if (!otsikot.join(QString()).trimmed().isEmpty())
+    print::TableData otsikkorivi;
+    if (!otsikot.join(QString()).trimmed().isEmpty()) {
         taulukko.rows.push_back(otsikot);
-    else
+        otsikkorivi = {taulukko.columns, {otsikot}};
+    } else {
         Taulukkolaji |= 1;
+    }
     for (; rivit->hasCurrentRecord(); rivit->moveNext()) {
         QStringList rivi;
         for (Sarake& sarake : kaikki) {
@@ -176,9 +224,18 @@ bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo)
     // Row field n is the table's column 2n (columns from 1, each after its spacer).
     for (int n = 0; n < kaikki.size(); ++n)
         VsPrinterTableAtribuutit(int16_t(2 * n + 2), kaikki[n].kenttä->optiot);
-    TulostusPinta().currentY = twipseinä(alueenYlälaita()) + TulostusPystysiirto;
-    const int16_t tulos = VsPrinterTable(std::move(taulukko));
+    const Alue alue = rivialue();
+    TulostusPinta().currentY = twipseinä(alue.ylä) + TulostusPystysiirto;
+    int16_t tulos = 0;
+    bool sivunVirhe = false;
+    {
+        const Alueensivut sivut(alue, otsikkorivi, sivunKentät);
+        tulos = VsPrinterTable(std::move(taulukko));
+        sivunVirhe = sivut.virhe();
+    }
     SarakeattribuutitTyhjennä();
+    if (sivunVirhe)
+        return false;
     if (tulos != 0) {
         VirheAseta(482, QStringLiteral("Rivialueen tulostus epäonnistui"));
         return false;

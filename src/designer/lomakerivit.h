@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace zelvo {
 
 // Where a printed record's rows come from: the records of `taulu` whose field `linkki` holds the
@@ -20,7 +22,9 @@ struct Rivilähde {
 // `Otsikko` when any has one, one line per row, and a line of the column totals when a row field
 // has `SarakeYhteensä`. Each row field's column stands at its own place and width; texts are
 // left-aligned, other values right-aligned. Nothing is printed when the form has no row field.
+// Rows that would pass the area's lower edge go onto a new page, which first gets the page's
+// fields (`sivunKentät`) and then the heading line at the area's top again.
 // False after an error (the error is set for the caller's error box).
-bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo);
+bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo, const std::function<void()>& sivunKentät);
 
 }  // namespace zelvo

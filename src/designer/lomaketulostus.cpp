@@ -15,6 +15,7 @@
 #include "database/kaava.h"
 #include "database/kenttamaaritykset.h"
 #include "database/taulut.h"
+#include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
 #include "designer/lomakemaaritys.h"
@@ -70,6 +71,9 @@ struct Ajo {
     QList<Valintakenttä> kentät;
     bool työAuki = false;
     bool odotusAuki = false;
+    // The form table's slot, moved onto each printed record, and where it stood before the run.
+    jet::Recordset* lomaketaulu = nullptr;
+    std::optional<qint64> lomaketaulunPaikka;
 
     QString arvo(const QString& avain) const
     {
@@ -95,6 +99,8 @@ void virhe(const Ajo& ajo)
 // off is dropped unfinished rather than handed on.
 void lopeta(Ajo& ajo)
 {
+    if (ajo.lomaketaulu && ajo.lomaketaulunPaikka)
+        ajo.lomaketaulu->setBookmark(*ajo.lomaketaulunPaikka);
     if (ajo.työAuki) {
         if (TulostusPinta().documentOpen())
             TulostusPinta().endDocument();
@@ -380,9 +386,8 @@ QString lomakeSql(int16_t koodi, const Ajo& ajo, const QString& valintalista)
     }
 }
 
-// One page: every field at its place, a background picture under the others, then the record's
-// rows in the row area (step 200).
-bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
+// Every field of the page at its place, a background picture under the others.
+void kentätTulosta(Ajo& ajo)
 {
     for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
         const LomakeKenttä& kenttä = LomakeKentät[i];
@@ -391,19 +396,14 @@ bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
         if (kenttä.laji == LajiRivikenttä || kenttä.laji == LajiRivialue) {
             continue;
         } else if (kenttä.laji == LajiTaustakuva) {
+            // A missing picture: the call tells its notice and the page goes on without it.
             ajo.paikka = 290;
-            if (VsKuvaTulosta(3, 0, 0, 0, 0, tiedosto) != 0) {
-                VirheAseta(53, QStringLiteral("Tiedostoa ei löydy: ") + tiedosto);
-                return false;
-            }
+            VsKuvaTulosta(3, 0, 0, 0, 0, tiedosto);
         } else if (kenttä.ykoord < 0) {
             continue;
         } else if (kenttä.laji == LajiKuva) {
             ajo.paikka = 300;
-            if (VsKuvaTulosta(2, kenttä.xkoord, kenttä.ykoord, kenttä.leveys, kenttä.korkeus, tiedosto) != 0) {
-                VirheAseta(53, QStringLiteral("Tiedostoa ei löydy: ") + tiedosto);
-                return false;
-            }
+            VsKuvaTulosta(2, kenttä.xkoord, kenttä.ykoord, kenttä.leveys, kenttä.korkeus, tiedosto);
         } else if (!kenttä.teksti.isEmpty()) {
             ajo.paikka = 310;
             QString arvo = kenttä.teksti;
@@ -419,6 +419,13 @@ bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
         }
         ajo.paikka = 320;
     }
+}
+
+// One page: its fields, then the record's rows in the row area, on further pages as the area
+// fills (step 200).
+bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
+{
+    kentätTulosta(ajo);
     ajo.paikka = 320;
     if (!ajo.rivit.taulu.isEmpty()) {
         const std::optional<QVariant> linkki = tietue.value(ajo.rivit.linkki);
@@ -426,11 +433,28 @@ bool sivuTulosta(Ajo& ajo, jet::Recordset& tietue)
             VirheAseta(3265, QStringLiteral("Tulostettavassa tietueessa ei ole rivien linkkikenttää ") + ajo.rivit.linkki);
             return false;
         }
-        if (!RivialueTulosta(ajo.rivit, *linkki))
+        if (!RivialueTulosta(ajo.rivit, *linkki, [&ajo] { kentätTulosta(ajo); }))
             return false;
     }
     ajo.paikka = 330;
     return true;
+}
+
+// The form table's slot stands on the printed record, so that the page's fields of that table
+// read it and not the record the slot stood on: by the record's own row when the query keeps it,
+// else by the key of the slot's current index. The slot's place before the run is kept for its end.
+void lomaketauluTietueelle(Ajo& ajo, jet::Recordset& tietue)
+{
+    if (!ajo.lomaketaulu) {
+        const int16_t paikka = ajo.taulu.isEmpty() ? -1 : TaulunroNimelläKaikista(ajo.taulu);
+        ajo.lomaketaulu = paikka >= 0 ? TaulupaikanTietue(paikka) : nullptr;
+        if (!ajo.lomaketaulu)
+            return;
+        ajo.lomaketaulunPaikka = ajo.lomaketaulu->hasCurrentRecord() ? ajo.lomaketaulu->bookmark() : std::nullopt;
+    }
+    const std::optional<qint64> rivi = tietue.updatable() ? tietue.bookmark() : std::nullopt;
+    if (!rivi || !ajo.lomaketaulu->setBookmark(*rivi))
+        IndeksiTiedot(tietue);
 }
 
 // A person's form: the person table's slot stands on the printed row's person, so that the
@@ -591,6 +615,8 @@ bool aja(Ajo& ajo)
     for (qint64 k = 1; k <= lkm; ++k) {
         if (koodi == 3 && !henkilöEtsi(*tietueet))
             return false;
+        if (koodi != 3 && koodi != 5)
+            lomaketauluTietueelle(ajo, *tietueet);
         ajo.paikka = 200;
         if (!sivuTulosta(ajo, *tietueet))
             return false;

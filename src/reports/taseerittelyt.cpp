@@ -110,10 +110,10 @@ void Taseerittely::aloita()
     vientimuoto_ = ajo_.muoto(QStringLiteral("|>1000|>1400|2000|4000|>2000;"));
 
     vastaavaa_ = tilienSumma(ajo_, QStringLiteral("Select sum(vuosisaldo_euro) as Vastaavaa from tilit Where "
-                                                  "Laskennallinen_Tili=0 and TilinroLajittelu <= ?"),
+                                                  "Nz(Laskennallinen_Tili,0)=0 and TilinroLajittelu <= ?"),
                              {LajitteluavaimenRaja(VoitonPaikat[1])});
     vastattavaa_ = -tilienSumma(ajo_, QStringLiteral("Select sum(vuosisaldo_euro) as Vastattavaa from tilit Where "
-                                                     "Laskennallinen_Tili=0 and TilinroLajittelu > ? and "
+                                                     "Nz(Laskennallinen_Tili,0)=0 and TilinroLajittelu > ? and "
                                                      "TilinroLajittelu <= ?"),
                                 {LajitteluavaimenRaja(VoitonPaikat[1]), LajitteluavaimenRaja(VoitonPaikat[2])});
     osanOtsikko(QStringLiteral("VASTAAVAA"), QStringLiteral("TASE-ERITTELYT: VASTAAVAA"));
@@ -269,7 +269,7 @@ void Taseerittely::ryhmä(double otsikonLajittelu)
 {
     const QString otsikko = tilinKenttä(QStringLiteral("Tilin_nimi"));
     std::unique_ptr<jet::Recordset> tilit = ajo_.apukysely(
-        QStringLiteral("Select Tilinro, Tilinrolajittelu from Tilit where Laskennallinen_Tili=0 and ")
+        QStringLiteral("Select Tilinro, Tilinrolajittelu from Tilit where Nz(Laskennallinen_Tili,0)=0 and ")
             + (nollatilit_ ? QString() : QStringLiteral(" (tyyppi<>-1 or Vuosisaldo_euro<>0) and "))
             + QStringLiteral(" TilinroLajittelu>? order by tilinrolajittelu"),
         {LajitteluavaimenRaja(otsikonLajittelu)});
@@ -353,8 +353,10 @@ void Taseerittely::loppu()
 void Taseerittely::aja()
 {
     aloita();
+    // An account whose calculated-account flag holds no value (as older databases leave it) is a
+    // real account: it is printed and counted in the parts' totals.
     std::unique_ptr<jet::Recordset> tilit = ajo_.kysely(
-        QStringLiteral("Select * from Tilit where Laskennallinen_Tili=0 ")
+        QStringLiteral("Select * from Tilit where Nz(Laskennallinen_Tili,0)=0 ")
         + (nollatilit_ ? QString() : QStringLiteral(" and (tyyppi<>-1 or Vuosisaldo_euro<>0 or Tase_erittely>1) "))
         + QStringLiteral(" order by TilinroLajittelu "));
     const int tilinroSarake = Raporttiajo::sarakeNro(*tilit, QStringLiteral("Tilinro"));

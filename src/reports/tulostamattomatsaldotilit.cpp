@@ -42,7 +42,7 @@ int16_t TulostamattomatSaldotilitHae(int16_t osa, QString tulostetut, QString& k
     QVariantList arvot;
     if (osa == 1 || osa == 2)
         arvot << LajitteluavaimenRaja(VoitonPaikat[2]);
-    const QString sql = QStringLiteral("Select * from Tilit where Tyyppi=-1 and Laskennallinen_tili=0 and "
+    const QString sql = QStringLiteral("Select * from Tilit where Tyyppi=-1 and Nz(Laskennallinen_tili,0)=0 and "
                                        "Vuosisaldo_euro<>0")
                         + kyselynRajaus(osa) + QStringLiteral(" order by Tilinrolajittelu");
     std::unique_ptr<jet::Recordset> löydetyt =

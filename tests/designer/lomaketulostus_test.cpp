@@ -158,6 +158,121 @@ TEST_F(FormPrintTest, TheOrderChosenByItsCaptionSortsByTheField)
     EXPECT_EQ(pdfTeksti().count(QLatin1Char('\f')), 3);
 }
 
+// Three accounts, each with its entries: by hand 1700 has +248,00 and -100,50 (147,50), 1910 has
+// +100,50 and 3000 -248,00. Each page names its own account and carries its own rows and total.
+TEST_F(FormPrintTest, EachPagePrintsTheFieldsAndRowsOfItsOwnRecord)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Lasku"),
+                       {{QStringLiteral("1700"), 248, 0, 0, QStringLiteral("Lasku A")},
+                        {QStringLiteral("3000"), -248, 0, 0, QStringLiteral("Myynti A")}});
+    yritys.lisääTosite(QStringLiteral("M"), 2, QDate(2011, 3, 9), QStringLiteral("Maksu"),
+                       {{QStringLiteral("1910"), 100.5, 0, 0, QStringLiteral("Pankkiin A")},
+                        {QStringLiteral("1700"), -100.5, 0, 0, QStringLiteral("Suoritus A")}});
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                            "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1700 TAI Tilinro=1910 TAI "
+                            "Tilinro=3000\"][Järjestys=\"Tilinro\"][EiTulRajausta=\"1\"][Tulostuslaite=\"2\"]"
+                            "[Rivitaulu=\"Vienti\"][Rivilinkki=\"Tilinro\"]}\r\n"
+                            "1,10,10,6,30,Tilit.Tilinro\r\n"
+                            "1,10,50,6,80,Tilit.Tilin_nimi\r\n"
+                            "6,40,20,80,170,Rivialue\r\n"
+                            "4,-1,20,5,50,Vienti.Vientiselitys,Otsikko=Selite\r\n"
+                            "4,-1,80,5,40,Vienti.Vienti_euro,Otsikko=Euroa;Muoto=MK;SarakeYhteensä=true\r\n"));
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    QStringList sivut = pdfTeksti().split(QLatin1Char('\f'));
+    ASSERT_EQ(sivut.size(), 4) << ViimeisinSqlKysely.toStdString() << ui.lastText().toStdString() << sivut.join("\n----\n").toStdString();
+    struct Sivu {
+        const char* tili;
+        QStringList rivit;  // every line of the page, as pdftotext lays it out, blanks squeezed
+    };
+    const QList<Sivu> odotetut{
+        {"1700", {"1700 Myyntisaamiset", "Selite Euroa", "Lasku A 248,00", "Suoritus A -100,50", "147,50"}},
+        {"1910", {"1910 Pankkitili", "Selite Euroa", "Pankkiin A 100,50", "100,50"}},
+        {"3000", {"3000 Myynti", "Selite Euroa", "Myynti A -248,00", "-248,00"}}};
+    for (int k = 0; k < odotetut.size(); ++k) {
+        QStringList rivit;
+        for (const QString& rivi : sivut[k].split(QLatin1Char('\n')))
+            if (!rivi.trimmed().isEmpty())
+                rivit << rivi.simplified();
+        EXPECT_EQ(rivit, odotetut[k].rivit) << odotetut[k].tili;
+    }
+}
+
+// 70 entries of 1..70 euros (by hand 2 485,00) on the bank account in a row area of 80 mm from
+// 40 mm, a field below it at 140 mm: the rows stop at the area's lower edge, and every further
+// page carries the field and the heading before its rows. Every row prints once, in order.
+TEST_F(FormPrintTest, RowsPastTheAreasLowerEdgeGoOnANewPageWithTheFieldsAndTheHeading)
+{
+    QList<Aineistovienti> viennit;
+    for (int k = 1; k <= 70; ++k)
+        viennit.append({QStringLiteral("1910"), double(k), 0, 0, QStringLiteral("Rivi %1").arg(k, 2, 10, QLatin1Char('0'))});
+    viennit.append({QStringLiteral("3000"), -2485});
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Kuukausi"), viennit);
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                            "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                            "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"Tilinro\"]}\r\n"
+                            "1,10,10,6,80,Tilit.Tilin_nimi\r\n"
+                            "6,40,20,80,170,Rivialue\r\n"
+                            "4,-1,20,5,50,Vienti.Vientiselitys,Otsikko=Selite\r\n"
+                            "4,-1,80,5,40,Vienti.Vienti_euro,Otsikko=Euroa;Muoto=MK;SarakeYhteensä=true\r\n"
+                            "5,140,20,6,100,Alareunan teksti\r\n"));
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    ASSERT_TRUE(TulostusPinta().document()) << ui.lastText().toStdString();
+    constexpr double Mm = 56.7;
+    const auto& sivut = TulostusPinta().document()->pages();
+    ASSERT_GE(sivut.size(), 3u) << "70 rows of about 4 mm do not fit in two areas of 80 mm";
+    QStringList rivit;
+    for (size_t s = 0; s < sivut.size(); ++s) {
+        QStringList tekstit;
+        for (const print::PageItem& osa : sivut[s].items) {
+            const auto* teksti = std::get_if<print::TextItem>(&osa);
+            if (!teksti)
+                continue;
+            tekstit << teksti->text;
+            if (!teksti->text.startsWith(QStringLiteral("Rivi ")))
+                continue;
+            rivit << teksti->text;
+            EXPECT_GT(teksti->topLeft.y(), 40 * Mm) << teksti->text.toStdString() << " on page " << s + 1;
+            EXPECT_LT(teksti->topLeft.y(), 120 * Mm) << teksti->text.toStdString() << " on page " << s + 1;
+        }
+        for (const char* joka : {"Pankkitili", "Alareunan teksti", "Selite", "Euroa"})
+            EXPECT_EQ(tekstit.count(QString::fromUtf8(joka)), 1) << joka << " on page " << s + 1;
+        EXPECT_EQ(tekstit.contains(QStringLiteral("2 485,00")), s + 1 == sivut.size()) << "page " << s + 1;
+    }
+    QStringList odotetut;
+    for (int k = 1; k <= 70; ++k)
+        odotetut << QStringLiteral("Rivi %1").arg(k, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(rivit, odotetut);
+}
+
+// A picture whose file is missing: the picture call tells it on the notice line and every page
+// prints its other fields; no error box stops the run.
+TEST_F(FormPrintTest, AMissingPictureIsToldAndThePagesPrintWithoutIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // A picture in its box and the page's background, as the designer writes them.
+    for (const char* kuva : {"2,10,10,20,20,Kuva=puuttuva.bmp", "3,0,0,0,0,Taustakuva=puuttuva.bmp"}) {
+        ui.shown.clear();
+        kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                                "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1700 TAI Tilinro=1910\"]"
+                                "[Järjestys=\"Tilinro\"][EiTulRajausta=\"1\"][Tulostuslaite=\"2\"]}\r\n")
+                 + QString::fromLatin1(kuva) + QStringLiteral("\r\n1,40,10,6,80,Tilit.Tilin_nimi\r\n"));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        QStringList näytetyt;
+        for (const ui::MessageRequest& viesti : ui.shown)
+            näytetyt << viesti.text;
+        EXPECT_FALSE(näytetyt.join(u'|').contains(QStringLiteral("Virhe lomakkeen tulostuksessa"))) << kuva;
+        EXPECT_TRUE(näytetyt.contains(QStringLiteral("Kuvatiedostoa '+puuttuva.bmp' ei löydy")))
+            << kuva << ": " << näytetyt.join(u'|').toStdString();
+        const QStringList sivut = pdfTeksti().split(QLatin1Char('\f'));
+        ASSERT_EQ(sivut.size(), 3) << kuva;
+        EXPECT_EQ(sivut[0].trimmed(), QStringLiteral("Myyntisaamiset")) << kuva;
+        EXPECT_EQ(sivut[1].trimmed(), QStringLiteral("Pankkitili")) << kuva;
+    }
+}
+
 TEST_F(FormPrintTest, PrintedMarkConditionByThePrintMode)
 {
     struct Tapaus {
