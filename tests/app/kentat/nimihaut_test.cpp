@@ -1,7 +1,8 @@
 // Every name that code looks up of another module, with the whole program installed: the windows
-// found by their form name, the windows opened through the openers' registry, and the main window's
-// menus reached from other folders. The names are read from the program's sources, so a lookup
-// added later is walked too; a name that nothing registers is a command that silently does nothing.
+// found by their form name, the windows opened through the openers' registry and the request
+// routines, and the menus and controls reached on a window found by name. The names are read from
+// the program's sources, so a lookup added later is walked too; a name that nothing registers is a
+// command that silently does nothing.
 
 #include "Kaikkiikkunat.h"
 
@@ -245,20 +246,63 @@ TEST_F(Nimihaut, EveryWindowOpenedByNameHasItsOpener)
             << haku.paikka.toStdString() << " runs \"" << haku.nimi.toStdString() << "\", which nothing registers";
 }
 
-TEST_F(Nimihaut, EveryMainWindowMenuReachedFromAnotherFolderIsInTheMenus)
+// A menu item or control that code reaches on a window found by name: the main window under any
+// of its handles ("pääikkuna", "Pääikkuna"), or a variable that a window lookup just gave.
+struct OsanHaku {
+    QString lomake;
+    bool valikko;  // else a control
+    Haku haku;
+};
+
+QList<OsanHaku> osienHaut(const QList<Lähde>& lähteet, const Vakiot& vakiot)
 {
-    const ui::Form* pääikkuna = ui::forms().loadedForm(PääikkunaNimi);
-    ASSERT_TRUE(pääikkuna);
-    const Vakiot vakiot(lähteet_);
-    const QList<Haku> valikot = haut(lähteet_, vakiot, QStringLiteral(R"((?i:\w*pääikkuna\w*)\s*(?:->|\.)\s*menu)"),
-                                     [](const Lähde& lähde) { return !lähde.polku.startsWith(QLatin1String("app/")); });
-    ASSERT_GT(valikot.size(), 5);
-    for (const Haku& haku : valikot) {
-        const bool löytyy = haku.indeksi ? pääikkuna->menu(haku.nimi, *haku.indeksi) != nullptr
-                                         : pääikkuna->menu(haku.nimi) || pääikkuna->MenuUBound(haku.nimi) >= 0;
-        EXPECT_TRUE(löytyy) << haku.paikka.toStdString() << " reaches the menu \"" << haku.nimi.toStdString() << "\""
-                            << (haku.indeksi ? " " + std::to_string(*haku.indeksi) : std::string());
+    static const QRegularExpression sijoitus =
+        malli(QStringLiteral(R"((\w+)\s*=\s*(?:ui::)?forms\(\)\.(?:peek|loadedForm|instance)\()"));
+    static const QRegularExpression pääikkuna = malli(QStringLiteral(R"(\b(?i:\w*pääikkuna\w*)\b)"));
+    QList<OsanHaku> tulos;
+    for (const Lähde& lähde : lähteet) {
+        std::map<QString, QString> vastaanottajat;  // variable → window name
+        for (const QRegularExpressionMatch& osuma : sijoitus.globalMatch(lähde.teksti)) {
+            const QStringList nimet =
+                nimetArgumentista(vakiot, lähde.polku, argumentit(lähde.teksti, osuma.capturedEnd() - 1).value(0));
+            if (nimet.size() == 1)
+                vastaanottajat[osuma.captured(1)] = nimet.first();
+        }
+        for (const QRegularExpressionMatch& osuma : pääikkuna.globalMatch(lähde.teksti))
+            vastaanottajat.emplace(osuma.captured(0), PääikkunaNimi);
+        for (const auto& [muuttuja, lomake] : vastaanottajat) {
+            const auto otetaan = [&](const Lähde& toinen) { return toinen.polku == lähde.polku; };
+            const QString kutsu = QStringLiteral(R"(\b%1\s*(?:->|\.)\s*)").arg(QRegularExpression::escape(muuttuja));
+            for (const Haku& haku : haut(lähteet, vakiot, kutsu + QStringLiteral("menu"), otetaan))
+                tulos.append({lomake, true, haku});
+            for (const Haku& haku : haut(lähteet, vakiot, kutsu + QStringLiteral("control"), otetaan))
+                tulos.append({lomake, false, haku});
+        }
     }
+    return tulos;
+}
+
+TEST_F(Nimihaut, EveryMenuAndControlReachedOnAWindowFoundByNameIsOnIt)
+{
+    const Vakiot vakiot(lähteet_);
+    int katsotut = 0;
+    for (const OsanHaku& osa : osienHaut(lähteet_, vakiot)) {
+        // The windows the running program has up: the main window, whose menus others reach.
+        const ui::Form* lomake = ui::forms().loadedForm(osa.lomake);
+        if (!lomake)
+            continue;
+        ++katsotut;
+        const Haku& haku = osa.haku;
+        const bool löytyy = osa.valikko ? (haku.indeksi ? lomake->menu(haku.nimi, *haku.indeksi) != nullptr
+                                                        : lomake->menu(haku.nimi) || lomake->MenuUBound(haku.nimi) >= 0)
+                                        : (haku.indeksi ? lomake->control(haku.nimi, *haku.indeksi) != nullptr
+                                                        : lomake->control(haku.nimi) || lomake->UBound(haku.nimi) >= 0);
+        EXPECT_TRUE(löytyy) << haku.paikka.toStdString() << " reaches the " << (osa.valikko ? "menu" : "control") << " \""
+                            << haku.nimi.toStdString() << "\""
+                            << (haku.indeksi ? " " + std::to_string(*haku.indeksi) : std::string()) << " of "
+                            << osa.lomake.toStdString();
+    }
+    EXPECT_GT(katsotut, 5);
 }
 
 }  // namespace
