@@ -137,7 +137,7 @@ void TiliForm::onLoad()
     if (TilejäAvattuTarkasta() != 0)
         return;
     KytketytKentätRekisteröi(this, 0, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), &c(QStringLiteral("AutoTilinro")));
-    TilinTiedotRuutuun();
+    TilinTiedotRuutuun(false);
 }
 
 void TiliForm::onActivate()

@@ -47,8 +47,10 @@ public:
     // Puts the shared Tilit slot back on the account being edited.
     void LueMuokattavaTiliMuistiin();
 
-    // The record transfer between the current Tilit row and the controls.
-    void TilinTiedotRuutuun();
+    // The record transfer between the current Tilit row and the controls. The shown account is
+    // offered to the linked account fields of other windows, except for the one the window opens
+    // on: the user has not chosen it.
+    void TilinTiedotRuutuun(bool kytketyilleTarjotaan = true);
     void TilinTiedotRuudustaTauluun();
 
     // Field editing and lookup.

@@ -95,7 +95,7 @@ int TiliForm::valittuTyyppi() const
     return -2;  // none set
 }
 
-void TiliForm::TilinTiedotRuutuun()
+void TiliForm::TilinTiedotRuutuun(bool kytketyilleTarjotaan)
 {
     if (TilejäAvattuTarkasta() != 0) {
         c(QStringLiteral("Talleta")).setEnabled(false);
@@ -180,7 +180,8 @@ void TiliForm::TilinTiedotRuutuun()
     c(QStringLiteral("Poista")).setEnabled(UusiTili != -1 && OnkoAktiivinenForm(*this) != 0);
     int16_t liput = 1;
     ViimeisetTilitLisää(tilinro, nimi, QStringLiteral("Ylläpitoruutu"), QString(), liput);
-    KytketytKentätPäivitä(this, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), tilinro);
+    if (kytketyilleTarjotaan)
+        KytketytKentätPäivitä(this, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), tilinro);
     DialogiAuki = 0;
     Alv_vastatilien_nimet();
     if (AlvKoodinKentätKoodille(valittuAlvKoodi()).lisätilit) {

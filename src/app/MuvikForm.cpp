@@ -30,6 +30,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -62,10 +63,12 @@ MuvikForm::~MuvikForm()
 void MuvikForm::build()
 {
     // Until a place is stored, the window opens centred within the screen's free area, its
-    // frame included.
+    // frame included: its own place, not one beside the start window that is up meanwhile.
     const QRect vapaa = window()->screen()->availableGeometry();
     const QSize koko = QSize(900, 600).boundedTo(vapaa.size() * 9 / 10);
-    window()->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, koko, vapaa));
+    window()->setGeometry(
+        ui::keptInside(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, koko, vapaa), ui::AssumedFrame, vapaa));
+    ui::markPlaced(*window());
     ui::Control& tekijä = addControl(ui::ControlKind::Label, QStringLiteral("TekijänIlmoitus"));
     tekijä.Move(240, 7200, 9000, 255);
     tekijä.setVisible(false);

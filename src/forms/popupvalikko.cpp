@@ -23,6 +23,8 @@ const QString AlavalikonAlku = QStringLiteral("Alavalikko:");
 const QString NäppäimistönPalautus = QStringLiteral("Resetoi näppäimistö");
 const QString TaulukkoEsikatseluun = QStringLiteral("Tulosta taulukko esikatseluun");
 const QString TaulukkoXml = QStringLiteral("Tallenna taulukon tiedot xml-tiedostoon");
+// The submenu that carries a form's items beyond the host's room when the form has no submenu.
+const QString YlivuodonOtsikko = QStringLiteral("Muut komennot");
 
 struct OmaKohta {
     QString teksti;  // as it comes back in PopupKomento
@@ -35,7 +37,27 @@ struct OmatKomennot {
     QString alavalikonOtsikko;
     QStringList alavalikko;
     bool onAlavalikko = false;
+    // The items after the fifteenth of a longer list, shown in the submenu's place.
+    std::vector<OmaKohta> ylivuoto;
 };
+
+// A list longer than the host's room keeps its fifteen first items and moves the rest into the
+// submenu's place, so that the grid's own items appended last stay reachable; with a submenu of the
+// form's own the items beyond the sixteenth are left out.
+void ylivuotoSiirrä(OmatKomennot& omat)
+{
+    if (int(omat.kohdat.size()) <= PopupOmiaEnintään)
+        return;
+    if (omat.onAlavalikko) {
+        omat.kohdat.resize(PopupOmiaEnintään);
+        return;
+    }
+    const auto ensimmäinen = omat.kohdat.begin() + (PopupOmiaEnintään - 1);
+    const auto loppu = omat.kohdat.end() - ensimmäinen > PopupAlakohtiaEnintään ? ensimmäinen + PopupAlakohtiaEnintään
+                                                                                 : omat.kohdat.end();
+    omat.ylivuoto.assign(ensimmäinen, loppu);
+    omat.kohdat.erase(ensimmäinen, omat.kohdat.end());
+}
 
 OmatKomennot jäsennä(const QString& lista)
 {
@@ -55,11 +77,10 @@ OmatKomennot jäsennä(const QString& lista)
             omat.alavalikko = omat.alavalikko.mid(0, PopupAlakohtiaEnintään);
             continue;
         }
-        if (int(omat.kohdat.size()) >= PopupOmiaEnintään)
-            continue;  // the host has room for sixteen
         const qsizetype nolla = kohta.indexOf(QChar(0));
         omat.kohdat.push_back({nolla < 0 ? kohta : kohta.left(nolla), valittu, nolla < 0});
     }
+    ylivuotoSiirrä(omat);
     return omat;
 }
 
@@ -69,6 +90,13 @@ PopupKohta kohta(const QString& teksti, bool käytössä = true)
     k.teksti = teksti;
     k.näkyvä = true;
     k.käytössä = käytössä;
+    return k;
+}
+
+PopupKohta omaKohta(const OmaKohta& oma)
+{
+    PopupKohta k = kohta(oma.teksti, oma.käytössä);
+    k.valittu = oma.valittu;
     return k;
 }
 
@@ -100,12 +128,14 @@ PopupValikko rakenna(const OmatKomennot& omat, ui::Control* kontrolli, bool teks
     muokkaa.alakohdat.back().näkyvä = moniRivinen;
     valikko[Muokkaa - 1] = muokkaa;
 
-    for (size_t i = 0; i < omat.kohdat.size(); ++i) {
-        PopupKohta& oma = valikko[size_t(EnsimmäinenOma - 1) + i];
-        oma = kohta(omat.kohdat[i].teksti, omat.kohdat[i].käytössä);
-        oma.valittu = omat.kohdat[i].valittu;
-    }
-    if (omat.onAlavalikko) {
+    for (size_t i = 0; i < omat.kohdat.size(); ++i)
+        valikko[size_t(EnsimmäinenOma - 1) + i] = omaKohta(omat.kohdat[i]);
+    if (!omat.ylivuoto.empty()) {
+        PopupKohta ala = kohta(YlivuodonOtsikko);
+        for (const OmaKohta& oma : omat.ylivuoto)
+            ala.alakohdat.push_back(omaKohta(oma));
+        valikko[Alavalikko - 1] = ala;
+    } else if (omat.onAlavalikko) {
         PopupKohta ala = kohta(omat.alavalikonOtsikko);
         for (const QString& teksti : omat.alavalikko)
             ala.alakohdat.push_back(kohta(teksti));
@@ -139,6 +169,16 @@ void taulukonKomento(ui::Form& form, ui::Control& taulukko)
     }
 }
 
+// A form's item chosen: its text and its 1-based place among the form's items go back to the form.
+void omaValittu(const QString& teksti, int paikka)
+{
+    PopupKomento = teksti;
+    PopupValittu = int16_t(paikka);
+    PopupAlakomento.clear();
+    if (PopupKomento == NäppäimistönPalautus)
+        NäppäimetLähetä(QStringLiteral("a"), 0);
+}
+
 // Acts on the choice the host reported; the result of the menu.
 int16_t valintaKäsittele(ui::Form& form, ui::Control* kontrolli, const OmatKomennot& omat)
 {
@@ -162,7 +202,12 @@ int16_t valintaKäsittele(ui::Form& form, ui::Control* kontrolli, const OmatKome
         raporttiTyhjennä();
         return -1;
     case Alavalikko:
-        if (PopupValinta == 0 || PopupValinta > omat.alavalikko.size()) {
+        if (!omat.ylivuoto.empty()) {
+            if (PopupValinta >= 1 && PopupValinta <= int(omat.ylivuoto.size()))
+                omaValittu(omat.ylivuoto[size_t(PopupValinta - 1)].teksti, PopupOmiaEnintään - 1 + PopupValinta);
+            else
+                raporttiTyhjennä();
+        } else if (PopupValinta == 0 || PopupValinta > omat.alavalikko.size()) {
             PopupValittu = 0;
             PopupKomento.clear();
         } else {
@@ -173,12 +218,8 @@ int16_t valintaKäsittele(ui::Form& form, ui::Control* kontrolli, const OmatKome
     default: break;
     }
     const int p = PopupValittu - (EnsimmäinenOma - 1);
-    if (p >= 1 && p <= int(omat.kohdat.size())) {
-        PopupKomento = omat.kohdat[size_t(p - 1)].teksti;
-        PopupValittu = int16_t(p);
-        if (PopupKomento == NäppäimistönPalautus)
-            NäppäimetLähetä(QStringLiteral("a"), 0);
-    }
+    if (p >= 1 && p <= int(omat.kohdat.size()))
+        omaValittu(omat.kohdat[size_t(p - 1)].teksti, p);
     return -1;
 }
 

@@ -29,7 +29,8 @@ inline int16_t PopupValinta = 0;
 inline int16_t PopupValikkoAuki = 0;
 
 // The menu as it is shown: positions 1 to 20 (index 0 is position 1). 1 "Kentän ohje", 2 "Siirry",
-// 3 "Muokkaa", 4-19 the form's items, 20 the form's submenu.
+// 3 "Muokkaa", 4-19 the form's items, 20 the form's submenu; a form without a submenu whose items
+// are more than sixteen has its items from the sixteenth on in position 20 ("Muut komennot").
 struct PopupKohta {
     QString teksti;
     bool näkyvä = false;

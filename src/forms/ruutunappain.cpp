@@ -242,7 +242,9 @@ void RuutuNäppäin(int16_t& näppäin, int16_t& vaihto)
         KytketytKentätListaa(lista);
         VIESTI(lista);
     }
-    if (vaihto == CtrlAlt && näppäin > 64) {
+    // Ctrl and Alt with a letter, Shift as well or not: the letter types no character with Alt
+    // held, so the shortcut is passed from here (Ctrl+Shift+Alt+P opens the parameters).
+    if ((vaihto == CtrlAlt || vaihto == CtrlAltVaihto) && näppäin > 64) {
         näppäin = int16_t(näppäin - 64);
         if (NäppäinLähetysKäynnissä == 0 && runkoKoukut().pikavalinta)
             runkoKoukut().pikavalinta(näppäin);

@@ -187,7 +187,7 @@ void Listamuutos::kirjoita()
     c(Talleta).setEnabled(false);
     Unload();
     OmatListatValikkoonPäivitys();
-    HuomautusNäytä(ui::forms().peek(QStringLiteral("MuvikForm")),
+    HuomautusNäytä(ui::forms().peek(PääikkunaNimi),
                    QStringLiteral("Muokattu lista talletettu tiedostoon ") + *tiedosto);
 }
 

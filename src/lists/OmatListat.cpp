@@ -379,7 +379,7 @@ void OmatListat::poista()
         return;
     }
     sulje();
-    HuomautusNäytä(ui::forms().peek(QStringLiteral("MuvikForm")),
+    HuomautusNäytä(ui::forms().peek(PääikkunaNimi),
                    QStringLiteral("Poistettu listamääritystiedosto: '") + nimi + u'\'');
 }
 

@@ -2,6 +2,7 @@
 
 #include "lists/listamaaritys.h"
 
+#include "core/huomautus.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/polut.h"
 #include "core/tiedostot.h"
@@ -187,7 +188,7 @@ QStringList OmatListatKansiossa()
 
 void OmatListatValikkoonPäivitys()
 {
-    ui::Form* pääikkuna = ui::forms().peek(QStringLiteral("MuvikForm"));
+    ui::Form* pääikkuna = ui::forms().peek(PääikkunaNimi);
     if (pääikkuna && OmatListatValikkoonPäivitä)
         OmatListatValikkoonPäivitä(*pääikkuna);
 }

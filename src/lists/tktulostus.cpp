@@ -7,6 +7,7 @@
 #include "lists/tarrahaara.h"
 #include "lists/tarratulostus.h"
 
+#include "core/huomautus.h"
 #include "core/loki.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
@@ -36,7 +37,7 @@ const QString Tulostus = QStringLiteral("Tulostus");
 
 void tulostusvalikkoKäyttöön(bool käytössä)
 {
-    if (ui::Form* pääikkuna = ui::forms().peek(QStringLiteral("MuvikForm"))) {
+    if (ui::Form* pääikkuna = ui::forms().peek(PääikkunaNimi)) {
         if (ui::MenuItem* valikko = pääikkuna->menu(QStringLiteral("Tulostusvalikko")))
             valikko->setEnabled(käytössä);
     }

@@ -16,15 +16,23 @@ namespace {
 // One character of the spreadsheet's default font is about this many twips wide.
 constexpr double TwipsiäMerkille = 105;
 
+// A double holds every number of this many significant digits exactly.
+constexpr qsizetype TarkatNumerot = 15;
+
 // A cell of a print that reads as a number in the program's own form ("1 234,50", "-5", "0,05").
-// Digits with a leading zero ("00100") are a code, such as a postal code, and stay text.
+// Digits with a leading zero ("00100") are a code, such as a postal code, and stay text; so do
+// digits more than a double holds (a payment reference), which would lose their last digits.
 std::optional<double> luvuksi(const QString& teksti)
 {
     static const QRegularExpression luku(QStringLiteral("^-?(0|[1-9]\\d*)(,\\d+)?$"));
     QString tiivis = teksti;
     tiivis.remove(QLatin1Char(' '));
     tiivis.remove(QChar(0x00A0));
-    if (!luku.match(tiivis).hasMatch())
+    const QRegularExpressionMatch osuma = luku.match(tiivis);
+    if (!osuma.hasMatch())
+        return std::nullopt;
+    const QString kokonaiset = osuma.captured(1) == QLatin1String("0") ? QString() : osuma.captured(1);
+    if (kokonaiset.size() + qMax<qsizetype>(osuma.captured(2).size() - 1, 0) > TarkatNumerot)
         return std::nullopt;
     return tiivis.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
@@ -33,8 +41,8 @@ void soluKirjoita(office::XlsxWorkbook& kirja, int rivi, int sarake, const QStri
 {
     if (teksti.isEmpty())
         return;
-    if (const std::optional<double> luku = luvuksi(teksti); luku && !lihava)
-        kirja.writeNumber(rivi, sarake, *luku);
+    if (const std::optional<double> luku = luvuksi(teksti))
+        kirja.writeNumber(rivi, sarake, *luku, QString(), lihava);
     else
         kirja.writeText(rivi, sarake, teksti, lihava);
 }

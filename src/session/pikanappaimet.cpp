@@ -1,5 +1,6 @@
 #include "session/pikanappaimet.h"
 
+#include "core/huomautus.h"
 #include "core/odota.h"
 #include "core/viestit.h"
 #include "database/tietokanta.h"
@@ -45,7 +46,7 @@ void pKirjain(int16_t tila)
 
 void pääikkunaanSiirry()
 {
-    if (ui::Form* pääikkuna = ui::forms().peek(QStringLiteral("MuvikForm")); pääikkuna && pääikkuna->isLoaded())
+    if (ui::Form* pääikkuna = ui::forms().peek(PääikkunaNimi); pääikkuna && pääikkuna->isLoaded())
         pääikkuna->SetFocus();
 }
 

@@ -56,6 +56,12 @@ bool PyyntörutiiniSuorita(const QString& nimi, QString& pyyntö, const QStringL
     return IkkunaAvaa(nimi, QStringList{pyyntö} + argumentit);
 }
 
+bool PyyntörutiiniOnko(const QString& nimi)
+{
+    const auto rutiini = pyyntörutiinit().constFind(nimi.toUpper());
+    return (rutiini != pyyntörutiinit().constEnd() && *rutiini) || IkkunanAvaajaOnko(nimi);
+}
+
 void PyyntöPoista(QString& pyyntö, const QString& osio, const QString& avain)
 {
     QString tyhjä;

@@ -32,6 +32,8 @@ using Pyyntörutiini = std::function<void(QString& pyyntö, const QStringList& a
 void PyyntörutiiniRekisteröi(const QString& nimi, Pyyntörutiini rutiini);
 // False when no part has the routine (the notice was shown).
 bool PyyntörutiiniSuorita(const QString& nimi, QString& pyyntö, const QStringList& argumentit = {});
+// True when a routine or a window opener answers to the name.
+bool PyyntörutiiniOnko(const QString& nimi);
 
 // Removes a key of the request text.
 void PyyntöPoista(QString& pyyntö, const QString& osio, const QString& avain);

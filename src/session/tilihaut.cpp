@@ -1,6 +1,7 @@
 #include "session/tilihaut.h"
 
 #include "session/sovellustoiminto.h"
+#include "core/huomautus.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/tekstit_arvot.h"
 #include "core/valitysmuuttujat.h"
@@ -73,7 +74,7 @@ void siirräAlas(int mistä, int mihin)
 
 ui::RgbColour pääikkunanTausta()
 {
-    if (ui::Form* pääikkuna = ui::forms().peek(QStringLiteral("MuvikForm")))
+    if (ui::Form* pääikkuna = ui::forms().peek(PääikkunaNimi))
         return pääikkuna->BackColor();
     return 0xF0F0F0;
 }

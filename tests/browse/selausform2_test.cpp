@@ -12,6 +12,9 @@
 #include "platform/jet/Database.h"
 #include "forms/kytketytkentat.h"
 #include "forms/popupvalikko.h"
+#include "forms/runkoyhteydet.h"
+#include "forms/ruudukot_koukut.h"
+#include "forms/selausnappaimet.h"
 #include "forms/ruutunappain.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Recordset.h"
@@ -392,6 +395,40 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     const int menut = popup.näytetyt.size();
     EXPECT_EQ(tilit->onMouseDown(*tilit->control("Selausruutu"), 2, 0, 5, 5), 0);
     EXPECT_EQ(popup.näytetyt.size(), menut);
+}
+
+// On an account-number cell the window's list, the dispatcher's commands and the grid's own two items
+// pass the menu's sixteen places; the grid's XML save is still there to choose and writes the rows.
+TEST_F(SelausForm2Testi, ALongRightClickListStillSavesTheGridAsXml)
+{
+    const RunkoKoukut koukut = runkoKoukut();
+    const auto pikaselaus = PikaselausKoukku;
+    RuudukkoKoukutAsenna();
+    SovellusToimintoKoukku = [](QString& pyyntö) -> int16_t {
+        if (ToimintopyyntöArvo(pyyntö, "Toiminto", "Perustoiminto") != u"PopUpValinnat")
+            return 0;
+        const QString tili = ToimintopyyntöArvo(pyyntö, "Selausruutu", "AlkionArvo");
+        ToimintopyyntöAseta(pyyntö, "Paluuarvo", "PopUpKomennot",
+                            "/Pääkirjaselaus tilistä " + tili + "/Pääkirjatulostus tilistä " + tili + "/Tilin tiedot " + tili
+                                + "/Tilin viennit " + tili);
+        return -1;
+    };
+    SelausForm2* tilit = avaa(tilimääritys({{"LukittavatSarakkeet", ""}}));
+    ASSERT_TRUE(tilit);
+    SelausRuudukko& r = *tilit->ruudukko();
+    const QPoint kohta = r.viewport()->mapTo(&r, r.visualRect(r.viewIndex(0, 0)).center());
+    const QString xml = QStringLiteral("Tallenna taulukon tiedot xml-tiedostoon");
+    ui.fileAnswers.push_back(ui::FileDialogResult{kansio.filePath(QStringLiteral("tilit.xml")), 1});
+    popup.valinnat = {xml};
+    tilit->onMouseDown(*tilit->control("Selausruutu"), 2, 0, ui::pixelsToTwips(kohta.x()), ui::pixelsToTwips(kohta.y()));
+    runkoKoukut() = koukut;
+    PikaselausKoukku = pikaselaus;
+    ASSERT_FALSE(popup.näytetyt.isEmpty());
+    EXPECT_GT(popup.näytetyt.back().size(), PopupOmiaEnintään);
+    EXPECT_EQ(popup.näytetyt.back().back(), xml);
+    const QByteArray kirjoitettu = tiedosto(QStringLiteral("tilit.xml"));
+    EXPECT_TRUE(kirjoitettu.contains("<Tilinro>" + QByteArray(Yritysaineisto::Tilit()[0].tilinro) + "</Tilinro>"))
+        << kirjoitettu.toStdString();
 }
 
 TEST_F(SelausForm2Testi, RowsAreSavedAsHtmlWithTheLockedColumnInItsPlace)

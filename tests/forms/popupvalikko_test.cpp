@@ -110,8 +110,18 @@ TEST_F(Popup, GrammarOfTheCommandList)
     QStringList pitkä;
     for (int i = 1; i <= 20; ++i)
         pitkä << QString("K%1").arg(i);
+    host.valitaan = 20;
+    host.alakohta = 3;
     oikea(form(), &c("Teksti"), pitkä.join('/'));
-    EXPECT_EQ(host.omat().size(), 16) << "the host has room for sixteen";
+    EXPECT_EQ(host.omat(), pitkä.mid(0, 15)) << "the host has room for sixteen";
+    EXPECT_EQ(host.näytetty[19].teksti, "Muut komennot");
+    QStringList ylivuoto;
+    for (const PopupKohta& kohta : host.näytetty[19].alakohdat)
+        ylivuoto << kohta.teksti;
+    EXPECT_EQ(ylivuoto, pitkä.mid(15));
+    EXPECT_EQ(PopupKomento, "K18");
+    EXPECT_EQ(PopupValittu, 18);
+    EXPECT_EQ(PopupAlakomento, "");
 }
 
 TEST_F(Popup, SubmenuShowsTenAndReportsItsCaptionAndItem)
@@ -249,6 +259,26 @@ TEST_F(Popup, GridItemsAreAddedAndRunTheirOwnActions)
     EXPECT_EQ(esikatselut, 1);
     EXPECT_EQ(PopupKomento, "");
     EXPECT_EQ(PopupKomentolista, "") << "the grid items go to a working copy only";
+}
+
+// A grid whose window already fills the host's room still offers its own two items.
+TEST_F(Popup, GridItemsStayReachableAfterFifteenOfTheWindows)
+{
+    runkoKoukut().onkoTaulukko = [](const ui::Control& k) { return k.Name() == "Nappi"; };
+    int tallennukset = 0;
+    runkoKoukut().taulukkoXmlTiedostoon = [&](ui::Form&, ui::Control&) { ++tallennukset; };
+    QStringList omat;
+    for (int i = 1; i <= 15; ++i)
+        omat << QString("K%1").arg(i);
+    host.valitaan = 20;
+    host.alakohta = 2;
+    EXPECT_EQ(oikea(form(), &c("Nappi"), omat.join('/')), -1);
+    EXPECT_EQ(host.omat(), omat);
+    ASSERT_EQ(host.näytetty[19].alakohdat.size(), 2u);
+    EXPECT_EQ(host.näytetty[19].alakohdat[1].teksti, "Tallenna taulukon tiedot xml-tiedostoon");
+    EXPECT_EQ(tallennukset, 1);
+    EXPECT_EQ(PopupKomento, "");
+    EXPECT_EQ(PopupValittu, 0);
 }
 
 TEST_F(Popup, MouseDownHookRunsTheFormsCommand)

@@ -1,6 +1,7 @@
 #include "AjoTesti.h"
 
 #include "core/asetustiedosto.h"
+#include "core/huomautus.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
@@ -13,7 +14,7 @@ namespace {
 
 class Pääikkuna : public ui::Form {
 public:
-    Pääikkuna() : Form(QStringLiteral("MuvikForm")) {}
+    Pääikkuna() : Form(PääikkunaNimi) {}
     void build() override { addMenu(QStringLiteral("Tulostusvalikko"), ui::NoIndex, QStringLiteral("&Tulostukset")); }
 };
 
@@ -22,7 +23,7 @@ public:
 bool KirjattavatVaiheet::rajausKysy(ListaAjo& ajo)
 {
     suunnat << ajo.määritys.tulostusVaakatasossa;
-    const ui::Form* pääikkuna = ui::forms().peek(QStringLiteral("MuvikForm"));
+    const ui::Form* pääikkuna = ui::forms().peek(PääikkunaNimi);
     valikkoKäytössä << pääikkuna->menu(QStringLiteral("Tulostusvalikko"))->Enabled();
     if (!kysy)
         return true;
@@ -61,8 +62,8 @@ void AjoTesti::SetUp()
     TulostusEsikatseluValmis = [this](std::shared_ptr<const print::PrintDocument> dokumentti) {
         esikatsellut << dokumentti;
     };
-    ui::forms().registerForm(QStringLiteral("MuvikForm"), [] { return std::make_unique<Pääikkuna>(); });
-    ui::forms().instance(QStringLiteral("MuvikForm"))->Load();
+    ui::forms().registerForm(PääikkunaNimi, [] { return std::make_unique<Pääikkuna>(); });
+    ui::forms().instance(PääikkunaNimi)->Load();
     auto omat = std::make_unique<KirjattavatVaiheet>();
     vaiheet = omat.get();
     ListanVaiheetAseta(std::move(omat));
@@ -79,7 +80,7 @@ void AjoTesti::TearDown()
 
 bool AjoTesti::tulostusvalikkoKäytössä() const
 {
-    return ui::forms().peek(QStringLiteral("MuvikForm"))->menu(QStringLiteral("Tulostusvalikko"))->Enabled();
+    return ui::forms().peek(PääikkunaNimi)->menu(QStringLiteral("Tulostusvalikko"))->Enabled();
 }
 
 QString AjoTesti::sivunTeksti(int sivu) const

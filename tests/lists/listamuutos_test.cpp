@@ -6,6 +6,7 @@
 
 #include "lists/Listamuutos.h"
 
+#include "core/huomautus.h"
 #include "core/valitysmuuttujat.h"
 
 #include "platform/ui/FormRegistry.h"
@@ -25,9 +26,8 @@ protected:
     void SetUp() override
     {
         ListanRivitTesti::SetUp();
-        ui::forms().registerForm(QStringLiteral("MuvikForm"),
-                                 [] { return std::make_unique<ui::Form>(QStringLiteral("MuvikForm")); });
-        ui::forms().instance(QStringLiteral("MuvikForm"));
+        ui::forms().registerForm(PääikkunaNimi, [] { return std::make_unique<ui::Form>(PääikkunaNimi); });
+        ui::forms().instance(PääikkunaNimi);
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "lists/OmatListat.h"
 #include "lists/omalista.h"
 
+#include "core/huomautus.h"
 #include "core/tiedostot.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -22,9 +23,8 @@ protected:
     void SetUp() override
     {
         ListanRivitTesti::SetUp();
-        ui::forms().registerForm(QStringLiteral("MuvikForm"),
-                                 [] { return std::make_unique<ui::Form>(QStringLiteral("MuvikForm")); });
-        ui::forms().instance(QStringLiteral("MuvikForm"));
+        ui::forms().registerForm(PääikkunaNimi, [] { return std::make_unique<ui::Form>(PääikkunaNimi); });
+        ui::forms().instance(PääikkunaNimi);
         OmatListatValikkoonPäivitä = [this](ui::Form&) { ++valikkoPäivitetty; };
     }
     void TearDown() override

@@ -73,6 +73,30 @@ TEST_F(OfficeAvaus, ASpreadsheetReaderSeesTheAmountsAsNumbersAndCodesAsWritten)
         << solut.join(u'\n').toStdString();
 }
 
+// A total row is bold and still an amount to sum; a digit string longer than a double holds
+// exactly (a payment reference) keeps every digit as text.
+TEST_F(OfficeAvaus, BoldTotalsAreNumbersAndLongDigitStringsStayText)
+{
+    QString otsikko = QStringLiteral("Maksut");
+    QString alatunniste;
+    ASSERT_EQ(VsPrinterAloita(otsikko, alatunniste, 0, 5, 0), 0);
+    Taulukkolaji = 1;
+    VsPrinterTable(QStringLiteral("|2000|3000|>1500;Oja|12345678901234567894|-1 234,01;"
+                                  "Harju|123456789012345|-1 234,01;Mäki|1234567890123456|0,00;"));
+    VsPrinterTable(QStringLiteral("|2000|3000|>1500;Yhteensä||-2 468,02;"));
+    VsPrinterLoppu();
+    ASSERT_EQ(ui.openedDocuments.size(), 1);
+    const QStringList solut = TaulukkolaskimenSolut(ui.openedDocuments[0]);
+    QFile::remove(ui.openedDocuments[0]);
+    EXPECT_EQ(solut.mid(2), (QStringList{"A3 'Oja' General ohut", "B3 '12345678901234567894' General ohut",
+                                         "C3 -1234.01 General ohut", "A4 'Harju' General ohut",
+                                         "B4 123456789012345 General ohut", "C4 -1234.01 General ohut",
+                                         "A5 'Mäki' General ohut", "B5 '1234567890123456' General ohut",
+                                         "C5 0 General ohut", "A6 'Yhteensä' General lihava",
+                                         "C6 -2468.02 General lihava"}))
+        << solut.join(u'\n').toStdString();
+}
+
 TEST_F(OfficeAvaus, NoSpreadsheetShowsTheErrorOf429)
 {
     ui.programsStart = false;

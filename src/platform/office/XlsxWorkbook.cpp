@@ -36,15 +36,18 @@ struct XlsxWorkbook::Workbook {
     lxw_worksheet* sheet = nullptr;
     lxw_format* bold = nullptr;
     QHash<QString, lxw_format*> numberFormats;
+    QHash<QString, lxw_format*> boldNumberFormats;
 
-    lxw_format* numberFormat(const QString& pattern)
+    lxw_format* numberFormat(const QString& pattern, bool bolded = false)
     {
         if (pattern.isEmpty())
-            return nullptr;
-        lxw_format*& format = numberFormats[pattern];
+            return bolded ? bold : nullptr;
+        lxw_format*& format = (bolded ? boldNumberFormats : numberFormats)[pattern];
         if (!format) {
             format = lxw->workbook_add_format(book);
             lxw->format_set_num_format(format, pattern.toUtf8().constData());
+            if (bolded)
+                lxw->format_set_bold(format);
         }
         return format;
     }
@@ -96,11 +99,11 @@ void XlsxWorkbook::writeText(int row, int column, const QString& text, bool bold
                                                text.toUtf8().constData(), bold ? workbook_->bold : nullptr);
 }
 
-void XlsxWorkbook::writeNumber(int row, int column, double value, const QString& numberFormat)
+void XlsxWorkbook::writeNumber(int row, int column, double value, const QString& numberFormat, bool bold)
 {
     if (isOpen())
         workbook_->lxw->worksheet_write_number(workbook_->sheet, lxw_row_t(row), lxw_col_t(column), value,
-                                               workbook_->numberFormat(numberFormat));
+                                               workbook_->numberFormat(numberFormat, bold));
 }
 
 void XlsxWorkbook::writeBoolean(int row, int column, bool value)

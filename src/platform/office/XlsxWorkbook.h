@@ -24,7 +24,7 @@ public:
     // The whole row bold; set before the row's cells are written.
     void setRowBold(int row);
     void writeText(int row, int column, const QString& text, bool bold = false);
-    void writeNumber(int row, int column, double value, const QString& numberFormat = {});
+    void writeNumber(int row, int column, double value, const QString& numberFormat = {}, bool bold = false);
     void writeBoolean(int row, int column, bool value);
 
     // Writes the file; false when it could not be written (or nothing was started).
