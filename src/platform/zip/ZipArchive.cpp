@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace zelvo::zip {
 
@@ -98,18 +99,37 @@ ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
     }
 }
 
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath)
+// Writes one entry; with `size`, no byte past it, and only an entry of exactly that size is kept.
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath, std::optional<qint64> size)
 {
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return ZipWriteFailed;
     QSaveFile out(targetPath);
     if (!out.open(QIODevice::WriteOnly))
         return ZipWriteFailed;
-    const ZipResult read =
-        readEntry(archive, index, [&out](const char* data, zip_int64_t size) { return out.write(data, size) == size; });
+    qint64 written = 0;
+    bool sizeWrong = false;
+    const ZipResult read = readEntry(archive, index, [&](const char* data, zip_int64_t bytes) {
+        sizeWrong = size && bytes > *size - written;
+        if (sizeWrong || out.write(data, bytes) != bytes)
+            return false;
+        written += bytes;
+        return true;
+    });
+    if (sizeWrong || (read == ZipOk && size && written != *size))
+        return ZipEntrySizeWrong;
     if (read != ZipOk)
         return read;
     return out.commit() ? ZipOk : ZipWriteFailed;
+}
+
+// The size of the entry by the archive's directory, when it gives one.
+std::optional<qint64> directorySize(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    if (libzip()->zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return qint64(stat.size);
 }
 
 // One folder or file name of an entry, as the program's own archives have them. Refused: empty
@@ -237,7 +257,7 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
     return ZipOk;
 }
 
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes)
 {
     ArchivePtr archive;
     if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
@@ -252,6 +272,8 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
         const QString name = normalisedEntryName(QString::fromUtf8(raw));
         if (!isSafeEntryName(name))
             return ZipUnsafeEntryName;
+        if (sizes && (!sizes->contains(name) || directorySize(archive.get(), zip_uint64_t(i)) != sizes->value(name)))
+            return ZipEntrySizeWrong;
         names.append(name);
     }
 
@@ -270,7 +292,8 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
                 return ZipWriteFailed;
             continue;
         }
-        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath);
+        const std::optional<qint64> size = sizes ? std::optional(sizes->value(name)) : std::nullopt;
+        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, size);
             written != ZipOk)
             return written;
     }

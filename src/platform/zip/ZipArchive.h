@@ -8,6 +8,7 @@
 // never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,7 @@ enum ZipResult : int {
     ZipArchiveUnreadable = 5,  // not a zip archive, or damaged
     ZipEntryNotFound = 6,
     ZipEntryTooLarge = 7,      // an entry unpacks past the limits its reader set
+    ZipEntrySizeWrong = 8,     // an entry is not of the size its reader expects
     ZipArchiveNotFound = 100,
 };
 
@@ -37,9 +39,14 @@ struct ZipEntrySource {
 // Writes a new archive holding exactly the given files.
 ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files);
 
+// The unpacked size in bytes that each entry of an archive must have, by entry name.
+using EntrySizes = QHash<QString, qint64>;
+
 // Unpacks every entry of the archive into the target folder (created when missing); existing
-// files of the same names are replaced.
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
+// files of the same names are replaced. With `sizes`, an entry that it does not name or whose
+// directory gives another size refuses the archive before anything is written, and an entry whose
+// bytes run past its size (a directory that lies) stops being written there (ZipEntrySizeWrong).
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes = nullptr);
 
 // Reads every entry of the archive to its end, so that each entry's CRC is checked, after a
 // consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
