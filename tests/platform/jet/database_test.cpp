@@ -128,7 +128,7 @@ TEST_F(DatabaseTest, AForeignFileInWalModeLeavesNothingInItsFolder)
             QFile file(foreign);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.seek(18);
-            file.write(QByteArray{*c.writeVersion, '\x02'});
+            file.write(QByteArray(1, *c.writeVersion) + '\x02');
         }
         const QStringList before = QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden);
         ASSERT_EQ(before, QStringList{c.name});
