@@ -167,6 +167,41 @@ struct ArchiveReader::Archive {
     ArchivePtr archive;
 };
 
+struct EntryStream::Entry {
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{nullptr, nullptr};
+    EntryLimits limits;
+    qint64 packed = 0;
+    qint64 unpacked = 0;
+};
+
+EntryStream::~EntryStream() = default;
+
+qint64 EntryStream::readData(char* data, qint64 maxSize)
+{
+    constexpr qint64 RatioFreeBytes = 1024 * 1024;
+    if (ended_ || result_ != ZipOk)
+        return -1;
+    if (maxSize <= 0)
+        return 0;
+    const zip_int64_t got = libzip()->zip_fread(entry_->file.get(), data, zip_uint64_t(maxSize));
+    if (got < 0) {
+        result_ = ZipArchiveUnreadable;
+        return -1;
+    }
+    if (got == 0) {
+        ended_ = true;
+        return -1;
+    }
+    entry_->unpacked += got;
+    const EntryLimits& limits = entry_->limits;
+    if (entry_->unpacked > limits.maxSize
+        || (limits.maxRatio > 0 && entry_->unpacked > RatioFreeBytes && entry_->unpacked / limits.maxRatio > entry_->packed)) {
+        result_ = ZipEntryTooLarge;
+        return -1;
+    }
+    return got;
+}
+
 ArchiveReader::ArchiveReader(const QString& archivePath) : archive_(std::make_unique<Archive>())
 {
     opened_ = openForReading(archivePath, archive_->archive);
@@ -198,6 +233,29 @@ ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limit
     if (read != ZipOk)
         bytes.clear();
     return tooLarge ? ZipEntryTooLarge : read;
+}
+
+std::unique_ptr<EntryStream> ArchiveReader::stream(const QString& entryName, const EntryLimits& limits, ZipResult& result) const
+{
+    result = opened_;
+    if (opened_ != ZipOk)
+        return nullptr;
+    zip_t* archive = archive_->archive.get();
+    const zip_int64_t index = libzip()->zip_name_locate(archive, entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t stat;
+    result = ZipEntryNotFound;
+    if (index < 0 || libzip()->zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return nullptr;
+    std::unique_ptr<EntryStream> stream(new EntryStream);
+    stream->entry_ = std::make_unique<EntryStream::Entry>();
+    stream->entry_->file = {libzip()->zip_fopen_index(archive, zip_uint64_t(index), 0), libzip()->zip_fclose};
+    stream->entry_->limits = limits;
+    stream->entry_->packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    result = ZipArchiveUnreadable;
+    if (!stream->entry_->file || !stream->open(QIODevice::ReadOnly))
+        return nullptr;
+    result = ZipOk;
+    return stream;
 }
 
 bool isSafeEntryName(const QString& entryName)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,32 @@ struct EntryLimits {
     qint64 maxRatio = 0;
 };
 
+// One entry of an archive read as it unpacks, for a reader that parses it as it comes (an XML
+// reader, say), so that no more of it than the reader's buffer is in memory. It ends (a read gives
+// -1) at the entry's end, and early once the entry passes its limits or turns out damaged.
+class EntryStream : public QIODevice {
+public:
+    ~EntryStream() override;
+    bool isSequential() const override { return true; }
+    // ZipOk while the entry reads well and at its end with its CRC checked; ZipEntryTooLarge once
+    // it passed the limits; ZipArchiveUnreadable when it is damaged.
+    ZipResult result() const { return result_; }
+    // True when the entry was read to its end and its CRC checked.
+    bool atEntryEnd() const { return ended_ && result_ == ZipOk; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    friend class ArchiveReader;
+    EntryStream() = default;
+    struct Entry;
+    std::unique_ptr<Entry> entry_;
+    ZipResult result_ = ZipOk;
+    bool ended_ = false;
+};
+
 // An archive opened to read single entries into memory, nothing written to disk: for readers that
 // need a few entries of an archive from outside.
 class ArchiveReader {
@@ -79,6 +106,9 @@ public:
     ZipResult opened() const { return opened_; }
     // The entry's unpacked bytes, its CRC checked; ZipEntryTooLarge as soon as it passes the limits.
     ZipResult read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const;
+    // The entry opened as a stream that lives no longer than the reader; nullptr with ZipEntryNotFound
+    // or ZipArchiveUnreadable in `result` when it cannot be opened.
+    std::unique_ptr<EntryStream> stream(const QString& entryName, const EntryLimits& limits, ZipResult& result) const;
 
 private:
     struct Archive;
