@@ -85,9 +85,13 @@ function(zelvo_fuzz_target name)
   set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}_loydetyt)
   file(MAKE_DIRECTORY ${found})
   add_test(NAME ${name} COMMAND ${name} -max_total_time=${ZELVO_FUZZ_SECONDS} -timeout=30 -print_final_stats=1 ${found} ${seeds})
+  set(environment "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # Leaks of a library beneath, which the program cannot mend, are named in the folder's lsan.supp.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp)
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures"
-    TIMEOUT 300)
+    ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # zelvo_open_at_first_use(<target> <prefix>)
