@@ -32,7 +32,7 @@ bool writeAll(int fd, const std::string& bytes)
 constexpr std::chrono::milliseconds MemoryLookInterval{10};
 
 // A line "<key> <number> kB" of /proc/<pid>/status, in bytes; -1 when there is none (a child
-// that has ended). Read with plain system calls: the child may call it after the fork too.
+// that has ended). Nothing is allocated: the child calls it too, right after the fork.
 long long statusBytes(pid_t process, const char* key)
 {
     char path[64];

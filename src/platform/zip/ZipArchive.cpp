@@ -123,6 +123,13 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& target
     return out.commit() ? ZipOk : ZipWriteFailed;
 }
 
+// True once an entry unpacked this far from its packed bytes passes what its reader lets it.
+bool passesLimits(qint64 unpacked, qint64 packed, const EntryLimits& limits)
+{
+    constexpr qint64 RatioFreeBytes = 1024 * 1024;
+    return unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
+}
+
 // The size of the entry by the archive's directory, when it gives one.
 std::optional<qint64> directorySize(zip_t* archive, zip_uint64_t index)
 {
@@ -178,7 +185,6 @@ EntryStream::~EntryStream() = default;
 
 qint64 EntryStream::readData(char* data, qint64 maxSize)
 {
-    constexpr qint64 RatioFreeBytes = 1024 * 1024;
     if (ended_ || result_ != ZipOk)
         return -1;
     if (maxSize <= 0)
@@ -193,9 +199,7 @@ qint64 EntryStream::readData(char* data, qint64 maxSize)
         return -1;
     }
     entry_->unpacked += got;
-    const EntryLimits& limits = entry_->limits;
-    if (entry_->unpacked > limits.maxSize
-        || (limits.maxRatio > 0 && entry_->unpacked > RatioFreeBytes && entry_->unpacked / limits.maxRatio > entry_->packed)) {
+    if (passesLimits(entry_->unpacked, entry_->packed, entry_->limits)) {
         result_ = ZipEntryTooLarge;
         return -1;
     }
@@ -211,7 +215,6 @@ ArchiveReader::~ArchiveReader() = default;
 
 ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const
 {
-    constexpr qint64 RatioFreeBytes = 1024 * 1024;
     bytes.clear();
     if (opened_ != ZipOk)
         return opened_;
@@ -224,7 +227,7 @@ ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limit
     bool tooLarge = false;
     const ZipResult read = readEntry(archive, zip_uint64_t(index), [&](const char* data, zip_int64_t size) {
         const qint64 unpacked = bytes.size() + size;
-        tooLarge = unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
+        tooLarge = passesLimits(unpacked, packed, limits);
         if (tooLarge)
             return false;
         bytes.append(data, qsizetype(size));
