@@ -47,16 +47,51 @@ function(zelvo_test name)
 endfunction()
 
 # zelvo_fuzz_target(<name> SOURCES <files>... [DEPENDS <targets>...])
-# A libFuzzer program with AddressSanitizer and UBSan, built with clang only and run by hand (not by
-# CTest): ./<name> -max_total_time=600 <folder>/corpus. For coverage inside the libraries, configure
-# that build with CMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined".
+# A libFuzzer program with AddressSanitizer and UBSan, built with clang only: run by hand,
+# ./<name> -max_total_time=600 <folder>/corpus, and for ZELVO_FUZZ_SECONDS on its seed corpus as
+# the CTest test of the same name, labelled "fuzz" (./test.sh runs those in a clang build). Its seed
+# corpus is the folder's corpus/<name without fuzz_>, corpus_<name without fuzz_> or corpus, the
+# first that exists; what a run finds goes into the build folder, not into the seeds. For coverage
+# inside the libraries, configure that build with CMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined".
+#
+# Sources of a library listed here are built into the program with its sanitizers. The program
+# compiles its few sources one by one, and the library leaves each of them out of its batches, so
+# that the library's object of such a source is never linked beside the program's own.
 function(zelvo_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  set_property(GLOBAL APPEND PROPERTY ZELVO_FUZZ_TARGETS ${name})
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source ${source} ABSOLUTE)
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      set_source_files_properties(${source} DIRECTORY ${folder} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests/fixtures)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+
+  string(REGEX REPLACE "^fuzz_" "" short ${name})
+  set(seeds "")
+  foreach(candidate corpus/${short} corpus_${short} corpus)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${candidate})
+      set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${candidate})
+      break()
+    endif()
+  endforeach()
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/${name}_loydetyt)
+  file(MAKE_DIRECTORY ${found})
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${ZELVO_FUZZ_SECONDS} -timeout=30 -print_final_stats=1 ${found} ${seeds})
+  set(environment "QT_QPA_PLATFORM=offscreen;ZELVO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # Leaks of a library beneath, which the program cannot mend, are named in the folder's lsan.supp.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp)
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS fuzz WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # zelvo_open_at_first_use(<target> <prefix>)

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache mold pkg-config
+  clang libclang-rt-dev llvm
   qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev
   libsqlite3-dev sqlite3 zlib1g-dev libzip-dev libcurl4-openssl-dev libsodium-dev python3 python3-openpyxl openssl
   libgtest-dev libgmock-dev

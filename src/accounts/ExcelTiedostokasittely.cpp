@@ -125,20 +125,27 @@ void ExcelTiedostokäsittely::AvaaExcelTiedosto_Click()
     if (!FileAvausruutu(nimi, QStringLiteral("Excel-tiedostot (*.xls;*.xlsx)|*.xls;*.xlsx"), QString())
         || nimi.isEmpty())
         return;
-    Odota();
-    const Taulukkotiedosto tiedosto = TaulukkotiedostoLue(nimi);
-    OdotaPois();
-    if (!tiedosto.luettu || tiedosto.taulut.isEmpty()) {
-        if (!tiedosto.virhe.isEmpty())
+    // The table list first; then only the chosen sheet is read.
+    const auto lue = [&nimi](int taulu) {
+        Odota();
+        Taulukkotiedosto tiedosto = TaulukkotiedostoLue(nimi, taulu);
+        OdotaPois();
+        if (!tiedosto.luettu && !tiedosto.virhe.isEmpty())
             ViestiHuutomerkki(QStringLiteral("Tiedostoa '%1' ei voi lukea. %2").arg(nimi, tiedosto.virhe));
+        return tiedosto;
+    };
+    const Taulukkotiedosto tiedosto = lue(EiTauluja);
+    if (!tiedosto.luettu || tiedosto.taulut.isEmpty())
         return;
-    }
     int32_t valinta = 0;
     const QString lista = tiedosto.taulut.mid(0, TaulukkotiedostonTaulujaEnintään).join(QStringLiteral("\r\n"));
     if (ValintalistaKysy(valinta, QStringLiteral("Taululista"), lista, QStringLiteral("EiLajitella")) <= 0)
         return;
+    const Taulukkotiedosto valittu = lue(valinta - 1);
+    if (!valittu.luettu)
+        return;
     Odota();
-    TaulukkoRuudukkoon(tiedosto.rivit.value(valinta - 1));
+    TaulukkoRuudukkoon(valittu.rivit.value(valinta - 1));
     control(Kopioi)->setEnabled(true);
     OdotaPois();
 }

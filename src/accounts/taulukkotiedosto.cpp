@@ -4,14 +4,14 @@
 
 namespace zelvo {
 
-Taulukkotiedosto TaulukkotiedostoLue(const QString& polku)
+Taulukkotiedosto TaulukkotiedostoLue(const QString& polku, int luettavat)
 {
     // An .xlsx workbook is a zip archive, an .xls one a compound document: told apart by content.
     QFile tiedosto(polku);
     if (!tiedosto.open(QIODevice::ReadOnly))
         return {};
     const QByteArray alku = tiedosto.read(2);
-    return alku == "PK" ? XlsxTiedostoLue(polku) : XlsTiedostoLue(polku);
+    return alku == "PK" ? XlsxTiedostoLue(polku, luettavat) : XlsTiedostoLue(polku, luettavat);
 }
 
 }  // namespace zelvo

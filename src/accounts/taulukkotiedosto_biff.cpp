@@ -248,7 +248,7 @@ bool Lukija::solu(QList<QStringList>& rivit, quint16 rivi, int sarake, const QSt
     if (sarake >= TaulukonSarakkeita)
         return vika(QStringLiteral("Työkirjan solu rivillä %1 on sarakkeessa %2, taulukon rajojen ulkopuolella.").arg(rivi + 1).arg(sarake + 1));
     // Only what the window shows is kept: the field names' row, the records after it, each its
-    // first fields.
+    // first fields, as far as a field holds a text.
     if (rivi > TaulukonTietueitaEnintään || sarake >= TaulukonKenttiäEnintään)
         return true;
     while (rivit.size() <= rivi)
@@ -256,7 +256,7 @@ bool Lukija::solu(QList<QStringList>& rivit, quint16 rivi, int sarake, const QSt
     QStringList& solut = rivit[rivi];
     while (solut.size() <= sarake)
         solut << QString();
-    solut[sarake] = arvo;
+    solut[sarake] = arvo.left(TaulukonSolunPituusEnintään);
     return true;
 }
 

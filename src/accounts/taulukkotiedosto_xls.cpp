@@ -10,7 +10,7 @@
 
 namespace zelvo {
 
-Taulukkotiedosto XlsTiedostoLue(const QString& polku)
+Taulukkotiedosto XlsTiedostoLue(const QString& polku, int luettavat)
 {
     Taulukkotiedosto tulos;
     QFile tiedosto(polku);
@@ -27,6 +27,10 @@ Taulukkotiedosto XlsTiedostoLue(const QString& polku)
         return tulos;
     tulos.taulut = taulukot->nimet;
     tulos.rivit = taulukot->rivit;
+    for (qsizetype i = 0; i < tulos.rivit.size(); ++i) {
+        if (luettavat != KaikkiTaulut && luettavat != i)
+            tulos.rivit[i].clear();
+    }
     tulos.luettu = true;
     return tulos;
 }

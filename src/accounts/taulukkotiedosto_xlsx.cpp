@@ -1,6 +1,6 @@
-// .xlsx workbooks: the workbook, its relations, the shared strings and the sheets the window can
-// offer read from the archive into memory, each part once and within a bound, and parsed with Qt's
-// XML reader. Nothing of the archive is written to disk.
+// .xlsx workbooks: the workbook, its relations, the sheets asked for and the shared strings their
+// cells need, each part parsed with Qt's XML reader as it unpacks from the archive, once and within
+// a bound. No part is held whole in memory and nothing of the archive is written to disk.
 
 #include "accounts/taulukkotiedosto.h"
 
@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <optional>
 
 namespace zelvo {
@@ -19,51 +20,59 @@ namespace {
 // What one part may unpack to: far more than any sheet the window shows, far less than memory.
 constexpr zip::EntryLimits OsanRajat{.maxSize = 64 * 1024 * 1024, .maxRatio = 200};
 
-// A part of the archive; nullopt when it is not there, with the reason in `virhe` when it is too
-// large or damaged.
-std::optional<QByteArray> OsaLue(const zip::ArchiveReader& arkisto, const QString& nimi, QString& virhe)
+// A part of the archive, opened to be parsed as it unpacks; nullptr when it is not there, with the
+// reason in `virhe` when it cannot be opened.
+std::unique_ptr<zip::EntryStream> OsaAvaa(const zip::ArchiveReader& arkisto, const QString& nimi, QString& virhe)
 {
-    QByteArray sisältö;
-    switch (nimi.isEmpty() ? zip::ZipEntryNotFound : arkisto.read(nimi, OsanRajat, sisältö)) {
+    zip::ZipResult avattu = zip::ZipEntryNotFound;
+    std::unique_ptr<zip::EntryStream> osa = nimi.isEmpty() ? nullptr : arkisto.stream(nimi, OsanRajat, avattu);
+    if (!osa && avattu != zip::ZipEntryNotFound)
+        virhe = QStringLiteral("Työkirjan osa '%1' on vioittunut.").arg(nimi);
+    return osa;
+}
+
+// After a part was parsed: false with the reason in `virhe` when it passed its bound or was damaged.
+// A parse that stopped early on purpose (a reason of its own in `virhe`) keeps that reason.
+bool OsaKelpaa(const zip::EntryStream& osa, const QString& nimi, QString& virhe)
+{
+    if (!virhe.isEmpty())
+        return false;
+    switch (osa.result()) {
     case zip::ZipOk:
-        return sisältö;
-    case zip::ZipEntryNotFound:
-        break;
+        return true;
     case zip::ZipEntryTooLarge:
         virhe = QStringLiteral("Työkirjan osa '%1' on purettuna liian suuri.").arg(nimi);
-        break;
+        return false;
     default:
         virhe = QStringLiteral("Työkirjan osa '%1' on vioittunut.").arg(nimi);
-        break;
+        return false;
     }
-    return std::nullopt;
 }
 
-// The text of an element with its runs (<t> inside <r>), the reader left at its end.
-QString ElementinTeksti(QXmlStreamReader& xml)
+// The text inside the element the reader stands on, from its elements named `tekstit` (the runs
+// <t> of a shared or inline string) or all of it when `tekstit` is empty, cut to what a field
+// holds; the reader is left at the element's end. Text past the cut is passed over, not kept.
+QString ElementinTeksti(QXmlStreamReader& xml, QStringView tekstit = u"t")
 {
-    const QString loppu = xml.name().toString();
     QString teksti;
+    int syvyys = 0;
+    int tekstissä = tekstit.isEmpty() ? 1 : 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"t")
-            teksti += xml.readElementText();
-        else if (xml.isEndElement() && xml.name() == loppu)
-            break;
+        if (xml.isStartElement()) {
+            ++syvyys;
+            if (xml.name() == tekstit)
+                ++tekstissä;
+        } else if (xml.isEndElement()) {
+            if (syvyys-- == 0)
+                break;
+            if (xml.name() == tekstit)
+                --tekstissä;
+        } else if (xml.isCharacters() && tekstissä > 0 && teksti.size() < TaulukonSolunPituusEnintään) {
+            teksti += xml.text().left(TaulukonSolunPituusEnintään - teksti.size());
+        }
     }
     return teksti;
-}
-
-QStringList JaetutTekstit(const QByteArray& sisältö)
-{
-    QStringList tekstit;
-    QXmlStreamReader xml(sisältö);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"si")
-            tekstit << ElementinTeksti(xml);
-    }
-    return tekstit;
 }
 
 // A sheet's extent: rows 1-1048576 and columns A-XFD.
@@ -86,17 +95,26 @@ std::optional<int> Sarake(QStringView viite)
     return sarake - 1;
 }
 
+// A kept cell that shows a shared string: where it is, and the string's number.
+struct JaettuSolu {
+    qsizetype taulukko;
+    qsizetype rivi;
+    qsizetype sarake;
+    qsizetype numero;
+};
+
 // The rows of a sheet that the window shows (the field names' row and the records after it, each
 // its first fields); nullopt with the reason in `virhe` when a row or cell lies past the sheet's
-// extent. Rows and cells further on are checked, not kept.
-std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, const QStringList& jaetut, const QString& nimi,
-                                                QString& virhe)
+// extent. Rows and cells further on are checked, not kept. A kept cell of a shared string is left
+// empty and noted in `jaetut`, to be filled once the strings are read.
+std::optional<QList<QStringList>> TaulukonRivit(QIODevice& osa, qsizetype taulukko, const QString& nimi,
+                                                QList<JaettuSolu>& jaetut, QString& virhe)
 {
     constexpr qsizetype NäytettäviäRivejä = TaulukonTietueitaEnintään + 1;
     QList<QStringList> rivit;
     qsizetype rivinNumero = 0;   // of the row being read, from 1
     qsizetype seuraavaSolu = 0;  // where a cell without its reference goes
-    QXmlStreamReader xml(sisältö);
+    QXmlStreamReader xml(&osa);
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -126,27 +144,47 @@ std::optional<QList<QStringList>> TaulukonRivit(const QByteArray& sisältö, con
                 return std::nullopt;
             }
             seuraavaSolu = paikka + 1;
-            QString arvo;
-            if (laji == u"inlineStr") {
-                arvo = ElementinTeksti(xml);
-            } else {
-                while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"c")) {
-                    xml.readNext();
-                    if (xml.isStartElement() && xml.name() == u"v")
-                        arvo = xml.readElementText();
-                }
-                if (laji == u"s")
-                    arvo = jaetut.value(arvo.toInt());
-            }
+            const QString arvo = ElementinTeksti(xml, laji == u"inlineStr" ? u"t" : u"v");
             if (rivinNumero > NäytettäviäRivejä || paikka >= TaulukonKenttiäEnintään)
                 continue;
             QStringList& rivi = rivit[rivinNumero - 1];
             while (rivi.size() <= paikka)
                 rivi << QString();
-            rivi[paikka] = arvo;
+            bool luku = false;
+            const qsizetype numero = arvo.toLongLong(&luku);
+            if (laji == u"s" && luku && numero >= 0)
+                jaetut.append({taulukko, rivinNumero - 1, paikka, numero});
+            else if (laji != u"s")
+                rivi[paikka] = arvo;
         }
     }
     return rivit;
+}
+
+// The shared strings that the noted cells show, read in order as far as the last of them; the
+// others are passed over.
+void JaetutTekstit(QIODevice& osa, const QList<JaettuSolu>& solut, QList<QList<QStringList>>& rivit)
+{
+    QHash<qsizetype, QString> tarvitut;
+    qsizetype viimeinen = -1;
+    for (const JaettuSolu& solu : solut) {
+        tarvitut.insert(solu.numero, QString());
+        viimeinen = qMax(viimeinen, solu.numero);
+    }
+    QXmlStreamReader xml(&osa);
+    qsizetype numero = 0;
+    while (numero <= viimeinen && !xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != u"si")
+            continue;
+        if (tarvitut.contains(numero))
+            tarvitut[numero] = ElementinTeksti(xml);
+        else
+            xml.skipCurrentElement();
+        ++numero;
+    }
+    for (const JaettuSolu& solu : solut)
+        rivit[solu.taulukko][solu.rivi][solu.sarake] = tarvitut.value(solu.numero);
 }
 
 // The part a relationship of the workbook points to, as a path inside the archive: from the
@@ -160,20 +198,26 @@ QString OsanPolku(const QString& kohde)
     return polku;
 }
 
-// The sheets' names and their parts, in workbook order.
-QList<std::pair<QString, QString>> Taulukot(const QByteArray& työkirja, const QByteArray& suhteet)
+// The relationships' targets by their ids.
+QHash<QString, QString> Suhteet(QIODevice& osa)
 {
     QHash<QString, QString> kohteet;
-    QXmlStreamReader suhdeXml(suhteet);
-    while (!suhdeXml.atEnd()) {
-        if (suhdeXml.readNext() == QXmlStreamReader::StartElement && suhdeXml.name() == u"Relationship") {
-            const QString kohde = suhdeXml.attributes().value(QLatin1String("Target")).toString();
-            kohteet.insert(suhdeXml.attributes().value(QLatin1String("Id")).toString(), OsanPolku(kohde));
+    QXmlStreamReader xml(&osa);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
+            const QString kohde = xml.attributes().value(QLatin1String("Target")).toString();
+            kohteet.insert(xml.attributes().value(QLatin1String("Id")).toString(), OsanPolku(kohde));
         }
     }
+    return kohteet;
+}
+
+// The sheets' names and their parts, in workbook order: those that the table list offers.
+QList<std::pair<QString, QString>> Taulukot(QIODevice& työkirja, const QHash<QString, QString>& kohteet)
+{
     QList<std::pair<QString, QString>> taulukot;
-    QXmlStreamReader xml(työkirja);
-    while (!xml.atEnd()) {
+    QXmlStreamReader xml(&työkirja);
+    while (!xml.atEnd() && taulukot.size() < TaulukkotiedostonTaulujaEnintään) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
             QString tunnus;
             for (const QXmlStreamAttribute& määre : xml.attributes()) {
@@ -188,38 +232,68 @@ QList<std::pair<QString, QString>> Taulukot(const QByteArray& työkirja, const Q
 
 }  // namespace
 
-Taulukkotiedosto XlsxTiedostoLue(const QString& polku)
+Taulukkotiedosto XlsxTiedostoLue(const QString& polku, int luettavat)
 {
     Taulukkotiedosto tulos;
     const zip::ArchiveReader arkisto(polku);
     if (arkisto.opened() != zip::ZipOk)
         return tulos;
-    const auto työkirja = OsaLue(arkisto, QStringLiteral("xl/workbook.xml"), tulos.virhe);
-    const auto suhteet = OsaLue(arkisto, QStringLiteral("xl/_rels/workbook.xml.rels"), tulos.virhe);
-    if (!työkirja || !suhteet)
+    const QString työkirjanNimi = QStringLiteral("xl/workbook.xml");
+    const QString suhteidenNimi = QStringLiteral("xl/_rels/workbook.xml.rels");
+    const std::unique_ptr<zip::EntryStream> suhdeosa = OsaAvaa(arkisto, suhteidenNimi, tulos.virhe);
+    if (!suhdeosa)
         return tulos;
-    const auto jaetutOsa = OsaLue(arkisto, QStringLiteral("xl/sharedStrings.xml"), tulos.virhe);
-    if (!tulos.virhe.isEmpty())
+    const QHash<QString, QString> kohteet = Suhteet(*suhdeosa);
+    if (!OsaKelpaa(*suhdeosa, suhteidenNimi, tulos.virhe))
         return tulos;
-    const QStringList jaetut = JaetutTekstit(jaetutOsa.value_or(QByteArray()));
-    // The table list offers the first sheets only: the others are not read. A part that several
-    // sheets name is read once.
-    QHash<QString, QList<QStringList>> luetut;
-    for (const auto& [nimi, osa] : Taulukot(*työkirja, *suhteet).mid(0, TaulukkotiedostonTaulujaEnintään)) {
-        if (!luetut.contains(osa)) {
-            const auto sisältö = OsaLue(arkisto, osa, tulos.virhe);
-            if (!sisältö) {
-                if (tulos.virhe.isEmpty())
-                    tulos.virhe = QStringLiteral("Taulukon '%1' osaa ei ole työkirjassa.").arg(nimi);
-                return tulos;
-            }
-            std::optional<QList<QStringList>> rivit = TaulukonRivit(*sisältö, jaetut, nimi, tulos.virhe);
-            if (!rivit)
-                return tulos;
-            luetut.insert(osa, *rivit);
-        }
+    const std::unique_ptr<zip::EntryStream> työkirja = OsaAvaa(arkisto, työkirjanNimi, tulos.virhe);
+    if (!työkirja)
+        return tulos;
+    const QList<std::pair<QString, QString>> taulukot = Taulukot(*työkirja, kohteet);
+    if (!OsaKelpaa(*työkirja, työkirjanNimi, tulos.virhe))
+        return tulos;
+
+    // Only the sheets asked for are read; a part that several sheets name is read once. Every
+    // listed sheet's part must be there.
+    QList<JaettuSolu> jaetut;
+    QHash<QString, qsizetype> luetut;
+    for (const auto& [nimi, osa] : taulukot) {
+        const qsizetype taulukko = tulos.taulut.size();
         tulos.taulut << nimi;
-        tulos.rivit << luetut.value(osa);
+        tulos.rivit << QList<QStringList>();
+        const bool luettava = luettavat == KaikkiTaulut || luettavat == taulukko;
+        if (luettava && luetut.contains(osa)) {
+            const qsizetype aiempi = luetut.value(osa);
+            tulos.rivit.last() = tulos.rivit[aiempi];
+            for (qsizetype i = 0, n = jaetut.size(); i < n; ++i)
+                if (jaetut[i].taulukko == aiempi)
+                    jaetut.append({taulukko, jaetut[i].rivi, jaetut[i].sarake, jaetut[i].numero});
+            continue;
+        }
+        const std::unique_ptr<zip::EntryStream> sisältö = OsaAvaa(arkisto, osa, tulos.virhe);
+        if (!sisältö) {
+            if (tulos.virhe.isEmpty())
+                tulos.virhe = QStringLiteral("Taulukon '%1' osaa ei ole työkirjassa.").arg(nimi);
+            return tulos;
+        }
+        if (!luettava)
+            continue;
+        std::optional<QList<QStringList>> rivit = TaulukonRivit(*sisältö, taulukko, nimi, jaetut, tulos.virhe);
+        if (!OsaKelpaa(*sisältö, osa, tulos.virhe) || !rivit)
+            return tulos;
+        tulos.rivit.last() = *rivit;
+        luetut.insert(osa, taulukko);
+    }
+    if (!jaetut.isEmpty()) {
+        const QString jaettujenNimi = QStringLiteral("xl/sharedStrings.xml");
+        const std::unique_ptr<zip::EntryStream> jaettujenOsa = OsaAvaa(arkisto, jaettujenNimi, tulos.virhe);
+        if (!tulos.virhe.isEmpty())
+            return tulos;
+        if (jaettujenOsa) {
+            JaetutTekstit(*jaettujenOsa, jaetut, tulos.rivit);
+            if (!OsaKelpaa(*jaettujenOsa, jaettujenNimi, tulos.virhe))
+                return tulos;
+        }
     }
     tulos.luettu = true;
     return tulos;

@@ -26,6 +26,8 @@ inline constexpr int16_t TulostusFormIkkunapaikka = 66;
 // The tabs of the field editors.
 enum TulostusFormVälilehti { VälilehtiLomake = 0, VälilehtiKoord = 1, VälilehtiFontti = 2, VälilehtiKenttä = 3 };
 
+class Piirtoaika;
+
 class TulostusForm : public ui::Form, public ui::PopupToiminnot, public ui::SidomatonData {
 public:
     TulostusForm();
@@ -121,7 +123,7 @@ private:
     void määritysfileTaulut(const QString& määritysfile);
     // The sheet's extent from the form's height and width boxes (millimetres).
     void lomakekokoAseta();
-    void kenttäArkille(int kenttä);
+    void kenttäArkille(int kenttä, Piirtoaika& kuvienAika);
     QString parametri(const QString& avain) const;
 
     // Selection.

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -39,6 +40,8 @@ namespace {
 constexpr double LabelinLeveys = 1500;
 constexpr double LabelinKorkeus = 285;
 constexpr double RivikentänYlälaita = 100;
+// The metafiles of a form's pictures draw together in at most this time, whatever their number.
+constexpr std::chrono::milliseconds KuvienPiirtoaika{10000};
 
 bool onLaskulomake(const QString& nimi)
 {
@@ -164,12 +167,16 @@ int16_t TulostusForm::LomakeRuudulle(const QString& nimi)
     määritysfileTaulut(parametri(QStringLiteral("Määritysfile")));
 
     c(QStringLiteral("KenttaCombo")).Clear();
+    Piirtoaika kuvienAika(KuvienPiirtoaika);
     for (int i = 0; i <= LomakeKenttäLkm(); ++i) {
         DialogiAuki = i < LomakeKenttäLkm() ? 1 : 0;
-        kenttäArkille(i);
+        kenttäArkille(i, kuvienAika);
         DialogiAuki = 0;
         c(QStringLiteral("KenttaCombo")).AddItem(QStringLiteral("%1 ").arg(i, 3) + LomakeKentät[i].teksti);
     }
+    if (!kuvienAika.eiEhditty.isEmpty())
+        VIESTI(QStringLiteral("Kaikkia lomakkeen kuvia ei ehditty piirtää, joten nämä kuvat jätettiin tyhjiksi:\r\n")
+               + kuvienAika.eiEhditty.join(QStringLiteral("\r\n")));
     // Row fields read before their row area stand on it as the later ones do.
     for (int i = 0; i < arkki.rivialue; ++i)
         if (arkki.kohteet[i].laji == LajiRivikenttä)
@@ -277,12 +284,12 @@ void TulostusForm::määritysfileTaulut(const QString& määritysfile)
     }
 }
 
-void TulostusForm::kenttäArkille(int i)
+void TulostusForm::kenttäArkille(int i, Piirtoaika& kuvienAika)
 {
     const LomakeKenttä& kenttä = LomakeKentät[i];
     Lomakearkki& arkki = *arkki_;
     if (kenttä.laji == LajiTaustakuva) {
-        arkki.taustakuva = KuvaTiedostosta(kenttä.teksti);
+        arkki.taustakuva = KuvaTiedostosta(kenttä.teksti, nullptr, &kuvienAika);
         taustakuvaKenttä_ = i;
         return;
     }
@@ -317,7 +324,7 @@ void TulostusForm::kenttäArkille(int i)
         return;
     }
     case LajiKuva:
-        kohde.kuva = KuvaTiedostosta(kenttä.teksti);
+        kohde.kuva = KuvaTiedostosta(kenttä.teksti, nullptr, &kuvienAika);
         break;
     case LajiRivialue:
         arkki.rivialue = int(arkki.kohteet.size());

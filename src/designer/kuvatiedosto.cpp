@@ -13,6 +13,7 @@ extern "C" {
 #include <libwmf/gd.h>
 }
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -23,9 +24,8 @@ namespace zelvo {
 
 namespace {
 
-// Metafiles are drawn at most this many pixels on their longer side, in at most this time.
+// Metafiles are drawn at most this many pixels on their longer side.
 constexpr double MetatiedostonKoko = 1200;
-constexpr std::chrono::milliseconds MetatiedostonPiirtoaika{5000};
 
 // libwmf's functions, opened at the first metafile drawn: few forms have a metafile picture.
 struct Libwmf {
@@ -149,21 +149,33 @@ QImage metatiedostonKuva(const std::string& piirretty)
 
 }  // namespace
 
-QImage MetatiedostoKuvaksi(const QByteArray& tavut, QString* virhe)
+std::chrono::milliseconds Piirtoaika::jäljellä() const
+{
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(loppu_ - std::chrono::steady_clock::now()));
+}
+
+QImage MetatiedostoKuvaksi(const QByteArray& tavut, QString* virhe, std::chrono::milliseconds aikaa, bool* kesken)
 {
     const Libwmf* wmf = dynlib::functions<Libwmf>();
     if (!onMetatiedosto(tavut) || !metatiedostonKootKelpaavat(tavut) || !wmf)
         return {};
     // A damaged or crafted metafile can keep libwmf drawing for minutes: it draws in a child
     // process, for a limited time.
-    const dynlib::ChildResult piirretty = dynlib::runInChild([&] { return metatiedostoPiirrä(wmf, tavut); }, MetatiedostonPiirtoaika);
-    if (piirretty.end == dynlib::ChildEnd::TimedOut && virhe)
+    const dynlib::ChildResult piirretty = aikaa.count() > 0
+                                              ? dynlib::runInChild([&] { return metatiedostoPiirrä(wmf, tavut); }, aikaa)
+                                              : dynlib::ChildResult{dynlib::ChildEnd::TimedOut};
+    if (piirretty.end != dynlib::ChildEnd::TimedOut)
+        return metatiedostonKuva(piirretty.output);
+    if (virhe)
         *virhe = QStringLiteral("Kuvan piirto keskeytettiin, koska se ei valmistunut %1 sekunnissa")
-                     .arg(std::chrono::duration_cast<std::chrono::seconds>(MetatiedostonPiirtoaika).count());
-    return metatiedostonKuva(piirretty.output);
+                     .arg(std::chrono::duration_cast<std::chrono::seconds>(aikaa).count());
+    if (kesken)
+        *kesken = true;
+    return {};
 }
 
-QImage KuvaTiedostosta(const QString& polku, QString* virhe)
+QImage KuvaTiedostosta(const QString& polku, QString* virhe, Piirtoaika* aika)
 {
     QFile tiedosto(PolkuLevyllä(polku));
     if (!tiedosto.open(QIODevice::ReadOnly)) {
@@ -173,7 +185,11 @@ QImage KuvaTiedostosta(const QString& polku, QString* virhe)
     }
     const QByteArray tavut = tiedosto.readAll();
     QString syy;
-    QImage kuva = onMetatiedosto(tavut) ? MetatiedostoKuvaksi(tavut, &syy) : QImage::fromData(tavut);
+    bool kesken = false;
+    const auto aikaa = aika ? std::min(aika->jäljellä(), MetatiedostonPiirtoaika) : MetatiedostonPiirtoaika;
+    QImage kuva = onMetatiedosto(tavut) ? MetatiedostoKuvaksi(tavut, &syy, aikaa, &kesken) : QImage::fromData(tavut);
+    if (kesken && aika && !aika->eiEhditty.contains(polku))
+        aika->eiEhditty << polku;
     if (kuva.isNull() && virhe)
         *virhe = syy.isEmpty() ? QStringLiteral("Virheellinen kuvatiedosto") : syy;
     return kuva;

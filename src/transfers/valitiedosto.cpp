@@ -3,6 +3,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/optiolista.h"
 #include "core/tekstit_korvaus.h"
+#include "platform/numeric/CheckedConversion.h"
 
 #include <QRegularExpression>
 
@@ -12,9 +13,11 @@ namespace zelvo {
 
 namespace {
 
+// A count, line, start or length of a description: the leading number rounded, or -1, which no
+// check lets through, when the number is beyond an int.
 int kokonaisluku(const QString& teksti)
 {
-    return int(std::lround(LukuAlusta(teksti)));
+    return roundedTo<int>(LukuAlusta(teksti)).value_or(-1);
 }
 
 QString ilmanKommenttia(const QString& rivi)
@@ -128,6 +131,8 @@ QString KuvatunKentänArvo(const Kenttämääritys& määritys, const QStringLis
 {
     if (määritys.vakio)
         return määritys.arvo;
+    if (määritys.rivi < 1 || määritys.alku < 1 || määritys.pituus < 0)
+        return {};
     return rivit.value(määritys.rivi - 1).mid(määritys.alku - 1, määritys.pituus).trimmed();
 }
 

@@ -108,13 +108,14 @@ bool LuetteloLue(const QByteArray& teksti, Luettelo& luettelo)
             luettelo.versio = arvo;
         } else if (avain == QLatin1String("tiedosto")) {
             const QStringList osat = arvo.split(QLatin1Char(' '));
-            if (osat.size() < 3)
+            if (osat.size() < 4)
                 return false;
             LuettelonTiedosto tiedosto;
-            tiedosto.nimi = arvo.section(QLatin1Char(' '), 2);
-            bool luku = false;
-            tiedosto.oikeudet = osat.at(1).toInt(&luku, 8);
-            if (!heksa(osat.at(0).toLatin1(), TiivisteenPituus, tiedosto.sha256) || !luku
+            tiedosto.nimi = arvo.section(QLatin1Char(' '), 3);
+            bool oikeudet = false, koko = false;
+            tiedosto.oikeudet = osat.at(1).toInt(&oikeudet, 8);
+            tiedosto.koko = osat.at(2).toLongLong(&koko);
+            if (!heksa(osat.at(0).toLatin1(), TiivisteenPituus, tiedosto.sha256) || !oikeudet || !koko || tiedosto.koko < 0
                 || !TavallinenNimi(tiedosto.nimi) || nimet.contains(tiedosto.nimi.toLower()))
                 return false;
             tiedosto.oikeudet &= 0755;
@@ -131,7 +132,8 @@ QByteArray LuetteloTekstiksi(const Luettelo& luettelo)
 {
     QByteArray teksti = "ohjelma=" + luettelo.ohjelma.toUtf8() + "\nversio=" + luettelo.versio.toUtf8() + '\n';
     for (const LuettelonTiedosto& t : luettelo.tiedostot)
-        teksti += "tiedosto=" + t.sha256.toHex() + ' ' + QByteArray::number(t.oikeudet, 8) + ' ' + t.nimi.toUtf8() + '\n';
+        teksti += "tiedosto=" + t.sha256.toHex() + ' ' + QByteArray::number(t.oikeudet, 8) + ' ' + QByteArray::number(t.koko)
+                  + ' ' + t.nimi.toUtf8() + '\n';
     return teksti;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The signed package list of a program update. Every package carries "luettelo.txt": the program
-// kind, the version and the SHA-256 of each file, and "luettelo.sig": the Ed25519 signature of that
+// kind, the version and the SHA-256 and size of each file, and "luettelo.sig": the Ed25519 signature of that
 // list by a trusted key, 128 hexadecimal digits. Nothing is installed unless the signature, every
 // hash and the set of files check.
 //
 // luettelo.txt, UTF-8, one entry a line:
 //   ohjelma=kirjanpito
 //   versio=14e
-//   tiedosto=<sha256, 64 hex digits> <mode, octal> <plain file name>
+//   tiedosto=<sha256, 64 hex digits> <mode, octal> <size in bytes> <plain file name>
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +22,7 @@ struct LuettelonTiedosto {
     QString nimi;
     QByteArray sha256;   // 32 bytes
     int oikeudet = 0644; // the mode of a file that is new in this version
+    qint64 koko = 0;     // bytes
 };
 
 struct Luettelo {

@@ -27,8 +27,9 @@ constexpr zip::EntryLimits LuettelonRajat{.maxSize = 1024 * 1024, .maxRatio = 10
 
 // The package checked in its archive before anything of it is unpacked: its signed list, and no
 // entry beyond the list's files. `purkuVirhe` gets the zip layer's code when the archive or its
-// list cannot be read.
-PaketinVirhe ArkistonLuetteloTarkasta(const QString& paketti, const PaketinTarkistus& tarkistus, int& purkuVirhe)
+// list cannot be read. `koot` gets the size that each entry must unpack to.
+PaketinVirhe ArkistonLuetteloTarkasta(const QString& paketti, const PaketinTarkistus& tarkistus, int& purkuVirhe,
+                                      zip::EntrySizes& koot)
 {
     const zip::ArchiveReader arkisto(paketti);
     QByteArray teksti, allekirjoitus;
@@ -48,6 +49,9 @@ PaketinVirhe ArkistonLuetteloTarkasta(const QString& paketti, const PaketinTarki
     for (const QString& nimi : zip::entryNames(paketti))
         if (nimi != LuettelonNimi && nimi != AllekirjoituksenNimi && !luettelo.tiedosto(nimi))
             return PaketinVirhe::YlimääräinenTiedosto;
+    koot = {{LuettelonNimi, teksti.size()}, {AllekirjoituksenNimi, allekirjoitus.size()}};
+    for (const LuettelonTiedosto& tiedosto : luettelo.tiedostot)
+        koot.insert(tiedosto.nimi, tiedosto.koko);
     return PaketinVirhe::Ei;
 }
 
@@ -65,10 +69,18 @@ PaketinVirhe PäivityspakettiValmistele(const QString& paketti, int* purkuVirhe)
         return PaketinVirhe::EiUudempi;
     const PaketinTarkistus tarkistus{.ohjelma = PäivitettäväOhjelmalaji, .käytössäOlevaVersio = Ohjelmaversio};
     int tulos = zip::ZipOk;
-    PaketinVirhe virhe = ArkistonLuetteloTarkasta(paketti, tarkistus, tulos);
+    zip::EntrySizes koot;
+    PaketinVirhe virhe = ArkistonLuetteloTarkasta(paketti, tarkistus, tulos, koot);
     if (virhe == PaketinVirhe::Ei) {
-        tulos = zip::unpackAll(paketti, purku);
-        virhe = tulos == zip::ZipOk ? PakettiTarkasta(purku, tarkistus) : PaketinVirhe::EiLuetteloa;
+        // No entry is written past the size its signed list gives; one of another size is a
+        // changed file, like one whose hash differs.
+        tulos = zip::unpackAll(paketti, purku, &koot);
+        if (tulos == zip::ZipEntrySizeWrong) {
+            tulos = zip::ZipOk;
+            virhe = PaketinVirhe::TiivisteVäärä;
+        } else {
+            virhe = tulos == zip::ZipOk ? PakettiTarkasta(purku, tarkistus) : PaketinVirhe::EiLuetteloa;
+        }
     }
     if (purkuVirhe)
         *purkuVirhe = tulos;

@@ -33,7 +33,7 @@ QByteArray LuetteloTee(const QString& ohjelma, const QString& versio, const QStr
     for (const QString& polku : tiedostot) {
         const QFileInfo tieto(polku);
         const int oikeudet = (tieto.permissions() & QFileDevice::ExeOwner) ? 0755 : 0644;
-        luettelo.tiedostot.append({tieto.fileName(), TiedostonTiiviste(polku), oikeudet});
+        luettelo.tiedostot.append({tieto.fileName(), TiedostonTiiviste(polku), oikeudet, tieto.size()});
     }
     return LuetteloTekstiksi(luettelo);
 }

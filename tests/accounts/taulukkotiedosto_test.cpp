@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,17 +115,116 @@ TEST(TaulukkotiedostonMuisti, AHugeEntryIsNeverUnpackedToDiskAndAHugeSheetIsRefu
     ASSERT_TRUE(luettu.luettu) << luettu.virhe.toStdString();
     EXPECT_EQ(luettu.rivit, (QList<QList<QStringList>>{{{QStringLiteral("Koodi")}}}));
 
-    // A sheet part that unpacks to 100 MB is refused once it passes its bound.
+    // A sheet part that unpacks to far more than its packed bytes is refused once it passes its bound.
     QTemporaryDir toinen;
-    QList<Osa> suuri = yhdenOsanTyökirja(1, {});
-    suuri[2].nollia = 100 * Mt;
-    const QString suuriTaulukko = työkirja(toinen, suuri);
+    const QString suuriTaulukko = työkirja(toinen, yhdenOsanTyökirja(1, QByteArray(8 * Mt, ' ')));
     const std::optional<qint64> suurenKasvu = test::MuistihuippuLapsessa([&] { TaulukkotiedostoLue(suuriTaulukko); }, Mt);
     ASSERT_TRUE(suurenKasvu);
     EXPECT_LT(*suurenKasvu, 200 * Mt);
     const Taulukkotiedosto hylätty = TaulukkotiedostoLue(suuriTaulukko);
     EXPECT_FALSE(hylätty.luettu);
     EXPECT_EQ(hylätty.virhe, QStringLiteral("Työkirjan osa 'xl/worksheets/sheet1.xml' on purettuna liian suuri."));
+}
+
+// `merkkejä` letters drawn at random from a pool of random letters, so that the text packs no
+// better than plain text does.
+QByteArray satunnaisteksti(QRandomGenerator& arpa, qsizetype merkkejä)
+{
+    static const QByteArray varasto = [] {
+        QRandomGenerator alku(135);
+        QByteArray kirjaimet(64 * 1024, 'a');
+        for (char& kirjain : kirjaimet)
+            kirjain = char('a' + alku.bounded(26));
+        return kirjaimet;
+    }();
+    QByteArray teksti;
+    while (teksti.size() < merkkejä)
+        teksti += varasto.mid(arpa.bounded(varasto.size() - 512), 512);
+    return teksti.left(merkkejä);
+}
+
+// The peak memory of reading the workbook as the chart import window does: its table list first,
+// then the sheet the user chooses.
+std::optional<qint64> ikkunanLukuMuistissa(const QString& polku, int valittu)
+{
+    return test::MuistihuippuLapsessa([&] {
+        TaulukkotiedostoLue(polku, EiTauluja);
+        TaulukkotiedostoLue(polku, valittu);
+    });
+}
+
+TEST(TaulukkotiedostonMuisti, OnlyTheChosenSheetIsReadItsCellsCutToAField)
+{
+    // 30 sheets of their own, each of 2000 cells of 1000 letters: 60 MB of text (120 MB as Qt
+    // holds it) if every sheet and cell were kept whole.
+    QTemporaryDir kansio;
+    QRandomGenerator arpa(6141);
+    QByteArray taulukot, suhteet;
+    QList<Osa> osat;
+    for (int t = 1; t <= TaulukkotiedostonTaulujaEnintään; ++t) {
+        const QByteArray n = QByteArray::number(t);
+        taulukot += "<sheet name=\"T" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        suhteet += "<Relationship Id=\"rId" + n + "\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+        QByteArray rivit;
+        for (int r = 1; r <= 100; ++r) {
+            rivit += "<row r=\"" + QByteArray::number(r) + "\">";
+            for (int s = 0; s < 20; ++s)
+                rivit += "<c t=\"inlineStr\"><is><t>" + satunnaisteksti(arpa, 1000) + "</t></is></c>";
+            rivit += "</row>";
+        }
+        osat.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(t), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"});
+    }
+    osat.append({QStringLiteral("xl/workbook.xml"),
+                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>" + taulukot
+                     + "</sheets></workbook>"});
+    osat.append({QStringLiteral("xl/_rels/workbook.xml.rels"), "<Relationships>" + suhteet + "</Relationships>"});
+    const QString polku = työkirja(kansio, osat);
+
+    const std::optional<qint64> kasvu = ikkunanLukuMuistissa(polku, 6);
+    ASSERT_TRUE(kasvu);
+    EXPECT_LT(*kasvu, 30 * Mt);
+    const Taulukkotiedosto lista = TaulukkotiedostoLue(polku, EiTauluja);
+    ASSERT_TRUE(lista.luettu) << lista.virhe.toStdString();
+    EXPECT_EQ(lista.taulut.size(), TaulukkotiedostonTaulujaEnintään);
+    for (const QList<QStringList>& rivit : lista.rivit)
+        EXPECT_TRUE(rivit.isEmpty());
+    const Taulukkotiedosto valittu = TaulukkotiedostoLue(polku, 6);
+    ASSERT_TRUE(valittu.luettu) << valittu.virhe.toStdString();
+    ASSERT_EQ(valittu.rivit[6].size(), 100);
+    EXPECT_TRUE(valittu.rivit[5].isEmpty());
+    EXPECT_EQ(valittu.rivit[6][99].size(), 20);
+    EXPECT_EQ(valittu.rivit[6][99][19].size(), TaulukonSolunPituusEnintään);
+}
+
+TEST(TaulukkotiedostonMuisti, SharedStringsAreKeptOnlyAsTheShownCellsNeedThem)
+{
+    // 12 million shared strings, of which the sheet's two cells show the first and the last. A
+    // blank now and then between them keeps the part from packing past what a part may.
+    QTemporaryDir kansio;
+    constexpr qsizetype Tekstejä = 12'000'000;
+    QRandomGenerator arpa(6141);
+    QByteArray jaetut = "<sst><si><t>Koodi</t></si>";
+    jaetut.reserve(jaetut.size() + 6 * Tekstejä);
+    for (qsizetype i = 2; i < Tekstejä; ++i) {
+        jaetut += "<si/>";
+        if (arpa.bounded(8) == 0)
+            jaetut += ' ';
+    }
+    jaetut += "<si><t>Nimi</t></si></sst>";
+    QList<Osa> osat = yhdenOsanTyökirja(
+        1, "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>" + QByteArray::number(Tekstejä - 1)
+               + "</v></c></row>");
+    osat.append({QStringLiteral("xl/sharedStrings.xml"), jaetut});
+    const QString polku = työkirja(kansio, osat);
+    jaetut.clear();
+    jaetut.squeeze();
+
+    const std::optional<qint64> kasvu = ikkunanLukuMuistissa(polku, 0);
+    ASSERT_TRUE(kasvu);
+    EXPECT_LT(*kasvu, 30 * Mt);
+    const Taulukkotiedosto luettu = TaulukkotiedostoLue(polku, 0);
+    ASSERT_TRUE(luettu.luettu) << luettu.virhe.toStdString();
+    EXPECT_EQ(luettu.rivit, (QList<QList<QStringList>>{{{QStringLiteral("Koodi"), QStringLiteral("Nimi")}}}));
 }
 
 }  // namespace

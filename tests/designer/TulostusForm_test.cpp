@@ -560,5 +560,29 @@ TEST(FormPictureTest, AMetafileWhoseSizesPassItsBytesIsRefused)
     }
 }
 
+TEST_F(DesignerWindowTest, AFormOfSlowPicturesOpensInTheTimeOfAllItsPicturesAndNamesThoseLeftEmpty)
+{
+    // Twelve picture fields name a metafile that libwmf draws for minutes, a thirteenth a bitmap.
+    QFile hidas(kansio.filePath(QStringLiteral("hidas.wmf")));
+    ASSERT_TRUE(hidas.open(QIODevice::WriteOnly));
+    hidas.write(venytettyBittikartta(100, -10));
+    hidas.close();
+    QString määritys = QStringLiteral("LOMAKETYYPPI=Kirjanpito\r\n");
+    for (int i = 0; i < 12; ++i)
+        määritys += QStringLiteral("2,10,%1,10,20,Kuva=hidas.wmf\r\n").arg(10 + 12 * i);
+    määritys += QStringLiteral("2,100,10,10,20,Kuva=logo.bmp\r\n");
+    kirjoita(QStringLiteral("KUVAT.LOM"), määritys);
+    QElapsedTimer kello;
+    kello.start();
+    avaa(QStringLiteral("KUVAT.LOM"));
+    EXPECT_LT(kello.elapsed(), 15000);
+    ASSERT_TRUE(lomake->isLoaded());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(kohde(i).kuva.isNull()) << i;
+    EXPECT_FALSE(kohde(12).kuva.isNull());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Kaikkia lomakkeen kuvia ei ehditty piirtää, joten nämä kuvat jätettiin tyhjiksi:\r\n"
+                                            "hidas.wmf"));
+}
+
 }  // namespace
 }  // namespace zelvo

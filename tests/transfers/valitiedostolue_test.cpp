@@ -66,6 +66,19 @@ TEST(Valitiedosto, DescriptionLines)
     EXPECT_FALSE(KuvaustiedostoJäsennä(QStringLiteral("kenttä: A,0,3\r\n")).virhe.isEmpty());
 }
 
+TEST(Valitiedosto, APlaceBeyondTheRangeOfAnIntegerIsRefused)
+{
+    // Taken modulo 2^32, 4294967297 would be 1 and 4294967300 would be 4: a place that reads.
+    for (const char* rivi : {"kenttä: A,4294967297,3", "kenttä: A,1,4294967300", "kenttärivillä: A,4294967297,1,1",
+                             "kenttä: A,2147483648,3", "kenttä: A,-2147483649,3", "kenttä: A,1,99999999999999999999999"}) {
+        SCOPED_TRACE(rivi);
+        const Kuvaustiedosto k = KuvaustiedostoJäsennä(QString::fromUtf8(rivi) + QStringLiteral("\r\n"));
+        EXPECT_FALSE(k.virhe.isEmpty());
+        ASSERT_EQ(k.kentät.size(), 1);
+        EXPECT_TRUE(KuvatunKentänArvo(k.kentät[0], {QStringLiteral("ABCDEF")}).isEmpty());
+    }
+}
+
 class VälitiedostoLueTest : public ::testing::Test {
 protected:
     // The fixture's ledger has the customer A1 already.

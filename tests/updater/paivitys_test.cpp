@@ -308,8 +308,9 @@ TEST_F(PäivitysTest, ARefusedPackageKeepsTheUpdateVerifiedBefore)
 
 TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
 {
-    // 50 MB of zeros under the program's name: signed by a key that is not trusted, and, under the
-    // trusted key, beside a list that does not name it.
+    // 50 MB of zeros under the program's name: signed by a key that is not trusted; under the
+    // trusted key, beside a list that does not name it; and in place of the program file that the
+    // genuine signed list names.
     const QString kansio = lähteet.filePath("suuri");
     ASSERT_TRUE(QDir().mkpath(kansio));
     {
@@ -328,9 +329,19 @@ TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
                                             {lähteet.filePath(LuettelonNimi), LuettelonNimi},
                                             {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
               zip::ZipOk);
+    test::TiedostoKirjoita(lähteet.filePath("ZelvoKp"), "uusi ohjelma");
+    const QByteArray aito = LuetteloTee("kirjanpito", "14e", {lähteet.filePath("ZelvoKp"), kansio + "/ZelvoKp.Dat"});
+    test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), aito);
+    test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(aito, avain.pari.salainen));
+    const QString korvattu = lähteet.filePath("korvattu.zip");
+    ASSERT_EQ(zip::packFiles(korvattu, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
+                                        {lähteet.filePath(LuettelonNimi), LuettelonNimi},
+                                        {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
+              zip::ZipOk);
     const auto ennen = ohjelmakansio();
     for (const auto& [paketti, syy] : {std::pair{vieras, PaketinVirhe::AllekirjoitusVäärä},
-                                       std::pair{ylimääräinen, PaketinVirhe::YlimääräinenTiedosto}}) {
+                                       std::pair{ylimääräinen, PaketinVirhe::YlimääräinenTiedosto},
+                                       std::pair{korvattu, PaketinVirhe::TiivisteVäärä}}) {
         // In a child that may write no file over a megabyte: unpacking would stop it.
         EXPECT_TRUE(test::MuistihuippuLapsessa([&] { PäivityspakettiValmistele(paketti); }, 1024 * 1024)) << paketti.toStdString();
         int purku = -1;

@@ -1,9 +1,13 @@
 #include "platform/dynlib/ChildProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,10 +28,43 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-[[noreturn]] void childRun(const std::function<std::string()>& work, int output)
+// How often the parent looks at the child's memory while it has a limit.
+constexpr std::chrono::milliseconds MemoryLookInterval{10};
+
+// A line "<key> <number> kB" of /proc/<pid>/status, in bytes; -1 when there is none (a child
+// that has ended). Nothing is allocated: the child calls it too, right after the fork.
+long long statusBytes(pid_t process, const char* key)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", int(process));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[4096];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    text[n] = '\0';
+    const char* line = std::strstr(text, key);
+    return line ? std::atoll(line + std::strlen(key)) * 1024 : -1;
+}
+
+// The child may reserve at most four times the limit beyond the data it has from the program.
+void limitData(long long memoryLimit)
+{
+    const long long inherited = statusBytes(::getpid(), "VmData:");
+    if (memoryLimit <= 0 || inherited < 0)
+        return;
+    const rlimit limit{rlim_t(inherited + 4 * memoryLimit), rlim_t(inherited + 4 * memoryLimit)};
+    ::setrlimit(RLIMIT_DATA, &limit);
+}
+
+[[noreturn]] void childRun(const std::function<std::string()>& work, int output, long long memoryLimit)
 {
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0)
         ::dup2(quiet, STDERR_FILENO);
+    limitData(memoryLimit);
     // The child never returns into the program it is a copy of, not even by an exception.
     try {
         const bool sent = writeAll(output, work());
@@ -37,34 +74,45 @@ bool writeAll(int fd, const std::string& bytes)
     }
 }
 
-// The child's output until it closes its end, or false when the deadline passes first.
-bool readUntilClosed(int input, std::chrono::steady_clock::time_point deadline, std::string& output)
+// How the child's output was read: to its end, or stopped by a limit.
+enum class ReadEnd { Closed, TimedOut, OutOfMemory };
+
+// The child's output until it closes its end, or until the deadline passes or its memory (what it
+// has reserved, touched or not) grows past the limit (0: no limit) beyond what it had when first
+// looked at.
+ReadEnd readUntilClosed(int input, pid_t child, std::chrono::steady_clock::time_point deadline, long long memoryLimit,
+                        std::string& output)
 {
+    const long long startData = memoryLimit > 0 ? statusBytes(child, "VmData:") : -1;
     char buffer[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (startData >= 0 && statusBytes(child, "VmData:") - startData > memoryLimit)
+            return ReadEnd::OutOfMemory;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return false;
+            return ReadEnd::TimedOut;
+        if (startData >= 0)
+            left = std::min(left, MemoryLookInterval);
         pollfd waiting{input, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, int(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
-            return false;
+            return ReadEnd::TimedOut;
         if (ready == 0)
             continue;
         const ssize_t n = ::read(input, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return true;
+            return ReadEnd::Closed;
         output.append(buffer, size_t(n));
     }
 }
 
 }  // namespace
 
-ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit)
+ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit, long long memoryLimit)
 {
     ChildResult result;
     int channel[2];
@@ -78,18 +126,20 @@ ChildResult runInChild(const std::function<std::string()>& work, std::chrono::mi
     }
     if (child == 0) {
         ::close(channel[0]);
-        childRun(work, channel[1]);
+        childRun(work, channel[1], memoryLimit);
     }
     ::close(channel[1]);
-    const bool ended = readUntilClosed(channel[0], std::chrono::steady_clock::now() + timeLimit, result.output);
+    const ReadEnd read = readUntilClosed(channel[0], child, std::chrono::steady_clock::now() + timeLimit, memoryLimit, result.output);
     ::close(channel[0]);
-    if (!ended)
+    if (read != ReadEnd::Closed)
         ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!ended)
+    if (read == ReadEnd::TimedOut)
         result.end = ChildEnd::TimedOut;
+    else if (read == ReadEnd::OutOfMemory)
+        result.end = ChildEnd::OutOfMemory;
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         result.end = ChildEnd::Done;
     if (result.end != ChildEnd::Done)

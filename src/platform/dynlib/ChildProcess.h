@@ -4,6 +4,12 @@
 // of the library reaches the program. The child is a fork of the program, so the work must only
 // use what the library and the bytes given to it need: no windows, no locks another thread may
 // hold. It hands back its result as bytes; what it writes to its standard error is dropped.
+//
+// A memory limit bounds how far the child's memory (what it reserves, whether it has touched it
+// yet or not) may grow beyond what it had from the program: the child is stopped when it passes
+// the limit, and it cannot reserve more than four times the limit, so that a library that
+// allocates at full speed is stopped between two looks too (its allocation then fails and the
+// child ends as Failed).
 
 #include <chrono>
 #include <functional>
@@ -14,6 +20,7 @@ namespace zelvo::dynlib {
 enum class ChildEnd {
     Done,      // the work ended and its bytes came back
     TimedOut,  // the child was stopped when the time allowed passed
+    OutOfMemory,  // the child was stopped when its memory passed the limit
     Failed,    // no child could be started, or it crashed
 };
 
@@ -22,6 +29,8 @@ struct ChildResult {
     std::string output;
 };
 
-ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit);
+// `memoryLimit` in bytes; 0 leaves the memory unlimited.
+ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit,
+                       long long memoryLimit = 0);
 
 }  // namespace zelvo::dynlib

@@ -81,15 +81,16 @@ sqlite3* openConnection(const QString& path, int flags)
 // connection creates when they are missing and that only a connection that may write removes
 // again. Without a "-wal" file the file itself holds every change, so a read-only look reads it as
 // unchanging and leaves nothing beside it in its folder (another program's, as a rule).
+// SQLite takes a file for WAL by its read version (byte 19) alone, whatever the write version before it.
 bool walFileWithoutLog(const QString& path)
 {
     QFile file(path);
-    constexpr int WriteVersionAt = 18;
+    constexpr int ReadVersionAt = 19;
     constexpr char WalVersion = 2;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(WriteVersionAt + 2);
-    return head.size() == WriteVersionAt + 2 && head[WriteVersionAt] == WalVersion && head[WriteVersionAt + 1] == WalVersion
+    const QByteArray head = file.read(ReadVersionAt + 1);
+    return head.size() == ReadVersionAt + 1 && head[ReadVersionAt] == WalVersion
            && !QFileInfo::exists(path + QStringLiteral("-wal"));
 }
 

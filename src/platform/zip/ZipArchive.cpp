@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace zelvo::zip {
 
@@ -98,29 +99,12 @@ ZipResult readEntry(zip_t* archive, zip_uint64_t index, Sink&& sink)
     }
 }
 
-// How far an entry has unpacked against its reader's limits; no limits when `limits` is null.
-class LimitCheck {
-public:
-    LimitCheck(const EntryLimits* limits, qint64 packed) : limits_(limits), packed_(packed) {}
-    // Counts the bytes; false once the entry has passed the limits.
-    bool add(qint64 size)
-    {
-        constexpr qint64 RatioFreeBytes = 1024 * 1024;
-        unpacked_ += size;
-        tooLarge_ = tooLarge_
-                    || (limits_
-                        && (unpacked_ > limits_->maxSize
-                            || (limits_->maxRatio > 0 && unpacked_ > RatioFreeBytes && unpacked_ / limits_->maxRatio > packed_)));
-        return !tooLarge_;
-    }
-    bool tooLarge() const { return tooLarge_; }
-
-private:
-    const EntryLimits* limits_;
-    qint64 packed_;
-    qint64 unpacked_ = 0;
-    bool tooLarge_ = false;
-};
+// True once an entry unpacked this far from its packed bytes passes what its reader lets it.
+bool passesLimits(qint64 unpacked, qint64 packed, const EntryLimits& limits)
+{
+    constexpr qint64 RatioFreeBytes = 1024 * 1024;
+    return unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
+}
 
 qint64 packedSize(zip_t* archive, zip_uint64_t index)
 {
@@ -130,22 +114,44 @@ qint64 packedSize(zip_t* archive, zip_uint64_t index)
     return qint64(stat.comp_size);
 }
 
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath, const EntryLimits* limits)
+// Writes one entry; with `size`, no byte past it, and only an entry of exactly that size is kept;
+// with `limits`, ZipEntryTooLarge, the file not written, as soon as the entry passes them.
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath, std::optional<qint64> size,
+                       const EntryLimits* limits)
 {
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return ZipWriteFailed;
     QSaveFile out(targetPath);
     if (!out.open(QIODevice::WriteOnly))
         return ZipWriteFailed;
-    LimitCheck check(limits, limits ? packedSize(archive, index) : 0);
-    const ZipResult read = readEntry(archive, index, [&](const char* data, zip_int64_t size) {
-        return check.add(size) && out.write(data, size) == size;
+    const qint64 packed = limits ? packedSize(archive, index) : 0;
+    qint64 written = 0;
+    bool sizeWrong = false;
+    bool tooLarge = false;
+    const ZipResult read = readEntry(archive, index, [&](const char* data, zip_int64_t bytes) {
+        sizeWrong = size && bytes > *size - written;
+        tooLarge = limits && passesLimits(written + bytes, packed, *limits);
+        if (sizeWrong || tooLarge || out.write(data, bytes) != bytes)
+            return false;
+        written += bytes;
+        return true;
     });
-    if (check.tooLarge())
+    if (tooLarge)
         return ZipEntryTooLarge;
+    if (sizeWrong || (read == ZipOk && size && written != *size))
+        return ZipEntrySizeWrong;
     if (read != ZipOk)
         return read;
     return out.commit() ? ZipOk : ZipWriteFailed;
+}
+
+// The size of the entry by the archive's directory, when it gives one.
+std::optional<qint64> directorySize(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    if (libzip()->zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return qint64(stat.size);
 }
 
 // One folder or file name of an entry, as the program's own archives have them. Refused: empty
@@ -183,6 +189,38 @@ struct ArchiveReader::Archive {
     ArchivePtr archive;
 };
 
+struct EntryStream::Entry {
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{nullptr, nullptr};
+    EntryLimits limits;
+    qint64 packed = 0;
+    qint64 unpacked = 0;
+};
+
+EntryStream::~EntryStream() = default;
+
+qint64 EntryStream::readData(char* data, qint64 maxSize)
+{
+    if (ended_ || result_ != ZipOk)
+        return -1;
+    if (maxSize <= 0)
+        return 0;
+    const zip_int64_t got = libzip()->zip_fread(entry_->file.get(), data, zip_uint64_t(maxSize));
+    if (got < 0) {
+        result_ = ZipArchiveUnreadable;
+        return -1;
+    }
+    if (got == 0) {
+        ended_ = true;
+        return -1;
+    }
+    entry_->unpacked += got;
+    if (passesLimits(entry_->unpacked, entry_->packed, entry_->limits)) {
+        result_ = ZipEntryTooLarge;
+        return -1;
+    }
+    return got;
+}
+
 ArchiveReader::ArchiveReader(const QString& archivePath) : archive_(std::make_unique<Archive>())
 {
     opened_ = openForReading(archivePath, archive_->archive);
@@ -200,16 +238,42 @@ ZipResult ArchiveReader::read(const QString& entryName, const EntryLimits& limit
     zip_stat_t stat;
     if (index < 0 || libzip()->zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
         return ZipEntryNotFound;
-    LimitCheck check(&limits, packedSize(archive, zip_uint64_t(index)));
+    const qint64 packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    bool tooLarge = false;
     const ZipResult read = readEntry(archive, zip_uint64_t(index), [&](const char* data, zip_int64_t size) {
-        if (!check.add(size))
+        const qint64 unpacked = bytes.size() + size;
+        tooLarge = passesLimits(unpacked, packed, limits);
+        if (tooLarge)
             return false;
         bytes.append(data, qsizetype(size));
         return true;
     });
     if (read != ZipOk)
         bytes.clear();
-    return check.tooLarge() ? ZipEntryTooLarge : read;
+    return tooLarge ? ZipEntryTooLarge : read;
+}
+
+std::unique_ptr<EntryStream> ArchiveReader::stream(const QString& entryName, const EntryLimits& limits, ZipResult& result) const
+{
+    result = opened_;
+    if (opened_ != ZipOk)
+        return nullptr;
+    zip_t* archive = archive_->archive.get();
+    const zip_int64_t index = libzip()->zip_name_locate(archive, entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t stat;
+    result = ZipEntryNotFound;
+    if (index < 0 || libzip()->zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return nullptr;
+    std::unique_ptr<EntryStream> stream(new EntryStream);
+    stream->entry_ = std::make_unique<EntryStream::Entry>();
+    stream->entry_->file = {libzip()->zip_fopen_index(archive, zip_uint64_t(index), 0), libzip()->zip_fclose};
+    stream->entry_->limits = limits;
+    stream->entry_->packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
+    result = ZipArchiveUnreadable;
+    if (!stream->entry_->file || !stream->open(QIODevice::ReadOnly))
+        return nullptr;
+    result = ZipOk;
+    return stream;
 }
 
 bool isSafeEntryName(const QString& entryName)
@@ -271,7 +335,8 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
 
 namespace {
 
-ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, const EntryLimits* limits)
+ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes,
+                       const EntryLimits* limits)
 {
     ArchivePtr archive;
     if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
@@ -286,6 +351,8 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
         const QString name = normalisedEntryName(QString::fromUtf8(raw));
         if (!isSafeEntryName(name))
             return ZipUnsafeEntryName;
+        if (sizes && (!sizes->contains(name) || directorySize(archive.get(), zip_uint64_t(i)) != sizes->value(name)))
+            return ZipEntrySizeWrong;
         names.append(name);
     }
 
@@ -304,7 +371,8 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
                 return ZipWriteFailed;
             continue;
         }
-        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, limits);
+        const std::optional<qint64> size = sizes ? std::optional(sizes->value(name)) : std::nullopt;
+        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, size, limits);
             written != ZipOk)
             return written;
     }
@@ -313,14 +381,14 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
 
 }  // namespace
 
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder)
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes)
 {
-    return unpackWithin(archivePath, targetFolder, nullptr);
+    return unpackWithin(archivePath, targetFolder, sizes, nullptr);
 }
 
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits)
 {
-    return unpackWithin(archivePath, targetFolder, &limits);
+    return unpackWithin(archivePath, targetFolder, nullptr, &limits);
 }
 
 ZipResult verifyArchive(const QString& archivePath)

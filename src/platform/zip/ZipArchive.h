@@ -8,6 +8,8 @@
 // never hold (see isSafeEntryName), or would pass through a link in the target folder to outside it.
 
 #include <QByteArray>
+#include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,7 @@ enum ZipResult : int {
     ZipArchiveUnreadable = 5,  // not a zip archive, or damaged
     ZipEntryNotFound = 6,
     ZipEntryTooLarge = 7,      // an entry unpacks past the limits its reader set
+    ZipEntrySizeWrong = 8,     // an entry is not of the size its reader expects
     ZipArchiveNotFound = 100,
 };
 
@@ -37,9 +40,14 @@ struct ZipEntrySource {
 // Writes a new archive holding exactly the given files.
 ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files);
 
+// The unpacked size in bytes that each entry of an archive must have, by entry name.
+using EntrySizes = QHash<QString, qint64>;
+
 // Unpacks every entry of the archive into the target folder (created when missing); existing
-// files of the same names are replaced.
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder);
+// files of the same names are replaced. With `sizes`, an entry that it does not name or whose
+// directory gives another size refuses the archive before anything is written, and an entry whose
+// bytes run past its size (a directory that lies) stops being written there (ZipEntrySizeWrong).
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes = nullptr);
 
 // Reads every entry of the archive to its end, so that each entry's CRC is checked, after a
 // consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
@@ -59,6 +67,32 @@ struct EntryLimits {
     qint64 maxRatio = 0;
 };
 
+// One entry of an archive read as it unpacks, for a reader that parses it as it comes (an XML
+// reader, say), so that no more of it than the reader's buffer is in memory. It ends (a read gives
+// -1) at the entry's end, and early once the entry passes its limits or turns out damaged.
+class EntryStream : public QIODevice {
+public:
+    ~EntryStream() override;
+    bool isSequential() const override { return true; }
+    // ZipOk while the entry reads well and at its end with its CRC checked; ZipEntryTooLarge once
+    // it passed the limits; ZipArchiveUnreadable when it is damaged.
+    ZipResult result() const { return result_; }
+    // True when the entry was read to its end and its CRC checked.
+    bool atEntryEnd() const { return ended_ && result_ == ZipOk; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    friend class ArchiveReader;
+    EntryStream() = default;
+    struct Entry;
+    std::unique_ptr<Entry> entry_;
+    ZipResult result_ = ZipOk;
+    bool ended_ = false;
+};
+
 // unpackAll for an archive from outside: ZipEntryTooLarge, with the entry's file not written, as
 // soon as an entry passes the limits (entries unpacked before it stay in the target folder).
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits);
@@ -76,6 +110,9 @@ public:
     ZipResult opened() const { return opened_; }
     // The entry's unpacked bytes, its CRC checked; ZipEntryTooLarge as soon as it passes the limits.
     ZipResult read(const QString& entryName, const EntryLimits& limits, QByteArray& bytes) const;
+    // The entry opened as a stream that lives no longer than the reader; nullptr with ZipEntryNotFound
+    // or ZipArchiveUnreadable in `result` when it cannot be opened.
+    std::unique_ptr<EntryStream> stream(const QString& entryName, const EntryLimits& limits, ZipResult& result) const;
 
 private:
     struct Archive;

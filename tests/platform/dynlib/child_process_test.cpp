@@ -7,7 +7,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
 #include <thread>
+#include <vector>
 
 namespace zelvo::dynlib {
 namespace {
@@ -33,6 +37,34 @@ TEST(ChildProcess, TheWorksBytesComeBackAndACrashOrHangIsStopped)
     EXPECT_EQ(hung.end, ChildEnd::TimedOut);
     EXPECT_TRUE(hung.output.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+TEST(ChildProcess, AChildThatTakesMemoryWithoutEndIsStoppedAtItsLimit)
+{
+    // A megabyte at a time, each written, up to 4 GB unless stopped; the test's own memory is the
+    // child's start.
+    constexpr long long Limit = 64LL << 20;
+    const auto started = std::chrono::steady_clock::now();
+    const ChildResult greedy = runInChild([]() -> std::string {
+        std::vector<std::unique_ptr<char[]>> held;
+        for (int i = 0; i < 4096; ++i) {
+            held.emplace_back(new char[1 << 20]);
+            std::memset(held.back().get(), 1, 1 << 20);
+        }
+        return "all";
+    }, 20s, Limit);
+    EXPECT_EQ(greedy.end, ChildEnd::OutOfMemory);
+    EXPECT_TRUE(greedy.output.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT((children.ru_maxrss - self.ru_maxrss) * 1024, 2 * Limit);
+
+    // Within the limit the work is done.
+    const ChildResult modest = runInChild([] { return std::string(8 << 20, 'x'); }, 20s, Limit);
+    EXPECT_EQ(modest.end, ChildEnd::Done);
+    EXPECT_EQ(modest.output.size(), size_t(8 << 20));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -106,26 +107,43 @@ TEST_F(DatabaseTest, AForeignSqliteFileIsOnlyRead)
 
 TEST_F(DatabaseTest, AForeignFileInWalModeLeavesNothingInItsFolder)
 {
-    QTemporaryDir otherProgram;
-    const QString foreign = otherProgram.filePath("muu.db");
-    sqlite3* h = nullptr;
-    sqlite3_open(foreign.toUtf8().constData(), &h);
-    sqlite3_exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE asiakas(nro INTEGER, nimi TEXT); INSERT INTO asiakas VALUES(1,'Oy');",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    const QStringList before = QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(before, QStringList{"muu.db"});
-    const QByteArray bytes = hashOf(foreign);
-    for (const Database::OpenMode mode : {Database::OpenMode::Shared, Database::OpenMode::ReadOnly}) {
-        auto other = Database::open(foreign, mode);
-        ASSERT_TRUE(other) << lastError().description.toStdString();
-        auto rs = other->openRecordset("asiakas");
-        ASSERT_TRUE(rs);
-        EXPECT_EQ(text(*rs, "nimi"), "Oy");
-        rs.reset();
-        other.reset();
-        EXPECT_EQ(QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden), before);
-        EXPECT_EQ(hashOf(foreign), bytes);
+    // A file another program left in WAL mode, and one whose header says WAL in its read version
+    // (byte 19) alone, which SQLite also takes for WAL.
+    struct Case {
+        const char* name;
+        const char* journalMode;
+        std::optional<char> writeVersion;
+    };
+    for (const Case& c : {Case{"wal.db", "WAL", {}}, Case{"lukuversio.db", "DELETE", '\x01'}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir otherProgram;
+        const QString foreign = otherProgram.filePath(c.name);
+        sqlite3* h = nullptr;
+        sqlite3_open(foreign.toUtf8().constData(), &h);
+        const QByteArray setUp = QByteArray("PRAGMA journal_mode=") + c.journalMode
+                                 + "; CREATE TABLE asiakas(nro INTEGER, nimi TEXT); INSERT INTO asiakas VALUES(1,'Oy');";
+        sqlite3_exec(h, setUp.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        if (c.writeVersion) {
+            QFile file(foreign);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(18);
+            file.write(QByteArray(1, *c.writeVersion) + '\x02');
+        }
+        const QStringList before = QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(before, QStringList{c.name});
+        const QByteArray bytes = hashOf(foreign);
+        for (const Database::OpenMode mode : {Database::OpenMode::Shared, Database::OpenMode::ReadOnly}) {
+            auto other = Database::open(foreign, mode);
+            ASSERT_TRUE(other) << lastError().description.toStdString();
+            auto rs = other->openRecordset("asiakas");
+            ASSERT_TRUE(rs);
+            EXPECT_EQ(text(*rs, "nimi"), "Oy");
+            rs.reset();
+            other.reset();
+            EXPECT_EQ(QDir(otherProgram.path()).entryList(QDir::Files | QDir::Hidden), before);
+            EXPECT_EQ(hashOf(foreign), bytes);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace zelvo::mdb {
 namespace {
@@ -93,17 +94,34 @@ TEST_F(AccessDatabaseTest, ADamagedOrTruncatedCopyIsRefused)
     EXPECT_EQ(virhe, QStringLiteral("Access-tietokannan '%1' taulua 'Fruit Salad' ei voi lukea. Siitä luettiin 0 riviä 18:sta.").arg(polku));
 }
 
-TEST_F(AccessDatabaseTest, ACatalogueThatLibmdbReadsForEverIsRefusedInTime)
+TEST_F(AccessDatabaseTest, ACatalogueThatLibmdbReadsForEverOrWithoutEndOfMemoryIsRefused)
 {
     // One byte of the catalogue changed: libmdb then walks its rows without end, warning of each.
-    const QString polku = kopio(QStringLiteral("silmukka.mdb"), [](QByteArray t) { return t.replace(58032, 1, "\x52"); });
-    QElapsedTimer kello;
-    kello.start();
-    QString virhe;
-    EXPECT_FALSE(AccessDatabase::open(polku, &virhe));
-    EXPECT_LT(kello.elapsed(), 20000);
-    EXPECT_EQ(virhe, QStringLiteral("Access-tietokantaa '%1' ei voi lukea: sen lukeminen ei päättynyt 10 sekunnissa, joten "
-                                    "tiedosto on luultavasti vioittunut.").arg(polku));
+    // Five bytes of a page zeroed: libmdb then takes half a gigabyte a second, until it is stopped.
+    // Both are refused within the time allowed, the memory of the reading child within its limit
+    // (256 MB and eight times the file's 606 kB) and what it takes between two looks at it.
+    struct Case {
+        const char* nimi;
+        std::function<QByteArray(QByteArray)> muuta;
+        qint64 kestoEnintään;
+    };
+    for (const Case& c : {Case{"silmukka.mdb", [](QByteArray t) { return t.replace(58032, 1, "\x52"); }, 20000},
+                          Case{"muisti.mdb", [](QByteArray t) { return t.replace(212800, 5, QByteArray(5, '\0')); }, 5000}}) {
+        SCOPED_TRACE(c.nimi);
+        const QString polku = kopio(QString::fromLatin1(c.nimi), c.muuta);
+        QElapsedTimer kello;
+        kello.start();
+        QString virhe;
+        EXPECT_FALSE(AccessDatabase::open(polku, &virhe));
+        EXPECT_LT(kello.elapsed(), c.kestoEnintään);
+        EXPECT_EQ(virhe, QStringLiteral("Access-tietokantaa '%1' ei voi lukea: sen lukeminen ei päättynyt 10 sekunnissa eikä "
+                                        "260 megatavun muistilla, joten tiedosto on luultavasti vioittunut.").arg(polku));
+        // The child starts with the test's own memory.
+        rusage itse{}, lapset{};
+        getrusage(RUSAGE_SELF, &itse);
+        getrusage(RUSAGE_CHILDREN, &lapset);
+        EXPECT_LT(lapset.ru_maxrss - itse.ru_maxrss, 320 * 1024) << "kB";
+    }
 }
 
 }  // namespace

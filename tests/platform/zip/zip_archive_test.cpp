@@ -2,6 +2,8 @@
 
 #include "platform/zip/ZipArchive.h"
 
+#include "Muistihuippu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -174,4 +176,44 @@ TEST(ZipArchive, SingleEntriesAreReadIntoMemoryWithinTheirLimits)
     }
     EXPECT_EQ(ArchiveReader(dir.filePath("puuttuu.zip")).opened(), ZipArchiveNotFound);
     EXPECT_EQ(ArchiveReader(dir.filePath("text.xml")).opened(), ZipArchiveUnreadable);
+
+}
+
+TEST(ZipArchive, EntriesAreUnpackedOnlyInTheSizesTheReaderExpects)
+{
+    // 20 MB of zeros packed to a few kilobytes, beside a small file.
+    QTemporaryDir dir;
+    {
+        QFile zeros(dir.filePath("nollat"));
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+        zeros.resize(20 * 1024 * 1024);  // sparse: no disk taken
+    }
+    writeFile(dir.filePath("pieni"), "pieni");
+    const QString archive = dir.filePath("koot.zip");
+    ASSERT_EQ(packFiles(archive, {{dir.filePath("nollat"), "nollat"}, {dir.filePath("pieni"), "pieni"}}), ZipOk);
+    const EntrySizes right{{"nollat", 20 * 1024 * 1024}, {"pieni", 5}};
+    EXPECT_EQ(unpackAll(archive, dir.filePath("oikein"), &right), ZipOk);
+    EXPECT_EQ(QFileInfo(dir.filePath("oikein/nollat")).size(), 20 * 1024 * 1024);
+
+    // Another size, or no size, for an entry refuses the archive before anything is written.
+    for (const EntrySizes& wrong : {EntrySizes{{"nollat", 12}, {"pieni", 5}}, EntrySizes{{"pieni", 5}}}) {
+        EXPECT_EQ(unpackAll(archive, dir.filePath("vaarin"), &wrong), ZipEntrySizeWrong);
+        EXPECT_TRUE(QDir(dir.filePath("vaarin")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A directory that says 12 bytes for the zeros: writing stops there, in a child that may
+    // write no file over a megabyte, and the entry is not kept.
+    QByteArray bytes = readFile(archive);
+    const qsizetype local = bytes.indexOf(QByteArray("PK\x03\x04", 4));
+    const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(local, 0);
+    ASSERT_GT(central, local);
+    const QByteArray twelve("\x0c\x00\x00\x00", 4);
+    bytes.replace(local + 22, 4, twelve);
+    bytes.replace(central + 24, 4, twelve);
+    writeFile(archive, bytes);
+    const EntrySizes claimed{{"nollat", 12}, {"pieni", 5}};
+    EXPECT_TRUE(zelvo::test::MuistihuippuLapsessa([&] { unpackAll(archive, dir.filePath("lapsi"), &claimed); }, 1024 * 1024));
+    EXPECT_EQ(unpackAll(archive, dir.filePath("valhe"), &claimed), ZipEntrySizeWrong);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("valhe/nollat")));
 }
