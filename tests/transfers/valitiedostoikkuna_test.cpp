@@ -5,6 +5,7 @@
 
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
+#include "forms/kontrollikoukut.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -21,6 +22,7 @@ TEST(VälitiedostonNimikenttä, ATypedNameKeepsItsCaseAndFolderAndIsRead)
     test::ScriptedUiServices ui;
     test::Yritysaineisto yritys;
     yritys.ohjelmalleAvaa();
+    LomakeKehysAsenna();  // the key filter of the fields, as at the program's start
     ASSERT_TRUE(QDir(yritys.kansio()).mkpath(QStringLiteral("Vanha/aineisto")));
     QFile tiedosto(yritys.kansio() + QStringLiteral("/Vanha/aineisto/Tositteet_2026.txt"));
     ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
