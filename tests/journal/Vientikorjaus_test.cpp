@@ -443,6 +443,19 @@ TEST_F(Korjaus, AChangeInAMonthWhoseVatIsSettledIsStoredOnlyWhenTheUserAgrees)
     const QString helmikuussa = taulut();
     EXPECT_EQ(tallenna(kulu, 1, "310111", ui::MessageResult::No), QStringList{varoitus});
     EXPECT_EQ(taulut(), helmikuussa);
+
+    // Deleting an entry or the voucher of January is asked with the same word.
+    const QString tammikuu = QStringLiteral(".\r\nKuukauden 1/2011 alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän "
+                                            "kuukauden kirjaukset eivät enää muuta tilitettyä alv-laskelmaa");
+    ui.answers = {ui::MessageResult::No};
+    komento(f, QStringLiteral("Poista vienti"), vienti(1, "2939"));
+    ui.answers = {ui::MessageResult::No};
+    komento(f, QStringLiteral("Poista tosite"), vienti(1, "2939"));
+    const QStringList kysymykset = viestit();
+    ASSERT_EQ(kysymykset.size(), 2);
+    EXPECT_TRUE(kysymykset[0].endsWith(tammikuu)) << kysymykset[0].toStdString();
+    EXPECT_EQ(kysymykset[1], QStringLiteral("Tositteessa 1 on 3 vientiä, poistetaanko tosite") + tammikuu);
+    EXPECT_EQ(taulut(), helmikuussa);
 }
 
 TEST_F(Korjaus, SaveButtonNeedsADateAnAccountAndANumber)
