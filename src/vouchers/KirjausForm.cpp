@@ -233,8 +233,9 @@ bool KirjausForm::KirjausPvmTarkasta()
     } else {
         // A date in a month whose VAT is settled is taken, with a word that the return stands.
         const QString tilitetty = TilitetynKaudenVaroitus(PvmTekstistä(TietoKenttä(Päivämäärä).Text().trimmed()));
-        if (!tilitetty.isEmpty())
+        if (!tilitetty.isEmpty() && tilitetty != tilitettyVaroitettu_)
             HuomautusNäytä(this, tilitetty);
+        tilitettyVaroitettu_ = tilitetty;
     }
     return tulos.rajoissa;
 }

@@ -107,6 +107,10 @@ TEST_F(Kirjausikkuna, ADateInAMonthWhoseVatIsSettledIsTakenWithAWarning)
     EXPECT_EQ(päivä("150311"), QStringLiteral("Kuukauden 3/2011 alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän "
                                              "kuukauden kirjaukset eivät enää muuta tilitettyä alv-laskelmaa"));
     EXPECT_EQ(f.TietoKenttä(1).BackColor(), ui::QBColor(15));
+    // The next voucher of the month keeps the notice of its save in view.
+    rivi("1910", "59,46", "10");
+    rivi("3000", "-59,46", "-10");
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Tallennettiin tosite 43 tileille 1910,3000"));
     f.control(QStringLiteral("Huomautusteksti"))->setCaption(QString());
     EXPECT_EQ(päivä("010411"), QString());
 }
