@@ -5,6 +5,7 @@
 
 #include "core/huomautus.h"
 #include "core/luvut.h"
+#include "core/paivamaarat.h"
 #include "core/odotusruutu.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
@@ -22,6 +23,7 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/UiServices.h"
 #include "vouchers/vientikopio.h"
+#include "vouchers/tilitettykausi.h"
 #include "vouchers/vientipoisto.h"
 
 namespace zelvo {
@@ -36,6 +38,13 @@ QList<qint64> TositteenViennit(qint64 tosite)
     for (; rivit && rivit->hasCurrentRecord(); rivit->moveNext())
         avaimet << rivit->value(0).value_or(QVariant()).toLongLong();
     return avaimet;
+}
+
+// The deletion question's word of a month whose VAT is settled; empty for another month.
+QString tilitettyKuukausi(const QDate& pvm)
+{
+    const QString varoitus = TilitetynKaudenVaroitus(pvm);
+    return varoitus.isEmpty() ? QString() : QStringLiteral(".\r\n") + varoitus;
 }
 
 }  // namespace
@@ -75,7 +84,8 @@ void PäiväkirjanSelaus::PoistaVienti(int16_t Poistotapa, qint64 PoistettavanVi
                               + QStringLiteral(", tili= ") + vienti->tilinro
                               + (erotus.isEmpty() || erotus == TositteenErotus(vienti->tositteenYksilöinti)
                                      ? QString()
-                                     : QStringLiteral(". Tosite ei täsmää poiston jälkeen: erotus ") + erotus),
+                                     : QStringLiteral(". Tosite ei täsmää poiston jälkeen: erotus ") + erotus)
+                              + tilitettyKuukausi(vienti->pvm),
                           0)
                == 0) {
         HuomautusNäytä(this, QStringLiteral("Ei poistettu vientiä"));
@@ -117,7 +127,8 @@ void PäiväkirjanSelaus::PoistaTosite(qint64 PoistettavanVienninYksilöinti)
     const QList<qint64> viennit = TositteenViennit(tosite);
     const QString lukumäärä = LukuTekstinä(double(viennit.size()));
     if (KysymysKylläEi(QStringLiteral("Tositteessa ") + numero + QStringLiteral(" on ") + lukumäärä
-                           + QStringLiteral(" vientiä, poistetaanko tosite"),
+                           + QStringLiteral(" vientiä, poistetaanko tosite")
+                           + tilitettyKuukausi(PvmTekstistä(KenttäLue(VientiNro, QStringLiteral("Pvm")))),
                        0)
         == 0) {
         HuomautusNäytä(this, QStringLiteral("Ei poistettu"));

@@ -34,6 +34,7 @@
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/paivakirjalista.h"
 #include "vouchers/saldoreskontramuutos.h"
+#include "vouchers/tilitettykausi.h"
 #include "vouchers/tositerahat.h"
 #include "vouchers/vuosisaldo.h"
 
@@ -185,6 +186,16 @@ bool PäiväkirjanSelaus::KorjausTalleta()
     if (tiliMuuttui && !TiliHae(tilinro)) {
         ViestiStop(QStringLiteral("Tiliä ") + tilinro
                    + QStringLiteral(" ei löydy päiväkirjan selauksessa viennin tallennuksessa (tilinro muuttui)"));
+        return false;
+    }
+
+    // A change in a month whose VAT is settled is stored only when the user says so: the voucher
+    // window warns of such a month, and the return already settled does not follow the change.
+    QString tilitetty = TilitetynKaudenVaroitus(PvmTekstistä(KenttäLue(TositeNro, QStringLiteral("Pvm"))));
+    if (tilitetty.isEmpty() && pvmMuuttui)
+        tilitetty = TilitetynKaudenVaroitus(PvmTekstistä(pvmTeksti.trimmed()));
+    if (!tilitetty.isEmpty() && KysymysKylläEi(tilitetty + QStringLiteral(".\r\nTallennetaanko muutos silti?"), 0) != -1) {
+        HuomautusNäytä(this, QStringLiteral("Muutosta ei tallennettu: kuukauden alv on jo tilitetty"));
         return false;
     }
 

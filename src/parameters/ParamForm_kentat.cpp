@@ -51,9 +51,11 @@ bool OnTasekirjanTiedosto(int indeksi)
     return indeksi == 38 || indeksi == 39 || indeksi == 44 || indeksi == 45 || indeksi == 51 || indeksi == 52;
 }
 
+// An account is read as the bank writes it, an IBAN in groups of four too.
 bool PankkitiliKelpaa(const QString& tili)
 {
-    return TilinumeroTarkasta(tili) == 0 || IbanTarkasta(tili) == 0;
+    const QString ilmanVälejä = QString(tili).remove(u' ');
+    return TilinumeroTarkasta(ilmanVälejä) == 0 || IbanTarkasta(ilmanVälejä) == 0;
 }
 
 }  // namespace

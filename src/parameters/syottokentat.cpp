@@ -18,6 +18,9 @@ Syöttökenttäkuvaus Pitkä(int i, int sivu, const char* otsikko, int pituus)
     k.monirivinen = true;
     return k;
 }
+// A bank account field takes the longest IBAN, 34 characters, also as written in groups of four.
+constexpr int PankkitilinPituus = 34 + 8;
+
 Syöttökenttäkuvaus Isot(int i, int sivu, const char* otsikko, int pituus)
 {
     Syöttökenttäkuvaus k = Teksti(i, sivu, otsikko, pituus);
@@ -118,9 +121,9 @@ std::vector<Syöttökenttäkuvaus> Kentät()
         Teksti(63, 8, "610 Maksettava työnantajan sosiaaliturvamaksu", 50),
         Teksti(64, 8, "Kausiveroilmoituksen allekirjoittaja:", 50),
         Teksti(65, 8, "Puhelin:", 20),
-        Isot(66, 8, "Maksajan(oman yrityksen) pankkitilin nro:", 18),
+        Isot(66, 8, "Maksajan(oman yrityksen) pankkitilin nro:", PankkitilinPituus),
         Teksti(67, 8, "Maksun saajan nimi (verottaja):", 40),
-        Isot(68, 8, "Saajan pankkitili (verottaja):", 18),
+        Isot(68, 8, "Saajan pankkitili (verottaja):", PankkitilinPituus),
         Numerot(69, 8, "Viitenro:", 20),
     };
     return k;

@@ -101,13 +101,18 @@ void ParametritVerolomake::KenttäPoistuttu(int indeksi)
     if (vahti.jo())
         return;
     ui::Control& kenttä = c(QStringLiteral("Syöttökenttä"), indeksi);
-    const QString teksti = kenttä.Text();
+    QString teksti = kenttä.Text();
     if (indeksi == Postinumero) {
         if (Postitoimipaikka(teksti.left(5)).isEmpty())
             HuomautusNäytä(this, QStringLiteral("Virheellinen postinumero"));
         else if (teksti.trimmed().size() == 5)
             kenttä.setText(PostinumeroTulos);
     } else if (indeksi == Iban) {
+        // An IBAN typed in groups of four is kept without its blanks, as the forms print it.
+        if (teksti.contains(u' ')) {
+            teksti.remove(u' ');
+            kenttä.setText(teksti);
+        }
         if (IbanTarkasta(teksti) != 0)
             ViestiHuutomerkki(QStringLiteral("Virheellinen iban-muotoinen pankkitilinumero: ") + teksti + QStringLiteral("\r\n") + TilinumeroVirhe);
         else

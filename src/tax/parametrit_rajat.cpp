@@ -11,10 +11,11 @@ struct Kenttäraja {
     int16_t pituus;
 };
 
-// The text boxes outside form 73 (whose boxes from 200 up all take 100 characters).
+// The text boxes outside form 73 (whose boxes from 200 up all take 100 characters). The IBAN box
+// (9) takes the longest IBAN, 34 characters, also as written in groups of four.
 constexpr Kenttäraja Pituudet[] = {
     {0, 50},  {20, 50},  {1, 50},   {2, 50},   {67, 70},  {68, 35},  {69, 35},  {70, 1000}, {5, 6},   {6, 50},
-    {8, 100}, {9, 18},   {10, 8},   {12, 30},  {13, 70},  {7, 20},   {19, 70},  {16, 100},  {47, 100}, {50, 8},
+    {8, 100}, {9, 42},   {10, 8},   {12, 30},  {13, 70},  {7, 20},   {19, 70},  {16, 100},  {47, 100}, {50, 8},
     {51, 8},  {3, 100},  {54, 100}, {55, 100}, {58, 100}, {59, 100}, {22, 100}, {62, 4},
 };
 

@@ -23,6 +23,7 @@ const QString Ok = QStringLiteral("Ok");
 const QString Sulje = QStringLiteral("Sulje");
 constexpr int16_t F6 = 117;
 constexpr int16_t IkkunapaikanNumero = 90;
+constexpr int16_t NimenPituus = 255;
 
 bool on(const ui::Control& kontrolli, const QString& nimi)
 {
@@ -95,10 +96,11 @@ void TietojenLukuVälitiedostosta::onKeyDown(ui::Control& kontrolli, int16_t& n�
 void TietojenLukuVälitiedostosta::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
 {
     if (on(kontrolli, Kenttä)) {
+        // Names on this system keep their case and may name a folder with "/".
         KenttäTyyppi = 0;
-        KenttäPituus = 30;
-        KenttäSallitutMerkit = TiedostonimiMerkit + QStringLiteral("?*");
-        KenttäIsotKirjaimet = 1;
+        KenttäPituus = NimenPituus;
+        KenttäSallitutMerkit = TiedostonimiMerkit + QStringLiteral("/?*");
+        KenttäIsotKirjaimet = 0;
     }
     Form::onKeyPress(kontrolli, merkki);
 }

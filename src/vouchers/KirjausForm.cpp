@@ -3,6 +3,7 @@
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut.h"
+#include "core/paivamaarat.h"
 #include "core/viestit.h"
 #include "database/avaus.h"
 #include "database/taulut.h"
@@ -19,6 +20,7 @@
 #include "vouchers/SaldoreskontraForm.h"
 #include "vouchers/jatkotosite.h"
 #include "vouchers/kirjauspvm.h"
+#include "vouchers/tilitettykausi.h"
 #include "vouchers/tositenumerot.h"
 #include "vouchers/tositetallennus.h"
 
@@ -226,8 +228,15 @@ bool KirjausForm::KirjausPvmTarkasta()
     Tila.SeuraavanTilikaudenTosite = kontrolli(u"SeuraavanTilikaudenTosite").Value() != 0;
     const KirjauspvmTulos tulos = zelvo::KirjausPvmTarkasta(TietoKenttä(Päivämäärä).Text(), Tila.SeuraavanTilikaudenTosite);
     TietoKenttä(Päivämäärä).setBackColor(tulos.rajoissa ? ui::QBColor(15) : 0x0000FF);
-    if (!tulos.rajoissa)
+    if (!tulos.rajoissa) {
         HuomautusNäytä(this, tulos.viesti);
+    } else {
+        // A date in a month whose VAT is settled is taken, with a word that the return stands.
+        const QString tilitetty = TilitetynKaudenVaroitus(PvmTekstistä(TietoKenttä(Päivämäärä).Text().trimmed()));
+        if (!tilitetty.isEmpty() && tilitetty != tilitettyVaroitettu_)
+            HuomautusNäytä(this, tilitetty);
+        tilitettyVaroitettu_ = tilitetty;
+    }
     return tulos.rajoissa;
 }
 

@@ -175,6 +175,9 @@ private:
     Päiväkirjalista lista_;
     bool muutosKäsittelyssä_ = false;
     bool alvNäytetään_ = false;
+    // The warning of a month whose VAT is settled last shown: the vouchers that follow in the
+    // same month are not warned again, so the notice of each save stays in view.
+    QString tilitettyVaroitettu_;
 };
 
 }  // namespace zelvo

@@ -1,5 +1,6 @@
 #include "vouchers/lisarivit.h"
 
+#include "accounts/alvmaaritys.h"
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_jako.h"
@@ -62,6 +63,21 @@ std::optional<Tilitiedot> AlvTiliHae(const QString& tilinro, const QString& puut
     if (!tili)
         ViestiStop(puuttuuViesti + tilinro + QStringLiteral(" ei ole"));
     return tili;
+}
+
+// The debt or receivable account of the pair, named on the account under its field's caption;
+// an account not given at all is named as the field to fill, not as an account 0 that is missing.
+std::optional<Tilitiedot> ParinTiliHae(const Tilitiedot& tili, const QString& parinTili, const QString& kentänOtsikko)
+{
+    if (LukuAlusta(parinTili) == 0) {
+        QString kenttä = kentänOtsikko.trimmed();
+        if (kenttä.endsWith(u':'))
+            kenttä.chop(1);
+        ViestiStop(QStringLiteral("Tilin ") + tili.tilinro + QStringLiteral(" alv-vastatiliä ei ole annettu: anna se tilikartassa tilin ")
+                   + tili.tilinro + QStringLiteral(" kenttään \"") + kenttä + u'"');
+        return std::nullopt;
+    }
+    return AlvTiliHae(parinTili, QStringLiteral("Yhteisöhankintojen alv-vastatiliä "));
 }
 
 // The automatic counter-entries of the account; false after the message of a missing or heading
@@ -130,11 +146,11 @@ Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const Q
         if (pari.velka != 0 && !alvPois) {
             const QString velkatili = ParinTili(tili.parametrit, u"Yhteisöhankintojen_alv_velkatili");
             const QString saamistili = ParinTili(tili.parametrit, u"Yhteisöhankintojen_alv_saaminentili");
-            const QString puuttuu = QStringLiteral("Yhteisöhankintojen alv-vastatiliä ");
-            const std::optional<Tilitiedot> velka = AlvTiliHae(velkatili, puuttuu);
+            const AlvKoodinKentät kentät = AlvKoodinKentätKoodille(koodi);
+            const std::optional<Tilitiedot> velka = ParinTiliHae(tili, velkatili, kentät.velkatiliOtsikko);
             if (!velka)
                 return jako;
-            const std::optional<Tilitiedot> saaminen = AlvTiliHae(saamistili, puuttuu);
+            const std::optional<Tilitiedot> saaminen = ParinTiliHae(tili, saamistili, kentät.saamistiliOtsikko);
             if (!saaminen)
                 return jako;
             const Currency alvMk = ProsenttiOsuus(mk, prosentti);

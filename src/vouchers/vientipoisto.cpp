@@ -1,6 +1,7 @@
 #include "vouchers/vientipoisto.h"
 
 #include "core/luvut.h"
+#include "core/paivamaarat.h"
 #include "core/viestit.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/rahakentat.h"
@@ -47,6 +48,7 @@ std::optional<Poistettavavienti> PoistettavaVientiHae(qint64 yksilöinti, const 
     v.saldoreskontratyyppi = int16_t(Luku(u"Saldoreskontratyyppi"));
     v.saldoreskontralinkki = qint64(Luku(u"Saldoreskontratos_yksilöinti"));
     v.seuraavanTilikauden = Luku(u"Viennin_tyyppi") == 1;
+    v.pvm = PvmTekstistä(KenttäLue(VientiNro, QStringLiteral("Pvm")));
     v.tilinro = LukuTekstinä(Luku(u"Tilinro"));
     if (TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), v.tilinro) != 0) {
         ViestiStop(QStringLiteral("Ei löydy poistettavan viennin tiliä ") + v.tilinro);

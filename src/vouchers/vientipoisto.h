@@ -6,6 +6,7 @@
 
 #include "platform/jet/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,7 @@ struct Poistettavavienti {
     int16_t saldoreskontratyyppi = 0;
     qint64 saldoreskontralinkki = 0;
     bool seuraavanTilikauden = false;
+    QDate pvm;
     Currency mk;
     Currency euro;
 };

@@ -285,6 +285,29 @@ TEST(TiliForm, TheCodeChoiceEnablesItsFieldsAndKeepsOrEmptiesTheCounterAccounts)
     YrityksetLista.clear();
 }
 
+// A reverse-charge purchase account takes its VAT accounts in the two fields its code shows in
+// place of the counter accounts, typed key by key, and its entries then make their VAT pair.
+TEST(TiliForm, AReverseChargeAccountTakesItsVatAccountsInTheFieldsItsCodeShows)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Alv_koodi=34, Alv_prosentit='25.5', Alv_autom_vastatilit='', Parametrit='' "
+                             "where Tilinro='6800'"));
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    EXPECT_FALSE(f.TietoKenttä(2).Enabled());
+    EXPECT_EQ(C(f, QStringLiteral("Label"), 10).Caption(), QStringLiteral("Myyntien alv tilille (alv-koodiksi tulee 50):"));
+    EXPECT_EQ(C(f, QStringLiteral("Label"), 11).Caption(), QStringLiteral("Ostojen alv tilille (alv-koodiksi tulee 60):"));
+    for (const auto& [kenttä, tili] : {std::pair{11, "2939"}, std::pair{12, "1763"}}) {
+        ui::Control& k = f.TietoKenttä(kenttä);
+        EXPECT_TRUE(k.Visible() && k.Enabled()) << kenttä;
+        k.SetFocus();
+        QTest::keyClicks(k.widget(), QString::fromLatin1(tili));
+        EXPECT_EQ(k.Text(), QString::fromLatin1(tili)) << kenttä;
+    }
+    C(f, QStringLiteral("Talleta")).Click();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Parametrit")).toString(),
+              QStringLiteral("{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"][Yhteisöhankintojen_alv_saaminentili=\"1763\"]}"));
+}
+
 TEST(TiliForm, NoAtCloseKeepsTheWindowAndStopsAProgramWideClose)
 {
     Tilikanta kanta;

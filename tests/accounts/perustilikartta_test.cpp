@@ -250,11 +250,12 @@ TEST_F(PerustilikarttaTest, EuAndReverseChargePurchasesNameTheirVatPairOnAccount
 {
     auto tilit = Tietokanta->openRecordset(
         QStringLiteral("Select Tilinro, Alv_koodi, Parametrit from Tilit where Alv_koodi in (32, 33, 34, 72)"), jet::RecordsetType::Dynaset);
-    int ostotilejä = 0;
+    QSet<int> koodit;
     const QHash<int, std::pair<int, int>> parit{{32, {43, 44}}, {33, {46, 47}}, {34, {50, 60}}, {72, {73, 74}}};
-    for (; tilit->hasCurrentRecord(); tilit->moveNext(), ++ostotilejä) {
+    for (; tilit->hasCurrentRecord(); tilit->moveNext()) {
         const QString tilinro = tilit->value(0).value_or(QVariant()).toString();
         const int koodi = tilit->value(1).value_or(QVariant()).toInt();
+        koodit << koodi;
         QString varasto = tilit->value(2).value_or(QVariant()).toString();
         for (const auto& [avain, parinKoodi] : {std::pair{QStringLiteral("Yhteisöhankintojen_alv_velkatili"), parit[koodi].first},
                                                 std::pair{QStringLiteral("Yhteisöhankintojen_alv_saaminentili"), parit[koodi].second}}) {
@@ -266,7 +267,8 @@ TEST_F(PerustilikarttaTest, EuAndReverseChargePurchasesNameTheirVatPairOnAccount
                 << tilinro.toStdString() << " " << pari.toStdString();
         }
     }
-    EXPECT_EQ(ostotilejä, 3);
+    // Each code that makes a pair has a purchase account ready, reverse charge from outside the EU too.
+    EXPECT_EQ(koodit, (QSet<int>{32, 33, 34, 72}));
 }
 
 TEST_F(PerustilikarttaTest, ANewCompanyFromTheTemplateStepsThroughItsChartInTheAccountWindow)

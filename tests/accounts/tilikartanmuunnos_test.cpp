@@ -102,8 +102,8 @@ TEST_F(TilikartanMuunnosTest, BalancesGoToTheTargetsAndEveryMovedEntryKeepsItsOl
     EXPECT_EQ(varmistukset.size(), 1);
     EXPECT_TRUE(varmistukset.value(0).endsWith(QStringLiteral("_Ennen_tilikartan_vaihtoa_Zelvo.Zip")));
 
-    // The template's 212 accounts and the two created ones; the old chart kept as KopioTilit.
-    EXPECT_EQ(yksi(QStringLiteral("select count(*) from Tilit")), QStringLiteral("214"));
+    // The template's 215 accounts and the two created ones; the old chart kept as KopioTilit.
+    EXPECT_EQ(yksi(QStringLiteral("select count(*) from Tilit")), QStringLiteral("217"));
     EXPECT_EQ(yksi(QStringLiteral("select count(*) from KopioTilit")), QString::number(Yritysaineisto::Tilit().size()));
     EXPECT_EQ(yksi(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")), QStringLiteral("70"));
     EXPECT_EQ(yksi(QStringLiteral("select Tilin_nimi || '|' || Vuosisaldo_euro from Tilit where Tilinro='30001'")),

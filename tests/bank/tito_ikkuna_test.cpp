@@ -540,6 +540,35 @@ TEST_F(TitoIkkunaTest, SaveMakesTheVatRowsOfTheVoucherWindow)
     EXPECT_DOUBLE_EQ(yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1763'")).value(0).value(0).toDouble(), 12);
 }
 
+// A reverse-charge purchase whose account has no VAT accounts given saves nothing, and the
+// messages name the account and the field of the account window to fill; given there, it saves
+// with its pair of VAT rows on codes 50 and 60.
+TEST_F(TitoIkkunaTest, AReverseChargePurchaseNamesTheVatAccountToGiveAndSavesOnceItIsGiven)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Update Tilit set Alv_koodi=34, Parametrit='' where Tilinro='4150'")));
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4150\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    ui.shown.clear();
+    tallennaLuettu(ikkuna);
+    QStringList viestit;
+    for (const ui::MessageRequest& viesti : ui.shown)
+        viestit << viesti.text;
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Tilin 4150 alv-vastatiliä ei ole annettu: anna se tilikartassa tilin 4150 "
+                                                "kenttään \"Myyntien alv tilille (alv-koodiksi tulee 50)\"")))
+        << viestit.join(u'|').toStdString();
+    EXPECT_TRUE(tallennetutViennit(QStringLiteral("Alv_koodi")).isEmpty());
+
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Update Tilit set Parametrit='{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"]"
+                                                   "[Yhteisöhankintojen_alv_saaminentili=\"1763\"]}' where Tilinro='4150'")));
+    c(ikkuna, QStringLiteral("Ok")).setEnabled(true);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    EXPECT_EQ(tallennetutViennit(QStringLiteral("Alv_koodi")),
+              (QStringList{"1910 -50.00 0", "1910 124.00 0", "3000 -124.00 20", "4150 50.00 34", "2939 -12.00 50", "1763 12.00 60"}));
+}
+
 // A statement whose deposit 124,00 and withdrawal 124,00 add up to zero still posts both to the
 // bank account: "Koonti debet" -124,00 and "Koonti kredit" 124,00 first, then the counter entries.
 TEST_F(TitoIkkunaTest, AStatementThatAddsUpToZeroPostsItsDepositsAndWithdrawalsToTheBank)

@@ -408,6 +408,56 @@ TEST_F(Korjaus, NumberDateAndTypeReachTheHeaderAndEveryEntryInsideTheYear)
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Tositteen_yksilöinti=%1").arg(tosite)).toInt(), 3);
 }
 
+// January's VAT is settled: the settlement stamped its entries. A change of an entry in January, or
+// one that moves an entry into January, is stored only when the user agrees; February's entries
+// change without a word.
+TEST_F(Korjaus, AChangeInAMonthWhoseVatIsSettledIsStoredOnlyWhenTheUserAgrees)
+{
+    kaksiTositetta();
+    sql(QStringLiteral("Update Vienti set Alv_käsitelty=1 where Tositenumero=1"));
+    PäiväkirjanSelaus& f = avaa();
+    const QString varoitus = QStringLiteral("Kuukauden 1/2011 alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän "
+                                            "kuukauden kirjaukset eivät enää muuta tilitettyä alv-laskelmaa.\r\n"
+                                            "Tallennetaanko muutos silti?");
+    const QString ennen = taulut();
+    const qint64 myynti = vienti(1, "3000");
+    const auto tallenna = [&](qint64 v, int kenttä, const char* teksti, ui::MessageResult vastaus) {
+        näytä(f, v);
+        f.Syöttökenttä(kenttä).setText(QString::fromUtf8(teksti));
+        viestit();
+        ui.answers = {vastaus};
+        c(f, "TalletaVienti").Click();
+        return viestit();
+    };
+    EXPECT_EQ(tallenna(myynti, 4, "Korjattu selite", ui::MessageResult::No), QStringList{varoitus});
+    EXPECT_EQ(huomautus(f), QStringLiteral("Muutosta ei tallennettu: kuukauden alv on jo tilitetty"));
+    EXPECT_EQ(taulut(), ennen);
+    EXPECT_EQ(tallenna(myynti, 4, "Korjattu selite", ui::MessageResult::Yes), QStringList{varoitus});
+    EXPECT_EQ(arvo(QStringLiteral("select Vientiselitys from Vienti where Yksilöinti=%1").arg(myynti)).toString(),
+              QStringLiteral("Korjattu selite"));
+
+    const qint64 kulu = vienti(2, "6800");
+    EXPECT_EQ(tallenna(kulu, 4, "Toimistopaperi", ui::MessageResult::No), QStringList());
+    EXPECT_EQ(arvo(QStringLiteral("select Vientiselitys from Vienti where Yksilöinti=%1").arg(kulu)).toString(),
+              QStringLiteral("Toimistopaperi"));
+    const QString helmikuussa = taulut();
+    EXPECT_EQ(tallenna(kulu, 1, "310111", ui::MessageResult::No), QStringList{varoitus});
+    EXPECT_EQ(taulut(), helmikuussa);
+
+    // Deleting an entry or the voucher of January is asked with the same word.
+    const QString tammikuu = QStringLiteral(".\r\nKuukauden 1/2011 alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän "
+                                            "kuukauden kirjaukset eivät enää muuta tilitettyä alv-laskelmaa");
+    ui.answers = {ui::MessageResult::No};
+    komento(f, QStringLiteral("Poista vienti"), vienti(1, "2939"));
+    ui.answers = {ui::MessageResult::No};
+    komento(f, QStringLiteral("Poista tosite"), vienti(1, "2939"));
+    const QStringList kysymykset = viestit();
+    ASSERT_EQ(kysymykset.size(), 2);
+    EXPECT_TRUE(kysymykset[0].endsWith(tammikuu)) << kysymykset[0].toStdString();
+    EXPECT_EQ(kysymykset[1], QStringLiteral("Tositteessa 1 on 3 vientiä, poistetaanko tosite") + tammikuu);
+    EXPECT_EQ(taulut(), helmikuussa);
+}
+
 TEST_F(Korjaus, SaveButtonNeedsADateAnAccountAndANumber)
 {
     kaksiTositetta();

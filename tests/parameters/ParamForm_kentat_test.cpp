@@ -270,6 +270,24 @@ TEST(ParamFormKentat, KeyFiltersTakeOnlyWhatTheFieldHolds)
     });
 }
 
+// An IBAN is typed as the bank prints it, in groups of four: every key lands and it passes.
+TEST(ParamFormKentat, AnIbanTypedWithItsBlanksIsKeptWholeAndAccepted)
+{
+    Parametrikanta kanta;
+    kanta.talleta([&](ParamForm& f) {
+        for (int kenttä : {66, 68}) {
+            f.Syöttökenttä(kenttä).SetFocus();
+            f.Syöttökenttä(kenttä).setText(QString());
+            QTest::keyClicks(f.Syöttökenttä(kenttä).widget(), QStringLiteral("fi21 1234 5600 0007 85"));
+            EXPECT_EQ(f.Syöttökenttä(kenttä).Text(), QStringLiteral("FI21 1234 5600 0007 85")) << kenttä;
+            kanta.viestit();
+            f.Syöttökenttä(0).SetFocus();
+            EXPECT_TRUE(kanta.viestit().isEmpty()) << kenttä;
+        }
+    });
+    EXPECT_TRUE(kanta.memo().contains(QStringLiteral("[MaksuPankkitili=\"FI21 1234 5600 0007 85\"]"))) << kanta.memo().toStdString();
+}
+
 TEST(ParamFormKentat, CtrlEnterPressesOkOnlyWhileItIsEnabled)
 {
     Parametrikanta kanta;

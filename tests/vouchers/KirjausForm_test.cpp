@@ -89,6 +89,32 @@ TEST_F(Kirjausikkuna, DateOutsideTheYearTurnsTheFieldRed)
     EXPECT_EQ(f.TietoKenttä(1).BackColor(), ui::QBColor(15));
 }
 
+// March's VAT is settled once the settlement has stamped its entries: a date typed in March is
+// taken with a word that the return stands; April's is taken without one.
+TEST_F(Kirjausikkuna, ADateInAMonthWhoseVatIsSettledIsTakenWithAWarning)
+{
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    KirjausForm& f = ikkuna();
+    rivi("1910", "59,46", "10");
+    rivi("3000", "-59,46", "-10");
+    kanta.sql(QStringLiteral("Update Vienti set Alv_käsitelty=1 where Tositenumero=42"));
+    const auto päivä = [&](const char* pvm) {
+        f.TietoKenttä(1).SetFocus();
+        f.TietoKenttä(1).setText(QString::fromLatin1(pvm));
+        f.TietoKenttä(2).SetFocus();
+        return f.control(QStringLiteral("Huomautusteksti"))->Caption();
+    };
+    EXPECT_EQ(päivä("150311"), QStringLiteral("Kuukauden 3/2011 alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän "
+                                             "kuukauden kirjaukset eivät enää muuta tilitettyä alv-laskelmaa"));
+    EXPECT_EQ(f.TietoKenttä(1).BackColor(), ui::QBColor(15));
+    // The next voucher of the month keeps the notice of its save in view.
+    rivi("1910", "59,46", "10");
+    rivi("3000", "-59,46", "-10");
+    EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Tallennettiin tosite 43 tileille 1910,3000"));
+    f.control(QStringLiteral("Huomautusteksti"))->setCaption(QString());
+    EXPECT_EQ(päivä("010411"), QString());
+}
+
 TEST_F(Kirjausikkuna, AVoucherWithoutANumberAboveZeroTakesNoRowAndSavesNothing)
 {
     ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));

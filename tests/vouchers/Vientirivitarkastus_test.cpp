@@ -353,7 +353,13 @@ TEST_F(Lisärivit, EuAcquisitionPairs)
     kanta.sql(QStringLiteral("Update Tilit set Parametrit='' where Tilinro='4150'"));
     EXPECT_TRUE(syötä("4150", "100", "100").isEmpty());  // nothing of a refused entry stays
     EXPECT_EQ(tulos.tulos, 0);
-    EXPECT_EQ(kanta.viestit(), (QStringList{"Tiliä 0 ei ole", "Yhteisöhankintojen alv-vastatiliä 0 ei ole"}));
+    // A pair account not given names the field to fill; one given but missing is named as it stands.
+    EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Tilin 4150 alv-vastatiliä ei ole annettu: anna se tilikartassa tilin "
+                                                          "4150 kenttään \"Yhteisöhankintojen alv-velkatili (alv-koodiksi tulee 43)\"")});
+    kanta.sql(QStringLiteral("Update Tilit set Parametrit='{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"]"
+                             "[Yhteisöhankintojen_alv_saaminentili=\"9998\"]}' where Tilinro='4150'"));
+    EXPECT_TRUE(syötä("4150", "100", "100").isEmpty());
+    EXPECT_EQ(kanta.viestit(), (QStringList{"Tiliä 9998 ei ole", "Yhteisöhankintojen alv-vastatiliä 9998 ei ole"}));
     kanta.sql(QStringLiteral("Update Tilit set Alv_autom_vastatilit='9999' where Tilinro='4010'"));
     EXPECT_TRUE(syötä("4010", "100", "100").isEmpty());
     EXPECT_EQ(tulos.fokus, 2);

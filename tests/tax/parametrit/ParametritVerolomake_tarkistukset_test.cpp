@@ -12,6 +12,7 @@
 #include "platform/ui/Control.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace zelvo::test {
 namespace {
@@ -127,6 +128,17 @@ TEST_F(Parametri_tarkistukset, TheBankAccountBoxesFillEachOther)
     jätä(ikkuna, 12, QStringLiteral("123456-785"));
     EXPECT_EQ(ikkuna.c(Syöttö, 9).Text(), QStringLiteral("FI2112345600000785"));
     EXPECT_TRUE(ui.shown.isEmpty());
+    // An IBAN typed key by key in groups of four, as the bank prints it, is taken whole and kept
+    // without its blanks.
+    ikkuna.c(Syöttö, 12).setText(QString());
+    ikkuna.c(Syöttö, 9).setText(QString());
+    ikkuna.c(Syöttö, 9).SetFocus();
+    QTest::keyClicks(ikkuna.c(Syöttö, 9).widget(), QStringLiteral("FI21 1234 5600 0007 85"));
+    EXPECT_EQ(ikkuna.c(Syöttö, 9).Text(), QStringLiteral("FI21 1234 5600 0007 85"));
+    ikkuna.KenttäPoistuttu(9);
+    EXPECT_EQ(ikkuna.c(Syöttö, 9).Text(), QStringLiteral("FI2112345600000785"));
+    EXPECT_EQ(ikkuna.c(Syöttö, 12).Text(), QStringLiteral("123456-785"));
+    EXPECT_TRUE(ui.shown.isEmpty()) << viimeisin().toStdString();
 
     // Empty boxes: the warnings with the reasons, and the other box is left alone.
     jätä(ikkuna, 9, QString());
