@@ -10,6 +10,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
+#include "core/ohjelmatiedostot.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
 #include "core/polut.h"
@@ -458,6 +459,10 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
     }
     if (yrityksenTietokantaa(*data)) {
         ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on yrityksen tietokanta: ") + kuvaus.tiedosto);
+        return tulos;
+    }
+    if (OhjelmanTiedosto(*data)) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on ohjelman tiedosto: ") + kuvaus.tiedosto);
         return tulos;
     }
     TiedostoNimi = *data;

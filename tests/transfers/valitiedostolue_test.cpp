@@ -206,6 +206,7 @@ TEST_F(VälitiedostoLueTest, DescribedFile)
 TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
 {
     tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
+    tiedosto(QStringLiteral("ZelvoKp"), QStringLiteral("BB\r\n"));
     const QString ennen = taulut();
     const QByteArray tiedostoEnnen = yritys.tiiviste();
     // The file's name and content, and a text of the box that tells why.
@@ -233,6 +234,9 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         // The company database is never data, whatever the case of its name.
         {"n.kuv", QStringLiteral("tiedosto: ZELVO.MDB\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
          QStringLiteral("se on yrityksen tietokanta: ZELVO.MDB")},
+        // A single company's folder is the program's: its files are never data, nor renamed.
+        {"o.kuv", QStringLiteral("tiedosto: ZelvoKp\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("se on ohjelman tiedosto: ZelvoKp")},
     };
     for (const auto& [nimi, sisältö, syy] : tapaukset) {
         const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
@@ -246,6 +250,7 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << nimi;
         EXPECT_TRUE(QFile::exists(polku)) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
+        EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/ZelvoKp"))) << nimi;
         EXPECT_TRUE(QFile::exists(Tietokantatiedosto)) << nimi;
     }
     lue(Tietokantatiedosto);
