@@ -72,6 +72,20 @@ bool yrityksenTietokantaa(const QString& polku)
                : (tieto.exists() && tieto.canonicalFilePath() == kannanTieto.canonicalFilePath());
 }
 
+// A file read in becomes "<name>.Bak": one named as the company database in its folder would take
+// the place of the database's kept copy ("Zelvo.Bak"), so it is not read.
+bool tietokannanKopionNimi(const QString& polku)
+{
+    const QString kanta = Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+    if (kanta.isEmpty())
+        return false;
+    const QFileInfo kannanTieto(kanta);
+    const QFileInfo tieto(polku);
+    return QDir(tieto.absolutePath()).canonicalPath() == QDir(kannanTieto.absolutePath()).canonicalPath()
+           && tieto.completeBaseName().compare(kannanTieto.completeBaseName(), Qt::CaseInsensitive) == 0
+           && tieto.suffix().compare(QLatin1String("Bak"), Qt::CaseInsensitive) != 0;
+}
+
 // The text of a "FILE/" column's file; false (with the current error set) for a name outside the
 // data file's folder or a file too large.
 bool kentänTiedosto(const QString& kansio, const QString& nimi, QString& arvo)
@@ -461,6 +475,11 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
         ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on yrityksen tietokanta: ") + kuvaus.tiedosto);
         return tulos;
     }
+    if (tietokannanKopionNimi(*data)) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, luettuna se korvaisi tietokannan varmuuskopion: ")
+                   + kuvaus.tiedosto);
+        return tulos;
+    }
     if (OhjelmanTiedosto(*data)) {
         ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on ohjelman tiedosto: ") + kuvaus.tiedosto);
         return tulos;
@@ -541,13 +560,18 @@ void VälitiedostoLue(const QString& tiedostonimi)
         ViestiStop(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta: ") + tiedostonimi);
         return;
     }
+    const bool kuvattuTiedosto = tiedostonimi.toUpper().endsWith(QStringLiteral(".KUV"));
+    if (!kuvattuTiedosto && tietokannanKopionNimi(PolkuLevyllä(tiedostonimi))) {
+        ViestiStop(QStringLiteral("Välitiedostoa ei lueta, luettuna se korvaisi tietokannan varmuuskopion: ") + tiedostonimi
+                   + QStringLiteral("\r\nNimeä tiedosto toisin."));
+        return;
+    }
     if (TyökirjaTekstinäTorjuttu(tiedostonimi))
         return;
     OdotusTeksti = QStringLiteral("Luetaan välitiedostosta tiedot");
     OdotaRuutuNäytä(0);
     const QString polku = PolkuLevyllä(tiedostonimi);
-    const Tulos tulos = tiedostonimi.toUpper().endsWith(QStringLiteral(".KUV")) ? kuvattu(polku, tiedostonimi)
-                                                                                : tavallinen(polku, tiedostonimi);
+    const Tulos tulos = kuvattuTiedosto ? kuvattu(polku, tiedostonimi) : tavallinen(polku, tiedostonimi);
     if (tulos.valmis)
         OdotaRuutuNäytä(100);
     OdotaRuutuNäytä(-1);

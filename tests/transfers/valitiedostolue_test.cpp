@@ -207,6 +207,8 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
 {
     tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
     tiedosto(QStringLiteral("ZelvoKp"), QStringLiteral("BB\r\n"));
+    tiedosto(QStringLiteral("ZELVO.DAT"), QStringLiteral("CC\r\n"));
+    const QString kopio = tiedosto(QStringLiteral("Zelvo.Bak"), QStringLiteral("tietokannan kopio"));
     const QString ennen = taulut();
     const QByteArray tiedostoEnnen = yritys.tiiviste();
     // The file's name and content, and a text of the box that tells why.
@@ -237,6 +239,10 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         // A single company's folder is the program's: its files are never data, nor renamed.
         {"o.kuv", QStringLiteral("tiedosto: ZelvoKp\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
          QStringLiteral("se on ohjelman tiedosto: ZelvoKp")},
+        // A file read becomes "<name>.Bak": one named as the database would replace its kept copy.
+        {"zelvo.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji\r\nA\r\n"), QStringLiteral("korvaisi tietokannan varmuuskopion")},
+        {"p.kuv", QStringLiteral("tiedosto: ZELVO.DAT\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("korvaisi tietokannan varmuuskopion: ZELVO.DAT")},
     };
     for (const auto& [nimi, sisältö, syy] : tapaukset) {
         const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
@@ -251,6 +257,8 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         EXPECT_TRUE(QFile::exists(polku)) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/ZelvoKp"))) << nimi;
+        QFile kopionSisältö(kopio);
+        EXPECT_TRUE(kopionSisältö.open(QIODevice::ReadOnly) && kopionSisältö.readAll() == "tietokannan kopio") << nimi;
         EXPECT_TRUE(QFile::exists(Tietokantatiedosto)) << nimi;
     }
     lue(Tietokantatiedosto);
