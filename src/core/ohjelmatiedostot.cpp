@@ -6,13 +6,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace zelvo {
 
 bool OhjelmanTiedosto(const QString& polku)
 {
     const QFileInfo tieto(polku);
-    if (tieto.exists() && tieto.canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+    const QFileInfo ohjelma(QCoreApplication::applicationFilePath());
+    if (tieto.exists() && tieto.canonicalFilePath() == ohjelma.canonicalFilePath())
         return true;
     const QString kansio = QDir(tieto.absolutePath()).canonicalPath();
     const auto kansiossa = [&kansio](const QString& toinen) {
@@ -20,11 +22,13 @@ bool OhjelmanTiedosto(const QString& polku)
     };
     if (!kansiossa(Käynnistyshakemisto) && !kansiossa(QCoreApplication::applicationDirPath()))
         return false;
-    for (const QString& nimi : {QStringLiteral("ZelvoKp"), Päivitysohjelma, UusiPäivitysohjelma, Päivitysohjelma + QStringLiteral(".tar"),
-                                Päivitysohjelma + QStringLiteral(".kesken"), QStringLiteral("zelvo_fi.so")})
-        if (tieto.fileName().compare(nimi, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    const QStringList ohjelmanNimet{QStringLiteral("ZelvoKp"),
+                                    Päivitysohjelma,
+                                    UusiPäivitysohjelma,
+                                    Päivitysohjelma + QStringLiteral(".tar"),
+                                    Päivitysohjelma + QStringLiteral(".kesken"),
+                                    QStringLiteral("zelvo_fi.so")};
+    return ohjelmanNimet.contains(tieto.fileName(), Qt::CaseInsensitive);
 }
 
 }  // namespace zelvo

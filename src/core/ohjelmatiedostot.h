@@ -1,8 +1,8 @@
 #pragma once
 // The program's own files in its folder, which a single company's books share: the program, the
-// updater and a new one, its package, the mark of an unfinished update and the sqlite3 shell's collation
-// library. A file from outside may name them, but no reader takes one of them in as data or
-// renames it.
+// updater and a new one, the update package, the mark of an unfinished update and the sqlite3
+// shell's collation library. A file from outside may name them, but no reader takes one of them
+// in as data or renames it.
 
 #include <QString>
 

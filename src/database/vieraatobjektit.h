@@ -1,8 +1,10 @@
 #pragma once
 // Triggers and views in a company file. The program makes neither, so every one of them came with a
 // file from elsewhere, and a trigger would run on the program's own writes (a trigger that deletes
-// each new entry, for instance). The restore refuses a database that holds any; the start-up open
-// drops them from the company file before anything is written, and tells the user which.
+// each new entry, for instance). The restore refuses a database that holds any; the start-up open,
+// and the open of the other companies whose charts are kept in step, drop them from the company
+// file before anything is written, and tell the user which. A sister program's database with any
+// is refused; an outside database is read with them turned off.
 
 #include <QString>
 #include <QStringList>

@@ -203,7 +203,8 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
             virhe = moottorinVirhe();
             return UlkoinenAvaus::Virhe;
         }
-        // Another program's triggers would run on a change made in the grid of its rows.
+        // A view that the file's catalogue lists as a table would run in its place, a trigger on a
+        // write: neither runs on this connection.
         if (!VieraatKantaobjektitPoisKäytöstä(tulos.kanta->handle())) {
             tulos.kanta.reset();
             virhe = AvausVirhe + QStringLiteral("Tietokannan triggereitä ei voitu ottaa pois käytöstä");

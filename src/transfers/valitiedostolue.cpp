@@ -59,10 +59,16 @@ std::optional<QString> kansionTiedosto(const QString& kansio, const QString& nim
     return PolkuLevyllä(kansio + u'/' + muunnettu);
 }
 
+// The open company's database file; empty when none is open.
+QString yrityksenTietokantatiedosto()
+{
+    return Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+}
+
 // The company database or its journal: never read in as data nor renamed.
 bool yrityksenTietokantaa(const QString& polku)
 {
-    const QString kanta = Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+    const QString kanta = yrityksenTietokantatiedosto();
     if (kanta.isEmpty())
         return false;
     const QFileInfo kannanTieto(kanta);
@@ -76,7 +82,7 @@ bool yrityksenTietokantaa(const QString& polku)
 // the place of the database's kept copy ("Zelvo.Bak"), so it is not read.
 bool tietokannanKopionNimi(const QString& polku)
 {
-    const QString kanta = Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+    const QString kanta = yrityksenTietokantatiedosto();
     if (kanta.isEmpty())
         return false;
     const QFileInfo kannanTieto(kanta);
