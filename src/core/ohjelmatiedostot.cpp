@@ -12,9 +12,10 @@ namespace zelvo {
 
 bool OhjelmanTiedosto(const QString& polku)
 {
-    const QFileInfo tieto(polku);
-    const QFileInfo ohjelma(QCoreApplication::applicationFilePath());
-    if (tieto.exists() && tieto.canonicalFilePath() == ohjelma.canonicalFilePath())
+    // A link is the file it leads to.
+    const QFileInfo annettu(polku);
+    const QFileInfo tieto(annettu.exists() ? annettu.canonicalFilePath() : polku);
+    if (tieto.exists() && tieto.filePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
         return true;
     const QString kansio = QDir(tieto.absolutePath()).canonicalPath();
     const auto kansiossa = [&kansio](const QString& toinen) {

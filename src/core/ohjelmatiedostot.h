@@ -9,7 +9,7 @@
 namespace zelvo {
 
 // True for one of them in the start folder or beside the running program, in any letter case,
-// and for the running program itself.
+// and for the running program itself; a link counts as the file it leads to.
 bool OhjelmanTiedosto(const QString& polku);
 
 }  // namespace zelvo

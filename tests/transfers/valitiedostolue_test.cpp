@@ -208,6 +208,9 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
     tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
     tiedosto(QStringLiteral("ZelvoKp"), QStringLiteral("BB\r\n"));
     tiedosto(QStringLiteral("ZELVO.DAT"), QStringLiteral("CC\r\n"));
+    // A link in a folder beside the description that leads to the program.
+    ASSERT_TRUE(QDir(yritys.kansio()).mkdir(QStringLiteral("linkki")));
+    ASSERT_TRUE(QFile::link(yritys.kansio() + QStringLiteral("/ZelvoKp"), yritys.kansio() + QStringLiteral("/linkki/ohjelma")));
     const QString kopio = tiedosto(QStringLiteral("Zelvo.Bak"), QStringLiteral("tietokannan kopio"));
     const QString ennen = taulut();
     const QByteArray tiedostoEnnen = yritys.tiiviste();
@@ -239,6 +242,8 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         // A single company's folder is the program's: its files are never data, nor renamed.
         {"o.kuv", QStringLiteral("tiedosto: ZelvoKp\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
          QStringLiteral("se on ohjelman tiedosto: ZelvoKp")},
+        {"q.kuv", QStringLiteral("tiedosto: linkki/ohjelma\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("se on ohjelman tiedosto: linkki/ohjelma")},
         // A file read becomes "<name>.Bak": one named as the database would replace its kept copy.
         {"zelvo.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji\r\nA\r\n"), QStringLiteral("korvaisi tietokannan varmuuskopion")},
         {"p.kuv", QStringLiteral("tiedosto: ZELVO.DAT\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
