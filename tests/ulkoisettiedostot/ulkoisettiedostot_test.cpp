@@ -10,7 +10,6 @@
 #include "accounts/tilimuutosyritykset.h"
 #include "core/kysymykset.h"
 #include "database/parametrivarasto.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
@@ -138,13 +137,12 @@ TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold
     } lukijat[] = {
         {"transfers/SiirtoSisarohjelmasta.cpp", "the purchase ledger's postings",
          [this] {
-             sisar = std::make_unique<Sisarkanta>(yritys.kansio() + QStringLiteral("/sisar"), Sisarkanta::Laji::Ostoreskontra,
-                                                  QStringLiteral("1.30"));
+             QString kansio = yritys.kansio() + QStringLiteral("/sisar");
+             sisar = std::make_unique<Sisarkanta>(kansio, Sisarkanta::Laji::Ostoreskontra, QStringLiteral("1.30"));
              const QDate päivä(2011, 3, 15);
              sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("4000"), 100, 0, 0, QStringLiteral("A")});
              sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("2870"), -100, 0, 0, QStringLiteral("B")});
              sisar->sulje();
-             QString kansio = yritys.kansio() + QStringLiteral("/sisar");
              ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("KpSiirto"),
                                  QStringLiteral("Ostoreskontrahakemisto"), kansio);
              return sisar->polku();
