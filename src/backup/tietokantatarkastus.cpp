@@ -54,8 +54,8 @@ QString YritystietokantaTarkasta(const QString& polku)
     jet::registerFinnishCollation(kanta.get());
     if (ensimmäinenArvo(kanta.get(), "PRAGMA integrity_check") != QStringLiteral("ok"))
         return QStringLiteral("Tietokanta on vioittunut");
-    if (const QStringList vieraat = VieraatKantaobjektit(kanta.get()); !vieraat.isEmpty())
-        return QStringLiteral("Tietokannassa on ohjelmaan kuulumattomia triggereitä tai näkymiä: ") + vieraat.join(QStringLiteral(", "));
+    if (const QString vieraat = VieraatKantaobjektitTeksti(kanta.get()); !vieraat.isEmpty())
+        return vieraat;
     const std::optional<QString> versio = ensimmäinenArvo(kanta.get(), "SELECT Versionro FROM Parametrit");
     if (!versio)
         return QStringLiteral("Tietokannasta puuttuu parametritietue");

@@ -50,6 +50,21 @@ QStringList VieraatKantaobjektit(sqlite3* kanta)
     return nimet;
 }
 
+QString VieraatKantaobjektitTeksti(sqlite3* kanta)
+{
+    const QStringList vieraat = VieraatKantaobjektit(kanta);
+    if (vieraat.isEmpty())
+        return QString();
+    return QStringLiteral("Tietokannassa on ohjelmaan kuulumattomia triggereitä tai näkymiä: ") + vieraat.join(QStringLiteral(", "));
+}
+
+bool VieraatKantaobjektitPoisKäytöstä(sqlite3* kanta)
+{
+    int päällä = 1;
+    return sqlite3_db_config(kanta, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &päällä) == SQLITE_OK && päällä == 0
+           && sqlite3_db_config(kanta, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &päällä) == SQLITE_OK && päällä == 0;
+}
+
 bool VieraatKantaobjektitPoista(sqlite3* kanta)
 {
     const QList<VierasObjekti> poistettavat = vieraatObjektit(kanta);
@@ -66,17 +81,18 @@ bool VieraatKantaobjektitPoista(sqlite3* kanta)
     return vieraatLause(kanta, "COMMIT") && vieraatObjektit(kanta).isEmpty();
 }
 
-bool AvatunKannanVieraatPoista(sqlite3* kanta)
+bool AvatunKannanVieraatPoista(sqlite3* kanta, const QString& tiedosto)
 {
     const QStringList vieraat = VieraatKantaobjektit(kanta);
     if (vieraat.isEmpty())
         return true;
+    const QString alku = tiedosto.isEmpty() ? QString() : tiedosto + QStringLiteral(":\r\n");
     if (!VieraatKantaobjektitPoista(kanta)) {
-        ViestiStop(QStringLiteral("Tietokannassa on ohjelmaan kuulumattomia triggereitä tai näkymiä, joita ei voitu poistaa: ")
+        ViestiStop(alku + QStringLiteral("Tietokannassa on ohjelmaan kuulumattomia triggereitä tai näkymiä, joita ei voitu poistaa: ")
                    + vieraat.join(QStringLiteral(", ")) + QStringLiteral("\r\nTietokantaa ei oteta käyttöön."));
         return false;
     }
-    ViestiHuutomerkki(QStringLiteral("Tietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja näkymät: ")
+    ViestiHuutomerkki(alku + QStringLiteral("Tietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja näkymät: ")
                       + vieraat.join(QStringLiteral(", ")));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "transfers/ulkoinentietokanta.h"
 
+#include "core/viestit.h"
+#include "database/vieraatobjektit.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FileFormat.h"
@@ -201,6 +203,15 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
             virhe = moottorinVirhe();
             return UlkoinenAvaus::Virhe;
         }
+        // A view that the file's catalogue lists as a table would run in its place, a trigger on a
+        // write: neither runs on this connection.
+        if (!VieraatKantaobjektitPoisKäytöstä(tulos.kanta->handle())) {
+            tulos.kanta.reset();
+            virhe = AvausVirhe + QStringLiteral("Tietokannan triggereitä ei voitu ottaa pois käytöstä");
+            return UlkoinenAvaus::Virhe;
+        }
+        if (const QString vieraat = VieraatKantaobjektitTeksti(tulos.kanta->handle()); !vieraat.isEmpty())
+            ViestiHuutomerkki(vieraat + QStringLiteral("\r\nNiitä ei suoriteta, ja vain taulut luetaan."));
         return tauluValitse(tulos.kanta->tableNames(), valitse, tulos, virhe);
     }
     if (pääte == QLatin1StringView("DBF")) {

@@ -10,6 +10,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
+#include "core/ohjelmatiedostot.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
 #include "core/polut.h"
@@ -58,10 +59,16 @@ std::optional<QString> kansionTiedosto(const QString& kansio, const QString& nim
     return PolkuLevyllä(kansio + u'/' + muunnettu);
 }
 
+// The open company's database file; empty when none is open.
+QString yrityksenTietokantatiedosto()
+{
+    return Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+}
+
 // The company database or its journal: never read in as data nor renamed.
 bool yrityksenTietokantaa(const QString& polku)
 {
-    const QString kanta = Tietokantatiedosto.isEmpty() && Tietokanta ? Tietokanta->name() : Tietokantatiedosto;
+    const QString kanta = yrityksenTietokantatiedosto();
     if (kanta.isEmpty())
         return false;
     const QFileInfo kannanTieto(kanta);
@@ -69,6 +76,20 @@ bool yrityksenTietokantaa(const QString& polku)
     return tieto.absolutePath() == kannanTieto.absolutePath()
                ? tieto.fileName().startsWith(kannanTieto.fileName(), Qt::CaseInsensitive)
                : (tieto.exists() && tieto.canonicalFilePath() == kannanTieto.canonicalFilePath());
+}
+
+// A file read in becomes "<name>.Bak": one named as the company database in its folder would take
+// the place of the database's kept copy ("Zelvo.Bak"), so it is not read.
+bool tietokannanKopionNimi(const QString& polku)
+{
+    const QString kanta = yrityksenTietokantatiedosto();
+    if (kanta.isEmpty())
+        return false;
+    const QFileInfo kannanTieto(kanta);
+    const QFileInfo tieto(polku);
+    return QDir(tieto.absolutePath()).canonicalPath() == QDir(kannanTieto.absolutePath()).canonicalPath()
+           && tieto.completeBaseName().compare(kannanTieto.completeBaseName(), Qt::CaseInsensitive) == 0
+           && tieto.suffix().compare(QLatin1String("Bak"), Qt::CaseInsensitive) != 0;
 }
 
 // The text of a "FILE/" column's file; false (with the current error set) for a name outside the
@@ -460,6 +481,15 @@ Tulos kuvattu(const QString& nimi, const QString& annettu)
         ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on yrityksen tietokanta: ") + kuvaus.tiedosto);
         return tulos;
     }
+    if (tietokannanKopionNimi(*data)) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, luettuna se korvaisi tietokannan varmuuskopion: ")
+                   + kuvaus.tiedosto);
+        return tulos;
+    }
+    if (OhjelmanTiedosto(*data)) {
+        ViestiStop(QStringLiteral("Kuvaustiedoston tiedosto ei kelpaa, se on ohjelman tiedosto: ") + kuvaus.tiedosto);
+        return tulos;
+    }
     TiedostoNimi = *data;
     OnkoTiedostoa(*data);
     if (VirheLippu != 0) {
@@ -536,13 +566,18 @@ void VälitiedostoLue(const QString& tiedostonimi)
         ViestiStop(QStringLiteral("Välitiedostoksi ei kelpaa yrityksen tietokanta: ") + tiedostonimi);
         return;
     }
+    const bool kuvattuTiedosto = tiedostonimi.toUpper().endsWith(QStringLiteral(".KUV"));
+    if (!kuvattuTiedosto && tietokannanKopionNimi(PolkuLevyllä(tiedostonimi))) {
+        ViestiStop(QStringLiteral("Välitiedostoa ei lueta, luettuna se korvaisi tietokannan varmuuskopion: ") + tiedostonimi
+                   + QStringLiteral("\r\nNimeä tiedosto toisin."));
+        return;
+    }
     if (TyökirjaTekstinäTorjuttu(tiedostonimi))
         return;
     OdotusTeksti = QStringLiteral("Luetaan välitiedostosta tiedot");
     OdotaRuutuNäytä(0);
     const QString polku = PolkuLevyllä(tiedostonimi);
-    const Tulos tulos = tiedostonimi.toUpper().endsWith(QStringLiteral(".KUV")) ? kuvattu(polku, tiedostonimi)
-                                                                                : tavallinen(polku, tiedostonimi);
+    const Tulos tulos = kuvattuTiedosto ? kuvattu(polku, tiedostonimi) : tavallinen(polku, tiedostonimi);
     if (tulos.valmis)
         OdotaRuutuNäytä(100);
     OdotaRuutuNäytä(-1);

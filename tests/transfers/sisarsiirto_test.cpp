@@ -28,6 +28,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -95,13 +96,20 @@ public:
         return ui::forms().instance<SiirtoLaskutuksesta>();
     }
 
-    // Starts the window, sets the voucher types and runs the transfer with Yes to its question.
-    SiirtoSisarohjelmasta& siirrä(Laji laji)
+    // Starts the window, sets the voucher types and runs the transfer with Yes to its question;
+    // `avattuna` runs on the sister file while the window has it open.
+    SiirtoSisarohjelmasta& siirrä(Laji laji, const std::function<void(sqlite3*)>& avattuna = nullptr)
     {
         sisar->sulje();
         SiirtoSisarohjelmasta& w = ikkuna(laji);
         w.Aloitus();
         EXPECT_TRUE(w.Visible()) << ui.lastText().toStdString();
+        if (avattuna) {
+            sqlite3* toinen = nullptr;
+            EXPECT_EQ(sqlite3_open(sisar->polku().toUtf8().constData(), &toinen), SQLITE_OK);
+            avattuna(toinen);
+            sqlite3_close(toinen);
+        }
         w.control(QStringLiteral("TositeryhmäText"), 0)->setText(QStringLiteral("L"));
         w.control(QStringLiteral("TositeryhmäText"), 1)->setText(QStringLiteral("S"));
         ui.answers = {ui::MessageResult::Yes};
@@ -470,10 +478,12 @@ TEST_F(SisarsiirtoTest, FailedStampLeavesBothDatabasesAsTheyWere)
     s.lisää(Ostotiliöinti{1, 11, Päivä, QStringLiteral("2870"), -100, 0, 0, QStringLiteral("B")});
     s.lisää(Ostotiliöinti{1, 12, Päivä, QStringLiteral("4000"), 50, 0, 0, QStringLiteral("C")});
     s.lisää(Ostotiliöinti{1, 12, Päivä, QStringLiteral("2870"), -50, 0, 0, QStringLiteral("D")});
-    test::SqliteRivit(s.kanta().handle(), QStringLiteral("CREATE TRIGGER Estä BEFORE UPDATE OF Siirretty_kirjanpitoon ON "
-                                                         "Tiliöinnit WHEN OLD.Tositenro=12 BEGIN SELECT RAISE(ABORT, 'lukittu'); END"));
     const QList<QVariantList> parametrit = yritys.rivit(QStringLiteral("SELECT Viimeinen_tositenro, ParametriMemo FROM Parametrit"));
-    siirrä(Laji::Ostoreskontra);
+    // The stamp of voucher 12 fails: a trigger made after the window's checks of the file.
+    siirrä(Laji::Ostoreskontra, [](sqlite3* sisarkanta) {
+        test::SqliteRivit(sisarkanta, QStringLiteral("CREATE TRIGGER Estä BEFORE UPDATE OF Siirretty_kirjanpitoon ON "
+                                                     "Tiliöinnit WHEN OLD.Tositenro=12 BEGIN SELECT RAISE(ABORT, 'lukittu'); END"));
+    });
     EXPECT_EQ(ui.lastText(), QStringLiteral("Siirretty 0 vientiä"));
     bool virhekohta = false;
     for (const ui::MessageRequest& viesti : ui.shown)

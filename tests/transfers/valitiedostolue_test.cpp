@@ -219,6 +219,12 @@ TEST_F(VälitiedostoLueTest, DescribedFile)
 TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
 {
     tiedosto(QStringLiteral("data.txt"), QStringLiteral("AA\r\n"));
+    tiedosto(QStringLiteral("ZelvoKp"), QStringLiteral("BB\r\n"));
+    tiedosto(QStringLiteral("ZELVO.DAT"), QStringLiteral("CC\r\n"));
+    // A link in a folder beside the description that leads to the program.
+    ASSERT_TRUE(QDir(yritys.kansio()).mkdir(QStringLiteral("linkki")));
+    ASSERT_TRUE(QFile::link(yritys.kansio() + QStringLiteral("/ZelvoKp"), yritys.kansio() + QStringLiteral("/linkki/ohjelma")));
+    const QString kopio = tiedosto(QStringLiteral("Zelvo.Bak"), QStringLiteral("tietokannan kopio"));
     const QString ennen = taulut();
     const QByteArray tiedostoEnnen = yritys.tiiviste();
     // The file's name and content, and a text of the box that tells why.
@@ -246,6 +252,15 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         // The company database is never data, whatever the case of its name.
         {"n.kuv", QStringLiteral("tiedosto: ZELVO.MDB\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
          QStringLiteral("se on yrityksen tietokanta: ZELVO.MDB")},
+        // A single company's folder is the program's: its files are never data, nor renamed.
+        {"o.kuv", QStringLiteral("tiedosto: ZelvoKp\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("se on ohjelman tiedosto: ZelvoKp")},
+        {"q.kuv", QStringLiteral("tiedosto: linkki/ohjelma\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("se on ohjelman tiedosto: linkki/ohjelma")},
+        // A file read becomes "<name>.Bak": one named as the database would replace its kept copy.
+        {"zelvo.txt", QStringLiteral("TAULU=Tosite\r\nTositelaji\r\nA\r\n"), QStringLiteral("korvaisi tietokannan varmuuskopion")},
+        {"p.kuv", QStringLiteral("tiedosto: ZELVO.DAT\r\ntaulu: Tosite\r\nkenttä: Tositelaji,1,2\r\n"),
+         QStringLiteral("korvaisi tietokannan varmuuskopion: ZELVO.DAT")},
     };
     for (const auto& [nimi, sisältö, syy] : tapaukset) {
         const QString polku = tiedosto(QString::fromLatin1(nimi), sisältö);
@@ -259,6 +274,9 @@ TEST_F(VälitiedostoLueTest, RefusedAndFailingFilesLeaveTheTablesAsTheyWere)
         EXPECT_EQ(yritys.tiiviste(), tiedostoEnnen) << nimi;
         EXPECT_TRUE(QFile::exists(polku)) << nimi;
         EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/data.txt"))) << nimi;
+        EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/ZelvoKp"))) << nimi;
+        QFile kopionSisältö(kopio);
+        EXPECT_TRUE(kopionSisältö.open(QIODevice::ReadOnly) && kopionSisältö.readAll() == "tietokannan kopio") << nimi;
         EXPECT_TRUE(QFile::exists(Tietokantatiedosto)) << nimi;
     }
     lue(Tietokantatiedosto);

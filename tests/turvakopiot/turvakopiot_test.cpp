@@ -33,6 +33,7 @@
 #include "platform/zip/ZipArchive.h"
 #include "session/tilihaut.h"
 #include "transfers/aiempiversio.h"
+#include "transfers/valitiedostolue.h"
 #include "updater/verkkopaivitys.h"
 #include "vanhakirjanpito.h"
 
@@ -260,6 +261,14 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              QString kansio;
              AiemmanVersionTiedotLue(kansio);
          },
+         "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
+        {"transfers/valitiedostolue.cpp", "reading a data file",
+         [&] {
+             QFile data(muualla.filePath(QStringLiteral("data.txt")));
+             ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+             data.write("TAULU=Kustannuspaikka\r\nKustannuspaikka,Kustannuspaikan_nimi\r\nK1,Eka\r\n");
+         },
+         [&] { VälitiedostoLue(muualla.filePath(QStringLiteral("data.txt"))); },
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
         // Last: the company's file is replaced by one of the first structure.
         {"database/paivitys_sovellus.cpp", "the upgrade at the open",
