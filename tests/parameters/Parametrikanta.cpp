@@ -1,5 +1,7 @@
 #include "Parametrikanta.h"
 
+#include "Fokusvahti.h"
+
 #include "session/sovellustoiminto.h"
 #include "database/avaus_palvelut.h"
 #include "database/taulut.h"
@@ -21,6 +23,7 @@ namespace zelvo::test {
 
 Parametrikanta::Parametrikanta()
 {
+    FokusvahtiAlkutilaan();
     yritys.ohjelmalleAvaa();
     // Saved by this version: no statements-book defaults come with every opening.
     sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
