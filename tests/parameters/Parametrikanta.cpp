@@ -4,6 +4,7 @@
 
 #include "session/sovellustoiminto.h"
 #include "database/avaus_palvelut.h"
+#include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
@@ -27,6 +28,8 @@ Parametrikanta::Parametrikanta()
     yritys.ohjelmalleAvaa();
     // Saved by this version: no statements-book defaults come with every opening.
     sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
+    // Opening a company takes its settings into use, also those an earlier test saved for another.
+    ParametritMuistiin();
     LomakeKehysAsenna();
     SovellusToimintoAsenna();
     ParametritAsenna();
