@@ -1,7 +1,10 @@
 #include "Parametrikanta.h"
 
+#include "Fokusvahti.h"
+
 #include "session/sovellustoiminto.h"
 #include "database/avaus_palvelut.h"
+#include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunat.h"
@@ -21,9 +24,12 @@ namespace zelvo::test {
 
 Parametrikanta::Parametrikanta()
 {
+    FokusvahtiAlkutilaan();
     yritys.ohjelmalleAvaa();
     // Saved by this version: no statements-book defaults come with every opening.
     sql(QStringLiteral("Update Parametrit set Parametrimemo='{Parametrit=[TalletettuVersiolla=\"%1\"]}'").arg(Ohjelmaversio));
+    // Opening a company takes its settings into use, also those an earlier test saved for another.
+    ParametritMuistiin();
     LomakeKehysAsenna();
     SovellusToimintoAsenna();
     ParametritAsenna();
