@@ -33,7 +33,9 @@
 #include "platform/zip/ZipArchive.h"
 #include "session/tilihaut.h"
 #include "transfers/aiempiversio.h"
+#include "transfers/siirtoasennus.h"
 #include "updater/verkkopaivitys.h"
+#include "valitiedostoikkuna.h"
 #include "vanhakirjanpito.h"
 
 #include <QCryptographicHash>
@@ -259,6 +261,21 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              ui.fileAnswers.push_back(ui::FileDialogResult{muualla.filePath(QStringLiteral("PARAMET.KP")), 1});
              QString kansio;
              AiemmanVersionTiedotLue(kansio);
+         },
+         "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
+        {"transfers/valitiedostolue.cpp", "reading a data file",
+         [&] {
+             QFile tiedosto(muualla.filePath(QStringLiteral("LAJIT.TXT")));
+             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+             tiedosto.write("TAULU=Tositelaji\r\nTositelaji;Tositelajin_nimi\r\nX;Luettu laji\r\n");
+         },
+         [&, this] {
+             SiirrotAsenna();
+             ASSERT_TRUE(IkkunaAvaa(QStringLiteral("TietojenLukuVälitiedostosta")));
+             VälitiedostoIkkunassaValitseJaLue(muualla.filePath(QStringLiteral("LAJIT.TXT")));
+             EXPECT_EQ(lukumäärä(QStringLiteral("Tositelaji"), QStringLiteral("Tositelaji='X'")), 0);
+             // A file read whole is renamed; this one stays for the next try.
+             EXPECT_TRUE(QFile::exists(muualla.filePath(QStringLiteral("LAJIT.TXT"))));
          },
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
         // Last: the company's file is replaced by one of the first structure.
