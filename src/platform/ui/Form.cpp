@@ -46,7 +46,7 @@ QPointer<QWindow>& announcedFocusWindow()
     return window;
 }
 
-// Set on a window being deleted once its second look found Qt off it.
+// Marks a window that has had its second look: once Qt is off it, it is deleted.
 constexpr char LookedAgain[] = "zelvoLookedAgain";
 
 void followAnnouncedFocusWindow()
