@@ -19,6 +19,7 @@
 #include "database/taulut.h"
 #include "database/tietokanta.h"
 #include "forms/runkoyhteydet.h"
+#include "forms/ruutunappain.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
@@ -106,6 +107,10 @@ void Ohjelmakansio::SetUp()
     YrityksetLista.clear();
     RuutuAvautumassa = 0;
     KysymysPeruttu = 0;
+    // The focus-loop guard counts the field entries of the last seconds: a test starts as a fresh
+    // program does, without the entries of the tests run just before it.
+    FokusHistoria.clear();
+    DialogiAuki = 0;
     UudelleenkäynnistysOdotusSek = 2;
     valinnat.clear();
     valintakysymykset.clear();

@@ -8,6 +8,7 @@
 
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
+#include "valitiedostoikkuna.h"
 #include "core/palautus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -113,14 +113,9 @@ protected:
     void ikkunastaLue(const QString& polku)
     {
         ui.shown.clear();
-        FileValitse = [polku](const QString&, const QString&, const QString&, const QString&) { return polku; };
         TietojenLukuVälitiedostosta::Aloitus();
-        auto& ikkuna = ui::forms().instance<TietojenLukuVälitiedostosta>();
-        QWidget* kenttä = ikkuna.control(QStringLiteral("KysyTiedosto"))->widget();
-        kenttä->setFocus();
-        QTest::keyClick(kenttä, Qt::Key_F6);
-        ikkuna.control(QStringLiteral("Ok"))->Click();
-        FileValitse = nullptr;
+        const auto& ikkuna = ui::forms().instance<TietojenLukuVälitiedostosta>();
+        test::VälitiedostoIkkunassaValitseJaLue(polku);
         EXPECT_FALSE(ikkuna.isLoaded());
     }
     bool kerrottu(const QString& teksti) const

@@ -33,8 +33,9 @@
 #include "platform/zip/ZipArchive.h"
 #include "session/tilihaut.h"
 #include "transfers/aiempiversio.h"
-#include "transfers/valitiedostolue.h"
+#include "transfers/siirtoasennus.h"
 #include "updater/verkkopaivitys.h"
+#include "valitiedostoikkuna.h"
 #include "vanhakirjanpito.h"
 
 #include <QCryptographicHash>
@@ -264,11 +265,18 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
         {"transfers/valitiedostolue.cpp", "reading a data file",
          [&] {
-             QFile data(muualla.filePath(QStringLiteral("data.txt")));
-             ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-             data.write("TAULU=Kustannuspaikka\r\nKustannuspaikka,Kustannuspaikan_nimi\r\nK1,Eka\r\n");
+             QFile tiedosto(muualla.filePath(QStringLiteral("LAJIT.TXT")));
+             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+             tiedosto.write("TAULU=Tositelaji\r\nTositelaji;Tositelajin_nimi\r\nX;Luettu laji\r\n");
          },
-         [&] { VälitiedostoLue(muualla.filePath(QStringLiteral("data.txt"))); },
+         [&, this] {
+             SiirrotAsenna();
+             ASSERT_TRUE(IkkunaAvaa(QStringLiteral("TietojenLukuVälitiedostosta")));
+             VälitiedostoIkkunassaValitseJaLue(muualla.filePath(QStringLiteral("LAJIT.TXT")));
+             EXPECT_EQ(lukumäärä(QStringLiteral("Tositelaji"), QStringLiteral("Tositelaji='X'")), 0);
+             // A file read whole is renamed; this one stays for the next try.
+             EXPECT_TRUE(QFile::exists(muualla.filePath(QStringLiteral("LAJIT.TXT"))));
+         },
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
         // Last: the company's file is replaced by one of the first structure.
         {"database/paivitys_sovellus.cpp", "the upgrade at the open",

@@ -21,10 +21,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -34,6 +36,30 @@ namespace zelvo::ui {
 
 namespace {
 void placeBeforeShow(const Form& form);
+
+// The focus window as Qt last announced it. Qt announces a move of the focus only at its end: until
+// then the handlers of the activation run with the new focus window while Qt still holds the window
+// it leaves.
+QPointer<QWindow>& announcedFocusWindow()
+{
+    static QPointer<QWindow> window;
+    return window;
+}
+
+// Marks a window that has had its second look: once Qt is off it, it is deleted.
+constexpr char LookedAgain[] = "zelvoLookedAgain";
+
+void followAnnouncedFocusWindow()
+{
+    static QPointer<QGuiApplication> followed;
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application || followed == application)
+        return;
+    followed = application;
+    announcedFocusWindow() = QGuiApplication::focusWindow();
+    QObject::connect(application, &QGuiApplication::focusWindowChanged, application,
+                     [](QWindow* window) { announcedFocusWindow() = window; });
+}
 }  // namespace
 
 FormEventHooks& formEventHooks()
@@ -173,6 +199,7 @@ void Form::Load()
 {
     if (window_)
         return;
+    followAnnouncedFocusWindow();
     window_ = new CanvasBox(nullptr);
     window_->setWindowFlag(Qt::Window);
     window_->setObjectName(name_);
@@ -279,11 +306,20 @@ void Form::destroyWindow()
 void Form::deleteWhenQtLetsGo(CanvasBox& window)
 {
     // While Qt activates the next window it keeps the one it leaves, and the handlers of that
-    // activation may pump events (a wait box): the window Qt still has as its focus window goes
-    // only once Qt has moved off it, or the pump would delete it under Qt.
+    // activation may pump events (a wait box): the window Qt has as its focus window, or is still
+    // moving the focus off, goes only once Qt has told it that it is no longer active, or the pump
+    // would delete it under Qt.
+    // A hidden window may still be activated by a late event of the window system: it is looked at
+    // again once the events of the moment have run.
     QWindow* handle = window.windowHandle();
-    if (handle && QGuiApplication::focusWindow() == handle)
-        QObject::connect(handle, &QWindow::activeChanged, &window, &QObject::deleteLater, Qt::SingleShotConnection);
+    if (handle && (QGuiApplication::focusWindow() == handle || announcedFocusWindow() == handle))
+        QObject::connect(handle, &QWindow::activeChanged, &window, [&window] { deleteWhenQtLetsGo(window); },
+                         Qt::SingleShotConnection);
+    else if (handle && !window.property(LookedAgain).toBool())
+        QTimer::singleShot(0, &window, [&window] {
+            window.setProperty(LookedAgain, true);
+            deleteWhenQtLetsGo(window);
+        });
     else
         window.deleteLater();
 }

@@ -250,15 +250,19 @@ TEST_F(FormEvents, ClosingFromTheFrameAsksQueryUnloadWithModeZero)
     EXPECT_EQ(form.only("(QueryUnload|Unload)"), QStringList({"QueryUnload 0", "QueryUnload 0", "Unload"}));
 }
 
-// A window whose controls pump events when they get the focus, as a wait box shown there does.
+// A window whose controls pump events when they get the focus, as a wait box shown there does;
+// before that, the focus may run an action of its own.
 class PumpingForm : public LoggingForm {
 public:
     using LoggingForm::LoggingForm;
     void onGotFocus(ui::Control& c) override
     {
         LoggingForm::onGotFocus(c);
+        if (gotFocusAction)
+            gotFocusAction();
         QCoreApplication::processEvents();
     }
+    std::function<void()> gotFocusAction;
 };
 
 TEST_F(FormEvents, AWindowUnloadedWhileActiveOutlivesTheActivationOfTheNextOne)
@@ -271,8 +275,31 @@ TEST_F(FormEvents, AWindowUnloadedWhileActiveOutlivesTheActivationOfTheNextOne)
     // Qt activates the next window holding the one it leaves while the focus handler pumps events.
     QCoreApplication::processEvents();
     EXPECT_TRUE(next.events.contains("GotFocus Teksti1"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(left.isNull()) << "the window goes once Qt has moved off it";
+    EXPECT_TRUE(QTest::qWaitFor([&left] { return left.isNull(); }, 1000)) << "the window goes once Qt has moved off it";
+}
+
+// The window Qt is leaving, unloaded by an action that the activation of the next one runs (a
+// start window closed once the window it hands over to is up), stays until that activation is over,
+// however the handlers there pump events.
+TEST_F(FormEvents, AWindowUnloadedDuringTheActivationOfTheNextOneOutlivesThatActivation)
+{
+    QPointer<QWidget> left = form.window();
+    bool keptByTheActivation = false;
+    auto& next = ui::forms().create<PumpingForm>(QStringLiteral("Seuraava"));
+    next.gotFocusAction = [this, &left, &keptByTheActivation] {
+        QMetaObject::invokeMethod(
+            qApp, [this] { form.Unload(); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.isLoaded());
+        QCoreApplication::processEvents();
+        keptByTheActivation = !left.isNull();
+    };
+    next.Load();
+    next.Show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(next.events.contains("GotFocus Teksti1"));
+    EXPECT_TRUE(keptByTheActivation);
+    EXPECT_TRUE(QTest::qWaitFor([&left] { return left.isNull(); }, 1000)) << "the window goes once Qt has moved off it";
 }
 
 }  // namespace
