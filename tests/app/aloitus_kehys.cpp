@@ -1,4 +1,5 @@
 #include "aloitus_kehys.h"
+#include "Fokusvahti.h"
 
 #include "app/aloitus.h"
 #include "session/yksikaytto.h"
@@ -106,11 +107,9 @@ void Ohjelmakansio::SetUp()
     YrityksiäLkm = 0;
     YrityksetLista.clear();
     RuutuAvautumassa = 0;
-    KysymysPeruttu = 0;
     // The focus-loop guard counts the field entries of the last seconds: a test starts as a fresh
     // program does, without the entries of the tests run just before it.
-    FokusHistoria.clear();
-    DialogiAuki = 0;
+    FokusvahtiAlkutilaan();
     UudelleenkäynnistysOdotusSek = 2;
     valinnat.clear();
     valintakysymykset.clear();
