@@ -3,10 +3,10 @@
 // the company choice emptied, a failed company reported and left unchanged, and the program ended
 // when the window closes.
 
+#include "Ohjelmasalasana.h"
 #include "Tilikanta.h"
 
 #include "accounts/TilimuutosForm.h"
-#include "session/salasana.h"
 #include "session/yritysvalinta.h"
 #include "core/kysymykset.h"
 #include "core/parametriteksti.h"
@@ -227,6 +227,38 @@ TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
     EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("(yritystä ei muutettu)")));
 }
 
+// Another company's file with a trigger of its own: the window drops it, and says so, before the
+// copy writes that company, so the write runs nothing of it.
+TEST_F(TilimuutosFormTest, AnotherCompanysOwnTriggerIsDroppedWithAMessageBeforeTheCopyWrites)
+{
+    f.Unload();
+    const auto sql = [this](const char* lause) {
+        sqlite3* yhteys = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(muut[0].polku()).constData(), &yhteys), SQLITE_OK);
+        sqlite3_stmt* kysely = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(yhteys, lause, -1, &kysely, nullptr), SQLITE_OK) << sqlite3_errmsg(yhteys);
+        const int tulos = sqlite3_step(kysely) == SQLITE_ROW ? sqlite3_column_int(kysely, 0) : -1;
+        sqlite3_finalize(kysely);
+        sqlite3_close(yhteys);
+        return tulos;
+    };
+    sql("create table loki(x)");
+    sql("create trigger zz_tilit after update on Tilit begin insert into loki values(new.Tilinro); end");
+    kanta.viestit();
+    f.Aloitus();
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0], aloitus.filePath(QStringLiteral("Kp002/Zelvo.mdb")) + QStringLiteral(":\r\nTietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja "
+                                                           "näkymät: trigger zz_tilit"));
+
+    tiliin(QStringLiteral("6800"));
+    f.PäivitäTietoMuihinYrityksiin(QStringLiteral("6800"), QStringLiteral("Tilin_nimi"), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(1, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto"));
+    f.Unload();
+    EXPECT_EQ(sql("select count(*) from loki"), 0);
+    EXPECT_EQ(sql("select count(*) from sqlite_master where type = 'trigger'"), 0);
+}
+
 TEST_F(TilimuutosFormTest, EnterInTheNameFilterFindsTheMastersAccountAndTheVatBoxTakesDigitsAndCommas)
 {
     ui::Control& nimi = c(QStringLiteral("Rajausarvot"), 1);
@@ -257,18 +289,8 @@ TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesI
 {
     f.Unload();
     const QString kolmannenPolku = muut[1].polku();
-    const auto salasanaAseta = [](const QString& polku, const QString& salasana) {
-        QString muistio;
-        QString tiiviste = SalasanaTiivistä(salasana);
-        ParametriKäsittele(SalasanaOsio, SalasanaAvain, tiiviste, muistio, QStringLiteral("{Aseta}"));
-        auto k = jet::Database::open(polku);
-        ASSERT_TRUE(k);
-        ASSERT_TRUE(k->execute(QStringLiteral("Update Parametrit set Salasana = '%1', ParametriMemo = '%2'")
-                                   .arg(SalasanaMuistiossa, QString(muistio).replace(u'\'', QStringLiteral("''")))));
-        k->close();
-    };
-    salasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
-    salasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
+    test::OhjelmasalasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
+    test::OhjelmasalasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
     const QByteArray kolmasEnnen = muut[1].tiiviste();
     QStringList kysymykset;
     const auto vastaa = [&](const std::optional<QString>& vastaus) {
