@@ -161,14 +161,16 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         KäynnistysErikoistoiminnot(1);
         return;
     }
-    if (VarmuuskopiointiTeeKoukku)
-        VarmuuskopiointiTeeKoukku(QString());
     if (!TiedostoAvaa())
         return;
     if (!AvatunKannanVieraatPoista(Tietokanta->handle())) {
         OhjelmaLopeta();
         return;
     }
+    // The start-up backups follow the drop, so that they hold a file the restore takes back; they
+    // still come before any repair or upgrade writes the books.
+    if (VarmuuskopiointiTeeKoukku)
+        VarmuuskopiointiTeeKoukku(QString());
     if (Tietokanta->collatingOrder() == jet::SortGeneral) {
         OdotusTeksti = QStringLiteral("Tietokannan lajittelujärjestyksen päivitys");
         OdotaRuutuNäytä(-3);
