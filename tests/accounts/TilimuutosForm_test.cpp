@@ -284,14 +284,26 @@ TEST_F(TilimuutosFormTest, ClosingTheWindowEndsTheProgram)
 
 // Companies other than the one in use open to their own program password only: 002 is given its
 // password after a wrong one, 003's question is cancelled, and 003 is left out with a message, so
-// a copy creates the account in 002 but never opens or writes 003.
+// a copy creates the account in 002 but never opens or writes 003: not even the trigger of 003's
+// file is dropped.
 TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesItOut)
 {
     f.Unload();
     const QString kolmannenPolku = muut[1].polku();
     test::OhjelmasalasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
     test::OhjelmasalasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
-    const QByteArray kolmasEnnen = muut[1].tiiviste();
+    {
+        sqlite3* yhteys = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(kolmannenPolku).constData(), &yhteys), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(yhteys, "create trigger zz_tilit after update on Tilit begin select 1; end", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(yhteys);
+    }
+    const auto tiedostonTavut = [](const QString& polku) {
+        QFile tiedosto(polku);
+        return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+    };
+    const QByteArray kolmasEnnen = tiedostonTavut(kolmannenPolku);
     QStringList kysymykset;
     const auto vastaa = [&](const std::optional<QString>& vastaus) {
         kanta.ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
@@ -321,7 +333,7 @@ TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesI
     komento(QStringLiteral("Kopio (myös avaa) tilin tiedot valituille yrityksille"));
     EXPECT_EQ(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myynti EU"));
     f.Unload();
-    EXPECT_EQ(muut[1].tiiviste(), kolmasEnnen);
+    EXPECT_EQ(tiedostonTavut(kolmannenPolku), kolmasEnnen);
 }
 
 }  // namespace
