@@ -64,6 +64,7 @@ const QStringList OmatTaiMuualla{
     QStringLiteral("browse/SelausForm2.cpp"), QStringLiteral("database/avaus.cpp"),
     QStringLiteral("database/erikoistoiminnot.cpp"), QStringLiteral("database/tiivistys.cpp"),
     QStringLiteral("session/salasana.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
+    QStringLiteral("database/kirjanpitosuoja.cpp"),
     // The other companies' names, read only; the company chosen is opened as above.
     QStringLiteral("session/yritysvalinta.cpp"),
     // The files delivered with the program: the guides, the model chart, the empty database.
