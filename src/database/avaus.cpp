@@ -7,6 +7,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
+#include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -60,6 +62,18 @@ void VainLukuKäsittele(const jet::ErrorRecord& virhe)
                                 "määritelty 'Vain luku'-muotoon (ReadOnly)\r\nJos on palautettu cd-rom-levyltä "
                                 "tietokanta/varmuuskopio, kyse on todennäköisesti 'Vain luku' ongelmasta, joten poista "
                                 "resurssien hallinnassa tiedoston määrityksistä 'Vain luku' (ReadOnly) -määritys."));
+}
+
+// A company file from elsewhere has its triggers and views dropped before the start-up backups,
+// so that those hold a file the restore takes back. False, after a stop box, when they could not
+// be dropped. A file that is missing or does not open is left to the open that follows.
+bool VieraatPoistaEnnenVarmistusta()
+{
+    const QString tiedosto = PolkuLevyllä(Tietokantatiedosto);
+    if (Tietokantatiedosto.isEmpty() || !QFileInfo(tiedosto).isFile())
+        return true;
+    const auto kanta = jet::Database::open(tiedosto);
+    return !kanta || AvatunKannanVieraatPoista(kanta->handle());
 }
 
 // Steps 6 to 8 with their error cases: true when the file is open; false when the program ends.
@@ -161,16 +175,18 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         KäynnistysErikoistoiminnot(1);
         return;
     }
+    if (!VieraatPoistaEnnenVarmistusta()) {
+        OhjelmaLopeta();
+        return;
+    }
+    if (VarmuuskopiointiTeeKoukku)
+        VarmuuskopiointiTeeKoukku(QString());
     if (!TiedostoAvaa())
         return;
     if (!AvatunKannanVieraatPoista(Tietokanta->handle())) {
         OhjelmaLopeta();
         return;
     }
-    // The start-up backups follow the drop, so that they hold a file the restore takes back; they
-    // still come before any repair or upgrade writes the books.
-    if (VarmuuskopiointiTeeKoukku)
-        VarmuuskopiointiTeeKoukku(QString());
     if (Tietokanta->collatingOrder() == jet::SortGeneral) {
         OdotusTeksti = QStringLiteral("Tietokannan lajittelujärjestyksen päivitys");
         OdotaRuutuNäytä(-3);
