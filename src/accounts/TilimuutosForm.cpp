@@ -191,20 +191,22 @@ void TilimuutosForm::Aloitus()
     TietokantaSulje();
     Load();
     setCaption(QStringLiteral("Tilimuutos useille yrityksille"));
-    YritysTietokannat = YritysTietokannatAvaa(YrityksetLista, Käynnistyshakemisto);
-    valinnat_.clear();
     QStringList avaamatta, salasanatta;
+    // The company in use gave its password at the start; every other one is opened to its own
+    // password only, asked before anything is written to its file.
+    const auto salasanaAnnettu = [&salasanatta](Yritystietokanta& y) {
+        const bool käytössä = Yrityshakemisto.mid(1).compare(y.listateksti.left(5), Qt::CaseInsensitive) == 0;
+        if (käytössä || SalasanaKysyYritykseltä(*y.kanta, y.listateksti) == -1)
+            return true;
+        salasanatta << y.listateksti;
+        return false;
+    };
+    YritysTietokannat = YritysTietokannatAvaa(YrityksetLista, Käynnistyshakemisto, salasanaAnnettu);
+    valinnat_.clear();
     for (Yritystietokanta& y : YritysTietokannat) {
         if (!y.kanta) {
-            avaamatta << y.listateksti;
-            continue;
-        }
-        // The company in use gave its password at the start; every other one is opened to its
-        // own password only.
-        const bool käytössä = Yrityshakemisto.mid(1).compare(y.listateksti.left(5), Qt::CaseInsensitive) == 0;
-        if (!käytössä && SalasanaKysyYritykseltä(*y.kanta, y.listateksti) != -1) {
-            y.kanta.reset();
-            salasanatta << y.listateksti;
+            if (!salasanatta.contains(y.listateksti))
+                avaamatta << y.listateksti;
             continue;
         }
         c(QStringLiteral("PääyritysCombo")).AddItem(y.listateksti);

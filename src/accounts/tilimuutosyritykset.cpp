@@ -72,7 +72,8 @@ Yritystietokanta::~Yritystietokanta() = default;
 Yritystietokanta::Yritystietokanta(Yritystietokanta&&) noexcept = default;
 Yritystietokanta& Yritystietokanta::operator=(Yritystietokanta&&) noexcept = default;
 
-std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, const QString& hakemisto)
+std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, const QString& hakemisto,
+                                                    const YrityksenPääsy& pääsy)
 {
     std::vector<Yritystietokanta> yritykset;
     for (const QString& rivi : yrityslista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
@@ -82,7 +83,7 @@ std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, 
         y.nimi = rivi.mid(6);
         y.polku = hakemisto + u'/' + rivi.left(5) + QStringLiteral("/Zelvo.mdb");
         y.kanta = jet::Database::open(y.polku);
-        if (y.kanta && !AvatunKannanVieraatPoista(y.kanta->handle(), y.polku))
+        if (y.kanta && ((pääsy && !pääsy(y)) || !AvatunKannanVieraatPoista(y.kanta->handle(), y.polku)))
             y.kanta.reset();
         yritykset.push_back(std::move(y));
     }

@@ -20,9 +20,12 @@ namespace zelvo {
 
 namespace {
 
-// A company database and its lists stay far below these; a larger or more tightly packed entry is
-// not unpacked at all.
-constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024, .maxRatio = 200};
+// A company database and its lists stay far below these, each file and all of them together; a
+// larger or more tightly packed archive, or one of more files, is not unpacked.
+constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024,
+                                            .maxRatio = 200,
+                                            .maxTotalSize = qint64(8) * 1024 * 1024 * 1024,
+                                            .maxEntries = 10000};
 
 PalautusTulos hylätty(int koodi, const QString& syy) { return {koodi, syy}; }
 
@@ -147,8 +150,12 @@ PalautusTulos ArkistoPalauta(const QString& arkisto)
     const auto kansio = työkansio();
     if (!kansio)
         return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
-    if (const zip::ZipResult purettu = zip::unpackAll(polku, kansio->path(), PalautuksenRajat); purettu != zip::ZipOk)
-        return hylätty(purettu, KopioVirheteksti(purettu));
+    QString pysähtyi;
+    if (const zip::ZipResult purettu = zip::unpackAll(polku, kansio->path(), PalautuksenRajat, &pysähtyi); purettu != zip::ZipOk) {
+        const bool rajaYlittyi = purettu == zip::ZipEntryTooLarge || purettu == zip::ZipArchiveTooLarge;
+        return hylätty(purettu, KopioVirheteksti(purettu)
+                                    + (rajaYlittyi ? QStringLiteral(" (raja ylittyi tiedostossa ") + pysähtyi + u')' : QString()));
+    }
     return joukkoVaihda(QDir(kansio->path()), nimet);
 }
 

@@ -92,6 +92,8 @@ QString KopioVirheteksti(int koodi)
     case zip::ZipUnsafeEntryName: return QStringLiteral("Zip-tiedostossa on kelpaamaton tiedostonimi");
     case zip::ZipArchiveUnreadable: return QStringLiteral("Zip-tiedosto on vioittunut");
     case zip::ZipEntryTooLarge: return QStringLiteral("Zip-tiedostossa on liian suuri tai liian tiiviisti pakattu tiedosto");
+    case zip::ZipArchiveTooLarge:
+        return QStringLiteral("Zip-tiedoston tiedostot ovat yhteensä liian suuria tai liian tiiviisti pakattuja, tai niitä on liian monta");
     case zip::ZipArchiveNotFound: return QStringLiteral("Tiedostoa ei löydy");
     default: return QStringLiteral("Tuntematon virhe");
     }

@@ -7,6 +7,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/odotusruutu.h"
+#include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -60,6 +62,18 @@ void VainLukuKäsittele(const jet::ErrorRecord& virhe)
                                 "määritelty 'Vain luku'-muotoon (ReadOnly)\r\nJos on palautettu cd-rom-levyltä "
                                 "tietokanta/varmuuskopio, kyse on todennäköisesti 'Vain luku' ongelmasta, joten poista "
                                 "resurssien hallinnassa tiedoston määrityksistä 'Vain luku' (ReadOnly) -määritys."));
+}
+
+// A company file from elsewhere has its triggers and views dropped before the start-up backups,
+// so that those hold a file the restore takes back. False, after a stop box, when they could not
+// be dropped. A file that is missing or does not open is left to the open that follows.
+bool VieraatPoistaEnnenVarmistusta()
+{
+    const QString tiedosto = PolkuLevyllä(Tietokantatiedosto);
+    if (Tietokantatiedosto.isEmpty() || !QFileInfo(tiedosto).isFile())
+        return true;
+    const auto kanta = jet::Database::open(tiedosto);
+    return !kanta || AvatunKannanVieraatPoista(kanta->handle());
 }
 
 // Steps 6 to 8 with their error cases: true when the file is open; false when the program ends.
@@ -159,6 +173,10 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
     KirjanpidonTiedostotSuojaa();
     if (ui::uiServices().keyboardState().shift) {
         KäynnistysErikoistoiminnot(1);
+        return;
+    }
+    if (!VieraatPoistaEnnenVarmistusta()) {
+        OhjelmaLopeta();
         return;
     }
     if (VarmuuskopiointiTeeKoukku)

@@ -51,7 +51,8 @@ bool indeksitOnJo(const QString& perhe, const QString& taulu)
 }
 
 // The previous years' copies of Vienti, Tosite and Tilit get their family's indexes, and the owed
-// record goes, in one transaction: a kill leaves all of it for the next open.
+// record goes, in one transaction: a kill, or a copy that cannot take its indexes, leaves all of it
+// for the next open.
 void edellistenVuosienIndeksit()
 {
     for (Taulupaikka& paikka : Taulupaikat)
@@ -73,13 +74,16 @@ void edellistenVuosienIndeksit()
     }
     if (!Tietokanta->beginTrans())
         return;
+    bool tehty = true;
     for (int p = 0; p < 3; ++p) {
         for (const QString& nimi : taulut[p]) {
-            if (!indeksitOnJo(perheet[p], nimi) && !IndeksitKopioi(perheet[p], nimi))
+            if (!indeksitOnJo(perheet[p], nimi) && !IndeksitKopioi(perheet[p], nimi)) {
                 LokiKirjoita(QStringLiteral("Indeksien kopiointi tauluun ") + nimi + QStringLiteral(" ei onnistunut"));
+                tehty = false;
+            }
         }
     }
-    if (KorjauksetVersiostaAseta(QString()) && Tietokanta->commitTrans())
+    if (tehty && KorjauksetVersiostaAseta(QString()) && Tietokanta->commitTrans())
         return;
     Tietokanta->rollback();
 }

@@ -2,6 +2,7 @@
 
 #include "core/viestit.h"
 #include "database/vieraatobjektit.h"
+#include "session/salasana.h"
 #include "platform/dbf/DbfTable.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/FileFormat.h"
@@ -10,6 +11,7 @@
 #include "platform/mdb/AccessDatabase.h"
 #include "platform/paradox/ParadoxTable.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zelvo {
@@ -176,6 +178,23 @@ UlkoinenAvaus accessLue(const QString& tiedosto, const UlkoinenValinta& valitse,
     return välikantaan(*taulu, accessTyyppi, tulos, virhe) ? UlkoinenAvaus::Avattu : UlkoinenAvaus::Virhe;
 }
 
+// Whether the database is a company file of this program: its parameter record has the field of
+// the program password.
+bool onYrityksenKanta(const jet::Database& kanta)
+{
+    const jet::TableSchema* parametrit = kanta.table(QStringLiteral("Parametrit"));
+    return parametrit && parametrit->fieldIndex(QStringLiteral("Salasana")) >= 0;
+}
+
+// The company as its password question names it: its folder and its name.
+QString yrityksenNimitys(jet::Database& kanta, const QString& tiedosto)
+{
+    QString nimi;
+    if (auto parametrit = kanta.openRecordset(QStringLiteral("Select Yrityksen_nimi from Parametrit")); parametrit && parametrit->hasCurrentRecord())
+        nimi = parametrit->value(0).value_or(QVariant()).toString().trimmed();
+    return (QFileInfo(tiedosto).absoluteDir().dirName() + u' ' + nimi).trimmed();
+}
+
 }  // namespace
 
 QString HakasulkuNimi(const QString& nimi)
@@ -198,7 +217,13 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
     if (pääte == QLatin1StringView("MDB") && muoto == jet::FileFormat::Jet)
         return accessLue(tiedosto, valitse, tulos, virhe);
     if (pääte == QLatin1StringView("MDB") || (pääte == QLatin1StringView(".DB") && sqlite)) {
-        tulos.kanta = jet::Database::open(tiedosto, vainLuku ? jet::Database::OpenMode::ReadOnly : jet::Database::OpenMode::Shared);
+        // Another company's books are only read here, whatever the read-only box says.
+        tulos.kanta = jet::Database::open(tiedosto, jet::Database::OpenMode::ReadOnly);
+        const bool yrityksenKanta = tulos.kanta && onYrityksenKanta(*tulos.kanta);
+        if (tulos.kanta && !yrityksenKanta && !vainLuku) {
+            tulos.kanta.reset();
+            tulos.kanta = jet::Database::open(tiedosto, jet::Database::OpenMode::Shared);
+        }
         if (!tulos.kanta) {
             virhe = moottorinVirhe();
             return UlkoinenAvaus::Virhe;
@@ -212,6 +237,11 @@ UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenVali
         }
         if (const QString vieraat = VieraatKantaobjektitTeksti(tulos.kanta->handle()); !vieraat.isEmpty())
             ViestiHuutomerkki(vieraat + QStringLiteral("\r\nNiitä ei suoriteta, ja vain taulut luetaan."));
+        // A company with a program password opens to that password only.
+        if (yrityksenKanta && SalasanaKysyYritykseltä(*tulos.kanta, yrityksenNimitys(*tulos.kanta, tiedosto)) != -1) {
+            tulos.kanta.reset();
+            return UlkoinenAvaus::Peruttu;
+        }
         return tauluValitse(tulos.kanta->tableNames(), valitse, tulos, virhe);
     }
     if (pääte == QLatin1StringView("DBF")) {

@@ -31,7 +31,9 @@ enum class UlkoinenAvaus { Avattu, Peruttu, Virhe };
 
 // Opens the file by its ending ("MDB", "DBF", ".DB", "DDF"). On an error the message is in
 // `virhe` as the window shows it. `vainLuku` (the open dialog's read-only box) opens a database
-// file so that nothing can be written to it; a table file is only ever read anyway.
+// file so that nothing can be written to it; a table file, and a company file of this program, are
+// only ever read anyway. A company file with a program password is opened only once that password
+// is given; a cancelled question is a cancel.
 UlkoinenAvaus UlkoinenTietokantaAvaa(const QString& tiedosto, const UlkoinenValinta& valitse, UlkoinenTietokanta& tulos,
                                      QString& virhe, bool vainLuku = false);
 

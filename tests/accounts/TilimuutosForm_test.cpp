@@ -3,10 +3,10 @@
 // the company choice emptied, a failed company reported and left unchanged, and the program ended
 // when the window closes.
 
+#include "Ohjelmasalasana.h"
 #include "Tilikanta.h"
 
 #include "accounts/TilimuutosForm.h"
-#include "session/salasana.h"
 #include "session/yritysvalinta.h"
 #include "core/kysymykset.h"
 #include "core/parametriteksti.h"
@@ -227,6 +227,38 @@ TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
     EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("(yritystä ei muutettu)")));
 }
 
+// Another company's file with a trigger of its own: the window drops it, and says so, before the
+// copy writes that company, so the write runs nothing of it.
+TEST_F(TilimuutosFormTest, AnotherCompanysOwnTriggerIsDroppedWithAMessageBeforeTheCopyWrites)
+{
+    f.Unload();
+    const auto sql = [this](const char* lause) {
+        sqlite3* yhteys = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(muut[0].polku()).constData(), &yhteys), SQLITE_OK);
+        sqlite3_stmt* kysely = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(yhteys, lause, -1, &kysely, nullptr), SQLITE_OK) << sqlite3_errmsg(yhteys);
+        const int tulos = sqlite3_step(kysely) == SQLITE_ROW ? sqlite3_column_int(kysely, 0) : -1;
+        sqlite3_finalize(kysely);
+        sqlite3_close(yhteys);
+        return tulos;
+    };
+    sql("create table loki(x)");
+    sql("create trigger zz_tilit after update on Tilit begin insert into loki values(new.Tilinro); end");
+    kanta.viestit();
+    f.Aloitus();
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0], aloitus.filePath(QStringLiteral("Kp002/Zelvo.mdb")) + QStringLiteral(":\r\nTietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja "
+                                                           "näkymät: trigger zz_tilit"));
+
+    tiliin(QStringLiteral("6800"));
+    f.PäivitäTietoMuihinYrityksiin(QStringLiteral("6800"), QStringLiteral("Tilin_nimi"), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(1, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto"));
+    f.Unload();
+    EXPECT_EQ(sql("select count(*) from loki"), 0);
+    EXPECT_EQ(sql("select count(*) from sqlite_master where type = 'trigger'"), 0);
+}
+
 TEST_F(TilimuutosFormTest, EnterInTheNameFilterFindsTheMastersAccountAndTheVatBoxTakesDigitsAndCommas)
 {
     ui::Control& nimi = c(QStringLiteral("Rajausarvot"), 1);
@@ -252,24 +284,26 @@ TEST_F(TilimuutosFormTest, ClosingTheWindowEndsTheProgram)
 
 // Companies other than the one in use open to their own program password only: 002 is given its
 // password after a wrong one, 003's question is cancelled, and 003 is left out with a message, so
-// a copy creates the account in 002 but never opens or writes 003.
+// a copy creates the account in 002 but never opens or writes 003: not even the trigger of 003's
+// file is dropped.
 TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesItOut)
 {
     f.Unload();
     const QString kolmannenPolku = muut[1].polku();
-    const auto salasanaAseta = [](const QString& polku, const QString& salasana) {
-        QString muistio;
-        QString tiiviste = SalasanaTiivistä(salasana);
-        ParametriKäsittele(SalasanaOsio, SalasanaAvain, tiiviste, muistio, QStringLiteral("{Aseta}"));
-        auto k = jet::Database::open(polku);
-        ASSERT_TRUE(k);
-        ASSERT_TRUE(k->execute(QStringLiteral("Update Parametrit set Salasana = '%1', ParametriMemo = '%2'")
-                                   .arg(SalasanaMuistiossa, QString(muistio).replace(u'\'', QStringLiteral("''")))));
-        k->close();
+    test::OhjelmasalasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
+    test::OhjelmasalasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
+    {
+        sqlite3* yhteys = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(kolmannenPolku).constData(), &yhteys), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(yhteys, "create trigger zz_tilit after update on Tilit begin select 1; end", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(yhteys);
+    }
+    const auto tiedostonTavut = [](const QString& polku) {
+        QFile tiedosto(polku);
+        return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
     };
-    salasanaAseta(muut[0].polku(), QStringLiteral("KAKSI"));
-    salasanaAseta(kolmannenPolku, QStringLiteral("KOLME"));
-    const QByteArray kolmasEnnen = muut[1].tiiviste();
+    const QByteArray kolmasEnnen = tiedostonTavut(kolmannenPolku);
     QStringList kysymykset;
     const auto vastaa = [&](const std::optional<QString>& vastaus) {
         kanta.ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
@@ -299,7 +333,7 @@ TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesI
     komento(QStringLiteral("Kopio (myös avaa) tilin tiedot valituille yrityksille"));
     EXPECT_EQ(arvo(1, QStringLiteral("31001"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myynti EU"));
     f.Unload();
-    EXPECT_EQ(muut[1].tiiviste(), kolmasEnnen);
+    EXPECT_EQ(tiedostonTavut(kolmannenPolku), kolmasEnnen);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "backup/autovarmistus_asetukset.h"
 #include "backup/palautus.h"
 #include "backup/varmistusasennus.h"
+#include "database/avaus.h"
 #include "database/avaus_palvelut.h"
+#include "database/lopetus.h"
+#include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
@@ -361,6 +364,36 @@ TEST_F(Asennus, TheDatabaseLayersBackupsAndTheMenusWindowsComeHere)
     ASSERT_TRUE(VarmuuskopiointiTeeKoukku);
     VarmuuskopiointiTeeKoukku(QString());
     EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Vuosi_2021_Zelvo.Zip"))));
+}
+
+// A company file from elsewhere with a trigger of its own: the start-up drops it before the start-up
+// backup, so the backup made then is one that the restore takes back.
+TEST_F(Asennus, TheStartUpBackupOfAFileWithAForeignTriggerCanBeRestored)
+{
+    VarmuuskopiointiAsenna();
+    kirjoita(tiedosto(QStringLiteral("Autovar.dat")), "/vv/Viimeiset 0/Hakemisto:");
+    {
+        sqlite3* yhteys = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(yritys.polku()).constData(), &yhteys), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(yhteys, "CREATE TABLE loki(x); CREATE TRIGGER zz_tilit AFTER UPDATE ON Tilit "
+                                       "BEGIN INSERT INTO loki VALUES (new.Tilinro); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(yhteys);
+        sqlite3_close(yhteys);
+    }
+    Tietokantatiedosto = yritys.polku();
+    // The file's older structure is upgraded after the backups, and the program restarts.
+    OhjelmanPäättymisKoukku = [](const OhjelmanPäättyminen&) {};
+    TietokantaAvaa(0);
+    OhjelmanPäättymisKoukku = nullptr;
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Tietokannasta poistettiin ohjelmaan kuulumattomat triggerit ja näkymät: trigger zz_tilit"));
+    TietokantaObjektiSulje();
+    TietokantaAuki = 0;
+
+    const PalautusTulos tulos = ArkistoPalauta(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Vuosi_2021_Zelvo.Zip")));
+    EXPECT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -138,6 +139,39 @@ TEST_F(Palautus, DamagedForeignAndUnsafeSourcesAreRefusedWithTheCompanyFolderUnc
         kirjoita(lähde(QStringLiteral("kopio/Zelvo.mdb")), sisältö);
         EXPECT_FALSE(TiedostoPalauta(lähde(QStringLiteral("kopio/Zelvo.mdb"))).onnistui());
         EXPECT_EQ(kansionSisältö(kansio()), ennen);
+    }
+}
+
+// Each entry within its own limits, but together too much: megabytes of zeros in many files, or
+// more files than a company has. Nothing is restored, and the message names where it stopped.
+TEST_F(Palautus, AnArchiveThatUnpacksTooLargeAsAWholeIsRefusedNamingTheEntry)
+{
+    const QByteArray nollia(1024 * 1024, '\0');
+    const struct {
+        const char* mikä;
+        int tiedostoja;
+        QByteArray sisältö;
+        QString viesti;
+    } tapaukset[] = {
+        {"a megabyte of zeros each", 100, nollia, QString()},
+        {"too many files", 10000, "x", QStringLiteral(" (raja ylittyi tiedostossa 10000.lis)")},
+    };
+    const auto ennen = kansionSisältö(kansio());
+    for (const auto& t : tapaukset) {
+        QList<std::pair<QString, QByteArray>> tiedostot{{QStringLiteral("Zelvo.mdb"), tietokanta()}};
+        for (int i = 1; i <= t.tiedostoja; ++i)
+            tiedostot.append({QString::number(i) + QStringLiteral(".lis"), t.sisältö});
+        const QString polku = lähde(QStringLiteral("pommi.zip"));
+        zipKirjoita(polku, tiedostot);
+        const PalautusTulos tulos = ArkistoPalauta(polku);
+        EXPECT_FALSE(tulos.onnistui()) << t.mikä;
+        EXPECT_TRUE(tulos.syy.startsWith(QStringLiteral("Zip-tiedoston tiedostot ovat yhteensä liian suuria"))) << tulos.syy.toStdString();
+        if (t.viesti.isEmpty())
+            EXPECT_TRUE(tulos.syy.contains(QRegularExpression(QStringLiteral(" \\(raja ylittyi tiedostossa \\d+\\.lis\\)$"))))
+                << tulos.syy.toStdString();
+        else
+            EXPECT_TRUE(tulos.syy.endsWith(t.viesti)) << tulos.syy.toStdString();
+        EXPECT_EQ(kansionSisältö(kansio()), ennen) << t.mikä;
     }
 }
 

@@ -162,5 +162,29 @@ TEST_F(KeskeytettyPäivitys, AnOpenThatRestartedOweNothingAndKillsAnywhereLeaveT
     EXPECT_GT(ennenLeimaa + leimanJälkeen, 0);
 }
 
+// A previous year's copy that cannot take the indexes (it lacks a field of them) keeps the repair
+// owed: once the copy is whole again, the next open makes it.
+TEST_F(KeskeytettyPäivitys, AFailedIndexCopyStaysOwedForTheNextOpen)
+{
+    const auto edellinenVuosi = [](const char* kentät) {
+        auto k = jet::Database::open(Tietokantatiedosto);
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->execute(QStringLiteral("Drop table Vienti_2010")));
+        ASSERT_TRUE(k->execute(QStringLiteral("select %1 into Vienti_2010 from Vienti").arg(QLatin1String(kentät))));
+    };
+    edellinenVuosi("Pvm, Tilinro");
+    EXPECT_EQ(seuraavaAvaus(), 1);
+    EXPECT_EQ(versio(), UusinVersio);
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    EXPECT_FALSE(KorjauksetVersiosta().isEmpty());
+    TietokantaObjektiSulje();
+    TietokantaAuki = 0;
+
+    edellinenVuosi("*");
+    EXPECT_EQ(seuraavaAvaus(), 0);  // the checking run was made the first time
+    valmisTarkista("after the failed index copy");
+}
+
+
 }  // namespace
 }  // namespace zelvo

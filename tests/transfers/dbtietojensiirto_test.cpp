@@ -5,12 +5,15 @@
 #include "transfers/DbTietojenSiirto.h"
 
 #include "DbfTiedosto.h"
+#include "Ohjelmasalasana.h"
 #include "ParadoxTiedosto.h"
 #include "ScriptedUiServices.h"
 #include "Sisarkanta.h"
 #include "Yritysaineisto.h"
 #include "core/kysymykset.h"
+#include "core/valitysmuuttujat.h"
 #include "database/tietokanta.h"
+#include "forms/kysymysruutu.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/KehysTila.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -225,6 +229,51 @@ TEST_F(DbTietojenSiirtoTest, TheDialogsReadOnlyBoxOpensTheDatabaseSoThatNothingI
             ikkuna().Data(1)->cancelUpdate();
         }
     }
+}
+
+// Another company's books of this program open to that company's program password only, and only
+// to be read: a cancelled question opens nothing, a wrong password is asked again, and the right
+// one opens the books read-only although the read-only box is not ticked.
+TEST_F(DbTietojenSiirtoTest, AnotherCompanysBooksOpenToTheirPasswordOnlyAndReadOnly)
+{
+    KysymysruutuAsenna();
+    test::Yritysaineisto toinen;
+    toinen.sulje();
+    test::OhjelmasalasanaAseta(toinen.polku(), QStringLiteral("TOINEN"));
+    const QByteArray ennen = toinen.tiiviste();
+    QStringList kysymykset;
+    const auto vastaa = [&](const std::optional<QString>& vastaus) {
+        ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
+            kysymykset << KysymysTeksti;
+            if (!vastaus)
+                return;
+            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
+            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
+            ruutu->control(QStringLiteral("Ok"))->Click();
+        });
+    };
+    const auto avaa = [&] {
+        ui::FileDialogResult valittu;
+        valittu.fileName = toinen.polku();
+        ui.fileAnswers.push_back(valittu);
+        ikkuna().AvaaUlkopuolinenTietokanta_Click();
+    };
+    ikkuna().Show();
+    vastaa(std::nullopt);
+    avaa();
+    EXPECT_FALSE(ikkuna().LähdeKanta());
+    EXPECT_FALSE(ikkuna().Data(1));
+
+    vastaa(QStringLiteral("väärä"));
+    vastaa(QStringLiteral("toinen"));
+    avaa();
+    const QString kysymys = QStringLiteral("Anna yrityksen ") + QDir(toinen.kansio()).dirName() + QStringLiteral(" Testiyritys Oy salasana:");
+    EXPECT_EQ(kysymykset, (QStringList{kysymys, kysymys, kysymys}));
+    ASSERT_TRUE(ikkuna().Data(1)) << ui.lastText().toStdString();
+    EXPECT_TRUE(ikkuna().LähdeKanta()->isReadOnly());
+    EXPECT_FALSE(ikkuna().Data(1)->edit());
+    ikkuna().Unload();
+    EXPECT_EQ(toinen.tiiviste(), ennen);
 }
 
 TEST_F(DbTietojenSiirtoTest, ParadoxTableIsReadUnderItsBaseNameAndTransferred)

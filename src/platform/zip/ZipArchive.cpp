@@ -106,6 +106,19 @@ bool passesLimits(qint64 unpacked, qint64 packed, const EntryLimits& limits)
     return unpacked > limits.maxSize || (limits.maxRatio > 0 && unpacked > RatioFreeBytes && unpacked / limits.maxRatio > packed);
 }
 
+// The bytes of the entries that an unpack has written so far, and their packed bytes.
+struct UnpackedTotals {
+    qint64 unpacked = 0;
+    qint64 packed = 0;
+};
+
+// True once the entries together pass the total of their reader's limits.
+bool passesTotalLimits(const UnpackedTotals& totals, const EntryLimits& limits)
+{
+    return limits.maxTotalSize > 0
+        && passesLimits(totals.unpacked, totals.packed, {.maxSize = limits.maxTotalSize, .maxRatio = limits.maxRatio});
+}
+
 qint64 packedSize(zip_t* archive, zip_uint64_t index)
 {
     zip_stat_t stat;
@@ -115,9 +128,10 @@ qint64 packedSize(zip_t* archive, zip_uint64_t index)
 }
 
 // Writes one entry; with `size`, no byte past it, and only an entry of exactly that size is kept;
-// with `limits`, ZipEntryTooLarge, the file not written, as soon as the entry passes them.
+// with `limits`, ZipEntryTooLarge or ZipArchiveTooLarge, the file not written, as soon as the entry
+// alone or with the entries before it in `totals` passes them. `totals` then counts the entry in.
 ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& targetPath, std::optional<qint64> size,
-                       const EntryLimits* limits)
+                       const EntryLimits* limits, UnpackedTotals& totals)
 {
     if (!QDir().mkpath(QFileInfo(targetPath).absolutePath()))
         return ZipWriteFailed;
@@ -127,22 +141,29 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& target
     const qint64 packed = limits ? packedSize(archive, index) : 0;
     qint64 written = 0;
     bool sizeWrong = false;
-    bool tooLarge = false;
+    std::optional<ZipResult> tooLarge;
     const ZipResult read = readEntry(archive, index, [&](const char* data, zip_int64_t bytes) {
         sizeWrong = size && bytes > *size - written;
-        tooLarge = limits && passesLimits(written + bytes, packed, *limits);
+        if (limits && passesLimits(written + bytes, packed, *limits))
+            tooLarge = ZipEntryTooLarge;
+        else if (limits && passesTotalLimits({totals.unpacked + written + bytes, totals.packed + packed}, *limits))
+            tooLarge = ZipArchiveTooLarge;
         if (sizeWrong || tooLarge || out.write(data, bytes) != bytes)
             return false;
         written += bytes;
         return true;
     });
     if (tooLarge)
-        return ZipEntryTooLarge;
+        return *tooLarge;
     if (sizeWrong || (read == ZipOk && size && written != *size))
         return ZipEntrySizeWrong;
     if (read != ZipOk)
         return read;
-    return out.commit() ? ZipOk : ZipWriteFailed;
+    if (!out.commit())
+        return ZipWriteFailed;
+    totals.unpacked += written;
+    totals.packed += packed;
+    return ZipOk;
 }
 
 // The size of the entry by the archive's directory, when it gives one.
@@ -336,7 +357,7 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
 namespace {
 
 ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes,
-                       const EntryLimits* limits)
+                       const EntryLimits* limits, QString* passedAt)
 {
     ArchivePtr archive;
     if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
@@ -355,6 +376,11 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
             return ZipEntrySizeWrong;
         names.append(name);
     }
+    if (limits && limits->maxEntries > 0 && count > limits->maxEntries) {
+        if (passedAt)
+            *passedAt = names.at(limits->maxEntries);
+        return ZipArchiveTooLarge;
+    }
 
     const QDir target(targetFolder);
     if (!QDir().mkpath(target.absolutePath()))
@@ -363,6 +389,7 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
     for (const QString& name : names)
         if (!staysInside(canonicalTarget, target.absoluteFilePath(name)))
             return ZipUnsafeEntryName;
+    UnpackedTotals totals;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString& name = names.at(i);
         const QString targetPath = target.absoluteFilePath(name);
@@ -372,9 +399,12 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
             continue;
         }
         const std::optional<qint64> size = sizes ? std::optional(sizes->value(name)) : std::nullopt;
-        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, size, limits);
-            written != ZipOk)
+        if (const ZipResult written = extractEntry(archive.get(), static_cast<zip_uint64_t>(i), targetPath, size, limits, totals);
+            written != ZipOk) {
+            if (passedAt)
+                *passedAt = name;
             return written;
+        }
     }
     return ZipOk;
 }
@@ -383,12 +413,12 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
 
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes)
 {
-    return unpackWithin(archivePath, targetFolder, sizes, nullptr);
+    return unpackWithin(archivePath, targetFolder, sizes, nullptr, nullptr);
 }
 
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits)
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits, QString* passedAt)
 {
-    return unpackWithin(archivePath, targetFolder, nullptr, &limits);
+    return unpackWithin(archivePath, targetFolder, nullptr, &limits, passedAt);
 }
 
 ZipResult verifyArchive(const QString& archivePath)

@@ -29,6 +29,7 @@ enum ZipResult : int {
     ZipEntryNotFound = 6,
     ZipEntryTooLarge = 7,      // an entry unpacks past the limits its reader set
     ZipEntrySizeWrong = 8,     // an entry is not of the size its reader expects
+    ZipArchiveTooLarge = 9,    // the entries together pass the limits their reader set
     ZipArchiveNotFound = 100,
 };
 
@@ -61,10 +62,14 @@ bool entryEqualsFile(const QString& archivePath, const QString& entryName, const
 QStringList entryNames(const QString& archivePath);
 
 // What a reader lets one entry unpack to: at most `maxSize` bytes, and, past its first megabyte,
-// at most `maxRatio` times its packed bytes.
+// at most `maxRatio` times its packed bytes. For unpackAll, when `maxTotalSize` is set, the
+// entries together alike: at most that many bytes and, past the first megabyte, `maxRatio` times
+// their packed bytes, from at most `maxEntries` entries (when set).
 struct EntryLimits {
     qint64 maxSize = 0;
     qint64 maxRatio = 0;
+    qint64 maxTotalSize = 0;
+    qint64 maxEntries = 0;
 };
 
 // One entry of an archive read as it unpacks, for a reader that parses it as it comes (an XML
@@ -94,8 +99,11 @@ private:
 };
 
 // unpackAll for an archive from outside: ZipEntryTooLarge, with the entry's file not written, as
-// soon as an entry passes the limits (entries unpacked before it stay in the target folder).
-ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits);
+// soon as an entry passes the limits, ZipArchiveTooLarge as soon as the entries together do (entries
+// unpacked before it stay in the target folder); an archive of too many entries writes nothing.
+// `passedAt`, when given, names the entry at which a failed unpack stopped.
+ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits,
+                    QString* passedAt = nullptr);
 
 // An archive opened to read single entries into memory, nothing written to disk: for readers that
 // need a few entries of an archive from outside.
