@@ -11,7 +11,7 @@
 namespace zelvo::grid {
 
 // Edits every cell as text in a line edit, and remembers the editor it opened; draws the cells of
-// a column with a display of its own in that display.
+// a column with a display of its own in that display, with what the grid adds to the drawing.
 class CellEditing::Delegate : public QStyledItemDelegate {
 public:
     Delegate(QObject* parent, const CellEditing& owner, Commit commit)
@@ -33,6 +33,7 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         if (const auto display = owner_.displays_.find(index.column()); display != owner_.displays_.end())
             option->text = display->second(index.data(Qt::DisplayRole));
+        owner_.decorateCell(*option, index);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
