@@ -6,6 +6,7 @@
 // or a message refused the value and the stored one is still shown.
 
 #include "Kaikkiikkunat.h"
+#include "RuudukkoNappaimin.h"
 
 #include "lists/omalista.h"
 #include "platform/grid/CellEditing.h"
@@ -14,18 +15,11 @@
 #include <QPointer>
 #include <QTest>
 
-#include <iostream>
 
 namespace zelvo::test {
 namespace {
 
-enum class Loppu { Enter, Tab, Klikkaus };
-
-// Known to fail until the shared cell editing of the grids is mended in its own branch: the first
-// key typed into an amount column drawn by a column delegate of its own is lost. Their faults are
-// listed in the test's output, not failed on; an entry goes once the mend is merged.
-const QStringList TunnetutViat = {QStringLiteral("AlkusaldojenSyöttö.AlkusaldoGrid"),
-                                  QStringLiteral("VertailukaudetFormi.VertailusummatGrid")};
+using Loppu = Solunloppu;
 
 const char* loppunimi(Loppu loppu)
 {
@@ -183,23 +177,10 @@ protected:
     // typing).
     static int kirjoitaSoluun(grid::DataGrid& ruutu, int sarake, const QString& arvo, Loppu loppu)
     {
-        ruutu.window()->activateWindow();
-        ruutu.setFocus();
         ruutu.setCurrentCell(0, sarake);
         QApplication::processEvents();
         const int rivi = ruutu.row();
-        auto kohde = [&ruutu] { return QApplication::focusWidget() ? QApplication::focusWidget() : &ruutu; };
-        for (const QChar merkki : arvo)
-            QTest::keyClick(kohde(), merkki.toLatin1());
-        switch (loppu) {
-        case Loppu::Enter: QTest::keyClick(kohde(), Qt::Key_Return); break;
-        case Loppu::Tab: QTest::keyClick(kohde(), Qt::Key_Tab); break;
-        case Loppu::Klikkaus:
-            QTest::mouseClick(ruutu.viewport(), Qt::LeftButton, {},
-                              ruutu.visualRect(ruutu.viewIndex(rivi + 1, sarake)).center());
-            break;
-        }
-        QApplication::processEvents();
+        SoluunNäppäillen(ruutu, rivi, sarake, arvo, loppu);
         return rivi;
     }
 
@@ -256,8 +237,7 @@ protected:
                     ++kokeiltuja;
                     const QString vika = kokeileSolu(ikkuna, nimi, sarake, loppu);
                     if (!vika.isEmpty())
-                        (TunnetutViat.contains(ikkuna + u'.' + nimi) ? tunnetut : viat)
-                            << kohta + QStringLiteral(": ") + vika;
+                        viat << kohta + QStringLiteral(": ") + vika;
                 }
             }
         }
@@ -323,7 +303,6 @@ protected:
     QSet<QString> käydyt;
     QStringList ikkunat;
     QStringList viat;
-    QStringList tunnetut;
     int kokeiltuja = 0;
 };
 
@@ -333,8 +312,6 @@ TEST_F(Syöttökävely, WhatIsTypedIntoAWindowThatSavesIsWhatItShowsWhenOpenedAg
     EXPECT_GE(ikkunat.size(), 5) << ikkunat.join(u' ').toStdString();
     EXPECT_GT(kokeiltuja, 20);
     EXPECT_TRUE(viat.isEmpty()) << viat.join(u'\n').toStdString();
-    if (!tunnetut.isEmpty())
-        std::cout << "Known faults, not failed on:\n" << tunnetut.join(u'\n').toStdString() << std::endl;
 }
 
 }  // namespace
