@@ -3,10 +3,12 @@
 #include "platform/grid/EditMask.h"
 
 #include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 namespace zelvo::grid {
 
@@ -36,12 +38,31 @@ public:
         owner_.decorateCell(*option, index);
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        owner_.paintOverCell(*painter, option, index);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setValidator(editMaskValidator(owner_.editMask(index), editor));
         editor_ = editor;
+        // The button lies inside the line at its right end, so that the keys still go to the line.
+        if (const std::function<void()> button = owner_.editorButton(index)) {
+            auto* ellipsis = new QToolButton(editor);
+            ellipsis->setText(QStringLiteral("..."));
+            ellipsis->setFocusPolicy(Qt::NoFocus);
+            ellipsis->setCursor(Qt::ArrowCursor);
+            auto* layout = new QHBoxLayout(editor);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addStretch();
+            layout->addWidget(ellipsis);
+            editor->setTextMargins(0, 0, ellipsis->sizeHint().width(), 0);
+            connect(ellipsis, &QToolButton::clicked, editor, button);
+        }
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
