@@ -230,13 +230,9 @@ int16_t VsFlexTaulukkotulostus::onMouseDown(ui::Control& kontrolli, int16_t pain
 
 void VsFlexTaulukkotulostus::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
 {
-    // Enter and Tab end the typing of the amount heading: the cell keeps what was typed, and Tab
-    // goes on as it does elsewhere.
-    if (kontrolli.Name() == Ruudukko && (näppäin == ui::KeyReturn || näppäin == ui::KeyTab) && taulukko().Update()
-        && näppäin == ui::KeyReturn) {
+    // Enter ends the typing of the amount heading: the cell keeps what was typed.
+    if (kontrolli.Name() == Ruudukko && näppäin == ui::KeyReturn && taulukko().Update())
         näppäin = 0;
-        return;
-    }
     Form::onKeyDown(kontrolli, näppäin, vaihto);
 }
 

@@ -5,6 +5,7 @@
 #include "Tilinpaatostesti.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/FlexCellDecor.h"
 #include "platform/grid/FlexGrid.h"
@@ -91,9 +92,11 @@ TEST_F(Tilinpaatosruudukko, TheAmountHeadingAloneIsTypedInPlaceKeyByKeyAndItsBut
     };
     kirjoita(3, 8, QStringLiteral("Saldo A"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(t.TextMatrix(3, 8), QStringLiteral("Saldo A"));
     kirjoita(3, 8, QStringLiteral("Saldo B"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(t.TextMatrix(3, 8), QStringLiteral("Saldo B"));
     kirjoita(3, 8, QStringLiteral("Saldo C"));
     auto* nappi = t.viewport()->findChild<QToolButton*>();
