@@ -1,5 +1,6 @@
 // Every window that the main window's menus open and that stores what is typed into it, walked as a
-// user types: into each field of a window that saves with Talleta a value of its kind, and into each
+// user types: into each field of a window that saves with Talleta a value of its kind (on every page
+// of its tabs), and into each
 // editable column of its grids (and of the grids whose rows are written as they are left) an amount,
 // key by key from the first key, ended with Enter, with Tab and with a click elsewhere; then
 // Talleta, the window closed and opened again from its menu. What it shows then is what was typed,
@@ -11,6 +12,7 @@
 #include "lists/omalista.h"
 #include "platform/grid/CellEditing.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/TabControl.h"
 
 #include <QPointer>
 #include <QTest>
@@ -109,13 +111,22 @@ protected:
         return kontrolli && kontrolli->Text() == arvo;
     }
 
+    // A text control the user can type into, its page of a tab control brought forward.
+    static bool esillä(ui::Control* kontrolli)
+    {
+        if (!kontrolli)
+            return false;
+        ui::TabControl::revealPageOf(kontrolli->widget());
+        return kirjoitettava(*kontrolli);
+    }
+
     // One field of the window that the current item opened, one end of typing; the fault found,
     // or an empty text.
     QString kokeile(const QString& ikkuna, const QString& nimi, int indeksi, Loppu loppu)
     {
         ui::Form* lomake = avattu(ikkuna);
         ui::Control* kontrolli = lomake ? lomake->control(nimi, indeksi) : nullptr;
-        if (!kontrolli || !kirjoitettava(*kontrolli))
+        if (!esillä(kontrolli))
             return QString();
         const QString kenttänimi = kentänNimi(*lomake, *kontrolli) + u' ' + QString::fromLatin1(loppunimi(loppu));
 
@@ -287,8 +298,8 @@ protected:
         const QString ikkuna = lomake.Name();
         avattu(ikkuna);
         QList<std::pair<QString, int>> kentät;
-        for (const ui::Control* kontrolli : lomake.controls())
-            if (kirjoitettava(*kontrolli) && !avainkenttä(*kontrolli) && kontrolli->kind() == ui::ControlKind::TextBox)
+        for (ui::Control* kontrolli : lomake.controls())
+            if (kontrolli->kind() == ui::ControlKind::TextBox && !avainkenttä(*kontrolli) && esillä(kontrolli))
                 kentät << std::pair{kontrolli->Name(), kontrolli->Index()};
         for (const auto& [nimi, indeksi] : talletanapilla ? kentät : decltype(kentät)())
             for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
