@@ -1,10 +1,9 @@
 // Every window that the main window's menus open and that stores what is typed into it, walked as a
 // user types: into each field of a window that saves with Talleta a value of its kind (on every page
-// of its tabs), and into each
-// editable column of its grids (and of the grids whose rows are written as they are left) an amount,
-// key by key from the first key, ended with Enter, with Tab and with a click elsewhere; then
-// Talleta, the window closed and opened again from its menu. What it shows then is what was typed,
-// or a message refused the value and the stored one is still shown.
+// of its tabs), and into each editable column of its grids (and of the grids whose rows are written
+// as they are left) an amount, key by key from the first key, ended with Enter, with Tab and with a
+// click elsewhere; then Talleta, the window closed and opened again from its menu. What it shows
+// then is what was typed, or a message refused the value and the stored one is still shown.
 
 #include "Kaikkiikkunat.h"
 #include "RuudukkoNappaimin.h"
