@@ -31,8 +31,8 @@ void TauluRuutuun(ui::Form& form, const QString& kentät, int16_t paikka, const 
 // key TietoKenttä(0) holds; that key is then not written back. The caller stores the record.
 // False, after its message, when no record has that key, when a date is no day of the calendar
 // ("Virheellinen päivämäärä"), when a number cannot be read as typed (LukuKenttäänPerusmuodossa)
-// or when the engine refused a value: the edit is then cancelled, the
-// record and the new-record flag stay as they were, and the save button keeps its state.
+// or when the engine refused a value: the edit is then cancelled, the record and the new-record
+// flag stay as they were, and the save button keeps its state.
 bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_t& uusi, const QString& parametrit = QString());
 void TauluRuutuunPäiväyksin(ui::Form& form, const QString& kentät, int16_t paikka, const QString& parametrit = QString());
 void LuontiMuutosPvmNäytä(ui::Form& form, int16_t paikka);
