@@ -49,7 +49,7 @@ void TiliForm::AutomaattiviennitMääritys()
         if (sarake == 0)
             tyyli.alignment = Qt::AlignRight | Qt::AlignVCenter;
     });
-    QObject::connect(&ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { gridSarakePäivitetty(sarake); });
+    QObject::connect(&ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake, int rivi) { gridSarakePäivitetty(sarake, rivi); });
     ruudukko.ReBind();
 }
 
@@ -70,10 +70,8 @@ void TiliForm::AutomaattiviennitRuudustaTauluun()
     KenttäTalleta(TilitNro, QStringLiteral("Automaattiviennit"), AutomaattiviennitTekstiksi(AutomaattiviennitTaulukko));
 }
 
-void TiliForm::gridSarakePäivitetty(int sarake)
+void TiliForm::gridSarakePäivitetty(int sarake, int rivi)
 {
-    grid::DataGrid& ruudukko = AutomaattiviennitGrid();
-    const int rivi = ruudukko.row();
     if (sarake == 0 && rivi >= 0 && rivi < int(AutomaattiviennitTaulukko.size())) {
         std::vector<QString>& solut = AutomaattiviennitTaulukko[rivi];
         solut.resize(AutomaattiviennitSarakkeet);

@@ -117,8 +117,8 @@ void TilimuutosForm::build()
     grid::DataGrid& master = PääyritysTilitaulukko();
     master.setSelectionBehavior(QAbstractItemView::SelectRows);
     QObject::connect(&master, &grid::DataGrid::rowColChange, &master, [this](int, int) { tiliVaihtui(); });
-    QObject::connect(&master, &grid::DataGrid::afterColUpdate, &master, [this](int sarake) {
-        masterinMuutosTalleta(PääyritysTilitaulukko().row(), sarake);
+    QObject::connect(&master, &grid::DataGrid::afterColUpdate, &master, [this](int sarake, int rivi) {
+        masterinMuutosTalleta(rivi, sarake);
     });
     QObject::connect(&TDBGrid1(), &QAbstractItemView::clicked, &TDBGrid1(), [this](const QModelIndex& kohta) {
         if (kohta.column() != 0 || kohta.row() < 0 || kohta.row() >= int(valinnat_.size()))
@@ -128,8 +128,9 @@ void TilimuutosForm::build()
         TDBGrid1().ReBind();
         valitutYrityksetRakenna();
     });
-    QObject::connect(&YritystenTiliTDBGrid(), &grid::DataGrid::afterColUpdate, &YritystenTiliTDBGrid(), [this](int sarake) {
-        const int rivi = YritystenTiliTDBGrid().row();
+    QObject::connect(&YritystenTiliTDBGrid(), &grid::DataGrid::afterColUpdate, &YritystenTiliTDBGrid(), [this](int sarake, int rivi) {
+        if (rivi < 0 || rivi >= int(arvot_.size()))
+            return;
         PäivitäTietoKäsiteltäväänYritykseen(rivi, nykyinenTili(), KopioitavatKentät.value(sarake - 1),
                                             arvot_[size_t(rivi)][size_t(sarake)]);
     });

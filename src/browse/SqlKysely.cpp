@@ -17,6 +17,7 @@
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/kyselyform_data.h"
 #include "forms/ruudukot_flex.h"
 #include "forms/selausnappaimet_pyynto.h"
@@ -253,6 +254,9 @@ void SqlKysely::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
         KenttäTyyppi = 0;
         KenttäPituus = KyselynPituus;
     }
+    // A cell of the edit mode takes what its column may hold: the write checks it, not the keys.
+    if (kontrolli.Name() == u"Selausruutu")
+        KenttäTyyppi = KenttäSuodattamaton;
     Form::onKeyPress(kontrolli, merkki);
 }
 

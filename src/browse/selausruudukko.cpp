@@ -4,7 +4,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -38,42 +38,28 @@ void sarakkeetAlusta(QTableView& näkymä, int sarakkeita, int leveys)
     }
 }
 
-// Draws the cells of a browse grid by their column's format and alignment.
-class SarakemuotoPiirto : public QStyledItemDelegate {
-public:
-    explicit SarakemuotoPiirto(SelausRuudukko& ruudukko) : QStyledItemDelegate(&ruudukko), ruudukko_(ruudukko) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* valinnat, const QModelIndex& solu) const override
-    {
-        QStyledItemDelegate::initStyleOption(valinnat, solu);
-        const QString kuvio = ruudukko_.sarakemuoto(solu.column());
-        if (!kuvio.isEmpty()) {
-            if (const std::optional<QString> teksti = SoluMuodossa(solu, kuvio))
-                valinnat->text = *teksti;
-        }
-        if (ruudukko_.oikealle(solu.column()))
-            valinnat->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        const int rivi = solu.row() + ruudukko_.firstShownRow();
-        if (const std::optional<grid::CellStyle> tyyli = ruudukko_.soluTyyli(rivi, solu.column())) {
-            if (tyyli->foreColor)
-                valinnat->palette.setColor(QPalette::Text, *tyyli->foreColor);
-            if (tyyli->backColor)
-                valinnat->backgroundBrush = *tyyli->backColor;
-            if (tyyli->bold)
-                valinnat->font.setBold(*tyyli->bold);
-        }
-    }
-
-private:
-    SelausRuudukko& ruudukko_;
-};
-
 }  // namespace
 
-SelausRuudukko::SelausRuudukko(QWidget* parent) : DataGrid(parent)
+SelausRuudukko::SelausRuudukko(QWidget* parent) : DataGrid(parent) {}
+
+// Draws the cells by their column's format and alignment, and the styled columns in their style.
+void SelausRuudukko::decorateCell(QStyleOptionViewItem& valinnat, const QModelIndex& solu) const
 {
-    setItemDelegate(new SarakemuotoPiirto(*this));
+    const QString kuvio = sarakemuoto(solu.column());
+    if (!kuvio.isEmpty()) {
+        if (const std::optional<QString> teksti = SoluMuodossa(solu, kuvio))
+            valinnat.text = *teksti;
+    }
+    if (oikealle(solu.column()))
+        valinnat.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    if (const std::optional<grid::CellStyle> tyyli = soluTyyli(solu.row() + firstShownRow(), solu.column())) {
+        if (tyyli->foreColor)
+            valinnat.palette.setColor(QPalette::Text, *tyyli->foreColor);
+        if (tyyli->backColor)
+            valinnat.backgroundBrush = *tyyli->backColor;
+        if (tyyli->bold)
+            valinnat.font.setBold(*tyyli->bold);
+    }
 }
 
 void SelausRuudukko::sarakemuotoAseta(int sarake, const QString& kuvio)

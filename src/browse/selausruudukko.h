@@ -56,6 +56,7 @@ public:
 
 protected:
     void updateGeometries() override;
+    void decorateCell(QStyleOptionViewItem& valinnat, const QModelIndex& solu) const override;
 
 private:
     int lukitunLeveys() const;

@@ -4,6 +4,7 @@
 #include "core/luvut.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
+#include "core/raha.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
 #include "database/kenttamaaritykset.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/KeyCodes.h"
+
+#include <QRegularExpression>
+#include <optional>
 
 namespace zelvo {
 
@@ -79,7 +83,7 @@ QString kenttäTekstinä(jet::Recordset& tietue, int k, int16_t tyyppi, const QS
     }
 }
 
-enum class Kirjoitus { Kunnossa, MoottoriKielsi, VirheellinenPvm };
+enum class Kirjoitus { Kunnossa, MoottoriKielsi, VirheellinenPvm, VirheellinenLuku };
 
 // A date control's text that stands for no date: empty, or nothing but zeros.
 bool tyhjäPvm(const QString& teksti)
@@ -91,8 +95,9 @@ bool tyhjäPvm(const QString& teksti)
 }
 
 // Writes one control's text into its field of the record being edited. A text that is no day of
-// the calendar is refused, as is a value the engine refuses (its error is then the engine's last).
-Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti)
+// the calendar is refused, as is a number that cannot be read as typed (`virhe` tells why) and a
+// value the engine refuses (its error is then the engine's last).
+Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti, QString& virhe)
 {
     int16_t tyyppi = 0;
     QString muoto;
@@ -106,6 +111,12 @@ Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QStrin
     if (tyyppi >= 1 && tyyppi <= 7) {
         // The typed number in its shortest form by the field's format, read back by the program's
         // number settings (thousands blank, decimal comma): the engine gets the number itself.
+        if (laji != jet::DataType::Boolean) {
+            const std::optional<QString> perusmuoto = LukuKenttäänPerusmuodossa(teksti, tyyppi, virhe);
+            if (!perusmuoto)
+                return Kirjoitus::VirheellinenLuku;
+            teksti = *perusmuoto;
+        }
         LukuMuoto = muoto;
         const QVariant luku = LukuTekstistä(SummaTekstiPerusmuotoon(teksti));
         // A running number takes the number shown for the new record; it cannot be changed later.
@@ -149,6 +160,22 @@ void päiväysNimiöön(ui::Form& form, jet::Recordset& tietue, const QString& n
 }
 
 }  // namespace
+
+std::optional<QString> LukuKenttäänPerusmuodossa(const QString& teksti, int16_t tyyppi, QString& virhe)
+{
+    QString tiivis = teksti;
+    tiivis.remove(u' ');
+    tiivis.remove(QChar(0xA0));
+    static const QRegularExpression pilkkuluku(QStringLiteral("^[-+]?[0-9]*,[0-9]+-?$"));
+    if (jet::DataType(tyyppi) != jet::DataType::Currency && pilkkuluku.match(tiivis).hasMatch())
+        return tiivis;
+    const Summasyöte syöte = SummaSyötteestä(teksti);
+    if (!syöte.summa) {
+        virhe = syöte.virhe;
+        return std::nullopt;
+    }
+    return SummaMuokattavaksi(teksti);
+}
 
 void TauluRuutuun(ui::Form& form, const QString& kentät, int16_t paikka, const QString& parametrit)
 {
@@ -213,7 +240,8 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         const bool avainEnnallaan = i == 0 && uusiAlussa == 0 && !kentät.isEmpty();
         if (s.kenttä.isEmpty() || !s.kontrolli || avainEnnallaan)
             continue;
-        const Kirjoitus kirjoitus = talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text());
+        QString virhe;
+        const Kirjoitus kirjoitus = talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text(), virhe);
         if (kirjoitus == Kirjoitus::Kunnossa)
             continue;
         // A refused value stops the save: the record stays as it was and the window keeps its
@@ -227,6 +255,8 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         OdotaPois();
         if (kirjoitus == Kirjoitus::VirheellinenPvm)
             ViestiStop(QStringLiteral("Virheellinen päivämäärä"));
+        else if (kirjoitus == Kirjoitus::VirheellinenLuku)
+            ViestiHuutomerkki(virhe);
         else
             ErrorShow(QStringLiteral("Virhe ruudun siirrossa tauluun, kenttä '") + s.kenttä + QStringLiteral("' "));
         return false;

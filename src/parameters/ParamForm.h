@@ -103,7 +103,7 @@ private:
     void alvMäärityksetRuutuun(const QString& teksti);
     void alvGridNäppäinPainettu(int16_t& merkki);
     void alvGridNäppäinAlas(int16_t& näppäin, int16_t& vaihto);
-    void alvGridSarakePäivitetty(int sarake);
+    void alvGridSarakePäivitetty(int sarake, int rivi);
     void alvTiliValittu(const QString& tilinro);
 
     bool täyttö_ = false;

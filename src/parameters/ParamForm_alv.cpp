@@ -50,14 +50,13 @@ void ParamForm::alvMäärityksetRuutuun(const QString& teksti)
         }
         // The name comes from the chart: it is never typed.
         ruudukko.setColumnLocked(2, true);
-        QObject::connect(&ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake) { alvGridSarakePäivitetty(sarake); });
+        QObject::connect(&ruudukko, &grid::DataGrid::afterColUpdate, window(), [this](int sarake, int rivi) { alvGridSarakePäivitetty(sarake, rivi); });
     }
     ruudukko.ReBind();
 }
 
-void ParamForm::alvGridSarakePäivitetty(int sarake)
+void ParamForm::alvGridSarakePäivitetty(int sarake, int rivi)
 {
-    const int rivi = AlvMääritysGrid().row();
     if (sarake == 1 && rivi >= 0 && rivi < int(AlvMääritysTaulukko.size())) {
         std::vector<QString>& solut = AlvMääritysTaulukko[rivi];
         solut.resize(Sarakkeet);

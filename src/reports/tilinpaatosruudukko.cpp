@@ -10,6 +10,7 @@
 #include "database/taulut_kentat.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/ikkunat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/popupvalikko.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/grid/FlexCellDecor.h"
@@ -18,6 +19,7 @@
 #include "platform/grid/FlexTextSpill.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
 #include "printing/grafiikkateksti.h"
 #include "printing/ruudukkotulostus.h"
@@ -79,6 +81,8 @@ void VsFlexTaulukkotulostus::build()
     for (int sarake : {7, SummaSarake, 9})
         koristeet_->decorateColumn(sarake);
     koristeet_->ellipsisClicked = [](int, int) { VIESTI(QStringLiteral("Saldon sarakkeen nimi")); };
+    // The amount heading is the one cell typed into.
+    ruudukko->setAllowUpdate(true);
     ruudukko->BeforeEdit = [](int rivi, int sarake) { return rivi == 3 && sarake == SummaSarake; };
     QObject::connect(ruudukko, &QAbstractItemView::clicked, ruudukko,
                      [this](const QModelIndex& kohta) { riviValittu(kohta.row()); });
@@ -222,6 +226,22 @@ int16_t VsFlexTaulukkotulostus::onMouseDown(ui::Control& kontrolli, int16_t pain
     if (kontrolli.Name() == Ruudukko && painike == 2)
         PopupKomentolista = QStringLiteral("Tulosta/Graafinen tulostus");
     return Form::onMouseDown(kontrolli, painike, vaihto, x, y);
+}
+
+void VsFlexTaulukkotulostus::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    // Enter ends the typing of the amount heading: the cell keeps what was typed.
+    if (kontrolli.Name() == Ruudukko && näppäin == ui::KeyReturn && taulukko().Update())
+        näppäin = 0;
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
+void VsFlexTaulukkotulostus::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
+{
+    // The heading is a free text.
+    if (kontrolli.Name() == Ruudukko)
+        KenttäTyyppi = KenttäSuodattamaton;
+    Form::onKeyPress(kontrolli, merkki);
 }
 
 void VsFlexTaulukkotulostus::PopupToimintoSuorita()

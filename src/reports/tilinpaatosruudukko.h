@@ -47,6 +47,8 @@ public:
     void onLoad() override;
     void onQueryUnload(int16_t& peruuta, ui::UnloadMode tapa) override;
     int16_t onMouseDown(ui::Control& kontrolli, int16_t painike, int16_t vaihto, double x, double y) override;
+    void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
+    void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
 
 protected:
     void build() override;

@@ -2,6 +2,7 @@
 // balance arithmetic, arriving account numbers, the VAT defaults, the automatic entries grid and
 // the ledger print.
 
+#include "RuudukkoNappaimin.h"
 #include "Tilikanta.h"
 
 #include "accounts/TiliForm.h"
@@ -283,6 +284,21 @@ TEST(TiliFormKentat, PercentagesFillTheirCounterAccountsInTheirPlaces)
     int16_t piste = '.';
     static_cast<ui::Form&>(f).onKeyPress(prosentit, piste);
     EXPECT_EQ(piste, '.');
+}
+
+TEST(TiliFormKentat, AnAutomaticEntryAccountLeftByAClickOnAnotherRowNamesItsOwnRow)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Tilit set Automaattiviennit='2939\t-100%\r\n1763\t50%\r\n' where Tilinro='6800'"));
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    C(f, QStringLiteral("AutomaattiviennitGrid")).SetFocus();
+    grid::DataGrid& ruudukko = f.AutomaattiviennitGrid();
+    test::SoluunNäppäillen(ruudukko, 0, 0, QStringLiteral("1910"), test::Solunloppu::Klikkaus, {1, 2});
+    EXPECT_EQ(ruudukko.cellText(0, 1), QStringLiteral("Pankkitili"));
+    EXPECT_EQ(ruudukko.cellText(1, 1), QStringLiteral("Alv-saamiset"));
+    f.Talleta_Click();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Automaattiviennit")).toString(),
+              QStringLiteral("1910\t-100%\r\n1763\t50%\r\n"));
 }
 
 TEST(TiliFormKentat, TheAutomaticEntriesGridEditsItsTableAndAPointIsAComma)

@@ -208,6 +208,33 @@ TEST_F(TilimuutosFormTest, AChangeTheMasterRefusesIsNotCopiedAndTheGridShowsWhat
     EXPECT_TRUE(kanta.viestit().isEmpty());
 }
 
+// An edit that ends once the grid already stands on another row (as a cell left by a click
+// elsewhere does) is stored for the row edited.
+TEST_F(TilimuutosFormTest, AnEditEndedOnAnotherRowIsStoredForTheRowEdited)
+{
+    int nimi = -1;
+    for (int i = 0; i < master().model()->columnCount(); ++i)
+        if (master().model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("Tilin_nimi"))
+            nimi = i;
+    ASSERT_GE(nimi, 0);
+    const int rivi = int(masterinTilit().indexOf(QStringLiteral("6800")));
+    ASSERT_GE(rivi, 0);
+    tiliin(QStringLiteral("3000"));
+    master().model()->setData(master().model()->index(rivi, nimi), QStringLiteral("Kulut"), Qt::EditRole);
+    for (int yritys : {0, 1, 2}) {
+        EXPECT_EQ(arvo(yritys, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Kulut")) << yritys;
+        EXPECT_EQ(arvo(yritys, QStringLiteral("3000"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Myynti")) << yritys;
+    }
+
+    // In the values grid, the company edited.
+    tiliin(QStringLiteral("6800"));
+    ASSERT_EQ(arvot().model()->rowCount(), 3);
+    arvot().setCurrentCell(2, 2);
+    arvot().model()->setData(arvot().model()->index(1, 2), QStringLiteral("Toimisto"), Qt::EditRole);
+    EXPECT_EQ(arvo(1, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimisto"));
+    EXPECT_EQ(arvo(2, QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Kulut"));
+}
+
 TEST_F(TilimuutosFormTest, FailureInOneCompanyLeavesItUnchangedAndIsReported)
 {
     // Company 003 refuses every change of its accounts.

@@ -3,6 +3,7 @@
 // deleted records, query files and value lists, the right-click lists, the table view's formats
 // and a further window.
 
+#include "RuudukkoNappaimin.h"
 #include "selaus_kehys.h"
 
 #include "browse/SqlKysely.h"
@@ -382,6 +383,25 @@ TEST_F(SqlKyselyKehys, EditModeIsAskedAndArchivedAndSavesOnlyWhatItMay)
     aja(ikkuna, QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'"));
     grid::RecordsetModel& uusi = *ikkuna.taulukko()->recordsetModel();
     EXPECT_FALSE(uusi.flags(uusi.index(0, 1)) & Qt::ItemIsEditable) << "a new result is read only";
+}
+
+TEST_F(SqlKyselyKehys, AValueTypedKeyByKeyInEditModeIsStoredWhole)
+{
+    SqlKysely& ikkuna = avaaKyselyllä(QStringLiteral("select Tilinro, Tilin_nimi from Tilit where Tilinro='1910'"));
+    ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0)->setValue(1);
+    ikkuna.onClick(*ikkuna.control(QStringLiteral("SelaustaulukkoOption"), 0));
+    ui.answers.push_back(ui::MessageResult::Yes);
+    int16_t näppäin = 69;
+    int16_t vaihto = 7;
+    ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
+    ASSERT_TRUE(ikkuna.taulukko()->AllowUpdate());
+    const std::pair<Solunloppu, QString> kokeilut[] = {{Solunloppu::Enter, QStringLiteral("Pankki A")},
+                                                       {Solunloppu::Tab, QStringLiteral("Pankki B")},
+                                                       {Solunloppu::Klikkaus, QStringLiteral("Pankki C")}};
+    for (const auto& [loppu, nimi] : kokeilut) {
+        SoluunNäppäillen(*ikkuna.taulukko(), 0, 1, nimi, loppu, {0, 0});
+        EXPECT_EQ(tilinNimi(QStringLiteral("1910")), nimi);
+    }
 }
 
 TEST_F(SqlKyselyKehys, TheAccountNumbersOfEntriesAndOfTheChartTakeNoValue)

@@ -7,6 +7,8 @@
 #include "platform/ui/KehysTila.h"
 #include "ruudukot_tilit.h"
 
+#include <cmath>
+
 namespace zelvo::test {
 namespace {
 
@@ -167,6 +169,59 @@ TEST_F(Sidonta, NumbersAreSavedByTheProgramsNumberSettingsOnNewAndChangedRecords
         }
     }
     EXPECT_TRUE(ui.shown.isEmpty()) << ui.lastText().toStdString();
+}
+
+TEST_F(Sidonta, PointsGroupThousandsOrTheAmountIsRefusedAndNothingWritten)
+{
+    const QString kentät = QStringLiteral("Numero/Saldo/Määrä");
+    kenttä(0).setText(QStringLiteral("T1"));
+    kenttä(1).setText(QStringLiteral("5"));
+    kenttä(2).setText(QStringLiteral("7"));
+    int16_t uusi = -1;
+    ASSERT_TRUE(RuutuTauluun(lomake, kentät, Paikka, uusi));
+    ASSERT_TRUE(tietue()->update());
+    struct Tapaus {
+        const char *saldo, *määrä;
+        double rahana;  // NaN: refused, the record left as it was
+        int määränä;
+    };
+    const double hylätty = std::nan("");
+    const Tapaus tapaukset[] = {{"10.000", "7", hylätty, 7},         {"1.234", "7", hylätty, 7},
+                                {"12,345", "7", hylätty, 7},         {"2,500", "7", hylätty, 7},
+                                {"5", "2.500", hylätty, 7},          {"1.234,56", "7", 1234.56, 7},
+                                {"1.234.567", "1 000", 1234567, 1000}, {"10.000,00", "20", 10000, 20}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.saldo) + " / " + t.määrä);
+        ui.shown.clear();
+        kenttä(1).setText(QString::fromUtf8(t.saldo));
+        kenttä(2).setText(QString::fromUtf8(t.määrä));
+        uusi = 0;
+        const bool talletettiin = RuutuTauluun(lomake, kentät, Paikka, uusi);
+        if (talletettiin) {
+            ASSERT_TRUE(tietue()->update()) << jet::lastError().description.toStdString();
+        }
+        tietue()->seek(QStringLiteral("="), {QStringLiteral("T1")});
+        const double saldo = tietue()->value(QStringLiteral("Saldo"))->value<Currency>().toDouble();
+        if (std::isnan(t.rahana)) {
+            EXPECT_FALSE(talletettiin);
+            ASSERT_EQ(ui.shown.size(), 1);
+            EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Summa"))) << ui.lastText().toStdString();
+            EXPECT_EQ(tietue()->editMode(), jet::EditMode::None);
+            EXPECT_DOUBLE_EQ(saldo, 5);
+        } else {
+            EXPECT_TRUE(talletettiin);
+            EXPECT_DOUBLE_EQ(saldo, t.rahana);
+            EXPECT_TRUE(ui.shown.isEmpty()) << ui.lastText().toStdString();
+        }
+        EXPECT_EQ(tietue()->value(QStringLiteral("Määrä"))->toInt(), t.määränä);
+        if (talletettiin) {
+            kenttä(1).setText(QStringLiteral("5"));
+            kenttä(2).setText(QStringLiteral("7"));
+            uusi = 0;
+            ASSERT_TRUE(RuutuTauluun(lomake, kentät, Paikka, uusi));
+            ASSERT_TRUE(tietue()->update());
+        }
+    }
 }
 
 TEST_F(Sidonta, AValueTheEngineRefusesStopsTheSaveAndLeavesTheRecord)

@@ -2,6 +2,7 @@
 // postal codes, account names, the IBAN key, the steppers and the grid's rows.
 
 #include "Parametrikanta.h"
+#include "RuudukkoNappaimin.h"
 
 #include "session/postinumerot.h"
 #include "core/kysymykset.h"
@@ -340,6 +341,21 @@ TEST(ParamFormAlv, PercentageTakesOneDecimalUpToAHundredAndTheNameColumnNoTyping
         EXPECT_EQ(ruudukko.cellText(0, 2), QStringLiteral("Alv-velka"));
         f.c(QStringLiteral("Ok")).setEnabled(false);
     });
+}
+
+TEST(ParamFormAlv, AnAccountLeftByAClickOnAnotherRowNamesItsOwnRow)
+{
+    Parametrikanta kanta;
+    kanta.sql(QStringLiteral("Update Parametrit set Alv_määritykset='24,2939\t14,1763\t'"));
+    kanta.talleta([](ParamForm& f) {
+        grid::DataGrid& ruudukko = f.AlvMääritysGrid();
+        // Fewer digits than an account number has: the cell is left by the click, not completed.
+        test::SoluunNäppäillen(ruudukko, 0, 1, QStringLiteral("191"), test::Solunloppu::Klikkaus, {1, 0});
+        EXPECT_EQ(ruudukko.cellText(0, 1), QStringLiteral("191"));
+        EXPECT_EQ(ruudukko.cellText(0, 2), QStringLiteral("Tiliä 191 ei ole"));
+        EXPECT_EQ(ruudukko.cellText(1, 2), QStringLiteral("Alv-saamiset"));
+    });
+    EXPECT_EQ(kanta.kenttä(QStringLiteral("Alv_määritykset")).toString(), QStringLiteral("24,191\t14,1763\t"));
 }
 
 }  // namespace

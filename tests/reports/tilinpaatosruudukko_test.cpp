@@ -5,6 +5,7 @@
 #include "Tilinpaatostesti.h"
 
 #include "forms/ikkunaavaajat.h"
+#include "forms/kenttakuvaus.h"
 #include "forms/popupvalikko.h"
 #include "platform/grid/FlexCellDecor.h"
 #include "platform/grid/FlexGrid.h"
@@ -12,6 +13,10 @@
 #include "platform/ui/FormRegistry.h"
 #include "printing/grafiikkateksti.h"
 #include "reports/tilinpaatosruudukko.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
 
 namespace zelvo {
 namespace {
@@ -67,6 +72,46 @@ TEST_F(Tilinpaatosruudukko, AStatementWithoutLinesShowsTheCompanyTheTitleAndTheA
     EXPECT_TRUE(ikkuna.koristeet().hasPicture(3, 7));
     EXPECT_TRUE(ikkuna.koristeet().hasPicture(3, 9));
     EXPECT_EQ(ikkuna.jäsennys().level(3), 0);
+}
+
+TEST_F(Tilinpaatosruudukko, TheAmountHeadingAloneIsTypedInPlaceKeyByKeyAndItsButtonTellsWhatItIs)
+{
+    VsFlexTaulukkotulostus& ikkuna = näytä(esimerkki);
+    grid::FlexGrid& t = ikkuna.taulukko();
+    ikkuna.window()->activateWindow();
+    const auto kirjoita = [&t](int rivi, int sarake, const QString& teksti) {
+        t.setFocus();
+        t.setCurrentIndex(t.model()->index(rivi, sarake));
+        QCoreApplication::processEvents();
+        for (const QChar merkki : teksti)
+            QTest::keyClick(QApplication::focusWidget(), merkki.toLatin1());
+    };
+    const auto klikkaa = [&t](int rivi, int sarake) {
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(t.model()->index(rivi, sarake)).center());
+        QCoreApplication::processEvents();
+    };
+    kirjoita(3, 8, QStringLiteral("Saldo A"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.TextMatrix(3, 8), QStringLiteral("Saldo A"));
+    kirjoita(3, 8, QStringLiteral("Saldo B"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.TextMatrix(3, 8), QStringLiteral("Saldo B"));
+    kirjoita(3, 8, QStringLiteral("Saldo C"));
+    auto* nappi = t.viewport()->findChild<QToolButton*>();
+    ASSERT_NE(nappi, nullptr) << "the editor has its button";
+    ui.shown.clear();
+    QTest::mouseClick(nappi, Qt::LeftButton);
+    ASSERT_FALSE(ui.shown.isEmpty());
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("Saldon sarakkeen nimi"));
+    klikkaa(5, 3);
+    EXPECT_EQ(t.TextMatrix(3, 8), QStringLiteral("Saldo C"));
+
+    const QString summa = t.TextMatrix(5, 8);
+    kirjoita(5, 8, QStringLiteral("9"));
+    klikkaa(3, 3);
+    EXPECT_EQ(t.TextMatrix(5, 8), summa) << "an amount takes no typing";
 }
 
 TEST_F(Tilinpaatosruudukko, LinesBecomeNodesSumsAndAccountsWithTheirStars)

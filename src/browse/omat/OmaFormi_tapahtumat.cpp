@@ -134,8 +134,11 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
     KäsiteltäväKenttäNimi(indeksi);
     int16_t tyyppi = 0;
     QString muoto;
-    if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty())
-        kontrolli.setText(SummaTekstiPerusmuotoon(kontrolli.Text()));
+    // A number comes up in its plain form for editing; one that cannot be read stays as it is.
+    if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
+        QString virhe;
+        kontrolli.setText(LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe).value_or(kontrolli.Text()));
+    }
     const QString teksti = OptioArvo(QStringLiteral("Huomautusteksti"), kenttäKuvaukset_.value(indeksi));
     if (!teksti.isEmpty())
         HuomautusNäytä(this, teksti);
@@ -157,10 +160,15 @@ void OmaFormi::onLostFocus(ui::Control& kontrolli)
     KäsiteltäväKenttä = kenttäNimi(indeksi);
     int16_t tyyppi = 0;
     QString muoto;
+    // A number is shown in its field's format; one that cannot be read is left as typed, for the
+    // save to refuse with the reason.
+    QString virhe;
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
-        LukuMuoto = muoto;
-        LukuMuotoile(LukuTekstistä(kontrolli.Text()));
-        kontrolli.setText(KysymysTeksti.trimmed());
+        if (const std::optional<QString> luku = LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe)) {
+            LukuMuoto = muoto;
+            LukuMuotoile(LukuTekstistä(*luku));
+            kontrolli.setText(KysymysTeksti.trimmed());
+        }
     }
     täyttö_ = 0;
     if (indeksi == 0 && !c(QStringLiteral("Talleta")).Enabled() && OnkoPeruutusKontrolli() == 0)

@@ -3,15 +3,17 @@
 #include "platform/grid/EditMask.h"
 
 #include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 namespace zelvo::grid {
 
 // Edits every cell as text in a line edit, and remembers the editor it opened; draws the cells of
-// a column with a display of its own in that display.
+// a column with a display of its own in that display, with what the grid adds to the drawing.
 class CellEditing::Delegate : public QStyledItemDelegate {
 public:
     Delegate(QObject* parent, const CellEditing& owner, Commit commit)
@@ -33,6 +35,13 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         if (const auto display = owner_.displays_.find(index.column()); display != owner_.displays_.end())
             option->text = display->second(index.data(Qt::DisplayRole));
+        owner_.decorateCell(*option, index);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        owner_.paintOverCell(*painter, option, index);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
@@ -41,6 +50,19 @@ public:
         editor->setFrame(false);
         editor->setValidator(editMaskValidator(owner_.editMask(index), editor));
         editor_ = editor;
+        // The button lies inside the line at its right end, so that the keys still go to the line.
+        if (const std::function<void()> button = owner_.editorButton(index)) {
+            auto* ellipsis = new QToolButton(editor);
+            ellipsis->setText(QStringLiteral("..."));
+            ellipsis->setFocusPolicy(Qt::NoFocus);
+            ellipsis->setCursor(Qt::ArrowCursor);
+            auto* layout = new QHBoxLayout(editor);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addStretch();
+            layout->addWidget(ellipsis);
+            editor->setTextMargins(0, 0, ellipsis->sizeHint().width(), 0);
+            connect(ellipsis, &QToolButton::clicked, editor, button);
+        }
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

@@ -4,7 +4,9 @@
 // editor is a line edit whose text and selection the key filter reads and writes, and a key typed
 // on a cell that is not being edited opens the editor with that key as its text. The grid's one
 // delegate both draws and edits every cell: a column shown in a format of its own says so with
-// setColumnDisplay, never with a delegate of its own (whose editor the key filter would not see).
+// setColumnDisplay, and a grid that draws its cells in a way of its own or gives an editor a
+// button does so in the hooks below, never with a delegate of its own (whose editor the key filter
+// would not see).
 
 #include <QModelIndex>
 #include <QString>
@@ -14,6 +16,8 @@
 class QAbstractItemView;
 class QKeyEvent;
 class QLineEdit;
+class QPainter;
+class QStyleOptionViewItem;
 class QWidget;
 
 namespace zelvo::grid {
@@ -50,6 +54,12 @@ protected:
     bool mayEdit(const QModelIndex& index) const;
     // What a grid adds to that: cells it never edits.
     virtual bool cellEditable(const QModelIndex&) const { return true; }
+    // What a grid adds to the drawing of a cell (its text already in its column's display).
+    virtual void decorateCell(QStyleOptionViewItem&, const QModelIndex&) const {}
+    // What a grid draws over a cell once its text is drawn (a picture, a line).
+    virtual void paintOverCell(QPainter&, const QStyleOptionViewItem&, const QModelIndex&) const {}
+    // The click of a "..." button beside the cell's editor; empty for an editor without one.
+    virtual std::function<void()> editorButton(const QModelIndex&) const { return {}; }
     // The edit mask of the cell's editor (EditMask.h); empty lets anything be typed.
     virtual QString editMask(const QModelIndex&) const { return {}; }
     // A printable key on a cell not being edited opens its editor with the key as the text; true

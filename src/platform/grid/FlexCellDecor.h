@@ -1,23 +1,29 @@
 #pragma once
 // Cell decorations of a flex grid beyond its colours and fonts: a picture drawn in a cell, a thin
-// line along a cell's top edge, and an in-place editor with a "..." button. It draws the columns
-// it is installed on.
+// line along a cell's top edge, and a "..." button beside the editor of a cell. They show in the
+// columns they are set on; the grid's own cell editing draws them and opens the editors.
 
 #include <QHash>
+#include <QObject>
 #include <QPixmap>
-#include <QStyledItemDelegate>
+#include <QSet>
 
 #include <functional>
+
+class QModelIndex;
+class QPainter;
+class QStyleOptionViewItem;
 
 namespace zelvo::grid {
 
 class FlexGrid;
 
-class FlexCellDecor : public QStyledItemDelegate {
+class FlexCellDecor : public QObject {
 public:
+    // The decorations of the grid (which owns them).
     explicit FlexCellDecor(FlexGrid& grid);
 
-    // Draws the column's cells with their decorations.
+    // Shows the column's decorations.
     void decorateColumn(int col);
 
     void setPicture(int row, int col, const QPixmap& picture);
@@ -29,15 +35,15 @@ public:
     // The "..." button of the editor of a decorated cell; without it the editor is a plain one.
     std::function<void(int row, int col)> ellipsisClicked;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // What the grid's cell editing asks of the decorations.
+    void paintOver(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    std::function<void()> editorButton(const QModelIndex& index) const;
 
 private:
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
 
     FlexGrid& grid_;
+    QSet<int> columns_;
     QHash<quint64, QPixmap> pictures_;
     QHash<quint64, QColor> borders_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/grid/CellFormat.h"
 #include "platform/grid/CellStore.h"
+#include "platform/grid/FlexCellDecor.h"
 #include "platform/grid/FlexGridModel.h"
 #include "platform/grid/TextWidths.h"
 #include "platform/jet/Currency.h"
@@ -9,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 #include <numeric>
@@ -108,6 +110,27 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (opens && BeforeEdit && !BeforeEdit(index.row(), index.column()))
         return false;
     return QTableView::edit(index, trigger, event);
+}
+
+bool FlexGrid::Update()
+{
+    QLineEdit* editor = cellEditor();
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void FlexGrid::paintOverCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (decor_)
+        decor_->paintOver(painter, option, index);
+}
+
+std::function<void()> FlexGrid::editorButton(const QModelIndex& index) const
+{
+    return decor_ ? decor_->editorButton(index) : std::function<void()>();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

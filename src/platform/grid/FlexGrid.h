@@ -22,6 +22,7 @@ namespace zelvo::grid {
 
 class CellSource;
 class CellStore;
+class FlexCellDecor;
 class FlexGridModel;
 
 class FlexGrid : public QTableView, public CellEditing, public GridCells {
@@ -39,6 +40,10 @@ public:
     // AfterEdit follows the edited text's arrival in the cell.
     std::function<bool(int row, int col)> BeforeEdit;
     std::function<void(int row, int col)> AfterEdit;
+    // The decorations drawn over the cells and beside their editors (owned by the grid).
+    void setCellDecor(FlexCellDecor* decor) { decor_ = decor; }
+    // Writes a pending cell edit into its cell and closes the editor; false when none.
+    bool Update();
 
     int Rows() const override { return rowCount(); }
     void setRows(int rows) { setRowCount(rows); }
@@ -170,6 +175,8 @@ protected:
     // Heading cells and subtotal rows are never edited; an edited cell keeps its text as its value.
     bool cellEditable(const QModelIndex& index) const override;
     QString editMask(const QModelIndex& index) const override;
+    void paintOverCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    std::function<void()> editorButton(const QModelIndex& index) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -211,6 +218,7 @@ private:
     int pressRow_ = -1;
     int pressCol_ = -1;
     bool columnsMovable_ = false;
+    FlexCellDecor* decor_ = nullptr;
 };
 
 }  // namespace zelvo::grid

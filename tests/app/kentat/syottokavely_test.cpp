@@ -1,31 +1,26 @@
 // Every window that the main window's menus open and that stores what is typed into it, walked as a
-// user types: into each field of a window that saves with Talleta a value of its kind, and into each
-// editable column of its grids (and of the grids whose rows are written as they are left) an amount,
-// key by key from the first key, ended with Enter, with Tab and with a click elsewhere; then
-// Talleta, the window closed and opened again from its menu. What it shows then is what was typed,
-// or a message refused the value and the stored one is still shown.
+// user types: into each field of a window that saves with Talleta a value of its kind (on every page
+// of its tabs), and into each editable column of its grids (and of the grids whose rows are written
+// as they are left) an amount, key by key from the first key, ended with Enter, with Tab and with a
+// click elsewhere; then Talleta, the window closed and opened again from its menu. What it shows
+// then is what was typed, or a message refused the value and the stored one is still shown.
 
 #include "Kaikkiikkunat.h"
+#include "RuudukkoNappaimin.h"
 
 #include "lists/omalista.h"
 #include "platform/grid/CellEditing.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/TabControl.h"
 
 #include <QPointer>
 #include <QTest>
 
-#include <iostream>
 
 namespace zelvo::test {
 namespace {
 
-enum class Loppu { Enter, Tab, Klikkaus };
-
-// Known to fail until the shared cell editing of the grids is mended in its own branch: the first
-// key typed into an amount column drawn by a column delegate of its own is lost. Their faults are
-// listed in the test's output, not failed on; an entry goes once the mend is merged.
-const QStringList TunnetutViat = {QStringLiteral("AlkusaldojenSyöttö.AlkusaldoGrid"),
-                                  QStringLiteral("VertailukaudetFormi.VertailusummatGrid")};
+using Loppu = Solunloppu;
 
 const char* loppunimi(Loppu loppu)
 {
@@ -115,13 +110,22 @@ protected:
         return kontrolli && kontrolli->Text() == arvo;
     }
 
+    // A text control the user can type into, its page of a tab control brought forward.
+    static bool esillä(ui::Control* kontrolli)
+    {
+        if (!kontrolli)
+            return false;
+        ui::TabControl::revealPageOf(kontrolli->widget());
+        return kirjoitettava(*kontrolli);
+    }
+
     // One field of the window that the current item opened, one end of typing; the fault found,
     // or an empty text.
     QString kokeile(const QString& ikkuna, const QString& nimi, int indeksi, Loppu loppu)
     {
         ui::Form* lomake = avattu(ikkuna);
         ui::Control* kontrolli = lomake ? lomake->control(nimi, indeksi) : nullptr;
-        if (!kontrolli || !kirjoitettava(*kontrolli))
+        if (!esillä(kontrolli))
             return QString();
         const QString kenttänimi = kentänNimi(*lomake, *kontrolli) + u' ' + QString::fromLatin1(loppunimi(loppu));
 
@@ -183,23 +187,10 @@ protected:
     // typing).
     static int kirjoitaSoluun(grid::DataGrid& ruutu, int sarake, const QString& arvo, Loppu loppu)
     {
-        ruutu.window()->activateWindow();
-        ruutu.setFocus();
         ruutu.setCurrentCell(0, sarake);
         QApplication::processEvents();
         const int rivi = ruutu.row();
-        auto kohde = [&ruutu] { return QApplication::focusWidget() ? QApplication::focusWidget() : &ruutu; };
-        for (const QChar merkki : arvo)
-            QTest::keyClick(kohde(), merkki.toLatin1());
-        switch (loppu) {
-        case Loppu::Enter: QTest::keyClick(kohde(), Qt::Key_Return); break;
-        case Loppu::Tab: QTest::keyClick(kohde(), Qt::Key_Tab); break;
-        case Loppu::Klikkaus:
-            QTest::mouseClick(ruutu.viewport(), Qt::LeftButton, {},
-                              ruutu.visualRect(ruutu.viewIndex(rivi + 1, sarake)).center());
-            break;
-        }
-        QApplication::processEvents();
+        SoluunNäppäillen(ruutu, rivi, sarake, arvo, loppu);
         return rivi;
     }
 
@@ -256,8 +247,7 @@ protected:
                     ++kokeiltuja;
                     const QString vika = kokeileSolu(ikkuna, nimi, sarake, loppu);
                     if (!vika.isEmpty())
-                        (TunnetutViat.contains(ikkuna + u'.' + nimi) ? tunnetut : viat)
-                            << kohta + QStringLiteral(": ") + vika;
+                        viat << kohta + QStringLiteral(": ") + vika;
                 }
             }
         }
@@ -307,8 +297,8 @@ protected:
         const QString ikkuna = lomake.Name();
         avattu(ikkuna);
         QList<std::pair<QString, int>> kentät;
-        for (const ui::Control* kontrolli : lomake.controls())
-            if (kirjoitettava(*kontrolli) && !avainkenttä(*kontrolli) && kontrolli->kind() == ui::ControlKind::TextBox)
+        for (ui::Control* kontrolli : lomake.controls())
+            if (kontrolli->kind() == ui::ControlKind::TextBox && !avainkenttä(*kontrolli) && esillä(kontrolli))
                 kentät << std::pair{kontrolli->Name(), kontrolli->Index()};
         for (const auto& [nimi, indeksi] : talletanapilla ? kentät : decltype(kentät)())
             for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
@@ -323,7 +313,6 @@ protected:
     QSet<QString> käydyt;
     QStringList ikkunat;
     QStringList viat;
-    QStringList tunnetut;
     int kokeiltuja = 0;
 };
 
@@ -333,8 +322,6 @@ TEST_F(Syöttökävely, WhatIsTypedIntoAWindowThatSavesIsWhatItShowsWhenOpenedAg
     EXPECT_GE(ikkunat.size(), 5) << ikkunat.join(u' ').toStdString();
     EXPECT_GT(kokeiltuja, 20);
     EXPECT_TRUE(viat.isEmpty()) << viat.join(u'\n').toStdString();
-    if (!tunnetut.isEmpty())
-        std::cout << "Known faults, not failed on:\n" << tunnetut.join(u'\n').toStdString() << std::endl;
 }
 
 }  // namespace

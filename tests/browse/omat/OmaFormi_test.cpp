@@ -263,6 +263,32 @@ TEST_F(OmaFormiTest, AMoneyFieldShowsAndStoresTheCents)
     EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("-1 234,05"));
 }
 
+TEST_F(OmaFormiTest, AnAmountThatMayMeanThousandsIsRefusedAndNothingIsWritten)
+{
+    QStringList kuvaus = Kuvaus;
+    kuvaus.insert(kuvaus.indexOf(QStringLiteral("kenttä=\"Puuttuva\"")), QStringLiteral("kenttä=\"Saldo\""));
+    OmaFormi& f = avaa(kuvaus);
+    hae(f, QStringLiteral("2"));
+    for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
+        for (const char* summa : {"10.000", "2,500"}) {
+            SCOPED_TRACE(std::string(summa) + " ended by " + nimi(loppu));
+            const QByteArray ennen = yritys.tiiviste();
+            kirjoitaKenttään(f, 3, QString::fromLatin1(summa), loppu);
+            const QString näytetty = kenttä(f, 3).Text();
+            viestit();
+            talleta(f);
+            const QStringList kerrotut = viestit();
+            ASSERT_EQ(kerrotut.size(), 1);
+            EXPECT_TRUE(kerrotut[0].startsWith(QStringLiteral("Summa"))) << kerrotut[0].toStdString();
+            EXPECT_EQ(yritys.tiiviste(), ennen);
+            EXPECT_EQ(kenttä(f, 3).Text(), näytetty) << "the typed amount stays to be corrected";
+        }
+        kirjoitaKenttään(f, 3, QStringLiteral("1 234,5"), loppu);
+        talleta(f);
+        EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), Currency::fromUnits(12345000)) << nimi(loppu);
+    }
+}
+
 TEST_F(OmaFormiTest, SelausNappiJaSulkeminenMuutoksin)
 {
     OmaFormi& f = avaa();

@@ -6,7 +6,6 @@
 #include "platform/grid/FlexTextSpill.h"
 
 #include <QLineEdit>
-#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -97,25 +96,29 @@ TEST(FlexCellDecor, TheEditorsEllipsisButtonReportsItsCellAndTheTextIsKept)
     FlexGrid t;
     t.setRows(4);
     t.setCols(3);
+    t.setAllowUpdate(true);
     t.setTextMatrix(3, 2, QStringLiteral("Vuosisaldo"));
-    FlexCellDecor k(t);
-    k.decorateColumn(2);
+    auto* k = new FlexCellDecor(t);
+    k->decorateColumn(2);
     QList<std::pair<int, int>> painettu;
-    k.ellipsisClicked = [&painettu](int rivi, int sarake) { painettu.append({rivi, sarake}); };
-    const QModelIndex kohta = t.model()->index(3, 2);
-    std::unique_ptr<QWidget> muokkain(k.createEditor(t.viewport(), QStyleOptionViewItem(), kohta));
-    k.setEditorData(muokkain.get(), kohta);
-    auto* teksti = muokkain->findChild<QLineEdit*>();
+    k->ellipsisClicked = [&painettu](int rivi, int sarake) { painettu.append({rivi, sarake}); };
+    t.setCurrentIndex(t.model()->index(3, 2));
+    QLineEdit* teksti = t.openCellEditor();
     ASSERT_TRUE(teksti);
     EXPECT_EQ(teksti->text(), "Vuosisaldo");
-    auto* nappi = muokkain->findChild<QToolButton*>();
+    auto* nappi = teksti->findChild<QToolButton*>();
     ASSERT_TRUE(nappi);
     EXPECT_EQ(nappi->text(), "...");
     nappi->click();
     EXPECT_EQ(painettu, (QList<std::pair<int, int>>{{3, 2}}));
     teksti->setText(QStringLiteral("Saldo 2011"));
-    k.setModelData(muokkain.get(), t.model(), kohta);
+    t.setCurrentIndex(t.model()->index(2, 2));
     EXPECT_EQ(t.TextMatrix(3, 2), "Saldo 2011");
+
+    // A column without decorations edits in a plain editor.
+    t.setCurrentIndex(t.model()->index(3, 1));
+    ASSERT_TRUE(t.openCellEditor());
+    EXPECT_FALSE(t.openCellEditor()->findChild<QToolButton*>());
 }
 
 TEST(FlexTextSpill, ATextTooWideForItsCellSpansTheEmptyCellsBesideIt)
