@@ -1,6 +1,7 @@
 // The journal browser's right-click commands: the journal, the ledger and the income statement of
 // exactly the entries the browser lists, the memo voucher, the deletions and the copy of the
-// right-clicked entry, the XML export and the red display of credit sums.
+// right-clicked entry, the listed entries saved to a TAB-separated file, the XML export and the
+// red display of credit sums.
 
 #include "journal/PaivakirjanSelaus.h"
 
@@ -14,6 +15,7 @@
 #include "forms/popupvalikko.h"
 #include "lists/tktulostus.h"
 #include "platform/ui/KehysTila.h"
+#include "printing/tabtiedosto.h"
 #include "vouchers/tositexml.h"
 
 #include <algorithm>
@@ -75,6 +77,9 @@ void PäiväkirjanSelaus::PopupToimintoSuorita()
         IkkunaAvaa(QStringLiteral("MuistiotositeTulosta"), {QStringLiteral("0"), LukuTekstinä(double(PopupVienti))});
     } else if (komento == QStringLiteral("Kredit-summat punaisella")) {
         punainenVaihda();
+    } else if (komento == QStringLiteral("Tallenna tiedot levylle")) {
+        if (jet::Recordset* tulos = Data1().Recordset())
+            TallennaTabTiedostoon(*tulos, QString());
     } else if (komento == QStringLiteral("Tallenna tositteet xml-tiedostoon")) {
         if (jet::Recordset* tulos = Data1().Recordset())
             TallennaTaulukonTositteetXmlTiedostoon(*tulos, XmlTiedosto);
