@@ -11,9 +11,11 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "database/tietokanta.h"
+#include "core/huomautus.h"
 #include "forms/kytketytkentat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QCoreApplication>
@@ -395,6 +397,19 @@ TEST_F(OmaFormiTest, AKeyHandedOverIsRefusedWhileTheScreenHoldsUnsavedChanges)
         EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Aarne")) << lisä.toStdString();
         EXPECT_TRUE(kontrolli(f, "Talleta").Enabled()) << lisä.toStdString();
         EXPECT_EQ(kontrolli(f, "Huomautusteksti").Caption(), QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"));
+        // The user comes back to the form a while later and clicks into a field, whose guide
+        // line would take the notice line: the notice is still there.
+        ui.clock += 10;
+        ui::formEventHooks().gotFocus = [](ui::Form& lomake, ui::Control&) { HuomautusNäytä(&lomake, QString()); };
+        f.window()->activateWindow();
+        for (int i : {1, 2}) {
+            QTest::mouseClick(kenttä(f, i).widget(), Qt::LeftButton);
+            kenttä(f, i).widget()->setFocus();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(kontrolli(f, "Huomautusteksti").Caption(), QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"))
+            << lisä.toStdString();
+        ui::formEventHooks().gotFocus = nullptr;
     }
     talleta(f);
     EXPECT_EQ(asiakas(1, QStringLiteral("Nimi")).toString(), QStringLiteral("Aarne"));
