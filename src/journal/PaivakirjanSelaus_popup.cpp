@@ -31,6 +31,18 @@ void Esiasetus(const QString& osio, const QString& avain, QString arvo)
     ParametriKäsittele(osio, avain, arvo, TulostusEsiasetukset, QStringLiteral("{Aseta}"));
 }
 
+// The commands that the journal browser adds to the grid's menu and runs itself.
+bool OmaKomento(const QString& komento)
+{
+    static const QStringList omat = {
+        QStringLiteral("Päiväkirja"),          QStringLiteral("Pääkirja"),
+        QStringLiteral("Tuloslaskelma"),       QStringLiteral("Poista vienti"),
+        QStringLiteral("Poista tosite"),       QStringLiteral("Lisää vienti"),
+        QStringLiteral("Kredit-summat punaisella"), QStringLiteral("Tallenna tositteet xml-tiedostoon"),
+        QStringLiteral("Tallenna tiedot levylle")};
+    return omat.contains(komento) || komento.startsWith(Muistiotosite);
+}
+
 bool Kytkin(const char16_t* kenttä)
 {
     return LukuTekstistä(KenttäLue(ParametritNro, QString::fromUtf16(kenttä)).toString()) != 0;
@@ -47,6 +59,12 @@ void PäiväkirjanSelaus::PopupPerustoiminnot()
 void PäiväkirjanSelaus::PopupToimintoSuorita()
 {
     const QString komento = PopupKomento;
+    // The grid's own commands (Tulosta, Välisummasarake, Siirrä tiedot Exceliin…) are left for
+    // the grid's menu, which runs them once this returns.
+    if (!OmaKomento(komento)) {
+        PopupValittu = 0;
+        return;
+    }
     if (komento != QStringLiteral("Kredit-summat punaisella"))
         PopupKomento.clear();
     if (komento == QStringLiteral("Päiväkirja")) {

@@ -12,6 +12,7 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kyselyform.h"
+#include "forms/ruudukot_flexvalikko.h"
 #include "forms/tiedostonimidialogi.h"
 #include "journal/PaivakirjanSelaus.h"
 #include "journal/paivakirjaasennus.h"
@@ -598,6 +599,26 @@ TEST_F(Päiväkirja, TheRightClickMenuSavesTheListedEntriesToAFile)
         tilit << rivit[i].split(u'\t').value(tili);
     tilit.sort();
     EXPECT_EQ(tilit, (QStringList{"1910", "1910", "2939", "3000", "6800"}));
+}
+
+
+// The grid's own items of the right-click menu run in the journal browser as in the other browses.
+TEST_F(Päiväkirja, TheGridsOwnRightClickCommandsRun)
+{
+    kaksiTositetta();
+    PäiväkirjanSelaus& f = avaa();
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    QStringList ajetut;
+    flexValikkoKoukut().tulosta = [&](const QString&, grid::FlexGrid&) { ajetut << QStringLiteral("Tulosta"); };
+    flexValikkoKoukut().exceliin = [&](jet::Recordset&) { ajetut << QStringLiteral("Excel"); };
+    for (const char* valinta : {"Tulosta", "Siirrä tiedot Exceliin"}) {
+        ui.popupChoices = {QString::fromUtf8(valinta)};
+        QTest::mouseClick(g.viewport(), Qt::RightButton, {}, g.visualRect(g.model()->index(1, 1)).center());
+        QCoreApplication::processEvents();
+    }
+    flexValikkoKoukut().tulosta = nullptr;
+    flexValikkoKoukut().exceliin = nullptr;
+    EXPECT_EQ(ajetut, (QStringList{"Tulosta", "Excel"}));
 }
 
 }  // namespace
