@@ -111,5 +111,8 @@ QString HakemistotLista(const QString& kuviot);
 bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit);
 // The same dialog for a file to be written: its button saves and it may name a new file.
 bool FileTallennusruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit);
+// True when the file chosen in a save dialog may be written: it does not exist yet, or the user
+// answers Kyllä to "…on olemassa, tallennetaanko päälle" (its default button is Ei).
+bool PäälleTallennusSallittu(const QString& tiedostonimi);
 
 }  // namespace zelvo

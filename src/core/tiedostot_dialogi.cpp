@@ -4,7 +4,10 @@
 
 #include "core/parametriteksti.h"
 #include "core/polut.h"
+#include "core/viestit.h"
 #include "platform/ui/UiServices.h"
+
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -67,6 +70,14 @@ bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QStrin
 bool FileTallennusruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
 {
     return Tiedostoruutu(ui::FileDialogMode::Save, tiedostonimi, suodatin, parametrit);
+}
+
+bool PäälleTallennusSallittu(const QString& tiedostonimi)
+{
+    if (!QFileInfo::exists(tiedostonimi))
+        return true;
+    return KysymysKylläEi(QStringLiteral("Tiedosto ") + tiedostonimi + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"), 0)
+           == -1;
 }
 
 }  // namespace zelvo

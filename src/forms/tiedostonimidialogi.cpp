@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QObject>
+#include <QSignalBlocker>
 
 namespace zelvo {
 
@@ -95,10 +96,17 @@ void TiedostonimiDialogi::build()
     addControl(ControlKind::Label, QStringLiteral("Huomautusteksti")).Move(150, 4700, 7400, 255);
 
     ui::Control& levyt = *control(Levylista);
-    for (const QFileInfo& levy : QDir::drives())
-        levyt.AddItem(levy.absoluteFilePath());
-    if (kansio_.isEmpty() || !QFileInfo(kansio_).isDir())
-        kansio_ = QDir::currentPath();
+    {
+        // Filling the list is no choice of a drive: the folder stays as it is.
+        const QSignalBlocker täyttö(levyt.widget());
+        for (const QFileInfo& levy : QDir::drives())
+            levyt.AddItem(levy.absoluteFilePath());
+    }
+    // The first showing opens on the program folder, whatever folder the program was started in.
+    if (kansio_.isEmpty() || !QFileInfo(kansio_).isDir()) {
+        const QString ohjelmakansio = Käynnistyshakemisto.isEmpty() ? QString() : PolkuLevyllä(Käynnistyshakemisto);
+        kansio_ = !ohjelmakansio.isEmpty() && QFileInfo(ohjelmakansio).isDir() ? ohjelmakansio : QDir::currentPath();
+    }
 }
 
 void TiedostonimiDialogi::näytetään()

@@ -1,6 +1,7 @@
 // The journal browser's right-click commands: the journal, the ledger and the income statement of
 // exactly the entries the browser lists, the memo voucher, the deletions and the copy of the
-// right-clicked entry, the XML export and the red display of credit sums.
+// right-clicked entry, the listed entries saved to a TAB-separated file, the XML export and the
+// red display of credit sums.
 
 #include "journal/PaivakirjanSelaus.h"
 
@@ -14,6 +15,7 @@
 #include "forms/popupvalikko.h"
 #include "lists/tktulostus.h"
 #include "platform/ui/KehysTila.h"
+#include "printing/tabtiedosto.h"
 #include "vouchers/tositexml.h"
 
 #include <algorithm>
@@ -27,6 +29,18 @@ const QString Muistiotosite = QStringLiteral("Tulosta muistiotosite tositteesta"
 void Esiasetus(const QString& osio, const QString& avain, QString arvo)
 {
     ParametriKäsittele(osio, avain, arvo, TulostusEsiasetukset, QStringLiteral("{Aseta}"));
+}
+
+// The commands that the journal browser adds to the grid's menu and runs itself.
+bool OmaKomento(const QString& komento)
+{
+    static const QStringList omat = {
+        QStringLiteral("Päiväkirja"),          QStringLiteral("Pääkirja"),
+        QStringLiteral("Tuloslaskelma"),       QStringLiteral("Poista vienti"),
+        QStringLiteral("Poista tosite"),       QStringLiteral("Lisää vienti"),
+        QStringLiteral("Kredit-summat punaisella"), QStringLiteral("Tallenna tositteet xml-tiedostoon"),
+        QStringLiteral("Tallenna tiedot levylle")};
+    return omat.contains(komento) || komento.startsWith(Muistiotosite);
 }
 
 bool Kytkin(const char16_t* kenttä)
@@ -45,6 +59,12 @@ void PäiväkirjanSelaus::PopupPerustoiminnot()
 void PäiväkirjanSelaus::PopupToimintoSuorita()
 {
     const QString komento = PopupKomento;
+    // The grid's own commands (Tulosta, Välisummasarake, Siirrä tiedot Exceliin…) are left for
+    // the grid's menu, which runs them once this returns.
+    if (!OmaKomento(komento)) {
+        PopupValittu = 0;
+        return;
+    }
     if (komento != QStringLiteral("Kredit-summat punaisella"))
         PopupKomento.clear();
     if (komento == QStringLiteral("Päiväkirja")) {
@@ -75,6 +95,9 @@ void PäiväkirjanSelaus::PopupToimintoSuorita()
         IkkunaAvaa(QStringLiteral("MuistiotositeTulosta"), {QStringLiteral("0"), LukuTekstinä(double(PopupVienti))});
     } else if (komento == QStringLiteral("Kredit-summat punaisella")) {
         punainenVaihda();
+    } else if (komento == QStringLiteral("Tallenna tiedot levylle")) {
+        if (jet::Recordset* tulos = Data1().Recordset())
+            TallennaTabTiedostoon(*tulos, QString());
     } else if (komento == QStringLiteral("Tallenna tositteet xml-tiedostoon")) {
         if (jet::Recordset* tulos = Data1().Recordset())
             TallennaTaulukonTositteetXmlTiedostoon(*tulos, XmlTiedosto);

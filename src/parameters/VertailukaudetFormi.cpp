@@ -97,7 +97,7 @@ void VertailukaudetFormi::build()
                                sarake == VsTilinro ? QStringLiteral("Tilinro") : QStringLiteral("Tilin_nimi"), tyyli);
     });
     QObject::connect(ruudukko, &grid::DataGrid::afterColUpdate, window(),
-                     [this](int sarake, int rivi) { sarakePäivitetty(sarake, rivi); });
+                     [this](int sarake, int rivi, const QString& korvattu) { sarakePäivitetty(sarake, rivi, korvattu); });
     QObject::connect(ruudukko, &grid::DataGrid::rowColChange, window(),
                      [this](int rivi, int sarake) { riviVaihtui(rivi, sarake); });
 }

@@ -46,8 +46,8 @@ protected:
     void onChange(ui::Control& control) override;
 
 private:
-    // A sum typed into the row's column was written into the array.
-    void sarakePäivitetty(int sarake, int rivi);
+    // A sum typed into the row's column was written into the array in place of `korvattu`.
+    void sarakePäivitetty(int sarake, int rivi, const QString& korvattu);
     // Passes heading, caption and total rows by: on towards the direction of the move.
     void riviVaihtui(int edellinenRivi, int edellinenSarake);
     void ruudukkoNäppäinAlas(int16_t& näppäin);

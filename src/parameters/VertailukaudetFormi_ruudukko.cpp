@@ -3,7 +3,7 @@
 
 #include "parameters/VertailukaudetFormi.h"
 
-#include "core/huomautus.h"
+#include "core/viestit.h"
 #include "core/vakiotaulut.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/kenttakuvaus.h"
@@ -20,7 +20,7 @@ constexpr int16_t Enter = 13;
 
 }  // namespace
 
-void VertailukaudetFormi::sarakePäivitetty(int sarake, int rivi)
+void VertailukaudetFormi::sarakePäivitetty(int sarake, int rivi, const QString& korvattu)
 {
     if (muunnos_)
         return;
@@ -30,9 +30,16 @@ void VertailukaudetFormi::sarakePäivitetty(int sarake, int rivi)
     if (rivi < 0)
         rivi = VertailusummatGrid().row();
     if (rivi >= 0 && rivi < int(Vertailusummat.size())) {
-        if (const QString virhe = VertailusummaMuunna(Vertailusummat[size_t(rivi)], sarake); !virhe.isEmpty())
-            HuomautusNäytä(this, virhe);
-        VertailusummatGrid().ReBind();
+        std::vector<QString>& summat = Vertailusummat[size_t(rivi)];
+        if (const QString virhe = VertailusummaMuunna(summat, sarake); !virhe.isEmpty()) {
+            // A sum that is no amount is never shown as some other amount: the cell gets back what
+            // it held, and the user is told in a box that the typed sum was not taken.
+            summat[size_t(sarake)] = korvattu;
+            VertailusummatGrid().ReBind();
+            ViestiHuutomerkki(virhe);
+        } else {
+            VertailusummatGrid().ReBind();
+        }
     }
     muunnos_ = false;
 }

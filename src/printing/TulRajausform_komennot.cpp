@@ -227,7 +227,7 @@ void TulRajausform::ok()
         pyyntö.fileName = TulostustiedostoNimi;
         pyyntö.flags = ui::FileDialogHideReadOnly;
         const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
-        if (!valinta || valinta->fileName.isEmpty()) {
+        if (!valinta || valinta->fileName.isEmpty() || !PäälleTallennusSallittu(valinta->fileName)) {
             return;
         }
         TulostustiedostoNimi = valinta->fileName;

@@ -512,10 +512,12 @@ void TulRuutu::pdfTallenna(bool kokoTulostus)
         nimi.isEmpty() || !dokumentti) {
         return;
     }
-    Odota();
     if (nimi.right(4).toLower() != QLatin1String(".pdf")) {
         nimi += QStringLiteral(".pdf");
     }
+    if (!PäälleTallennusSallittu(nimi))
+        return;
+    Odota();
     EsikatselunPdfTiedosto = nimi;
     const bool onnistui = kokoTulostus ? print::writePdf(*dokumentti, nimi, tiedot)
                                        : print::writePdf(*dokumentti, nimi, tiedot, sivu, sivu);

@@ -422,7 +422,7 @@ void KpTulRajausForm::ok()
         pyyntö.filter = TiedostoSuodatin;
         pyyntö.fileName = TulostustiedostoNimi;
         const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
-        jatketaan = valinta && !valinta->fileName.isEmpty();
+        jatketaan = valinta && !valinta->fileName.isEmpty() && PäälleTallennusSallittu(valinta->fileName);
         if (jatketaan) {
             TulostustiedostoNimi = valinta->fileName;
             OhjelmahakemistoonSiirry();

@@ -4,16 +4,19 @@
 #include "app/aloitus.h"
 #include "session/yksikaytto.h"
 #include "core/huomautus.h"
+#include "core/optiolista.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
 #include "database/avaus.h"
 #include "database/tietokanta.h"
+#include "forms/kontrollikoukut.h"
 #include "forms/popupvalikko.h"
 #include "forms/valintalista.h"
 #include "help/ohjeikkuna_muotoilu.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KehysTila.h"
 #include "platform/ui/MenuItem.h"
@@ -65,6 +68,7 @@ protected:
         VinkkienLukumääräKoukku = [] { return int16_t(3); };
         VinkkiTekstiKoukku = [](int16_t n) { return QStringLiteral("Vinkki numero %1").arg(n); };
         yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+        ennenKäynnistystä();
         Main();
         ASSERT_TRUE(ikkuna().Aloitettu());
         // The window list's items, unless the menu tree laid them already.
@@ -82,6 +86,8 @@ protected:
         Ohjelmakansio::TearDown();
     }
 
+    // The program folder's files that the program reads as it starts.
+    virtual void ennenKäynnistystä() {}
     MuvikForm& ikkuna() { return ui::forms().instance<MuvikForm>(); }
     Ikkuna& avaa(const QString& otsikko, bool kieltäytyy = false)
     {
@@ -271,6 +277,46 @@ TEST_F(Pääikkuna, EachLineOfTheTipEditChoiceEditsWhatItSays)
         EXPECT_EQ(muokatut, QList<int16_t>{odotettu}) << rivi.toStdString();
     }
     VinkkiMuokkaaKoukku = ennen;
+}
+
+// The main window started with the form framework's hooks, as the program starts it, and an
+// extras file of two own icons.
+class OmatIkonit : public Pääikkuna {
+protected:
+    void ennenKäynnistystä() override
+    {
+        LomakeKehysAsenna();
+        tiedostoKirjoita(QStringLiteral("Pääikkuna.FLM"),
+                         "ikoni=\"ToolTipText=Eka;Suorita=eka.flm\"\r\nikoni=\"ToolTipText=Toka;Suorita=toka.flm\"\r\n");
+    }
+    void TearDown() override
+    {
+        Pääikkuna::TearDown();
+        ui::formEventHooks() = ui::FormEventHooks();
+    }
+};
+
+// Each "ikoni" line of the main window's extras file gives a button of its own where the user
+// sees it, and a click on each runs its own line.
+TEST_F(OmatIkonit, EachOwnIconRunsItsOwnLine)
+{
+    QStringList ajetut;
+    OmaIkoniKoukku = [&ajetut](ui::Form&, ui::Control& ikoni) { ajetut << OptioArvo(QStringLiteral("Suorita"), ikoni.Tag); };
+    ikkuna().Show();
+    QCoreApplication::processEvents();
+    QWidget* ruutu = ikkuna().window();
+    for (int i : {1, 0}) {
+        ui::Control* ikoni = ikkuna().control(QStringLiteral("OmaIkoni"), i);
+        ASSERT_NE(ikoni, nullptr) << i;
+        ASSERT_TRUE(ikoni->widget()->isVisible()) << i;
+        const QPoint keskellä = ruutu->mapFromGlobal(ikoni->widget()->mapToGlobal(ikoni->widget()->rect().center()));
+        QWidget* kohdalla = ruutu->childAt(keskellä);
+        EXPECT_EQ(kohdalla, ikoni->widget()) << i;
+        QTest::mouseClick(ikoni->widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    OmaIkoniKoukku = nullptr;
+    EXPECT_EQ(ajetut, (QStringList{"toka.flm", "eka.flm"}));
 }
 
 }  // namespace

@@ -363,7 +363,7 @@ TEST_F(Tiedostot, ABinaryWordFileThatCannotBeReadOpensNoWindow)
 
 // A file that cannot be read in the format its name gives opens no window, so that Tallenna
 // cannot write what was made of it over the file: a picture under an .rtf or .htm name, an
-// own-format file cut short or with junk after its header.
+// own-format file cut short, with junk after its header or binary data beyond its end.
 TEST_F(Tiedostot, AFileThatCannotBeReadInItsFormatOpensNoWindow)
 {
     QImage kuva(16, 16, QImage::Format_RGB32);
@@ -380,6 +380,9 @@ TEST_F(Tiedostot, AFileThatCannotBeReadInItsFormatOpensNoWindow)
         {"kuva.htm", png},
         {"puolikas.txm", kirje.left(TxmOtsakkeenPituus + runko / 2)},
         {"roskaa.txm", kirje.left(TxmOtsakkeenPituus) + png},
+        // Binary data longer than any count, or than the file.
+        {"ylivuoto.txm", kirje.left(TxmOtsakkeenPituus) + "{\\rtf1\\ansi {\\bin99999999999999999999 x}}"},
+        {"lyhyt.txm", kirje.left(TxmOtsakkeenPituus) + "{\\rtf1\\ansi {\\bin500 x}}"},
     };
     for (const auto& [nimi, sisältö] : tiedostot) {
         SCOPED_TRACE(nimi);

@@ -3,6 +3,7 @@
 
 #include "Kehys.h"
 
+#include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/tiedostonimidialogi.h"
 #include "platform/ui/FormRegistry.h"
@@ -63,6 +64,22 @@ TEST_F(TiedostonimiKysely, TheFolderGoesInFrontOfAPlainNameOnly)
     const QString täysi = kansio.path() + "/ali/Toinen.csv";
     kysy(täysi, [] { osa("Ok").Click(); });
     EXPECT_EQ(KysyttyTiedostonimi, täysi);
+}
+
+// Its first showing opens on the program folder, not on the folder the program was started in.
+TEST_F(TiedostonimiKysely, TheFirstShowingOpensOnTheProgramFolder)
+{
+    ui::forms().reset();
+    TiedostonimiDialogiAsenna();
+    const QString aiempi = Käynnistyshakemisto;
+    const QString aiempiKansio = QDir::currentPath();
+    Käynnistyshakemisto = kansio.path();
+    QDir::setCurrent(QStringLiteral("/"));
+    kysy("Uusi.CSV", [] { osa("Ok").Click(); });
+    QDir::setCurrent(aiempiKansio);
+    Käynnistyshakemisto = aiempi;
+    EXPECT_EQ(KysyttyTiedostonimi, kansio.path() + "/Uusi.CSV");
+    EXPECT_EQ(osa("HakemistonNimi").Caption(), kansio.path());
 }
 
 TEST_F(TiedostonimiKysely, PatternsFilterTheFileList)

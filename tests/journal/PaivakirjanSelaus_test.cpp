@@ -12,6 +12,8 @@
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
 #include "forms/kyselyform.h"
+#include "forms/ruudukot_flexvalikko.h"
+#include "forms/tiedostonimidialogi.h"
 #include "journal/PaivakirjanSelaus.h"
 #include "journal/paivakirjaasennus.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,8 +24,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -561,6 +565,60 @@ TEST_F(Päiväkirja, BankStatementButtonAndRichDescriptions)
     g.setCurrentCell(rivi(g, QStringLiteral("6800")), 1);
     EXPECT_FALSE(c(f, "TitoTulosta").Visible());
     TekstimuotoilutKäytössä = 0;
+}
+
+// "Tallenna tiedot levylle" of the right-click menu writes the listed entries, a heading line of
+// field names and one line per entry, into the file named in the file name dialog.
+TEST_F(Päiväkirja, TheRightClickMenuSavesTheListedEntriesToAFile)
+{
+    TiedostonimiDialogiAsenna();
+    kaksiTositetta();
+    PäiväkirjanSelaus& f = avaa();
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    ASSERT_EQ(g.Rows() - 1, 5);
+    QTemporaryDir kansio;
+    const QString polku = kansio.filePath(QStringLiteral("viennit.csv"));
+    ui.modalActions.push_back([polku](QWidget&) {
+        ui::Form& dialogi = *ui::forms().instance(TiedostonimiDialogiNimi);
+        dialogi.control(QStringLiteral("TiedostonNimi"))->setText(polku);
+        dialogi.control(QStringLiteral("Ok"))->Click();
+    });
+    ui.popupChoices = {QStringLiteral("Tallenna tiedot levylle")};
+    QTest::mouseClick(g.viewport(), Qt::RightButton, {}, g.visualRect(g.model()->index(1, 1)).center());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ui.popupMenusShown.isEmpty());
+    EXPECT_TRUE(ui.popupMenusShown.last().contains(QStringLiteral("Tallenna tiedot levylle")));
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    const QStringList rivit = QString::fromLatin1(tiedosto.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rivit.size(), 6) << rivit.join(u'|').toStdString();
+    EXPECT_TRUE(rivit.front().split(u'\t').contains(QStringLiteral("Tilinro"))) << rivit.front().toStdString();
+    const int tili = rivit.front().split(u'\t').indexOf(QStringLiteral("Tilinro"));
+    QStringList tilit;
+    for (qsizetype i = 1; i < rivit.size(); ++i)
+        tilit << rivit[i].split(u'\t').value(tili);
+    tilit.sort();
+    EXPECT_EQ(tilit, (QStringList{"1910", "1910", "2939", "3000", "6800"}));
+}
+
+
+// The grid's own items of the right-click menu run in the journal browser as in the other browses.
+TEST_F(Päiväkirja, TheGridsOwnRightClickCommandsRun)
+{
+    kaksiTositetta();
+    PäiväkirjanSelaus& f = avaa();
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    QStringList ajetut;
+    flexValikkoKoukut().tulosta = [&](const QString&, grid::FlexGrid&) { ajetut << QStringLiteral("Tulosta"); };
+    flexValikkoKoukut().exceliin = [&](jet::Recordset&) { ajetut << QStringLiteral("Excel"); };
+    for (const char* valinta : {"Tulosta", "Siirrä tiedot Exceliin"}) {
+        ui.popupChoices = {QString::fromUtf8(valinta)};
+        QTest::mouseClick(g.viewport(), Qt::RightButton, {}, g.visualRect(g.model()->index(1, 1)).center());
+        QCoreApplication::processEvents();
+    }
+    flexValikkoKoukut().tulosta = nullptr;
+    flexValikkoKoukut().exceliin = nullptr;
+    EXPECT_EQ(ajetut, (QStringList{"Tulosta", "Excel"}));
 }
 
 }  // namespace

@@ -329,25 +329,38 @@ TEST(Vertailukaudet, EverySumTypedIntoTheGridIsStoredAsTyped)
     }
 }
 
-// A sum that is no amount of cents is refused with a word, as the voucher window's amount fields
-// refuse it, and is not stored as some other amount: the window stays open and writes nothing.
-TEST(Vertailukaudet, ASumThatIsNoAmountOfCentsIsRefused)
+// A sum that is no amount of cents is refused in a box, as the voucher window's amount fields
+// refuse it, however the cell is left, and its cell shows its earlier sum again: what the grid
+// shows is what Talleta stores (7 euros, 7 x 5,94573 = 41,62011 marks), never a cut reading of
+// what was typed.
+TEST(Vertailukaudet, ASumThatIsNoAmountOfCentsIsRefusedAndTheEarlierSumShown)
 {
     Parametrikanta kanta;
     for (const char* kirjoitettu : {"12,345", "1.234,56", "10.000"}) {
-        SCOPED_TRACE(kirjoitettu);
-        VertailukaudetFormi& f = UusiKausiAuki();
-        SummaKirjoita(f, QStringLiteral("3000"), QString::fromLatin1(kirjoitettu), Lopetus::Enter);
-        kanta.viestit();
-        TalletaNapsauta(f);
-        EXPECT_TRUE(f.isLoaded());
-        const QStringList viestit = kanta.viestit();
-        EXPECT_TRUE(!viestit.isEmpty() && viestit.last().contains(QStringLiteral("desimaalia"))) << viestit.join(u'|').toStdString();
-        EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat")).toInt(), 0);
-        EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailukausi")).toInt(), 0);
-        kanta.ui.answers.push_back(ui::MessageResult::Yes);  // the typed change is thrown away
-        f.Unload();
-        kanta.ui.answers.clear();
+        for (const Lopetus loppu : {Lopetus::Enter, Lopetus::Tab, Lopetus::Napsautus, Lopetus::Talleta}) {
+            SCOPED_TRACE(std::string(kirjoitettu) + " / " + std::to_string(int(loppu)));
+            kanta.sql(QStringLiteral("Delete from Vertailusummat"));
+            kanta.sql(QStringLiteral("Delete from Vertailukausi"));
+            VertailukaudetFormi& f = UusiKausiAuki();
+            SummaKirjoita(f, QStringLiteral("4000"), QStringLiteral("7"), Lopetus::Enter);
+            kanta.viestit();
+            SummaKirjoita(f, QStringLiteral("4000"), QString::fromLatin1(kirjoitettu), loppu);
+            if (loppu != Lopetus::Talleta) {
+                grid::DataGrid& ruudukko = f.VertailusummatGrid();
+                const int r = Rivi(f.Vertailusummat, QStringLiteral("4000"));
+                EXPECT_EQ(ruudukko.shownText(ruudukko.model()->index(r, VsEuro)), QStringLiteral("7,00 euro"));
+                EXPECT_EQ(ruudukko.shownText(ruudukko.model()->index(r, VsMk)), QStringLiteral("41,62 mk"));
+            }
+            // Talleta pressed straight from the open cell closes the cell first.
+            TalletaNapsauta(f);
+            const QStringList viestit = kanta.viestit();
+            EXPECT_TRUE(viestit.size() == 1 && viestit.front().contains(QStringLiteral("desimaalia")))
+                << viestit.join(u'|').toStdString();
+            EXPECT_FALSE(f.isLoaded());
+            EXPECT_EQ(Arvo(QStringLiteral("Select count(*) from Vertailusummat where Vertailukausi='B'")).toInt(), 1);
+            EXPECT_DOUBLE_EQ(Arvo(QStringLiteral("Select Euro_summa from Vertailusummat where Tilinro='4000'")).toDouble(), 7);
+            EXPECT_DOUBLE_EQ(Arvo(QStringLiteral("Select Mk_summa from Vertailusummat where Tilinro='4000'")).toDouble(), 41.62);
+        }
     }
 }
 

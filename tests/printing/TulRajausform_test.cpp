@@ -355,8 +355,19 @@ TEST_F(SelectionDialogTest, OkToAFileAsksForTheFileAndACancelKeepsTheDialogOpen)
     EXPECT_EQ(RajausruudunTila, 1);
     EXPECT_TRUE(d().Visible());
 
+    // A file that exists is written over only on Kyllä; Enter on the question keeps it.
     const QString tiedosto = kansio.filePath(QStringLiteral("Tilit.pdf"));
+    QFile vanha(tiedosto);
+    ASSERT_TRUE(vanha.open(QIODevice::WriteOnly) && vanha.write("vanha") == 5);
+    vanha.close();
     ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    c(QStringLiteral("Ok")).Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedosto ") + tiedosto + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(RajausruudunTila, 1);
+    EXPECT_TRUE(d().Visible());
+
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    ui.answers = {ui::MessageResult::Yes};
     c(QStringLiteral("Ok")).Click();
     EXPECT_EQ(RajausruudunTila, 2);
     EXPECT_EQ(TulostustiedostoNimi, tiedosto);

@@ -314,6 +314,31 @@ TEST_F(PreviewTest, PdfOfTheShownPageGetsItsExtension)
     EXPECT_EQ(huomautus(), QStringLiteral("Tallennettiin sivu 2 pdf-muodossa tiedostoon ") + nimi + QStringLiteral(".pdf"));
 }
 
+// A PDF file that exists is written over only on Kyllä; Enter on the question keeps it.
+TEST_F(PreviewTest, PdfOverAnExistingFileIsWrittenOnlyOnYes)
+{
+    TulRuutu& ruutu = kolmeSivua();
+    const QString nimi = kansio.filePath(QStringLiteral("vanha.pdf"));
+    QFile vanha(nimi);
+    ASSERT_TRUE(vanha.open(QIODevice::WriteOnly) && vanha.write("vanha") == 5);
+    vanha.close();
+    const auto sisältö = [&nimi] {
+        QFile f(nimi);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+    PopupKomento = QStringLiteral("Tallenna koko tulostus PDF-muodossa");
+    ruutu.PopupToimintoSuorita();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedosto ") + nimi + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(sisältö(), QByteArray("vanha"));
+
+    ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+    ui.answers = {ui::MessageResult::Yes};
+    PopupKomento = QStringLiteral("Tallenna koko tulostus PDF-muodossa");
+    ruutu.PopupToimintoSuorita();
+    EXPECT_TRUE(sisältö().startsWith("%PDF"));
+}
+
 TEST_F(PreviewTest, FormFrameworkPrintsATextToThePreviewAndAWindowToThePrinter)
 {
     ASSERT_TRUE(runkoKoukut().tekstiEsikatseluun(print::parseTableString(QStringLiteral("500|15000;|Muistiinpano;")), true));

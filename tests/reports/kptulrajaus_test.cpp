@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -587,6 +588,32 @@ TEST_F(KpTulRajausIkkuna, TheFileDeviceAsksTheFileAndACancelKeepsTheWindowOpen)
         paina(ikkuna, "Ok");
     });
     EXPECT_EQ(ui.fileRequests.value(2).fileName, "/tmp/raportti.htm");
+    RajausvalintaruudunTila = 0;
+}
+
+// A file that exists is printed over only on Kyllä; Enter on the question keeps the window open.
+TEST_F(KpTulRajausIkkuna, TheFileDeviceAsksBeforeWritingOverAFile)
+{
+    const QString tiedosto = määritys("A.Lis", "");
+    QTemporaryDir kansio;
+    const QString vanha = kansio.filePath(QStringLiteral("vanha.pdf"));
+    QFile f(vanha);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("vanha") == 5);
+    f.close();
+    TulostustiedostoNimi.clear();
+    ui.fileAnswers = {ui::FileDialogResult{vanha, 1}, ui::FileDialogResult{vanha, 1}};
+    RajausvalintaruudunTila = 1;
+    aja(pyyntö(tiedosto), [this, vanha](KpTulRajausForm& ikkuna) {
+        paina(ikkuna, "Tulostusvalinta", 2);
+        paina(ikkuna, "Ok");
+        EXPECT_EQ(ui.lastText(), QStringLiteral("Tiedosto ") + vanha + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+        EXPECT_EQ(RajausruudunTila, 1);
+        EXPECT_TRUE(ikkuna.Visible());
+        ui.answers = {ui::MessageResult::Yes};
+        paina(ikkuna, "Ok");
+    });
+    EXPECT_EQ(RajausruudunTila, 2);
+    EXPECT_EQ(TulostustiedostoNimi, vanha);
     RajausvalintaruudunTila = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "browse/omat/OmaFormi.h"
 
 #include "browse/omat/ohjelmointikieli.h"
+#include "browse/omat/vainnaytettavat.h"
 #include "core/fokus.h"
 #include "core/huomautus.h"
 #include "core/luvut_perusmuoto.h"
@@ -183,8 +184,12 @@ void OmaFormi::KäsitteleKentänMuutosmääritykset()
 void OmaFormi::TiedotRuudustaTauluun()
 {
     nykyinenKenttä_ = -1;
-    Odota();
     const bool uusi = uusi_ != 0;
+    if (uusi && KirjanpidonTaulu(taulu_)) {
+        ViestiStop(RiviäEiVoiLisätäTaiPoistaaViesti(taulu_));
+        return;
+    }
+    Odota();
     Kirjaustapahtuma tapahtuma;
     // A screen that the routine refused has been told already; it keeps its unsaved changes.
     const bool siirretty = tapahtuma.tarkista(RuutuTauluun(*this, talletettavat_, taulupaikka_, uusi_, siirtoparametrit()));
@@ -216,6 +221,10 @@ void OmaFormi::Talleta_Click()
 
 void OmaFormi::Poista_Click()
 {
+    if (KirjanpidonTaulu(taulu_)) {
+        ViestiStop(RiviäEiVoiLisätäTaiPoistaaViesti(taulu_));
+        return;
+    }
     jet::Recordset* tietue = TaulupaikanTietue(taulupaikka_);
     const QString nimi = tietue ? tietue->name() : taulu_;
     if (KysymysKylläEi(QStringLiteral("Poistetaanko ruudussa oleva tietue (taulusta ") + nimi + QStringLiteral(")?"), 0)

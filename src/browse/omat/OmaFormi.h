@@ -65,6 +65,9 @@ protected:
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t& cancel) override;
     void onGotFocus(ui::Control& kontrolli) override;
+    // The field guide and the framework's own handling of a field entered, then the refusal
+    // notice again while it holds.
+    void kenttäänTultu(ui::Control& kontrolli);
     void onLostFocus(ui::Control& kontrolli) override;
     void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
@@ -118,6 +121,9 @@ private:
     int hakukenttä_ = -1;
     int16_t täyttö_ = 0;
     bool asetteluTallennettu_ = false;
+    // A handed-over key was refused while the screen held unsaved changes: the notice stays on
+    // the line, over the field guide of each field entered, until the changes are saved or dropped.
+    bool avainTorjuttu_ = false;
     QString etsittävä_;
     // Layout while building: the next row's top, the top of the last field that started a row.
     int32_t seuraavaRivi_ = 0;

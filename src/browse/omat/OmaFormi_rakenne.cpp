@@ -227,7 +227,8 @@ void OmaFormi::tietokenttäLisää(const QString& kuvaus, const QString& nimi, i
         kenttä->setWidth(clampedTo<int32_t>(c(QStringLiteral("TietoKenttä"), 0).Width() / 12.0 * pituus, 0, 32767));
     if (n == 0)
         avainkenttä_ = nimi;
-    const bool vainNäytetään = VainNäytettäväKenttä(taulu_, nimi);
+    // The key field fetches rows; an unchanged key is never written back.
+    const bool vainNäytetään = n != 0 && VainNäytettäväKenttä(taulu_, nimi);
     if (vainNäytetään) {
         kenttä->widget()->setProperty("readOnly", true);
         ViestiStop(VainNäytettäväViesti(taulu_, nimi));

@@ -37,6 +37,7 @@ namespace zelvo {
 
 namespace {
 
+const QString AvainTorjuttuTeksti = QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa");
 constexpr int16_t F6 = 117;
 constexpr int16_t Esc = 27;
 
@@ -110,7 +111,7 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
             HuomautusNäytä(this, teksti);
     }
     if (!onKenttä(kontrolli) || DialogiAuki != 0) {
-        Form::onGotFocus(kontrolli);
+        kenttäänTultu(kontrolli);
         return;
     }
     const int indeksi = kontrolli.Index();
@@ -143,8 +144,16 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
     if (!teksti.isEmpty())
         HuomautusNäytä(this, teksti);
     täyttö_ = 0;
-    Form::onGotFocus(kontrolli);
+    kenttäänTultu(kontrolli);
     KenttäänTulo();
+}
+
+void OmaFormi::kenttäänTultu(ui::Control& kontrolli)
+{
+    Form::onGotFocus(kontrolli);
+    avainTorjuttu_ = avainTorjuttu_ && c(QStringLiteral("Talleta")).Enabled();
+    if (avainTorjuttu_)
+        HuomautusNäytä(this, AvainTorjuttuTeksti);
 }
 
 void OmaFormi::onLostFocus(ui::Control& kontrolli)
@@ -315,7 +324,8 @@ void OmaFormi::onChange(ui::Control& kontrolli)
         // A key handed over while the screen holds unsaved changes would drop them: it is refused,
         // and the box gets the shown key back, so that the same key handed over later is a change.
         if (c(QStringLiteral("Talleta")).Enabled()) {
-            HuomautusNäytä(this, QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"));
+            avainTorjuttu_ = true;
+            HuomautusNäytä(this, AvainTorjuttuTeksti);
             AutomaattiPäivitysKäynnissä = -1;
             kontrolli.setText(TietoKenttä(0).Text());
             AutomaattiPäivitysKäynnissä = 0;

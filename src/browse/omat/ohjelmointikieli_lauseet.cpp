@@ -4,6 +4,7 @@
 #include "browse/omat/ohjelmointikieli.h"
 #include "browse/omat/ohjelmointikieli_ajo.h"
 #include "browse/omat/skripti_ikkuna.h"
+#include "browse/omat/vainnaytettavat.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odota.h"
 #include "core/viestit.h"
@@ -182,6 +183,19 @@ Tulos tauluToiminto(const QString& argumentit, bool (*toiminto)(int16_t))
     return Seuraava;
 }
 
+// A script adds no entry, voucher or account: those rows are kept by the program's own windows.
+Tulos uusiTietue(Ajo&, const QString& argumentit)
+{
+    QString loput = argumentit;
+    const QString lauseke = argumentti(loput);
+    if (const QString taulu = Arvo(lauseke); KirjanpidonTaulu(taulu)) {
+        ViestiStop(RiviäEiVoiLisätäTaiPoistaaViesti(taulu));
+        throw Ajovirhe{};
+    }
+    TauluLisää(taulunPaikka(lauseke));
+    return Seuraava;
+}
+
 Tulos kontrolliToiminto(Ajo& ajo, const QString& argumentit)
 {
     QString loput = argumentit;
@@ -249,7 +263,7 @@ const std::map<QString, Lause>& lauseet()
          }},
         {QStringLiteral("ruudunkenttäänteksti"), ruudunKenttäänTeksti},
         {QStringLiteral("hae"), hae},
-        {QStringLiteral("taululisääuusi"), [](Ajo&, const QString& t) { return tauluToiminto(t, TauluLisää); }},
+        {QStringLiteral("taululisääuusi"), uusiTietue},
         {QStringLiteral("taulumuuta"), [](Ajo&, const QString& t) { return tauluToiminto(t, TauluEditoi); }},
         {QStringLiteral("taulupäivitä"),
          [](Ajo&, const QString& t) { return tauluToiminto(t, TauluTalletaJaPäivitä); }},

@@ -30,9 +30,15 @@ bool isWholeRtf(const QString& text)
                 qsizetype end = i + 4;
                 while (end < text.size() && text.at(end).isDigit())
                     ++end;
-                const qint64 count = QStringView(text).mid(i + 4, end - i - 4).toLongLong();
+                // "\binfsxn" and its like are other words: no digits, no data.
+                const bool digits = end > i + 4;
+                bool read = !digits;
+                const qint64 count = digits ? QStringView(text).mid(i + 4, end - i - 4).toLongLong(&read) : 0;
                 if (end < text.size() && text.at(end) == u' ')
                     ++end;
+                // A count that no number holds, or more data than the text has, is a damaged file.
+                if (!read || count > text.size() - end)
+                    return false;
                 i = end + count - 1;
             }
         } else if (c == u'{') {

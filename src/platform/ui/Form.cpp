@@ -179,7 +179,9 @@ void copyDesign(const Control& from, Control& to)
     to.widget()->setAutoFillBackground(from.widget()->autoFillBackground());
     to.Move(from.Left(), from.Top(), from.Width(), from.Height());
     to.setCaption(from.Caption());
-    to.setEnabled(from.Enabled());
+    // The element's own setting: a window disabled while it loads does not disable the new element
+    // for good.
+    to.setEnabled(!from.widget()->testAttribute(Qt::WA_ForceDisabled));
     to.Tag = from.Tag;
     to.Default = false;
     to.Cancel = false;

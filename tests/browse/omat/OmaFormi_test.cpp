@@ -11,9 +11,11 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "database/tietokanta.h"
+#include "core/huomautus.h"
 #include "forms/kytketytkentat.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 
 #include <QCoreApplication>
@@ -421,6 +423,19 @@ TEST_F(OmaFormiTest, AKeyHandedOverIsRefusedWhileTheScreenHoldsUnsavedChanges)
         EXPECT_EQ(kenttä(f, 1).Text(), QStringLiteral("Aarne")) << lisä.toStdString();
         EXPECT_TRUE(kontrolli(f, "Talleta").Enabled()) << lisä.toStdString();
         EXPECT_EQ(kontrolli(f, "Huomautusteksti").Caption(), QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"));
+        // The user comes back to the form a while later and clicks into a field, whose guide
+        // line would take the notice line: the notice is still there.
+        ui.clock += 10;
+        ui::formEventHooks().gotFocus = [](ui::Form& lomake, ui::Control&) { HuomautusNäytä(&lomake, QString()); };
+        f.window()->activateWindow();
+        for (int i : {1, 2}) {
+            QTest::mouseClick(kenttä(f, i).widget(), Qt::LeftButton);
+            kenttä(f, i).widget()->setFocus();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(kontrolli(f, "Huomautusteksti").Caption(), QStringLiteral("Tietueen muutos kesken, tietuetta ei voi vaihtaa"))
+            << lisä.toStdString();
+        ui::formEventHooks().gotFocus = nullptr;
     }
     talleta(f);
     EXPECT_EQ(asiakas(1, QStringLiteral("Nimi")).toString(), QStringLiteral("Aarne"));
@@ -513,16 +528,45 @@ TEST_F(OmaFormiKirjanpitoTest, AFormKeyedOnARunningNumberSavesAChange)
         EXPECT_EQ(vientiKenttä(QStringLiteral("Yksilöinti")).toInt(), vienti_);
         EXPECT_FALSE(kontrolli(f, "Talleta").Enabled());
     }
+}
 
-    // A new record takes the running number shown for it.
+// The fields that tie an entry to its voucher and account are shown, not written, and no entry is
+// added or deleted: the voucher stays in balance and account 1910's year balance of 100,00 keeps
+// its entry.
+TEST_F(OmaFormiKirjanpitoTest, AnEntrysTiesAreShownNotWrittenAndNoEntryIsAddedOrDeleted)
+{
+    OmaFormi& f = avaaViennit({"kenttä=\"Tilinro\"", "kenttä=\"Pvm\"", "kenttä=\"Tositenumero\""});
+    const QStringList kerrottu = viestit();
+    for (const char* sidos : {"Vienti.Tilinro", "Vienti.Pvm", "Vienti.Tositenumero"}) {
+        EXPECT_EQ(kerrottu.filter(QString::fromLatin1(sidos)).size(), 1) << sidos << kerrottu.join(u'\n').toStdString();
+    }
+    ui::Control& tilinro = kenttä(f, 3);
+    ASSERT_EQ(tilinro.Text(), QStringLiteral("1910"));
+    EXPECT_TRUE(tilinro.widget()->property("readOnly").toBool());
+    EXPECT_FALSE(kenttä(f, 1).widget()->property("readOnly").toBool());
+
+    kirjoitaKenttään(f, 3, QStringLiteral("1000"), Loppu::Tab);
+    kirjoitaKenttään(f, 1, QStringLiteral("Muutettu"), Loppu::Tab);
+    talleta(f);
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), QStringLiteral("Muutettu"));
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Tilinro")).toString(), QStringLiteral("1910"));
+    viestit();
+
+    // Poista and a new record are refused with a word; the books stay as they were.
+    const QByteArray ennen = yritys.tiiviste();
+    ui.answers = {ui::MessageResult::Yes};
+    QTest::mouseClick(kontrolli(f, "Poista").widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ui.answers.clear();
     QTest::mouseClick(kontrolli(f, "UusiSuurin").widget(), Qt::LeftButton);
-    const int uusi = kenttä(f, 0).Text().toInt();
-    ASSERT_GT(uusi, vienti_);
+    ASSERT_GT(kenttä(f, 0).Text().toInt(), vienti_);
     kirjoitaKenttään(f, 1, QStringLiteral("Uusi vienti"), Loppu::Tab);
     talleta(f);
-    EXPECT_EQ(viestit(), QStringList());
-    vienti_ = uusi;
-    EXPECT_EQ(vientiKenttä(QStringLiteral("Vientiselitys")).toString(), QStringLiteral("Uusi vienti"));
+    const QStringList kielletyt = viestit();
+    EXPECT_EQ(kielletyt.filter(QStringLiteral("Taulun Vienti tietueita ei voi lisätä eikä poistaa")).size(), 2)
+        << kielletyt.join(u'\n').toStdString();
+    EXPECT_EQ(yritys.tiiviste(), ennen);
+    EXPECT_EQ(vientiKenttä(QStringLiteral("Tilinro")).toString(), QStringLiteral("1910"));
 }
 
 TEST_F(OmaFormiKirjanpitoTest, AmountsAndBalancesAreShownButNotWritten)
