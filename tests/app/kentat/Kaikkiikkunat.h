@@ -5,6 +5,7 @@
 
 #include "aloitus_kehys.h"
 
+#include "Fokusvahti.h"
 #include "app/aloitus.h"
 #include "app/ohjelma.h"
 #include "app/paavalikot_puu.h"
@@ -148,6 +149,7 @@ protected:
             SCOPED_TRACE((määritys.nimi + u' ' + QString::number(määritys.indeksi)).toStdString());
             nykyinenKohta_ = &määritys;
             ViimeisinVaihtotila = 0;
+            FokusvahtiAlkutilaan();  // the scripted clock stands still between the items
             kohtaAlkaa();
             kohta->trigger();
             QApplication::processEvents();

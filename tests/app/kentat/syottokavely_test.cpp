@@ -5,6 +5,7 @@
 // click elsewhere; then Talleta, the window closed and opened again from its menu. What it shows
 // then is what was typed, or a message refused the value and the stored one is still shown.
 
+#include "Fokusvahti.h"
 #include "Kaikkiikkunat.h"
 #include "RuudukkoNappaimin.h"
 
@@ -128,6 +129,9 @@ protected:
         if (!esillä(kontrolli))
             return QString();
         const QString kenttänimi = kentänNimi(*lomake, *kontrolli) + u' ' + QString::fromLatin1(loppunimi(loppu));
+        // The scripted clock stands still: without this, the focus entries of the cases before
+        // would count as one burst and trip the focus-loop guard, which no user at a real clock meets.
+        FokusvahtiAlkutilaan();
 
         const QString alkuperäinen = kontrolli->Text();
         QPointer<QWidget> kenttä = kontrolli->widget();
