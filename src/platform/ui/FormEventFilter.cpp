@@ -178,8 +178,10 @@ bool FormEventFilter::windowEvent(QEvent* event)
             forms().formActivated(*form_);  // it was made active while still hidden
         break;
     case QEvent::Hide:
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             forms().formHidden(*form_);
+            forms().handKeysOn(*form_, form_->window());
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: return windowMouseEvent(static_cast<QMouseEvent&>(*event));

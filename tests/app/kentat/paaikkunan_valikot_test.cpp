@@ -5,11 +5,16 @@
 
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
+#include "printing/TulRajausform.h"
+#include "printing/tulostusrajaus.h"
+#include "vouchers/KirjausForm.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 
 namespace zelvo::test {
 namespace {
@@ -35,6 +40,56 @@ TEST_F(PääikkunanValikot, OwnListsAreDisabledAtStartWithoutAList)
             näkyvä = toiminto;
     ASSERT_TRUE(näkyvä);
     EXPECT_FALSE(näkyvä->isEnabled());
+}
+
+using PeruutuksenJälkeen = Valikkokävely;
+
+enum class Peruutustapa { Hiiri, AltP, Escape };
+
+// The account list's selection window, once it has settled, cancelled with its Peruuta button by
+// the mouse or by Alt+P, or with Escape: Ctrl+K typed where the keys then go opens the voucher
+// window, with no click in the main window first.
+TEST_F(PeruutuksenJälkeen, TheMainWindowsShortcutsWorkAtOnceAfterAPrintIsCancelled)
+{
+    for (const Peruutustapa tapa : {Peruutustapa::Hiiri, Peruutustapa::AltP, Peruutustapa::Escape}) {
+        SCOPED_TRACE(int(tapa));
+        ui::MenuItem* tililuettelo = pääikkuna().menu(QStringLiteral("Tulostukset2"), 0);
+        ASSERT_TRUE(tililuettelo);
+        bool peruttu = false;
+        int näkyvissä = 0;
+        QTimer ajastin;
+        QObject::connect(&ajastin, &QTimer::timeout, [&] {
+            ui::Form* d = ui::forms().peek(TulRajausformNimi);
+            if (peruttu || RajausruudunTila != 1 || !d || !d->isLoaded() || !d->Visible() || ++näkyvissä < 5)
+                return;
+            peruttu = true;
+            switch (tapa) {
+            case Peruutustapa::Hiiri:
+                QTest::mouseClick(d->control(QStringLiteral("Peruutus"))->widget(), Qt::LeftButton);
+                break;
+            case Peruutustapa::AltP: QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier); break;
+            case Peruutustapa::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+            }
+        });
+        ajastin.start(20);
+        tililuettelo->trigger();
+        QApplication::processEvents();
+        ajastin.stop();
+        ASSERT_TRUE(peruttu);
+        ASSERT_EQ(RajausruudunTila, 3) << "cancelled";
+        // The desktop's activation of the next window arrives as events.
+        for (int i = 0; i < 20 && QApplication::activeWindow() != pääikkuna().window(); ++i)
+            QTest::qWait(10);
+        QWidget* kohde = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_TRUE(kohde) << "no window takes the keys";
+        EXPECT_EQ(kohde->window(), pääikkuna().window());
+        QTest::keyClick(kohde, Qt::Key_K, Qt::ControlModifier);
+        QApplication::processEvents();
+        ui::Form* kirjaus = ui::forms().loadedForm(KirjausFormNimi);
+        ASSERT_TRUE(kirjaus && kirjaus->Visible()) << "Ctrl+K opened no voucher window";
+        kirjaus->Unload();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace
