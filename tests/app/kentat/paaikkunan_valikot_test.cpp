@@ -92,5 +92,33 @@ TEST_F(PeruutuksenJälkeen, TheMainWindowsShortcutsWorkAtOnceAfterAPrintIsCancel
     }
 }
 
+// Escape as soon as the selection window shows, while its first field's guide text still opens
+// the guide database behind a wait box: the window is cancelled and the program goes on. Run on a
+// desktop by "test_app_kentat_wm_peruutus", where the window's activation gives that field the focus.
+TEST_F(PeruutuksenJälkeen, EscapeWhileTheSelectionWindowStillOpensCancelsIt)
+{
+    bool peruttu = false;
+    int odotettu = 0;
+    QTimer ajastin;
+    QObject::connect(&ajastin, &QTimer::timeout, [&] {
+        ui::Form* d = ui::forms().peek(TulRajausformNimi);
+        if (peruttu || RajausruudunTila != 1 || !d || !d->isLoaded() || !d->Visible())
+            return;
+        // Without a field holding the focus within a second the Escape goes to the window.
+        QWidget* kohde = QApplication::focusWidget();
+        if (!kohde && ++odotettu < 200)
+            return;
+        peruttu = true;
+        QTest::keyClick(kohde ? kohde : d->window(), Qt::Key_Escape);
+    });
+    ajastin.start(5);
+    pääikkuna().menu(QStringLiteral("Tulostukset2"), 0)->trigger();
+    QApplication::processEvents();
+    ajastin.stop();
+    ASSERT_TRUE(peruttu);
+    EXPECT_EQ(RajausruudunTila, 3);
+    EXPECT_FALSE(ui::forms().loadedForm(TulRajausformNimi));
+}
+
 }  // namespace
 }  // namespace zelvo::test
