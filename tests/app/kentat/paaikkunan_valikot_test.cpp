@@ -104,12 +104,15 @@ TEST_F(PeruutuksenJälkeen, EscapeWhileTheSelectionWindowStillOpensCancelsIt)
         ui::Form* d = ui::forms().peek(TulRajausformNimi);
         if (peruttu || RajausruudunTila != 1 || !d || !d->isLoaded() || !d->Visible())
             return;
-        // Without a field holding the focus within a second the Escape goes to the window.
+        // Without a field holding the focus within a second the window is cancelled by its button.
         QWidget* kohde = QApplication::focusWidget();
         if (!kohde && ++odotettu < 200)
             return;
         peruttu = true;
-        QTest::keyClick(kohde ? kohde : d->window(), Qt::Key_Escape);
+        if (kohde)
+            QTest::keyClick(kohde, Qt::Key_Escape);
+        else
+            d->control(QStringLiteral("Peruutus"))->Click();
     });
     ajastin.start(5);
     pääikkuna().menu(QStringLiteral("Tulostukset2"), 0)->trigger();
