@@ -143,6 +143,9 @@ private:
     bool muutosKäsittelyssä_ = false;
     bool autoTilinroKäsittelyssä_ = false;
     QString edellinenHaku_;
+    // The number the window put in its number field for the account it shows: leaving the field
+    // with that number is no move to another account.
+    QString näytettyTilinro_;
     // The balance fields shown belong to the account on the screen.
     bool saldotTältäTililtä_ = false;
     // The opening and year balances as shown (marks, year marks, euros, year euros): a save writes

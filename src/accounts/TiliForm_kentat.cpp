@@ -97,9 +97,11 @@ void TiliForm::TiliRuutuTilinhaku()
         VIESTI(QStringLiteral("Pienin tilinumero on 1"));
         tilinro = QStringLiteral("1");
     }
+    // Only an account the user moved to is offered to the linked fields of other windows.
+    const bool toinenTili = tilinro != näytettyTilinro_;
     if (TauluHae(TilitNro, QStringLiteral("Tilinro"), QStringLiteral("="), tilinro) == 0) {
         UusiTili = 0;
-        TilinTiedotRuutuun();
+        TilinTiedotRuutuun(toinenTili);
     } else {
         tyhjäUusiTili(tilinro);
     }

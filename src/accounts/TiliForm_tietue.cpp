@@ -111,6 +111,7 @@ void TiliForm::TilinTiedotRuutuun(bool kytketyilleTarjotaan)
     const int tyyppi = arvo(QStringLiteral("Tyyppi")).toInt();
 
     TietoKenttä(0).setText(tilinro);
+    näytettyTilinro_ = tilinro.trimmed();
     TietoKenttä(1).setText(nimi);
     TietoKenttä(20).setText(arvo(QStringLiteral("Tilin_nimi_2")));
     for (int indeksi : Tyyppivalinnat)

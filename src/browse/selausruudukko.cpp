@@ -1,6 +1,7 @@
 #include "browse/selausruudukko.h"
 
 #include "forms/sarakemuoto.h"
+#include "platform/ui/FormEventFilter.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -132,6 +133,7 @@ void SelausRuudukko::lukittuLisää()
         return;
     auto* näkymä = new QTableView(this);
     näkymä->setObjectName(QStringLiteral("LukittuJako"));
+    ui::FormEventFilter::markAsPane(*näkymä);  // a click on a locked cell is the grid's click
     näkymä->setFocusPolicy(Qt::NoFocus);
     näkymä->verticalHeader()->hide();
     näkymä->setFrameShape(QFrame::NoFrame);

@@ -224,7 +224,13 @@ bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo, const
     // Row field n is the table's column 2n (columns from 1, each after its spacer).
     for (int n = 0; n < kaikki.size(); ++n)
         VsPrinterTableAtribuutit(int16_t(2 * n + 2), kaikki[n].kenttä->optiot);
-    const Alue alue = rivialue();
+    Alue alue = rivialue();
+    // An area too low for its heading and one line of a row holds no row: the rows then run to
+    // the page's bottom.
+    const double rivinKorkeus = TulostusPinta().measureText(QStringLiteral("Åg")).height();
+    const int rivejäVähintään = otsikkorivi.rows.empty() ? 1 : 2;
+    if (alue.alaraja > 0 && twipseinä(alue.alaraja - alue.ylä) < rivejäVähintään * rivinKorkeus)
+        alue.alaraja = 0;
     TulostusPinta().currentY = twipseinä(alue.ylä) + TulostusPystysiirto;
     int16_t tulos = 0;
     bool sivunVirhe = false;

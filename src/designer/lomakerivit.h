@@ -23,7 +23,8 @@ struct Rivilähde {
 // has `SarakeYhteensä`. Each row field's column stands at its own place and width; texts are
 // left-aligned, other values right-aligned. Nothing is printed when the form has no row field.
 // Rows that would pass the area's lower edge go onto a new page, which first gets the page's
-// fields (`sivunKentät`) and then the heading line at the area's top again.
+// fields (`sivunKentät`) and then the heading line at the area's top again. An area too low for
+// the heading and one line of a row is taken as one without a lower edge.
 // False after an error (the error is set for the caller's error box).
 bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo, const std::function<void()>& sivunKentät);
 

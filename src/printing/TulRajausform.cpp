@@ -19,6 +19,7 @@
 #include "printing/rajausarvot.h"
 #include "printing/tulostusrajaus.h"
 
+#include <QPointer>
 #include <QComboBox>
 
 namespace zelvo {
@@ -239,8 +240,11 @@ int TulRajausform::komentorivi() const
 void TulRajausform::onGotFocus(ui::Control& kontrolli)
 {
     const int k = rivi(kontrolli);
+    // The field's guide text may open its database behind a wait box, whose events may cancel
+    // this window meanwhile: the field is then gone.
+    const QPointer<QWidget> kenttä = kontrolli.widget();
     Form::onGotFocus(kontrolli);
-    if (k < 0) {
+    if (k < 0 || !ui::Control::of(kenttä)) {
         return;
     }
     const MuutoksetOhi ohi;

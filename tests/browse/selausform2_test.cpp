@@ -24,6 +24,7 @@
 
 #include <QHeaderView>
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 namespace zelvo::test {
@@ -397,8 +398,9 @@ TEST_F(SelausForm2Testi, RightClickListAndTheDispatchersOwnCommand)
     EXPECT_EQ(popup.näytetyt.size(), menut);
 }
 
-// On an account-number cell the window's list, the dispatcher's commands and the grid's own two items
-// pass the menu's sixteen places; the grid's XML save is still there to choose and writes the rows.
+// On an account-number cell of the locked column the window's list, the dispatcher's commands and the
+// grid's own two items pass the menu's sixteen places; a right-click there still offers the grid's XML
+// save, which writes the rows.
 TEST_F(SelausForm2Testi, ALongRightClickListStillSavesTheGridAsXml)
 {
     const RunkoKoukut koukut = runkoKoukut();
@@ -413,14 +415,17 @@ TEST_F(SelausForm2Testi, ALongRightClickListStillSavesTheGridAsXml)
                                 + "/Tilin viennit " + tili);
         return -1;
     };
-    SelausForm2* tilit = avaa(tilimääritys({{"LukittavatSarakkeet", ""}}));
+    SelausForm2* tilit = avaa(tilimääritys());
     ASSERT_TRUE(tilit);
-    SelausRuudukko& r = *tilit->ruudukko();
-    const QPoint kohta = r.viewport()->mapTo(&r, r.visualRect(r.viewIndex(0, 0)).center());
+    auto* lukittu = tilit->ruudukko()->findChild<QTableView*>(QStringLiteral("LukittuJako"));
+    ASSERT_TRUE(lukittu) << "the account number is a locked column";
+    const QRect solu = lukittu->visualRect(lukittu->model()->index(0, 0));
+    ASSERT_FALSE(solu.isEmpty());
     const QString xml = QStringLiteral("Tallenna taulukon tiedot xml-tiedostoon");
     ui.fileAnswers.push_back(ui::FileDialogResult{kansio.filePath(QStringLiteral("tilit.xml")), 1});
     popup.valinnat = {xml};
-    tilit->onMouseDown(*tilit->control("Selausruutu"), 2, 0, ui::pixelsToTwips(kohta.x()), ui::pixelsToTwips(kohta.y()));
+    QTest::mouseClick(lukittu->viewport(), Qt::RightButton, {}, solu.center());
+    QApplication::processEvents();
     runkoKoukut() = koukut;
     PikaselausKoukku = pikaselaus;
     ASSERT_FALSE(popup.näytetyt.isEmpty());

@@ -246,6 +246,43 @@ TEST_F(FormPrintTest, RowsPastTheAreasLowerEdgeGoOnANewPageWithTheFieldsAndTheHe
     EXPECT_EQ(rivit, odotetut);
 }
 
+// A row area lower than its heading and one row (1, 3 and 5 mm): each of three rows prints once, and
+// every page has rows, the page's fields and the heading once.
+TEST_F(FormPrintTest, ARowAreaLowerThanOneRowPrintsEachRowOnceWithThePagesFields)
+{
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Kuukausi"),
+                       {{QStringLiteral("1910"), 10, 0, 0, QStringLiteral("Rivi 1")},
+                        {QStringLiteral("1910"), 20, 0, 0, QStringLiteral("Rivi 2")},
+                        {QStringLiteral("1910"), 30, 0, 0, QStringLiteral("Rivi 3")},
+                        {QStringLiteral("3000"), -60}});
+    for (const int korkeus : {1, 3, 5}) {
+        SCOPED_TRACE(std::to_string(korkeus) + " mm");
+        kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                                "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                                "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"Tilinro\"]}\r\n"
+                                "1,10,10,6,80,Tilit.Tilin_nimi\r\n"
+                                "6,40,20,%1,170,Rivialue\r\n"
+                                "4,-1,20,5,50,Vienti.Vientiselitys,Otsikko=Selite\r\n"
+                                "4,-1,80,5,40,Vienti.Vienti_euro,Otsikko=Euroa;Muoto=MK\r\n")
+                    .arg(korkeus));
+        LomakeTulosta(QStringLiteral("TESTI.LOM"));
+        ASSERT_TRUE(TulostusPinta().document()) << ui.lastText().toStdString();
+        QStringList rivit;
+        for (const print::Page& sivu : TulostusPinta().document()->pages()) {
+            QStringList tekstit;
+            for (const print::PageItem& osa : sivu.items)
+                if (const auto* teksti = std::get_if<print::TextItem>(&osa))
+                    tekstit << teksti->text;
+            const QStringList sivunRivit = tekstit.filter(QStringLiteral("Rivi "));
+            rivit << sivunRivit;
+            EXPECT_FALSE(sivunRivit.isEmpty()) << "a page of no rows: " << tekstit.join(',').toStdString();
+            for (const char* joka : {"Pankkitili", "Selite", "Euroa"})
+                EXPECT_EQ(tekstit.count(QString::fromUtf8(joka)), 1) << joka << " with " << sivunRivit.join(',').toStdString();
+        }
+        EXPECT_EQ(rivit, (QStringList{QStringLiteral("Rivi 1"), QStringLiteral("Rivi 2"), QStringLiteral("Rivi 3")}));
+    }
+}
+
 // A picture whose file is missing: the picture call tells it on the notice line and every page
 // prints its other fields; no error box stops the run.
 TEST_F(FormPrintTest, AMissingPictureIsToldAndThePagesPrintWithoutIt)

@@ -300,6 +300,7 @@ void Form::destroyWindow()
     menus_.reset();
     lastFocus_ = nullptr;
     forms().formUnloaded(*this);
+    forms().handKeysOn(*this, window);
     deleteWhenQtLetsGo(*window);
     // The filter may be running right now (a close from the frame); let it go with the window.
     filter_.release()->setParent(window);

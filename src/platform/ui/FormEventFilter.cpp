@@ -25,6 +25,8 @@ bool retypingNow = false;
 const char* const watchedProperty = "zelvoWatched";
 // Marks the cell editor that a grid opened in its viewport: its keys are the grid's keys.
 const char* const cellEditorProperty = "zelvoCellEditor";
+// Marks a part of a control's view that takes the control's mouse events.
+const char* const paneProperty = "zelvoPane";
 
 bool isCellEditor(const QObject* object) { return object && object->property(cellEditorProperty).toBool(); }
 
@@ -80,6 +82,8 @@ void retype(QWidget& widget, int16_t ascii)
 
 bool FormEventFilter::retyping() { return retypingNow; }
 
+void FormEventFilter::markAsPane(QWidget& pane) { pane.setProperty(paneProperty, true); }
+
 void FormEventFilter::watch(QWidget& widget)
 {
     QList<QWidget*> inputs{&widget};
@@ -92,6 +96,17 @@ void FormEventFilter::watch(QWidget& widget)
         input->setMouseTracking(true);
         input->setProperty(watchedProperty, true);
     }
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->property(paneProperty).toBool() && !child->property(watchedProperty).toBool())
+            watch(*child);
+}
+
+void FormEventFilter::watchPane(QObject* watched, QChildEvent& event)
+{
+    auto* pane = qobject_cast<QWidget*>(event.child());
+    if (pane && pane->parent() == watched && pane->property(paneProperty).toBool()
+        && !pane->property(watchedProperty).toBool())
+        watch(*pane);
 }
 
 void FormEventFilter::watchCellEditor(QObject* watched, QChildEvent& event)
@@ -120,6 +135,7 @@ bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ChildPolished:
         watchCellEditor(watched, static_cast<QChildEvent&>(*event));
+        watchPane(watched, static_cast<QChildEvent&>(*event));
         return false;
     case QEvent::FocusIn:
         if (watched == control->widget())
@@ -162,8 +178,10 @@ bool FormEventFilter::windowEvent(QEvent* event)
             forms().formActivated(*form_);  // it was made active while still hidden
         break;
     case QEvent::Hide:
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             forms().formHidden(*form_);
+            forms().handKeysOn(*form_, form_->window());
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: return windowMouseEvent(static_cast<QMouseEvent&>(*event));

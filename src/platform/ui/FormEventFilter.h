@@ -26,6 +26,10 @@ public:
     // Watches a control's widget and the children that take its input.
     void watch(QWidget& widget);
 
+    // Marks a widget inside a control that shows a part of it (a grid's locked split): once the
+    // control is watched, the pane's mouse events are the control's mouse events.
+    static void markAsPane(QWidget& pane);
+
     // True while a character is being typed again after a handler changed it; those key
     // events go straight to the widget.
     static bool retyping();
@@ -42,6 +46,7 @@ private:
     bool windowMouseEvent(QMouseEvent& event);
     void keyRelease(Control* control, QKeyEvent& event);
     void watchCellEditor(QObject* watched, QChildEvent& event);
+    void watchPane(QObject* watched, QChildEvent& event);
     void focusIn(Control& control, QFocusEvent& event);
     void focusOut(Control& control, QFocusEvent& event);
     Control* defaultButton(bool cancel) const;

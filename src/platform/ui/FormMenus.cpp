@@ -48,6 +48,7 @@ void FormMenus::place(MenuItem& item, MenuItem* after)
             // Opening a submenu is the click of its head.
             QObject::connect(parent->submenu_.data(), &QMenu::aboutToShow, &connections_,
                              [this, parent] { clicked(*parent); });
+            parent->apply();
         }
         parent->insertItem(item, after);
         host = parent->submenu_;

@@ -1,6 +1,7 @@
 #include "platform/ui/FormRegistry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 
 namespace zelvo::ui {
 
@@ -60,12 +61,15 @@ void FormRegistry::formLoaded(Form& form)
 void FormRegistry::formUnloaded(Form& form)
 {
     loaded_.removeAll(&form);
+    activations_.removeAll(&form);
     if (active_ == &form)
         active_ = nullptr;
 }
 
 void FormRegistry::formActivated(Form& form)
 {
+    activations_.removeAll(&form);
+    activations_.append(&form);
     if (active_ == &form)
         return;
     Form* previous = active_;
@@ -82,6 +86,20 @@ void FormRegistry::formHidden(Form& form)
         return;
     active_ = nullptr;
     form.onDeactivate();
+}
+
+void FormRegistry::handKeysOn(const Form& leaving, const QWidget* window)
+{
+    const QWidget* holder = QApplication::activeWindow();
+    if (holder && holder != window)
+        return;
+    for (auto form = activations_.crbegin(); form != activations_.crend(); ++form) {
+        QWidget* next = (*form)->window();
+        if (*form != &leaving && next && next != window && next->isVisible()) {
+            next->activateWindow();
+            return;
+        }
+    }
 }
 
 void FormRegistry::formDestroyed(Form& form)

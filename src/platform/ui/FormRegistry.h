@@ -70,6 +70,10 @@ public:
     // A form hidden by code stops being the active one (its Deactivate runs).
     void formHidden(Form& form);
     void formDestroyed(Form& form);
+    // The form's window is hiding or going: when it held the keys (or no window does), the
+    // visible form that was active most recently before it takes them, as a desktop gives them
+    // on from a closed window.
+    void handKeysOn(const Form& leaving, const QWidget* window);
     void modalStarted() { ++modalDepth_; }
     void modalEnded() { --modalDepth_; }
 
@@ -82,6 +86,7 @@ private:
     // Declared first so that they outlive the forms, which leave the collection as they go.
     QList<Form*> loaded_;
     Form* active_ = nullptr;
+    QList<Form*> activations_;  // loaded forms, the most recently activated last
     int modalDepth_ = 0;
     QMap<QString, Factory> factories_;  // keys in upper case
     std::map<std::type_index, QString> typeNames_;

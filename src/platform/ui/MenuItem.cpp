@@ -78,6 +78,10 @@ void MenuItem::apply()
     action_->setSeparator(caption_ == QLatin1String("-"));
     action_->setVisible(visible_);
     action_->setEnabled(enabled_);
+    // A submenu follows its window's enabled state, and hands it to its head: a head disabled
+    // here stays disabled when the window is enabled again.
+    if (submenu_)
+        submenu_->setEnabled(enabled_);
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
     action_->setShortcut(shortcut_);

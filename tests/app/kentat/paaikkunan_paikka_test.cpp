@@ -1,6 +1,6 @@
 // The main window's first opening with the whole program installed, under a real window manager
 // that draws the frames: run by the test "test_app_kentat_wm" on a virtual X display of
-// 1280×1024; skipped on every other platform.
+// 1280×1024 (and by "test_app_kentat_wm_800" on one of 800×600); skipped on every other platform.
 
 #include "Kaikkiikkunat.h"
 

@@ -81,25 +81,59 @@ TEST_F(PikanappaimetKentästä, TheParagraphKeyGivesTheMainWindowTheFocusAndType
     EXPECT_EQ(ui::forms().active(), &pääikkuna());
 }
 
-// The account window that Ctrl+T opens shows its first account, a heading; the voucher's account
-// field keeps what the user typed there (nothing) until the user moves in the account window.
-TEST_F(PikanappaimetKentästä, CtrlTFromTheVoucherNumberGivesTheVoucherNoAccountUnchosen)
+// The voucher window from its menu, with Ctrl+T typed in its voucher-number field: the account
+// window that opens shows its first account, a heading.
+ui::Form* tilitTositenumerosta(ui::Form& pääikkuna, ui::Form*& kirjaus)
 {
-    pääikkuna().menu(QStringLiteral("KirjausAlaValikko"), 0)->trigger();
+    pääikkuna.menu(QStringLiteral("KirjausAlaValikko"), 0)->trigger();
     QApplication::processEvents();
-    ui::Form* kirjaus = ui::forms().loadedForm(KirjausFormNimi);
-    ASSERT_TRUE(kirjaus && kirjaus->Visible()) << ui.lastText().toStdString();
+    kirjaus = ui::forms().loadedForm(KirjausFormNimi);
+    EXPECT_TRUE(kirjaus && kirjaus->Visible()) << ui::forms().loaded().size();
+    if (!kirjaus)
+        return nullptr;
     QWidget* tositenumero = kirjaus->control(QStringLiteral("TietoKenttä"), 0)->widget();
     kirjaus->window()->activateWindow();
     tositenumero->setFocus();
     QApplication::processEvents();
-
     QTest::keyClick(tositenumero, Qt::Key_T, Qt::ControlModifier);
     QApplication::processEvents();
     ui::Form* tilit = ui::forms().loadedForm(QStringLiteral("TiliForm"));
-    ASSERT_TRUE(tilit && tilit->Visible()) << ui.lastText().toStdString();
+    EXPECT_TRUE(tilit && tilit->Visible());
+    if (!tilit)
+        return nullptr;
     EXPECT_EQ(ui::forms().active(), tilit);
     EXPECT_EQ(tilit->control(QStringLiteral("TietoKenttä"), 0)->Text(), QStringLiteral("1000"));
+    return tilit;
+}
+
+// The voucher's account field keeps what the user typed there (nothing) when the account window is
+// closed without a move, by the mouse or by Alt+S, though the account number field is left then.
+TEST_F(PikanappaimetKentästä, ClosingTheAccountWindowFromCtrlTGivesTheVoucherNoAccount)
+{
+    for (const bool hiirellä : {false, true}) {
+        SCOPED_TRACE(hiirellä ? "Sulje clicked" : "Alt+S");
+        ui::Form* kirjaus = nullptr;
+        ui::Form* tilit = tilitTositenumerosta(pääikkuna(), kirjaus);
+        ASSERT_TRUE(tilit);
+        ASSERT_TRUE(tilit->control(QStringLiteral("TietoKenttä"), 0)->widget()->hasFocus());
+        if (hiirellä)
+            QTest::mouseClick(tilit->control(QStringLiteral("Sulje"))->widget(), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(tilit->Visible());
+        EXPECT_EQ(kirjaus->control(QStringLiteral("TietoKenttä"), 2)->Text(), QString());
+        EXPECT_EQ(kirjaus->control(QStringLiteral("TilinNimiLabel"))->Caption(), QString());
+        kirjaus->Unload();
+    }
+}
+
+// The account the user moves to in the account window reaches the voucher's account field.
+TEST_F(PikanappaimetKentästä, CtrlTFromTheVoucherNumberGivesTheVoucherTheAccountMovedTo)
+{
+    ui::Form* kirjaus = nullptr;
+    ui::Form* tilit = tilitTositenumerosta(pääikkuna(), kirjaus);
+    ASSERT_TRUE(tilit);
     const ui::Control& tilinumero = *kirjaus->control(QStringLiteral("TietoKenttä"), 2);
     EXPECT_EQ(tilinumero.Text(), QString());
 
