@@ -138,7 +138,9 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& target
     });
     if (tooLarge)
         return ZipEntryTooLarge;
-    if (sizeWrong || (read == ZipOk && size && written != *size))
+    // An entry whose bytes end before its size is of another size, also when libzip calls it
+    // damaged for that (a stored entry that the directory makes longer).
+    if (sizeWrong || (size && written != *size))
         return ZipEntrySizeWrong;
     if (read != ZipOk)
         return read;
