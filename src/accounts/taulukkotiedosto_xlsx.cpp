@@ -1,9 +1,11 @@
 // .xlsx workbooks: the workbook, its relations, the sheets asked for and the shared strings their
 // cells need, each part parsed with Qt's XML reader as it unpacks from the archive, once and within
-// a bound. No part is held whole in memory and nothing of the archive is written to disk.
+// a bound. No part is held whole in memory, nor a text of one past what the window shows, and
+// nothing of the archive is written to disk.
 
 #include "accounts/taulukkotiedosto.h"
 
+#include "platform/zip/BoundedXmlStream.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
@@ -19,6 +21,18 @@ namespace {
 
 // What one part may unpack to: far more than any sheet the window shows, far less than memory.
 constexpr zip::EntryLimits OsanRajat{.maxSize = 64 * 1024 * 1024, .maxRatio = 200};
+
+// Each text, value or name of a part is cut to this many bytes before the XML reader holds it:
+// room for the characters a field holds written as entity references, and for any sheet name,
+// cell reference or relationship target.
+constexpr qsizetype OsanTekstinTavujaEnintään = 4096;
+
+// The XML reader of a part, reading it through the bound on its texts.
+struct OsanXml {
+    explicit OsanXml(QIODevice& osa) : rajattu(osa, OsanTekstinTavujaEnintään), lukija(&rajattu) {}
+    zip::BoundedXmlStream rajattu;
+    QXmlStreamReader lukija;
+};
 
 // A part of the archive, opened to be parsed as it unpacks; nullptr when it is not there, with the
 // reason in `virhe` when it cannot be opened.
@@ -114,7 +128,8 @@ std::optional<QList<QStringList>> TaulukonRivit(QIODevice& osa, qsizetype tauluk
     QList<QStringList> rivit;
     qsizetype rivinNumero = 0;   // of the row being read, from 1
     qsizetype seuraavaSolu = 0;  // where a cell without its reference goes
-    QXmlStreamReader xml(&osa);
+    OsanXml osanXml(osa);
+    QXmlStreamReader& xml = osanXml.lukija;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -171,7 +186,8 @@ void JaetutTekstit(QIODevice& osa, const QList<JaettuSolu>& solut, QList<QList<Q
         tarvitut.insert(solu.numero, QString());
         viimeinen = qMax(viimeinen, solu.numero);
     }
-    QXmlStreamReader xml(&osa);
+    OsanXml osanXml(osa);
+    QXmlStreamReader& xml = osanXml.lukija;
     qsizetype numero = 0;
     while (numero <= viimeinen && !xml.atEnd()) {
         xml.readNext();
@@ -202,7 +218,8 @@ QString OsanPolku(const QString& kohde)
 QHash<QString, QString> Suhteet(QIODevice& osa)
 {
     QHash<QString, QString> kohteet;
-    QXmlStreamReader xml(&osa);
+    OsanXml osanXml(osa);
+    QXmlStreamReader& xml = osanXml.lukija;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
             const QString kohde = xml.attributes().value(QLatin1String("Target")).toString();
@@ -216,7 +233,8 @@ QHash<QString, QString> Suhteet(QIODevice& osa)
 QList<std::pair<QString, QString>> Taulukot(QIODevice& työkirja, const QHash<QString, QString>& kohteet)
 {
     QList<std::pair<QString, QString>> taulukot;
-    QXmlStreamReader xml(&työkirja);
+    OsanXml osanXml(työkirja);
+    QXmlStreamReader& xml = osanXml.lukija;
     while (!xml.atEnd() && taulukot.size() < TaulukkotiedostonTaulujaEnintään) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
             QString tunnus;

@@ -227,5 +227,41 @@ TEST(TaulukkotiedostonMuisti, SharedStringsAreKeptOnlyAsTheShownCellsNeedThem)
     EXPECT_EQ(luettu.rivit, (QList<QList<QStringList>>{{{QStringLiteral("Koodi"), QStringLiteral("Nimi")}}}));
 }
 
+TEST(TaulukkotiedostonMuisti, OneHugeTextIsCutBeforeItIsHeld)
+{
+    // One 60 MB text (120 MB as Qt would hold it) in a sheet's cell, in the shared string a
+    // shown cell uses, and as an attribute of a row; the field keeps its first characters.
+    constexpr qsizetype Merkkejä = 60 * Mt;
+    QRandomGenerator arpa(6141);
+    QByteArray pitkä = satunnaisteksti(arpa, Merkkejä);
+    const QString alku = QString::fromLatin1(pitkä.left(TaulukonSolunPituusEnintään));
+    const QByteArray koodi = "<c r=\"A1\" t=\"inlineStr\"><is><t>Koodi</t></is></c>";
+    const struct {
+        const char* missä;
+        QList<Osa> osat;
+        QStringList rivi;
+    } tapaukset[] = {
+        {"solussa", yhdenOsanTyökirja(1, "<row r=\"1\">" + koodi + "<c r=\"B1\" t=\"inlineStr\"><is><t>" + pitkä + "</t></is></c></row>"),
+         {QStringLiteral("Koodi"), alku}},
+        {"jaetussa tekstissä",
+         yhdenOsanTyökirja(1, "<row r=\"1\">" + koodi + "<c r=\"B1\" t=\"s\"><v>1</v></c></row>")
+             << Osa{QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>Muu</t></si><si><t>" + pitkä + "</t></si></sst>"},
+         {QStringLiteral("Koodi"), alku}},
+        {"rivin määreessä", yhdenOsanTyökirja(1, "<row r=\"1\" spans=\"" + pitkä + "\">" + koodi + "</row>"), {QStringLiteral("Koodi")}},
+    };
+    pitkä.clear();
+    pitkä.squeeze();
+    for (const auto& t : tapaukset) {
+        QTemporaryDir kansio;
+        const QString polku = työkirja(kansio, t.osat);
+        const std::optional<qint64> kasvu = ikkunanLukuMuistissa(polku, 0);
+        ASSERT_TRUE(kasvu) << t.missä;
+        EXPECT_LT(*kasvu, 30 * Mt) << t.missä;
+        const Taulukkotiedosto luettu = TaulukkotiedostoLue(polku, 0);
+        ASSERT_TRUE(luettu.luettu) << t.missä << ": " << luettu.virhe.toStdString();
+        EXPECT_EQ(luettu.rivit, (QList<QList<QStringList>>{{t.rivi}})) << t.missä;
+    }
+}
+
 }  // namespace
 }  // namespace zelvo

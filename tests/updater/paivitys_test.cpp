@@ -25,6 +25,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <zip.h>
+
+#include <tuple>
 
 using namespace zelvo;
 
@@ -83,6 +86,21 @@ QByteArray lue(const QString& polku)
     QFile f(polku);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// An archive of the files by their entry names, each stored as it is, as another zip program may.
+void tallentavaArkistoTee(const QString& polku, const QList<std::pair<QString, QString>>& tiedostot)
+{
+    int virhe = 0;
+    zip_t* arkisto = zip_open(QFile::encodeName(polku).constData(), ZIP_CREATE | ZIP_TRUNCATE, &virhe);
+    ASSERT_NE(arkisto, nullptr);
+    for (const auto& [tiedosto, nimi] : tiedostot) {
+        const zip_int64_t merkintä
+            = zip_file_add(arkisto, nimi.toUtf8().constData(), zip_source_file(arkisto, QFile::encodeName(tiedosto).constData(), 0, -1), 0);
+        ASSERT_GE(merkintä, 0);
+        ASSERT_EQ(zip_set_file_compression(arkisto, zip_uint64_t(merkintä), ZIP_CM_STORE, 0), 0);
+    }
+    ASSERT_EQ(zip_close(arkisto), 0);
 }
 
 class VerkkopäivitysTest : public PäivitysTest {
@@ -338,10 +356,34 @@ TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
                                         {lähteet.filePath(LuettelonNimi), LuettelonNimi},
                                         {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
               zip::ZipOk);
+    // The program file stored four bytes shorter than both the signed list and the archive's
+    // directory say.
+    test::TiedostoKirjoita(kansio + "/ZelvoKp", "uusi ohjelma 14e");
+    const QByteArray pidempi = LuetteloTee("kirjanpito", "14e", {kansio + "/ZelvoKp", kansio + "/ZelvoKp.Dat"});
+    test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), pidempi);
+    test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(pidempi, avain.pari.salainen));
+    const QString lyhyt = lähteet.filePath("lyhyt.zip");
+    tallentavaArkistoTee(lyhyt, {{lähteet.filePath("ZelvoKp"), "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
+                                 {lähteet.filePath(LuettelonNimi), LuettelonNimi},
+                                 {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}});
+    // The entry's size in its local header and in the central directory: the headers' size and
+    // name length fields at their offsets, the name after them.
+    QByteArray lyhyenTavut = lue(lyhyt);
+    for (const auto& [tunniste, koko, nimenPituus, nimi] :
+         {std::tuple{QByteArray("PK\x03\x04", 4), 22, 26, 30}, std::tuple{QByteArray("PK\x01\x02", 4), 24, 28, 46}}) {
+        qsizetype kohta = lyhyenTavut.indexOf(tunniste);
+        while (kohta >= 0 && (lyhyenTavut.mid(kohta + nimenPituus, 2) != QByteArray("\x07\x00", 2)
+                              || lyhyenTavut.mid(kohta + nimi, 7) != "ZelvoKp"))
+            kohta = lyhyenTavut.indexOf(tunniste, kohta + 4);
+        ASSERT_GE(kohta, 0);
+        lyhyenTavut.replace(kohta + koko, 4, QByteArray("\x10\x00\x00\x00", 4));
+    }
+    test::TiedostoKirjoita(lyhyt, lyhyenTavut);
     const auto ennen = ohjelmakansio();
     for (const auto& [paketti, syy] : {std::pair{vieras, PaketinVirhe::AllekirjoitusVäärä},
                                        std::pair{ylimääräinen, PaketinVirhe::YlimääräinenTiedosto},
-                                       std::pair{korvattu, PaketinVirhe::TiivisteVäärä}}) {
+                                       std::pair{korvattu, PaketinVirhe::TiivisteVäärä},
+                                       std::pair{lyhyt, PaketinVirhe::TiivisteVäärä}}) {
         // In a child that may write no file over a megabyte: unpacking would stop it.
         EXPECT_TRUE(test::MuistihuippuLapsessa([&] { PäivityspakettiValmistele(paketti); }, 1024 * 1024)) << paketti.toStdString();
         int purku = -1;

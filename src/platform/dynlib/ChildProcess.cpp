@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,14 +51,47 @@ long long statusBytes(pid_t process, const char* key)
     return line ? std::atoll(line + std::strlen(key)) * 1024 : -1;
 }
 
+// How a child tells that it ended because its memory ran out: an allocation failed against the
+// cap on what it may reserve, or it failed while holding more than its limit. Either way it went
+// past the limit, however fast, and ends as OutOfMemory rather than as Failed.
+constexpr int OutOfMemoryExit = 3;
+
+// The child's data when it started and its limit, for its own look at its memory as it fails.
+long long childStartData = -1;
+long long childMemoryLimit = 0;
+
+bool childPastLimit()
+{
+    return childStartData >= 0 && statusBytes(::getpid(), "VmData:") - childStartData > childMemoryLimit;
+}
+
+// A crash of the child (a library that aborts on a failed allocation, or reads through the null
+// pointer it got) counts as running out of memory when the child holds more than its limit.
+extern "C" void childCrashed(int signal)
+{
+    if (childPastLimit())
+        ::_exit(OutOfMemoryExit);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 // The child may reserve at most four times the limit beyond the data it has from the program.
 void limitData(long long memoryLimit)
 {
     const long long inherited = statusBytes(::getpid(), "VmData:");
     if (memoryLimit <= 0 || inherited < 0)
         return;
+    childStartData = inherited;
+    childMemoryLimit = memoryLimit;
     const rlimit limit{rlim_t(inherited + 4 * memoryLimit), rlim_t(inherited + 4 * memoryLimit)};
     ::setrlimit(RLIMIT_DATA, &limit);
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGTRAP, SIGILL})
+        ::signal(signal, childCrashed);
+}
+
+[[noreturn]] void childFailed()
+{
+    ::_exit(childPastLimit() ? OutOfMemoryExit : 1);
 }
 
 [[noreturn]] void childRun(const std::function<std::string()>& work, int output, long long memoryLimit)
@@ -67,11 +101,13 @@ void limitData(long long memoryLimit)
     limitData(memoryLimit);
     // The child never returns into the program it is a copy of, not even by an exception.
     try {
-        const bool sent = writeAll(output, work());
-        ::_exit(sent ? 0 : 1);
+        if (writeAll(output, work()))
+            ::_exit(0);
+    } catch (const std::bad_alloc&) {
+        ::_exit(memoryLimit > 0 ? OutOfMemoryExit : 1);
     } catch (...) {
-        ::_exit(1);
     }
+    childFailed();
 }
 
 // How the child's output was read: to its end, or stopped by a limit.
@@ -110,6 +146,13 @@ ReadEnd readUntilClosed(int input, pid_t child, std::chrono::steady_clock::time_
     }
 }
 
+// A child with a memory limit that ended on its own as out of memory, or was killed by the system
+// for its memory (the parent kills it only after it stopped reading).
+bool ranOutOfMemory(int status)
+{
+    return (WIFEXITED(status) && WEXITSTATUS(status) == OutOfMemoryExit) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
 }  // namespace
 
 ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit, long long memoryLimit)
@@ -138,7 +181,7 @@ ChildResult runInChild(const std::function<std::string()>& work, std::chrono::mi
     }
     if (read == ReadEnd::TimedOut)
         result.end = ChildEnd::TimedOut;
-    else if (read == ReadEnd::OutOfMemory)
+    else if (read == ReadEnd::OutOfMemory || (memoryLimit > 0 && ranOutOfMemory(status)))
         result.end = ChildEnd::OutOfMemory;
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         result.end = ChildEnd::Done;

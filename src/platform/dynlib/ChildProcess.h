@@ -8,8 +8,9 @@
 // A memory limit bounds how far the child's memory (what it reserves, whether it has touched it
 // yet or not) may grow beyond what it had from the program: the child is stopped when it passes
 // the limit, and it cannot reserve more than four times the limit, so that a library that
-// allocates at full speed is stopped between two looks too (its allocation then fails and the
-// child ends as Failed).
+// allocates at full speed is stopped between two looks too. A child whose allocation failed
+// there, that failed or crashed holding more than its limit, or that the system killed, ends as
+// OutOfMemory too, however fast it got there.
 
 #include <chrono>
 #include <functional>
@@ -20,7 +21,7 @@ namespace zelvo::dynlib {
 enum class ChildEnd {
     Done,      // the work ended and its bytes came back
     TimedOut,  // the child was stopped when the time allowed passed
-    OutOfMemory,  // the child was stopped when its memory passed the limit
+    OutOfMemory,  // the child's memory passed the limit, or an allocation of it failed
     Failed,    // no child could be started, or it crashed
 };
 

@@ -155,7 +155,9 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const QString& target
     });
     if (tooLarge)
         return *tooLarge;
-    if (sizeWrong || (read == ZipOk && size && written != *size))
+    // An entry whose bytes end before its size is of another size, also when libzip calls it
+    // damaged for that (a stored entry that the directory makes longer); a failed write stays one.
+    if (sizeWrong || (size && written != *size && read != ZipWriteFailed))
         return ZipEntrySizeWrong;
     if (read != ZipOk)
         return read;

@@ -47,7 +47,8 @@ using EntrySizes = QHash<QString, qint64>;
 // Unpacks every entry of the archive into the target folder (created when missing); existing
 // files of the same names are replaced. With `sizes`, an entry that it does not name or whose
 // directory gives another size refuses the archive before anything is written, and an entry whose
-// bytes run past its size (a directory that lies) stops being written there (ZipEntrySizeWrong).
+// bytes run past its size (a directory that lies) stops being written there, and one whose bytes
+// end short of it is not kept (ZipEntrySizeWrong).
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes = nullptr);
 
 // Reads every entry of the archive to its end, so that each entry's CRC is checked, after a

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -65,6 +67,37 @@ TEST(ChildProcess, AChildThatTakesMemoryWithoutEndIsStoppedAtItsLimit)
     const ChildResult modest = runInChild([] { return std::string(8 << 20, 'x'); }, 20s, Limit);
     EXPECT_EQ(modest.end, ChildEnd::Done);
     EXPECT_EQ(modest.output.size(), size_t(8 << 20));
+}
+
+TEST(ChildProcess, AChildThatRunsOutOfMemoryBeforeTheNextLookEndsOutOfMemory)
+{
+    // Each takes its memory at once and ends before the parent's next look: an allocation past
+    // the cap of four times the limit, and a block past the limit followed by a failure or a crash.
+    constexpr long long Limit = 64LL << 20;
+    const struct {
+        const char* what;
+        std::function<std::string()> work;
+    } cases[] = {
+        {"allocation past the cap", [] { return std::string(size_t(5 * Limit), 'x'); }},
+        {"failure past the limit",
+         []() -> std::string {
+             static std::unique_ptr<char[]> held(new char[2 * Limit]);
+             throw std::runtime_error("rikki");
+         }},
+        {"crash past the limit",
+         []() -> std::string {
+             static std::unique_ptr<char[]> held(new char[2 * Limit]);
+             std::abort();
+         }},
+    };
+    for (const auto& c : cases) {
+        const ChildResult ended = runInChild(c.work, 20s, Limit);
+        EXPECT_EQ(ended.end, ChildEnd::OutOfMemory) << c.what;
+        EXPECT_TRUE(ended.output.empty()) << c.what;
+    }
+    // Within the limit a failure or a crash is one.
+    EXPECT_EQ(runInChild([]() -> std::string { throw std::runtime_error("rikki"); }, 20s, Limit).end, ChildEnd::Failed);
+    EXPECT_EQ(runInChild([]() -> std::string { std::abort(); }, 20s, Limit).end, ChildEnd::Failed);
 }
 
 }  // namespace

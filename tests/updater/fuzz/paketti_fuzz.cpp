@@ -74,7 +74,7 @@ bool merkitTäytä(QList<FuzzMerkintä>& merkinnät)
         for (const FuzzMerkintä& muu : merkinnät) {
             if (&muu != &merkintä && !muu.sisältö.startsWith('@') && !muu.nimi.contains(u'/'))
                 sisältö.tiedostot.append(
-                    {muu.nimi, QCryptographicHash::hash(muu.sisältö, QCryptographicHash::Sha256), 0644});
+                    {muu.nimi, QCryptographicHash::hash(muu.sisältö, QCryptographicHash::Sha256), 0644, muu.sisältö.size()});
         }
         merkintä.sisältö = luettelonTeksti = LuetteloTekstiksi(sisältö);
         luettelo = true;
