@@ -5,9 +5,12 @@
 
 #include "core/parametriteksti.h"
 #include "forms/kytketytkentat.h"
+#include "printing/tulostusrajaus.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 #include <functional>
@@ -34,7 +37,12 @@ protected:
             ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) "
                                                            "values ")
                                             + QLatin1String(tili)));
-        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Insert into Vienti (Tilinro, Tositenumero) values ('4180', 1)")));
+        // Entries of three months: the period lists offer each.
+        for (int kuukausi : {2, 3, 4})
+            ASSERT_TRUE(Tietokanta->execute(QStringLiteral("Insert into Vienti (Tilinro, Tositenumero, Pvm, Viennin_tyyppi) values ('4180', %1, "
+                                                           "#2026-%2-10#, 0)")
+                                                .arg(kuukausi)
+                                                .arg(kuukausi, 2, 10, QLatin1Char('0'))));
         ui.programsStart = false;
     }
 
@@ -49,8 +57,14 @@ protected:
         bool käyty = false;
         QObject::connect(&vartija, &QTimer::timeout, [&] {
             ui::Form* rajaus = ui::forms().loadedForm(QStringLiteral("KpTulRajausForm"));
-            if (käyty || !rajaus || !rajaus->Visible())
+            if (!rajaus || !rajaus->Visible())
                 return;
+            // Shown again after its Ok: told and cancelled, so that the menu item returns.
+            if (käyty) {
+                ++näytettyUudelleen;
+                rajaus->control(QStringLiteral("Peruutus"))->Click();
+                return;
+            }
             käyty = true;
             rajaus->window()->activateWindow();
             QApplication::processEvents();
@@ -59,6 +73,7 @@ protected:
             if (rajaus->isLoaded() && rajaus->Visible())
                 QTest::mouseClick(rajaus->control(QStringLiteral("Peruutus"))->widget(), Qt::LeftButton);
         });
+        näytettyUudelleen = 0;
         vartija.start();
         ui::MenuItem* pääkirja = pääikkuna().menu(QStringLiteral("Tulostukset1"), 1);
         ASSERT_TRUE(pääkirja);
@@ -67,6 +82,7 @@ protected:
         vartija.stop();
         EXPECT_TRUE(käyty) << ui.lastText().toStdString();
     }
+    int näytettyUudelleen = 0;
 };
 
 // An account shown in the account window after the dialog was used once does not become the
@@ -99,6 +115,41 @@ TEST_F(Raporttirajaus, TheAccountSelectionHoldsOnlyWhatWasChosenInTheDialog)
     });
     EXPECT_EQ(valinta, QString());
     EXPECT_EQ(valittu, QStringLiteral("4180"));
+}
+
+// A period chosen from the list with the mouse and Ok clicked at once: the print runs on that
+// period, the dialog closed by the one click.
+TEST_F(Raporttirajaus, APeriodChosenFromTheListAndOkClickedAtOnceIsPrinted)
+{
+    QString ennen;
+    QString valittu;
+    QStringList tilat;
+    pääkirjanRajaus([&](ui::Form& rajaus) {
+        auto* lista = qobject_cast<QComboBox*>(rajaus.control(QStringLiteral("AikavalintaCombo"), 0)->widget());
+        ASSERT_TRUE(lista);
+        ennen = lista->currentText();
+        // Printed into a file, so that no preview waits.
+        QTest::mouseClick(rajaus.control(QStringLiteral("Tulostusvalinta"), 2)->widget(), Qt::LeftButton);
+        ui.fileAnswers.push_back(ui::FileDialogResult{polku(QStringLiteral("Pääkirja.pdf")), 1});
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QApplication::processEvents();
+        QAbstractItemView* näkymä = lista->view();
+        ASSERT_TRUE(näkymä->isVisible());
+        ASSERT_EQ(ennen, QStringLiteral("2026 Huhtikuu"));
+        const int rivi = lista->findText(QStringLiteral("2026 Maaliskuu"));
+        valittu = lista->itemText(rivi);
+        const QRect kohta = näkymä->visualRect(näkymä->model()->index(rivi, 0));
+        // The user's hand takes longer than a double click to reach the line.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(näkymä->viewport(), Qt::LeftButton, {}, kohta.center());
+        QTest::mouseClick(rajaus.control(QStringLiteral("Ok"))->widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        tilat << lista->currentText() << QString::number(RajausruudunTila) << QString::number(rajaus.Visible());
+    });
+    EXPECT_NE(valittu, ennen);
+    EXPECT_EQ(näytettyUudelleen, 0) << ui.lastText().toStdString();
+    EXPECT_EQ(tilat, (QStringList{valittu, QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_TRUE(QFile::exists(polku(QStringLiteral("Pääkirja.pdf"))));
 }
 
 }  // namespace
