@@ -139,9 +139,10 @@ TEST_F(Raporttirajaus, APeriodChosenFromTheListAndOkClickedAtOnceIsPrinted)
         const int rivi = lista->findText(QStringLiteral("2026 Maaliskuu"));
         valittu = lista->itemText(rivi);
         const QRect kohta = näkymä->visualRect(näkymä->model()->index(rivi, 0));
-        // The user's hand takes longer than a double click to reach the line.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // Clicked at once, as a quick hand does: the list closes on the line chosen.
         QTest::mouseClick(näkymä->viewport(), Qt::LeftButton, {}, kohta.center());
+        EXPECT_FALSE(näkymä->isVisible());
+        EXPECT_EQ(lista->currentText(), valittu);
         QTest::mouseClick(rajaus.control(QStringLiteral("Ok"))->widget(), Qt::LeftButton);
         QApplication::processEvents();
         tilat << lista->currentText() << QString::number(RajausruudunTila) << QString::number(rajaus.Visible());
