@@ -90,7 +90,7 @@ void ExcelTiedostokäsittely::AvaaCsvTiedosto_Click()
     }
     OdotusTeksti = QStringLiteral("Luen tiedot");
     OdotaRuutuNäytä(-2);
-    TekstiRuudukkoon(FileLueMerkkijonoksi(nimi, 0, 10));
+    TekstiRuudukkoon(FileLueTekstiTunnistaen(nimi));
     control(Kopioi)->setEnabled(true);
     OdotaRuutuNäytä(-1);
 }

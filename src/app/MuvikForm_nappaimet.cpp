@@ -52,7 +52,7 @@ void MuvikForm::näppäimetAsenna()
 
 bool MuvikForm::omaNäppäin(int16_t& keyCode, int16_t shift)
 {
-    if (keyCode == F1 && shift == 0) {  // also the menu's "Ohje", which types F1
+    if (keyCode == F1 && shift == 0) {
         keyCode = 0;
         OhjeNäytäIkkunassa();
         return true;

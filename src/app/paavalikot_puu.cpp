@@ -1,5 +1,6 @@
 #include "app/paavalikot_puu.h"
 
+#include "app/MuvikForm.h"
 #include "app/analyysivalikot.h"
 #include "app/paavalikot_toiminnot.h"
 #include "session/sovellustoiminto.h"
@@ -12,8 +13,8 @@
 #include "database/tiivistys.h"
 #include "database/vientitaulut.h"
 #include "forms/ikkunaavaajat.h"
-#include "forms/nappaimet.h"
 #include "forms/ruutunappain.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiServices.h"
 
@@ -298,11 +299,7 @@ std::vector<Päävalikkokohta> rakennaPuu()
 
         {QStringLiteral("Ohjevalikko"), Pää, QStringLiteral("&Ohje"), {}, Pää},
         {QStringLiteral("Ohje"), 0, QStringLiteral("Ohje"), QStringLiteral("Ohjevalikko"), Pää,
-         suorita([] {
-             QString näppäimet = QStringLiteral("{F1}");
-             NäppäimetLähetä(näppäimet);
-         }),
-         false},
+         suorita([] { ui::forms().instance<MuvikForm>().OhjeNäytäIkkunassa(); }), false},
         {QStringLiteral("Ohje"), 1, QStringLiteral("Tietoja Zelvo-kirjanpito-ohjelmasta"), QStringLiteral("Ohjevalikko"), Pää,
          suorita(TietojaOhjelmasta), false},
     };

@@ -2,6 +2,7 @@
 
 #include "bank/titokentat.h"
 #include "core/tekstit_merkit.h"
+#include "core/tiedostot.h"
 
 #include <QStringDecoder>
 
@@ -22,10 +23,11 @@ QString merkkikoodi(const QString& teksti, qsizetype paikka)
 
 QString TitoTiedostoTekstiksi(const QByteArray& tavut)
 {
-    QString teksti = QStringDecoder("windows-1252").decode(tavut);
+    const std::optional<QString> utf8 = Utf8Tekstinä(tavut);
+    QString teksti = utf8 ? *utf8 : MerkitDosAnsiksi(QStringDecoder("windows-1252").decode(tavut));
     if (!teksti.isEmpty() && !teksti.endsWith(CrLf))
         teksti += CrLf;
-    return MerkitDosAnsiksi(teksti);
+    return teksti;
 }
 
 TitoAlkutarkastus TitoAlkutietueTarkasta(const QString& teksti)

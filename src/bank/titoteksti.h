@@ -8,8 +8,9 @@
 
 namespace zelvo {
 
-// Every line of the Windows-1252 bytes followed by CR LF (also the last one), with the DOS
-// letters converted. A line ends at CR LF only, so a lone LF stays in the text.
+// Every line of the bytes followed by CR LF (also the last one): UTF-8 text read as such, other
+// bytes as Windows-1252 with the DOS letters converted. A line ends at CR LF only, so a lone LF
+// stays in the text.
 QString TitoTiedostoTekstiksi(const QByteArray& tavut);
 
 // The outcome of the first record's check: an empty detail when the record is a statement header.

@@ -5,6 +5,7 @@
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
+#include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "core/valitysmuuttujat.h"
 #include "forms/asettelu.h"
@@ -88,7 +89,7 @@ void KpTulRajausForm::Aloitus(QString& ApuParametrit)
     tila.huomautusNäytä = [this](const QString& teksti) { HuomautusNäytä(this, teksti); };
     tila.aloita(ApuParametrit, TulRajausYritysLue());
     if (tila.tilivalintaNäkyvä)
-        KytketytKentätRekisteröi(this, 0, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), control(QStringLiteral("AutoTilinro")));
+        tilinValintaKytke();
     näytäTila();
     if (tila.eiNäytetä) {
         RajausruudunTila = 2;
@@ -97,6 +98,20 @@ void KpTulRajausForm::Aloitus(QString& ApuParametrit)
         FormNäytä(*this);
     }
     odota(ApuParametrit);
+}
+
+// The account selection takes an account that a browse or lookup opened from this dialog returns
+// as chosen, never one that another window merely shows, nor the one a twin held at registration.
+void KpTulRajausForm::tilinValintaKytke()
+{
+    QString ehto;
+    QString vainKunOk = QStringLiteral("-1");
+    ParametriKäsittele(QStringLiteral("Paluuehto"), QStringLiteral("PaluuVainKunOk"), vainKunOk, ehto, QStringLiteral("{Aseta}"));
+    ui::Control& kenttä = c(QStringLiteral("AutoTilinro"));
+    päivitetään_ = true;
+    KytketytKentätRekisteröi(this, 0, QStringLiteral("Tilit"), QStringLiteral("Tilinro"), &kenttä, nullptr, ehto);
+    kenttä.setText(QString());
+    päivitetään_ = false;
 }
 
 void KpTulRajausForm::Jatka(QString& ApuParametrit)
@@ -398,7 +413,11 @@ void KpTulRajausForm::onQueryUnload(int16_t&, ui::UnloadMode)
     aktivoitu_ = false;
 }
 
-void KpTulRajausForm::onUnload(int16_t&) { tila.rajausvalinnatTalleta(); }
+void KpTulRajausForm::onUnload(int16_t&)
+{
+    KytketytKentätRekisteröi(this, 1, QString(), QString(), nullptr);
+    tila.rajausvalinnatTalleta();
+}
 
 void KpTulRajausForm::kirjoitinValitse()
 {

@@ -67,6 +67,8 @@ private:
     void näkymä();
     void kirjoitinValitse();
     void odota(QString& ApuParametrit);
+    // Registers the account selection's linked field.
+    void tilinValintaKytke();
     // The entry selection dialog for period row i; one at a time.
     void rajausvalinta(int rivi);
     void tilirivinNäppäin(int16_t& näppäin, int16_t vaihto);

@@ -1,5 +1,7 @@
 #include "transfers/aiempiversio.h"
 
+#include "transfers/luvunturvaarkisto.h"
+
 #include "database/kaikkitiedotpoista.h"
 #include "transfers/vanhatiedostot.h"
 #include "transfers/vanhatviennit.h"
@@ -15,7 +17,6 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
-#include "database/avaus_palvelut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/selaus.h"
@@ -274,18 +275,6 @@ bool viennitTileillä(const QString& kansio, const VanhatAsetukset& asetukset)
     return false;
 }
 
-// The safety archive of the company before its books are replaced; false when it was not made.
-bool turvaarkisto()
-{
-    const int16_t tulos = KopioiAutoVarmistukseen(
-        Tietokantatiedosto, KellonaikaNimeen() + QStringLiteral("_Ennen_aiemman_version_tietojen_lukua_Zelvo.Zip"), 1);
-    if (tulos == 2) {
-        ViestiStop(QStringLiteral("Tietokannasta ei saatu varmistusta, tietoja ei lueta"));
-        return false;
-    }
-    return true;
-}
-
 void lue(QString& kansio)
 {
     jet::Recordset* tilit = TaulupaikanTietue(TilitNro);
@@ -319,7 +308,7 @@ void lue(QString& kansio)
         ViestiStop(QStringLiteral("LVV-SALDOT EIVÄT ENÄÄ OLE KÄYTÖSSÄ, tietoja ei voi lukea näin vanhoista tiedoista"));
         return;
     }
-    if (!viennitTileillä(kansio, *asetukset) || !turvaarkisto())
+    if (!viennitTileillä(kansio, *asetukset) || !LuvunTurvaarkistoTee(QStringLiteral("Ennen_aiemman_version_tietojen_lukua")))
         return;
     bool valmis = false;
     {

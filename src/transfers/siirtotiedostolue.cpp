@@ -1,5 +1,6 @@
 #include "transfers/siirtotiedostolue.h"
 
+#include "transfers/luvunturvaarkisto.h"
 #include "transfers/siirtotiedosto.h"
 #include "transfers/tyokirja.h"
 
@@ -317,12 +318,14 @@ void lue(const QString& tiedostonimi)
     if (TyökirjaTekstinäTorjuttu(tiedostonimi))
         return;
     Odota();
-    const QString teksti = FileLueMerkkijonoksi(tiedostonimi);
+    const QString teksti = FileLueTekstiTunnistaen(tiedostonimi);
     OdotaPois();
     if (teksti.size() < 20) {
         ViestiStop(QStringLiteral("Tiedostoa '") + tiedostonimi + QStringLiteral("' ei löydy"));
         return;
     }
+    if (!LuvunTurvaarkistoTee(QStringLiteral("Ennen_siirtotiedoston_lukua")))
+        return;
     OdotusTeksti = QStringLiteral("Luetaan välitiedosto");
     OdotaRuutuNäytä(0);
     Luenta luenta;

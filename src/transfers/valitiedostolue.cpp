@@ -1,5 +1,6 @@
 #include "transfers/valitiedostolue.h"
 
+#include "transfers/luvunturvaarkisto.h"
 #include "transfers/tilikarttatiedosto.h"
 #include "transfers/tyokirja.h"
 #include "transfers/uusitili.h"
@@ -18,7 +19,6 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
-#include "database/avaus_palvelut.h"
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
@@ -320,12 +320,7 @@ bool vientejäTauluun(int16_t paikka)
 // was not made.
 bool turvaarkisto()
 {
-    if (KopioiAutoVarmistukseen(Tietokantatiedosto,
-                                KellonaikaNimeen() + QStringLiteral("_Ennen_välitiedoston_lukua_Zelvo.Zip"), 1)
-        != 2)
-        return true;
-    ViestiStop(QStringLiteral("Tietokannasta ei saatu varmistusta, tietoja ei lueta"));
-    return false;
+    return LuvunTurvaarkistoTee(QStringLiteral("Ennen_välitiedoston_lukua"));
 }
 
 QStringList rivit(const QString& teksti)

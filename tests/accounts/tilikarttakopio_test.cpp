@@ -156,6 +156,32 @@ TEST_F(TilikarttaKopioTest, ATextChartFillsTheGridAndMarksKeysOutOfOrder)
     EXPECT_TRUE(viestit.last().contains(QStringLiteral("150\t7\tOutoa")));
 }
 
+TEST_F(TilikarttaKopioTest, ATextChartInUtf8OrAnsiKeepsItsLetters)
+{
+    const QString rivi = QStringLiteral("100\t1\tVÄLIAIKAISET ERÄT\r\n");
+    const struct {
+        const char* koodaus;
+        QByteArray tavut;
+    } tapaukset[] = {{"UTF-8", rivi.toUtf8()},
+                     {"UTF-8 with its mark", QByteArrayLiteral("\xEF\xBB\xBF") + rivi.toUtf8()},
+                     {"Windows-1252", QStringEncoder("windows-1252").encode(rivi)}};
+    for (const auto& t : tapaukset) {
+        const QString polku = kanta.yritys.kansio() + QStringLiteral("/tilit.txt");
+        QFile f(polku);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(t.tavut);
+        f.close();
+        valitse(polku);
+        ikkuna().AvaaCsvTiedosto_Click();
+        grid::FlexGrid& g = ikkuna().ruudukko();
+        ASSERT_EQ(g.Rows(), 2) << t.koodaus;
+        QStringList solut;
+        for (int sarake = 0; sarake < g.Cols(); ++sarake)
+            solut << g.TextMatrix(1, sarake).trimmed();
+        EXPECT_TRUE(solut.contains(QStringLiteral("VÄLIAIKAISET ERÄT"))) << t.koodaus << ": " << solut.join(u'|').toStdString();
+    }
+}
+
 TEST_F(TilikarttaKopioTest, NoToTheQuestionWritesNothing)
 {
     vanhaVuosiJaTosite();

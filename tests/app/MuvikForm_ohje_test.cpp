@@ -84,6 +84,39 @@ TEST_F(PääikkunanOhje, TheHelpMenuAndF1ShowTheMainWindowsOwnHelpText)
     EXPECT_EQ(ohjeikkunoita(), 2);
 }
 
+TEST_F(PääikkunanOhje, TheHelpMenuLineOpensTheHelpAfterTheMenuWasClosedWithReturn)
+{
+    käynnistä(true);
+    QMenuBar* palkki = ikkuna().window()->findChild<QMenuBar*>();
+    ASSERT_NE(palkki, nullptr);
+    QAction* ohjevalikko = nullptr;
+    for (QAction* a : palkki->actions())
+        if (a->text() == QStringLiteral("&Ohje"))
+            ohjevalikko = a;
+    ASSERT_NE(ohjevalikko, nullptr);
+    const auto avaaValikko = [&] {
+        QTest::mouseClick(palkki, Qt::LeftButton, {}, palkki->actionGeometry(ohjevalikko).center());
+        auto* avoin = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(avoin, nullptr);
+        return avoin;
+    };
+    for (int kerta = 1; kerta <= 3; ++kerta) {
+        QMenu* valikko = avaaValikko();
+        ASSERT_NE(valikko, nullptr);
+        valikko->setActiveAction(nullptr);
+        QTest::keyClick(valikko, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        valikko = QApplication::activePopupWidget() ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : avaaValikko();
+        ASSERT_NE(valikko, nullptr);
+        QAction* ohje = valikko->actions().value(0);
+        ASSERT_NE(ohje, nullptr);
+        ASSERT_EQ(ohje->text(), QStringLiteral("Ohje"));
+        QTest::mouseClick(valikko, Qt::LeftButton, {}, valikko->actionGeometry(ohje).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ohjeikkunoita(), kerta);
+    }
+}
+
 TEST_F(PääikkunanOhje, WithTipsOffTheKeysStillReachTheMainWindow)
 {
     käynnistä(false);

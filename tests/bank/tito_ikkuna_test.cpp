@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,6 +215,27 @@ TEST_F(TitoIkkunaTest, RefusedWithoutVoucherTypes)
     TITO& ikkuna = avaa();
     EXPECT_FALSE(ikkuna.isLoaded());
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Konekielisen tiliotteen tallennus edellyttää")));
+}
+
+TEST_F(TitoIkkunaTest, AStatementInUtf8OrAnsiIsReadWithItsLetters)
+{
+    const QString teksti = QStringDecoder("windows-1252").decode(ote());
+    const struct {
+        const char* koodaus;
+        QByteArray tavut;
+    } tapaukset[] = {{"UTF-8", teksti.toUtf8()},
+                     {"UTF-8 with its mark", QByteArrayLiteral("\xEF\xBB\xBF") + teksti.toUtf8()},
+                     {"Windows-1252", ote()}};
+    for (const auto& t : tapaukset) {
+        kirjoita(t.tavut);
+        asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+        TITO& ikkuna = avaa();
+        c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+        EXPECT_EQ(ikkuna.flex().Rows(), 3) << t.koodaus << ": " << ui.lastText().toStdString();
+        EXPECT_TRUE(ikkuna.TitoTiedostonTeksti.contains(QStringLiteral("KÄYTTÖTILI"))) << t.koodaus;
+        EXPECT_TRUE(ikkuna.TitoTiedostonTeksti.contains(QStringLiteral("Testiyhtiö Oy"))) << t.koodaus;
+        ui::forms().reset();
+    }
 }
 
 TEST_F(TitoIkkunaTest, ReadFillsTheGridAndTheLabels)

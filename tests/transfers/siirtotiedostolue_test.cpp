@@ -10,6 +10,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -84,10 +85,14 @@ protected:
     QString polku() const { return yritys.kansio() + QStringLiteral("/Siirto.kp"); }
     void lue(const QString& sisältö)
     {
+        QStringEncoder enkooderi("windows-1252");
+        lueTavut(enkooderi(sisältö));
+    }
+    void lueTavut(const QByteArray& sisältö)
+    {
         QFile tiedosto(polku());
         ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
-        QStringEncoder enkooderi("windows-1252");
-        tiedosto.write(enkooderi(sisältö));
+        tiedosto.write(sisältö);
         tiedosto.close();
         ui.fileAnswers.push_back(ui::FileDialogResult{polku(), 1});
         ui.shown.clear();
@@ -181,6 +186,34 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     EXPECT_EQ(laskurit.value(1).toInt(), 20);
     EXPECT_FALSE(QFile::exists(polku()));
     EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
+}
+
+TEST_F(SiirtotiedostoLueTest, TextInUtf8OrAnsiIsReadAsWrittenAfterASafetyArchive)
+{
+    const QByteArray utf8 = QByteArrayLiteral("30.03.2011,1910,250.25,\"Uusi tili \xC3\xA4\",,,11\r\n"
+                                               "30.03.2011,3000,-250.25,\"Uusi tili \xC3\xA4\",,,11\r\n");
+    const struct {
+        const char* koodaus;
+        QByteArray tavut;
+    } tapaukset[] = {{"UTF-8", utf8},
+                     {"UTF-8 with its mark", QByteArrayLiteral("\xEF\xBB\xBF") + utf8},
+                     {"Windows-1252", QByteArray(utf8).replace("\xC3\xA4", "\xE4")}};
+    const QDir varmistukset(yritys.kansio() + QStringLiteral("/Automaattiset_varmistukset"));
+    const QString arkistot = QStringLiteral("*Ennen_siirtotiedoston_lukua_Zelvo.Zip");
+    int numero = 11;
+    for (const auto& t : tapaukset) {
+        for (const QString& vanha : varmistukset.entryList({arkistot}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(varmistukset.filePath(vanha)));
+        lueTavut(QByteArray(t.tavut).replace(",11\r\n", "," + QByteArray::number(numero) + "\r\n"));
+        EXPECT_EQ(rivit(QStringLiteral("select Tositeselitys from Tosite where Tositenumero=%1").arg(numero)),
+                  (QList<QVariantList>{{QStringLiteral("Uusi tili ä")}}))
+            << t.koodaus;
+        EXPECT_EQ(rivit(QStringLiteral("select distinct Vientiselitys from Vienti where Tositenumero=%1").arg(numero)),
+                  (QList<QVariantList>{{QStringLiteral("Uusi tili ä")}}))
+            << t.koodaus;
+        EXPECT_EQ(varmistukset.entryList({arkistot}, QDir::Files).size(), 1) << t.koodaus;
+        ++numero;
+    }
 }
 
 TEST_F(SiirtotiedostoLueTest, EurosAndMarks)

@@ -34,6 +34,7 @@
 #include "session/tilihaut.h"
 #include "transfers/aiempiversio.h"
 #include "transfers/siirtoasennus.h"
+#include "transfers/siirtotiedostolue.h"
 #include "updater/verkkopaivitys.h"
 #include "valitiedostoikkuna.h"
 #include "vanhakirjanpito.h"
@@ -56,8 +57,10 @@ namespace {
 QStringList turvakopionPaikat()
 {
     const QStringList tekijät{QStringLiteral("database/avaus_varmistus.cpp"), QStringLiteral("backup/autovarmistus.cpp"),
-                              QStringLiteral("backup/turvaarkisto.cpp"), QStringLiteral("backup/varmistusasennus.cpp")};
-    static const QRegularExpression kutsu(QStringLiteral("\\b(KopioiAutoVarmistukseen|TurvaArkistoTee)\\s*\\("));
+                              QStringLiteral("backup/turvaarkisto.cpp"), QStringLiteral("backup/varmistusasennus.cpp"),
+                              QStringLiteral("transfers/luvunturvaarkisto.cpp")};
+    static const QRegularExpression kutsu(
+        QStringLiteral("\\b(KopioiAutoVarmistukseen|TurvaArkistoTee|LuvunTurvaarkistoTee)\\s*\\("));
     QStringList paikat;
     const QDir lähteet(QStringLiteral(ZELVO_LAHDEKANSIO));
     QDirIterator kulku(lähteet.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -276,6 +279,18 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              EXPECT_EQ(lukumäärä(QStringLiteral("Tositelaji"), QStringLiteral("Tositelaji='X'")), 0);
              // A file read whole is renamed; this one stays for the next try.
              EXPECT_TRUE(QFile::exists(muualla.filePath(QStringLiteral("LAJIT.TXT"))));
+         },
+         "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
+        {"transfers/siirtotiedostolue.cpp", "reading a transfer file of vouchers",
+         [&] {
+             QFile tiedosto(muualla.filePath(QStringLiteral("Siirto.kp")));
+             ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+             tiedosto.write("1.2.2011,1910,100,Siirretty,,,5\r\n1.2.2011,3000,-100,Siirretty,,,5\r\n");
+         },
+         [&] {
+             ui.fileAnswers.push_back(ui::FileDialogResult{muualla.filePath(QStringLiteral("Siirto.kp")), 1});
+             SiirtotiedostoLue();
+             EXPECT_TRUE(QFile::exists(muualla.filePath(QStringLiteral("Siirto.kp"))));
          },
          "Tietokannasta ei saatu varmistusta, tietoja ei lueta"},
         // Last: the company's file is replaced by one of the first structure.

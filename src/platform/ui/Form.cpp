@@ -6,6 +6,7 @@
 #include "platform/ui/FormEventHooks.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/CanvasBox.h"
+#include "platform/ui/ComboLineClick.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WindowPlacement.h"
@@ -693,6 +694,7 @@ void Form::connectSignals(Control& control)
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
         QObject::connect(rich, &QTextEdit::textChanged, widget, change);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        takeClickedLinesAtOnce(*combo);
         QObject::connect(combo, &QComboBox::currentIndexChanged, widget, click);
         QObject::connect(combo, &QComboBox::editTextChanged, widget, change);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
