@@ -68,6 +68,14 @@ protected:
         kentät.insert(asetukset);
         yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Testi Oy"), kentät);
     }
+    // The delivered list definitions in the program folder, for the prints and their selection windows.
+    void toimitetutListat()
+    {
+        const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
+        for (const QString& nimi : listat.entryList({QStringLiteral("*.Lis"), QStringLiteral("*.Tr"), QStringLiteral("*.TRA")},
+                                                    QDir::Files))
+            ASSERT_TRUE(QFile::copy(listat.filePath(nimi), polku(nimi)));
+    }
     // The whole program started on that company, its main window up; the accounts, as the values
     // of a row of Tilit ("('1910', 'Pankki', -1, 1910)"), are in the books from the start.
     void ohjelmaKäyntiin(const QStringList& tilit = {}, const QVariantMap& asetukset = {})
@@ -98,11 +106,7 @@ protected:
     {
         Ohjelmakansio::SetUp();
         yritysKaikinKentin();
-        // The delivered list definitions, for the prints and their selection windows.
-        const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
-        for (const QString& nimi : listat.entryList({QStringLiteral("*.Lis"), QStringLiteral("*.Tr"), QStringLiteral("*.TRA")},
-                                                    QDir::Files))
-            ASSERT_TRUE(QFile::copy(listat.filePath(nimi), polku(nimi)));
+        toimitetutListat();
         // The program's entry, as main() runs it.
         OhjelmaAsenna();
         Main();

@@ -25,10 +25,7 @@ protected:
         Ohjelmakansio::SetUp();
         // Values flow between the windows unconfirmed, as a linked field lets them.
         yritysKaikinKentin({{QStringLiteral("ParPäivRuudutAutom"), true}});
-        const QDir listat(QStringLiteral(ZELVO_LISTAT_KANSIO));
-        for (const QString& nimi : listat.entryList({QStringLiteral("*.Lis"), QStringLiteral("*.Tr"), QStringLiteral("*.TRA")},
-                                                    QDir::Files))
-            ASSERT_TRUE(QFile::copy(listat.filePath(nimi), polku(nimi)));
+        toimitetutListat();
         OhjelmaAsenna();
         Main();
         QApplication::processEvents();
