@@ -155,7 +155,9 @@ protected:
             ViimeisinVaihtotila = 0;
             FokusvahtiAlkutilaan();  // the scripted clock stands still between the items
             kohtaAlkaa();
+            kohtaOdottaa_ = true;
             kohta->trigger();
+            kohtaOdottaa_ = false;
             QApplication::processEvents();
             avoimetKäyJaSulje(käy);
             ASSERT_FALSE(päättyi());
@@ -164,6 +166,8 @@ protected:
     }
     // The item being run by jokainenKohta.
     const Päävalikkokohta* nykyinenKohta() const { return nykyinenKohta_; }
+    // Whether the item has not returned yet: the window given to `käy` is one the item waits on.
+    bool kohtaOdottaa() const { return kohtaOdottaa_; }
 
 private:
     void vartioiOdottavat(const Käynti& käy)
@@ -176,7 +180,9 @@ private:
                 ui::Control* peruutus = lomake->control(QStringLiteral("Peruutus"));
                 if (!peruutus)
                     peruutus = lomake->control(QStringLiteral("Peruuta"));
-                if (!lomake->isModal() && !peruutus)
+                // A window with a cancel button is waited on only while its item has not
+                // returned; once it has, the window is the walk's to close.
+                if (!lomake->isModal() && (!peruutus || !kohtaOdottaa_))
                     continue;
                 // Once the window has settled on the screen.
                 if (++näkymiä_[lomake] < 3)
@@ -218,6 +224,7 @@ private:
     QSet<ui::Form*> ennenKohtaa_;
     QHash<ui::Form*, int> näkymiä_;
     const Päävalikkokohta* nykyinenKohta_ = nullptr;
+    bool kohtaOdottaa_ = false;
 };
 
 }  // namespace zelvo::test

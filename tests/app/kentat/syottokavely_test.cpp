@@ -54,6 +54,12 @@ bool samaArvo(const QString& näytetty, const QString& kirjoitettu)
     return a && b && x == y;
 }
 
+// Windows whose Ok writes a new record and opens again on an empty one (the vouchers, the bank
+// statements' transfer), and fields that name the file a window saves to (it opens again on the
+// file chosen as it opens): what they show again is not what was typed.
+const QSet<QString> eiTallennettavaNäytettäväksi = {QStringLiteral("KirjausForm"), QStringLiteral("TITO"),
+                                                    QStringLiteral("TarraMaaritysForm.TarraarkkitiedostonNimi")};
+
 // The record's key field of a maintenance window: typing into it moves to another record.
 bool avainkenttä(const ui::Control& kontrolli)
 {
@@ -138,13 +144,15 @@ protected:
         QString kirjoitettu;
         for (const QString& arvo : arvot(loppu)) {
             kirjoitettu = arvo;
-            if (kirjoita(kenttä, arvo) || !kenttä)
+            if (!kenttä || !ui::Control::of(kenttä) || kirjoita(kenttä, arvo))
                 break;
         }
-        if (!kenttä)
+        if (!kenttä || !ui::Control::of(kenttä))
             return kenttänimi + QStringLiteral(": the window closed while typing");
         kirjoitettu = ui::Control::of(kenttä)->Text();
-        // Ended by Enter, Tab or a click on another field (the window's first other one).
+        // Ended by Enter, Tab or a click on another field (the window's first other one); a
+        // message from here on refuses the value.
+        ui.shown.clear();
         ui::Control* toinen = nullptr;
         for (ui::Control* muu : lomake->controls())
             if (muu != kontrolli && kirjoitettava(*muu) && !toinen)
@@ -158,14 +166,11 @@ protected:
             break;
         }
         QApplication::processEvents();
-        ui.shown.clear();
-        if (ui::Control* talleta = lomake->control(QStringLiteral("Talleta")))
-            QTest::mouseClick(talleta->widget(), Qt::LeftButton);
-        QApplication::processEvents();
-        const bool kerrottiin = !ui.shown.isEmpty();
-        ui.answers = {ui::MessageResult::Yes};
-        lomake->Unload();
-        ui.answers.clear();
+        // A field that puts the value in its own form as it is left (an IBAN without its blanks)
+        // stores that form.
+        if (kenttä && ui::Control::of(kenttä) && !ui::Control::of(kenttä)->Text().isEmpty())
+            kirjoitettu = ui::Control::of(kenttä)->Text();
+        const bool kerrottiin = talletaJaSulje(ikkuna);
 
         nykyinenKohtaUudelleen();
         lomake = avattu(ikkuna);
@@ -178,6 +183,24 @@ protected:
         return kenttänimi + QStringLiteral(": typed \"%1\", stored \"%2\" (before \"%3\")%4")
                                 .arg(kirjoitettu, näytetty, alkuperäinen,
                                      kerrottiin ? QStringLiteral(", told: ") + ui.shown.front().text : QString());
+    }
+
+    // Saves the window the way it saves (its button clicked, when it has one) and closes it,
+    // answering yes to a question on the closing; whether a message was shown since the typing
+    // ended.
+    bool talletaJaSulje(const QString& ikkuna)
+    {
+        if (ui::Form* lomake = avattu(ikkuna); lomake && !tallennusnappi.isEmpty())
+            if (ui::Control* nappi = lomake->control(tallennusnappi); nappi && nappi->Enabled())
+                QTest::mouseClick(nappi->widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        const bool kerrottiin = !ui.shown.isEmpty();
+        ui.answers = {ui::MessageResult::Yes};
+        for (ui::Form* lomake : ui::forms().loaded())
+            if (lomake->Name() == ikkuna)
+                lomake->Unload();
+        ui.answers.clear();
+        return kerrottiin;
     }
 
     static grid::DataGrid* ruudukko(ui::Form* lomake, const QString& nimi)
@@ -206,17 +229,11 @@ protected:
         if (!ruutu)
             return QString();
         const QString kirjoitettu = QStringLiteral("1") + QString::number(int(loppu) + 2) + QStringLiteral("34,50");
+        ui.shown.clear();
         const int rivi = kirjoitaSoluun(*ruutu, sarake, kirjoitettu, loppu);
         const QString solu = ikkuna + u'.' + nimi + QStringLiteral("[%1,%2] ").arg(rivi).arg(sarake)
                              + QString::fromLatin1(loppunimi(loppu));
-        ui.shown.clear();
-        if (ui::Control* talleta = lomake->control(QStringLiteral("Talleta")))
-            QTest::mouseClick(talleta->widget(), Qt::LeftButton);
-        QApplication::processEvents();
-        const bool kerrottiin = !ui.shown.isEmpty();
-        ui.answers = {ui::MessageResult::Yes};
-        lomake->Unload();
-        ui.answers.clear();
+        const bool kerrottiin = talletaJaSulje(ikkuna);
 
         nykyinenKohtaUudelleen();
         ruutu = ruudukko(avattu(ikkuna), nimi);
@@ -266,19 +283,22 @@ protected:
         }
     }
 
-    // The window's own way of saving: its button Talleta, or none when its grid rows are written
-    // as they are left; a window that saves by another button (a voucher's Ok) is not walked here.
-    static bool tallentaa(const ui::Form& lomake, bool& talletanapilla)
+    // The window's own way of saving: the button that saves it (Talleta, or the Ok of a window that
+    // stores its settings and closes), or none when its grid rows are written as they are left; a
+    // window that saves by another button (a voucher's) is not walked here.
+    static bool tallentaa(const ui::Form& lomake, QString& nappi)
     {
-        static const QStringList muutNapit = {QStringLiteral("Ok"), QStringLiteral("Tallenna"),
-                                              QStringLiteral("TalletaVienti"), QStringLiteral("TallennaTositepohjat")};
-        const ui::Control* talleta = lomake.control(QStringLiteral("Talleta"));
-        talletanapilla = talleta && talleta->widget()->isVisibleTo(lomake.window());
-        if (talletanapilla)
-            return true;
-        for (const QString& nappi : muutNapit)
-            if (lomake.control(nappi))
+        static const QStringList muutNapit = {QStringLiteral("Tallenna"), QStringLiteral("TalletaVienti"),
+                                              QStringLiteral("TallennaTositepohjat")};
+        nappi.clear();
+        for (const QString& tallentava : {QStringLiteral("Talleta"), QStringLiteral("Ok")})
+            if (const ui::Control* k = lomake.control(tallentava); k && k->widget()->isVisibleTo(lomake.window()) && nappi.isEmpty())
+                nappi = tallentava;
+        for (const QString& muu : muutNapit)
+            if (lomake.control(muu))
                 return false;
+        if (!nappi.isEmpty())
+            return true;
         for (const ui::Control* kontrolli : lomake.controls())
             if (auto* ruutu = kontrolli->widgetAs<grid::DataGrid>();
                 ruutu && ruutu->isVisibleTo(lomake.window()) && grid::CellEditing::of(ruutu)->AllowUpdate())
@@ -286,12 +306,15 @@ protected:
         return false;
     }
 
-    // Every field of a window that saves with Talleta and every grid of a window that saves,
+    // Every field of a window that saves by a button and every grid of a window that saves,
     // with every end of typing.
     void käy(ui::Form& lomake)
     {
-        bool talletanapilla = false;
-        if (!lomake.isLoaded() || !lomake.Visible() || lomake.isModal() || !tallentaa(lomake, talletanapilla))
+        if (!lomake.isLoaded() || !lomake.Visible() || lomake.isModal() || !tallentaa(lomake, tallennusnappi))
+            return;
+        // The Ok of a window that its item waits on hands the choices to the item (a print goes
+        // on): nothing is stored to be shown again.
+        if ((tallennusnappi == u"Ok" && kohtaOdottaa()) || eiTallennettavaNäytettäväksi.contains(lomake.Name()))
             return;
         const QString kohta = nykyinenKohta()->nimi + u' ' + QString::number(nykyinenKohta()->indeksi);
         if (käydyt.contains(kohta))
@@ -302,9 +325,10 @@ protected:
         avattu(ikkuna);
         QList<std::pair<QString, int>> kentät;
         for (ui::Control* kontrolli : lomake.controls())
-            if (kontrolli->kind() == ui::ControlKind::TextBox && !avainkenttä(*kontrolli) && esillä(kontrolli))
+            if (kontrolli->kind() == ui::ControlKind::TextBox && !avainkenttä(*kontrolli) && esillä(kontrolli)
+                && !eiTallennettavaNäytettäväksi.contains(lomake.Name() + u'.' + kontrolli->Name()))
                 kentät << std::pair{kontrolli->Name(), kontrolli->Index()};
-        for (const auto& [nimi, indeksi] : talletanapilla ? kentät : decltype(kentät)())
+        for (const auto& [nimi, indeksi] : !tallennusnappi.isEmpty() ? kentät : decltype(kentät)())
             for (const Loppu loppu : {Loppu::Enter, Loppu::Tab, Loppu::Klikkaus}) {
                 ++kokeiltuja;
                 const QString vika = kokeile(ikkuna, nimi, indeksi, loppu);
@@ -314,6 +338,7 @@ protected:
         käyRuudukot(ikkuna, kohta);
     }
 
+    QString tallennusnappi;  // of the window being walked
     QSet<QString> käydyt;
     QStringList ikkunat;
     QStringList viat;

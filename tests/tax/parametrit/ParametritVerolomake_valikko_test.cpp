@@ -6,6 +6,8 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/TabControl.h"
 
+#include <QTest>
+
 namespace zelvo::test {
 namespace {
 
@@ -46,6 +48,35 @@ TEST_F(Parametri_valikko, TheMenuOpensTheWindowOnItsTabsWithTheStoredValues)
     item->trigger();
     EXPECT_EQ(ikkuna->c(QStringLiteral("Syöttökenttä"), 0).Text(), QStringLiteral("Muutettu"));
     EXPECT_TRUE(ikkuna->c(QStringLiteral("Ok")).Enabled());
+}
+
+// The user's way through: the window opened from its item, a field typed key by key, Ok clicked
+// with the mouse; the window stores and closes, and its item opens it again on what was typed.
+TEST_F(Parametri_valikko, WhatIsTypedAndSavedWithOkIsWhatTheMenuOpensTheWindowOnAgain)
+{
+    memo({tallennettu2011(), lomake62Sääntö()});
+    ui::MenuItem* item = kohta();
+    ASSERT_TRUE(item);
+    item->trigger();
+    auto* ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2011Nimi));
+    ASSERT_TRUE(ikkuna && ikkuna->Visible());
+    QWidget* kenttä = ikkuna->c(Syöttö, 0).widget();
+    kenttä->window()->activateWindow();
+    QTest::mouseClick(kenttä, Qt::LeftButton);
+    kenttä->setFocus();
+    QTest::keyClicks(kenttä, QStringLiteral("Turun verotoimisto"));
+    QTest::keyClick(kenttä, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(ikkuna->c(QStringLiteral("Ok")).Enabled());
+    QTest::mouseClick(ikkuna->c(QStringLiteral("Ok")).widget(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_FALSE(ikkuna->isLoaded());
+    EXPECT_EQ(Verolomakeparametrit(tallennettuMuistio(), 2011).teksti(V, QStringLiteral("VerohallinnonYksikönNimi")), QStringLiteral("Turun verotoimisto"));
+    item->trigger();
+    ikkuna = dynamic_cast<ParametritVerolomake*>(ui::forms().peek(ParametritVerolomake2011Nimi));
+    ASSERT_TRUE(ikkuna && ikkuna->isLoaded() && ikkuna->Visible());
+    EXPECT_EQ(ikkuna->c(Syöttö, 0).Text(), QStringLiteral("Turun verotoimisto"));
 }
 
 }  // namespace
