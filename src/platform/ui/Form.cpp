@@ -40,11 +40,21 @@ void placeBeforeShow(const Form& form);
 
 // The focus window as Qt last announced it. Qt announces a move of the focus only at its end: until
 // then the handlers of the activation run with the new focus window while Qt still holds the window
-// it leaves.
+// it leaves. An activation whose handlers moved the focus on again announces, at its end, a window
+// that no longer has it: what counts is where the focus is as the move ends.
 QPointer<QWindow>& announcedFocusWindow()
 {
     static QPointer<QWindow> window;
     return window;
+}
+
+// The filter that a window took over from its form as the form let go of it.
+FormEventFilter* eventFilterOf(const QWidget& window)
+{
+    for (QObject* child : window.children())
+        if (auto* filter = dynamic_cast<FormEventFilter*>(child))
+            return filter;
+    return nullptr;
 }
 
 // Marks a window that has had its second look: once Qt is off it, it is deleted.
@@ -59,7 +69,7 @@ void followAnnouncedFocusWindow()
     followed = application;
     announcedFocusWindow() = QGuiApplication::focusWindow();
     QObject::connect(application, &QGuiApplication::focusWindowChanged, application,
-                     [](QWindow* window) { announcedFocusWindow() = window; });
+                     [] { announcedFocusWindow() = QGuiApplication::focusWindow(); });
 }
 }  // namespace
 
@@ -302,9 +312,9 @@ void Form::destroyWindow()
     lastFocus_ = nullptr;
     forms().formUnloaded(*this);
     forms().handKeysOn(*this, window);
-    deleteWhenQtLetsGo(*window);
     // The filter may be running right now (a close from the frame); let it go with the window.
     filter_.release()->setParent(window);
+    deleteWhenQtLetsGo(*window);
 }
 
 void Form::deleteWhenQtLetsGo(CanvasBox& window)
@@ -315,8 +325,13 @@ void Form::deleteWhenQtLetsGo(CanvasBox& window)
     // would delete it under Qt.
     // A hidden window may still be activated by a late event of the window system: it is looked at
     // again once the events of the moment have run.
+    // Nor does it go while an event of its own is being handled (a field taking the focus shows a
+    // wait box): Qt delivers that event to its widget still once the handlers return.
+    FormEventFilter* filter = eventFilterOf(window);
     QWindow* handle = window.windowHandle();
-    if (handle && (QGuiApplication::focusWindow() == handle || announcedFocusWindow() == handle))
+    if (filter && filter->delivering())
+        filter->afterDelivery([&window] { deleteWhenQtLetsGo(window); });
+    else if (handle && (QGuiApplication::focusWindow() == handle || announcedFocusWindow() == handle))
         QObject::connect(handle, &QWindow::activeChanged, &window, [&window] { deleteWhenQtLetsGo(window); },
                          Qt::SingleShotConnection);
     else if (handle && !window.property(LookedAgain).toBool())

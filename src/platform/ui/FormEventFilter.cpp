@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace zelvo::ui {
 
 namespace {
@@ -121,6 +123,15 @@ void FormEventFilter::watchCellEditor(QObject* watched, QChildEvent& event)
 }
 
 bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    ++delivering_;
+    const bool handled = deliver(watched, event);
+    if (--delivering_ == 0 && afterDelivery_)
+        std::exchange(afterDelivery_, {})();
+    return handled;
+}
+
+bool FormEventFilter::deliver(QObject* watched, QEvent* event)
 {
     if (!form_)
         return false;

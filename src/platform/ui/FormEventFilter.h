@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -23,6 +25,13 @@ public:
     // The form's window is going away: from now on every event passes untouched.
     void detach() { form_ = nullptr; }
 
+    // True while an event of the window or of a control is being handled. Its handlers may pump
+    // events; Qt goes on delivering that event to its widget once they return.
+    bool delivering() const { return delivering_ > 0; }
+
+    // Runs the action once the event being handled is over.
+    void afterDelivery(std::function<void()> action) { afterDelivery_ = std::move(action); }
+
     // Watches a control's widget and the children that take its input.
     void watch(QWidget& widget);
 
@@ -38,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool deliver(QObject* watched, QEvent* event);
     bool windowEvent(QEvent* event);
     bool keyPress(QObject* watched, QKeyEvent& event);
     bool shortcutOverride(QObject* watched, QKeyEvent& event);
@@ -53,6 +63,8 @@ private:
     Control* mnemonicButton(QChar letter) const;
 
     Form* form_;
+    int delivering_ = 0;
+    std::function<void()> afterDelivery_;
     QPointer<QWidget> focusInside_;  // the control whose focus moved into its own cell editor
 };
 

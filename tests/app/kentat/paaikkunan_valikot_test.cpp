@@ -105,7 +105,10 @@ TEST_F(PeruutuksenJälkeen, EscapeWhileTheSelectionWindowStillOpensCancelsIt)
         if (peruttu || RajausruudunTila != 1 || !d || !d->isLoaded() || !d->Visible())
             return;
         // Without a field holding the focus within a second the window is cancelled by its button.
+        // Until the desktop has activated the window the keys still go to the main window.
         QWidget* kohde = QApplication::focusWidget();
+        if (kohde && kohde->window() != d->window())
+            kohde = nullptr;
         if (!kohde && ++odotettu < 200)
             return;
         peruttu = true;

@@ -302,4 +302,31 @@ TEST_F(FormEvents, AWindowUnloadedDuringTheActivationOfTheNextOneOutlivesThatAct
     EXPECT_TRUE(QTest::qWaitFor([&left] { return left.isNull(); }, 1000)) << "the window goes once Qt has moved off it";
 }
 
+// A window unloaded while one of its fields handles taking the focus (a wait box there pumps the
+// events that cancel it) keeps that field until the handling is over: Qt still delivers the focus
+// event to it.
+TEST_F(FormEvents, AWindowUnloadedWhileItsFieldTakesTheFocusKeepsThatFieldUntilTheFocusEventIsOver)
+{
+    auto& cancelled = ui::forms().create<PumpingForm>(QStringLiteral("Peruttava"));
+    QPointer<QWidget> field;
+    bool keptByTheFocusEvent = false;
+    cancelled.gotFocusAction = [&cancelled, &field, &keptByTheFocusEvent] {
+        if (field)
+            return;
+        field = cancelled.control("Teksti1")->widget();
+        QMetaObject::invokeMethod(
+            qApp, [&cancelled] { cancelled.Unload(); }, Qt::QueuedConnection);
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(cancelled.isLoaded());
+        keptByTheFocusEvent = !field.isNull();
+    };
+    cancelled.Load();
+    cancelled.Show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cancelled.events.contains("GotFocus Teksti1"));
+    EXPECT_TRUE(keptByTheFocusEvent);
+    EXPECT_TRUE(QTest::qWaitFor([&field] { return field.isNull(); }, 1000)) << "the window goes once the event is over";
+}
+
 }  // namespace
