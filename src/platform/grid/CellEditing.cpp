@@ -114,6 +114,16 @@ QLineEdit* CellEditing::cellEditor() const
     return delegate_->editor();
 }
 
+bool CellEditing::Update()
+{
+    QLineEdit* editor = cellEditor();
+    if (!editor)
+        return false;
+    emit delegate_->commitData(editor);
+    emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 QString CellEditing::currentCellText() const
 {
     if (QLineEdit* editor = cellEditor())

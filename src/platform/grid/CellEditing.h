@@ -35,6 +35,9 @@ public:
     // The open cell editor, nullptr when no cell is being edited.
     QLineEdit* cellEditor() const;
     bool EditActive() const { return cellEditor() != nullptr; }
+    // Writes a pending cell edit into its cell and closes the editor, as Enter in the editor does;
+    // false when no cell is being edited.
+    bool Update();
     // The cell editor, opened on the current cell when none is open; nullptr when it may not open.
     QLineEdit* openCellEditor();
     // The text of the current cell as shown.

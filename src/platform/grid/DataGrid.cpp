@@ -157,16 +157,6 @@ void DataGrid::ReBind()
         setCurrentIndex(arrayModel_->index(qBound(0, r, arrayModel_->rowCount() - 1), qMax(0, c)));
 }
 
-bool DataGrid::Update()
-{
-    QLineEdit* editor = cellEditor();
-    if (!editor)
-        return false;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
-}
-
 void DataGrid::setColumnLocked(int column, bool locked)
 {
     if (arrayModel_)

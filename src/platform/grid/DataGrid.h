@@ -68,8 +68,6 @@ public:
     bool isArrayBound() const { return arrayModel_ != nullptr; }
     // Reads the bound recordset or array again, keeping the current cell where it still exists.
     void ReBind();
-    // Writes a pending cell edit into the array (or rows) and closes the editor; false when none.
-    bool Update();
     // Array mode: a locked column is never edited.
     void setColumnLocked(int column, bool locked);
     // Array mode: an empty last row takes new rows.

@@ -112,16 +112,6 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableView::edit(index, trigger, event);
 }
 
-bool FlexGrid::Update()
-{
-    QLineEdit* editor = cellEditor();
-    if (!editor)
-        return false;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
-}
-
 void FlexGrid::paintOverCell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (decor_)

@@ -42,8 +42,6 @@ public:
     std::function<void(int row, int col)> AfterEdit;
     // The decorations drawn over the cells and beside their editors (owned by the grid).
     void setCellDecor(FlexCellDecor* decor) { decor_ = decor; }
-    // Writes a pending cell edit into its cell and closes the editor; false when none.
-    bool Update();
 
     int Rows() const override { return rowCount(); }
     void setRows(int rows) { setRowCount(rows); }
