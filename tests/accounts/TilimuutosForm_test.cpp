@@ -333,14 +333,7 @@ TEST_F(TilimuutosFormTest, AnotherCompanysPasswordIsAskedAndACancelledOneLeavesI
     const QByteArray kolmasEnnen = tiedostonTavut(kolmannenPolku);
     QStringList kysymykset;
     const auto vastaa = [&](const std::optional<QString>& vastaus) {
-        kanta.ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
-            kysymykset << KysymysTeksti;
-            if (!vastaus)
-                return;
-            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
-            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
-            ruutu->control(QStringLiteral("Ok"))->Click();
-        });
+        test::SalasanakysymysVastaa(kanta.ui, kysymykset, vastaus);
     };
     vastaa(QStringLiteral("väärä"));
     vastaa(QStringLiteral("kaksi"));

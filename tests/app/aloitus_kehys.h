@@ -8,6 +8,7 @@
 #include "database/lopetus.h"
 
 #include <QString>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -58,6 +59,27 @@ protected:
 private:
     QTemporaryDir kansio_;
     QString edellinenKansio_;
+};
+
+// A fixture of those run only on an X display with a window manager (run_under_wm.sh), where windows
+// get the frames and activations of a desktop; skipped elsewhere.
+template <class Kehys>
+class XNäytöllä : public Kehys {
+protected:
+    void SetUp() override
+    {
+        if (!xNäyttö())
+            GTEST_SKIP() << "needs an X display with a window manager";
+        Kehys::SetUp();
+    }
+    void TearDown() override
+    {
+        if (xNäyttö())
+            Kehys::TearDown();
+    }
+
+private:
+    static bool xNäyttö() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 };
 
 }  // namespace zelvo::test

@@ -46,19 +46,8 @@ bool kehystetty(QWidget& ikkuna)
     return false;
 }
 
-class Ikkunointiohjelma : public Ohjelmakansio {
+class Ikkunointiohjelma : public XNäytöllä<Ohjelmakansio> {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs an X display with a window manager";
-        Ohjelmakansio::SetUp();
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-            Ohjelmakansio::TearDown();
-    }
     // A new start of the program as a new process would make it: no forms, no open files.
     void uusiKäynnistys()
     {

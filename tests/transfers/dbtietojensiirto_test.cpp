@@ -243,14 +243,7 @@ TEST_F(DbTietojenSiirtoTest, AnotherCompanysBooksOpenToTheirPasswordOnlyAndReadO
     const QByteArray ennen = toinen.tiiviste();
     QStringList kysymykset;
     const auto vastaa = [&](const std::optional<QString>& vastaus) {
-        ui.modalActions.push_back([&kysymykset, vastaus](QWidget&) {
-            kysymykset << KysymysTeksti;
-            if (!vastaus)
-                return;
-            ui::Form* ruutu = ui::forms().instance(KysymysruutuNimi);
-            ruutu->control(QStringLiteral("KysymysruutuTieto"))->setText(*vastaus);
-            ruutu->control(QStringLiteral("Ok"))->Click();
-        });
+        test::SalasanakysymysVastaa(ui, kysymykset, vastaus);
     };
     const auto avaa = [&] {
         ui::FileDialogResult valittu;

@@ -17,20 +17,7 @@
 namespace zelvo::test {
 namespace {
 
-class PääikkunanPaikka : public Kaikkiikkunat {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs an X display with a window manager";
-        Ohjelmakansio::SetUp();
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-            Ohjelmakansio::TearDown();
-    }
-};
+using PääikkunanPaikka = XNäytöllä<Kaikkiikkunat>;
 
 // Lets events run until the window manager's frame is round the window and has kept still.
 bool kehystetty(QWidget& ikkuna)
