@@ -139,7 +139,7 @@ void ExcelTiedostokäsittely::AvaaExcelTiedosto_Click()
         return;
     int32_t valinta = 0;
     const QString lista = tiedosto.taulut.mid(0, TaulukkotiedostonTaulujaEnintään).join(QStringLiteral("\r\n"));
-    if (ValintalistaKysy(valinta, QStringLiteral("Taululista"), lista, QStringLiteral("EiLajitella")) <= 0)
+    if (ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Taululista"), lista, QStringLiteral("EiLajitella")) <= 0)
         return;
     const Taulukkotiedosto valittu = lue(valinta - 1);
     if (!valittu.luettu)

@@ -67,7 +67,7 @@ void MuvikForm::vinkkiMuokkaa()
 {
     int32_t valinta = 1;
     KysymysPeruttu = 0;
-    ValintalistaKysy(valinta, QStringLiteral("Vihjeen muutos vai uusivihje?"),
+    ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Vihjeen muutos vai uusivihje?"),
                      QStringLiteral("Vihjeen muutos\r\nUusi vihje"));
     if (KysymysPeruttu != 0 || valinta < 1) {
         KysymysPeruttu = 0;

@@ -138,7 +138,7 @@ void OmaListaTulosta(const QString& otsikko)
     }
     YleisruutuYksiValinta = -1;
     int32_t valinta = 0;
-    ValintalistaKysy(valinta, QStringLiteral("Mitä lomaketta käsitellään?"), listat);
+    ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Mitä lomaketta käsitellään?"), listat);
     YleisruutuYksiValinta = 0;
     if (KysymysPeruttu != 0) {
         KysymysPeruttu = 0;

@@ -83,8 +83,9 @@ void PalataankoKysy();
 // the number counts its rows. Without a choice list window nothing is asked and the answer is a
 // cancel.
 int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, QString& lista, const QString& optiot = QString());
-// The same for a list the caller keeps as it is: the number counts the rows as the caller gave them.
-int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, const QString& lista,
-                         const QString& optiot = QString());
+// The same for a list the caller keeps as it is: the number counts the rows as the caller gave them,
+// whatever order the window showed them in.
+int32_t ValintalistaKysyAnnetustaListasta(int32_t& valinta, const QString& kysymys, const QString& lista,
+                                          const QString& optiot = QString());
 
 }  // namespace zelvo

@@ -62,7 +62,8 @@ int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, QString& list
     return tulos;
 }
 
-int32_t ValintalistaKysy(int32_t& valinta, const QString& kysymys, const QString& lista, const QString& optiot)
+int32_t ValintalistaKysyAnnetustaListasta(int32_t& valinta, const QString& kysymys, const QString& lista,
+                                          const QString& optiot)
 {
     QString näytetty = lista;
     const int32_t rivi = ValintalistaKysy(valinta, kysymys, näytetty, optiot);

@@ -142,7 +142,7 @@ void KäynnistysErikoistoiminnot(int16_t tila)
     int32_t valinta = 1;
     KysymysOtsikko = ErikoistoiminnotOtsikko(tila);
     KysymysPeruttu = 0;
-    ValintalistaKysy(valinta, ErikoistoiminnotKehote(tila), ErikoistoiminnotRivit(), QStringLiteral("[EiLajitella=-1]"));
+    ValintalistaKysyAnnetustaListasta(valinta, ErikoistoiminnotKehote(tila), ErikoistoiminnotRivit(), QStringLiteral("[EiLajitella=-1]"));
     if (KysymysPeruttu == 0 && valinta > 0) {
         RuutuAvautumassa = 0;
         OdotaPois();

@@ -36,7 +36,7 @@ int16_t EdVuodenTauluValitse(QString& pääte)
     int32_t valinta = ehdotus;
     // The cancel mark tells about this question only, not one asked before.
     KysymysPeruttu = 0;
-    ValintalistaKysy(valinta, QStringLiteral("Edellisen vuoden tietojen taulu?"), std::as_const(lista));
+    ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Edellisen vuoden tietojen taulu?"), lista);
     if (KysymysPeruttu != 0 || valinta < 1) {
         KysymysPeruttu = 0;
         return 0;

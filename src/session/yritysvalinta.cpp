@@ -286,7 +286,7 @@ int16_t YritysValitse(QString& maski, QString& hakemisto)
     OdotaPois();
     int32_t valinta = oletus;
     KysymysPeruttu = 0;
-    ValintalistaKysy(valinta, QStringLiteral("Valitse käsiteltävä yritys"), ilmanViimeistäRivinvaihtoa(YrityksetLista));
+    ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Valitse käsiteltävä yritys"), ilmanViimeistäRivinvaihtoa(YrityksetLista));
     Odota();
     if (KysymysPeruttu != 0 || valinta < 1 || valinta > kansiot.size())
         return -1;
@@ -338,7 +338,7 @@ int16_t YritysLisää(QString& maski, QString& /*teksti*/)
     int32_t valinta = 1;
     KysymysPeruttu = 0;
     const QString lisäys = QStringLiteral("Uuden yrityksen lisäys");
-    ValintalistaKysy(valinta, QStringLiteral("Valitse käsiteltävä toiminto"), lisäys);
+    ValintalistaKysyAnnetustaListasta(valinta, QStringLiteral("Valitse käsiteltävä toiminto"), lisäys);
     Odota();
     if (KysymysPeruttu != 0 || valinta != 1) {
         KysymysPeruttu = 0;

@@ -22,7 +22,7 @@ int32_t ValintalistaSuorita(const QString& kysymys, const QString& otsikko, int3
     if (!kysytty) {
         // The plain list of the core, until the framework registers its own window.
         KysymysOtsikko = otsikko;
-        valittu = ValintalistaKysy(valinta, kysymys, rivit, optiot);
+        valittu = ValintalistaKysyAnnetustaListasta(valinta, kysymys, rivit, optiot);
     }
     if (valittu < 1 && KysymysPeruttu == 0)
         KysymysPeruttu = 1;

@@ -211,7 +211,7 @@ QString DbTietojenSiirto::valitse(const QString& otsikko, const QStringList& vai
 {
     OdotaPois();
     int32_t valinta = 1;
-    const int32_t rivi = ValintalistaKysy(valinta, otsikko, vaihtoehdot.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+    const int32_t rivi = ValintalistaKysyAnnetustaListasta(valinta, otsikko, vaihtoehdot.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
                                           QStringLiteral("[EiLajitella=-1]"));
     return rivi > 0 ? vaihtoehdot.value(rivi - 1) : QString();
 }

@@ -162,7 +162,7 @@ TEST_F(Questions, WithoutTheirWindowsTheChoicesAreCancelled)
 
     KysymysPeruttu = 0;
     int32_t row = 1;
-    EXPECT_EQ(ValintalistaKysy(row, "Mikä?", "a\r\nb"), 0);
+    EXPECT_EQ(ValintalistaKysyAnnetustaListasta(row, "Mikä?", "a\r\nb"), 0);
     EXPECT_EQ(row, 0);
     EXPECT_NE(KysymysPeruttu, 0);
 }
@@ -215,7 +215,7 @@ TEST_F(Questions, TheChoiceListGetsAnEmptyCaptionAndGivesBackTheRowAndTheListBut
         RecordingChoiceList::shownList = c.shown;
         RecordingChoiceList::answer = c.answer;
         row = 1;
-        EXPECT_EQ(ValintalistaKysy(row, "Mikä?", c.given), c.row) << c.answer;
+        EXPECT_EQ(ValintalistaKysyAnnetustaListasta(row, "Mikä?", c.given), c.row) << c.answer;
         EXPECT_EQ(row, c.row);
     }
     // Later tests find a window without the choice list's method again.
