@@ -16,9 +16,11 @@
 
 #include "bank/TITO.h"
 #include "core/palautus.h"
+#include "core/tiedostot.h"
 #include "database/tietokanta.h"
 #include "designer/lomaketulostus.h"
 #include "lists/tktulostus.h"
+#include "platform/jet/Recordset.h"
 #include "platform/print/PdfOutput.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/ui/Control.h"

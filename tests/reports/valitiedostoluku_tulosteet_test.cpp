@@ -16,6 +16,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MenuItem.h"
 #include "transfers/TietojenLukuValitiedostosta.h"
 
 #include <QDir>
