@@ -2,15 +2,13 @@
 
 #include "core/viestit.h"
 
-#include <map>
-
 namespace zelvo {
 
 namespace {
 
-std::map<QString, IkkunanAvaaja>& avaajat()
+IkkunanAvaajat& avaajat()
 {
-    static std::map<QString, IkkunanAvaaja> rekisteri;
+    static IkkunanAvaajat rekisteri;
     return rekisteri;
 }
 
@@ -38,6 +36,16 @@ bool IkkunaAvaa(const QString& nimi, const QStringList& argumentit)
     }
     avaaja->second(argumentit);
     return true;
+}
+
+IkkunanAvaajat IkkunanAvaajatNyt()
+{
+    return avaajat();
+}
+
+void IkkunanAvaajatPalauta(IkkunanAvaajat kaikki)
+{
+    avaajat() = std::move(kaikki);
 }
 
 }  // namespace zelvo

@@ -7,10 +7,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 namespace zelvo {
 
 using IkkunanAvaaja = std::function<void(const QStringList& argumentit)>;
+// The registered openers by window name in upper case.
+using IkkunanAvaajat = std::map<QString, IkkunanAvaaja>;
 
 inline const QString ToimintoEiKäytettävissäTeksti =
     QStringLiteral("Toiminto ei ole käytettävissä tässä ohjelmaversiossa.");
@@ -22,5 +25,10 @@ bool IkkunanAvaajaOnko(const QString& nimi);
 // Opens the window with its arguments; when it is not registered, shows the notice that the
 // function is not available and returns false.
 bool IkkunaAvaa(const QString& nimi, const QStringList& argumentit = {});
+
+// Every opener registered now, and the registry put back to such a set (a test that replaces the
+// openers with its own leaves the program's as they were).
+IkkunanAvaajat IkkunanAvaajatNyt();
+void IkkunanAvaajatPalauta(IkkunanAvaajat avaajat);
 
 }  // namespace zelvo

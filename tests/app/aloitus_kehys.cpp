@@ -6,9 +6,11 @@
 #include "session/yritysvalinta.h"
 #include "core/asetustiedosto.h"
 #include "core/kaynnistys.h"
+#include "core/ikkunapaikat.h"
 #include "core/kysymykset.h"
 #include "core/loki.h"
 #include "core/odota.h"
+#include "core/optiolista.h"
 #include "core/tiedostot.h"
 #include "core/tiedostosuoja.h"
 #include "core/tiedostot_numerot.h"
@@ -96,6 +98,7 @@ QString mallitietokanta()
 void Ohjelmakansio::SetUp()
 {
     ASSERT_TRUE(kansio_.isValid());
+    avaajat_ = IkkunanAvaajatNyt();
     edellinenKansio_ = QDir::currentPath();
     QDir::setCurrent(kansio_.path());
     Käynnistyshakemisto = kansio_.path();
@@ -131,10 +134,13 @@ void Ohjelmakansio::TearDown()
     TietokantaAuki = 0;
     KirjanpitoLukittu = 0;
     TiedostotSuljeKaikki();
+    IkkunapaikatSulje();  // the window places of this test's folder, not of the next test's
     LokiTiedosto = 0;
     OhjelmanPäättymisKoukku = nullptr;
     OhjelmanLopetusKoukku = nullptr;
     Pääikkuna = nullptr;
+    OptioKaavaLaske = nullptr;  // the start-up installs the formula evaluator that options are read through
+    IkkunanAvaajatPalauta(std::move(avaajat_));
     QDir::setCurrent(edellinenKansio_);
 }
 

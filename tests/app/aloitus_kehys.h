@@ -6,6 +6,7 @@
 
 #include "ScriptedUiServices.h"
 #include "database/lopetus.h"
+#include "forms/ikkunaavaajat.h"
 
 #include <QString>
 #include <QGuiApplication>
@@ -59,6 +60,9 @@ protected:
 private:
     QTemporaryDir kansio_;
     QString edellinenKansio_;
+    // The window openers as the test found them: a test that registers its own (capturing its
+    // locals) leaves none behind for the next one to call.
+    IkkunanAvaajat avaajat_;
 };
 
 // A fixture of those run only on an X display with a window manager (run_under_wm.sh), where windows
