@@ -1,5 +1,8 @@
 #include "Kehys.h"
 
+#include "core/huomautus.h"
+#include "core/odota.h"
+#include "core/optiolista.h"
 #include "core/valitysmuuttujat.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -69,6 +72,16 @@ void Kehys::SetUp()
     CapsLockLue = nullptr;
     CapsLockAseta = nullptr;
     PopupIsäntäAseta(nullptr);
+    // No notice shown yet, so none is fresh enough to keep the next one off the notice line.
+    HuomautusAika = 0;
+    ViivehuomautusNäytössä = 0;
+    RunkoTila::HuomautusPitoAlku = 0;
+    RunkoTila::HuomautusPitoSek = 0;
+    // Options are read as written until a test opens a company that installs the evaluator.
+    OptioKaavaLaske = nullptr;
+    // No window is being opened, so the pointer goes back to normal when a job ends.
+    RuutuAvautumassa = 0;
+    KursoriTila = 0;
 }
 
 void Kehys::TearDown()
