@@ -37,6 +37,7 @@ class PäivitysTest : public ::testing::Test {
 public:
     void SetUp() override
     {
+        edellinenKansio = QDir::currentPath();
         Käynnistyshakemisto = ohjelma.path();
         Datahakemisto = ohjelma.path() + '/';
         OhjelmanLopetusKoukku = [this](int) { ++lopetukset; };
@@ -49,6 +50,8 @@ public:
         OhjelmanLopetusKoukku = nullptr;
         Käynnistyshakemisto.clear();
         Datahakemisto.clear();
+        // The update from a folder goes into the program folder, which goes with the test.
+        QDir::setCurrent(edellinenKansio);
     }
 
     QString polku(const QString& nimi) const { return ohjelma.filePath(nimi); }
@@ -76,6 +79,7 @@ public:
     }
 
     QTemporaryDir ohjelma, lähteet;
+    QString edellinenKansio;
     test::ScriptedUiServices ui;
     test::LuotettuTestiavain avain;
     int lopetukset = 0;
