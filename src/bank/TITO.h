@@ -88,6 +88,8 @@ private:
     void näyttöpariValittu(const QString& nimi);
     TitoNäytettävät näytettävät() const;
     void tallenna();
+    // Statements that vouchers already keep are named; they are booked again only on a yes.
+    bool uudelleenKirjausHyväksytään();
     // Checks of the statement headers after a read: the owner's name and the period end.
     void tiliotteetTarkasta();
 
@@ -111,6 +113,8 @@ private:
 
     // A new file name forgets the read; postings typed on its rows are given up only on a yes.
     bool tiedostonVaihtoHyväksytään(ui::Control& tiedosto);
+    // Likewise the window's close.
+    bool sulkeminenHyväksytään();
 
     TitoLukutulos luku_;
     TitoRuudukko ruudukko_;

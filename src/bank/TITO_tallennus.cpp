@@ -6,6 +6,7 @@
 #include "bank/titoasetukset.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "bank/titokentat.h"
+#include "bank/titokirjatut.h"
 #include "bank/titotallennus.h"
 #include "core/fokus.h"
 #include "core/luvut.h"
@@ -100,6 +101,17 @@ void TITO::tiliotteetTarkasta()
     }
 }
 
+bool TITO::uudelleenKirjausHyväksytään()
+{
+    const QStringList kirjatut = TitoKirjatutTiliotteet(TitoTiedostonTeksti);
+    if (kirjatut.isEmpty())
+        return true;
+    return KysymysKylläEi(kirjatut.join(QStringLiteral("\r\n"))
+                              + QStringLiteral("\r\n\r\nTallennetaanko tiliotteet silti tositteiksi uudelleen?"),
+                          0)
+           != 0;
+}
+
 void TITO::tallenna()
 {
     HakuKohde = 0;
@@ -131,6 +143,10 @@ void TITO::tallenna()
                                          "virheellinen kirjanpidon tilinumero (merkitty punaisella)"));
         return;
     }
+    if (!uudelleenKirjausHyväksytään()) {
+        tallennus.setEnabled(true);
+        return;
+    }
     OdotusTeksti = QStringLiteral("Tositteiden tallennus");
     OdotaRuutuNäytä(1);
     TitoTallennettavat tallennettavat;
@@ -154,7 +170,10 @@ void TITO::tallenna()
         TiliöintiehdotuksetFlex().setTextMatrix(r + 1, EhdotusViimKäytetty, säännöt[r][EhdotusViimKäytetty]);
     }
     FileNimeäBakiksi(PolkuLevyllä(c(TitoTiedostokenttä).Text().trimmed()));
-    VIESTI(QStringLiteral("Tallennettu TITO-tositteet"));
+    QStringList loppuviesti{QStringLiteral("Tallennettu TITO-tositteet")};
+    VIESTI((loppuviesti << tulos.numeronMuutokset).join(QStringLiteral("\r\n")));
+    // The postings typed are in the books now: the close asks nothing.
+    tiliöintejäSyötetty_ = false;
     FormSulje(*this);
     QApplication::processEvents();
     OdotaRuutuNäytä(-1);
