@@ -106,8 +106,8 @@ bool TITO::uudelleenKirjausHyväksytään()
     const QStringList kirjatut = TitoKirjatutTiliotteet(TitoTiedostonTeksti);
     if (kirjatut.isEmpty())
         return true;
-    return KysymysKylläEi(kirjatut.join(QStringLiteral("\r\n"))
-                              + QStringLiteral("\r\n\r\nTallennetaanko tiliotteet silti tositteiksi uudelleen?"),
+    return KysymysKylläEi(kirjatut.join(TitoRivinvaihto) + TitoRivinvaihto + TitoRivinvaihto
+                              + QStringLiteral("Tallennetaanko tiliotteet silti tositteiksi uudelleen?"),
                           0)
            != 0;
 }
@@ -171,7 +171,7 @@ void TITO::tallenna()
     }
     FileNimeäBakiksi(PolkuLevyllä(c(TitoTiedostokenttä).Text().trimmed()));
     QStringList loppuviesti{QStringLiteral("Tallennettu TITO-tositteet")};
-    VIESTI((loppuviesti << tulos.numeronMuutokset).join(QStringLiteral("\r\n")));
+    VIESTI((loppuviesti << tulos.numeronMuutokset).join(TitoRivinvaihto));
     // The postings typed are in the books now: the close asks nothing.
     tiliöintejäSyötetty_ = false;
     FormSulje(*this);
