@@ -23,6 +23,8 @@
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
+#include <QSet>
+#include <optional>
 
 namespace zelvo {
 
@@ -101,15 +103,29 @@ void TITO::tiliotteetTarkasta()
     }
 }
 
-bool TITO::uudelleenKirjausHyväksytään()
+std::optional<QSet<qsizetype>> TITO::ohitettavatKysy()
 {
-    const QStringList kirjatut = TitoKirjatutTiliotteet(TitoTiedostonTeksti);
-    if (kirjatut.isEmpty())
-        return true;
-    return KysymysKylläEi(kirjatut.join(TitoRivinvaihto) + TitoRivinvaihto + TitoRivinvaihto
-                              + QStringLiteral("Tallennetaanko tiliotteet silti tositteiksi uudelleen?"),
-                          0)
-           != 0;
+    const TitoKirjatut kirjatut = TitoKirjatutTiliotteet(TitoTiedostonTeksti);
+    if (kirjatut.rivit.isEmpty())
+        return QSet<qsizetype>();
+    const QString kysymys = kirjatut.rivit.join(TitoRivinvaihto) + TitoRivinvaihto + TitoRivinvaihto
+                            + QStringLiteral("Tallennetaanko tiliotteet silti tositteiksi uudelleen?");
+    if (!kirjatut.uusiaTiliotteita) {
+        if (KysymysKylläEi(kysymys, 0) != 0)
+            return QSet<qsizetype>();
+        return std::nullopt;
+    }
+    // The file holds new statements too: they can be booked alone.
+    switch (ViestiruutuNäytä(kysymys + TitoRivinvaihto
+                                 + QStringLiteral("Ei: tallennetaan vain tiliotteet, joita ei ole kirjanpidossa."),
+                             ui::MessageButtons::YesNoCancel, ui::MessageIcon::None, 1)) {
+    case ui::MessageResult::Yes:
+        return QSet<qsizetype>();
+    case ui::MessageResult::No:
+        return kirjatut.tiliotteet;
+    default:
+        return std::nullopt;
+    }
 }
 
 void TITO::tallenna()
@@ -143,7 +159,8 @@ void TITO::tallenna()
                                          "virheellinen kirjanpidon tilinumero (merkitty punaisella)"));
         return;
     }
-    if (!uudelleenKirjausHyväksytään()) {
+    const std::optional<QSet<qsizetype>> ohitettavat = ohitettavatKysy();
+    if (!ohitettavat) {
         tallennus.setEnabled(true);
         return;
     }
@@ -155,6 +172,7 @@ void TITO::tallenna()
     tallennettavat.tositelaji = tositelaji;
     tallennettavat.pankkitilit = pankkitilit;
     tallennettavat.tilikaudenLoppu = tilikaudenLoppu();
+    tallennettavat.ohitettavat = *ohitettavat;
     const TitoTallennustulos tulos = TitoTositteetTallenna(tallennettavat);
     OdotaRuutuNäytä(99);
     if (!tulos.tallennettu) {
@@ -171,7 +189,7 @@ void TITO::tallenna()
     }
     FileNimeäBakiksi(PolkuLevyllä(c(TitoTiedostokenttä).Text().trimmed()));
     QStringList loppuviesti{QStringLiteral("Tallennettu TITO-tositteet")};
-    VIESTI((loppuviesti << tulos.numeronMuutokset).join(TitoRivinvaihto));
+    VIESTI((loppuviesti << tulos.numeronMuutokset << tulos.ohitetut).join(TitoRivinvaihto));
     // The postings typed are in the books now: the close asks nothing.
     tiliöintejäSyötetty_ = false;
     FormSulje(*this);

@@ -86,36 +86,50 @@ QString tiliotteenKuvaus(const TitoTiliote& tiliote)
 
 }  // namespace
 
-QStringList TitoKirjatutTiliotteet(const QString& teksti)
+TitoKirjatut TitoKirjatutTiliotteet(const QString& teksti)
 {
     Avainkeräjä luettava;
     TitoTekstiKäy(teksti, luettava);
     const Kirjatut kirjanpidossa = kirjatut();
-    QStringList rivit;
-    for (const Avainkeräjä::Tiliote& tiliote : luettava.tiliotteet) {
+    TitoKirjatut tulos;
+    QStringList& rivit = tulos.rivit;
+    for (qsizetype i = 0; i < luettava.tiliotteet.size(); ++i) {
+        const Avainkeräjä::Tiliote& tiliote = luettava.tiliotteet[i];
         if (tiliote.otsake.numero == 0)
             continue;
+        const qsizetype rivejäEnnen = rivit.size();
         if (const auto tosite = kirjanpidossa.tiliotteet.constFind(tiliotteenAvain(tiliote.otsake));
             tosite != kirjanpidossa.tiliotteet.cend()) {
             rivit << QStringLiteral("Tiliote ") + tiliotteenKuvaus(tiliote.otsake)
                          + QStringLiteral(" on jo kirjanpidossa tositteena ") + *tosite;
-            continue;
+        } else {
+            for (const TitoTapahtuma& tapahtuma : tiliote.tapahtumat) {
+                const auto tosite =
+                    kirjanpidossa.tapahtumat.constFind(tapahtumanAvain(tiliote.otsake.tilinumero, tapahtuma));
+                if (tosite != kirjanpidossa.tapahtumat.cend())
+                    rivit << QStringLiteral("Tiliotteen ") + tiliotteenKuvaus(tiliote.otsake)
+                                 + QStringLiteral(" tapahtuma ") + tapahtuma.tapahtumanumero + QStringLiteral(" (")
+                                 + TitoPvmTekstiksi(tapahtuma.kirjauspvm) + QStringLiteral(", ")
+                                 + RahaTekstiksi(tapahtuma.summa.toDouble()).trimmed()
+                                 + QStringLiteral(") on jo kirjanpidossa tositteella ") + *tosite;
+            }
         }
-        for (const TitoTapahtuma& tapahtuma : tiliote.tapahtumat) {
-            const auto tosite = kirjanpidossa.tapahtumat.constFind(tapahtumanAvain(tiliote.otsake.tilinumero, tapahtuma));
-            if (tosite != kirjanpidossa.tapahtumat.cend())
-                rivit << QStringLiteral("Tiliotteen ") + tiliotteenKuvaus(tiliote.otsake) + QStringLiteral(" tapahtuma ")
-                             + tapahtuma.tapahtumanumero + QStringLiteral(" (") + TitoPvmTekstiksi(tapahtuma.kirjauspvm)
-                             + QStringLiteral(", ") + RahaTekstiksi(tapahtuma.summa.toDouble()).trimmed()
-                             + QStringLiteral(") on jo kirjanpidossa tositteella ") + *tosite;
-        }
+        if (rivit.size() > rivejäEnnen)
+            tulos.tiliotteet.insert(i);
+        else
+            tulos.uusiaTiliotteita = true;
     }
     if (rivit.size() > NimettyjäEnintään) {
         const qsizetype muita = rivit.size() - NimettyjäEnintään;
         rivit.resize(NimettyjäEnintään);
         rivit << QStringLiteral("ja") + TitoLukuVälilyönnillä(muita) + QStringLiteral(" muuta");
     }
-    return rivit;
+    return tulos;
+}
+
+QString TitoOhitettuTiliote(const TitoTiliote& tiliote)
+{
+    return QStringLiteral("Tiliote ") + tiliotteenKuvaus(tiliote) + QStringLiteral(" jätettiin tallentamatta.");
 }
 
 }  // namespace zelvo

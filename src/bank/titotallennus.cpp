@@ -4,6 +4,7 @@
 #include "bank/titoehdotukset.h"
 #include "bank/titokavely.h"
 #include "bank/titokentat.h"
+#include "bank/titokirjatut.h"
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
@@ -368,6 +369,10 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
         const TitoTiliote& tiliote = keräjä.tiliotteet[i];
         if (tiliote.numero == 0)
             continue;
+        if (tallennettavat.ohitettavat.contains(i)) {
+            tulos.ohitetut << TitoOhitettuTiliote(tiliote);
+            continue;
+        }
         QDate pvm;
         if (!kirjoittaja.tosite(tiliote, keräjä.rivit(tallennettavat.rivit, i), pvm)) {
             tapahtuma.peru();

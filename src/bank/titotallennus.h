@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,6 +60,8 @@ struct TitoTallennettavat {
     QHash<QString, QString> pankkitilit;
     TitoTilinumerohaku tilinumero = TitoKirjanpidonTilinumero;
     QDate tilikaudenLoppu;
+    // Statements left out, by their place among the text's statements (the first is 0).
+    QSet<qsizetype> ohitettavat;
 };
 
 struct TitoTallennustulos {
@@ -68,6 +71,8 @@ struct TitoTallennustulos {
     // One line per statement whose number another voucher of the type had: its voucher took the
     // next free number.
     QStringList numeronMuutokset;
+    // One line per statement left out.
+    QStringList ohitetut;
 };
 
 // Writes the vouchers; the change notices go out after the commit. On any failure nothing stays.

@@ -885,6 +885,63 @@ TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
               (QList<QVariantList>{{1}, {2}}));
 }
 
+// The bank's download repeated over a longer period: March's statement, in the books, and April's
+// new one (a deposit of 30,00 posted to 3000). The user can leave the file be, or book April's
+// statement alone: 1910 goes from 74,00 to 104,00, never to 178,00.
+TEST_F(TitoIkkunaTest, AFileWithABookedAndANewStatementBooksTheNewOneAlone)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    tallennaLuettu(avaa());
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    auto pankki = [this] {
+        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
+    };
+    ASSERT_DOUBLE_EQ(pankki(), 74.00);
+
+    TitoOtsakeTiedot huhtikuu;
+    huhtikuu.numero = 2;
+    huhtikuu.alkupvm = QStringLiteral("110401");
+    huhtikuu.loppupvm = QStringLiteral("110430");
+    huhtikuu.alkusaldo = 107400;
+    TitoTapahtumaTiedot pano;
+    pano.kirjauspvm = pano.arvopvm = pano.maksupvm = QStringLiteral("110405");
+    pano.summa = 3000;
+    QByteArray tiedot = ote();
+    tiedot += TitoTiedosto({TitoOtsake(huhtikuu), TitoTapahtumaTietue(pano),
+                            TitoLisätietoTietue(QStringLiteral("AN"), QStringLiteral("3000")),
+                            TitoSaldoTietue(QStringLiteral("110430"), 110400, 110400),
+                            TitoKertymätTietue(QStringLiteral("1"), 1, 3000, 0, 0)});
+    kirjoita(tiedot);
+    TITO& ikkuna = avaa();
+
+    // Cancelled: nothing is booked, the file and the window stay.
+    ui.answers.push_back(ui::MessageResult::Cancel);
+    tallennaLuettu(ikkuna);
+    const ui::MessageRequest kysymys = ui.shown.back();
+    EXPECT_EQ(kysymys.buttons, ui::MessageButtons::YesNoCancel);
+    EXPECT_EQ(kysymys.defaultButton, 1) << "the default is Ei";
+    EXPECT_TRUE(kysymys.text.contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 on jo kirjanpidossa tositteena T 1")))
+        << kysymys.text.toStdString();
+    EXPECT_FALSE(kysymys.text.contains(QStringLiteral("Tiliote 2"))) << kysymys.text.toStdString();
+    ASSERT_TRUE(ikkuna.isLoaded());
+    EXPECT_DOUBLE_EQ(pankki(), 74.00);
+    EXPECT_TRUE(QFile::exists(tiedosto));
+
+    // No: April's statement alone, on its own number; the closing message names March's as left out.
+    ui.answers.push_back(ui::MessageResult::No);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tallennettu TITO-tositteet"))) << ui.lastText().toStdString();
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 jätettiin tallentamatta")))
+        << ui.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(pankki(), 104.00);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti where Tositelaji='T' "
+                                          "group by Tositenumero order by Tositenumero")),
+              (QList<QVariantList>{{1, 4}, {2, 2}}));
+    EXPECT_FALSE(QFile::exists(tiedosto));
+}
+
 // The statement's number is taken by another voucher of the type: its voucher takes the next free
 // number, named in the closing message, and the journal never shows two vouchers T 1.
 TEST_F(TitoIkkunaTest, AStatementWhoseNumberIsInUseTakesTheNextFreeNumber)
