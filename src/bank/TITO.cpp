@@ -238,10 +238,14 @@ TitoAsetukset TITO::asetuksetIkkunasta() const
     return a;
 }
 
-void TITO::onQueryUnload(int16_t&, ui::UnloadMode)
+void TITO::onQueryUnload(int16_t& peruuta, ui::UnloadMode)
 {
     if (SuljeTallentamatta)
         return;
+    if (!sulkeminenHyväksytään()) {
+        peruuta = 1;
+        return;
+    }
     asetuksetTalleta();
     IkkunanPaikka(*this, IkkunanPaikkaTalleta, TitoIkkunapaikka);
 }
@@ -557,6 +561,15 @@ bool TITO::tiedostonVaihtoHyväksytään(ui::Control& tiedosto)
     tiedosto.setText(luettuTiedosto_);
     tiedostonimiPalautetaan_ = false;
     return false;
+}
+
+bool TITO::sulkeminenHyväksytään()
+{
+    return !tiliöintejäSyötetty_
+           || KysymysKylläEi(QStringLiteral("Tiliotteen riveille syötetyt tiliöinnit menetetään, jos ikkuna suljetaan. "
+                                            "Suljetaanko ikkuna?"),
+                             0)
+                  != 0;
 }
 
 void TITO::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)

@@ -10,7 +10,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/LateBound.h"
 
+#include <QSet>
 #include <QString>
+#include <optional>
 
 namespace zelvo {
 
@@ -88,6 +90,9 @@ private:
     void näyttöpariValittu(const QString& nimi);
     TitoNäytettävät näytettävät() const;
     void tallenna();
+    // Statements that vouchers already keep are named; they are booked again only on a yes. The
+    // statements to leave out, or none when the user gives up the save.
+    std::optional<QSet<qsizetype>> ohitettavatKysy();
     // Checks of the statement headers after a read: the owner's name and the period end.
     void tiliotteetTarkasta();
 
@@ -111,6 +116,8 @@ private:
 
     // A new file name forgets the read; postings typed on its rows are given up only on a yes.
     bool tiedostonVaihtoHyväksytään(ui::Control& tiedosto);
+    // Likewise the window's close.
+    bool sulkeminenHyväksytään();
 
     TitoLukutulos luku_;
     TitoRuudukko ruudukko_;

@@ -5,6 +5,7 @@
 
 #include "session/tilihaut.h"
 #include "bank/titoikkuna_yhteiset.h"
+#include "bank/titokentat.h"
 #include "core/kysymykset.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
@@ -21,7 +22,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 QString tänään()
 {
@@ -101,7 +101,7 @@ void TITO::ehdotusriviRuudukkoon(int rivi, const TitoEhdotus& ehdotus)
     for (int s = 0; s < TitoEhdotusSarakkeita; ++s)
         g.setTextMatrix(rivi, s, ehdotus[s]);
     ehdotusSuuntaAseta(rivi, ehdotus[EhdotusSuunta]);
-    const int rivejä = static_cast<int>(ehdotus[EhdotusJako].count(CrLf)) + 1;
+    const int rivejä = static_cast<int>(ehdotus[EhdotusJako].count(TitoRivinvaihto)) + 1;
     if (rivejä >= 3)
         g.setRowHeight(rivi, g.RowHeight(0) * rivejä);
 }
@@ -190,9 +190,9 @@ void TITO::jakoMäärityskysy()
     // The box's editor ends its lines with LF; the split's lines end with CR LF, as the rule
     // reader and the stored text expect.
     QString määritys = KysymysVastaus;
-    määritys.replace(CrLf, QStringLiteral("\n")).replace(u'\n', CrLf);
+    määritys.replace(TitoRivinvaihto, QStringLiteral("\n")).replace(u'\n', TitoRivinvaihto);
     g.setTextMatrix(rivi, EhdotusJako, määritys);
-    g.setRowHeight(rivi, g.RowHeight(0) * static_cast<int>(määritys.count(CrLf) + 1));
+    g.setRowHeight(rivi, g.RowHeight(0) * static_cast<int>(määritys.count(TitoRivinvaihto) + 1));
 }
 
 void TITO::TiliöintiehdotuksetTee(int16_t Toiminto)

@@ -6,6 +6,7 @@
 #include "bank/titoasetukset.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "bank/titokentat.h"
+#include "bank/titokirjatut.h"
 #include "bank/titotallennus.h"
 #include "core/fokus.h"
 #include "core/luvut.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
+#include <QSet>
+#include <optional>
 
 namespace zelvo {
 
@@ -100,6 +103,31 @@ void TITO::tiliotteetTarkasta()
     }
 }
 
+std::optional<QSet<qsizetype>> TITO::ohitettavatKysy()
+{
+    const TitoKirjatut kirjatut = TitoKirjatutTiliotteet(TitoTiedostonTeksti);
+    if (kirjatut.rivit.isEmpty())
+        return QSet<qsizetype>();
+    const QString kysymys = kirjatut.rivit.join(TitoRivinvaihto) + TitoRivinvaihto + TitoRivinvaihto
+                            + QStringLiteral("Tallennetaanko tiliotteet silti tositteiksi uudelleen?");
+    if (!kirjatut.uusiaTiliotteita) {
+        if (KysymysKylläEi(kysymys, 0) != 0)
+            return QSet<qsizetype>();
+        return std::nullopt;
+    }
+    // The file holds new statements too: they can be booked alone.
+    switch (ViestiruutuNäytä(kysymys + TitoRivinvaihto
+                                 + QStringLiteral("Ei: tallennetaan vain tiliotteet, joita ei ole kirjanpidossa."),
+                             ui::MessageButtons::YesNoCancel, ui::MessageIcon::None, 1)) {
+    case ui::MessageResult::Yes:
+        return QSet<qsizetype>();
+    case ui::MessageResult::No:
+        return kirjatut.tiliotteet;
+    default:
+        return std::nullopt;
+    }
+}
+
 void TITO::tallenna()
 {
     HakuKohde = 0;
@@ -131,6 +159,11 @@ void TITO::tallenna()
                                          "virheellinen kirjanpidon tilinumero (merkitty punaisella)"));
         return;
     }
+    const std::optional<QSet<qsizetype>> ohitettavat = ohitettavatKysy();
+    if (!ohitettavat) {
+        tallennus.setEnabled(true);
+        return;
+    }
     OdotusTeksti = QStringLiteral("Tositteiden tallennus");
     OdotaRuutuNäytä(1);
     TitoTallennettavat tallennettavat;
@@ -139,6 +172,7 @@ void TITO::tallenna()
     tallennettavat.tositelaji = tositelaji;
     tallennettavat.pankkitilit = pankkitilit;
     tallennettavat.tilikaudenLoppu = tilikaudenLoppu();
+    tallennettavat.ohitettavat = *ohitettavat;
     const TitoTallennustulos tulos = TitoTositteetTallenna(tallennettavat);
     OdotaRuutuNäytä(99);
     if (!tulos.tallennettu) {
@@ -154,7 +188,10 @@ void TITO::tallenna()
         TiliöintiehdotuksetFlex().setTextMatrix(r + 1, EhdotusViimKäytetty, säännöt[r][EhdotusViimKäytetty]);
     }
     FileNimeäBakiksi(PolkuLevyllä(c(TitoTiedostokenttä).Text().trimmed()));
-    VIESTI(QStringLiteral("Tallennettu TITO-tositteet"));
+    QStringList loppuviesti{QStringLiteral("Tallennettu TITO-tositteet")};
+    VIESTI((loppuviesti << tulos.numeronMuutokset << tulos.ohitetut).join(TitoRivinvaihto));
+    // The postings typed are in the books now: the close asks nothing.
+    tiliöintejäSyötetty_ = false;
     FormSulje(*this);
     QApplication::processEvents();
     OdotaRuutuNäytä(-1);

@@ -1,5 +1,6 @@
 #include "bank/titoehdotukset.h"
 
+#include "bank/titokentat.h"
 #include "core/luvut.h"
 #include "core/tekstit_jako.h"
 
@@ -10,7 +11,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
 const QString Jakotunnus = QStringLiteral("JAKO:ENNPID");
 const QString Jakovirhe = QStringLiteral("Virhe jakoehdon ensimmäisellä rivillä: ");
@@ -52,18 +52,18 @@ Sovellus jaaTileille(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi,
 {
     Sovellus tulos;
     QString määritys = ehdotus[EhdotusJako];
-    const QString ensimmäinen = PalautaAlkuosaPalautus(määritys, CrLf);
+    const QString ensimmäinen = PalautaAlkuosaPalautus(määritys, TitoRivinvaihto);
     if (ensimmäinen.toUpper() != Jakotunnus) {
         if (varoitus)
             varoitus(Jakovirhe + ehdotus[EhdotusJako]);
         return tulos;
     }
-    const QString viesti = QString(rivi.selitys).remove(CrLf);
+    const QString viesti = QString(rivi.selitys).remove(TitoRivinvaihto);
     QStringList tilit;
     QStringList summat;
     QStringList selitykset;
     while (!määritys.isEmpty()) {
-        const QString rivinTeksti = PalautaAlkuosaPalautus(määritys, CrLf);
+        const QString rivinTeksti = PalautaAlkuosaPalautus(määritys, TitoRivinvaihto);
         const QString tunnus = rivinTeksti.left(2);
         if (!(tunnus > QStringLiteral("00")))
             continue;
@@ -82,9 +82,9 @@ Sovellus jaaTileille(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi,
         tulos.jakosumma += summa;
         summat << RahaTekstiksiPerus(summa.toDouble());
     }
-    rivi.vientiselitys = selitykset.join(CrLf);
-    rivi.jakosummat = summat.join(CrLf);
-    (rivi.onPano() ? rivi.kreditTili : rivi.debetTili) = tilit.join(CrLf);
+    rivi.vientiselitys = selitykset.join(TitoRivinvaihto);
+    rivi.jakosummat = summat.join(TitoRivinvaihto);
+    (rivi.onPano() ? rivi.kreditTili : rivi.debetTili) = tilit.join(TitoRivinvaihto);
     (rivi.onPano() ? rivi.debetTili : rivi.kreditTili).clear();
     tulos.sovellettu = true;
     tulos.jaettu = true;
@@ -115,20 +115,20 @@ Sovellus sovella(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi,
 void huomautuksetTee(const TitoEhdotus& ehdotus, TitoTiliöintirivi& rivi, const Sovellus& sovellus)
 {
     QString teksti;
-    if (rivi.vientiselitys.contains(CrLf)) {
-        teksti += QStringLiteral("Tiliotteen summa jaetaan useammalle tilille.") + CrLf;
+    if (rivi.vientiselitys.contains(TitoRivinvaihto)) {
+        teksti += QStringLiteral("Tiliotteen summa jaetaan useammalle tilille.") + TitoRivinvaihto;
         if (sovellus.jaettu && rivi.summa != sovellus.jakosumma)
             teksti += QStringLiteral(" HUOM! Titon summa ") + RahaTekstiksi(rivi.summa.toDouble())
-                      + QStringLiteral(" jaetaan useammalle tilille,") + CrLf + QStringLiteral(" mutta loppusumma ")
-                      + RahaTekstiksi(sovellus.jakosumma.toDouble()) + QStringLiteral(" ei täsmää!") + CrLf;
+                      + QStringLiteral(" jaetaan useammalle tilille,") + TitoRivinvaihto + QStringLiteral(" mutta loppusumma ")
+                      + RahaTekstiksi(sovellus.jakosumma.toDouble()) + QStringLiteral(" ei täsmää!") + TitoRivinvaihto;
     }
     if (LukuTekstistä(ehdotus[EhdotusViitePakollinen]) != 0 && rivi.lisäviite.isEmpty())
-        teksti += QStringLiteral("Viite puuttuu.") + CrLf;
+        teksti += QStringLiteral("Viite puuttuu.") + TitoRivinvaihto;
     QString huomauta = ehdotus[EhdotusHuomauta].trimmed();
     if (!huomauta.isEmpty()) {
         if (!huomauta.endsWith(u'.') && !huomauta.endsWith(u'!') && !huomauta.endsWith(u'?'))
             huomauta += u'.';
-        teksti += QStringLiteral(" ") + huomauta + CrLf;
+        teksti += QStringLiteral(" ") + huomauta + TitoRivinvaihto;
     }
     // Trimming takes the final line break too.
     rivi.huomautukset = teksti.trimmed();
@@ -189,13 +189,13 @@ QVector<TitoEhdotus> TitoEhdotuksetLue(const QString& tallennettu, const TitoTil
     QVector<TitoEhdotus> ehdotukset;
     QString jäljellä = tallennettu;
     while (!jäljellä.isEmpty()) {
-        QString rivi = PalautaAlkuosaPalautus(jäljellä, CrLf);
+        QString rivi = PalautaAlkuosaPalautus(jäljellä, TitoRivinvaihto);
         TitoEhdotus ehdotus = TitoTyhjäEhdotus();
         ehdotus[EhdotusTilinNimi] = QStringLiteral("*** virheellinen tili ***");
         for (int s = EhdotusDebet; s < TitoEhdotusSarakkeita; ++s) {
             QString kenttä = PalautaAlkuosaPalautus(rivi, Tab);
             if (s == EhdotusJako)
-                kenttä.replace(u'|', CrLf);
+                kenttä.replace(u'|', TitoRivinvaihto);
             if (s != EhdotusTilinNimi && s != EhdotusAlvKoodi && s != EhdotusAlvProsentti)
                 ehdotus[s] = kenttä;
             if ((s == EhdotusDebet || s == EhdotusKredit) && !kenttä.trimmed().isEmpty()
@@ -222,10 +222,10 @@ QString TitoEhdotuksetTekstiksi(const QVector<TitoEhdotus>& ehdotukset)
         for (int s = EhdotusDebet; s <= EhdotusJako; ++s) {
             QString kenttä = ehdotus[s].trimmed();
             if (s == EhdotusJako)
-                kenttä.replace(CrLf, QStringLiteral("|"));
+                kenttä.replace(TitoRivinvaihto, QStringLiteral("|"));
             kentät << kenttä;
         }
-        teksti += kentät.join(Tab) + CrLf;
+        teksti += kentät.join(Tab) + TitoRivinvaihto;
     }
     return teksti;
 }

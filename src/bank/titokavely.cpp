@@ -8,7 +8,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 class Kävelijä {
 public:
@@ -46,7 +45,7 @@ private:
             const bool lisätieto = laji == u"T11" || laji == u"T81";
             // An "AN" information ends at its CR LF whatever its length says.
             if (lisätieto && TitoKenttä(loput, 7, 2) == u"AN") {
-                const qsizetype päättyy = loput.indexOf(CrLf);
+                const qsizetype päättyy = loput.indexOf(TitoRivinvaihto);
                 const QStringView tietue = päättyy < 0 ? loput : loput.left(päättyy);
                 if (!lisätietoLue(tietue, tietue.size()))
                     return false;
@@ -183,13 +182,13 @@ private:
         TitoLisätieto lisätieto;
         if (!TitoLisätietoLue(tyyppi, tieto, lisätieto)) {
             lopeta(TitoKävely::Tila::TuntematonLisätieto,
-                   QStringLiteral("VIRHE TITO-tiedoston luvussa!") + CrLf
-                       + QStringLiteral("Virheellinen lisätiedon tyyppi: '") + tyyppi + u'\'' + CrLf
+                   QStringLiteral("VIRHE TITO-tiedoston luvussa!") + TitoRivinvaihto
+                       + QStringLiteral("Virheellinen lisätiedon tyyppi: '") + tyyppi + u'\'' + TitoRivinvaihto
                        + QStringLiteral("Lisätietorivi: ") + tietue.left(pituus).toString());
             return false;
         }
         for (const QString& rivi : lisätieto.rivit)
-            viesti_ += CrLf + rivi;
+            viesti_ += TitoRivinvaihto + rivi;
         kuuntelija_.lisätieto(lisätieto);
         return true;
     }
@@ -226,9 +225,9 @@ private:
         if (tapahtumia_ == 0)
             return;
         QString viesti = viesti_;
-        while (viesti.endsWith(CrLf))
+        while (viesti.endsWith(TitoRivinvaihto))
             viesti.chop(2);
-        while (viesti.startsWith(CrLf))
+        while (viesti.startsWith(TitoRivinvaihto))
             viesti.remove(0, 2);
         kuuntelija_.tapahtumaValmis(viesti);
     }

@@ -12,6 +12,9 @@
 
 namespace zelvo {
 
+// The line end of the statement texts, the messages and the multi-line cells of the bank window.
+inline const QString TitoRivinvaihto = QStringLiteral("\r\n");
+
 // The characters of a field.
 QString TitoKenttä(QStringView tietue, qsizetype paikka, qsizetype leveys);
 

@@ -10,7 +10,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr qsizetype LyhinTiedosto = 10;
 
 bool numeerinen(const QString& teksti)
@@ -39,6 +38,7 @@ public:
 
     void tiliote(const TitoTiliote& tiliote) override
     {
+        tiliotteenSummatLisää();
         tulos_.pankkitilinNumero = tiliote.tilinumero;
         TitoSummat& summat = tulos_.summat;
         if (summat.tiliotteita == 0) {
@@ -66,6 +66,8 @@ public:
             rivi.huomautukset = QStringLiteral("KORJAUS!");
         tulos_.rivit << rivi;
         const qsizetype tämä = tulos_.rivit.size() - 1;
+        if (rivi.taso != 1 && rivi.taso != 2)
+            omat_.lisää(rivi.summa);
         if (rivi.taso == 0)
             pääTaso_ = tämä;
         else if ((rivi.taso == 1 || rivi.taso == 2) && pääTaso_ >= 0)
@@ -110,6 +112,7 @@ public:
             summat.korjauspanoja = kertymät.lukumäärä2;
             summat.korjauspanot = kertymät.summa2;
         } else if (kertymät.jaksokoodi == u"1") {
+            kokonaissummat_ = true;
             // The counts are at most eight digits a record, so only the sums can outgrow their type.
             const std::optional<Currency> panot = yhteensä(summat.panot, kertymät.summa1);
             const std::optional<Currency> otot = yhteensä(summat.otot, kertymät.summa2);
@@ -123,10 +126,46 @@ public:
         return true;
     }
 
+    // The walk has ended: the last statement's sums are added.
+    void loppu() { tiliotteenSummatLisää(); }
+
 private:
+    // Deposits and withdrawals of one statement, the withdrawals as a positive sum as the bank's
+    // totals give them.
+    struct Kertymät {
+        int64_t panoja = 0;
+        Currency panot;
+        int64_t ottoja = 0;
+        Currency otot;
+        void lisää(Currency summa)
+        {
+            const bool pano = summa >= Currency();
+            Currency& kertymä = pano ? panot : otot;
+            kertymä = yhteensä(kertymä, pano ? summa : -summa).value_or(kertymä);
+            ++(pano ? panoja : ottoja);
+        }
+    };
+
+    // A statement without its total (sums of the period, the month or the year only) counts its
+    // own transactions, the itemisations of a collective transaction left out.
+    void tiliotteenSummatLisää()
+    {
+        TitoSummat& summat = tulos_.summat;
+        if (!kokonaissummat_) {
+            summat.panoja += omat_.panoja;
+            summat.panot = yhteensä(summat.panot, omat_.panot).value_or(summat.panot);
+            summat.ottoja += omat_.ottoja;
+            summat.otot = yhteensä(summat.otot, omat_.otot).value_or(summat.otot);
+        }
+        omat_ = {};
+        kokonaissummat_ = false;
+    }
+
     TitoLukutulos& tulos_;
     int64_t tiliotenro_ = 0;
     qsizetype pääTaso_ = -1;
+    Kertymät omat_;
+    bool kokonaissummat_ = false;
 };
 
 }  // namespace
@@ -157,6 +196,7 @@ void TitoTekstiLue(TitoLukutulos& tulos, const TitoEdistyminen& edistyminen)
 {
     Tauluntäyttäjä täyttäjä(tulos);
     const TitoKävely kävely = TitoTekstiKäy(tulos.teksti, täyttäjä, edistyminen);
+    täyttäjä.loppu();
     tulos.viesti = kävely.viesti;
     switch (kävely.tila) {
     case TitoKävely::Tila::Valmis:
@@ -181,10 +221,10 @@ QString TitoTositelabelTeksti(const TitoSummat& summat)
 {
     QString teksti = QStringLiteral("Tiliotteita yhteensä") + TitoLukuVälilyönnillä(summat.tiliotteita)
                      + QStringLiteral(" kpl, ") + TitoPvmTekstiksi(summat.alkusaldonPvm) + QStringLiteral(" - ")
-                     + TitoPvmTekstiksi(summat.loppusaldonPvm) + CrLf;
+                     + TitoPvmTekstiksi(summat.loppusaldonPvm) + TitoRivinvaihto;
     if (summat.nollatiliotteita != 0)
         teksti += QStringLiteral(" (nollatiliotteita") + TitoLukuVälilyönnillä(summat.nollatiliotteita)
-                  + QStringLiteral(" kpl)") + CrLf;
+                  + QStringLiteral(" kpl)") + TitoRivinvaihto;
     if (summat.seuraavanTilikaudenTositteita != 0)
         teksti += QStringLiteral(" (seur. tilikauden tositteita")
                   + TitoLukuVälilyönnillä(summat.seuraavanTilikaudenTositteita) + QStringLiteral(" kpl)");
@@ -196,9 +236,9 @@ QString TitoKorjauksiaTeksti(const TitoSummat& summat)
     if (summat.korjausottoja == 0 && summat.korjauspanoja == 0)
         return {};
     return QStringLiteral("HUOM! Korjausotot") + TitoLukuVälilyönnillä(summat.korjausottoja) + QStringLiteral(" kpl ")
-           + RahaTekstiksi(summat.korjausotot.toDouble()) + CrLf + QStringLiteral("HUOM! Korjauspanot")
+           + RahaTekstiksi(summat.korjausotot.toDouble()) + TitoRivinvaihto + QStringLiteral("HUOM! Korjauspanot")
            + TitoLukuVälilyönnillä(summat.korjauspanoja) + QStringLiteral(" kpl ")
-           + RahaTekstiksi(summat.korjauspanot.toDouble()) + CrLf;
+           + RahaTekstiksi(summat.korjauspanot.toDouble()) + TitoRivinvaihto;
 }
 
 QString TitoPanotOtsikko(const TitoSummat& summat)

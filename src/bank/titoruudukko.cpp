@@ -6,7 +6,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 // Looks up the lines of the posting account text and writes the names, the VAT fields and the
 // posting column's colour. A wrong or missing line ends the look-up.
@@ -16,9 +15,9 @@ void tilitTarkasta(TitoTiliöintirivi& rivi, TitoRuudukonRivi& näyttö, TitoRuu
     const QString tilit = (!rivi.kreditTili.isEmpty() ? rivi.kreditTili : rivi.debetTili).trimmed();
     TitoVäri& kirjaussarake = rivi.onPano() ? näyttö.kreditTausta : näyttö.debetTausta;
     QString nimet;
-    for (const QString& tili : tilit.split(CrLf)) {
+    for (const QString& tili : tilit.split(TitoRivinvaihto)) {
         if (const std::optional<TitoKirjanpidonTili> löytyi = tilihaku(tili)) {
-            nimet += löytyi->nimi + CrLf;
+            nimet += löytyi->nimi + TitoRivinvaihto;
             ++ruudukko.tiliöityjä;
             näyttö.debetTausta = TitoVäri::Valkoinen;
             näyttö.kreditTausta = TitoVäri::Valkoinen;
@@ -39,7 +38,7 @@ void tilitTarkasta(TitoTiliöintirivi& rivi, TitoRuudukonRivi& näyttö, TitoRuu
         }
         break;
     }
-    if (nimet.endsWith(CrLf))
+    if (nimet.endsWith(TitoRivinvaihto))
         nimet.chop(2);
     näyttö.solut[TitoSarakeTilinNimi] = nimet;
     näyttö.solut[TitoSarakeAlvKoodi] = QString::number(rivi.alvKoodi);
@@ -100,7 +99,7 @@ TitoRuudukko TitoRuudukkoLaske(QVector<TitoTiliöintirivi>& taulu, const TitoNä
         solut[TitoSarakeVientiselitys] = rivi.vientiselitys;
         solut[TitoSarakeSelitys] = rivi.selitys;
         solut[TitoSarakeHuomautukset] = rivi.huomautukset;
-        näyttö.rivejäViestissä = static_cast<int>(rivi.selitys.count(CrLf)) + 1;
+        näyttö.rivejäViestissä = static_cast<int>(rivi.selitys.count(TitoRivinvaihto)) + 1;
         if (!rivi.huomautukset.isEmpty()) {
             näyttö.huomautus = true;
             ++ruudukko.huomautuksia;

@@ -4,6 +4,8 @@
 #include "bank/titoehdotukset.h"
 #include "bank/titokavely.h"
 #include "bank/titokentat.h"
+#include "bank/titokirjatut.h"
+#include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_jako.h"
@@ -17,6 +19,7 @@
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/lisarivit.h"
 #include "vouchers/tilitiedot.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/vuosisaldo.h"
 
 #include <QStringList>
@@ -27,7 +30,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString Tito = QStringLiteral("TITO");
 // What the entry's text field holds.
 constexpr qsizetype VientiselitysEnintään = 100;
@@ -86,11 +88,19 @@ public:
             virhe = TitoPankkitiliPuuttuu(tiliote.tilinumero);
             return false;
         }
+        // The vouchers written before this one in the run count too: they are in the transaction.
+        const double numero = VapaaTositenumero(static_cast<double>(tiliote.numero), tiedot_.tositelaji, seuraavanKauden);
+        if (numero != static_cast<double>(tiliote.numero))
+            numeronMuutokset << QStringLiteral("Tiliotteen ") + QString::number(tiliote.numero) + QStringLiteral(" (")
+                                    + TitoPvmTekstiksi(tiliote.loppupvm) + QStringLiteral(") tositteen numero on ")
+                                    + tiedot_.tositelaji + u' ' + LukuTekstinä(numero).trimmed()
+                                    + QStringLiteral(", koska numero ") + QString::number(tiliote.numero)
+                                    + QStringLiteral(" on jo käytössä.");
         if (!t_.tarkista(TauluLisää(TositeNro)))
             return false;
         const Kentät kenttä{t_, TositeNro};
         kenttä(QStringLiteral("Tositelaji"), tiedot_.tositelaji);
-        kenttä(QStringLiteral("Tositenumero"), static_cast<double>(tiliote.numero));
+        kenttä(QStringLiteral("Tositenumero"), numero);
         kenttä(QStringLiteral("Pvm"), pvm);
         kenttä(QStringLiteral("Tositeselitys"), Tito);
         kenttä(QStringLiteral("Tositeselitys_rtf"), Tito);
@@ -108,7 +118,7 @@ public:
             return false;
         const QVector<Currency> markat = TitoVientienMarkat(viennit);
         for (qsizetype i = 0; i < viennit.size() && t_.kunnossa(); ++i) {
-            vienti(viennit[i], markat[i], pvm, tiliote.numero, yksilöinti, seuraavanKauden);
+            vienti(viennit[i], markat[i], pvm, numero, yksilöinti, seuraavanKauden);
             if (!seuraavanKauden)
                 vuosisaldo(viennit[i].tilinro, markat[i], viennit[i].euro);
         }
@@ -129,6 +139,7 @@ public:
     }
 
     QString virhe;
+    QStringList numeronMuutokset;
 
 private:
     // The entries with the VAT rows that the voucher window makes for their accounts: a VAT code
@@ -157,13 +168,13 @@ private:
         return true;
     }
 
-    void vienti(const TitoVienti& v, Currency mk, const QDate& pvm, int64_t numero, qint64 tosite, bool seuraavanKauden)
+    void vienti(const TitoVienti& v, Currency mk, const QDate& pvm, double numero, qint64 tosite, bool seuraavanKauden)
     {
         if (!t_.tarkista(TauluLisää(VientiNro)))
             return;
         const Kentät kenttä{t_, VientiNro};
         kenttä(QStringLiteral("Tositelaji"), tiedot_.tositelaji);
-        kenttä(QStringLiteral("Tositenumero"), static_cast<double>(numero));
+        kenttä(QStringLiteral("Tositenumero"), numero);
         kenttä(QStringLiteral("Pvm"), pvm);
         kenttä(QStringLiteral("Tilinro"), v.tilinro);
         kenttä(QStringLiteral("Vienti_mk"), QVariant::fromValue(mk));
@@ -202,7 +213,7 @@ QString tiliotteenNimi(const TitoTiliote& tiliote)
 
 QString keskeytysviesti(const QString& syy, const QString& missä)
 {
-    return syy + (syy.isEmpty() ? QString() : CrLf) + QStringLiteral("Tallennus keskeytyi ") + missä
+    return syy + (syy.isEmpty() ? QString() : TitoRivinvaihto) + QStringLiteral("Tallennus keskeytyi ") + missä
            + QStringLiteral(" kohdalla. Yhtään tositetta ei tallennettu.");
 }
 
@@ -227,7 +238,7 @@ QString TitoRivinSelitys(const TitoTiliöintirivi& rivi)
         return rivi.vientiselitys;
     QStringList osat{!rivi.yritys.trimmed().isEmpty() ? rivi.yritys.trimmed()
                                                       : (rivi.kirjausselite + rivi.vientiselityksenLiite).trimmed()};
-    for (const QString& viestinRivi : rivi.selitys.split(CrLf))
+    for (const QString& viestinRivi : rivi.selitys.split(TitoRivinvaihto))
         osat << viestinRivi.trimmed();
     osat.removeAll(QString());
     return osat.join(QStringLiteral(", ")).left(VientiselitysEnintään);
@@ -270,9 +281,9 @@ QVector<TitoVienti> TitoTiliotteenViennit(const QVector<TitoTiliöintirivi>& riv
         QString summat = rivi.jakosummat;
         QString selitykset = rivi.vientiselitys;
         while (!tilit.isEmpty()) {
-            const QString tili = PalautaAlkuosaPalautus(tilit, CrLf);
-            const Currency osa = TitoJakosumma(PalautaAlkuosaPalautus(summat, CrLf));
-            viennit << TitoVienti{tilinro(tili), -osa, PalautaAlkuosaPalautus(selitykset, CrLf), rivi.alvKoodi,
+            const QString tili = PalautaAlkuosaPalautus(tilit, TitoRivinvaihto);
+            const Currency osa = TitoJakosumma(PalautaAlkuosaPalautus(summat, TitoRivinvaihto));
+            viennit << TitoVienti{tilinro(tili), -osa, PalautaAlkuosaPalautus(selitykset, TitoRivinvaihto), rivi.alvKoodi,
                                   rivi.alvProsentti};
         }
     }
@@ -321,7 +332,7 @@ QString TitoJakovirhe(const QVector<TitoTiliöintirivi>& rivit)
         if (rivi.koonti || rivi.jakosummat.isEmpty())
             continue;
         Currency yhteensä;
-        for (const QString& osa : rivi.jakosummat.split(CrLf))
+        for (const QString& osa : rivi.jakosummat.split(TitoRivinvaihto))
             yhteensä += TitoJakosumma(osa);
         if (yhteensä != rivi.summa)
             return QStringLiteral("Rivin ") + QString::number(i + 1)
@@ -358,6 +369,10 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
         const TitoTiliote& tiliote = keräjä.tiliotteet[i];
         if (tiliote.numero == 0)
             continue;
+        if (tallennettavat.ohitettavat.contains(i)) {
+            tulos.ohitetut << TitoOhitettuTiliote(tiliote);
+            continue;
+        }
         QDate pvm;
         if (!kirjoittaja.tosite(tiliote, keräjä.rivit(tallennettavat.rivit, i), pvm)) {
             tapahtuma.peru();
@@ -384,6 +399,7 @@ TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettava
         return tulos;
     }
     tulos.tallennettu = true;
+    tulos.numeronMuutokset = kirjoittaja.numeronMuutokset;
     return tulos;
 }
 

@@ -8,7 +8,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -58,15 +60,23 @@ struct TitoTallennettavat {
     QHash<QString, QString> pankkitilit;
     TitoTilinumerohaku tilinumero = TitoKirjanpidonTilinumero;
     QDate tilikaudenLoppu;
+    // Statements left out, by their place among the text's statements (the first is 0).
+    QSet<qsizetype> ohitettavat;
 };
 
 struct TitoTallennustulos {
     bool tallennettu = false;
     int tositteita = 0;
     QString virhe;                           // the message of a refusal or a failure
+    // One line per statement whose number another voucher of the type had: its voucher took the
+    // next free number.
+    QStringList numeronMuutokset;
+    // One line per statement left out.
+    QStringList ohitetut;
 };
 
 // Writes the vouchers; the change notices go out after the commit. On any failure nothing stays.
+// A statement's voucher takes the statement's number, or the next number free for the type.
 // A statement whose bank account has no ledger account, or whose date lies outside the fiscal
 // year (or, for a statement after it, outside the next year's limits), is refused.
 TitoTallennustulos TitoTositteetTallenna(const TitoTallennettavat& tallennettavat);

@@ -10,7 +10,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 QString merkkikoodi(const QString& teksti, qsizetype paikka)
 {
@@ -25,8 +24,8 @@ QString TitoTiedostoTekstiksi(const QByteArray& tavut)
 {
     const std::optional<QString> utf8 = Utf8Tekstinä(tavut);
     QString teksti = utf8 ? *utf8 : MerkitDosAnsiksi(QStringDecoder("windows-1252").decode(tavut));
-    if (!teksti.isEmpty() && !teksti.endsWith(CrLf))
-        teksti += CrLf;
+    if (!teksti.isEmpty() && !teksti.endsWith(TitoRivinvaihto))
+        teksti += TitoRivinvaihto;
     return teksti;
 }
 
@@ -38,10 +37,10 @@ TitoAlkutarkastus TitoAlkutietueTarkasta(const QString& teksti)
         return {QStringLiteral("Tiedoston Tietuetunnus (merkit 2 ja 3) eivät ole '00'"), false};
     if (TitoKokonaisluku(teksti, 4, 3) != 322)
         return {QStringLiteral("Tiedoston Tietueen pituus ei ole 322 tavua"), false};
-    if (teksti.mid(322, 2) != CrLf)
+    if (teksti.mid(322, 2) != TitoRivinvaihto)
         return {QStringLiteral("Tiedoston Tietueen jälkeen (paikoissa 323 ja 324) ei ole tietueen "
                                "päättymismerkkejä (chr(13)+chr(10))")
-                    + CrLf + QStringLiteral("Merkit ovat 323=") + merkkikoodi(teksti, 323)
+                    + TitoRivinvaihto + QStringLiteral("Merkit ovat 323=") + merkkikoodi(teksti, 323)
                     + QStringLiteral(" ja 324=") + merkkikoodi(teksti, 324)
                     + QStringLiteral(". Koko tiedoston pituus on") + TitoLukuVälilyönnillä(teksti.size())
                     + QStringLiteral(" mrk."),
@@ -52,7 +51,7 @@ TitoAlkutarkastus TitoAlkutietueTarkasta(const QString& teksti)
 QString TitoMuotovirheViesti(const QString& tiedostonimi, const QString& virhe)
 {
     QString viesti = QStringLiteral("Luettava tiedosto '") + tiedostonimi
-                     + QStringLiteral("' ei ole TITO-muodossa:") + CrLf + virhe;
+                     + QStringLiteral("' ei ole TITO-muodossa:") + TitoRivinvaihto + virhe;
     return viesti.replace(u'\'', u'"');
 }
 

@@ -10,7 +10,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 constexpr int TavallinenTaulukko = 1;
 
 QString kuukausi(QStringView tiliotteenAlku)
@@ -83,7 +82,7 @@ void TitoTulostaja::otsakeTaulu(const QString& taulukko)
     QString tulostettava = taulukko;
     tulostettava.replace(QStringLiteral("#TulostuksenSivunro#"), QString::number(TulostusKorostusLkm));
     tulosta(tulostettava, valinnat_.pankinMuoto);
-    SivunAlkurivit += taulukko + CrLf;
+    SivunAlkurivit += taulukko + TitoRivinvaihto;
 }
 
 void TitoTulostaja::viimeisyysPäätä()

@@ -16,7 +16,6 @@ namespace zelvo {
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString Viestipaikka = QStringLiteral("<VIESTI>");
 const QString Summamuoto = QStringLiteral("|1000|1800|>800|>800|>1200|500|600|>800|>1200|3000|>2500|>1200;");
 constexpr double HarmaaOtsikkoAlempana = 1600;
@@ -91,7 +90,7 @@ void TitoTulostaja::omaOtsake()
                                        harmaa + QStringLiteral("Alkusaldo ") + TitoPvmTekstiksi(t.alkusaldonPvm) + u':',
                                        harmaa + TitoSummaTulosteeseen(t.alkusaldo)}});
     tulosta(otsikko, false);
-    SivunAlkurivit = s채ilytetytAlkurivit_ + QString(otsikko).replace(u')', QStringLiteral(") JATKUU ED. SIVULTA")) + CrLf;
+    SivunAlkurivit = s채ilytetytAlkurivit_ + QString(otsikko).replace(u')', QStringLiteral(") JATKUU ED. SIVULTA")) + TitoRivinvaihto;
     tiliotettaTulostettu_ = true;
 }
 
@@ -115,8 +114,8 @@ void TitoTulostaja::omaTapahtuma(const TitoTapahtuma& tapahtuma, const TitoTili�
                          : TitoYliNollan(rivi.kreditTili) ? QStringLiteral("<v>") + rivi.kreditTili
                                                           : QString();
     QString summa = tapahtuma.summa >= Currency() ? QStringLiteral("<v>") : QStringLiteral("<p>");
-    for (const QString& osa : rivi.jakosummat.split(CrLf, Qt::SkipEmptyParts))
-        summa += u'(' + SummaEtumerkill채(LukuTekstist채(osa)) + u')' + CrLf;
+    for (const QString& osa : rivi.jakosummat.split(TitoRivinvaihto, Qt::SkipEmptyParts))
+        summa += u'(' + SummaEtumerkill채(LukuTekstist채(osa)) + u')' + TitoRivinvaihto;
     summa += tapahtuma.taso() > 0 ? u'(' + TitoSummaTulosteeseen(tapahtuma.summa) + u')'
                                   : TitoSummaTulosteeseen(tapahtuma.summa);
     const bool nimi = !tapahtuma.nimi.isEmpty();

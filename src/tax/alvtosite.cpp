@@ -20,6 +20,7 @@
 #include "platform/jet/Recordset.h"
 #include "platform/jet/SqliteStatement.h"
 #include "reports/raporttikehys.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/vuosisaldo.h"
 
 #include <QDateTime>
@@ -200,10 +201,11 @@ bool AlvAutomaattikirjausTee(const Alvkirjaus& k)
                              {tyyppi, alv::päivänumero(k.kausi.alku), alv::päivänumero(k.kausi.loppu)}));
     if (!pvm.isValid())
         pvm = k.kausi.loppu.addDays(-1);
-    const double numero =
+    const double numero = VapaaTositenumero(
         ArvoLukuna(arvo(QStringLiteral("Select max(Tositenumero) as MaxTositenro from Vienti where Viennin_tyyppi=? and Tositelaji=?"),
                         {tyyppi, laji}))
-        + 1;
+            + 1,
+        laji, k.seuraavaTilikausi);
     const double suurinAjo = ArvoLukuna(arvo(QStringLiteral("Select max(Alv_käsitelty) as Max_alv_käsitelty from Vienti"), {}));
     if (suurinAjo >= std::numeric_limits<int16_t>::max()) {
         OdotaPois();

@@ -24,6 +24,7 @@
 #include "platform/jet/Euromuunnos.h"
 #include "platform/jet/Recordset.h"
 #include "vouchers/kirjauspvm.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
@@ -228,6 +229,11 @@ bool tositteetKelpaavat(Luenta& luenta)
         }
         tosite.seuraavanTilikauden = !luenta.tilikaudella(tosite.rivit.first().pvm, false) && seuraavaSallittu
             && luenta.tilikaudella(tosite.rivit.first().pvm, true);
+        if (const QString varattu = TositenumeroVarattu(tosite.tositenumero, tosite.tositelaji, tosite.seuraavanTilikauden);
+            !varattu.isEmpty()) {
+            ViestiStop(QStringLiteral("Välitiedostoa ei lueta: ") + varattu + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
+            return false;
+        }
         for (const Siirtorivi& rivi : tosite.rivit) {
             if (!luenta.tilikaudella(rivi.pvm, tosite.seuraavanTilikauden)) {
                 ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(": päivämäärä ") + rivi.pvm

@@ -19,6 +19,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "vouchers/kirjauspvm.h"
+#include "vouchers/tositenumerot.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -127,6 +128,11 @@ QList<Sisartosite> tositteet(const Sisarohjelma& ohjelma, const Siirtoajo& ajo)
         if (tosite.kelpaa && erotus != Currency()) {
             ViestiHuutomerkki(QStringLiteral("Tosite ") + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ")
                               + LukuTekstinä(erotus).trimmed() + u'.');
+            tosite.kelpaa = false;
+        }
+        if (const QString varattu = tosite.kelpaa ? TositenumeroVarattu(tosite.numero, tosite.tositelaji, false) : QString();
+            !varattu.isEmpty()) {
+            ViestiHuutomerkki(varattu + u'.');
             tosite.kelpaa = false;
         }
         if (!tosite.kelpaa)

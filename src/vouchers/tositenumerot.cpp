@@ -46,6 +46,15 @@ double VapaaTositenumero(double numero, const QString& tositelaji, bool seuraava
     return numero;
 }
 
+QString TositenumeroVarattu(double numero, const QString& tositelaji, bool seuraavanTilikauden)
+{
+    if (!TositenumeroKäytössä(numero, tositelaji, seuraavanTilikauden))
+        return {};
+    const QString laji = TositelajitKäytössä() ? tositelaji.trimmed() : QString();
+    return QStringLiteral("Tositenumero ") + (laji.isEmpty() ? QString() : laji + u' ') + LukuTekstinä(numero).trimmed()
+           + QStringLiteral(" on jo käytössä toisella tositteella");
+}
+
 bool TositenumeroVapaa(Tositetila& tila)
 {
     if (tila.Jatkotosite)

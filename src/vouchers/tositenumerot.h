@@ -16,6 +16,10 @@ bool TositenumeroKäytössä(double numero, const QString& tositelaji, bool seur
 // The first number from `numero` up that no voucher of the year and type has.
 double VapaaTositenumero(double numero, const QString& tositelaji, bool seuraavanTilikauden);
 
+// Empty while no voucher of the year and type has the number; else the refusal that names it.
+// Every road that saves a voucher under a given number refuses with it.
+QString TositenumeroVarattu(double numero, const QString& tositelaji, bool seuraavanTilikauden);
+
 // A new voucher's number used by another voucher is refused with a message, unless it is the
 // window's own proposal: that one moves to the next free number, with a notice naming it. The
 // continued voucher keeps the number of the voucher it continues. True when the number (perhaps

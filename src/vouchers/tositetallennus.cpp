@@ -23,6 +23,7 @@
 #include "vouchers/odotus.h"
 #include "vouchers/saldoreskontramuutos.h"
 #include "vouchers/tositetila.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/vuosisaldo.h"
 
 #include <QSet>
@@ -93,6 +94,14 @@ bool TallennusKelpaa(const Tositetila& tila, bool tilitTarkastettu)
         && TauluHae(TositeNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), tila.EdellisenTositteenYksilöinti) != 0) {
         ViestiStop(QStringLiteral("Tositteen tietoja ei löydy jatkotositetta varten"));
         return false;
+    }
+    // Only a continued voucher adds to a number in use; carried-over entries keep their negated ones.
+    if (const double numero = LukuTekstistä(tila.tositenumero); !tila.Jatkotosite && numero > 0) {
+        if (const QString varattu = TositenumeroVarattu(numero, tila.tositelaji, tila.SeuraavanTilikaudenTosite);
+            !varattu.isEmpty()) {
+            ViestiStop(varattu + QStringLiteral(" ==> tositetta ei tallennettu"));
+            return false;
+        }
     }
     for (const Vientirivi& rivi : tila.rivit) {
         if (rivi.kohdistus != 0

@@ -8,6 +8,7 @@
 #include "vouchers/kirjauspvm.h"
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
+#include "vouchers/tositenumerot.h"
 #include "vouchers/tositexml.h"
 
 #include <QSet>
@@ -28,6 +29,9 @@ QStringList XmlTositteenEsteet(const XmlTosite& tosite, bool seuraavanTilikauden
     QStringList esteet;
     if (!TositenumeroKelpaa(LukuTekstinä(tosite.tositenumero)))
         esteet << QStringLiteral("tositenumero puuttuu");
+    else if (const QString varattu = TositenumeroVarattu(tosite.tositenumero, tosite.tositelaji, seuraavanTilikauden);
+             !varattu.isEmpty())
+        esteet << varattu;
     if (tosite.rivit.isEmpty())
         esteet << QStringLiteral("tositteella ei ole vientejä");
     if (tosite.rivit.size() > RivienMaksimimäärä + 1)

@@ -189,7 +189,7 @@ TEST_F(PerustilikarttaTest, TheAccountsCodesAndGroupsTheReportsRelyOn)
     };
     for (const auto& [osiot, lista] : koodit) {
         for (const QString& koodi : lista) {
-            const bool löytyi = std::any_of(tilit.begin(), tilit.end(), [&](const Tilirivi& t) {
+            const bool löytyi = std::any_of(tilit.begin(), tilit.end(), [&, &osiot = osiot](const Tilirivi& t) {
                 return t.tyyppi == -1 && t.verokoodit.contains(koodi) && osiot.contains(osio(t.lajittelu));
             });
             EXPECT_TRUE(löytyi) << koodi.toStdString();

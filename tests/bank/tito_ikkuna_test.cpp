@@ -8,6 +8,7 @@
 #include "bank/TITO.h"
 #include "bank/titoasennus.h"
 #include "core/kysymykset.h"
+#include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
@@ -504,7 +505,9 @@ TEST_F(TitoIkkunaTest, SuggestionRulesPostTheReadAndAreEditedInTheirGrid)
     EXPECT_EQ(e.Rows(), 5);
     EXPECT_EQ(e.TextMatrix(2, 16), toinen);
 
-    // Stored at unload: the rules with an account, the split's line breaks as "|".
+    // Stored at unload: the rules with an account, the split's line breaks as "|". The postings
+    // typed on the statement's rows are given up on the close's question.
+    ui.answers.push_back(ui::MessageResult::Yes);
     ikkuna.Unload();
     const QString tallennettu = asetus(QStringLiteral("Ehdotukset"));
     EXPECT_EQ(tallennettu.count(QStringLiteral("\r\n")), 3) << tallennettu.toStdString();
@@ -839,6 +842,185 @@ TEST_F(TitoIkkunaTest, RuleGridSplitDialogLookupsAndRowCommandsByMouseAndKeys)
     ikkuna.Unload();
     EXPECT_TRUE(asetus(QStringLiteral("Ehdotukset")).contains(QStringLiteral("\tJAKO:ENNPID|01 3000,a\r\n")))
         << asetus(QStringLiteral("Ehdotukset")).toStdString();
+}
+
+
+// The bank's download repeated: the same file read and saved a second time. The statement (a
+// deposit of 124,00 posted to 3000 and a withdrawal of 50,00 to 4000) raised 1910 by 74,00; the
+// second save names the statement already in the books and books nothing until told to.
+TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    tallennaLuettu(avaa());
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    auto pankki = [this] {
+        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
+    };
+    ASSERT_DOUBLE_EQ(pankki(), 74.00);
+    const qsizetype vientejä = tallennetutViennit(QStringLiteral("Tositenumero")).size();
+
+    kirjoita(ote());
+    TITO& ikkuna = avaa();
+    const int näytetty = int(ui.shown.size());
+    ui.answers.push_back(ui::MessageResult::No);
+    tallennaLuettu(ikkuna);
+    ASSERT_EQ(int(ui.shown.size()), näytetty + 1);
+    const QString kysymys = ui.lastText();
+    EXPECT_TRUE(kysymys.contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 on jo kirjanpidossa tositteena T 1")))
+        << kysymys.toStdString();
+    EXPECT_TRUE(kysymys.contains(QStringLiteral("Tallennetaanko")));
+    ASSERT_TRUE(ikkuna.isLoaded());
+    EXPECT_DOUBLE_EQ(pankki(), 74.00);
+    EXPECT_EQ(tallennetutViennit(QStringLiteral("Tositenumero")).size(), vientejä);
+    EXPECT_TRUE(QFile::exists(tiedosto));
+
+    // Told to, it books the statement again, on a number of its own.
+    ui.answers.push_back(ui::MessageResult::Yes);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tallennettu TITO-tositteet"))) << ui.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(pankki(), 148.00);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero from Tosite where Tositelaji='T' order by Tositenumero")),
+              (QList<QVariantList>{{1}, {2}}));
+}
+
+// The bank's download repeated over a longer period: March's statement, in the books, and April's
+// new one (a deposit of 30,00 posted to 3000). The user can leave the file be, or book April's
+// statement alone: 1910 goes from 74,00 to 104,00, never to 178,00.
+TEST_F(TitoIkkunaTest, AFileWithABookedAndANewStatementBooksTheNewOneAlone)
+{
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    tallennaLuettu(avaa());
+    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    auto pankki = [this] {
+        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
+    };
+    ASSERT_DOUBLE_EQ(pankki(), 74.00);
+
+    TitoOtsakeTiedot huhtikuu;
+    huhtikuu.numero = 2;
+    huhtikuu.alkupvm = QStringLiteral("110401");
+    huhtikuu.loppupvm = QStringLiteral("110430");
+    huhtikuu.alkusaldo = 107400;
+    TitoTapahtumaTiedot pano;
+    pano.kirjauspvm = pano.arvopvm = pano.maksupvm = QStringLiteral("110405");
+    pano.summa = 3000;
+    QByteArray tiedot = ote();
+    tiedot += TitoTiedosto({TitoOtsake(huhtikuu), TitoTapahtumaTietue(pano),
+                            TitoLisätietoTietue(QStringLiteral("AN"), QStringLiteral("3000")),
+                            TitoSaldoTietue(QStringLiteral("110430"), 110400, 110400),
+                            TitoKertymätTietue(QStringLiteral("1"), 1, 3000, 0, 0)});
+    kirjoita(tiedot);
+    TITO& ikkuna = avaa();
+
+    // Cancelled: nothing is booked, the file and the window stay.
+    ui.answers.push_back(ui::MessageResult::Cancel);
+    tallennaLuettu(ikkuna);
+    const ui::MessageRequest kysymys = ui.shown.back();
+    EXPECT_EQ(kysymys.buttons, ui::MessageButtons::YesNoCancel);
+    EXPECT_EQ(kysymys.defaultButton, 1) << "the default is Ei";
+    EXPECT_TRUE(kysymys.text.contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 on jo kirjanpidossa tositteena T 1")))
+        << kysymys.text.toStdString();
+    EXPECT_FALSE(kysymys.text.contains(QStringLiteral("Tiliote 2"))) << kysymys.text.toStdString();
+    ASSERT_TRUE(ikkuna.isLoaded());
+    EXPECT_DOUBLE_EQ(pankki(), 74.00);
+    EXPECT_TRUE(QFile::exists(tiedosto));
+
+    // No: April's statement alone, on its own number; the closing message names March's as left out.
+    ui.answers.push_back(ui::MessageResult::No);
+    c(ikkuna, QStringLiteral("Ok")).Click();
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tallennettu TITO-tositteet"))) << ui.lastText().toStdString();
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 jätettiin tallentamatta")))
+        << ui.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(pankki(), 104.00);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti where Tositelaji='T' "
+                                          "group by Tositenumero order by Tositenumero")),
+              (QList<QVariantList>{{1, 4}, {2, 2}}));
+    EXPECT_FALSE(QFile::exists(tiedosto));
+}
+
+// The statement's number is taken by another voucher of the type: its voucher takes the next free
+// number, named in the closing message, and the journal never shows two vouchers T 1.
+TEST_F(TitoIkkunaTest, AStatementWhoseNumberIsInUseTakesTheNextFreeNumber)
+{
+    yritys.lisääTosite(QStringLiteral("T"), 1, QDate(2011, 3, 2), QStringLiteral("Ostot"),
+                       {{QStringLiteral("4000"), 20.00, 0, 0, QStringLiteral("Ostot")},
+                        {QStringLiteral("1910"), -20.00, 0, 0, QStringLiteral("Ostot")}});
+    yritys.lisääTosite(QStringLiteral("T"), 2, QDate(2011, 3, 3), QStringLiteral("Ostot"),
+                       {{QStringLiteral("4000"), 10.00, 0, 0, QStringLiteral("Ostot")},
+                        {QStringLiteral("1910"), -10.00, 0, 0, QStringLiteral("Ostot")}});
+    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    tallennaLuettu(avaa());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet\r\nTiliotteen 1 (31.03.11) tositteen numero on T 3, "
+                                            "koska numero 1 on jo käytössä."));
+    EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti where Tositelaji='T' "
+                                          "group by Tositenumero order by Tositenumero")),
+              (QList<QVariantList>{{1, 2}, {2, 2}, {3, 4}}));
+    // 1910: -20,00 - 10,00 + 124,00 - 50,00.
+    EXPECT_DOUBLE_EQ(yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'"))[0][0].toDouble(), 44.00);
+}
+
+// Postings typed on the statement's rows are not dropped by the window's close button without a
+// question, whose default keeps the window and the postings.
+TEST_F(TitoIkkunaTest, TheCloseButtonAsksBeforeDroppingTypedPostings)
+{
+    kirjoita(ote());
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    grid::FlexGrid& g = ikkuna.flex();
+    LomakeKehysAsenna();
+    napsauta(ikkuna, g, 2, TitoSarakeDebet);
+    for (const char merkki : {'4', '0', '1', '0'})
+        QTest::keyClick(QApplication::focusWidget(), merkki);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ui::formEventHooks() = {};
+    ASSERT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
+
+    const int näytetty = int(ui.shown.size());
+    EXPECT_FALSE(ikkuna.window()->close());
+    ASSERT_EQ(int(ui.shown.size()), näytetty + 1);
+    EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Suljetaanko ikkuna?"))) << ui.lastText().toStdString();
+    EXPECT_TRUE(ikkuna.isLoaded());
+    EXPECT_EQ(g.TextMatrix(2, TitoSarakeDebet), QStringLiteral("4010"));
+
+    ui.answers.push_back(ui::MessageResult::Yes);
+    EXPECT_TRUE(ikkuna.window()->close());
+    EXPECT_FALSE(ikkuna.isLoaded());
+}
+
+// Statements whose sums come only as the period's and the month's (no statement total): the
+// window shows the counts and sums of their own transactions, 3 deposits of 8 050,00 and 2
+// withdrawals of 458,90 over two statements.
+TEST_F(TitoIkkunaTest, TheSumLabelsCountTheTransactionsOfStatementsWithoutATotal)
+{
+    auto tapahtuma = [](int numero, int64_t sentit) {
+        TitoTapahtumaTiedot t;
+        t.numero = numero;
+        t.summa = sentit;
+        return TitoTapahtumaTietue(t);
+    };
+    TitoOtsakeTiedot toinen;
+    toinen.numero = 2;
+    kirjoita(TitoTiedosto({TitoOtsake(), tapahtuma(1, 500000), tapahtuma(2, -45890 + 12000), tapahtuma(3, -12000),
+                           TitoSaldoTietue(QStringLiteral("110331"), 554110, 554110),
+                           TitoKertymätTietue(QStringLiteral("2"), 1, 500000, 2, 45890),
+                           TitoKertymätTietue(QStringLiteral("3"), 1, 500000, 2, 45890), TitoOtsake(toinen),
+                           tapahtuma(1, 250000), tapahtuma(2, 55000), TitoSaldoTietue(QStringLiteral("110331"), 859110, 859110),
+                           TitoKertymätTietue(QStringLiteral("2"), 2, 305000, 0, 0)}));
+    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+    TITO& ikkuna = avaa();
+    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    EXPECT_EQ(c(ikkuna, QStringLiteral("SaldoLabel"), 1).Caption(), QStringLiteral("Panot 3 kpl:"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("Summalabel"), 1).Caption(), RahaTekstiksi(8050.00));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("SaldoLabel"), 2).Caption(), QStringLiteral("Otot 2 kpl:"));
+    EXPECT_EQ(c(ikkuna, QStringLiteral("Summalabel"), 2).Caption(), RahaTekstiksi(458.90));
 }
 
 }  // namespace zelvo::test

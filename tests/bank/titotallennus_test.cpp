@@ -256,7 +256,8 @@ TEST_F(TitoTallennusTest, EachStatementIsBookedOnItsOwnBankAccount)
     ASSERT_TRUE(Tietokanta->execute(QStringLiteral(
         "insert into Tilit (Tilinro, Tilin_nimi, Tyyppi, Tilinrolajittelu) values ('1911', 'Toinen pankki', -1, 1911)")));
     const QString toinen = QStringLiteral("22345600000788");
-    // Each account numbers its statements itself: both are number 1.
+    // Each account numbers its statements itself: both are number 1. The second voucher takes the
+    // next free number of the type.
     QStringList tietueet = tiliote(1, QStringLiteral("110131"), {5000});
     tietueet += tiliote(1, QStringLiteral("110228"), {-1200}, toinen);
     TitoTallennettavat t = luettu(tietueet);
@@ -264,10 +265,12 @@ TEST_F(TitoTallennusTest, EachStatementIsBookedOnItsOwnBankAccount)
     ASSERT_EQ(t.pankkitilit.size(), 2);
     ASSERT_TRUE(t.pankkitilit.contains(toisenLyhyt));
     t.pankkitilit[toisenLyhyt] = QStringLiteral("1911");
-    ASSERT_TRUE(TitoTositteetTallenna(t).tallennettu);
-    EXPECT_EQ(viennit(1), (QStringList{"1910 50.00 297.29 ASIAKAS 1 0 0", "3000 -50.00 -297.29 ASIAKAS 1 0 20",
-                                       "4000 12.00 71.35 ASIAKAS 1 0 30", "1911 -12.00 -71.35 ASIAKAS 1 0 0"}));
-    EXPECT_EQ(arvo(QStringLiteral("select count(distinct Tositteen_yksilöinti) from Vienti where Tositenumero = 1")), 2);
+    const TitoTallennustulos tulos = TitoTositteetTallenna(t);
+    ASSERT_TRUE(tulos.tallennettu);
+    EXPECT_EQ(tulos.numeronMuutokset,
+              QStringList{QStringLiteral("Tiliotteen 1 (28.02.11) tositteen numero on T 2, koska numero 1 on jo käytössä.")});
+    EXPECT_EQ(viennit(1), (QStringList{"1910 50.00 297.29 ASIAKAS 1 0 0", "3000 -50.00 -297.29 ASIAKAS 1 0 20"}));
+    EXPECT_EQ(viennit(2), (QStringList{"4000 12.00 71.35 ASIAKAS 1 0 30", "1911 -12.00 -71.35 ASIAKAS 1 0 0"}));
     EXPECT_DOUBLE_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro = '1910'")), 1000 + 50);
     EXPECT_DOUBLE_EQ(arvo(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro = '1911'")), -12);
 

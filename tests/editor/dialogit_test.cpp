@@ -182,7 +182,7 @@ TEST_F(Dialogit, TheTableDialogRefusesASizeBeyondItsLists)
         SCOPED_TRACE(std::string(rivit) + " x " + sarakkeet);
         const auto ilmoituksia = ui.shown.size();
         bool jäiAuki = false;
-        ui.modalActions.push_back([&](QWidget& w) {
+        ui.modalActions.push_back([&, rivit = rivit, sarakkeet = sarakkeet](QWidget& w) {
             auto& d = dynamic_cast<frmTableDlg&>(w);
             kirjoita(*d.cboRows, rivit);
             kirjoita(*d.cboColumns, sarakkeet);

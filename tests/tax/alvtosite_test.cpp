@@ -184,6 +184,20 @@ TEST_F(Alvtosite, MarksAmountsVoucherTypesAndTheNextFiscalYear)
     EXPECT_EQ(arvo("SELECT printf('%d', Alv_käsitelty) FROM Vienti WHERE Alv_koodi = 50 AND Pvm >= 40909"), "2");
 }
 
+// An entry without a year kind (read in from outside) is of the current year: its voucher A 1
+// keeps its number, and the settlement voucher takes the next free one.
+TEST_F(Alvtosite, TheVoucherTakesANumberNoVoucherOfItsTypeHas)
+{
+    asetus(QStringLiteral("Alv_automaattikirjauksen_tositelaji"), QStringLiteral("A"));
+    tosite(QDate(2011, 4, 20), {{"1910", 0}});
+    sql("UPDATE Vienti SET Tositelaji='A', Tositenumero=1, Viennin_tyyppi=NULL WHERE Pvm = 40653");
+    ui.answers.push_back(ui::MessageResult::Yes);
+    aja();
+    ASSERT_TRUE(viimeisin.kirjattu);
+    EXPECT_EQ(viestit().value(1), QStringLiteral("Alv-automaattikirjaus tehty: tosite A 2, 28.3.2011, 23 vientiä"));
+    EXPECT_EQ(arvo("SELECT group_concat(DISTINCT printf('%d', Tositenumero)) FROM Vienti WHERE Tositelaji='A'"), "1,2");
+}
+
 TEST_F(Alvtosite, TheLastConvertedAmountMakesTheColumnBalance)
 {
     sql("UPDATE Parametrit SET Käsittelyvaluutta=0");

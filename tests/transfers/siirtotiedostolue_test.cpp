@@ -141,18 +141,18 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
                        "2.2.2011,3000,-10,Viisi,,,5\r\n"
                        "3.2.2011,1910,20,Kuusi,,,6\r\n"
                        "3.2.2011,3000,-20,Kuusi,,,6\r\n"
-                       "4.2.2011,1910,30,Viisi taas,,,5\r\n"
-                       "4.2.2011,9998,0,Puuttuu,,,5\r\n"
-                       "4.2.2011,3000,-30,Viisi taas,,,5\r\n"
+                       "4.2.2011,1910,30,Yhdeksän,,,9\r\n"
+                       "4.2.2011,9998,0,Puuttuu,,,9\r\n"
+                       "4.2.2011,3000,-30,Yhdeksän,,,9\r\n"
                        "0,1910,7,Ilman päivää,,,-4\r\n"
                        ",3000,-7,Ilman päivää,,,0\r\n"));
 
     EXPECT_EQ(tekstit(ui::MessageIcon::None),
               (QStringList{QStringLiteral("Tiliä 9998 ei ole"), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta")}));
     EXPECT_EQ(tekstit(ui::MessageIcon::Exclamation),
-              (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,5")}));
+              (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,9")}));
 
-    // Type M: 1 + the largest number of the type. Then 5, 6, 5 make three vouchers; the negative
+    // Type M: 1 + the largest number of the type. Then 5, 6, 9 make three vouchers; the negative
     // number of a later line stands and starts a voucher of its own.
     const QList<QVariantList> tositteet =
         rivit(QStringLiteral("select Tositelaji, Tositenumero, Tositeselitys from Tosite where Tositeselitys<>'Vanha' "
@@ -161,7 +161,7 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     EXPECT_EQ(tositteet[0], (QVariantList{QStringLiteral("M"), 8, QStringLiteral("Myynti, kassa")}));
     EXPECT_EQ(tositteet[1].value(1).toInt(), 5);
     EXPECT_EQ(tositteet[2].value(1).toInt(), 6);
-    EXPECT_EQ(tositteet[3].value(1).toInt(), 5);
+    EXPECT_EQ(tositteet[3].value(1).toInt(), 9);
     EXPECT_EQ(tositteet[4].value(1).toInt(), -4);
 
     const QList<QVariantList> ensimmäinen = rivit(
@@ -182,7 +182,7 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     // dates stay.
     const QVariantList laskurit =
         rivit(QStringLiteral("select Viimeinen_tositenro, Suurin_tositenro from Parametrit")).value(0);
-    EXPECT_EQ(laskurit.value(0).toInt(), 8);
+    EXPECT_EQ(laskurit.value(0).toInt(), 9);
     EXPECT_EQ(laskurit.value(1).toInt(), 20);
     EXPECT_FALSE(QFile::exists(polku()));
     EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
@@ -228,7 +228,8 @@ TEST_F(SiirtotiedostoLueTest, EurosAndMarks)
         sql(QStringLiteral("Update Parametrit set Käsittelyvaluutta=%1").arg(tapaus.valuutta));
         const double mk = saldo("6800", "Vuosisaldo_mk");
         const double euro = saldo("6800", "Vuosisaldo_euro");
-        lue(QStringLiteral("1.3.2011,6800,100,Kulu %1,,,30\r\n1.3.2011,1910,-100,Kulu,,,30\r\n").arg(tapaus.valuutta));
+        // Each file's voucher a number of its own.
+        lue(QStringLiteral("1.3.2011,6800,100,Kulu %1,,,3%1\r\n1.3.2011,1910,-100,Kulu,,,3%1\r\n").arg(tapaus.valuutta));
         const QList<QVariantList> vienti =
             rivit(QStringLiteral("select Vienti_mk, Vienti_euro from Vienti where Vientiselitys='Kulu %1'").arg(tapaus.valuutta));
         ASSERT_EQ(vienti.size(), 1) << tapaus.valuutta;
@@ -277,6 +278,12 @@ TEST_F(SiirtotiedostoLueTest, RefusedAndFailingFilesWriteNothing)
         {QStringLiteral("1.2.2012,1910,5,A,,,40\r\n1.2.2012,3000,-5,A,,,40\r\n"), QStringLiteral("ei ole tilikauden rajoissa")},
         {QStringLiteral("1.2.2011,1000,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n"), QStringLiteral("on otsikkotili")},
         {QStringLiteral("1.2.2011,1910\r\n"), QStringLiteral("ei löydy")},
+        // A number that a voucher of the type has, in the books or earlier in the file.
+        {QStringLiteral("1.2.2011,1910,5,A,,M,7\r\n1.2.2011,3000,-5,A,,M,7\r\n"),
+         QStringLiteral("7 on jo käytössä toisella tositteella")},
+        {QStringLiteral("1.2.2011,1910,5,A,,,40\r\n1.2.2011,3000,-5,A,,,40\r\n2.2.2011,1910,5,B,,,41\r\n"
+                        "2.2.2011,3000,-5,B,,,41\r\n3.2.2011,1910,5,C,,,40\r\n3.2.2011,3000,-5,C,,,40\r\n"),
+         QStringLiteral("Tositenumero 40 on jo käytössä toisella tositteella")},
         // A workbook is no text: refused, with the command that reads a chart from one.
         {QStringLiteral("PK\u0003\u0004\u0014") + QString(40, u'x'), QStringLiteral("Lue Excel-muotoinen tilikartta")},
         // An amount that is not a number, or beyond what the books hold, names its line.

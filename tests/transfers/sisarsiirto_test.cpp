@@ -471,6 +471,24 @@ TEST_F(SisarsiirtoTest, ARowDatedOutsideTheFiscalYearWaitsWithAMessage)
     EXPECT_EQ(ui.lastText(), QStringLiteral("Siirretty 1 tositetta (2 vientiä)"));
 }
 
+// Invoice 61 would take the number of the books' voucher L 61: it waits, named; invoice 62 goes in.
+TEST_F(SisarsiirtoTest, AnInvoiceWhoseNumberIsInUseWaitsWithAMessage)
+{
+    yritys.lisääTosite(QStringLiteral("L"), 61, Päivä, QStringLiteral("Oma"),
+                       {{QStringLiteral("1910"), 5, 0, 0, QStringLiteral("Oma")}, {QStringLiteral("3000"), -5, 0, 0, QStringLiteral("Oma")}});
+    Sisarkanta& s = luo(Laji::Laskutus, QStringLiteral("1.30"));
+    s.lisää(Laskurivi{61, Päivä, QStringLiteral("3000"), QStringLiteral("1700"), 124});
+    s.lisää(Laskurivi{62, Päivä, QStringLiteral("3000"), QStringLiteral("1700"), 10});
+    siirrä(Laji::Laskutus);
+    EXPECT_EQ(yritys.rivit(QStringLiteral("SELECT Tositenumero, count(*) FROM Vienti GROUP BY Tositenumero ORDER BY Tositenumero")),
+              (QList<QVariantList>{{61, 2}, {62, 2}}));
+    QStringList viestit;
+    for (const ui::MessageRequest& viesti : ui.shown)
+        viestit << viesti.text;
+    EXPECT_TRUE(viestit.join(u'|').contains(QStringLiteral("61 on jo käytössä toisella tositteella"))) << viestit.join(u'|').toStdString();
+    EXPECT_TRUE(viestit.contains(QStringLiteral("Tositetta L 61 ei siirretä. Sen rivit jäävät odottamaan seuraavaa siirtoa.")));
+}
+
 TEST_F(SisarsiirtoTest, FailedStampLeavesBothDatabasesAsTheyWere)
 {
     Sisarkanta& s = luo(Laji::Ostoreskontra, QStringLiteral("1.30"));

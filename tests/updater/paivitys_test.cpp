@@ -165,13 +165,13 @@ TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
     const QByteArray luettelo = LuetteloTee("kirjanpito", "14e", {kansio + "/ZelvoKp"});
     test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), luettelo);
     test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(luettelo, avain.pari.salainen));
-    const auto zip = [&](const QString& nimi, const QList<zip::ZipEntrySource>& sisältö) {
-        EXPECT_EQ(zip::packFiles(lähteet.filePath(nimi), sisältö), zip::ZipOk);
+    const auto zip = [&](const QString& nimi, const QList<zelvo::zip::ZipEntrySource>& sisältö) {
+        EXPECT_EQ(zelvo::zip::packFiles(lähteet.filePath(nimi), sisältö), zelvo::zip::ZipOk);
         return lue(lähteet.filePath(nimi));
     };
-    const zip::ZipEntrySource ohjelmaTiedosto{kansio + "/ZelvoKp", "ZelvoKp"};
-    const zip::ZipEntrySource lista{lähteet.filePath(LuettelonNimi), LuettelonNimi};
-    const zip::ZipEntrySource allekirjoitus{lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi};
+    const zelvo::zip::ZipEntrySource ohjelmaTiedosto{kansio + "/ZelvoKp", "ZelvoKp"};
+    const zelvo::zip::ZipEntrySource lista{lähteet.filePath(LuettelonNimi), LuettelonNimi};
+    const zelvo::zip::ZipEntrySource allekirjoitus{lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi};
     const QByteArray allekirjoittamaton = zip("ei_allekirjoitusta.zip", {ohjelmaTiedosto, lista});
     const QByteArray ylimääräinen = zip("ylimaarainen.zip", {ohjelmaTiedosto, lista, allekirjoitus, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"}});
     const QByteArray ylös = zip("ylos.zip", {ohjelmaTiedosto, lista, allekirjoitus, {kansio + "/ZelvoKp.Dat", "../ZelvoKp.Dat"}});
@@ -347,19 +347,19 @@ TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
     test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), luettelo);
     test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(luettelo, avain.pari.salainen));
     const QString ylimääräinen = lähteet.filePath("ylimaarainen.zip");
-    ASSERT_EQ(zip::packFiles(ylimääräinen, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
+    ASSERT_EQ(zelvo::zip::packFiles(ylimääräinen, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
                                             {lähteet.filePath(LuettelonNimi), LuettelonNimi},
                                             {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
-              zip::ZipOk);
+              zelvo::zip::ZipOk);
     test::TiedostoKirjoita(lähteet.filePath("ZelvoKp"), "uusi ohjelma");
     const QByteArray aito = LuetteloTee("kirjanpito", "14e", {lähteet.filePath("ZelvoKp"), kansio + "/ZelvoKp.Dat"});
     test::TiedostoKirjoita(lähteet.filePath(LuettelonNimi), aito);
     test::TiedostoKirjoita(lähteet.filePath(AllekirjoituksenNimi), LuetteloAllekirjoita(aito, avain.pari.salainen));
     const QString korvattu = lähteet.filePath("korvattu.zip");
-    ASSERT_EQ(zip::packFiles(korvattu, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
+    ASSERT_EQ(zelvo::zip::packFiles(korvattu, {{kansio + "/ZelvoKp", "ZelvoKp"}, {kansio + "/ZelvoKp.Dat", "ZelvoKp.Dat"},
                                         {lähteet.filePath(LuettelonNimi), LuettelonNimi},
                                         {lähteet.filePath(AllekirjoituksenNimi), AllekirjoituksenNimi}}),
-              zip::ZipOk);
+              zelvo::zip::ZipOk);
     // The program file stored four bytes shorter than both the signed list and the archive's
     // directory say.
     test::TiedostoKirjoita(kansio + "/ZelvoKp", "uusi ohjelma 14e");
@@ -389,7 +389,7 @@ TEST_F(PäivitysTest, APackageIsRefusedBeforeAnythingOfItIsUnpacked)
                                        std::pair{korvattu, PaketinVirhe::TiivisteVäärä},
                                        std::pair{lyhyt, PaketinVirhe::TiivisteVäärä}}) {
         // In a child that may write no file over a megabyte: unpacking would stop it.
-        EXPECT_TRUE(test::MuistihuippuLapsessa([&] { PäivityspakettiValmistele(paketti); }, 1024 * 1024)) << paketti.toStdString();
+        EXPECT_TRUE(test::MuistihuippuLapsessa([&paketti = paketti] { PäivityspakettiValmistele(paketti); }, 1024 * 1024)) << paketti.toStdString();
         int purku = -1;
         EXPECT_EQ(PäivityspakettiValmistele(paketti, &purku), syy) << paketti.toStdString();
         EXPECT_EQ(purku, 0);

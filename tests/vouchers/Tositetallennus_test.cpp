@@ -186,6 +186,8 @@ TEST_F(Tallennus, InvoicePointsToItselfAndPaymentsCloseItInTheProcessingCurrency
 
         for (const auto& [mk, euro] : {std::pair{t.osaMk, t.osaEuro}, std::pair{t.loppuMk, t.loppuEuro}}) {
             Tositetila suoritus = maksu(lasku, mk, euro);
+            // Each payment is a voucher of its own number.
+            suoritus.tositenumero = mk == t.osaMk ? QStringLiteral("2") : QStringLiteral("3");
             ASSERT_TRUE(TallennaTosite(suoritus, yhteys));
             EXPECT_EQ(kanta.rivit(laskunTila)[0][0], mk == t.osaMk ? 1 : 2);
         }

@@ -317,6 +317,29 @@ TEST_F(XmlLuku, AnUnbalancedVoucherIsRefusedAndListedWhileTheOthersAreSavedAndCo
     EXPECT_EQ(AutomaattiPäivitysKäynnissä, 0);
 }
 
+// The same file read twice: its vouchers' numbers are in use the second time, and each voucher is
+// refused by name; the books keep the first read's two vouchers.
+TEST_F(XmlLuku, AVoucherWhoseNumberIsInUseIsRefusedByName)
+{
+    KirjausForm& f = avaa();
+    const QString nimi = tiedosto();
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        kanta.viestit();
+        kanta.ui.answers.push_back(ui::MessageResult::Yes);
+        kanta.ui.fileAnswers.push_back(ui::FileDialogResult{nimi, 1});
+        f.LueTositteetXmlTiedostosta();
+    }
+    const QStringList viestit = kanta.viestit();
+    ASSERT_FALSE(viestit.isEmpty());
+    for (const char* numero : {"51", "53"})
+        EXPECT_TRUE(viestit[0].contains(QStringLiteral("Tosite M %1 2.2.2011: Tositenumero %1 on jo käytössä toisella tositteella")
+                                            .arg(QLatin1String(numero))))
+            << viestit[0].toStdString();
+    EXPECT_TRUE(viestit[0].endsWith(QStringLiteral("Tositteita ei tallennettu."))) << viestit[0].toStdString();
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti group by Tositenumero order by Tositenumero")),
+              (QList<QVariantList>{{51.0, 2}, {53.0, 2}}));
+}
+
 TEST_F(XmlLuku, AnAmountThatDoesNotReadRefusesTheWholeFile)
 {
     KirjausForm& f = avaa();
