@@ -1,6 +1,7 @@
 #include "yllapito_kehys.h"
 
 #include "core/kysymykset.h"
+#include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
 #include "database/lopetus.h"
 #include "database/tietokanta.h"
@@ -19,6 +20,11 @@ namespace zelvo::test {
 
 void Yllapitokanta::SetUp()
 {
+    // No field description of a question typed into before: a new run's plain text field.
+    KenttäTyyppi = 0;
+    KenttäPituus = 0;
+    KenttäIsotKirjaimet = 0;
+    KenttäSallitutMerkit.clear();
     LomakeKehysAsenna();
     KysymysruutuAsenna();
     OhjelmanPäättymisKoukku = [this](const OhjelmanPäättyminen&) { ++loppuja_; };
