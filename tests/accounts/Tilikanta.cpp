@@ -1,4 +1,6 @@
 #include "Tilikanta.h"
+#include "Fokusvahti.h"
+#include "Kenttakuvaus.h"
 
 #include "accounts/TiliForm.h"
 #include "accounts/tiliasennus.h"
@@ -24,6 +26,8 @@ namespace zelvo::test {
 
 Tilikanta::Tilikanta(const Asetukset& asetukset)
 {
+    KenttäkuvausAlkutilaan();
+    FokusvahtiAlkutilaan();
     if (asetukset.vanhaYksilöivä) {
         jet::Database& kanta = yritys.kanta();
         jet::IndexDef vanha;

@@ -1,7 +1,7 @@
 #include "yllapito_kehys.h"
 
+#include "Kenttakuvaus.h"
 #include "core/kysymykset.h"
-#include "core/valitysmuuttujat.h"
 #include "database/avaus.h"
 #include "database/lopetus.h"
 #include "database/tietokanta.h"
@@ -20,11 +20,7 @@ namespace zelvo::test {
 
 void Yllapitokanta::SetUp()
 {
-    // No field description of a question typed into before: a new run's plain text field.
-    KenttäTyyppi = 0;
-    KenttäPituus = 0;
-    KenttäIsotKirjaimet = 0;
-    KenttäSallitutMerkit.clear();
+    test::KenttäkuvausAlkutilaan();
     LomakeKehysAsenna();
     KysymysruutuAsenna();
     OhjelmanPäättymisKoukku = [this](const OhjelmanPäättyminen&) { ++loppuja_; };
