@@ -1,4 +1,6 @@
 #include "Raporttitesti.h"
+#include "Fokusvahti.h"
+#include "Kenttakuvaus.h"
 
 #include "core/asetustiedosto.h"
 #include "database/taulut.h"
@@ -15,6 +17,8 @@ namespace zelvo::test {
 
 void Raporttitesti::SetUp()
 {
+    KenttäkuvausAlkutilaan();
+    FokusvahtiAlkutilaan();
     yritys.ohjelmalleAvaa();
     aineisto();
     MarginaaliVasen = 20;
