@@ -3,6 +3,7 @@
 #include "accounts/TiliForm.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/alvprosenttilista.h"
 #include "accounts/tilinviennit.h"
 
 #include "session/tilihaut.h"
@@ -239,7 +240,7 @@ void TiliForm::TilinTiedotRuudustaTauluun()
     talleta(QStringLiteral("Tyyppi"), tyyppi);
     talleta(QStringLiteral("Viralliseen_tulostukseen"), c(QStringLiteral("TiliCheckBox"), 8).Value() != 0 ? 1 : 0);
     talleta(QStringLiteral("Alv_koodi"), valittuAlvKoodi());
-    talleta(QStringLiteral("Alv_prosentit"), c(QStringLiteral("AlvProsentitCombo")).Text());
+    talleta(QStringLiteral("Alv_prosentit"), AlvProsentitTekstiksi(AlvProsentitLue(c(QStringLiteral("AlvProsentitCombo")).Text()).prosentit));
     talleta(QStringLiteral("Alv_autom_vastatilit"), TietoKenttä(2).Text());
     ParametriAseta(AlvOsio, VelkatiliAvain, TietoKenttä(11).Text().trimmed(), parametrit);
     ParametriAseta(AlvOsio, SaamistiliAvain, TietoKenttä(12).Text().trimmed(), parametrit);

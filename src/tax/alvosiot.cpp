@@ -6,6 +6,8 @@
 
 #include "tax/alvsummat.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "core/luvut.h"
 #include "core/tekstit_listat.h"
 #include "database/taulut.h"
@@ -28,9 +30,13 @@ QString rivi(const QStringList& solut) { return u'|' + solut.join(u'|') + u';'; 
 // at the place of the rate in its rate list, else the first counter account.
 QString vastatili(const QString& prosentit, const QString& vastatilit, double prosentti)
 {
-    const qsizetype kohta = prosentit.indexOf(LukuTekstinä(prosentti), 0, Qt::CaseInsensitive);
-    const QString edellä = (kohta < 0 ? prosentit : prosentit.left(kohta)).trimmed();
-    const int paikka = edellä.isEmpty() ? 1 : int(edellä.count(u',')) + 1;
+    const QStringList kannat = AlvProsentitLue(prosentit).prosentit;
+    int paikka = 1;
+    for (qsizetype i = 0; i < kannat.size(); ++i)
+        if (LukuAlusta(kannat[i]) == prosentti) {
+            paikka = int(i) + 1;
+            break;
+        }
     const QString tili = ListanAlkio(vastatilit, QStringLiteral(","), paikka).trimmed();
     return tili.isEmpty() ? vastatilit.section(u',', 0, 0).trimmed() : tili;
 }
