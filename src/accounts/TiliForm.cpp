@@ -1,6 +1,7 @@
 #include "accounts/TiliForm.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/automaattiviennit.h"
 #include "accounts/tilinviennit.h"
 
 #include "session/tilihaut.h"
@@ -228,6 +229,14 @@ void TiliForm::Talleta_Click()
             case AlvKenttä::Velkatili: TietoKenttä(11).SetFocus(); break;
             case AlvKenttä::Saamistili: TietoKenttä(12).SetFocus(); break;
             }
+            kunnossa = false;
+        }
+    }
+    if (kunnossa) {
+        // A row of the automatic entries is never dropped unseen.
+        if (const QString puute = AutomaattiviennitPuute(AutomaattiviennitTaulukko); !puute.isEmpty()) {
+            ViestiruutuNäytä(puute, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
+            c(QStringLiteral("AutomaattiviennitGrid")).SetFocus();
             kunnossa = false;
         }
     }

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int16_t Enter = 13;
 constexpr int16_t CtrlEnter = 10;
+constexpr int16_t Tab = 9;
 constexpr int16_t F7 = 118;
+constexpr int16_t KaavaSarake = 2;
 
 QString TilinNimi(const QString& tilinro, const QVariant& tapa = QVariant())
 {
@@ -88,7 +90,12 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
 {
     grid::DataGrid& ruudukko = AutomaattiviennitGrid();
     const int sarake = ruudukko.col();
-    if (merkki == Enter && sarake == 2) {
+    if (merkki == Enter && sarake < KaavaSarake) {
+        kaavaanSiirry();
+        merkki = 0;
+        return;
+    }
+    if (merkki == Enter && sarake == KaavaSarake) {
         ruudukko.Update();
         ruudukko.setCol(0);
         merkki = 0;
@@ -111,9 +118,22 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
     }
 }
 
+void TiliForm::kaavaanSiirry()
+{
+    // The name column between is the chart's, never typed: the keys go on to the formula.
+    grid::DataGrid& ruudukko = AutomaattiviennitGrid();
+    ruudukko.Update();
+    ruudukko.setCol(KaavaSarake);
+}
+
 void TiliForm::gridNäppäinAlas(int16_t& näppäin, int16_t& vaihto)
 {
     HakuKohde = 99;
+    if (näppäin == Tab && vaihto == 0 && AutomaattiviennitGrid().col() < KaavaSarake) {
+        kaavaanSiirry();
+        näppäin = 0;
+        return;
+    }
     if (näppäin == F7) {
         int16_t paikka = TilitNro;
         QString tyhjä;
