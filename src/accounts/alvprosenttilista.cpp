@@ -3,6 +3,7 @@
 #include "core/luvut_perusmuoto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "platform/jet/Recordset.h"
 
 #include <QRegularExpression>
 
@@ -69,7 +70,10 @@ AlvProsenttilista AlvProsentitLue(const QString& teksti, const QString& alvMää
 
 AlvProsenttilista AlvProsentitLue(const QString& teksti)
 {
-    return AlvProsentitLue(teksti, KenttäLue(ParametritNro, QStringLiteral("Alv_määritykset")).toString());
+    // Without an open company there are no rates of its own to tell a decimal comma by.
+    const jet::Recordset* parametrit = TaulupaikanTietue(ParametritNro);
+    const bool auki = parametrit && parametrit->hasCurrentRecord();
+    return AlvProsentitLue(teksti, auki ? KenttäLue(ParametritNro, QStringLiteral("Alv_määritykset")).toString() : QString());
 }
 
 QString AlvEnsimmäinenProsentti(const QString& teksti)

@@ -14,6 +14,8 @@
 #include "database/taulut_kentat.h"
 #include "reports/raporttikehys.h"
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
@@ -27,11 +29,12 @@ QString kanta(double prosentti) { return LukuPerusmuoto(prosentti); }
 QString rivi(const QStringList& solut) { return u'|' + solut.join(u'|') + u';'; }
 
 // The counter account of a gross account for a rate: the item of the account's counter accounts
-// at the place of the rate in its rate list, else the first counter account.
+// at the place of the rate in its rate list (the last place for a rate not in it), else the first
+// counter account.
 QString vastatili(const QString& prosentit, const QString& vastatilit, double prosentti)
 {
     const QStringList kannat = AlvProsentitLue(prosentit).prosentit;
-    int paikka = 1;
+    int paikka = std::max(1, int(kannat.size()));  // a rate not in the list: its last place
     for (qsizetype i = 0; i < kannat.size(); ++i)
         if (LukuAlusta(kannat[i]) == prosentti) {
             paikka = int(i) + 1;
