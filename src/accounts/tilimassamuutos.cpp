@@ -2,6 +2,7 @@
 
 #include "accounts/TiliForm.h"
 #include "accounts/alvmaaritys.h"
+#include "accounts/alvprosenttilista.h"
 #include "accounts/tilinviennit.h"
 #include "session/tilihaut.h"
 #include "core/parametriteksti.h"
@@ -198,10 +199,14 @@ QString UusiArvoTileille(const QStringList& tilinrot, const QString& kenttä, co
                 return QStringLiteral("Tili ") + tilinro + QStringLiteral(": ") + este->viesti + QStringLiteral(", tilejä ei muutettu");
         }
     }
+    // Percentages are stored in the one form that every reader of the list reads.
+    const QString tallennettava = kenttä.compare(QStringLiteral("Alv_prosentit"), Qt::CaseInsensitive) == 0
+                                      ? AlvProsentitTekstiksi(AlvProsentitLue(arvo).prosentit)
+                                      : arvo;
     Kirjaustapahtuma tapahtuma;
     for (const QString& tilinro : tilinrot) {
         auto tili = Tietokanta->openRecordset(sql, {tilinro});
-        if (!tapahtuma.tarkista(tili && tili->hasCurrentRecord() && tili->edit() && tili->setValue(kenttä, arvo)))
+        if (!tapahtuma.tarkista(tili && tili->hasCurrentRecord() && tili->edit() && tili->setValue(kenttä, tallennettava)))
             break;
         if (tyyppimuutos)
             tapahtuma.tarkista(tili->setValue(QStringLiteral("Tilinrolajittelu"), TilinroLajitteluLaske(tilinro, arvo)));

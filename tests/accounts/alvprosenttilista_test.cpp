@@ -24,9 +24,10 @@ TEST_P(AlvProsenttilistaLuku, ReadsEachRateOnceOrNamesTheOneThatReadsTwoWays)
     const QString virhe = QString::fromUtf8(l.virhe);
     EXPECT_EQ(lista.virhe.left(virhe.size()), virhe);
     EXPECT_EQ(lista.virhe.isEmpty(), virhe.isEmpty()) << lista.virhe.toStdString();
-    if (lista.virhe.isEmpty())
+    if (lista.virhe.isEmpty()) {
         EXPECT_EQ(AlvProsentitLue(AlvProsentitTekstiksi(lista.prosentit), QString::fromUtf8(l.yrityksen)).prosentit, l.prosentit)
             << "the stored text reads back the same";
+    }
 }
 
 const char* const Kannat = "25.5,2939\t14,1763\t10,2870\t";
