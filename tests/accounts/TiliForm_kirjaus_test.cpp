@@ -95,6 +95,20 @@ TEST(TiliFormKirjaus, ARateTypedWithItsDecimalCommaIsOneRate)
               (QStringList{"6800 200.00", "2939 -51.00", "1763 51.00", "1910 -200.00"}));
 }
 
+// A stored list that reads both as one rate and as two is refused at the entry with a message
+// naming it, never booked at a rate of the program's guess.
+TEST(TiliFormKirjaus, AnEntryOnARateListThatReadsTwoWaysIsRefused)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Parametrit set Alv_määritykset='12,2939\t5,1763\t12.5,2870\t'"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_koodi=72, Alv_prosentit='12,5', "
+                             "Parametrit='{Alv=[Yhteisöhankintojen_alv_velkatili=\"2939\"][Yhteisöhankintojen_alv_saaminentili=\"1763\"]}' "
+                             "where Tilinro='6800'"));
+    kanta.viestit();
+    EXPECT_TRUE(Kirjaa(kanta, {{"6800", "200"}, {"1910", "-200"}}).isEmpty());
+    EXPECT_TRUE(kanta.viestit().join(u'|').contains(QStringLiteral("Tili 6800: Alv-prosentit 12,5 voivat olla yksi prosentti (12.5)")));
+}
+
 // The automatic entries' tab clicked, then the grid's first cell, and the keys typed there as a
 // run of texts, the first ended by `tilinJälkeen`, the others by Enter.
 void AutomaattiviennitNäppäile(TiliForm& f, const QStringList& tekstit, Qt::Key tilinJälkeen = Qt::Key_Return)
