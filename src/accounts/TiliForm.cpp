@@ -220,7 +220,8 @@ void TiliForm::Talleta_Click()
     }
     if (kunnossa) {
         const TilinAlvMääritys määritys{koodi, c(QStringLiteral("AlvProsentitCombo")).Text(), TietoKenttä(2).Text(),
-                                        TietoKenttä(11).Text(), TietoKenttä(12).Text()};
+                                        TietoKenttä(11).Text(), TietoKenttä(12).Text(),
+                                        UusiTili == 0 ? näytetytAlvProsentit_ : QString()};
         if (const std::optional<AlvMäärityksenEste> este = AlvMääritysTarkasta(määritys)) {
             ViestiruutuNäytä(este->viesti, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
             switch (este->kenttä) {

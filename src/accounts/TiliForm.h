@@ -147,6 +147,7 @@ private:
     // The number the window put in its number field for the account it shows: leaving the field
     // with that number is no move to another account.
     QString näytettyTilinro_;
+    QString näytetytAlvProsentit_;  // the shown account's stored percentages
     // The balance fields shown belong to the account on the screen.
     bool saldotTältäTililtä_ = false;
     // The opening and year balances as shown (marks, year marks, euros, year euros): a save writes

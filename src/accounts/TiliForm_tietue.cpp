@@ -119,7 +119,8 @@ void TiliForm::TilinTiedotRuutuun(bool kytketyilleTarjotaan)
         c(QStringLiteral("Tyyppi"), indeksi).setValue(indeksi == tyyppi + 1 ? -1 : 0);
     c(QStringLiteral("TiliCheckBox"), 8).setValue(arvo(QStringLiteral("Viralliseen_tulostukseen")).toInt() != 0 ? 1 : 0);
     alvKoodiNäytä(arvo(QStringLiteral("Alv_koodi")).toInt());
-    c(QStringLiteral("AlvProsentitCombo")).setText(arvo(QStringLiteral("Alv_prosentit")));
+    näytetytAlvProsentit_ = arvo(QStringLiteral("Alv_prosentit"));
+    c(QStringLiteral("AlvProsentitCombo")).setText(näytetytAlvProsentit_);
     TietoKenttä(2).setText(arvo(QStringLiteral("Alv_autom_vastatilit")));
     TietoKenttä(11).setText(ParametriArvo(AlvOsio, VelkatiliAvain, parametrit));
     TietoKenttä(12).setText(ParametriArvo(AlvOsio, SaamistiliAvain, parametrit));

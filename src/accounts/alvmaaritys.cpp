@@ -99,8 +99,11 @@ std::optional<AlvMäärityksenEste> AlvMääritysTarkasta(const TilinAlvMäärit
                 return AlvMäärityksenEste{QStringLiteral("Alv-vastatiliä ") + tili + QStringLiteral(" ei löydy"), AlvKenttä::Vastatilit};
         }
     }
-    if (const AlvProsenttilista prosentit = AlvProsentitLue(määritys.prosentit); !prosentit.virhe.isEmpty())
+    const AlvProsenttilista prosentit = AlvProsentitLue(määritys.prosentit);
+    if (!prosentit.virhe.isEmpty())
         return AlvMäärityksenEste{prosentit.virhe, AlvKenttä::Prosentit};
+    if (!prosentit.arvattu.isEmpty() && määritys.prosentit.trimmed() != määritys.tallennetutProsentit.trimmed())
+        return AlvMäärityksenEste{prosentit.arvattu, AlvKenttä::Prosentit};
     if (AlvVastatilitPakolliset(määritys.koodi)) {
         if (vastatilit.isEmpty())
             return AlvMäärityksenEste{QStringLiteral("Alv-vastatili syötettävä"), AlvKenttä::Vastatilit};

@@ -17,6 +17,12 @@ bool OnNumerot(const QString& teksti)
     return numerot.match(teksti).hasMatch();
 }
 
+bool OnNollia(const QString& teksti)
+{
+    static const QRegularExpression nollat(QStringLiteral("^0+$"));
+    return nollat.match(teksti).hasMatch();
+}
+
 bool OnKokonaisluku(const QString& teksti)
 {
     static const QRegularExpression luku(QStringLiteral("^-?[0-9]+$"));
@@ -48,20 +54,26 @@ AlvProsenttilista AlvProsentitLue(const QString& teksti, const QString& alvMää
     const auto tunnettu = [&yrityksen](const QString& prosentti) { return yrityksen.contains(LukuAlusta(prosentti)); };
     for (qsizetype i = 0; i < osat.size(); ++i) {
         const QString& kokonaiset = osat[i];
-        if (i + 1 < osat.size() && OnKokonaisluku(kokonaiset) && OnNumerot(osat[i + 1])) {
-            const QString desimaaleilla = kokonaiset + u'.' + osat[i + 1];
+        // Only digits after the comma that change the rate can be its decimals: "10,0" is 10 and 0.
+        if (i + 1 < osat.size() && OnKokonaisluku(kokonaiset) && OnNumerot(osat[i + 1]) && !OnNollia(osat[i + 1])) {
+            const QString& desimaalit = osat[i + 1];
+            const QString desimaaleilla = kokonaiset + u'.' + desimaalit;
+            const QString kaksiTapaa = QStringLiteral("Alv-prosentit ") + kokonaiset + u',' + desimaalit
+                                       + QStringLiteral(" voivat olla yksi prosentti (") + desimaaleilla + QStringLiteral(") tai kaksi (")
+                                       + kokonaiset + QStringLiteral(" ja ") + desimaalit + QStringLiteral("): ");
+            const bool molemmat = tunnettu(kokonaiset) && tunnettu(desimaalit);
             if (tunnettu(desimaaleilla)) {
-                if (tunnettu(kokonaiset) && tunnettu(osat[i + 1])) {
-                    lista.virhe = QStringLiteral("Alv-prosentit ") + kokonaiset + u',' + osat[i + 1]
-                                  + QStringLiteral(" voivat olla yksi prosentti (") + desimaaleilla + QStringLiteral(") tai kaksi (")
-                                  + kokonaiset + QStringLiteral(" ja ") + osat[i + 1]
-                                  + QStringLiteral("): kirjoita prosentin desimaalit pisteen jälkeen");
+                if (molemmat) {
+                    lista.virhe = kaksiTapaa + QStringLiteral("kirjoita prosentin desimaalit pisteen jälkeen");
                     return lista;
                 }
                 lista.prosentit << desimaaleilla;
                 ++i;
                 continue;
             }
+            if (!molemmat && lista.arvattu.isEmpty())
+                lista.arvattu = kaksiTapaa + QStringLiteral("kirjoita prosentin desimaalit pisteen jälkeen tai lisää prosentit yrityksen "
+                                                            "alv-prosentteihin");
         }
         lista.prosentit << kokonaiset;
     }

@@ -69,7 +69,8 @@ TilinAlvMääritys alvMääritysArvolla(jet::Recordset& tili, const QString& ken
     };
     QString parametrit = teksti(QStringLiteral("Parametrit"));
     TilinAlvMääritys määritys{teksti(QStringLiteral("Alv_koodi")).trimmed().toInt(), teksti(QStringLiteral("Alv_prosentit")),
-                              teksti(QStringLiteral("Alv_autom_vastatilit")), {}, {}};
+                              teksti(QStringLiteral("Alv_autom_vastatilit")), {}, {},
+                              tili.value(QStringLiteral("Alv_prosentit")).value_or(QVariant()).toString()};
     ParametriKäsittele(QStringLiteral("Alv"), AlvVelkatiliAvain, määritys.velkatili, parametrit, QStringLiteral("{Arvo}"));
     ParametriKäsittele(QStringLiteral("Alv"), AlvSaamistiliAvain, määritys.saamistili, parametrit, QStringLiteral("{Arvo}"));
     return määritys;

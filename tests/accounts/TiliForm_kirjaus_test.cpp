@@ -95,6 +95,51 @@ TEST(TiliFormKirjaus, ARateTypedWithItsDecimalCommaIsOneRate)
               (QStringList{"6800 200.00", "2939 -51.00", "1763 51.00", "1910 -200.00"}));
 }
 
+// The percentages and counter accounts of a domestic purchase account (code 30) typed into the
+// account window over the company's rates, and the save clicked.
+void AlvProsentitNäppäile(Tilikanta& kanta, const QString& prosentit, const QString& vastatilit)
+{
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    QApplication::setActiveWindow(f.window());
+    auto* koodit = C(f, QStringLiteral("AlvMääritysCombo")).widgetAs<QComboBox>();
+    koodit->setCurrentIndex(koodit->findText(QStringLiteral("30"), Qt::MatchStartsWith));
+    ui::Control& kenttä = C(f, QStringLiteral("AlvProsentitCombo"));
+    kenttä.setText(QString());
+    Näppäile(kenttä, prosentit);
+    f.TietoKenttä(2).setText(QString());
+    Näppäile(f.TietoKenttä(2), vastatilit);
+    kanta.viestit();
+    Klikkaa(C(f, QStringLiteral("Talleta")));
+}
+
+// Whole rates typed with the commas between them, a zero rate last, stay four rates: a zero after
+// a comma is no decimal.
+TEST(TiliFormKirjaus, WholeRatesEndingInAZeroRateStayEachItsOwnRate)
+{
+    Tilikanta kanta;
+    NumeromerkitTäytä();
+    kanta.sql(QStringLiteral("Update Parametrit set Alv_määritykset='24,2939\t14,2939\t10,2939\t'"));
+    AlvProsentitNäppäile(kanta, QStringLiteral("24,14,10,0"), QStringLiteral("2939,2939,2939,2939"));
+    EXPECT_EQ(kanta.viestit(), QStringList{});
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_prosentit")).toString(), QStringLiteral("24,14,10,0"));
+}
+
+// "13,5" where the company has neither 13,5 % nor both 13 % and 5 % is never quietly two rates:
+// the save names it and stores nothing.
+TEST(TiliFormKirjaus, ARateWithADecimalCommaThatTheCompanyHasNotIsNamedAtTheSave)
+{
+    Tilikanta kanta;
+    NumeromerkitTäytä();
+    kanta.sql(QStringLiteral("Update Parametrit set Alv_määritykset='25.5,2939\t14,2939\t10,2939\t'"));
+    const QString ennen = kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_prosentit")).toString();
+    AlvProsentitNäppäile(kanta, QStringLiteral("13,5"), QStringLiteral("2939,2939"));
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1) << viestit.join(u'|').toStdString();
+    EXPECT_TRUE(viestit[0].startsWith(QStringLiteral("Alv-prosentit 13,5 voivat olla yksi prosentti (13.5) tai kaksi (13 ja 5)")))
+        << viestit[0].toStdString();
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_prosentit")).toString(), ennen);
+}
+
 // A stored list that reads both as one rate and as two is refused at the entry with a message
 // naming it, never booked at a rate of the program's guess.
 TEST(TiliFormKirjaus, AnEntryOnARateListThatReadsTwoWaysIsRefused)
