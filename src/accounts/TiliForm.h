@@ -131,7 +131,7 @@ private:
     // The grid's keys (TiliForm_automaattiviennit.cpp).
     void gridNäppäinPainettu(int16_t& merkki);
     void gridNäppäinAlas(int16_t& näppäin, int16_t& vaihto);
-    void kaavaanSiirry();
+    void nimenOhiSiirry(int sarake);
     void gridSarakePäivitetty(int sarake, int rivi);
     void automaattiviennitPoista();
     // The account's type code from the options (-1 posting account).

@@ -13,6 +13,7 @@
 #include "forms/selausnappaimet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/KeyCodes.h"
 
 namespace zelvo {
 
@@ -91,7 +92,7 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
     grid::DataGrid& ruudukko = AutomaattiviennitGrid();
     const int sarake = ruudukko.col();
     if (merkki == Enter && sarake < KaavaSarake) {
-        kaavaanSiirry();
+        nimenOhiSiirry(KaavaSarake);
         merkki = 0;
         return;
     }
@@ -118,19 +119,20 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
     }
 }
 
-void TiliForm::kaavaanSiirry()
+void TiliForm::nimenOhiSiirry(int sarake)
 {
-    // The name column between is the chart's, never typed: the keys go on to the formula.
+    // The name column between is the chart's, never typed: the keys go on to the account or the formula.
     grid::DataGrid& ruudukko = AutomaattiviennitGrid();
     ruudukko.Update();
-    ruudukko.setCol(KaavaSarake);
+    ruudukko.setCol(sarake);
 }
 
 void TiliForm::gridNäppäinAlas(int16_t& näppäin, int16_t& vaihto)
 {
     HakuKohde = 99;
-    if (näppäin == Tab && vaihto == 0 && AutomaattiviennitGrid().col() < KaavaSarake) {
-        kaavaanSiirry();
+    const int sarake = AutomaattiviennitGrid().col();
+    if (näppäin == Tab && (vaihto == 0 ? sarake < KaavaSarake : vaihto == ui::ShiftMask && sarake == KaavaSarake)) {
+        nimenOhiSiirry(vaihto == 0 ? KaavaSarake : 0);
         näppäin = 0;
         return;
     }

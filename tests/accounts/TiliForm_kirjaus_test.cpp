@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace zelvo {
 namespace {
@@ -192,6 +193,25 @@ TEST_P(AutomaattivientiNäppäimin, AnAutomaticEntryTypedWithEnterOnlyMakesItsCo
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterJaTab, AutomaattivientiNäppäimin, ::testing::Values(Qt::Key_Return, Qt::Key_Tab));
+
+// Shift+Tab from the formula goes back over the name to the account, where the keys replace it.
+TEST(TiliFormKirjaus, ShiftTabFromTheFormulaGoesBackToTheAccount)
+{
+    Tilikanta kanta;
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    QApplication::setActiveWindow(f.window());
+    AutomaattiviennitNäppäile(f, {QStringLiteral("1910")}, Qt::Key_Tab);
+    for (const char merkki : std::string_view("-50%"))
+        QTest::keyClick(QApplication::focusWidget(), merkki);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    for (const char merkki : std::string_view("2939"))
+        QTest::keyClick(QApplication::focusWidget(), merkki);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    Klikkaa(C(f, QStringLiteral("Talleta")));
+    EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Automaattiviennit")).toString(), QStringLiteral("2939\t-50%\r\n"))
+        << kanta.viestit().join(u'|').toStdString();
+}
 
 // A row with an account and no formula is named at the save, which stores nothing of it.
 TEST(TiliFormKirjaus, AnAutomaticEntryWithoutItsFormulaIsNamedAtTheSave)
