@@ -1,6 +1,7 @@
 #include "accounts/TiliForm.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/automaattiviennit.h"
 #include "accounts/tilinviennit.h"
 
 #include "session/tilihaut.h"
@@ -219,7 +220,8 @@ void TiliForm::Talleta_Click()
     }
     if (kunnossa) {
         const TilinAlvMääritys määritys{koodi, c(QStringLiteral("AlvProsentitCombo")).Text(), TietoKenttä(2).Text(),
-                                        TietoKenttä(11).Text(), TietoKenttä(12).Text()};
+                                        TietoKenttä(11).Text(), TietoKenttä(12).Text(),
+                                        UusiTili == 0 ? näytetytAlvProsentit_ : QString()};
         if (const std::optional<AlvMäärityksenEste> este = AlvMääritysTarkasta(määritys)) {
             ViestiruutuNäytä(este->viesti, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
             switch (este->kenttä) {
@@ -228,6 +230,14 @@ void TiliForm::Talleta_Click()
             case AlvKenttä::Velkatili: TietoKenttä(11).SetFocus(); break;
             case AlvKenttä::Saamistili: TietoKenttä(12).SetFocus(); break;
             }
+            kunnossa = false;
+        }
+    }
+    if (kunnossa) {
+        // A row of the automatic entries is never dropped unseen.
+        if (const QString puute = AutomaattiviennitPuute(AutomaattiviennitTaulukko); !puute.isEmpty()) {
+            ViestiruutuNäytä(puute, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
+            c(QStringLiteral("AutomaattiviennitGrid")).SetFocus();
             kunnossa = false;
         }
     }

@@ -131,6 +131,7 @@ private:
     // The grid's keys (TiliForm_automaattiviennit.cpp).
     void gridNäppäinPainettu(int16_t& merkki);
     void gridNäppäinAlas(int16_t& näppäin, int16_t& vaihto);
+    void nimenOhiSiirry(int sarake);
     void gridSarakePäivitetty(int sarake, int rivi);
     void automaattiviennitPoista();
     // The account's type code from the options (-1 posting account).
@@ -146,6 +147,7 @@ private:
     // The number the window put in its number field for the account it shows: leaving the field
     // with that number is no move to another account.
     QString näytettyTilinro_;
+    QString näytetytAlvProsentit_;  // the shown account's stored percentages
     // The balance fields shown belong to the account on the screen.
     bool saldotTältäTililtä_ = false;
     // The opening and year balances as shown (marks, year marks, euros, year euros): a save writes

@@ -13,6 +13,7 @@
 #include "forms/selausnappaimet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/KeyCodes.h"
 
 namespace zelvo {
 
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int16_t Enter = 13;
 constexpr int16_t CtrlEnter = 10;
+constexpr int16_t Tab = 9;
 constexpr int16_t F7 = 118;
+constexpr int16_t KaavaSarake = 2;
 
 QString TilinNimi(const QString& tilinro, const QVariant& tapa = QVariant())
 {
@@ -88,7 +91,12 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
 {
     grid::DataGrid& ruudukko = AutomaattiviennitGrid();
     const int sarake = ruudukko.col();
-    if (merkki == Enter && sarake == 2) {
+    if (merkki == Enter && sarake < KaavaSarake) {
+        nimenOhiSiirry(KaavaSarake);
+        merkki = 0;
+        return;
+    }
+    if (merkki == Enter && sarake == KaavaSarake) {
         ruudukko.Update();
         ruudukko.setCol(0);
         merkki = 0;
@@ -111,9 +119,23 @@ void TiliForm::gridNäppäinPainettu(int16_t& merkki)
     }
 }
 
+void TiliForm::nimenOhiSiirry(int sarake)
+{
+    // The name column between is the chart's, never typed: the keys go on to the account or the formula.
+    grid::DataGrid& ruudukko = AutomaattiviennitGrid();
+    ruudukko.Update();
+    ruudukko.setCol(sarake);
+}
+
 void TiliForm::gridNäppäinAlas(int16_t& näppäin, int16_t& vaihto)
 {
     HakuKohde = 99;
+    const int sarake = AutomaattiviennitGrid().col();
+    if (näppäin == Tab && (vaihto == 0 ? sarake < KaavaSarake : vaihto == ui::ShiftMask && sarake == KaavaSarake)) {
+        nimenOhiSiirry(vaihto == 0 ? KaavaSarake : 0);
+        näppäin = 0;
+        return;
+    }
     if (näppäin == F7) {
         int16_t paikka = TilitNro;
         QString tyhjä;

@@ -3,6 +3,7 @@
 #include "accounts/TiliForm.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/alvprosenttilista.h"
 #include "accounts/tilinviennit.h"
 
 #include "session/tilihaut.h"
@@ -118,7 +119,8 @@ void TiliForm::TilinTiedotRuutuun(bool kytketyilleTarjotaan)
         c(QStringLiteral("Tyyppi"), indeksi).setValue(indeksi == tyyppi + 1 ? -1 : 0);
     c(QStringLiteral("TiliCheckBox"), 8).setValue(arvo(QStringLiteral("Viralliseen_tulostukseen")).toInt() != 0 ? 1 : 0);
     alvKoodiNäytä(arvo(QStringLiteral("Alv_koodi")).toInt());
-    c(QStringLiteral("AlvProsentitCombo")).setText(arvo(QStringLiteral("Alv_prosentit")));
+    näytetytAlvProsentit_ = arvo(QStringLiteral("Alv_prosentit"));
+    c(QStringLiteral("AlvProsentitCombo")).setText(näytetytAlvProsentit_);
     TietoKenttä(2).setText(arvo(QStringLiteral("Alv_autom_vastatilit")));
     TietoKenttä(11).setText(ParametriArvo(AlvOsio, VelkatiliAvain, parametrit));
     TietoKenttä(12).setText(ParametriArvo(AlvOsio, SaamistiliAvain, parametrit));
@@ -239,7 +241,7 @@ void TiliForm::TilinTiedotRuudustaTauluun()
     talleta(QStringLiteral("Tyyppi"), tyyppi);
     talleta(QStringLiteral("Viralliseen_tulostukseen"), c(QStringLiteral("TiliCheckBox"), 8).Value() != 0 ? 1 : 0);
     talleta(QStringLiteral("Alv_koodi"), valittuAlvKoodi());
-    talleta(QStringLiteral("Alv_prosentit"), c(QStringLiteral("AlvProsentitCombo")).Text());
+    talleta(QStringLiteral("Alv_prosentit"), AlvProsentitTekstiksi(AlvProsentitLue(c(QStringLiteral("AlvProsentitCombo")).Text()).prosentit));
     talleta(QStringLiteral("Alv_autom_vastatilit"), TietoKenttä(2).Text());
     ParametriAseta(AlvOsio, VelkatiliAvain, TietoKenttä(11).Text().trimmed(), parametrit);
     ParametriAseta(AlvOsio, SaamistiliAvain, TietoKenttä(12).Text().trimmed(), parametrit);

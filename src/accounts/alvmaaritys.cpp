@@ -1,5 +1,7 @@
 #include "accounts/alvmaaritys.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "session/tilihaut.h"
 #include "session/alvkoodinimi.h"
 
@@ -97,6 +99,11 @@ std::optional<AlvMäärityksenEste> AlvMääritysTarkasta(const TilinAlvMäärit
                 return AlvMäärityksenEste{QStringLiteral("Alv-vastatiliä ") + tili + QStringLiteral(" ei löydy"), AlvKenttä::Vastatilit};
         }
     }
+    const AlvProsenttilista prosentit = AlvProsentitLue(määritys.prosentit);
+    if (!prosentit.virhe.isEmpty())
+        return AlvMäärityksenEste{prosentit.virhe, AlvKenttä::Prosentit};
+    if (!prosentit.arvattu.isEmpty() && määritys.prosentit.trimmed() != määritys.tallennetutProsentit.trimmed())
+        return AlvMäärityksenEste{prosentit.arvattu, AlvKenttä::Prosentit};
     if (AlvVastatilitPakolliset(määritys.koodi)) {
         if (vastatilit.isEmpty())
             return AlvMäärityksenEste{QStringLiteral("Alv-vastatili syötettävä"), AlvKenttä::Vastatilit};
@@ -116,8 +123,7 @@ Oletusvastatilit AlvOletusvastatilit(const QString& prosentit, const QString& al
     Oletusvastatilit tulos;
     const QString lista = u'\t' + alvMääritykset;
     QStringList tilit;
-    for (const QString& osa : prosentit.split(u',')) {
-        const QString p = osa.trimmed();
+    for (const QString& p : AlvProsentitLue(prosentit, alvMääritykset).prosentit) {
         const qsizetype alku = lista.indexOf(u'\t' + p + u',');
         QString tili;
         if (alku >= 0) {

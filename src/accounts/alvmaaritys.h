@@ -37,6 +37,7 @@ struct TilinAlvMääritys {
     QString vastatilit;
     QString velkatili;
     QString saamistili;
+    QString tallennetutProsentit;  // the percentages as stored: a list left as it was is not typed anew
 };
 enum class AlvKenttä { Vastatilit, Prosentit, Velkatili, Saamistili };
 struct AlvMäärityksenEste {
@@ -44,9 +45,10 @@ struct AlvMäärityksenEste {
     AlvKenttä kenttä;
 };
 // The checks before an account's VAT definition is saved, in this order: every counter account
-// given exists; codes 20, 21, 30 and 31 have counter accounts and percentages; codes 32, 33, 34 and
-// 72 have an existing debt and receivable account, without which an entry on them is refused.
-// None when the definition can be saved.
+// given exists; the percentages read one way, and a changed list holds no rate with a decimal
+// comma that it would read as two rates not both the company's; codes 20, 21, 30 and 31 have
+// counter accounts and percentages; codes 32, 33, 34 and 72 have an existing debt and receivable
+// account, without which an entry on them is refused. None when the definition can be saved.
 std::optional<AlvMäärityksenEste> AlvMääritysTarkasta(const TilinAlvMääritys& määritys);
 // The keys of section "Alv" of an account's Parametrit that hold its debt and receivable account.
 inline const QString AlvVelkatiliAvain = QStringLiteral("Yhteisöhankintojen_alv_velkatili");

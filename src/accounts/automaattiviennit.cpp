@@ -34,12 +34,32 @@ grid::GridArray AutomaattiviennitRiveiksi(const QString& teksti, const std::func
     return rivit;
 }
 
+namespace {
+
+QString Tili(const std::vector<QString>& rivi) { return rivi.size() > 0 ? rivi[0].trimmed() : QString(); }
+QString Kaava(const std::vector<QString>& rivi) { return rivi.size() > 2 ? rivi[2].trimmed() : QString(); }
+
+}  // namespace
+
+QString AutomaattiviennitPuute(const grid::GridArray& rivit)
+{
+    for (const std::vector<QString>& rivi : rivit) {
+        const QString tili = Tili(rivi);
+        const QString kaava = Kaava(rivi);
+        if (!tili.isEmpty() && kaava.isEmpty())
+            return QStringLiteral("Automaattiviennin tilille ") + tili + QStringLiteral(" ei ole annettu laskentakaavaa");
+        if (tili.isEmpty() && !kaava.isEmpty())
+            return QStringLiteral("Automaattiviennin laskentakaavalle ") + kaava + QStringLiteral(" ei ole annettu tiliä");
+    }
+    return QString();
+}
+
 QString AutomaattiviennitTekstiksi(const grid::GridArray& rivit)
 {
     QString teksti;
     for (const std::vector<QString>& rivi : rivit) {
-        const QString tili = rivi.size() > 0 ? rivi[0].trimmed() : QString();
-        const QString kaava = rivi.size() > 2 ? rivi[2].trimmed() : QString();
+        const QString tili = Tili(rivi);
+        const QString kaava = Kaava(rivi);
         const QString rivinTeksti = tili + u'\t' + kaava;
         if (rivinTeksti.size() > 3 && !tili.isEmpty() && !kaava.isEmpty())
             teksti += rivinTeksti + Rivinvaihto;

@@ -17,5 +17,8 @@ grid::GridArray AutomaattiviennitRiveiksi(const QString& teksti, const std::func
 // The stored text of the rows: lines of the trimmed account and formula; a row missing either, or
 // whose line would be 3 characters or fewer, is left out. The name column is never stored.
 QString AutomaattiviennitTekstiksi(const grid::GridArray& rivit);
+// The message naming the first row that has an account without a formula, or a formula without an
+// account; empty when no row lacks either.
+QString AutomaattiviennitPuute(const grid::GridArray& rivit);
 
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include "accounts/TiliForm.h"
 #include "accounts/alvmaaritys.h"
+#include "accounts/alvprosenttilista.h"
 #include "accounts/tilinviennit.h"
 #include "session/tilihaut.h"
 #include "core/parametriteksti.h"
@@ -68,7 +69,8 @@ TilinAlvMääritys alvMääritysArvolla(jet::Recordset& tili, const QString& ken
     };
     QString parametrit = teksti(QStringLiteral("Parametrit"));
     TilinAlvMääritys määritys{teksti(QStringLiteral("Alv_koodi")).trimmed().toInt(), teksti(QStringLiteral("Alv_prosentit")),
-                              teksti(QStringLiteral("Alv_autom_vastatilit")), {}, {}};
+                              teksti(QStringLiteral("Alv_autom_vastatilit")), {}, {},
+                              tili.value(QStringLiteral("Alv_prosentit")).value_or(QVariant()).toString()};
     ParametriKäsittele(QStringLiteral("Alv"), AlvVelkatiliAvain, määritys.velkatili, parametrit, QStringLiteral("{Arvo}"));
     ParametriKäsittele(QStringLiteral("Alv"), AlvSaamistiliAvain, määritys.saamistili, parametrit, QStringLiteral("{Arvo}"));
     return määritys;
@@ -198,10 +200,14 @@ QString UusiArvoTileille(const QStringList& tilinrot, const QString& kenttä, co
                 return QStringLiteral("Tili ") + tilinro + QStringLiteral(": ") + este->viesti + QStringLiteral(", tilejä ei muutettu");
         }
     }
+    // Percentages are stored in the one form that every reader of the list reads.
+    const QString tallennettava = kenttä.compare(QStringLiteral("Alv_prosentit"), Qt::CaseInsensitive) == 0
+                                      ? AlvProsentitTekstiksi(AlvProsentitLue(arvo).prosentit)
+                                      : arvo;
     Kirjaustapahtuma tapahtuma;
     for (const QString& tilinro : tilinrot) {
         auto tili = Tietokanta->openRecordset(sql, {tilinro});
-        if (!tapahtuma.tarkista(tili && tili->hasCurrentRecord() && tili->edit() && tili->setValue(kenttä, arvo)))
+        if (!tapahtuma.tarkista(tili && tili->hasCurrentRecord() && tili->edit() && tili->setValue(kenttä, tallennettava)))
             break;
         if (tyyppimuutos)
             tapahtuma.tarkista(tili->setValue(QStringLiteral("Tilinrolajittelu"), TilinroLajitteluLaske(tilinro, arvo)));

@@ -3,6 +3,8 @@
 
 #include "bank/TITO.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "session/tilihaut.h"
 #include "bank/titoikkuna_yhteiset.h"
 #include "core/fokus.h"
@@ -95,7 +97,7 @@ void TITO::tilioteMuokattu(int rivi, int sarake)
             g.setTextMatrix(rivi, TitoSarakeTilinNimi, tili->nimi);
             g.setCellBackColor(rivi, sarake, TitoVäriRgb(TitoVäri::Valkoinen));
             tapahtuma.alvKoodi = tili->alvKoodi;
-            tapahtuma.alvProsentti = tili->alvProsentit.trimmed().section(u',', 0, 0).trimmed();
+            tapahtuma.alvProsentti = AlvEnsimmäinenProsentti(tili->alvProsentit);
             g.setTextMatrix(rivi, TitoSarakeAlvKoodi, QString::number(tapahtuma.alvKoodi));
             g.setTextMatrix(rivi, TitoSarakeAlvProsentti, tapahtuma.alvProsentti);
         } else {

@@ -1,6 +1,8 @@
 #include "bank/titoehdotukset.h"
 
+#include "accounts/alvprosenttilista.h"
 #include "bank/titokentat.h"
+
 #include "core/luvut.h"
 #include "core/tekstit_jako.h"
 
@@ -176,7 +178,7 @@ void TitoEhdotuksenTiliAseta(TitoEhdotus& ehdotus, const QString& tili, const Ti
     if (const std::optional<TitoKirjanpidonTili> löytyi = tilihaku(tili.trimmed())) {
         ehdotus[EhdotusTilinNimi] = löytyi->nimi;
         ehdotus[EhdotusAlvKoodi] = QString::number(löytyi->alvKoodi);
-        ehdotus[EhdotusAlvProsentti] = löytyi->alvProsentit.trimmed().section(u',', 0, 0).trimmed();
+        ehdotus[EhdotusAlvProsentti] = AlvEnsimmäinenProsentti(löytyi->alvProsentit);
         return;
     }
     ehdotus[EhdotusTilinNimi] = puuttuvanNimi;

@@ -1,5 +1,7 @@
 #include "bank/titoruudukko.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "bank/titokentat.h"
 
 namespace zelvo {
@@ -22,7 +24,7 @@ void tilitTarkasta(TitoTiliöintirivi& rivi, TitoRuudukonRivi& näyttö, TitoRuu
             näyttö.debetTausta = TitoVäri::Valkoinen;
             näyttö.kreditTausta = TitoVäri::Valkoinen;
             rivi.alvKoodi = löytyi->alvKoodi;
-            rivi.alvProsentti = löytyi->alvProsentit.section(u',', 0, 0).trimmed();
+            rivi.alvProsentti = AlvEnsimmäinenProsentti(löytyi->alvProsentit);
             continue;
         }
         rivi.alvKoodi = 0;

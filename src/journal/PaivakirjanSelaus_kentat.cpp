@@ -5,6 +5,7 @@
 #include "journal/PaivakirjanSelaus.h"
 
 #include "accounts/TilienValinta.h"
+#include "accounts/alvprosenttilista.h"
 #include "session/sovellustoiminto_taulut.h"
 #include "session/tilihaut.h"
 #include "bank/TITO.h"
@@ -235,10 +236,7 @@ void PäiväkirjanSelaus::TilinAlvProsentitComboon()
 {
     ui::Control& alv = kontrolli(u"AlvProsenttiCombo");
     ui::Control& otsikko = kontrolli(u"Label", 20);
-    QStringList prosentit;
-    for (const QString& p : KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString().split(u','))
-        if (!p.trimmed().isEmpty())
-            prosentit.append(p.trimmed());
+    const QStringList prosentit = AlvProsentitLue(KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString()).prosentit;
     alv.Clear();
     for (const QString& p : std::as_const(prosentit))
         alv.AddItem(p);

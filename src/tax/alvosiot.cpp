@@ -6,11 +6,15 @@
 
 #include "tax/alvsummat.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "core/luvut.h"
 #include "core/tekstit_listat.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "reports/raporttikehys.h"
+
+#include <algorithm>
 
 namespace zelvo {
 
@@ -25,12 +29,17 @@ QString kanta(double prosentti) { return LukuPerusmuoto(prosentti); }
 QString rivi(const QStringList& solut) { return u'|' + solut.join(u'|') + u';'; }
 
 // The counter account of a gross account for a rate: the item of the account's counter accounts
-// at the place of the rate in its rate list, else the first counter account.
+// at the place of the rate in its rate list (the last place for a rate not in it), else the first
+// counter account.
 QString vastatili(const QString& prosentit, const QString& vastatilit, double prosentti)
 {
-    const qsizetype kohta = prosentit.indexOf(LukuTekstinä(prosentti), 0, Qt::CaseInsensitive);
-    const QString edellä = (kohta < 0 ? prosentit : prosentit.left(kohta)).trimmed();
-    const int paikka = edellä.isEmpty() ? 1 : int(edellä.count(u',')) + 1;
+    const QStringList kannat = AlvProsentitLue(prosentit).prosentit;
+    int paikka = std::max(1, int(kannat.size()));  // a rate not in the list: its last place
+    for (qsizetype i = 0; i < kannat.size(); ++i)
+        if (LukuAlusta(kannat[i]) == prosentti) {
+            paikka = int(i) + 1;
+            break;
+        }
     const QString tili = ListanAlkio(vastatilit, QStringLiteral(","), paikka).trimmed();
     return tili.isEmpty() ? vastatilit.section(u',', 0, 0).trimmed() : tili;
 }

@@ -11,6 +11,10 @@
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/paivamaarat.h"
+#include "database/taulut.h"
+#include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
+#include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "reports/raporttikehys.h"
 
@@ -29,6 +33,21 @@ QString rivi(const QStringList& solut) { return u'|' + solut.join(u'|') + u';'; 
 QString suluissa(const QString& teksti) { return u'(' + teksti + u')'; }
 
 QString kuunNimi(const QDate& päivä) { return KuukausiNimet[size_t(päivä.month())].toLower(); }
+
+// Where the entries of a month are, as the table and the start of the condition after it: the
+// closed year's copy once the year-end has moved a month before the fiscal year there; otherwise
+// the entry table, under either kind, since the fiscal year's month before the first month of the
+// next period is one of the fiscal year's entries.
+QString kuukaudenViennit(const QDate& kuukausi)
+{
+    const QDate kaudenAlku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm")).toDateTime().date();
+    if (kaudenAlku.isValid() && kuukausi < kaudenAlku) {
+        const QString suljettu = QStringLiteral("Vienti_") + kaudenAlku.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+        if (Tietokanta->tableNames().contains(suljettu, Qt::CaseInsensitive))
+            return suljettu + QStringLiteral(" where Nz(viennin_tyyppi,0)<>1");
+    }
+    return QStringLiteral("vienti where (viennin_tyyppi=0 or viennin_tyyppi=1)");
+}
 
 }  // namespace
 
@@ -104,8 +123,8 @@ Currency AlvLaskenta::edellisenKuunSaaminen() const
     const QDate alku = kausi.alku;
     const QDate edellinen = alku.addMonths(-1);
     std::unique_ptr<jet::Recordset> summa = ajo_.apukysely(
-        QStringLiteral("Select Sum(Vienti_") + v_.valuutta + QStringLiteral(") as VientiEuro from vienti where ") + v_.vienninTyyppi
-            + QStringLiteral(" and alv_koodi=91 and Vienti.pvm >= ? and Vienti.pvm < ?"),
+        QStringLiteral("Select Sum(Vienti_") + v_.valuutta + QStringLiteral(") as VientiEuro from ") + kuukaudenViennit(edellinen)
+            + QStringLiteral(" and alv_koodi=91 and pvm >= ? and pvm < ?"),
         {alv::päivänumero(edellinen), alv::päivänumero(alku)});
     return summa->eof() ? Currency() : RahaArvo(Raporttiajo::sarake(*summa, QStringLiteral("VientiEuro")));
 }

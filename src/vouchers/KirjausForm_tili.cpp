@@ -3,10 +3,11 @@
 
 #include "vouchers/KirjausForm.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "core/luvut.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
-#include "forms/listat.h"
 
 namespace zelvo {
 
@@ -28,14 +29,13 @@ void KirjausForm::MitäKäsiteltävästäTilistäKysytäänVientirivillä()
 
     ui::Control& alv = kontrolli(u"AlvProsenttiCombo");
     ui::Control& alvOtsikko = kontrolli(u"Label", 11);  // "Alv-pros"
-    const QString prosentit = KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString().trimmed();
-    if (prosentit.isEmpty()) {
-        alv.Clear();
-        alv.setText(QString());
-    } else {
-        int32_t ensimmäinen = 0;
-        ComboTäytä(alv, prosentit, ensimmäinen);
-    }
+    const QStringList prosentit = AlvProsentitLue(KenttäLue(TilitNro, QStringLiteral("Alv_prosentit")).toString()).prosentit;
+    alv.Clear();
+    alv.setText(QString());
+    for (const QString& prosentti : prosentit)
+        alv.AddItem(prosentti);
+    if (!prosentit.isEmpty())
+        alv.setListIndex(0);
     const bool valittavissa = alv.ListCount() >= 2;
     alv.setEnabled(valittavissa);
     alvOtsikko.setEnabled(valittavissa);

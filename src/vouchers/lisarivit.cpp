@@ -1,6 +1,7 @@
 #include "vouchers/lisarivit.h"
 
 #include "accounts/alvmaaritys.h"
+#include "accounts/alvprosenttilista.h"
 #include "core/luvut.h"
 #include "core/parametriteksti.h"
 #include "core/tekstit_jako.h"
@@ -140,6 +141,11 @@ Vientijako VientiJaa(const Tilitiedot& tili, Currency mk, Currency euro, const Q
     const Parikoodit pari = ParinKoodit(koodi);
     if (koodi == 21 || koodi == 31 || pari.velka != 0) {
         const bool alvPois = AlvAsetus(u"Alv_automaattikirjaus_ei_käytössä_syöttöruudussa");
+        if (const AlvProsenttilista prosentit = AlvProsentitLue(tili.alvProsentit); !prosentit.virhe.isEmpty() && !alvPois) {
+            ViestiStop(QStringLiteral("Tili ") + tili.tilinro + QStringLiteral(": ") + prosentit.virhe);
+            jako.fokus = 2;
+            return jako;
+        }
         const double prosentti = LukuAlusta(alvProsentti);
         QString vastatilit = tili.alvVastatilit;
         double vastatili = LukuAlusta(PalautaAlkuosaMerkeillä(vastatilit, QStringLiteral(",")));

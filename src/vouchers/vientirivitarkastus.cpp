@@ -1,5 +1,7 @@
 #include "vouchers/vientirivitarkastus.h"
 
+#include "accounts/alvprosenttilista.h"
+
 #include "core/luvut.h"
 #include "core/paivamaarat.h"
 #include "core/raha.h"
@@ -65,7 +67,7 @@ void AutomaattirivinKentät(Vientirivi& rivi, const Tilitiedot& tili)
         for (size_t i = 2; i < rivi.dimensiot.size(); ++i)
             rivi.dimensiot[i].clear();
     }
-    rivi.alvProsentti = tili.alvProsentit.section(u',', 0, 0);
+    rivi.alvProsentti = AlvEnsimmäinenProsentti(tili.alvProsentit);
 }
 
 // A row the entry makes besides its own, from the entry's own values.

@@ -153,6 +153,16 @@ TEST(Tilimassamuutos, AVatValueIsWrittenOnlyWhenEveryAccountKeepsADefinitionTheA
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Alv_koodi")).toInt(), 33);
 }
 
+// Percentages typed with a decimal comma are stored as the one list form every reader reads.
+TEST(Tilimassamuutos, PercentagesAreStoredWithTheirDecimalPoint)
+{
+    Tilikanta kanta;
+    kanta.sql(QStringLiteral("Update Parametrit set Alv_määritykset='25.5,2939\t14,1763\t10,2870\t'"));
+    kanta.sql(QStringLiteral("Update Tilit set Alv_prosentit='24', Alv_autom_vastatilit='2939' where Tilinro='3000'"));
+    EXPECT_EQ(UusiArvoTileille({QStringLiteral("3000")}, QStringLiteral("Alv_prosentit"), QStringLiteral("25,5, 14")), QString());
+    EXPECT_EQ(kanta.arvo(QStringLiteral("3000"), QStringLiteral("Alv_prosentit")).toString(), QStringLiteral("25.5,14"));
+}
+
 TEST(Tilimassamuutos, TypeChangeRefusedForAnAccountWithEntriesAndRekeysAPermittedOne)
 {
     Tilikanta kanta(MyyntiKirjattu());
