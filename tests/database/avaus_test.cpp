@@ -10,12 +10,16 @@
 #include "database/tiivistys.h"
 #include "platform/jet/Database.h"
 #include "yritystietokanta_testikanta.h"
+#include "Vierasobjektit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace zelvo {
 namespace {
@@ -269,6 +273,52 @@ TEST(TietokannanAvaus, VieraatTriggeritJaNakymatPoistetaanEnnenKuinMitaanKirjoit
     auto viennit = Tietokanta->openRecordset(QStringLiteral("SELECT count(*) AS n FROM Vienti"));
     ASSERT_TRUE(viennit);
     EXPECT_EQ(viennit->value(0).value_or(QVariant()).toInt(), 2);
+}
+
+// A company file from elsewhere that the drop cannot make the program's own: a trigger whose type
+// is written in capitals (SQLite runs it, and drops only a schema row written as SQLite writes
+// it), rules in the entry table that replace, drop or refuse entries. The open names what differs
+// in a stop box and the program ends.
+TEST(TietokannanAvaus, TiedostoJonkaRakenneEiOleOhjelmanOmaTorjutaanNimeten)
+{
+    const auto sääntö = [](const char* s) {
+        return [s](const QString& polku) { test::TauluunSääntöLisää(polku, QStringLiteral("Vienti"), QString::fromUtf8(s)); };
+    };
+    const struct {
+        const char* mikä;
+        std::function<void(const QString&)> muuta;
+        const char* nimetty;
+    } tapaukset[] = {
+        {"a trigger written in capitals",
+         [](const QString& polku) {
+             sqlite3* yhteys = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(polku).constData(), &yhteys), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(yhteys, "CREATE TRIGGER Poista AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(yhteys);
+             test::VieraidenTyypitKirjoita(polku, QStringLiteral("TRIGGER"), QStringLiteral("view"));
+         },
+         "joita ei voitu poistaa: trigger Poista"},
+        {"a rule that replaces entries", sääntö("UNIQUE(Tilinro) ON CONFLICT REPLACE"),
+         "taulu Vienti: ylimääräinen määritys UNIQUE(Tilinro) ON CONFLICT REPLACE"},
+        {"a rule that drops entries", sääntö("UNIQUE(Tositenumero) ON CONFLICT IGNORE"),
+         "taulu Vienti: ylimääräinen määritys UNIQUE(Tositenumero) ON CONFLICT IGNORE"},
+        {"a check", sääntö("CHECK (Vienti_euro <> 0)"), "taulu Vienti: ylimääräinen määritys CHECK (Vienti_euro <> 0)"},
+    };
+    for (const auto& t : tapaukset) {
+        Yritystietokanta kanta;
+        kanta.ui.answers = {MessageResult::Yes};
+        TietokantaAvaa(0);
+        TietokantaObjektiSulje();
+        t.muuta(Tietokantatiedosto);
+        kanta.ui.shown.clear();
+        TietokantaAvaa(0);
+        EXPECT_FALSE(kanta.päättymiset.isEmpty()) << t.mikä;
+        EXPECT_TRUE(std::any_of(kanta.ui.shown.begin(), kanta.ui.shown.end(), [&t](const ui::MessageRequest& m) {
+            return m.icon == ui::MessageIcon::Stop && m.text.contains(QString::fromUtf8(t.nimetty));
+        })) << t.mikä << ": " << kanta.ui.lastText().toStdString();
+    }
 }
 
 TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)
