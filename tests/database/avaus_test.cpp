@@ -3,6 +3,7 @@
 #include "database/avaus.h"
 #include "database/paivitys.h"
 #include "database/rakenne.h"
+#include "database/rakennetarkastus.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -96,6 +97,8 @@ TEST(TietokannanElinkaari, LuotuKantaOnHetiUusintaRakennettaJaVanhaPaivitetaanSa
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
     EXPECT_EQ(Rakenne(*Tietokanta), luotu);
+    // The upgraded file is still of the program's own structure, for the next open to take.
+    EXPECT_EQ(YrityskannanRakennepoikkeamat(Tietokanta->handle()), QStringList());
     TietokantaObjektiSulje();
 
     // The same structure built in one go.
@@ -305,6 +308,20 @@ TEST(TietokannanAvaus, TiedostoJonkaRakenneEiOleOhjelmanOmaTorjutaanNimeten)
         {"a rule that drops entries", sääntö("UNIQUE(Tositenumero) ON CONFLICT IGNORE"),
          "taulu Vienti: ylimääräinen määritys UNIQUE(Tositenumero) ON CONFLICT IGNORE"},
         {"a check", sääntö("CHECK (Vienti_euro <> 0)"), "taulu Vienti: ylimääräinen määritys CHECK (Vienti_euro <> 0)"},
+        // Made through the engine: what the company schema does not make.
+        {"a unique index on the entries' account",
+         [](const QString& polku) {
+             auto kanta = jet::Database::open(polku);
+             ASSERT_TRUE(kanta && kanta->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tili"), {{QStringLiteral("Tilinro")}}, false, true}));
+         },
+         "taulu Vienti: yksilöivä indeksi Tili (+Tilinro)"},
+        {"an amount kept as text",
+         [](const QString& polku) {
+             auto kanta = jet::Database::open(polku);
+             ASSERT_TRUE(kanta && kanta->deleteField(QStringLiteral("Vienti"), QStringLiteral("Vienti_euro"))
+                         && kanta->appendField(QStringLiteral("Vienti"), {QStringLiteral("Vienti_euro"), jet::DataType::Text, 20}));
+         },
+         "taulu Vienti: kentän Vienti_euro tyyppi TEXT(20) COLLATE FI (ohjelman oma CURRENCY)"},
     };
     for (const auto& t : tapaukset) {
         Yritystietokanta kanta;

@@ -18,6 +18,7 @@
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollitaulukko.h"
 #include "forms/kytketytkentat.h"
+#include "forms/lukukentat.h"
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruutunappain.h"
@@ -138,7 +139,7 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
     // A number comes up in its plain form for editing; one that cannot be read stays as it is.
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
         QString virhe;
-        kontrolli.setText(LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe).value_or(kontrolli.Text()));
+        kontrolli.setText(LukuKentänPerusmuoto(kontrolli, tyyppi, virhe).value_or(kontrolli.Text()));
     }
     const QString teksti = OptioArvo(QStringLiteral("Huomautusteksti"), kenttäKuvaukset_.value(indeksi));
     if (!teksti.isEmpty())
@@ -174,7 +175,7 @@ void OmaFormi::onLostFocus(ui::Control& kontrolli)
     QString virhe;
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
         if (const std::optional<QString> luku = LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe)) {
-            LukuMuoto = muoto;
+            LukuMuoto = LukukentänMuoto(muoto, tyyppi);
             LukuMuotoile(LukuTekstistä(*luku));
             kontrolli.setText(KysymysTeksti.trimmed());
         }

@@ -130,6 +130,13 @@ QString differenceText(const QString& found, const QString& expected)
     qsizetype head = 0;
     while (head < a.size() && head < b.size() && a[head].key == b[head].key)
         ++head;
+    // A difference inside one column's definition is shown from the column's name on.
+    const auto endsItem = [](const QList<SqlWord>& words, qsizetype i) {
+        return i >= words.size() || words[i].key == u"," || words[i].key == u")";
+    };
+    if (!endsItem(a, head) && !endsItem(b, head))
+        while (head > 0 && a[head - 1].key != u"," && a[head - 1].key != u"(")
+            --head;
     qsizetype tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail].key == b[b.size() - 1 - tail].key)
         ++tail;
@@ -255,10 +262,8 @@ private:
             expected = own.value(key);
         else if (const TableSchema* t = tablesByName_.value(key))
             expected = catalogue::createTableStatement(t->name, t->fields);
-        else if (row.name.startsWith(QLatin1StringView("sqlite_")))
-            return QString();  // SQLite's own counters and statistics
         else
-            return QStringLiteral("taulu ") + row.name + QStringLiteral(": ei ohjelman taulujen kuvauksessa");
+            return QString();  // SQLite's own counters and statistics, or a table the engine never reads or writes
         if (sameStatement(row.sql, expected))
             return QString();
         return QStringLiteral("taulu ") + row.name + QStringLiteral(": ") + differenceText(row.sql, expected);
@@ -267,6 +272,8 @@ private:
     QString indexDifference(const SchemaRow& row, const QList<SqlWord>& words, ObjectKind kind) const
     {
         const QString object = QStringLiteral("indeksi %1 (taulu %2)").arg(row.name, row.table);
+        if (!tablesByName_.contains(asciiCapitals(row.table)) && !catalogue::isCatalogueName(row.table))
+            return QString();  // on a table the engine never reads or writes
         const auto it = indexesByName_.constFind(asciiCapitals(row.name));
         if (it != indexesByName_.cend()) {
             const QString expected = catalogue::createIndexStatement(row.name, it->table->name, *it->index);

@@ -5,7 +5,8 @@
 // carry table rules that drop or replace rows (UNIQUE … ON CONFLICT REPLACE or IGNORE), CHECK
 // constraints, column types other than the catalogue's, triggers that run on the program's writes,
 // or views that read in place of tables. SQLite runs what an object's statement says, however the
-// type column of its schema row is written, so objects are told apart by their statements.
+// type column of its schema row is written, so objects are told apart by their statements. A table
+// that the catalogue does not describe is never read or written by the engine, and is left alone.
 
 #include <QList>
 #include <QString>
