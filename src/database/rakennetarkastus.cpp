@@ -58,14 +58,24 @@ bool onYksilöiväIndeksi(const jet::TableSchema& taulu, const QString& kentät)
     return false;
 }
 
+// A field's type as the engine declares it; with `laskuri`, whether it is the table's counter (its
+// rowid) too.
+QString kentänTyyppi(const jet::FieldDef& kenttä, bool laskuri)
+{
+    return jet::catalogue::columnDeclaration(kenttä, laskuri && kenttä.autoIncrement() && kenttä.type == jet::DataType::Long);
+}
+
+// An earlier year's copy is made by a SELECT INTO, which keeps no counter: only the schema's own
+// table is held to its counter.
 QStringList taulunPoikkeamat(const jet::TableSchema& tiedostossa, const jet::TableSchema& oma)
 {
+    const bool laskuri = jet::sameName(tiedostossa.name, oma.name);
     QStringList poikkeamat;
     for (const jet::FieldDef& kenttä : tiedostossa.fields)
-        if (const jet::FieldDef* omaKenttä = oma.field(kenttä.name); omaKenttä && omaKenttä->type != kenttä.type)
+        if (const jet::FieldDef* omaKenttä = oma.field(kenttä.name);
+            omaKenttä && kentänTyyppi(*omaKenttä, laskuri) != kentänTyyppi(kenttä, laskuri))
             poikkeamat << QStringLiteral("taulu %1: kentän %2 tyyppi %3 (ohjelman oma %4)")
-                              .arg(tiedostossa.name, kenttä.name, jet::catalogue::columnDeclaration(kenttä, false),
-                                   jet::catalogue::columnDeclaration(*omaKenttä, false));
+                              .arg(tiedostossa.name, kenttä.name, kentänTyyppi(kenttä, laskuri), kentänTyyppi(*omaKenttä, laskuri));
     for (const jet::IndexDef& indeksi : tiedostossa.indexes)
         if (indeksi.isUnique() && !onYksilöiväIndeksi(oma, kentätTekstinä(indeksi)))
             poikkeamat << QStringLiteral("taulu %1: yksilöivä indeksi %2 (%3)")

@@ -322,6 +322,24 @@ TEST(TietokannanAvaus, TiedostoJonkaRakenneEiOleOhjelmanOmaTorjutaanNimeten)
                          && kanta->appendField(QStringLiteral("Vienti"), {QStringLiteral("Vienti_euro"), jet::DataType::Text, 20}));
          },
          "taulu Vienti: kentän Vienti_euro tyyppi TEXT(20) COLLATE FI (ohjelman oma CURRENCY)"},
+        // The table and its description agree, but the entries' voucher link is the counter: the
+        // entries of one voucher cannot share it.
+        {"the counter moved to another field",
+         [](const QString& polku) {
+             sqlite3* yhteys = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(polku).constData(), &yhteys), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(yhteys,
+                                    "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(replace(sql, "
+                                    "'\"Tositteen_yksilöinti\" INTEGER', '\"Tositteen_yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT'), "
+                                    "'\"Yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT', '\"Yksilöinti\" INTEGER') WHERE name='Vienti'; "
+                                    "PRAGMA writable_schema=OFF; UPDATE MSysFields SET Attributes=CASE Name WHEN 'Yksilöinti' "
+                                    "THEN Attributes & ~16 ELSE Attributes | 16 END "
+                                    "WHERE TableName='Vienti' AND Name IN ('Tositteen_yksilöinti', 'Yksilöinti');",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(yhteys);
+         },
+         "taulu Vienti: kentän Tositteen_yksilöinti tyyppi INTEGER PRIMARY KEY AUTOINCREMENT (ohjelman oma INTEGER)"},
     };
     for (const auto& t : tapaukset) {
         Yritystietokanta kanta;
