@@ -338,6 +338,25 @@ TEST_F(OmaFormiLuvutTest, WhatTheFormShowsIsTakenBackAsShown)
     }
 }
 
+// An amount that holds more than the cents is shown to the cent, comes up whole for editing, and
+// is kept as it is when the user only passes through its field.
+TEST_F(OmaFormiLuvutTest, AnAmountBeyondTheCentsIsKeptWhenItsFieldIsPassedThrough)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Asiakkaat set Saldo = 20.5055 where Asnro = 2")));
+    OmaFormi& f = avaaLuvuin();
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,51"));
+    kirjoitaKenttään(f, 1, QStringLiteral("Beta Oy"), Loppu::Tab);
+    QTest::mouseClick(kenttä(f, 3).widget(), Qt::LeftButton);
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,5055"));
+    QTest::keyClick(kenttä(f, 3).widget(), Qt::Key_Tab);
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,51"));
+    viestit();
+    talleta(f);
+    EXPECT_EQ(viestit(), QStringList());
+    EXPECT_EQ(asiakas(2, QStringLiteral("Nimi")).toString(), QStringLiteral("Beta Oy"));
+    EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), Currency::fromUnits(205055));
+}
+
 // A number field reads its signs as an amount does: in front or a minus behind, never both.
 TEST_F(OmaFormiLuvutTest, ANumberFieldTakesTheSignsAsAnAmountDoes)
 {
