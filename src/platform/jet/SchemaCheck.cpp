@@ -130,13 +130,25 @@ QString differenceText(const QString& found, const QString& expected)
     qsizetype head = 0;
     while (head < a.size() && head < b.size() && a[head].key == b[head].key)
         ++head;
-    // A difference inside one column's definition is shown from the column's name on.
+    // A difference inside one column's definition, or words added at its end, is shown from the
+    // column's name on: back to the comma or opening parenthesis before it, past any bracketed
+    // words of the definition ("TEXT(6)"). Words after the list of columns are shown as they are.
     const auto endsItem = [](const QList<SqlWord>& words, qsizetype i) {
         return i >= words.size() || words[i].key == u"," || words[i].key == u")";
     };
-    if (!endsItem(a, head) && !endsItem(b, head))
-        while (head > 0 && a[head - 1].key != u"," && a[head - 1].key != u"(")
-            --head;
+    const auto itemStart = [](const QList<SqlWord>& words, qsizetype i) {
+        for (int depth = 0; i > 0; --i) {
+            const QString& before = words[i - 1].key;
+            if (before == u")")
+                ++depth;
+            else if ((before == u"(" && depth-- == 0) || (before == u"," && depth == 0))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    if (!endsItem(a, head) || !endsItem(b, head))
+        if (const qsizetype start = itemStart(a, head); start >= 0)
+            head = start;
     qsizetype tail = 0;
     while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail].key == b[b.size() - 1 - tail].key)
         ++tail;

@@ -51,6 +51,13 @@ TEST_F(SchemaCheckTest, ARuleTypeOrObjectOfTheFilesOwnIsNamed)
         {"PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '\"Saldo\" CURRENCY', 'Saldo TEXT') "
          "WHERE name='Tilit'; PRAGMA writable_schema=OFF;",
          QStringLiteral("taulu Tilit: Saldo TEXT (ohjelman oma \"Saldo\" CURRENCY)")},
+        // A rule or collation of one column's own is named with its column.
+        {"PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '\"Saldo\" CURRENCY', '\"Saldo\" CURRENCY DEFAULT 0') "
+         "WHERE name='Tilit'; PRAGMA writable_schema=OFF;",
+         QStringLiteral("taulu Tilit: \"Saldo\" CURRENCY DEFAULT 0 (ohjelman oma \"Saldo\" CURRENCY)")},
+        {"PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(sql, '\"Tilinro\" TEXT(6) COLLATE FI', "
+         "'\"Tilinro\" TEXT(6) COLLATE BINARY') WHERE name='Tilit'; PRAGMA writable_schema=OFF;",
+         QStringLiteral("taulu Tilit: \"Tilinro\" TEXT(6) COLLATE BINARY (ohjelman oma \"Tilinro\" TEXT(6) COLLATE FI)")},
         {"CREATE UNIQUE INDEX Tilit_nimi ON Tilit(Tilin_nimi)", QStringLiteral("indeksi Tilit_nimi (taulu Tilit): ei ohjelman taulujen kuvauksessa")},
         {"CREATE INDEX Tilit_osa ON Tilit(Tilinro) WHERE Saldo > 0", QStringLiteral("indeksi Tilit_osa (taulu Tilit): ei ohjelman taulujen kuvauksessa")},
         {"CREATE VIEW Kaikki AS SELECT * FROM Tilit; PRAGMA writable_schema=ON; UPDATE sqlite_schema SET type='table' "
