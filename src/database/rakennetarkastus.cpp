@@ -60,9 +60,10 @@ bool onYksilöiväIndeksi(const jet::TableSchema& taulu, const QString& kentät)
 
 // A field's type as the engine declares it; with `laskuri`, whether it is the table's counter (its
 // rowid) too.
-QString kentänTyyppi(const jet::FieldDef& kenttä, bool laskuri)
+QString tarkastettavaTyyppi(const jet::FieldDef& kenttä, bool laskuri)
 {
-    return jet::catalogue::columnDeclaration(kenttä, laskuri && kenttä.autoIncrement() && kenttä.type == jet::DataType::Long);
+    const bool rowid = laskuri && kenttä.autoIncrement() && kenttä.type == jet::DataType::Long;
+    return jet::catalogue::columnDeclaration(kenttä, rowid);
 }
 
 // An earlier year's copy is made by a SELECT INTO, which keeps no counter: only the schema's own
@@ -73,9 +74,10 @@ QStringList taulunPoikkeamat(const jet::TableSchema& tiedostossa, const jet::Tab
     QStringList poikkeamat;
     for (const jet::FieldDef& kenttä : tiedostossa.fields)
         if (const jet::FieldDef* omaKenttä = oma.field(kenttä.name);
-            omaKenttä && kentänTyyppi(*omaKenttä, laskuri) != kentänTyyppi(kenttä, laskuri))
+            omaKenttä && tarkastettavaTyyppi(*omaKenttä, laskuri) != tarkastettavaTyyppi(kenttä, laskuri))
             poikkeamat << QStringLiteral("taulu %1: kentän %2 tyyppi %3 (ohjelman oma %4)")
-                              .arg(tiedostossa.name, kenttä.name, kentänTyyppi(kenttä, laskuri), kentänTyyppi(*omaKenttä, laskuri));
+                              .arg(tiedostossa.name, kenttä.name, tarkastettavaTyyppi(kenttä, laskuri),
+                                   tarkastettavaTyyppi(*omaKenttä, laskuri));
     for (const jet::IndexDef& indeksi : tiedostossa.indexes)
         if (indeksi.isUnique() && !onYksilöiväIndeksi(oma, kentätTekstinä(indeksi)))
             poikkeamat << QStringLiteral("taulu %1: yksilöivä indeksi %2 (%3)")
