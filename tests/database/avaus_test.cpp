@@ -97,7 +97,12 @@ TEST(TietokannanElinkaari, LuotuKantaOnHetiUusintaRakennettaJaVanhaPaivitetaanSa
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
     EXPECT_EQ(Rakenne(*Tietokanta), luotu);
-    // The upgraded file is still of the program's own structure, for the next open to take.
+    // The upgraded file is still of the program's own structure, for the next open to take, and so
+    // are an earlier year's copies made as the year-end makes them (a SELECT INTO keeps no counter).
+    EXPECT_EQ(YrityskannanRakennepoikkeamat(Tietokanta->handle()), QStringList());
+    for (const char* taulu : {"Tilit", "Tosite", "Vienti"})
+        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("select * into %1_20251231 from %1").arg(QLatin1String(taulu)),
+                                        jet::FailOnError));
     EXPECT_EQ(YrityskannanRakennepoikkeamat(Tietokanta->handle()), QStringList());
     TietokantaObjektiSulje();
 
