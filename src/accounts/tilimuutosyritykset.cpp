@@ -5,7 +5,7 @@
 #include "database/kirjaustapahtuma.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut_kentat.h"
-#include "database/vieraatobjektit.h"
+#include "database/rakennetarkastus.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 
@@ -83,7 +83,7 @@ std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, 
         y.nimi = rivi.mid(6);
         y.polku = hakemisto + u'/' + rivi.left(5) + QStringLiteral("/Zelvo.mdb");
         y.kanta = jet::Database::open(y.polku);
-        if (y.kanta && ((pääsy && !pääsy(y)) || !AvatunKannanVieraatPoista(y.kanta->handle(), y.polku)))
+        if (y.kanta && ((pääsy && !pääsy(y)) || !AvatunYrityskannanRakenneTarkasta(y.kanta->handle(), y.polku)))
             y.kanta.reset();
         yritykset.push_back(std::move(y));
     }

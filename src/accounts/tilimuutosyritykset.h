@@ -36,7 +36,8 @@ struct Yritystietokanta {
 using YrityksenPääsy = std::function<bool(Yritystietokanta&)>;
 
 // The companies of the list (lines "Kp001 Name" ended by CR LF) under the start folder. A company
-// that `pääsy` lets in has the triggers and views of its file dropped, with a message.
+// that `pääsy` lets in has the triggers and views of its file dropped, with a message, and is left
+// closed when its structure is not the program's own.
 std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, const QString& hakemisto,
                                                     const YrityksenPääsy& pääsy = {});
 

@@ -1,6 +1,7 @@
 #include "backup/tietokantatarkastus.h"
 
 #include "database/paivitys.h"
+#include "database/rakennetarkastus.h"
 #include "database/vieraatobjektit.h"
 #include "platform/jet/FileFormat.h"
 #include "platform/jet/FinnishCollation.h"
@@ -56,6 +57,8 @@ QString YritystietokantaTarkasta(const QString& polku)
         return QStringLiteral("Tietokanta on vioittunut");
     if (const QString vieraat = VieraatKantaobjektitTeksti(kanta.get()); !vieraat.isEmpty())
         return vieraat;
+    if (const QString poikkeamat = RakennepoikkeamatTeksti(YrityskannanRakennepoikkeamat(kanta.get())); !poikkeamat.isEmpty())
+        return poikkeamat;
     const std::optional<QString> versio = ensimmäinenArvo(kanta.get(), "SELECT Versionro FROM Parametrit");
     if (!versio)
         return QStringLiteral("Tietokannasta puuttuu parametritietue");

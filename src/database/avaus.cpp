@@ -24,7 +24,7 @@
 #include "database/taulut_tietueet.h"
 #include "database/tiivistys.h"
 #include "database/tietokanta.h"
-#include "database/vieraatobjektit.h"
+#include "database/rakennetarkastus.h"
 #include "platform/jet/JetError.h"
 #include "platform/ui/UiServices.h"
 
@@ -66,14 +66,15 @@ void VainLukuKäsittele(const jet::ErrorRecord& virhe)
 
 // A company file from elsewhere has its triggers and views dropped before the start-up backups,
 // so that those hold a file the restore takes back. False, after a stop box, when they could not
-// be dropped. A file that is missing or does not open is left to the open that follows.
+// be dropped or the file's structure is not the program's own. A file that is missing or does not
+// open is left to the open that follows.
 bool VieraatPoistaEnnenVarmistusta()
 {
     const QString tiedosto = PolkuLevyllä(Tietokantatiedosto);
     if (Tietokantatiedosto.isEmpty() || !QFileInfo(tiedosto).isFile())
         return true;
     const auto kanta = jet::Database::open(tiedosto);
-    return !kanta || AvatunKannanVieraatPoista(kanta->handle());
+    return !kanta || AvatunYrityskannanRakenneTarkasta(kanta->handle());
 }
 
 // Steps 6 to 8 with their error cases: true when the file is open; false when the program ends.
@@ -183,7 +184,7 @@ void TietokantaAvaa(int16_t tila, const QString& komennot, const QString& ominai
         VarmuuskopiointiTeeKoukku(QString());
     if (!TiedostoAvaa())
         return;
-    if (!AvatunKannanVieraatPoista(Tietokanta->handle())) {
+    if (!AvatunYrityskannanRakenneTarkasta(Tietokanta->handle())) {
         OhjelmaLopeta();
         return;
     }

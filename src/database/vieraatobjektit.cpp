@@ -1,6 +1,7 @@
 #include "database/vieraatobjektit.h"
 
 #include "core/viestit.h"
+#include "platform/jet/SchemaCheck.h"
 
 #include <QByteArray>
 
@@ -10,30 +11,7 @@ namespace zelvo {
 
 namespace {
 
-struct VierasObjekti {
-    QByteArray laji;  // "trigger" or "view"
-    QByteArray nimi;
-};
-
-QList<VierasObjekti> vieraatObjektit(sqlite3* kanta)
-{
-    QList<VierasObjekti> löydetyt;
-    sqlite3_stmt* lause = nullptr;
-    // Triggers first: dropping a view drops its own triggers with it.
-    if (sqlite3_prepare_v2(kanta,
-                           "SELECT type, name FROM main.sqlite_schema WHERE type IN ('trigger', 'view') "
-                           "ORDER BY type = 'view', rowid",
-                           -1, &lause, nullptr)
-        == SQLITE_OK) {
-        while (sqlite3_step(lause) == SQLITE_ROW)
-            löydetyt.append(VierasObjekti{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0))),
-                                          QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lause, 1)))});
-    }
-    sqlite3_finalize(lause);
-    return löydetyt;
-}
-
-QByteArray vieraanNimiLainattuna(QByteArray nimi) { return '"' + nimi.replace('"', "\"\"") + '"'; }
+QByteArray vieraanNimiLainattuna(const QString& nimi) { return '"' + nimi.toUtf8().replace('"', "\"\"") + '"'; }
 
 bool vieraatLause(sqlite3* kanta, const QByteArray& sql)
 {
@@ -45,8 +23,8 @@ bool vieraatLause(sqlite3* kanta, const QByteArray& sql)
 QStringList VieraatKantaobjektit(sqlite3* kanta)
 {
     QStringList nimet;
-    for (const VierasObjekti& o : vieraatObjektit(kanta))
-        nimet += QString::fromUtf8(o.laji + ' ' + o.nimi);
+    for (const jet::ForeignObject& o : jet::foreignObjects(kanta))
+        nimet += o.kind + u' ' + o.name;
     return nimet;
 }
 
@@ -67,18 +45,20 @@ bool VieraatKantaobjektitPoisKäytöstä(sqlite3* kanta)
 
 bool VieraatKantaobjektitPoista(sqlite3* kanta)
 {
-    const QList<VierasObjekti> poistettavat = vieraatObjektit(kanta);
+    const QList<jet::ForeignObject> poistettavat = jet::foreignObjects(kanta);
     if (poistettavat.isEmpty())
         return true;
     if (!vieraatLause(kanta, "BEGIN IMMEDIATE"))
         return false;
-    for (const VierasObjekti& o : poistettavat) {
-        if (!vieraatLause(kanta, "DROP " + o.laji.toUpper() + " IF EXISTS main." + vieraanNimiLainattuna(o.nimi))) {
+    // SQLite drops the schema row only where its type is written as SQLite writes it; any other is
+    // left, found again below, and the file refused.
+    for (const jet::ForeignObject& o : poistettavat) {
+        if (!vieraatLause(kanta, "DROP " + o.kind.toUpper().toUtf8() + " IF EXISTS main." + vieraanNimiLainattuna(o.name))) {
             vieraatLause(kanta, "ROLLBACK");
             return false;
         }
     }
-    return vieraatLause(kanta, "COMMIT") && vieraatObjektit(kanta).isEmpty();
+    return vieraatLause(kanta, "COMMIT") && jet::foreignObjects(kanta).isEmpty();
 }
 
 bool AvatunKannanVieraatPoista(sqlite3* kanta, const QString& tiedosto)

@@ -12,6 +12,7 @@
 #include "database/taulut_haku.h"
 #include "database/taulut_kentat.h"
 #include "database/tietokanta.h"
+#include "forms/lukukentat.h"
 #include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
@@ -73,7 +74,8 @@ QString kenttäTekstinä(jet::Recordset& tietue, int k, int16_t tyyppi, const QS
     const QVariant arvo = KenttäArvo(tietue, k);
     switch (jet::DataType(tyyppi)) {
     case jet::DataType::Currency:
-        return SummaTekstiksiMuodolla(LukuAlusta(arvo.toString()), muoto.isEmpty() ? RahaMuoto : muoto).trimmed();
+        return SummaTekstiksiMuodolla(LukuAlusta(arvo.toString()), LukukentänMuoto(muoto.isEmpty() ? RahaMuoto : muoto, tyyppi))
+            .trimmed();
     case jet::DataType::Single:
         return muoto.isEmpty() ? arvo.toString() : SummaTekstiksiMuodolla(LukuAlusta(arvo.toString()), muoto);
     case jet::DataType::Date:
@@ -94,11 +96,19 @@ bool tyhjäPvm(const QString& teksti)
     return true;
 }
 
-// Writes one control's text into its field of the record being edited. A text that is no day of
-// the calendar is refused, as is a number that cannot be read as typed (`virhe` tells why) and a
-// value the engine refuses (its error is then the engine's last).
-Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, QString teksti, QString& virhe)
+bool onLukutyyppi(int16_t tyyppi)
 {
+    return tyyppi > int16_t(jet::DataType::Boolean) && tyyppi <= int16_t(jet::DataType::Double);
+}
+
+// Writes one control's text into its field of the record being edited. A number field whose text
+// is still the one shown takes the value shown back. A text that is no day of the calendar is
+// refused, as is a number that cannot be read as typed (`virhe` tells why) and a value the engine
+// refuses (its error is then the engine's last).
+Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QString& kenttä, const ui::Control& kontrolli,
+                          QString& virhe)
+{
+    QString teksti = kontrolli.Text();
     int16_t tyyppi = 0;
     QString muoto;
     if (!KentänMuotoJaTyyppi(paikka, kenttä, tyyppi, muoto))
@@ -111,7 +121,11 @@ Kirjoitus talletaKenttään(jet::Recordset& tietue, int16_t paikka, const QStrin
     if (tyyppi >= 1 && tyyppi <= 7) {
         // The typed number in its shortest form by the field's format, read back by the program's
         // number settings (thousands blank, decimal comma): the engine gets the number itself.
-        if (laji != jet::DataType::Boolean) {
+        // A running number goes through setAutoNumber below, shown or typed.
+        const std::optional<QVariant> näytetty = onLukutyyppi(tyyppi) ? LukuKentänNäytettyArvo(kontrolli) : std::nullopt;
+        if (näytetty && !tietue.field(k).def.autoIncrement())
+            return tulos(tietue.setValue(k, *näytetty));
+        if (onLukutyyppi(tyyppi)) {
             const std::optional<QString> perusmuoto = LukuKenttäänPerusmuodossa(teksti, tyyppi, virhe);
             if (!perusmuoto)
                 return Kirjoitus::VirheellinenLuku;
@@ -166,7 +180,8 @@ std::optional<QString> LukuKenttäänPerusmuodossa(const QString& teksti, int16_
     QString tiivis = teksti;
     tiivis.remove(u' ');
     tiivis.remove(QChar(0xA0));
-    static const QRegularExpression pilkkuluku(QStringLiteral("^[-+]?[0-9]*,[0-9]+-?$"));
+    // The sign in front or a minus behind, as an amount takes it, never both.
+    static const QRegularExpression pilkkuluku(QStringLiteral("^([-+]?[0-9]*,[0-9]+|[0-9]*,[0-9]+-)$"));
     if (jet::DataType(tyyppi) != jet::DataType::Currency && pilkkuluku.match(tiivis).hasMatch())
         return tiivis;
     const Summasyöte syöte = SummaSyötteestä(teksti);
@@ -191,7 +206,9 @@ void TauluRuutuun(ui::Form& form, const QString& kentät, int16_t paikka, const 
             ErrorShow(QStringLiteral("Virhe taulun siirrossa ruudulle, kenttä '") + s.kenttä + QStringLiteral("' "));
             return;
         }
-        s.kontrolli->setText(kenttäTekstinä(*tietue, k, tyyppi, muoto));
+        const QString teksti = kenttäTekstinä(*tietue, k, tyyppi, muoto);
+        s.kontrolli->setText(teksti);
+        LukuKenttäänNäytetty(*s.kontrolli, teksti, onLukutyyppi(tyyppi) ? KenttäArvo(*tietue, k) : QVariant());
     }
     OdotaPois();
 }
@@ -241,7 +258,7 @@ bool RuutuTauluun(ui::Form& form, const QString& kentät, int16_t paikka, int16_
         if (s.kenttä.isEmpty() || !s.kontrolli || avainEnnallaan)
             continue;
         QString virhe;
-        const Kirjoitus kirjoitus = talletaKenttään(*tietue, paikka, s.kenttä, s.kontrolli->Text(), virhe);
+        const Kirjoitus kirjoitus = talletaKenttään(*tietue, paikka, s.kenttä, *s.kontrolli, virhe);
         if (kirjoitus == Kirjoitus::Kunnossa)
             continue;
         // A refused value stops the save: the record stays as it was and the window keeps its
@@ -290,6 +307,7 @@ void TauluRuutuunPäiväyksin(ui::Form& form, const QString& kentät, int16_t pa
             }
         }
         s.kontrolli->setText(teksti);
+        LukuKenttäänNäytetty(*s.kontrolli, QString(), QVariant());
     }
     for (const char* nimi : {"Luontipvm", "Muutospvm"})
         if (ui::Control* nimiö = form.control(QString::fromLatin1(nimi)))

@@ -17,7 +17,7 @@
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
-#include "database/vieraatobjektit.h"
+#include "database/rakennetarkastus.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kenttatarkistus.h"
 #include "forms/popupvalikko.h"
@@ -207,8 +207,9 @@ bool SiirtoSisarohjelmasta::avaa(const QString& polku)
     // The run stamps the rows, so a file that opens only for reading is no sister database.
     if (lähde_->isReadOnly())
         return pysäytä(QStringLiteral("Tietokanta '") + polku + ohjelma_.vieraanLoppu);
-    // The sister programs make no triggers or views: the run would stamp rows past ones they hold.
-    if (const QString vieraat = VieraatKantaobjektitTeksti(lähde_->handle()); !vieraat.isEmpty())
+    // The sister programs make no triggers, views or table rules of their own: the run would stamp
+    // rows past ones they hold.
+    if (const QString vieraat = RakennepoikkeamatTeksti(KannanRakennepoikkeamat(lähde_->handle())); !vieraat.isEmpty())
         return pysäytä(QStringLiteral("Tietokanta '") + polku + QStringLiteral("'\r\n") + vieraat
                        + QStringLiteral("\r\nTietoja ei siirretä."));
     if (ohjelma_.laji == Sisarlaji::Ostoreskontra) {

@@ -241,6 +241,10 @@ TEST_F(VierasArkisto, WhatTheProgramsBackupDoesNotHoldIsRefusedByNameAndNothingI
     const QByteArray laukaisin = muutettuKanta(
         yritys.polku(), "CREATE TRIGGER Poista_viennit AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END");
     const QByteArray näkymä = muutettuKanta(yritys.polku(), "CREATE VIEW Kaikki AS SELECT * FROM Vienti");
+    // SQLite runs a trigger whatever its type in the schema is written as.
+    const QByteArray isoinKirjoitettu = muutettuKanta(
+        yritys.polku(), "CREATE TRIGGER Poista_viennit AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END; "
+                        "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET type='TRIGGER' WHERE type='trigger'; PRAGMA writable_schema=OFF;");
     // Zeros pack a thousandfold: the list would unpack to 64 MB from a few kilobytes.
     const QByteArray pommi(64 * 1024 * 1024, '\0');
     const struct {
@@ -255,6 +259,7 @@ TEST_F(VierasArkisto, WhatTheProgramsBackupDoesNotHoldIsRefusedByNameAndNothingI
         {"a half-done update", {{"Zelvo.mdb", kanta}, {"Päivitys.kesken", "vieras"}}, "Päivitys.kesken"},
         {"a trigger", {{"Zelvo.mdb", laukaisin}}, "trigger Poista_viennit"},
         {"a view", {{"Zelvo.mdb", näkymä}}, "view Kaikki"},
+        {"a trigger written in capitals", {{"Zelvo.mdb", isoinKirjoitettu}}, "trigger Poista_viennit"},
         {"an oversized list", {{"Zelvo.mdb", kanta}, {"Tilit.Lis", pommi}}, "liian suuri tai liian tiiviisti pakattu"},
     };
     const auto ennen = yrityksenTiedostot();

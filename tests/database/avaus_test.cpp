@@ -3,6 +3,7 @@
 #include "database/avaus.h"
 #include "database/paivitys.h"
 #include "database/rakenne.h"
+#include "database/rakennetarkastus.h"
 #include "database/rakennemuutostekstit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -10,12 +11,16 @@
 #include "database/tiivistys.h"
 #include "platform/jet/Database.h"
 #include "yritystietokanta_testikanta.h"
+#include "Vierasobjektit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace zelvo {
 namespace {
@@ -92,6 +97,13 @@ TEST(TietokannanElinkaari, LuotuKantaOnHetiUusintaRakennettaJaVanhaPaivitetaanSa
     ASSERT_TRUE(TietokantaJaTaulutAvaa());
     EXPECT_EQ(Versio(), QStringLiteral("1.16"));
     EXPECT_EQ(Rakenne(*Tietokanta), luotu);
+    // The upgraded file is still of the program's own structure, for the next open to take, and so
+    // are an earlier year's copies made as the year-end makes them (a SELECT INTO keeps no counter).
+    EXPECT_EQ(YrityskannanRakennepoikkeamat(Tietokanta->handle()), QStringList());
+    for (const char* taulu : {"Tilit", "Tosite", "Vienti"})
+        ASSERT_TRUE(Tietokanta->execute(QStringLiteral("select * into %1_20251231 from %1").arg(QLatin1String(taulu)),
+                                        jet::FailOnError));
+    EXPECT_EQ(YrityskannanRakennepoikkeamat(Tietokanta->handle()), QStringList());
     TietokantaObjektiSulje();
 
     // The same structure built in one go.
@@ -269,6 +281,84 @@ TEST(TietokannanAvaus, VieraatTriggeritJaNakymatPoistetaanEnnenKuinMitaanKirjoit
     auto viennit = Tietokanta->openRecordset(QStringLiteral("SELECT count(*) AS n FROM Vienti"));
     ASSERT_TRUE(viennit);
     EXPECT_EQ(viennit->value(0).value_or(QVariant()).toInt(), 2);
+}
+
+// A company file from elsewhere that the drop cannot make the program's own: a trigger whose type
+// is written in capitals (SQLite runs it, and drops only a schema row written as SQLite writes
+// it), rules in the entry table that replace, drop or refuse entries. The open names what differs
+// in a stop box and the program ends.
+TEST(TietokannanAvaus, TiedostoJonkaRakenneEiOleOhjelmanOmaTorjutaanNimeten)
+{
+    const auto sääntö = [](const char* s) {
+        return [s](const QString& polku) { test::TauluunSääntöLisää(polku, QStringLiteral("Vienti"), QString::fromUtf8(s)); };
+    };
+    const struct {
+        const char* mikä;
+        std::function<void(const QString&)> muuta;
+        const char* nimetty;
+    } tapaukset[] = {
+        {"a trigger written in capitals",
+         [](const QString& polku) {
+             sqlite3* yhteys = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(polku).constData(), &yhteys), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(yhteys, "CREATE TRIGGER Poista AFTER INSERT ON Vienti BEGIN DELETE FROM Vienti WHERE rowid = new.rowid; END",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(yhteys);
+             test::VieraidenTyypitKirjoita(polku, QStringLiteral("TRIGGER"), QStringLiteral("view"));
+         },
+         "joita ei voitu poistaa: trigger Poista"},
+        {"a rule that replaces entries", sääntö("UNIQUE(Tilinro) ON CONFLICT REPLACE"),
+         "taulu Vienti: ylimääräinen määritys UNIQUE(Tilinro) ON CONFLICT REPLACE"},
+        {"a rule that drops entries", sääntö("UNIQUE(Tositenumero) ON CONFLICT IGNORE"),
+         "taulu Vienti: ylimääräinen määritys UNIQUE(Tositenumero) ON CONFLICT IGNORE"},
+        {"a check", sääntö("CHECK (Vienti_euro <> 0)"), "taulu Vienti: ylimääräinen määritys CHECK (Vienti_euro <> 0)"},
+        // Made through the engine: what the company schema does not make.
+        {"a unique index on the entries' account",
+         [](const QString& polku) {
+             auto kanta = jet::Database::open(polku);
+             ASSERT_TRUE(kanta && kanta->appendIndex(QStringLiteral("Vienti"), {QStringLiteral("Tili"), {{QStringLiteral("Tilinro")}}, false, true}));
+         },
+         "taulu Vienti: yksilöivä indeksi Tili (+Tilinro)"},
+        {"an amount kept as text",
+         [](const QString& polku) {
+             auto kanta = jet::Database::open(polku);
+             ASSERT_TRUE(kanta && kanta->deleteField(QStringLiteral("Vienti"), QStringLiteral("Vienti_euro"))
+                         && kanta->appendField(QStringLiteral("Vienti"), {QStringLiteral("Vienti_euro"), jet::DataType::Text, 20}));
+         },
+         "taulu Vienti: kentän Vienti_euro tyyppi TEXT(20) COLLATE FI (ohjelman oma CURRENCY)"},
+        // The table and its description agree, but the entries' voucher link is the counter: the
+        // entries of one voucher cannot share it.
+        {"the counter moved to another field",
+         [](const QString& polku) {
+             sqlite3* yhteys = nullptr;
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(polku).constData(), &yhteys), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(yhteys,
+                                    "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql=replace(replace(sql, "
+                                    "'\"Tositteen_yksilöinti\" INTEGER', '\"Tositteen_yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT'), "
+                                    "'\"Yksilöinti\" INTEGER PRIMARY KEY AUTOINCREMENT', '\"Yksilöinti\" INTEGER') WHERE name='Vienti'; "
+                                    "PRAGMA writable_schema=OFF; UPDATE MSysFields SET Attributes=CASE Name WHEN 'Yksilöinti' "
+                                    "THEN Attributes & ~16 ELSE Attributes | 16 END "
+                                    "WHERE TableName='Vienti' AND Name IN ('Tositteen_yksilöinti', 'Yksilöinti');",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(yhteys);
+         },
+         "taulu Vienti: kentän Tositteen_yksilöinti tyyppi INTEGER PRIMARY KEY AUTOINCREMENT (ohjelman oma INTEGER)"},
+    };
+    for (const auto& t : tapaukset) {
+        Yritystietokanta kanta;
+        kanta.ui.answers = {MessageResult::Yes};
+        TietokantaAvaa(0);
+        TietokantaObjektiSulje();
+        t.muuta(Tietokantatiedosto);
+        kanta.ui.shown.clear();
+        TietokantaAvaa(0);
+        EXPECT_FALSE(kanta.päättymiset.isEmpty()) << t.mikä;
+        EXPECT_TRUE(std::any_of(kanta.ui.shown.begin(), kanta.ui.shown.end(), [&t](const ui::MessageRequest& m) {
+            return m.icon == ui::MessageIcon::Stop && m.text.contains(QString::fromUtf8(t.nimetty));
+        })) << t.mikä << ": " << kanta.ui.lastText().toStdString();
+    }
 }
 
 TEST(TietokannanHuolto, EheytysJattaaToimivanTietokannanJaBakin)

@@ -15,6 +15,7 @@
 #include "database/tietokanta.h"
 #include "forms/kysymysruutu.h"
 #include "forms/popupvalikko.h"
+#include "platform/dynlib/ChildProcess.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetError.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <sqlite3.h>
 
@@ -288,6 +290,40 @@ TEST_F(DbTietojenSiirtoTest, ParadoxTableIsReadUnderItsBaseNameAndTransferred)
     yhdistä(QStringLiteral("Nimi"), QStringLiteral("Kustannuspaikan_nimi"));
     ikkuna().SiirräTiedot_Click();
     EXPECT_EQ(kustannuspaikat(), (QList<QVariantList>{{"K1", "Hämeenlinna"}, {"K2", "Öljy"}}));
+}
+
+// A 2 kB table of no records and no blocks whose header names a first block: the library would
+// follow that chain for ever. The window answers within the bound of a table read and names the file.
+TEST_F(DbTietojenSiirtoTest, AParadoxTableWhoseReadWouldNotEndIsRefusedInTimeByName)
+{
+    const QString polku = yritys.kansio() + QStringLiteral("/SILMUKKA.DB");
+    test::ParadoxTiedosto px;
+    px.sarakkeet = {{"Koodi", 'A', 4}};
+    px.rivit = {{QStringLiteral("K1")}};
+    ASSERT_TRUE(px.kirjoita(polku));
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadWrite));
+    // The record count at 0x06, the block count at 0x0C and the first block at 0x0E.
+    QByteArray tavut = tiedosto.readAll().left(2048);
+    tavut.replace(0x06, 4, QByteArray(4, '\0')).replace(0x0C, 4, QByteArray("\x00\x00\x01\x00", 4));
+    ASSERT_TRUE(tiedosto.resize(0));
+    tiedosto.write(tavut);
+    tiedosto.close();
+
+    ikkuna().Show();
+    const dynlib::ChildBound raja = dynlib::fileReadBound(tavut.size());
+    // Read in a child of the test's own, so that a read without end fails the test instead of stopping it.
+    const dynlib::ChildResult luku = dynlib::runInChild(
+        [&] {
+            ui.shown.clear();
+            const bool avattu = ikkuna().OpenFile(polku);
+            return (avattu || ui.shown.isEmpty() ? QStringLiteral("(avattu)") : ui.shown.last().text).toStdString();
+        },
+        raja.time + std::chrono::seconds(5));
+    ASSERT_EQ(luku.end, dynlib::ChildEnd::Done);
+    EXPECT_TRUE(QString::fromStdString(luku.output)
+                    .startsWith(QStringLiteral("Virhe tiedoston avauksessa: Paradox-taulua '%1' ei voi lukea.").arg(polku)))
+        << luku.output;
 }
 
 // fruit.mdb, an Access database made by another program, copied into the company's folder under

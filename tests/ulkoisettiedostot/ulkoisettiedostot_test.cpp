@@ -119,6 +119,24 @@ protected:
         yritys.ohjelmaltaSulje();
     }
 
+    // The purchase ledger's two postings of one invoice, in the folder the settings name.
+    QString ostoreskontraTee()
+    {
+        QString kansio = yritys.kansio() + QStringLiteral("/sisar");
+        sisar = std::make_unique<Sisarkanta>(kansio, Sisarkanta::Laji::Ostoreskontra, QStringLiteral("1.30"));
+        const QDate päivä(2011, 3, 15);
+        sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("4000"), 100, 0, 0, QStringLiteral("A")});
+        sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("2870"), -100, 0, 0, QStringLiteral("B")});
+        sisar->sulje();
+        ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("KpSiirto"), QStringLiteral("Ostoreskontrahakemisto"),
+                            kansio);
+        return sisar->polku();
+    }
+    bool kerrottu(const QString& teksti) const
+    {
+        return std::any_of(ui.shown.begin(), ui.shown.end(), [&teksti](const ui::MessageRequest& m) { return m.text.contains(teksti); });
+    }
+
     ScriptedUiServices ui;
     Yritysaineisto yritys;
     Yritysaineisto toinenYritys;
@@ -126,8 +144,22 @@ protected:
     QTemporaryDir muualla;
 };
 
-TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold)
+// The type of each trigger and view in the file's schema, as SQLite writes it or in capitals as
+// another program may: SQLite runs them alike.
+struct Kirjoitusasu {
+    const char* trigger;
+    const char* view;
+};
+
+class UlkoisetTiedostotAsuin : public UlkoisetTiedostot, public ::testing::WithParamInterface<Kirjoitusasu> {};
+
+INSTANTIATE_TEST_SUITE_P(Tyypit, UlkoisetTiedostotAsuin,
+                         ::testing::Values(Kirjoitusasu{"trigger", "view"}, Kirjoitusasu{"TRIGGER", "VIEW"},
+                                           Kirjoitusasu{"Trigger", "View"}));
+
+TEST_P(UlkoisetTiedostotAsuin, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold)
 {
+    const bool sqlitenAsu = QByteArray(GetParam().trigger) == "trigger";
     const struct {
         const char* paikka;  // the reader, under src/
         const char* lukija;
@@ -137,17 +169,7 @@ TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold
         const char* viesti;  // in what the user is told
     } lukijat[] = {
         {"transfers/SiirtoSisarohjelmasta.cpp", "the purchase ledger's postings",
-         [this] {
-             QString kansio = yritys.kansio() + QStringLiteral("/sisar");
-             sisar = std::make_unique<Sisarkanta>(kansio, Sisarkanta::Laji::Ostoreskontra, QStringLiteral("1.30"));
-             const QDate päivä(2011, 3, 15);
-             sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("4000"), 100, 0, 0, QStringLiteral("A")});
-             sisar->lisää(Ostotiliöinti{1, 11, päivä, QStringLiteral("2870"), -100, 0, 0, QStringLiteral("B")});
-             sisar->sulje();
-             ParametritMemoAseta(QStringLiteral("Parametrimemo"), QStringLiteral("KpSiirto"),
-                                 QStringLiteral("Ostoreskontrahakemisto"), kansio);
-             return sisar->polku();
-         },
+         [this] { return ostoreskontraTee(); },
          [this](const QString&) {
              SiirtoSisarohjelmasta& ikkuna = ui::forms().instance<SiirtoOstoreskontrasta>();
              ikkuna.Aloitus();
@@ -202,6 +224,7 @@ TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold
     for (const auto& l : lukijat) {
         const QString tiedosto = l.tee();
         VieraatObjektitLisää(tiedosto);
+        VieraidenTyypitKirjoita(tiedosto, QString::fromUtf8(GetParam().trigger), QString::fromUtf8(GetParam().view));
         const QString kansio = QFileInfo(tiedosto).absolutePath();
         const QStringList nimetEnnen = kansionNimet(kansio);
         const QByteArray ennen = tiiviste(tiedosto);
@@ -213,11 +236,41 @@ TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold
         if (!l.kirjoitetaan)
             EXPECT_EQ(tiiviste(tiedosto), ennen) << l.lukija;
         EXPECT_TRUE(std::any_of(ui.shown.begin(), ui.shown.end(),
-                                [&l](const ui::MessageRequest& m) {
-                                    return m.text.contains(QString::fromUtf8(l.viesti)) && m.text.contains(QStringLiteral("view Näkymä"));
+                                [&l, sqlitenAsu](const ui::MessageRequest& m) {
+                                    // A trigger of another spelling is not dropped: the file is refused instead.
+                                    return (!sqlitenAsu || m.text.contains(QString::fromUtf8(l.viesti)))
+                                           && m.text.contains(QStringLiteral("view Näkymä"));
                                 }))
             << l.lukija << ": " << ui.lastText().toStdString();
     }
+}
+
+// A rule in a table of the file's own (one that drops or replaces rows) is refused by name on the
+// roads that write such a file or take its rows: the sister program's transfer and the other
+// companies whose charts are kept in step.
+TEST_F(UlkoisetTiedostot, ATableRuleOfTheFilesOwnIsRefusedByName)
+{
+    const QString ostoreskontra = ostoreskontraTee();
+    TauluunSääntöLisää(ostoreskontra, QStringLiteral("Tiliöinnit"), QStringLiteral("UNIQUE(Tositenro) ON CONFLICT IGNORE"));
+    const QByteArray ennen = tiiviste(ostoreskontra);
+    ui.shown.clear();
+    ui::forms().instance<SiirtoOstoreskontrasta>().Aloitus();
+    ui::forms().reset();
+    EXPECT_TRUE(kerrottu(QStringLiteral("taulu Tiliöinnit: ylimääräinen määritys UNIQUE(Tositenro) ON CONFLICT IGNORE")))
+        << ui.lastText().toStdString();
+    EXPECT_TRUE(kerrottu(QStringLiteral("Tietoja ei siirretä."))) << ui.lastText().toStdString();
+    EXPECT_EQ(tiiviste(ostoreskontra), ennen);
+
+    toinenYritys.sulje();
+    TauluunSääntöLisää(toinenYritys.polku(), QStringLiteral("Tilit"), QStringLiteral("UNIQUE(Tyyppi) ON CONFLICT REPLACE"));
+    QTemporaryDir aloitus;
+    ASSERT_TRUE(QFile::link(toinenYritys.kansio(), aloitus.filePath(QStringLiteral("Kp002"))));
+    ui.shown.clear();
+    const std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path());
+    ASSERT_EQ(yritykset.size(), 1u);
+    EXPECT_FALSE(yritykset[0].kanta);
+    EXPECT_TRUE(kerrottu(QStringLiteral("taulu Tilit: ylimääräinen määritys UNIQUE(Tyyppi) ON CONFLICT REPLACE")))
+        << ui.lastText().toStdString();
 }
 
 }  // namespace

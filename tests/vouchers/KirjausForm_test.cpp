@@ -1,8 +1,12 @@
 // The voucher entry window on the test company: opening proposes the voucher, typed rows go
-// through the row check from the fields, and the balanced voucher is saved from the Ok button.
+// through the row check from the fields, and the balanced voucher is saved from the Ok button;
+// after a restore refused for a rule of the file's own, the vouchers keep every entry.
 
 #include "Kirjauskanta.h"
+#include "Vierasobjektit.h"
 
+#include "backup/palautus.h"
+#include "database/avaus.h"
 #include "session/sovellustoiminto.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
@@ -15,6 +19,9 @@
 #include "platform/jet/Database.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -162,6 +169,53 @@ TEST_F(Kirjausikkuna, AfterAFailedSaveOkOnTheEmptyRowSavesTheVoucherAgain)
               (QList<QVariantList>{{"1910", 10.0}, {"3000", -10.0}}));
     EXPECT_EQ(f.control(QStringLiteral("Huomautusteksti"))->Caption(), QStringLiteral("Tallennettiin tosite 42 tileille 1910,3000"));
     EXPECT_EQ(f.TietoKenttä(0).Text(), QStringLiteral("43"));
+}
+
+// A backup whose entry table carries a rule of its own (a unique account number that replaces the
+// earlier entry) is restored through the restore, and two vouchers on one account are then typed
+// into the window: both entries stay in the books.
+class VierasRakenne : public Kirjausikkuna {
+protected:
+    // Types the row into the window's fields and clicks Ok.
+    void kirjoitaRivi(const char* tilinro, const char* euro)
+    {
+        for (const auto& [kenttä, teksti] : {std::pair{2, tilinro}, std::pair{14, euro}}) {
+            QWidget* w = ikkuna().TietoKenttä(kenttä).widget();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, QString::fromLatin1(teksti));
+        }
+        QTest::mouseClick(ikkuna().control(QStringLiteral("Ok"))->widget(), Qt::LeftButton);
+    }
+};
+
+TEST_F(VierasRakenne, ABackupWhoseEntryTableReplacesEntriesIsRefusedAndBothVouchersKeepTheirEntries)
+{
+    QTemporaryDir varmistus;
+    const QString tiedosto = varmistus.filePath(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(QFile::copy(kanta.yritys.polku(), tiedosto));
+    test::TauluunSääntöLisää(tiedosto, QStringLiteral("Vienti"), QStringLiteral("UNIQUE(Tilinro) ON CONFLICT REPLACE"));
+
+    const PalautusTulos tulos = TiedostoPalauta(tiedosto);
+    EXPECT_FALSE(tulos.onnistui());
+    EXPECT_TRUE(tulos.syy.contains(QStringLiteral("taulu Vienti: ylimääräinen määritys UNIQUE(Tilinro) ON CONFLICT REPLACE")))
+        << tulos.syy.toStdString();
+    // The program opens the company file again, as after a restart.
+    kanta.yritys.ohjelmaltaSulje();
+    ASSERT_TRUE(TietokantaJaTaulutAvaa());
+    TietokantaAuki = -1;
+
+    const double ennen = kanta.arvo(QStringLiteral("select total(Vienti_euro) from Vienti where Tilinro='1910'")).toDouble();
+    ASSERT_TRUE(IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")));
+    kirjoitaRivi("1910", "100");
+    kirjoitaRivi("3000", "-100");
+    kirjoitaRivi("1910", "25,50");
+    kirjoitaRivi("3000", "-25,50");
+    EXPECT_EQ(kanta.rivit(QStringLiteral("select Tositenumero, Vienti_euro from Vienti where Tilinro='1910' and Tositenumero>41 "
+                                         "order by Tositenumero")),
+              (QList<QVariantList>{{42, 100.0}, {43, 25.5}}));
+    EXPECT_DOUBLE_EQ(kanta.arvo(QStringLiteral("select total(Vienti_euro) from Vienti where Tilinro='1910'")).toDouble(),
+                     ennen + 125.5);
 }
 
 }  // namespace

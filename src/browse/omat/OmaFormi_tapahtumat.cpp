@@ -18,6 +18,7 @@
 #include "forms/kenttakuvaus.h"
 #include "forms/kontrollitaulukko.h"
 #include "forms/kytketytkentat.h"
+#include "forms/lukukentat.h"
 #include "forms/nappaimet.h"
 #include "forms/popupvalikko.h"
 #include "forms/ruutunappain.h"
@@ -30,8 +31,10 @@
 #include "platform/ui/KehysTila.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include <limits>
+#include <optional>
 
 namespace zelvo {
 
@@ -135,10 +138,14 @@ void OmaFormi::onGotFocus(ui::Control& kontrolli)
     KäsiteltäväKenttäNimi(indeksi);
     int16_t tyyppi = 0;
     QString muoto;
-    // A number comes up in its plain form for editing; one that cannot be read stays as it is.
+    // A number comes up in its plain form for editing; one that cannot be read stays as it is. A
+    // value the form showed stays the value of its plain form, which may hold more than the cents.
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
         QString virhe;
-        kontrolli.setText(LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe).value_or(kontrolli.Text()));
+        const std::optional<QVariant> näytetty = LukuKentänNäytettyArvo(kontrolli);
+        kontrolli.setText(LukuKentänPerusmuoto(kontrolli, tyyppi, virhe).value_or(kontrolli.Text()));
+        if (näytetty)
+            LukuKenttäänNäytetty(kontrolli, kontrolli.Text(), *näytetty);
     }
     const QString teksti = OptioArvo(QStringLiteral("Huomautusteksti"), kenttäKuvaukset_.value(indeksi));
     if (!teksti.isEmpty())
@@ -169,14 +176,18 @@ void OmaFormi::onLostFocus(ui::Control& kontrolli)
     KäsiteltäväKenttä = kenttäNimi(indeksi);
     int16_t tyyppi = 0;
     QString muoto;
-    // A number is shown in its field's format; one that cannot be read is left as typed, for the
-    // save to refuse with the reason.
+    // A number is shown in its field's format, a value the form showed and the user left as it
+    // was still standing for that value; one that cannot be read is left as typed, for the save to
+    // refuse with the reason.
     QString virhe;
     if (KentänMuotoJaTyyppi(taulupaikka_, KäsiteltäväKenttä, tyyppi, muoto) && !muoto.isEmpty()) {
-        if (const std::optional<QString> luku = LukuKenttäänPerusmuodossa(kontrolli.Text(), tyyppi, virhe)) {
-            LukuMuoto = muoto;
+        const std::optional<QVariant> näytetty = LukuKentänNäytettyArvo(kontrolli);
+        if (const std::optional<QString> luku = LukuKentänPerusmuoto(kontrolli, tyyppi, virhe)) {
+            LukuMuoto = LukukentänMuoto(muoto, tyyppi);
             LukuMuotoile(LukuTekstistä(*luku));
             kontrolli.setText(KysymysTeksti.trimmed());
+            if (näytetty)
+                LukuKenttäänNäytetty(kontrolli, kontrolli.Text(), *näytetty);
         }
     }
     täyttö_ = 0;

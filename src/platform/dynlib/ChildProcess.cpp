@@ -190,4 +190,13 @@ ChildResult runInChild(const std::function<std::string()>& work, std::chrono::mi
     return result;
 }
 
+ChildBound fileReadBound(long long fileSize)
+{
+    constexpr std::chrono::milliseconds TimeAllowed{10000};
+    constexpr long long BytesPerSecondMore = 4 * 1024 * 1024;
+    constexpr long long MemoryAllowed = 256 * 1024 * 1024;
+    constexpr long long MemoryPerFileByte = 8;
+    return {TimeAllowed + std::chrono::seconds(fileSize / BytesPerSecondMore), MemoryAllowed + MemoryPerFileByte * fileSize};
+}
+
 }  // namespace zelvo::dynlib

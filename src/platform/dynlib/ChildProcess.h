@@ -34,4 +34,13 @@ struct ChildResult {
 ChildResult runInChild(const std::function<std::string()>& work, std::chrono::milliseconds timeLimit,
                        long long memoryLimit = 0);
 
+// What a child that reads a file of `fileSize` bytes whole is given: ten seconds and a second more
+// for every 4 MB, and 256 MB of memory and eight times the file's size more (a read holds its rows
+// twice, as the library's values and as the answer).
+struct ChildBound {
+    std::chrono::milliseconds time;
+    long long memory = 0;
+};
+ChildBound fileReadBound(long long fileSize);
+
 }  // namespace zelvo::dynlib

@@ -71,6 +71,28 @@ QString columnDeclaration(const FieldDef& field, bool rowidAlias)
     return QString();
 }
 
+QString createTableStatement(const QString& tableName, const QList<FieldDef>& fields)
+{
+    int rowidField = -1;
+    for (int i = 0; i < fields.size() && rowidField < 0; ++i)
+        if (fields[i].autoIncrement() && fields[i].type == DataType::Long)
+            rowidField = i;
+    QStringList columns;
+    for (int i = 0; i < fields.size(); ++i)
+        columns << quoteName(fields[i].name) + u' ' + columnDeclaration(fields[i], i == rowidField);
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(tableName), columns.join(u','));
+}
+
+QString createIndexStatement(const QString& physicalName, const QString& tableName, const IndexDef& index)
+{
+    QStringList columns;
+    for (const IndexField& f : index.fields)
+        columns << quoteName(f.name) + (f.descending ? QStringLiteral(" DESC") : QString());
+    return QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
+        .arg(index.isUnique() ? QStringLiteral("UNIQUE ") : QString(), quoteName(physicalName), quoteName(tableName),
+             columns.join(u','));
+}
+
 FieldDef fieldOfDeclaredType(const QString& name, const QString& declaredType)
 {
     FieldDef f;

@@ -29,6 +29,10 @@ bool load(sqlite3* db, QList<TableSchema>& tables);
 // The column declaration of a field: a type name that gives SQLite the right affinity, the "FI"
 // collation for text, and the rowid alias for an autonumber.
 QString columnDeclaration(const FieldDef& field, bool rowidAlias);
+// The statements by which the engine makes a table (its fields in order, the autonumber as the
+// rowid) and the SQLite index of one of its indexes.
+QString createTableStatement(const QString& tableName, const QList<FieldDef>& fields);
+QString createIndexStatement(const QString& physicalName, const QString& tableName, const IndexDef& index);
 // The engine type of a column declared by SQLite's own means (a foreign file or computed column).
 FieldDef fieldOfDeclaredType(const QString& name, const QString& declaredType);
 

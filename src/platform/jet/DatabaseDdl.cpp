@@ -35,14 +35,6 @@ bool checkName(const QString& name, const QString& what)
     return true;
 }
 
-QString columnsOf(const IndexDef& index)
-{
-    QStringList columns;
-    for (const IndexField& f : index.fields)
-        columns << quoteName(f.name) + (f.descending ? QStringLiteral(" DESC") : QString());
-    return columns.join(u',');
-}
-
 bool physicalNameTaken(sqlite3* db, const QString& name)
 {
     SqliteStatement st;
@@ -87,9 +79,7 @@ bool Database::createPhysicalIndex(TableSchema& table, int indexNo)
     for (int n = 2; physicalNameTaken(db_, physical); ++n)
         physical = table.name + QStringLiteral("__") + index.name + QStringLiteral("_%1").arg(n);
     table.physicalIndexNames[indexNo] = physical;
-    return execOk(db_, QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
-                           .arg(index.isUnique() ? QStringLiteral("UNIQUE ") : QString(), quoteName(physical),
-                                quoteName(table.name), columnsOf(index)));
+    return execOk(db_, catalogue::createIndexStatement(physical, table.name, index));
 }
 
 bool Database::createTable(TableSchema schema)
@@ -100,7 +90,6 @@ bool Database::createTable(TableSchema schema)
         return fail(TableAlreadyExists, QStringLiteral("Taulu '%1' on jo olemassa.").arg(schema.name));
     if (schema.fields.isEmpty())
         return fail(NoFieldDefined, QStringLiteral("Taululle '%1' ei ole määritelty kenttiä.").arg(schema.name));
-    QStringList columns;
     bool rowidTaken = false;
     for (int i = 0; i < schema.fields.size(); ++i) {
         FieldDef& f = schema.fields[i];
@@ -112,15 +101,13 @@ bool Database::createTable(TableSchema schema)
             return fail(InvalidArgument, QStringLiteral("Taulussa voi olla vain yksi laskurikenttä (Long)."));
         if (f.type == DataType::Text)
             f.size = f.effectiveSize();
-        const bool rowidAlias = f.autoIncrement();
-        rowidTaken = rowidTaken || rowidAlias;
-        columns << quoteName(f.name) + u' ' + catalogue::columnDeclaration(f, rowidAlias);
+        rowidTaken = rowidTaken || f.autoIncrement();
     }
     const QList<IndexDef> indexes = schema.indexes;
     schema.indexes.clear();
     schema.physicalIndexNames.clear();
     schema.dateCreated = schema.lastUpdated = now();
-    if (!execOk(db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(schema.name), columns.join(u','))))
+    if (!execOk(db_, catalogue::createTableStatement(schema.name, schema.fields)))
         return false;
     tables_ << schema;
     if (!catalogue::writeTable(db_, schema))
@@ -155,13 +142,10 @@ bool Database::deleteTableDef(const QString& name)
 bool Database::rebuildTable(const TableSchema& target, const QStringList& sourceColumns)
 {
     const QString scratch = target.name + QStringLiteral("__uusi");
-    QStringList columns, names;
-    const int rowidField = target.rowidField();
-    for (int i = 0; i < target.fields.size(); ++i) {
-        columns << quoteName(target.fields[i].name) + u' ' + catalogue::columnDeclaration(target.fields[i], i == rowidField);
-        names << quoteName(target.fields[i].name);
-    }
-    if (!execOk(db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(scratch), columns.join(u',')))
+    QStringList names;
+    for (const FieldDef& f : target.fields)
+        names << quoteName(f.name);
+    if (!execOk(db_, catalogue::createTableStatement(scratch, target.fields))
         || !execOk(db_, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY _rowid_")
                             .arg(quoteName(scratch), names.join(u','), sourceColumns.join(u','), quoteName(target.name)))
         || !execOk(db_, QStringLiteral("DROP TABLE %1").arg(quoteName(target.name)))

@@ -43,15 +43,6 @@ struct Libmdb {
     ZELVO_LIBRARY_FUNCTION(mdb_set_boolean_fmt_numbers);
 };
 
-// libmdb reads a damaged catalogue or table for ever at times, or takes memory without end: every
-// read is done in a child process, given this long and a second more for every 4 MB of the file,
-// and this much memory and eight times the file's size more (a table read holds its rows twice,
-// as libmdb's values and as the answer).
-constexpr std::chrono::milliseconds TimeAllowed{10000};
-constexpr qint64 BytesPerSecondMore = 4 * 1024 * 1024;
-constexpr qint64 MemoryAllowed = 256 * 1024 * 1024;
-constexpr qint64 MemoryPerFileByte = 8;
-
 struct TableCloser {
     const Libmdb* mdb;
     void operator()(MdbTableDef* table) const { mdb->mdb_free_tabledef(table); }
@@ -234,20 +225,20 @@ struct AccessDatabase::Handle {
     const Libmdb* mdb = nullptr;
     QByteArray file;
 
-    // The work done in a child; nullopt with the reason in `error` when it was stopped or
+    // The work done in a child, for libmdb reads a damaged catalogue or table for ever at times,
+    // or takes memory without end; nullopt with the reason in `error` when it was stopped or
     // crashed, or refused the file.
     std::optional<QByteArray> inChild(const QString& path, const std::function<ChildAnswer()>& work, const QString& refused,
                                       QString* error)
     {
-        const auto allowed = TimeAllowed + std::chrono::seconds(file.size() / BytesPerSecondMore);
-        const qint64 memory = MemoryAllowed + MemoryPerFileByte * file.size();
-        const dynlib::ChildResult result = dynlib::runInChild([&] { return answered(work()); }, allowed, memory);
+        const dynlib::ChildBound bound = dynlib::fileReadBound(file.size());
+        const dynlib::ChildResult result = dynlib::runInChild([&] { return answered(work()); }, bound.time, bound.memory);
         if (result.end == dynlib::ChildEnd::TimedOut || result.end == dynlib::ChildEnd::OutOfMemory) {
             failed(error, QStringLiteral("Access-tietokantaa '%1' ei voi lukea: sen lukeminen ei päättynyt %2 sekunnissa "
                                          "eikä %3 megatavun muistilla, joten tiedosto on luultavasti vioittunut.")
                               .arg(path)
-                              .arg(std::chrono::duration_cast<std::chrono::seconds>(allowed).count())
-                              .arg(memory / (1024 * 1024)));
+                              .arg(std::chrono::duration_cast<std::chrono::seconds>(bound.time).count())
+                              .arg(bound.memory / (1024 * 1024)));
             return std::nullopt;
         }
         ChildAnswer answer;

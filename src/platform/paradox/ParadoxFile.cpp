@@ -102,9 +102,9 @@ QString tableFileFault(const QByteArray& file)
         return QStringLiteral("Tiedosto on katkennut: siinä ei ole kaikkia lohkojaan.");
     quint64 recordsInBlocks = 0;
     QSet<int> visited;
-    // The library follows the chain from the first block whatever the header's count says; a
-    // table without blocks has none to follow.
-    for (int block = recordCount > 0 || blockCount > 0 ? firstBlock : 0; block != 0;) {
+    // The library follows the chain from the first block whatever the header's counts say, even
+    // when they give no records and no blocks.
+    for (int block = firstBlock; block != 0;) {
         if (block > blockCount || visited.contains(block))
             return QStringLiteral("Tiedoston lohkoketju on rikki.");
         visited.insert(block);

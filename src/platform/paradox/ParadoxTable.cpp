@@ -1,9 +1,11 @@
 #include "platform/paradox/ParadoxTable.h"
 
+#include "platform/dynlib/ChildProcess.h"
 #include "platform/dynlib/SharedLibrary.h"
 #include "platform/paradox/ParadoxFile.h"
 #include "platform/paradox/ParadoxMemo.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -17,9 +19,11 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <variant>
 
 namespace zelvo::paradox {
@@ -232,6 +236,83 @@ bool failed(QString* error, const QString& text)
     return false;
 }
 
+// What the child hands back: the table's fields and rows, or the reason it could not be read.
+struct ReadAnswer {
+    bool read = false;
+    QString reason;
+    QList<ParadoxField> fields;
+    QList<QVariantList> rows;
+};
+
+std::string answered(const ReadAnswer& answer)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << answer.read << answer.reason << qsizetype(answer.fields.size());
+    for (const ParadoxField& field : answer.fields)
+        out << field.name << int(field.type) << field.length << field.decimals;
+    out << answer.rows;
+    return bytes.toStdString();
+}
+
+std::optional<ReadAnswer> answerOf(const std::string& output)
+{
+    ReadAnswer answer;
+    QDataStream in(QByteArray::fromStdString(output));
+    qsizetype fieldCount = 0;
+    in >> answer.read >> answer.reason >> fieldCount;
+    for (qsizetype f = 0; f < fieldCount && in.status() == QDataStream::Ok; ++f) {
+        ParadoxField field;
+        int type = 0;
+        in >> field.name >> type >> field.length >> field.decimals;
+        field.type = ParadoxType(type);
+        answer.fields.append(field);
+    }
+    in >> answer.rows;
+    return in.status() == QDataStream::Ok ? std::optional<ReadAnswer>(answer) : std::nullopt;
+}
+
+// The table read through the library, in the child.
+ReadAnswer libraryRead(const Pxlib& px, const QString& path)
+{
+    QString message;
+    Document doc(px.PX_new3(keepMessage, nullptr, nullptr, nullptr, &message), DocumentCloser{&px});
+    if (!doc || px.PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0)
+        return {false, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, message).trimmed()};
+    ParadoxMemo memo(memoFileBeside(path));
+    QStringDecoder decode(codePage(doc->px_head->px_doscodepage));
+    if (!decode.isValid())
+        decode = QStringDecoder(QStringDecoder::Latin1);
+
+    ReadAnswer table{true};
+    const int fieldCount = px.PX_get_num_fields(doc.get());
+    for (int f = 0; f < fieldCount; ++f) {
+        const pxfield_t* field = px.PX_get_field(doc.get(), f);
+        table.fields.append({QString(decode(QByteArrayView(field->px_fname))), ParadoxType(quint8(field->px_ftype)),
+                             field->px_flen, field->px_fdc});
+    }
+    QByteArray record(px.PX_get_recordsize(doc.get()), '\0');
+    const int recordCount = px.PX_get_num_records(doc.get());
+    for (int r = 0; r < recordCount; ++r) {
+        if (!px.PX_get_record(doc.get(), r, record.data()))
+            return {false, QStringLiteral("Paradox-taulun '%1' riviä %2 ei voi lukea. %3").arg(path).arg(r + 1).arg(message).trimmed()};
+        QVariantList row;
+        int at = 0;
+        for (const ParadoxField& field : table.fields) {
+            QString memoError;
+            const FieldValue value = fieldValue(px, doc.get(), field, record.data() + at, decode, memo, &memoError);
+            const QVariant* read = std::get_if<QVariant>(&value);
+            if (!read)
+                return {false, QStringLiteral("Paradox-taulun '%1' rivin %2 kentän %3 arvo ei kelpaa. %4")
+                                   .arg(path).arg(r + 1).arg(field.name, memoError).trimmed()};
+            row << *read;
+            at += field.length;
+        }
+        table.rows.append(row);
+    }
+    return table;
+}
+
 }  // namespace
 
 std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* error)
@@ -252,47 +333,26 @@ std::optional<ParadoxTable> ParadoxTable::read(const QString& path, QString* err
         failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, fault));
         return std::nullopt;
     }
-    QString message;
-    Document doc(px->PX_new3(keepMessage, nullptr, nullptr, nullptr, &message), DocumentCloser{px});
-    if (!doc || px->PX_open_file(doc.get(), QFile::encodeName(path).constData()) < 0) {
-        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea. %2").arg(path, message).trimmed());
+    // A table that the check lets through may still make the library loop or take memory without
+    // end: it is read in a child of its own, bounded by the size of the table and its memo file.
+    const dynlib::ChildBound bound = dynlib::fileReadBound(file.size() + QFileInfo(memoFileBeside(path)).size());
+    const dynlib::ChildResult result = dynlib::runInChild([&] { return answered(libraryRead(*px, path)); }, bound.time, bound.memory);
+    if (result.end == dynlib::ChildEnd::TimedOut || result.end == dynlib::ChildEnd::OutOfMemory) {
+        failed(error, QStringLiteral("Paradox-taulua '%1' ei voi lukea: sen lukeminen ei päättynyt %2 sekunnissa eikä %3 "
+                                     "megatavun muistilla, joten tiedosto on luultavasti vioittunut.")
+                          .arg(path)
+                          .arg(std::chrono::duration_cast<std::chrono::seconds>(bound.time).count())
+                          .arg(bound.memory / (1024 * 1024)));
         return std::nullopt;
     }
-    ParadoxMemo memo(memoFileBeside(path));
-    QStringDecoder decode(codePage(doc->px_head->px_doscodepage));
-    if (!decode.isValid())
-        decode = QStringDecoder(QStringDecoder::Latin1);
-
+    const std::optional<ReadAnswer> answer = result.end == dynlib::ChildEnd::Done ? answerOf(result.output) : std::nullopt;
+    if (!answer || !answer->read) {
+        failed(error, answer ? answer->reason : QStringLiteral("Paradox-taulua '%1' ei voi lukea: tiedosto on vioittunut.").arg(path));
+        return std::nullopt;
+    }
     ParadoxTable table;
-    const int fieldCount = px->PX_get_num_fields(doc.get());
-    for (int f = 0; f < fieldCount; ++f) {
-        const pxfield_t* field = px->PX_get_field(doc.get(), f);
-        table.fields_.append({QString(decode(QByteArrayView(field->px_fname))), ParadoxType(quint8(field->px_ftype)),
-                              field->px_flen, field->px_fdc});
-    }
-    QByteArray record(px->PX_get_recordsize(doc.get()), '\0');
-    const int recordCount = px->PX_get_num_records(doc.get());
-    for (int r = 0; r < recordCount; ++r) {
-        if (!px->PX_get_record(doc.get(), r, record.data())) {
-            failed(error, QStringLiteral("Paradox-taulun '%1' riviä %2 ei voi lukea. %3").arg(path).arg(r + 1).arg(message).trimmed());
-            return std::nullopt;
-        }
-        QVariantList row;
-        int at = 0;
-        for (const ParadoxField& field : table.fields_) {
-            QString memoError;
-            const FieldValue value = fieldValue(*px, doc.get(), field, record.data() + at, decode, memo, &memoError);
-            if (const QVariant* read = std::get_if<QVariant>(&value)) {
-                row << *read;
-            } else {
-                failed(error, QStringLiteral("Paradox-taulun '%1' rivin %2 kentän %3 arvo ei kelpaa. %4")
-                                  .arg(path).arg(r + 1).arg(field.name, memoError).trimmed());
-                return std::nullopt;
-            }
-            at += field.length;
-        }
-        table.rows_.append(row);
-    }
+    table.fields_ = answer->fields;
+    table.rows_ = answer->rows;
     return table;
 }
 

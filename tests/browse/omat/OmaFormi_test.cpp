@@ -10,6 +10,7 @@
 #include "platform/jet/Currency.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "database/kenttaominaisuudet.h"
 #include "database/tietokanta.h"
 #include "core/huomautus.h"
 #include "forms/kytketytkentat.h"
@@ -20,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QTest>
+
+#include <optional>
 
 
 namespace zelvo::test {
@@ -288,6 +291,93 @@ TEST_F(OmaFormiTest, AnAmountThatMayMeanThousandsIsRefusedAndNothingIsWritten)
         kirjoitaKenttään(f, 3, QStringLiteral("1 234,5"), loppu);
         talleta(f);
         EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), Currency::fromUnits(12345000)) << nimi(loppu);
+    }
+}
+
+// The money field under a mask of three decimals and the number field "Kerroin", without a mask.
+class OmaFormiLuvutTest : public OmaFormiTest {
+protected:
+    OmaFormi& avaaLuvuin()
+    {
+        EXPECT_NE(KenttäOminaisuusAseta(QStringLiteral("Asiakkaat"), QStringLiteral("Saldo"), QStringLiteral("Muoto"), 10,
+                                        QStringLiteral("########,##0.000")),
+                  0);
+        QStringList kuvaus = Kuvaus;
+        const qsizetype paikka = kuvaus.indexOf(QStringLiteral("kenttä=\"Puuttuva\""));
+        kuvaus.insert(paikka, QStringLiteral("kenttä=\"Kerroin\""));
+        kuvaus.insert(paikka, QStringLiteral("kenttä=\"Saldo\""));
+        OmaFormi& f = avaa(kuvaus);
+        hae(f, QStringLiteral("2"));
+        return f;
+    }
+};
+
+// A record saved as the form shows it keeps its values, whether the user passes through the
+// number fields or not; the money mask shows no more than the cents.
+TEST_F(OmaFormiLuvutTest, WhatTheFormShowsIsTakenBackAsShown)
+{
+    OmaFormi& f = avaaLuvuin();
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,50"));
+    EXPECT_EQ(kenttä(f, 4).Text(), QStringLiteral("0.125"));
+    for (const bool läpi : {false, true}) {
+        SCOPED_TRACE(läpi ? "through the number fields" : "past them");
+        const QString nimi = läpi ? QStringLiteral("Beta Oy") : QStringLiteral("Beta Ab");
+        kirjoitaKenttään(f, 1, nimi, Loppu::Tab);
+        if (läpi)
+            for (int i : {3, 4}) {
+                QTest::mouseClick(kenttä(f, i).widget(), Qt::LeftButton);
+                QTest::keyClick(kenttä(f, i).widget(), Qt::Key_Tab);
+            }
+        viestit();
+        talleta(f);
+        EXPECT_EQ(viestit(), QStringList());
+        EXPECT_EQ(asiakas(2, QStringLiteral("Nimi")).toString(), nimi);
+        EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), Currency::fromUnits(205000));
+        EXPECT_EQ(asiakas(2, QStringLiteral("Kerroin")).toDouble(), 0.125);
+        EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,50"));
+    }
+}
+
+// An amount that holds more than the cents is shown to the cent, comes up whole for editing, and
+// is kept as it is when the user only passes through its field.
+TEST_F(OmaFormiLuvutTest, AnAmountBeyondTheCentsIsKeptWhenItsFieldIsPassedThrough)
+{
+    ASSERT_TRUE(Tietokanta->execute(QStringLiteral("update Asiakkaat set Saldo = 20.5055 where Asnro = 2")));
+    OmaFormi& f = avaaLuvuin();
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,51"));
+    kirjoitaKenttään(f, 1, QStringLiteral("Beta Oy"), Loppu::Tab);
+    QTest::mouseClick(kenttä(f, 3).widget(), Qt::LeftButton);
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,5055"));
+    QTest::keyClick(kenttä(f, 3).widget(), Qt::Key_Tab);
+    EXPECT_EQ(kenttä(f, 3).Text(), QStringLiteral("20,51"));
+    viestit();
+    talleta(f);
+    EXPECT_EQ(viestit(), QStringList());
+    EXPECT_EQ(asiakas(2, QStringLiteral("Nimi")).toString(), QStringLiteral("Beta Oy"));
+    EXPECT_EQ(asiakas(2, QStringLiteral("Saldo")).value<Currency>(), Currency::fromUnits(205055));
+}
+
+// A number field reads its signs as an amount does: in front or a minus behind, never both.
+TEST_F(OmaFormiLuvutTest, ANumberFieldTakesTheSignsAsAnAmountDoes)
+{
+    OmaFormi& f = avaaLuvuin();
+    const struct {
+        const char* kirjoitettu;
+        std::optional<double> luku;  // none: refused
+    } tapaukset[] = {
+        {"-5,5-", std::nullopt}, {"+5,5-", std::nullopt}, {"5,5-", -5.5}, {"+0,25", 0.25}, {"-0,75", -0.75},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.kirjoitettu);
+        const double ennen = asiakas(2, QStringLiteral("Kerroin")).toDouble();
+        kirjoitaKenttään(f, 4, QString::fromLatin1(t.kirjoitettu), Loppu::Tab);
+        viestit();
+        talleta(f);
+        const QStringList kerrotut = viestit();
+        EXPECT_EQ(asiakas(2, QStringLiteral("Kerroin")).toDouble(), t.luku.value_or(ennen));
+        ASSERT_EQ(kerrotut.size(), t.luku ? 0 : 1);
+        if (!t.luku)
+            EXPECT_TRUE(kerrotut[0].contains(QString::fromLatin1(t.kirjoitettu))) << kerrotut[0].toStdString();
     }
 }
 

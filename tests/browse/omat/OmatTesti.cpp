@@ -26,6 +26,7 @@ void OmatTesti::SetUp()
     asiakkaat.appendField({QStringLiteral("Nimi"), jet::DataType::Text, 30});
     asiakkaat.appendField({QStringLiteral("Kaupunki"), jet::DataType::Text, 80});
     asiakkaat.appendField({QStringLiteral("Saldo"), jet::DataType::Currency});
+    asiakkaat.appendField({QStringLiteral("Kerroin"), jet::DataType::Double});
     asiakkaat.appendField({QStringLiteral("Eräpäivä"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Luontipvm"), jet::DataType::Date});
     asiakkaat.appendField({QStringLiteral("Muutospvm"), jet::DataType::Date});
@@ -34,7 +35,7 @@ void OmatTesti::SetUp()
     asiakkaat.appendIndex({QStringLiteral("Asnro"), {{QStringLiteral("Asnro")}}, true});
     ASSERT_TRUE(Tietokanta->appendTableDef(asiakkaat)) << jet::lastError().description.toStdString();
     for (const char* rivi : {"insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo, Eräpäivä) values (1, 'Alfa', 'Helsinki', 10, #02/15/2011#)",
-                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (2, 'Beta', 'Oulu', 20.5)",
+                             "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo, Kerroin) values (2, 'Beta', 'Oulu', 20.5, 0.125)",
                              "insert into Asiakkaat (Asnro, Nimi, Kaupunki, Saldo) values (4, 'Delta', 'Oulu', 5)"})
         ASSERT_TRUE(Tietokanta->execute(QString::fromUtf8(rivi))) << jet::lastError().description.toStdString();
     ASSERT_TRUE(TaulutKerää());

@@ -155,6 +155,9 @@ TEST(ParadoxTable, ADamagedLayoutIsRefusedBeforeTheLibraryReadsIt)
         // The library walks the blocks whatever number of records the header gives.
         {"no records, and a block that leads to itself",
          muutettu(0x06, QByteArray(4, '\0')).replace(otsikko, 2, QByteArray("\x01\x00", 2)), "Tiedoston lohkoketju on rikki."},
+        // The library follows such a chain for ever.
+        {"no records and no blocks, and a first block", muutettu(0x06, QByteArray(4, '\0')).replace(0x0C, 4, QByteArray("\x00\x00\x01\x00", 4)).left(otsikko),
+         "Tiedoston lohkoketju on rikki."},
         {"more records than the blocks hold", muutettu(0x06, QByteArray("\x09\x00\x00\x00", 4)),
          "Tiedoston lohkoissa on 2 tietuetta, otsikossa 9."},
         {"cut after its header", ehjä.left(otsikko + 100), "Tiedosto on katkennut: siinä ei ole kaikkia lohkojaan."},
