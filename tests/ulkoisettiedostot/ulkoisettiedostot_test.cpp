@@ -167,7 +167,8 @@ TEST_F(UlkoisetTiedostot, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserIsTold
          [this](const QString&) {
              QTemporaryDir aloitus;
              EXPECT_TRUE(QFile::link(toinenYritys.kansio(), aloitus.filePath(QStringLiteral("Kp002"))));
-             std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path());
+             std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path(),
+                                                                                   [](Yritystietokanta&) { return true; });
              ASSERT_EQ(yritykset.size(), 1u);
              if (yritykset[0].kanta)
                  EXPECT_EQ(TilinTiedotYritykseen(*yritykset[0].kanta, QStringLiteral("1910"),
