@@ -148,6 +148,21 @@ TEST_F(VerkkopäivitysTest, AGoodPackageLandsInTheUpdateFolderAndTheUpdaterStart
     EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku(UusiPäivitysohjelma)));
 }
 
+// A new updater left in the update folder is taken only from a package of the running program's
+// version or newer: an older signed package's updater would take the program back.
+TEST_F(PäivitysTest, ANewUpdaterOfAnOlderPackageIsNotTaken)
+{
+    const struct {
+        const char* versio;
+        bool otetaan;
+    } tapaukset[] = {{"14c", false}, {"14d", true}, {"14e", true}};
+    for (const auto& t : tapaukset) {
+        QDir(polku(Päivityshakemisto)).removeRecursively();
+        ASSERT_EQ(zip::unpackAll(pakettiTee(t.versio, avain.pari.salainen, "paketti.zip", true), polku(Päivityshakemisto)), zip::ZipOk);
+        EXPECT_EQ(UusiPäivitysohjelmaOnTarkistettu(polku(Päivityshakemisto + '/' + UusiPäivitysohjelma)), t.otetaan) << t.versio;
+    }
+}
+
 TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
 {
     const QByteArray hyvä = lue(pakettiTee("14e", avain.pari.salainen));
