@@ -66,7 +66,15 @@ struct SqlArvo {
 
 class Rajaus {
 public:
-    Rajaus(QString& kenttä, int tyyppi) : kenttä_(kenttä), luokka_(kentänLuokka(tyyppi)), lukuja_(onLukukenttä(tyyppi)) {}
+    Rajaus(QString& kenttä, int tyyppi)
+        : kenttä_(kenttä), luokka_(kentänLuokka(tyyppi)), lukuja_(onLukukenttä(tyyppi)), tuntematon_(tyyppi == 0)
+    {
+    }
+
+    // A field whose type could not be found (a computed expression, a name without its table) may
+    // hold texts or numbers, which SQL orders apart: a bound on it, quoted or not, could take in
+    // every row of the other kind. Only its equalities are made.
+    bool tyyppiTuntematon() const { return tuntematon_; }
 
     // A bound of a number field that is no number would be compared as a text, which SQL orders
     // after every number: "<3O00" would take in every account. Such a bound is refused.
@@ -127,6 +135,7 @@ private:
     QString& kenttä_;
     Luokka luokka_;
     bool lukuja_;
+    bool tuntematon_;
 };
 
 QString valmisteltu(const QString& rajaus)
@@ -179,6 +188,10 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
         QString arvo1 = MrkVälilyönnitPois(PalautaAlkuosaPalautus(alkio, QStringLiteral("<"), &väli));
         QString arvo2 = MrkVälilyönnitPois(alkio);
         const bool avoinLoppu = !väli.isEmpty();
+        if (muunnos.tyyppiTuntematon() && (!arvo2.isEmpty() || avoinLoppu || operaattori != QStringLiteral("="))) {
+            rajausVirhe(arvo1.isEmpty() ? arvo2 : arvo1);
+            return false;
+        }
 
         if (!arvo2.isEmpty()) {
             if ((arvo1.contains(u'-') || (muunnos.luokka() != Luokka::Pvm && muunnos.luokka() != Luokka::Teksti
