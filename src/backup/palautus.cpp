@@ -134,8 +134,8 @@ QString PalautuksenTila(const PalautusTulos& tulos)
 PalautusTulos ArkistoPalauta(const QString& arkisto)
 {
     const QString polku = PolkuLevyllä(arkisto);
-    if (const zip::ZipResult eheys = zip::verifyArchive(polku); eheys != zip::ZipOk)
-        return hylätty(eheys, KopioVirheteksti(eheys));
+    if (const zip::ZipResult auki = zip::ArchiveReader(polku).opened(); auki != zip::ZipOk)
+        return hylätty(auki, KopioVirheteksti(auki));
     const QStringList nimet = zip::entryNames(polku);
     const bool nimetKelpaavat = std::all_of(nimet.begin(), nimet.end(), [](const QString& nimi) {
         return zip::isSafeEntryName(nimi) && !nimi.contains(u'/') && !nimi.contains(u'\\');

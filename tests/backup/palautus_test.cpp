@@ -6,6 +6,7 @@
 #include "backup/palautus.h"
 #include "backup/turvallinenkopio.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/zip/ZipArchive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -173,6 +174,32 @@ TEST_F(Palautus, AnArchiveThatUnpacksTooLargeAsAWholeIsRefusedNamingTheEntry)
             EXPECT_TRUE(tulos.syy.endsWith(t.viesti)) << tulos.syy.toStdString();
         EXPECT_EQ(kansionSisältö(kansio()), ennen) << t.mikä;
     }
+}
+
+// The sizes an archive lists are checked before anything is unpacked: an entry listed past the
+// limits is refused at once, unread, though reading it to its end would find it damaged.
+TEST_F(Palautus, AnEntryListedPastTheLimitsIsRefusedBeforeAnythingIsUnpacked)
+{
+    const QString polku = lähde(QStringLiteral("pommi.zip"));
+    zipKirjoita(polku, {{QStringLiteral("Zelvo.mdb"), tietokanta()}, {QStringLiteral("iso.lis"), QByteArray(100 * 1024 * 1024, '\0')}});
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray tavut = f.readAll();
+    f.close();
+    // The large entry's CRC, in its local header and in the central directory alike, made wrong:
+    // the archive is consistent, but the entry fails its check once it has been read to its end.
+    const qsizetype paikallinen = tavut.indexOf(QByteArray("PK\x03\x04", 4), 4);
+    const qsizetype keskus = tavut.indexOf(QByteArray("PK\x01\x02", 4), tavut.indexOf(QByteArray("PK\x01\x02", 4)) + 4);
+    ASSERT_GT(paikallinen, 0);
+    ASSERT_GT(keskus, 0);
+    for (const qsizetype crc : {paikallinen + 14, keskus + 16})
+        tavut[crc] = char(tavut[crc] ^ 0x55);
+    kirjoita(polku, tavut);
+    const auto ennen = kansionSisältö(kansio());
+    const PalautusTulos tulos = ArkistoPalauta(polku);
+    EXPECT_EQ(tulos.koodi, zip::ZipEntryTooLarge) << tulos.syy.toStdString();
+    EXPECT_TRUE(tulos.syy.endsWith(QStringLiteral(" (raja ylittyi tiedostossa iso.lis)"))) << tulos.syy.toStdString();
+    EXPECT_EQ(kansionSisältö(kansio()), ennen);
 }
 
 TEST_F(Palautus, NoSafetyArchiveNoRestore)
