@@ -20,13 +20,6 @@ namespace zelvo {
 
 namespace {
 
-// A company database and its lists stay far below these, each file and all of them together; a
-// larger or more tightly packed archive, or one of more files, is not unpacked.
-constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024,
-                                            .maxRatio = 200,
-                                            .maxTotalSize = qint64(8) * 1024 * 1024 * 1024,
-                                            .maxEntries = 10000};
-
 PalautusTulos hylätty(int koodi, const QString& syy) { return {koodi, syy}; }
 
 // The company folder's file of that name as it lies on disk (any letter case), or the name.

@@ -4,6 +4,8 @@
 // the checking run install at start-up. A hook that is not installed is passed over, except the
 // safety archive, which falls back to a plain zip of the file (avaus_varmistus.cpp).
 
+#include "database/tiedostonsalasana.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -46,7 +48,10 @@ inline std::function<void(const QString& otsikko)> KäsiteltäväYritysKoukku;
 // company folder: true when another company was chosen (Tietokantatiedosto names its file), false
 // when the program is to end.
 inline std::function<bool()> YritysUudelleenValitseKoukku;
-// The program password of the company (asked by the main window): -1 when the user gave it.
-inline std::function<int16_t(const QString& salasana)> SalasanaKysyKoukku;
+// Asks the program password that a company file's stored values hold: -1 when the user gave it
+// or none is set.
+inline std::function<int16_t(const TiedostonSalasana& tallennettu)> SalasanaKysyKoukku;
+// The stored password of the company's newest backup that can be read (not read: none could be).
+inline std::function<TiedostonSalasana()> VarmuuskopionSalasanaKoukku;
 
 }  // namespace zelvo

@@ -5,9 +5,8 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "database/tiedostonsalasana.h"
 #include "database/tietokanta.h"
-#include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
 
 #include <QFileInfo>
 
@@ -19,18 +18,7 @@ bool KirjanpidollaSalasana()
         TauluEnsimmäinen(ParametritNro);
         return !KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString().trimmed().isEmpty();
     }
-    const QString tiedosto = PolkuLevyllä(Tietokantatiedosto);
-    if (Tietokantatiedosto.isEmpty() || !QFileInfo(tiedosto).isFile())
-        return false;
-    auto kanta = jet::Database::open(tiedosto, jet::Database::OpenMode::ReadOnly);
-    if (!kanta)
-        return false;
-    bool salasanalla = false;
-    if (auto parametrit = kanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
-        parametrit && parametrit->hasCurrentRecord())
-        salasanalla = !parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString().trimmed().isEmpty();
-    kanta->close();
-    return salasanalla;
+    return !Tietokantatiedosto.isEmpty() && TiedostonSalasanaLue(PolkuLevyllä(Tietokantatiedosto)).asetettu();
 }
 
 void KirjanpidonTiedostotSuojaa()

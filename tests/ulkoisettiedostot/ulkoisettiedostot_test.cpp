@@ -62,9 +62,10 @@ const QStringList OmatTaiMuualla{
     // The company's own file, opened again by the program: foreign objects are dropped at the
     // start-up open (database/avaus_test).
     QStringLiteral("browse/SelausForm2.cpp"), QStringLiteral("database/avaus.cpp"),
-    QStringLiteral("database/erikoistoiminnot.cpp"), QStringLiteral("database/tiivistys.cpp"),
-    QStringLiteral("session/salasana.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
-    QStringLiteral("database/kirjanpitosuoja.cpp"),
+    QStringLiteral("database/tiivistys.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
+    // The company's own file and its own backups, read read-only for the password field alone;
+    // a backup unpacked within the restore's limits (app/kentat/erikoistoiminnot_test).
+    QStringLiteral("database/tiedostonsalasana.cpp"), QStringLiteral("backup/varmuuskopionsalasana.cpp"),
     // The other companies' names, read only; the company chosen is opened as above.
     QStringLiteral("session/yritysvalinta.cpp"),
     // The files delivered with the program: the guides, the model chart, the empty database.
