@@ -1,6 +1,8 @@
 #include "database/kirjanpitosuoja.h"
 
+#include "core/loki.h"
 #include "core/polut.h"
+#include "core/tiedostot.h"
 #include "core/tiedostosuoja.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
@@ -8,6 +10,7 @@
 #include "database/tiedostonsalasana.h"
 #include "database/tietokanta.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zelvo {
@@ -29,8 +32,11 @@ void KirjanpidonTiedostotSuojaa()
         const QFileInfo kanta(PolkuLevyllä(Tietokantatiedosto));
         const QString kansio = kanta.absolutePath() + u'/';
         tiedostot << kanta.absoluteFilePath() << kanta.absoluteFilePath() + QStringLiteral("-journal")
+                  << kanta.absoluteFilePath() + QStringLiteral(".vioittunut")
                   << kansio + kanta.completeBaseName() + QStringLiteral(".Bak")
-                  << kansio + QStringLiteral("Automaattiset_varmistukset");
+                  << kansio + QStringLiteral("Automaattiset_varmistukset")
+                  << QDir(Käynnistyshakemisto).filePath(QStringLiteral("Vanhat/Zelvo.mdb"))
+                  << QFileInfo(LokiNimi).absoluteFilePath();
         if (ArkistokansiotKoukku)
             for (const QString& arkistot : ArkistokansiotKoukku())
                 tiedostot << PolkuLevyllä(arkistot);
