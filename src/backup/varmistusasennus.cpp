@@ -39,7 +39,7 @@ void VarmuuskopiointiAsenna()
     ArkistokansiotKoukku = [] {
         return QStringList{autovarmistus::KäynnistysarkistojenHakemisto(AutovarHakemisto(AutovarAsetuksetLue()))};
     };
-    VarmuuskopionSalasanaKoukku = [] { return UusimmanVarmuuskopionSalasana(); };
+    VarmuuskopioidenSalasanatKoukku = [] { return VarmuuskopioidenSalasanat(); };
     KopioiAutoVarmistukseenKoukku = [](const QString& tiedosto, const QString& arkisto, int16_t korvaa) {
         QString polku = tiedosto;
         return autovarmistus::KopioiAutoVarmistukseen(polku, arkisto, korvaa);

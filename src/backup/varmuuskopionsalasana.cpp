@@ -58,8 +58,9 @@ QString arkistonTietokanta(const QString& arkisto, const QTemporaryDir& kansio)
 
 }  // namespace
 
-TiedostonSalasana UusimmanVarmuuskopionSalasana()
+QList<TiedostonSalasana> VarmuuskopioidenSalasanat()
 {
+    QList<TiedostonSalasana> salasanat;
     for (const QFileInfo& kopio : varmuuskopiotUusinEnsin()) {
         TiedostonSalasana tallennettu;
         if (kopio.suffix().compare(QStringLiteral("zip"), Qt::CaseInsensitive) == 0) {
@@ -70,9 +71,9 @@ TiedostonSalasana UusimmanVarmuuskopionSalasana()
             tallennettu = TiedostonSalasanaLue(kopio.absoluteFilePath());
         }
         if (tallennettu.luettu)
-            return tallennettu;
+            salasanat += tallennettu;
     }
-    return {};
+    return salasanat;
 }
 
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 
 #include "database/tiedostonsalasana.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -48,10 +49,10 @@ inline std::function<void(const QString& otsikko)> KäsiteltäväYritysKoukku;
 // company folder: true when another company was chosen (Tietokantatiedosto names its file), false
 // when the program is to end.
 inline std::function<bool()> YritysUudelleenValitseKoukku;
-// Asks the program password that a company file's stored values hold: -1 when the user gave it
-// or none is set.
-inline std::function<int16_t(const TiedostonSalasana& tallennettu)> SalasanaKysyKoukku;
-// The stored password of the company's newest backup that can be read (not read: none could be).
-inline std::function<TiedostonSalasana()> VarmuuskopionSalasanaKoukku;
+// Asks the program passwords that company files' stored values hold, each different one once:
+// -1 when the user gave every one, or none is set.
+inline std::function<int16_t(const QList<TiedostonSalasana>& tallennetut)> SalasanaKysyKoukku;
+// The stored passwords of the company's backups that can be read, newest first (empty: none could be).
+inline std::function<QList<TiedostonSalasana>()> VarmuuskopioidenSalasanatKoukku;
 
 }  // namespace zelvo

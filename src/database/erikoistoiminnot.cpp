@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zelvo {
 
 namespace {
@@ -25,23 +27,25 @@ namespace {
 const QString RiviVaihto = QStringLiteral("\r\n");
 
 // The rows that touch the company's books are open only to a user who knows the password. A
-// file that is there but cannot be read says nothing of it: the company's newest backup that can
-// be read is asked instead, and with none the rows stay closed. A missing file guards no books.
+// file that is there but cannot be read says nothing of it: the company's backups that can be
+// read are asked instead, every password they hold (a backup added to the folder, with no
+// password or one of its own, stands in for none of the others), and with none the rows stay
+// closed. A missing file guards no books.
 bool SalasanaHyväksytty()
 {
     const QString tiedosto = PolkuLevyllä(Tietokantatiedosto.isEmpty() ? QStringLiteral("Zelvo.Mdb") : Tietokantatiedosto);
-    TiedostonSalasana tallennettu = TiedostonSalasanaLue(tiedosto);
-    if (!tallennettu.luettu && QFileInfo::exists(tiedosto)) {
-        tallennettu = VarmuuskopionSalasanaKoukku ? VarmuuskopionSalasanaKoukku() : TiedostonSalasana{};
-        if (!tallennettu.luettu) {
+    QList<TiedostonSalasana> tallennetut{TiedostonSalasanaLue(tiedosto)};
+    if (!tallennetut.first().luettu && QFileInfo::exists(tiedosto)) {
+        tallennetut = VarmuuskopioidenSalasanatKoukku ? VarmuuskopioidenSalasanatKoukku() : QList<TiedostonSalasana>{};
+        if (tallennetut.isEmpty()) {
             ViestiStop(QStringLiteral("Tietokannasta ei voida lukea, onko kirjanpidolla salasana, eikä sitä voida "
                                       "tarkistaa varmuuskopiostakaan. Toimintoa ei suoriteta."));
             return false;
         }
     }
-    if (!tallennettu.asetettu())
+    if (std::none_of(tallennetut.begin(), tallennetut.end(), [](const TiedostonSalasana& t) { return t.asetettu(); }))
         return true;
-    const bool oikein = SalasanaKysyKoukku && SalasanaKysyKoukku(tallennettu) == -1;
+    const bool oikein = SalasanaKysyKoukku && SalasanaKysyKoukku(tallennetut) == -1;
     if (!oikein)
         ViestiStop(QStringLiteral("Salasana väärin. Toimintoa ei suoriteta."));
     return oikein;

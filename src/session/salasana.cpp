@@ -270,6 +270,35 @@ int16_t tallennetustaKysy(const QString& kenttä, const QString& muistio, const 
     return tulos;
 }
 
+// Asks the passwords that files' stored values hold, each different one once (a password given
+// answers every value it matches): -1 when all were given or none is set; 0 when one was
+// cancelled, or a marker's hash is missing.
+int16_t tallennetuistaKysy(const QList<TiedostonSalasana>& tallennetut)
+{
+    QStringList kysyttävät;
+    for (const TiedostonSalasana& tiedosto : tallennetut) {
+        if (!tiedosto.asetettu())
+            continue;
+        const QString tallennettu = tallennettuMuoto(tiedosto.kenttä, tiedosto.muistio);
+        if (onMerkki(tiedosto.kenttä) && !SalasanaOnTurvallinen(tallennettu)) {
+            ViestiStop(SalasanaTarkistustietoPuuttuu);
+            return 0;
+        }
+        kysyttävät += tallennettu;
+    }
+    kysyttävät.removeDuplicates();
+    while (!kysyttävät.isEmpty()) {
+        if (kysyKunnesTäsmää(kysyttävät.first(), QStringLiteral("Anna salasana:"), nullptr) != -1) {
+            kirjoitettuUnohda();
+            return 0;
+        }
+        const QString annettu = KysymysVastaus;
+        kysyttävät.removeIf([&annettu](const QString& tallennettu) { return SalasanaTäsmää(tallennettu, annettu); });
+        kirjoitettuUnohda();
+    }
+    return -1;
+}
+
 }  // namespace
 
 int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
@@ -318,9 +347,7 @@ bool SalasanaTalleta(const QString& tallennettu)
 
 void SalasanaAsenna()
 {
-    SalasanaKysyKoukku = [](const TiedostonSalasana& tallennettu) {
-        return tallennetustaKysy(tallennettu.kenttä, tallennettu.muistio, QStringLiteral("Anna salasana:"), QString());
-    };
+    SalasanaKysyKoukku = [](const QList<TiedostonSalasana>& tallennetut) { return tallennetuistaKysy(tallennetut); };
 }
 
 }  // namespace zelvo

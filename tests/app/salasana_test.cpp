@@ -182,7 +182,7 @@ TEST_F(Salasana, MarkerWithoutItsHashNeverOpens)
     // The same through the database layer's question, with the tables closed.
     TietokantaObjektiSulje();
     SalasanaAsenna();
-    EXPECT_EQ(SalasanaKysyKoukku(TiedostonSalasanaLue(Tietokantatiedosto)), 0);
+    EXPECT_EQ(SalasanaKysyKoukku({TiedostonSalasanaLue(Tietokantatiedosto)}), 0);
 }
 
 TEST_F(Salasana, DamagedMemoTakesNoMarker)

@@ -11,6 +11,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/zip/ZipArchive.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -154,7 +155,7 @@ TEST_F(Erikoistoiminnot, OnAReadOnlyCompanyFileTheRowsAskThePasswordAsWell)
     EXPECT_EQ(riviValitse(4, {QStringLiteral("sala")}), (QStringList{KysymysruutuNimi, QStringLiteral("AutomaattiVarmistusForm")}));
 }
 
-// A damaged company file tells no password: the newest backup's is asked, and without a backup
+// A damaged company file tells no password: the backups' is asked, and without a backup
 // that can be read the rows stay closed.
 TEST_F(Erikoistoiminnot, OnADamagedCompanyFileTheBackupsPasswordIsAskedOrTheRowsStayClosed)
 {
@@ -168,12 +169,52 @@ TEST_F(Erikoistoiminnot, OnADamagedCompanyFileTheBackupsPasswordIsAskedOrTheRows
     }
 }
 
-TEST_F(Erikoistoiminnot, OnADamagedCompanyFileTheNewestBackupsPasswordOpensTheRows)
+TEST_F(Erikoistoiminnot, OnADamagedCompanyFileTheBackupsPasswordOpensTheRows)
 {
     tietokantaVioita(true);
     EXPECT_EQ(riviValitse(4, {QStringLiteral("väärä"), std::nullopt}), (QStringList{KysymysruutuNimi, KysymysruutuNimi}));
     EXPECT_TRUE(kieltäytyi());
     EXPECT_EQ(riviValitse(4, {QStringLiteral("sala")}), (QStringList{KysymysruutuNimi, QStringLiteral("AutomaattiVarmistusForm")}));
+}
+
+// A backup dropped into the folder after the others, with no password or with one of its own,
+// does not stand in for the password that the company's other backups hold.
+TEST_F(Erikoistoiminnot, OnADamagedCompanyFileANewerBackupDoesNotReplaceTheOlderBackupsPassword)
+{
+    const QString vanha = polku(QStringLiteral("Automaattiset_varmistukset/20260301_Zelvo.Zip"));
+    struct Tapaus {
+        const char* nimi;
+        QVariantMap pudotetunKentät;
+        QList<std::optional<QString>> ohittavat;  // what an intruder who knows the dropped copy answers
+    };
+    QString muistio;
+    QString omaTiiviste = SalasanaTiivistä(QStringLiteral("OMA"));
+    ParametriKäsittele(SalasanaOsio, SalasanaAvain, omaTiiviste, muistio, QStringLiteral("{Aseta}"));
+    const QList<Tapaus> tapaukset{
+        {"no password", {}, {std::nullopt}},
+        {"a password of its own", {{QStringLiteral("Salasana"), SalasanaMuistiossa}, {QStringLiteral("ParametriMemo"), muistio}},
+         {QStringLiteral("oma"), std::nullopt}},
+    };
+    tietokantaVioita(true);
+    QFile vanhaKopio(vanha);
+    ASSERT_TRUE(vanhaKopio.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(vanhaKopio.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    vanhaKopio.close();
+    for (const Tapaus& tapaus : tapaukset) {
+        SCOPED_TRACE(tapaus.nimi);
+        QFile::remove(polku(QStringLiteral("pudotettu.mdb")));
+        yritysLuo(QStringLiteral("pudotettu.mdb"), QStringLiteral("Oy"), tapaus.pudotetunKentät);
+        ASSERT_EQ(zip::packFiles(polku(QStringLiteral("Automaattiset_varmistukset/20261218_Zelvo.Zip")),
+                                 {{polku(QStringLiteral("pudotettu.mdb")), QStringLiteral("Zelvo.mdb")}}),
+                  zip::ZipOk);
+        const QString vanhanTiiviste = tiiviste(QStringLiteral("Automaattiset_varmistukset/20260301_Zelvo.Zip"));
+        EXPECT_FALSE(riviValitse(4, tapaus.ohittavat).contains(QStringLiteral("AutomaattiVarmistusForm")));
+        EXPECT_TRUE(kieltäytyi());
+        EXPECT_EQ(tiiviste(QStringLiteral("Automaattiset_varmistukset/20260301_Zelvo.Zip")), vanhanTiiviste);
+        QList<std::optional<QString>> tietävä = tapaus.ohittavat;
+        tietävä.last() = QStringLiteral("sala");
+        EXPECT_TRUE(riviValitse(4, tietävä).contains(QStringLiteral("AutomaattiVarmistusForm")));
+    }
 }
 
 TEST_F(Erikoistoiminnot, TheRightPasswordOpensTheAutomaticBackupsWindow)
