@@ -82,8 +82,9 @@ std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, 
         y.numero = rivi.mid(2, 3);
         y.nimi = rivi.mid(6);
         y.polku = hakemisto + u'/' + rivi.left(5) + QStringLiteral("/Zelvo.mdb");
-        y.kanta = jet::Database::open(y.polku);
-        if (y.kanta && ((pääsy && !pääsy(y)) || !AvatunYrityskannanRakenneTarkasta(y.kanta->handle(), y.polku)))
+        if (pääsy)
+            y.kanta = jet::Database::open(y.polku);
+        if (y.kanta && (!pääsy(y) || !AvatunYrityskannanRakenneTarkasta(y.kanta->handle(), y.polku)))
             y.kanta.reset();
         yritykset.push_back(std::move(y));
     }

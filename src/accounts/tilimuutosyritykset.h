@@ -35,11 +35,12 @@ struct Yritystietokanta {
 // Asked of each company opened, before anything is written to it: false leaves the company out.
 using YrityksenPääsy = std::function<bool(Yritystietokanta&)>;
 
-// The companies of the list (lines "Kp001 Name" ended by CR LF) under the start folder. A company
-// that `pääsy` lets in has the triggers and views of its file dropped, with a message, and is left
-// closed when its structure is not the program's own.
+// The companies of the list (lines "Kp001 Name" ended by CR LF) under the start folder, each opened
+// only when `pääsy` lets it in (an empty check lets none in). A company let in has the triggers and
+// views of its file dropped, with a message, and is left closed when its structure is not the
+// program's own.
 std::vector<Yritystietokanta> YritysTietokannatAvaa(const QString& yrityslista, const QString& hakemisto,
-                                                    const YrityksenPääsy& pääsy = {});
+                                                    const YrityksenPääsy& pääsy);
 
 // The account's values of the fields in the company, as texts; empty when it has no such account.
 std::optional<QStringList> TilinArvotYrityksessä(jet::Database& kanta, const QString& tilinro, const QStringList& kentät);

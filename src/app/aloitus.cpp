@@ -14,6 +14,7 @@
 #include "core/polut.h"
 #include "core/tiedostot.h"
 #include "database/avaus_palvelut.h"
+#include "database/kirjanpitosuoja.h"
 #include "database/lopetus.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
@@ -125,6 +126,8 @@ void Main()
     if (!yritysValitse())
         return;
 
+    // The trace log and every other file of this run are made under the company's password.
+    KirjanpidonTiedostotSuojaa();
     if (Komentorivi.toUpper().contains(QStringLiteral("LOKI"))) {
         LokiAloita();
         LokiKirjoita(QStringLiteral("Kirjanpito aloitettu"));

@@ -5,6 +5,8 @@
 #include "backup/turvaarkisto.h"
 #include "backup/turvallinenkopio.h"
 #include "core/polut.h"
+#include "core/tiedostosuoja.h"
+#include "database/tiedostonsalasana.h"
 #include "forms/runkoyhteydet.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -20,19 +22,33 @@ namespace zelvo {
 
 namespace {
 
-// A company database and its lists stay far below these, each file and all of them together; a
-// larger or more tightly packed archive, or one of more files, is not unpacked.
-constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024,
-                                            .maxRatio = 200,
-                                            .maxTotalSize = qint64(8) * 1024 * 1024 * 1024,
-                                            .maxEntries = 10000};
-
 PalautusTulos hylätty(int koodi, const QString& syy) { return {koodi, syy}; }
 
 // The company folder's file of that name as it lies on disk (any letter case), or the name.
 QString kohdeYrityskansiossa(const QString& nimi)
 {
     return PolkuLevyllä(Datahakemisto + nimi);
+}
+
+// The files of a backup folder are taken only as plain files, within the limits of an archive's
+// restore: a link would bring another file along (a device, say, that never ends). Empty when
+// they may be copied, else why not; a file that is not there is left to the copy to report.
+QString kansionLähteetRajoissa(const QStringList& lähteet)
+{
+    if (lähteet.size() > PalautuksenRajat.maxEntries)
+        return QStringLiteral("Kansiossa on liian monta palautettavaa tiedostoa, palautusta ei tehty");
+    qint64 yhteensä = 0;
+    for (const QString& lähde : lähteet) {
+        const QFileInfo tieto(lähde);
+        if (!tieto.exists() && !tieto.isSymLink())
+            continue;
+        if (tieto.isSymLink() || !tieto.isFile())
+            return lähde + QStringLiteral(" ei ole tavallinen tiedosto, eikä sitä palauteta");
+        yhteensä += tieto.size();
+        if (tieto.size() > PalautuksenRajat.maxSize || yhteensä > PalautuksenRajat.maxTotalSize)
+            return QStringLiteral("Kansion tiedostot ovat liian suuria palautettaviksi (raja ylittyi tiedostossa ") + lähde + u')';
+    }
+    return QString();
 }
 
 // A temporary folder in the company folder, so the final renames stay on one file system. Work
@@ -77,6 +93,19 @@ QStringList palautaEnnalleen(const QList<Korvattava>& tehdyt)
     return jäivät;
 }
 
+// When the books restored or the books they replace have a program password, the restored files
+// are their owner's alone before they take their names (the work folder is its owner's already).
+void omistajalleSalasanalla(const QDir& työ, const QStringList& nimet, bool tietokantaMukana)
+{
+    const bool salasanalla = TiedostosuojaPäällä()
+        || TiedostonSalasanaLue(kohdeYrityskansiossa(TietokannanNimi)).asetettu()
+        || (tietokantaMukana && TiedostonSalasanaLue(työ.filePath(nimet.last())).asetettu());
+    if (!salasanalla)
+        return;
+    for (const QString& nimi : nimet)
+        QFile::setPermissions(työ.filePath(nimi), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 // Puts the files of the work folder in place of the company's, the database last and only after
 // its check and the safety archive of the current one.
 PalautusTulos joukkoVaihda(const QDir& työ, QStringList nimet)
@@ -90,6 +119,7 @@ PalautusTulos joukkoVaihda(const QDir& työ, QStringList nimet)
             return hylätty(KopioKirjoitusVirhe,
                            QStringLiteral("Nykyisestä tietokannasta ei saatu turvakopiota, palautusta ei tehty"));
     }
+    omistajalleSalasanalla(työ, nimet, tietokantaMukana);
     if (!työ.mkdir(QStringLiteral(".vanhat")))
         return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
     QList<Korvattava> korvattavat;
@@ -134,8 +164,8 @@ QString PalautuksenTila(const PalautusTulos& tulos)
 PalautusTulos ArkistoPalauta(const QString& arkisto)
 {
     const QString polku = PolkuLevyllä(arkisto);
-    if (const zip::ZipResult eheys = zip::verifyArchive(polku); eheys != zip::ZipOk)
-        return hylätty(eheys, KopioVirheteksti(eheys));
+    if (const zip::ZipResult auki = zip::ArchiveReader(polku).opened(); auki != zip::ZipOk)
+        return hylätty(auki, KopioVirheteksti(auki));
     const QStringList nimet = zip::entryNames(polku);
     const bool nimetKelpaavat = std::all_of(nimet.begin(), nimet.end(), [](const QString& nimi) {
         return zip::isSafeEntryName(nimi) && !nimi.contains(u'/') && !nimi.contains(u'\\');
@@ -162,10 +192,7 @@ PalautusTulos ArkistoPalauta(const QString& arkisto)
 PalautusTulos TiedostotPalauta(const QString& kansio, const QStringList& nimet,
                                const std::function<void(const QString& lähde)>& edistyminen)
 {
-    const auto työ = työkansio();
-    if (!työ)
-        return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
-    QStringList tuodut;
+    QStringList lähteet, tuodut;
     for (const QString& nimi : nimet) {
         const QString lähde = PolkuLevyllä(QDir(kansio).filePath(nimi));
         const QString tuotu = QFileInfo(lähde).fileName();
@@ -173,11 +200,19 @@ PalautusTulos TiedostotPalauta(const QString& kansio, const QStringList& nimet,
             return hylätty(PalautusHylätty, tuotu + QStringLiteral(" ei kuulu yrityksen varmuuskopioon"));
         if (tuodut.contains(tuotu, Qt::CaseInsensitive))
             continue;
-        if (edistyminen)
-            edistyminen(lähde);
-        if (const int koodi = TiedostoKopioiTarkistaen(lähde, työ->filePath(tuotu)); koodi != 0)
-            return hylätty(koodi, KopioVirheteksti(koodi) + QStringLiteral(": ") + lähde);
+        lähteet += lähde;
         tuodut += tuotu;
+    }
+    if (const QString syy = kansionLähteetRajoissa(lähteet); !syy.isEmpty())
+        return hylätty(PalautusHylätty, syy);
+    const auto työ = työkansio();
+    if (!työ)
+        return hylätty(KopioKirjoitusVirhe, KopioVirheteksti(KopioKirjoitusVirhe));
+    for (qsizetype i = 0; i < lähteet.size(); ++i) {
+        if (edistyminen)
+            edistyminen(lähteet.at(i));
+        if (const int koodi = TiedostoKopioiTarkistaen(lähteet.at(i), työ->filePath(tuodut.at(i))); koodi != 0)
+            return hylätty(koodi, KopioVirheteksti(koodi) + QStringLiteral(": ") + lähteet.at(i));
     }
     return joukkoVaihda(QDir(työ->path()), tuodut);
 }

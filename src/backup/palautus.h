@@ -7,6 +7,8 @@
 // take their names, each in one rename. When one of them fails, those already renamed get their
 // earlier contents back, so the company folder is as it was.
 
+#include "platform/zip/ZipArchive.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,13 @@ struct PalautusTulos {
 
 // The code of a source that a restore refuses (not a company database, not the company's file).
 inline constexpr int PalautusHylätty = 76;
+
+// A company database and its lists stay far below these, each file and all of them together; a
+// larger or more tightly packed archive or folder, or one of more files, is not restored.
+inline constexpr zip::EntryLimits PalautuksenRajat{.maxSize = qint64(8) * 1024 * 1024 * 1024,
+                                                   .maxRatio = 200,
+                                                   .maxTotalSize = qint64(8) * 1024 * 1024 * 1024,
+                                                   .maxEntries = 10000};
 
 // The name of the company database and of the safety archive's description.
 inline const QString TietokannanNimi = QStringLiteral("Zelvo.mdb");

@@ -4,6 +4,7 @@
 #include "backup/VarmuuskopiointiForm.h"
 #include "backup/autovarmistus.h"
 #include "backup/autovarmistus_asetukset.h"
+#include "backup/varmuuskopionsalasana.h"
 #include "database/kirjanpitosuoja.h"
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunaavaajat.h"
@@ -38,6 +39,7 @@ void VarmuuskopiointiAsenna()
     ArkistokansiotKoukku = [] {
         return QStringList{autovarmistus::KäynnistysarkistojenHakemisto(AutovarHakemisto(AutovarAsetuksetLue()))};
     };
+    VarmuuskopioidenSalasanatKoukku = [] { return VarmuuskopioidenSalasanat(); };
     KopioiAutoVarmistukseenKoukku = [](const QString& tiedosto, const QString& arkisto, int16_t korvaa) {
         QString polku = tiedosto;
         return autovarmistus::KopioiAutoVarmistukseen(polku, arkisto, korvaa);

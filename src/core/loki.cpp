@@ -11,7 +11,7 @@ void LokiAloita()
         ViestiHuutomerkki(QStringLiteral("Loki on jo päällä => tiedot tallennetaan tiedostoon Loki"));
         return;
     }
-    LokiTiedosto = FileAvaa(QStringLiteral("Loki"), TilaTuloste);
+    LokiTiedosto = FileAvaa(LokiNimi, TilaTuloste);
 }
 
 void LokiKirjoita(const QString& teksti)

@@ -8,6 +8,8 @@ namespace zelvo {
 
 // File number of the open trace log; 0 while tracing is off.
 inline int16_t LokiTiedosto = 0;
+// The log's name in the current folder.
+inline const QString LokiNimi = QStringLiteral("Loki");
 
 // Starts tracing into a new, empty "Loki" in the current folder.
 void LokiAloita();

@@ -4,6 +4,9 @@
 // the checking run install at start-up. A hook that is not installed is passed over, except the
 // safety archive, which falls back to a plain zip of the file (avaus_varmistus.cpp).
 
+#include "database/tiedostonsalasana.h"
+
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -46,7 +49,10 @@ inline std::function<void(const QString& otsikko)> KäsiteltäväYritysKoukku;
 // company folder: true when another company was chosen (Tietokantatiedosto names its file), false
 // when the program is to end.
 inline std::function<bool()> YritysUudelleenValitseKoukku;
-// The program password of the company (asked by the main window): -1 when the user gave it.
-inline std::function<int16_t(const QString& salasana)> SalasanaKysyKoukku;
+// Asks the program passwords that company files' stored values hold, each different one once:
+// -1 when the user gave every one, or none is set.
+inline std::function<int16_t(const QList<TiedostonSalasana>& tallennetut)> SalasanaKysyKoukku;
+// The stored passwords of the company's backups that can be read, newest first (empty: none could be).
+inline std::function<QList<TiedostonSalasana>()> VarmuuskopioidenSalasanatKoukku;
 
 }  // namespace zelvo

@@ -5,18 +5,20 @@
 #include "core/kysymykset.h"
 #include "core/odota.h"
 #include "core/parametriteksti.h"
+#include "core/polut.h"
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
 #include "database/lopetus.h"
+#include "database/tiedostonsalasana.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
 #include "database/tiivistys.h"
-#include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
-#include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace zelvo {
 
@@ -24,36 +26,26 @@ namespace {
 
 const QString RiviVaihto = QStringLiteral("\r\n");
 
-// The program password of the database file, when the file can be read and has one.
-QString TiedostonSalasana()
-{
-    if (Tietokanta)
-        return QString();
-    auto tietokanta = jet::Database::open(Tietokantatiedosto);
-    if (!tietokanta)
-        return QString();
-    QString salasana;
-    if (auto parametrit = tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
-        parametrit && parametrit->hasCurrentRecord())
-        salasana = parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString().trimmed();
-    tietokanta->close();
-    return salasana;
-}
-
-// The rows that touch the company's books are open only to a user who knows the password.
+// The rows that touch the company's books are open only to a user who knows the password. A
+// file that is there but cannot be read says nothing of it: the company's backups that can be
+// read are asked instead, every password they hold (a backup added to the folder, with no
+// password or one of its own, stands in for none of the others), and with none the rows stay
+// closed. A missing file guards no books.
 bool SalasanaHyväksytty()
 {
-    const QString salasana = TiedostonSalasana();
-    if (salasana.isEmpty())
-        return true;
-    bool oikein = false;
-    if (SalasanaKysyKoukku) {
-        oikein = SalasanaKysyKoukku(salasana) == -1;
-    } else {
-        const auto annettu = ui::uiServices().inputText(
-            {SovelluksenOtsikko, QStringLiteral("Anna ohjelman salasana"), QString()});
-        oikein = annettu && *annettu == salasana;
+    const QString tiedosto = PolkuLevyllä(Tietokantatiedosto.isEmpty() ? QStringLiteral("Zelvo.Mdb") : Tietokantatiedosto);
+    QList<TiedostonSalasana> tallennetut{TiedostonSalasanaLue(tiedosto)};
+    if (!tallennetut.first().luettu && QFileInfo::exists(tiedosto)) {
+        tallennetut = VarmuuskopioidenSalasanatKoukku ? VarmuuskopioidenSalasanatKoukku() : QList<TiedostonSalasana>{};
+        if (tallennetut.isEmpty()) {
+            ViestiStop(QStringLiteral("Tietokannasta ei voida lukea, onko kirjanpidolla salasana, eikä sitä voida "
+                                      "tarkistaa varmuuskopiostakaan. Toimintoa ei suoriteta."));
+            return false;
+        }
     }
+    if (std::none_of(tallennetut.begin(), tallennetut.end(), [](const TiedostonSalasana& t) { return t.asetettu(); }))
+        return true;
+    const bool oikein = SalasanaKysyKoukku && SalasanaKysyKoukku(tallennetut) == -1;
     if (!oikein)
         ViestiStop(QStringLiteral("Salasana väärin. Toimintoa ei suoriteta."));
     return oikein;

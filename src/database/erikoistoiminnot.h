@@ -15,7 +15,9 @@ QString ErikoistoiminnotRivit();
 
 void KäynnistysErikoistoiminnot(int16_t tila);
 // Runs the action of a row (1 to 9; any other number does nothing). The rows that replace or
-// overwrite the data ask the company's program password first when the database has one.
+// overwrite the data or their backups ask the company's program password first when the database
+// has one, read without writing to the file; of a file that cannot be read, every password that
+// the backups which can be read hold, and with no such backup those rows stay closed.
 void ErikoistoimintoSuorita(int32_t rivi);
 
 }  // namespace zelvo

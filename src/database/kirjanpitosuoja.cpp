@@ -1,14 +1,16 @@
 #include "database/kirjanpitosuoja.h"
 
+#include "core/loki.h"
 #include "core/polut.h"
+#include "core/tiedostot.h"
 #include "core/tiedostosuoja.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "database/tiedostonsalasana.h"
 #include "database/tietokanta.h"
-#include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zelvo {
@@ -19,18 +21,7 @@ bool KirjanpidollaSalasana()
         TauluEnsimmäinen(ParametritNro);
         return !KenttäLue(ParametritNro, QStringLiteral("Salasana")).toString().trimmed().isEmpty();
     }
-    const QString tiedosto = PolkuLevyllä(Tietokantatiedosto);
-    if (Tietokantatiedosto.isEmpty() || !QFileInfo(tiedosto).isFile())
-        return false;
-    auto kanta = jet::Database::open(tiedosto, jet::Database::OpenMode::ReadOnly);
-    if (!kanta)
-        return false;
-    bool salasanalla = false;
-    if (auto parametrit = kanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
-        parametrit && parametrit->hasCurrentRecord())
-        salasanalla = !parametrit->value(QStringLiteral("Salasana")).value_or(QVariant()).toString().trimmed().isEmpty();
-    kanta->close();
-    return salasanalla;
+    return !Tietokantatiedosto.isEmpty() && TiedostonSalasanaLue(PolkuLevyllä(Tietokantatiedosto)).asetettu();
 }
 
 void KirjanpidonTiedostotSuojaa()
@@ -41,8 +32,11 @@ void KirjanpidonTiedostotSuojaa()
         const QFileInfo kanta(PolkuLevyllä(Tietokantatiedosto));
         const QString kansio = kanta.absolutePath() + u'/';
         tiedostot << kanta.absoluteFilePath() << kanta.absoluteFilePath() + QStringLiteral("-journal")
+                  << kanta.absoluteFilePath() + QStringLiteral(".vioittunut")
                   << kansio + kanta.completeBaseName() + QStringLiteral(".Bak")
-                  << kansio + QStringLiteral("Automaattiset_varmistukset");
+                  << kansio + QStringLiteral("Automaattiset_varmistukset")
+                  << QDir(Käynnistyshakemisto).filePath(QStringLiteral("Vanhat/Zelvo.mdb"))
+                  << QFileInfo(LokiNimi).absoluteFilePath();
         if (ArkistokansiotKoukku)
             for (const QString& arkistot : ArkistokansiotKoukku())
                 tiedostot << PolkuLevyllä(arkistot);

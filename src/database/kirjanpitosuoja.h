@@ -1,7 +1,8 @@
 #pragma once
-// The company's files follow its program password: with one set, the company file, its ".Bak"
-// and journal and every archive of it are its owner's alone, and so is each file made from then
-// on; without one, the user's own file-creation mask holds.
+// The company's files follow its program password: with one set, the company file, its ".Bak",
+// journal and damaged copy, the copy kept before a program update, every archive of it and the
+// trace log (which receives every printed text) are their owner's alone, and so is each file made
+// from then on; without one, the user's own file-creation mask holds.
 
 #include <QStringList>
 

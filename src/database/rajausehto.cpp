@@ -66,7 +66,14 @@ struct SqlArvo {
 
 class Rajaus {
 public:
-    Rajaus(QString& kenttä, int tyyppi) : kenttä_(kenttä), luokka_(kentänLuokka(tyyppi)), lukuja_(onLukukenttä(tyyppi)) {}
+    Rajaus(QString& kenttä, int tyyppi, bool tuntemattomanRajaTorjutaan)
+        : kenttä_(kenttä), luokka_(kentänLuokka(tyyppi)), lukuja_(onLukukenttä(tyyppi)),
+          rajaTorjutaan_(tyyppi == 0 && tuntemattomanRajaTorjutaan)
+    {
+    }
+
+    // Only the equalities of a field of unknown type are made, when the caller asks so.
+    bool rajaTorjutaan() const { return rajaTorjutaan_; }
 
     // A bound of a number field that is no number would be compared as a text, which SQL orders
     // after every number: "<3O00" would take in every account. Such a bound is refused.
@@ -127,6 +134,7 @@ private:
     QString& kenttä_;
     Luokka luokka_;
     bool lukuja_;
+    bool rajaTorjutaan_;
 };
 
 QString valmisteltu(const QString& rajaus)
@@ -152,14 +160,13 @@ void rajausVirhe(const QString& arvo)
     ViestiHuutomerkki(QStringLiteral("Virheellinen rajausehto: ") + arvo);
 }
 
-}  // namespace
-
-bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot)
+bool ehdotKenttään(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot,
+                   bool tuntemattomanRajaTorjutaan)
 {
     QString teksti = valmisteltu(rajaus);
     if (teksti.isEmpty())
         return true;
-    Rajaus muunnos(kenttä, kentänTyyppi(kenttä, optiot));
+    Rajaus muunnos(kenttä, kentänTyyppi(kenttä, optiot), tuntemattomanRajaTorjutaan);
     QStringList vaihtoehdot;
     QStringList yhtäsuuret;
 
@@ -179,6 +186,10 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
         QString arvo1 = MrkVälilyönnitPois(PalautaAlkuosaPalautus(alkio, QStringLiteral("<"), &väli));
         QString arvo2 = MrkVälilyönnitPois(alkio);
         const bool avoinLoppu = !väli.isEmpty();
+        if (muunnos.rajaTorjutaan() && (!arvo2.isEmpty() || avoinLoppu || operaattori != QStringLiteral("="))) {
+            rajausVirhe(arvo1.isEmpty() ? arvo2 : arvo1);
+            return false;
+        }
 
         if (!arvo2.isEmpty()) {
             if ((arvo1.contains(u'-') || (muunnos.luokka() != Luokka::Pvm && muunnos.luokka() != Luokka::Teksti
@@ -235,6 +246,18 @@ bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, co
     if (!vaihtoehdot.isEmpty())
         ehto += QStringLiteral(" and (") + vaihtoehdot.join(QStringLiteral(" or ")) + u')';
     return true;
+}
+
+}  // namespace
+
+bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot)
+{
+    return ehdotKenttään(ehto, kenttä, rajaus, optiot, false);
+}
+
+bool OmanKentänRajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot)
+{
+    return ehdotKenttään(ehto, kenttä, rajaus, optiot, true);
 }
 
 }  // namespace zelvo

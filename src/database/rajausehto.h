@@ -16,5 +16,10 @@ QString SqlTekstiliteraali(const QString& teksti);
 // number field that is no number, and a range with a year, a month or a pattern at an end, are
 // reported, the condition text is left as it was, and the result is false; otherwise true.
 bool RajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot);
+// The same for a field that a user's own query form or analysis defines: a bound (a range, an open
+// end, a comparison) on a field whose type is not found (a computed expression) is refused too, as
+// such a field may hold texts or numbers, which SQL orders apart, and the bound could take in every
+// row of the other kind.
+bool OmanKentänRajausehtoSqlksi(QString& ehto, QString& kenttä, const QString& rajaus, const QString& optiot);
 
 }  // namespace zelvo

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -186,21 +187,30 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
         return EnnallaanLopeta(QStringLiteral("Varmuuskopiota ei voitu tehdä, joten tietoja ei kopioitu."));
     // The source is read where it lies; the company file is not touched before the copy is done.
     const QString lähdetiedosto = versio == 1 ? vanhat : Tietokantatiedosto;
-    const QString apu = Käynnistyshakemisto + QStringLiteral("/Apu.mdb");
-    QFile::remove(apu);
+    // The working copy lies in a folder of its own, its owner's alone, removed after use: no file
+    // of the program folder is overwritten or followed.
+    QTemporaryDir työ(Käynnistyshakemisto + QStringLiteral("/Apu-XXXXXX"));
+    if (!työ.isValid())
+        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut: työkansiota ei voitu luoda."));
+    const QString apu = työ.filePath(QStringLiteral("Apu.mdb"));
+    // The program ends without unwinding: the folder goes before each end.
+    const auto peru = [&työ](const QString& syy) {
+        työ.remove();
+        EnnallaanLopeta(syy);
+    };
     auto lähde = jet::Database::open(lähdetiedosto, jet::Database::OpenMode::ReadOnly);
     if (!lähde)
-        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + lähdetiedosto + QStringLiteral(" ei avaudu."));
+        return peru(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + lähdetiedosto + QStringLiteral(" ei avaudu."));
     auto kohde = FileKopio(tyhjä, apu) == 0 ? jet::Database::open(apu) : nullptr;
     if (!kohde)
-        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + TyhjäTietokantaNimi + QStringLiteral(" ei avaudu."));
+        return peru(QStringLiteral("Tietojen kopiointi ei onnistunut: ") + TyhjäTietokantaNimi + QStringLiteral(" ei avaudu."));
     const Kopiointitulos tulos = TiedotKopioi(*lähde, *kohde);
     OdotaRuutuNäytä(92);
     lähde->close();
     OdotaRuutuNäytä(93);
     kohde->close();
     if (tulos.menetyksiä() && KysymysKylläEi(MenetyksetTekstinä(tulos), 0) != -1)
-        return EnnallaanLopeta(QStringLiteral("Tietoja ei kopioitu."));
+        return peru(QStringLiteral("Tietoja ei kopioitu."));
     VIESTI(QStringLiteral("Kopioitiin seuraavien taulujen tiedot:") + tulos.kopioidut.mid(2));
     OdotaRuutuNäytä(94);
     // The company database itself is the file replaced, in its own folder, also in multi-company
@@ -209,9 +219,12 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
         + QFileInfo(Tietokantatiedosto).completeBaseName() + QStringLiteral(".Bak");
     QFile::remove(bak);
     QFile::copy(Tietokantatiedosto, bak);
-    if (FileKopio(apu, Tietokantatiedosto) != 0)
+    if (FileKopio(apu, Tietokantatiedosto) != 0) {
+        työ.setAutoRemove(false);  // the copied data stays where the message says
         return EnnallaanLopeta(QStringLiteral("Uutta tietokantaa ei voitu kopioida tiedostoon ") + Tietokantatiedosto
                                + QStringLiteral("; kopioidut tiedot ovat tiedostossa ") + apu + u'.');
+    }
+    työ.remove();
     OdotaRuutuNäytä(98);
     OdotaRuutuNäytä(-1);
     VIESTI(QStringLiteral("Kopioitiin") + LukuPerusmuoto(double(tulos.kentät)) + QStringLiteral(" tietokenttää."));

@@ -148,7 +148,7 @@ bool ehtoRakenna(ui::Form& ikkuna, const QStringList& määritykset, const QList
         if (!km::onRajauskenttä(m) || !teksti || !teksti->Enabled() || teksti->Text().isEmpty())
             continue;
         QString kenttä = km::arvo(m, QStringLiteral("Tietokantakenttä"));
-        if (!RajausehtoSqlksi(ehto, kenttä, teksti->Text(), m))
+        if (!OmanKentänRajausehtoSqlksi(ehto, kenttä, teksti->Text(), m))
             return false;
     }
     return true;

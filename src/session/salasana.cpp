@@ -11,6 +11,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "database/tiedostonsalasana.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -104,12 +105,8 @@ QPair<QString, QString> kannanSalasanakentät(jet::Database& kanta)
 
 QString tiedostostaLue()
 {
-    auto tietokanta = jet::Database::open(Tietokantatiedosto);
-    if (!tietokanta)
-        return QString();
-    const auto [kenttä, muistio] = kannanSalasanakentät(*tietokanta);
-    tietokanta->close();
-    return tallennettuMuoto(kenttä, muistio);
+    const TiedostonSalasana tiedosto = TiedostonSalasanaLue(Tietokantatiedosto);
+    return tallennettuMuoto(tiedosto.kenttä, tiedosto.muistio);
 }
 
 bool kysy(const QString& kehote, bool peitetty)
@@ -259,6 +256,49 @@ void kirjoitettuUnohda()
             kenttä->setText(QString());
 }
 
+// Asks the password that a file's stored values hold: -1 when given or none is set; 0 when
+// cancelled, or when the marker's hash is missing (said in a message headed by `otsake`).
+int16_t tallennetustaKysy(const QString& kenttä, const QString& muistio, const QString& kehote, const QString& otsake)
+{
+    const QString tallennettu = tallennettuMuoto(kenttä, muistio);
+    int16_t tulos = 0;
+    if (onMerkki(kenttä) && !SalasanaOnTurvallinen(tallennettu))
+        ViestiStop(otsake + SalasanaTarkistustietoPuuttuu);
+    else
+        tulos = kysyKunnesTäsmää(tallennettu, kehote, nullptr);
+    kirjoitettuUnohda();
+    return tulos;
+}
+
+// Asks the passwords that files' stored values hold, each different one once (a password given
+// answers every value it matches): -1 when all were given or none is set; 0 when one was
+// cancelled, or a marker's hash is missing.
+int16_t tallennetuistaKysy(const QList<TiedostonSalasana>& tallennetut)
+{
+    QStringList kysyttävät;
+    for (const TiedostonSalasana& tiedosto : tallennetut) {
+        if (!tiedosto.asetettu())
+            continue;
+        const QString tallennettu = tallennettuMuoto(tiedosto.kenttä, tiedosto.muistio);
+        if (onMerkki(tiedosto.kenttä) && !SalasanaOnTurvallinen(tallennettu)) {
+            ViestiStop(SalasanaTarkistustietoPuuttuu);
+            return 0;
+        }
+        kysyttävät += tallennettu;
+    }
+    kysyttävät.removeDuplicates();
+    while (!kysyttävät.isEmpty()) {
+        if (kysyKunnesTäsmää(kysyttävät.first(), QStringLiteral("Anna salasana:"), nullptr) != -1) {
+            kirjoitettuUnohda();
+            return 0;
+        }
+        const QString annettu = KysymysVastaus;
+        kysyttävät.removeIf([&annettu](const QString& tallennettu) { return SalasanaTäsmää(tallennettu, annettu); });
+        kirjoitettuUnohda();
+    }
+    return -1;
+}
+
 }  // namespace
 
 int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
@@ -271,14 +311,8 @@ int16_t SalasanaKäsittele(int16_t& tila, QString& salasana)
 int16_t SalasanaKysyYritykseltä(jet::Database& kanta, const QString& yritys)
 {
     const auto [kenttä, muistio] = kannanSalasanakentät(kanta);
-    const QString tallennettu = tallennettuMuoto(kenttä, muistio);
-    int16_t tulos = 0;
-    if (onMerkki(kenttä) && !SalasanaOnTurvallinen(tallennettu))
-        ViestiStop(yritys + QStringLiteral(": ") + SalasanaTarkistustietoPuuttuu);
-    else
-        tulos = kysyKunnesTäsmää(tallennettu, QStringLiteral("Anna yrityksen ") + yritys + QStringLiteral(" salasana:"), nullptr);
-    kirjoitettuUnohda();
-    return tulos;
+    return tallennetustaKysy(kenttä, muistio, QStringLiteral("Anna yrityksen ") + yritys + QStringLiteral(" salasana:"),
+                             yritys + QStringLiteral(": "));
 }
 
 QString SalasanaLue()
@@ -313,11 +347,7 @@ bool SalasanaTalleta(const QString& tallennettu)
 
 void SalasanaAsenna()
 {
-    SalasanaKysyKoukku = [](const QString& kenttä) {
-        QString salasana = kenttä;
-        int16_t tila = SalasanaKysy;
-        return SalasanaKäsittele(tila, salasana);
-    };
+    SalasanaKysyKoukku = [](const QList<TiedostonSalasana>& tallennetut) { return tallennetuistaKysy(tallennetut); };
 }
 
 }  // namespace zelvo

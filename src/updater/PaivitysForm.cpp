@@ -2,13 +2,13 @@
 
 #include "core/huomautus.h"
 #include "core/odota.h"
-#include "core/tiedostot.h"
 #include "core/viestit.h"
 #include "database/avaus_palvelut.h"
 #include "forms/ikkunat.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Twips.h"
+#include "updater/paivityskansio.h"
 #include "updater/verkkopaivitys.h"
 
 #include <QFont>
@@ -115,7 +115,7 @@ void PaivitysForm::tiedotHae()
     for (const Määritysvirhe& virhe : info.virheet)
         ViestiHuutomerkki(MääritysvirheTeksti(virhe));
     if (!info.virheet.isEmpty())
-        FileTalletaMerkkijonoTiedostoon(teksti, QStringLiteral("Info.tmp"), true);
+        infoKopioTalleta(teksti);
     if (!info.yleisinfo.isEmpty())
         c(Info).setCaption(info.yleisinfo);
     for (const QString& huomautus : {info.huomautusStop, info.huomautusHuutomerkki, info.huomautus})
@@ -135,6 +135,20 @@ void PaivitysForm::tiedotHae()
     for (const QString& nimi : {Tekstiruutu, Label1, VanhatMuutokset})
         c(nimi).setEnabled(true);
     OdotaPois();
+}
+
+void PaivitysForm::infoKopioTalleta(const QString& teksti)
+{
+    infoKopio_ = std::make_unique<QTemporaryFile>(OhjelmakansionPolku(QStringLiteral("Info-XXXXXX.tmp")));
+    // Opened unnamed where the system allows it: asking its name gives it its place in the folder.
+    if (infoKopio_->open() && !infoKopio_->fileName().isEmpty())
+        infoKopio_->write(teksti.toLatin1());
+    infoKopio_->flush();
+}
+
+void PaivitysForm::onUnload(int16_t&)
+{
+    infoKopio_.reset();
 }
 
 void PaivitysForm::onClick(ui::Control& kontrolli)

@@ -7,8 +7,10 @@
 #include "updater/paivitysinfo.h"
 
 #include <QString>
+#include <QTemporaryFile>
 
 #include <cstdint>
+#include <memory>
 
 namespace zelvo {
 
@@ -23,6 +25,7 @@ public:
 
     void onClick(ui::Control& kontrolli) override;
     void onKeyPress(ui::Control& kontrolli, int16_t& merkki) override;
+    void onUnload(int16_t& cancel) override;
 
 protected:
     void build() override;
@@ -30,6 +33,8 @@ protected:
 private:
     ui::Control& c(const QString& nimi) const { return *control(nimi); }
     void tiedotHae();
+    // Keeps the fetched text, as it came, in a file of its own while the window is open.
+    void infoKopioTalleta(const QString& teksti);
     void testitilaKatso(QChar merkki);
 
     int16_t ohjelmalaji_ = 0;
@@ -37,6 +42,7 @@ private:
     QString kaikkiMuutokset_, uudetMuutokset_;
     bool testitila_ = false;
     QString näppäillyt_;
+    std::unique_ptr<QTemporaryFile> infoKopio_;  // removed with the window
 };
 
 // Opens the window through its default instance.

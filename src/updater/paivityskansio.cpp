@@ -7,6 +7,7 @@
 #include "platform/zip/ZipArchive.h"
 #include "updater/asennus.h"
 #include "updater/tarkisteluku.h"
+#include "updater/versiot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,6 +123,9 @@ bool UusiPäivitysohjelmaOnTarkistettu(const QString& polku)
     if (PakettiTarkasta(OhjelmakansionPolku(Päivityshakemisto),
                         {.ohjelma = PäivitettäväOhjelmalaji, .zipTiedostotOhitetaan = true}, &luettelo)
         != PaketinVirhe::Ei)
+        return false;
+    // An older package's updater would take the program back to that version.
+    if (VersioOnUudempi(Ohjelmaversio, luettelo.versio))
         return false;
     const LuettelonTiedosto* uusi = luettelo.tiedosto(UusiPäivitysohjelma);
     return uusi && TiedostonTiiviste(polku) == uusi->sha256;

@@ -42,9 +42,9 @@ protected:
             aineistot[i].sulje();
             ASSERT_TRUE(QFile::link(aineistot[i].kansio(), aloitus.filePath(QStringLiteral("Kp00%1").arg(i + 1))));
         }
-        yritykset = YritysTietokannatAvaa(QStringLiteral("Kp001 Yksi Oy\r\nKp002 Kaksi Oy\r\nKp003 Kolme Oy\r\nKp004 Neljä Oy\r\n"),
-                                          aloitus.path());
+        yritykset = YritysTietokannatAvaa(yrityslista(), aloitus.path(), [](Yritystietokanta&) { return true; });
     }
+    static QString yrityslista() { return QStringLiteral("Kp001 Yksi Oy\r\nKp002 Kaksi Oy\r\nKp003 Kolme Oy\r\nKp004 Neljä Oy\r\n"); }
 
     jet::Database& kanta(int i) { return *yritykset.at(size_t(i)).kanta; }
     QStringList arvot(int i, const QString& tilinro, const QStringList& kentät)
@@ -65,6 +65,22 @@ TEST_F(TilimuutosYritykset, EveryCompanyOfTheListIsOpenedAndAMissingFileIsMarked
     EXPECT_EQ(yritykset[1].listateksti, QStringLiteral("Kp002 Kaksi Oy"));
     EXPECT_TRUE(yritykset[2].kanta);
     EXPECT_FALSE(yritykset[3].kanta);
+}
+
+// Only the companies that the caller's access check lets in are opened; without a check, none.
+TEST_F(TilimuutosYritykset, OnlyTheCompaniesTheAccessCheckLetsInAreOpened)
+{
+    yritykset.clear();
+    const auto auki = [&](const YrityksenPääsy& pääsy) {
+        QStringList avatut;
+        for (const Yritystietokanta& y : YritysTietokannatAvaa(yrityslista(), aloitus.path(), pääsy))
+            if (y.kanta)
+                avatut << y.numero;
+        return avatut;
+    };
+    EXPECT_EQ(auki([](Yritystietokanta& y) { return y.numero != QStringLiteral("002"); }),
+              (QStringList{QStringLiteral("001"), QStringLiteral("003")}));
+    EXPECT_EQ(auki(YrityksenPääsy()), QStringList());
 }
 
 TEST_F(TilimuutosYritykset, MissingAccountIsCreatedOnlyWhenAskedWithZeroBalancesTypeAndSortKey)

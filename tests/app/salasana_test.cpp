@@ -9,6 +9,7 @@
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "database/taulut_tietueet.h"
+#include "database/tiedostonsalasana.h"
 #include "database/tietokanta.h"
 #include "app/aloitus.h"
 #include "app/palvelut.h"
@@ -181,7 +182,7 @@ TEST_F(Salasana, MarkerWithoutItsHashNeverOpens)
     // The same through the database layer's question, with the tables closed.
     TietokantaObjektiSulje();
     SalasanaAsenna();
-    EXPECT_EQ(SalasanaKysyKoukku(SalasanaMuistiossa), 0);
+    EXPECT_EQ(SalasanaKysyKoukku({TiedostonSalasanaLue(Tietokantatiedosto)}), 0);
 }
 
 TEST_F(Salasana, DamagedMemoTakesNoMarker)

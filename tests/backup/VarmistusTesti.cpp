@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 #include <zip.h>
+
+#include <sys/stat.h>
 
 namespace zelvo::test {
 
@@ -76,6 +79,27 @@ bool VarmistusTesti::eheä(const QString& tietokanta)
     }
     sqlite3_close_v2(kanta);
     return ok;
+}
+
+QByteArray VarmistusTesti::muutettuKanta(const QString& alkuperäinen, const char* sql)
+{
+    QTemporaryDir kansio;
+    const QString kopio = kansio.filePath(QStringLiteral("Zelvo.mdb"));
+    QFile::copy(alkuperäinen, kopio);
+    sqlite3* kanta = nullptr;
+    sqlite3_open(QFile::encodeName(kopio).constData(), &kanta);
+    jet::registerFinnishCollation(kanta);
+    EXPECT_EQ(sqlite3_exec(kanta, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(kanta);
+    sqlite3_close(kanta);
+    QFile f(kopio);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+int VarmistusTesti::oikeudet(const QString& polku)
+{
+    struct stat tila {};
+    return ::stat(QFile::encodeName(polku).constData(), &tila) == 0 ? int(tila.st_mode & 0777) : -1;
 }
 
 void VarmistusTesti::kirjoita(const QString& polku, const QByteArray& sisältö)

@@ -31,6 +31,10 @@ protected:
     static QByteArray tiiviste(const QString& polku);
     static bool eheä(const QString& tietokanta);
     static void kirjoita(const QString& polku, const QByteArray& sisältö);
+    // A copy of the company database changed by the SQL given, as another program would leave it.
+    static QByteArray muutettuKanta(const QString& alkuperäinen, const char* sql);
+    // The file's mode bits; -1 when it is missing.
+    static int oikeudet(const QString& polku);
     // A zip archive of the named entries and contents, written by libzip as another program would.
     static void zipKirjoita(const QString& polku, const QList<std::pair<QString, QByteArray>>& tiedostot);
 

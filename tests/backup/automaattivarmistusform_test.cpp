@@ -10,17 +10,16 @@
 #include "core/ikkunapaikat.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
-#include "platform/jet/FinnishCollation.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace zelvo::test {
 
@@ -178,20 +177,23 @@ TEST_F(AutomaattiIkkuna, ARestoreArchivesTheCurrentDatabaseFirstAndEndsTheProgra
     EXPECT_EQ(tiiviste(yritys.polku()), muutettu);
 }
 
-// A copy of the company database changed by the SQL given, as another program would leave it.
-QByteArray muutettuKanta(const QString& alkuperäinen, const char* sql)
+// A restored database that has a password is its owner's alone from the moment it lands, though
+// the books it replaces have none (the program ends after the restore, before any start protects it).
+TEST_F(AutomaattiIkkuna, ARestoredDatabaseWithAPasswordIsTheOwnersAloneAsItLands)
 {
-    QTemporaryDir kansio;
-    const QString kopio = kansio.filePath(QStringLiteral("Zelvo.mdb"));
-    QFile::copy(alkuperäinen, kopio);
-    sqlite3* kanta = nullptr;
-    sqlite3_open(QFile::encodeName(kopio).constData(), &kanta);
-    jet::registerFinnishCollation(kanta);
-    EXPECT_EQ(sqlite3_exec(kanta, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(kanta);
-    sqlite3_close(kanta);
-    QFile f(kopio);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    const mode_t maski = ::umask(022);
+    QDir().mkpath(oletuskansio());
+    const QByteArray salasanalla = muutettuKanta(yritys.polku(), "UPDATE Parametrit SET Salasana = '*TIIVISTE*'");
+    zipKirjoita(oletuskansio() + QStringLiteral("/20210105_Zelvo.Zip"), {{QStringLiteral("Zelvo.mdb"), salasanalla}});
+    ui.answers = {ui::MessageResult::Yes};
+    ikkunassa(ikkuna(), [](AutomaattiVarmistusForm& f) {
+        valitse(f, {0});
+        c(f, QStringLiteral("PalautaVarmuuskopio")).Click();
+    });
+    ikkuna().AutomaattinenVarmuuskopiointiFormAloitus();
+    ::umask(maski);
+    EXPECT_EQ(tiiviste(yritys.polku()), QCryptographicHash::hash(salasanalla, QCryptographicHash::Sha256));
+    EXPECT_EQ(oikeudet(yritys.polku()), 0600);
 }
 
 class VierasArkisto : public AutomaattiIkkuna {

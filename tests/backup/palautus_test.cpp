@@ -6,6 +6,7 @@
 #include "backup/palautus.h"
 #include "backup/turvallinenkopio.h"
 #include "forms/runkoyhteydet.h"
+#include "platform/zip/ZipArchive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,7 +17,9 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +176,83 @@ TEST_F(Palautus, AnArchiveThatUnpacksTooLargeAsAWholeIsRefusedNamingTheEntry)
             EXPECT_TRUE(tulos.syy.endsWith(t.viesti)) << tulos.syy.toStdString();
         EXPECT_EQ(kansionSisältö(kansio()), ennen) << t.mikä;
     }
+}
+
+// The sizes an archive lists are checked before anything is unpacked: an entry listed past the
+// limits is refused at once, unread, though reading it to its end would find it damaged.
+TEST_F(Palautus, AnEntryListedPastTheLimitsIsRefusedBeforeAnythingIsUnpacked)
+{
+    const QString polku = lähde(QStringLiteral("pommi.zip"));
+    zipKirjoita(polku, {{QStringLiteral("Zelvo.mdb"), tietokanta()}, {QStringLiteral("iso.lis"), QByteArray(100 * 1024 * 1024, '\0')}});
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray tavut = f.readAll();
+    f.close();
+    // The large entry's CRC, in its local header and in the central directory alike, made wrong:
+    // the archive is consistent, but the entry fails its check once it has been read to its end.
+    const qsizetype paikallinen = tavut.indexOf(QByteArray("PK\x03\x04", 4), 4);
+    const qsizetype keskus = tavut.indexOf(QByteArray("PK\x01\x02", 4), tavut.indexOf(QByteArray("PK\x01\x02", 4)) + 4);
+    ASSERT_GT(paikallinen, 0);
+    ASSERT_GT(keskus, 0);
+    for (const qsizetype crc : {paikallinen + 14, keskus + 16})
+        tavut[crc] = char(tavut[crc] ^ 0x55);
+    kirjoita(polku, tavut);
+    const auto ennen = kansionSisältö(kansio());
+    const PalautusTulos tulos = ArkistoPalauta(polku);
+    EXPECT_EQ(tulos.koodi, zip::ZipEntryTooLarge) << tulos.syy.toStdString();
+    EXPECT_TRUE(tulos.syy.endsWith(QStringLiteral(" (raja ylittyi tiedostossa iso.lis)"))) << tulos.syy.toStdString();
+    EXPECT_EQ(kansionSisältö(kansio()), ennen);
+}
+
+// A backup folder's file that is a link is not followed, nor one that is no plain file, and a
+// folder past the restore's limits (a file too large, too many files) is not copied.
+TEST_F(Palautus, AFolderRestoreRefusesLinksAndWhatPassesTheLimits)
+{
+    QTemporaryDir muualla;
+    const QString toinen = muualla.filePath(QStringLiteral("Zelvo.mdb"));
+    ASSERT_TRUE(QFile::copy(lähde(QStringLiteral("Zelvo.mdb")), toinen));
+    const struct {
+        const char* mikä;
+        QStringList nimet;
+        std::function<void(const QDir&)> tee;
+    } tapaukset[] = {
+        {"database a link", {QStringLiteral("Zelvo.mdb")},
+         [&](const QDir& k) { ASSERT_TRUE(QFile::link(toinen, k.filePath(QStringLiteral("Zelvo.mdb")))); }},
+        {"list a link", {QStringLiteral("Zelvo.mdb"), QStringLiteral("Tilit.lis")},
+         [&](const QDir& k) {
+             ASSERT_TRUE(QFile::copy(toinen, k.filePath(QStringLiteral("Zelvo.mdb"))));
+             ASSERT_TRUE(QFile::link(toinen, k.filePath(QStringLiteral("Tilit.lis"))));
+         }},
+        {"list a folder", {QStringLiteral("Zelvo.mdb"), QStringLiteral("Tilit.lis")},
+         [&](const QDir& k) {
+             ASSERT_TRUE(QFile::copy(toinen, k.filePath(QStringLiteral("Zelvo.mdb"))));
+             ASSERT_TRUE(k.mkdir(QStringLiteral("Tilit.lis")));
+         }},
+        {"a list of 9 GB", {QStringLiteral("Zelvo.mdb"), QStringLiteral("Tilit.lis")},
+         [&](const QDir& k) {
+             ASSERT_TRUE(QFile::copy(toinen, k.filePath(QStringLiteral("Zelvo.mdb"))));
+             QFile iso(k.filePath(QStringLiteral("Tilit.lis")));
+             ASSERT_TRUE(iso.open(QIODevice::WriteOnly) && iso.resize(qint64(9) * 1024 * 1024 * 1024));  // sparse
+         }},
+    };
+    const auto ennen = kansionSisältö(kansio());
+    for (const auto& t : tapaukset) {
+        QTemporaryDir kopio;
+        t.tee(QDir(kopio.path()));
+        const PalautusTulos tulos = TiedostotPalauta(kopio.path(), t.nimet);
+        EXPECT_EQ(tulos.koodi, PalautusHylätty) << t.mikä << ": " << tulos.syy.toStdString();
+        EXPECT_EQ(kansionSisältö(kansio()), ennen) << t.mikä;
+    }
+    QTemporaryDir monta;
+    QStringList nimet{QStringLiteral("Zelvo.mdb")};
+    ASSERT_TRUE(QFile::copy(toinen, monta.filePath(QStringLiteral("Zelvo.mdb"))));
+    for (int i = 1; i <= 10000; ++i) {
+        nimet << QString::number(i) + QStringLiteral(".lis");
+        kirjoita(monta.filePath(nimet.last()), "x");
+    }
+    const PalautusTulos tulos = TiedostotPalauta(monta.path(), nimet);
+    EXPECT_EQ(tulos.koodi, PalautusHylätty) << tulos.syy.toStdString();
+    EXPECT_EQ(kansionSisältö(kansio()), ennen);
 }
 
 TEST_F(Palautus, NoSafetyArchiveNoRestore)

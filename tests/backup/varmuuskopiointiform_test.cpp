@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace zelvo::test {
 
 namespace {
@@ -222,6 +224,31 @@ TEST_F(Varmuuskopiointi, RestoringAllFilesOfAFolderWritesTheCompanysOwnAndNamesT
         EXPECT_TRUE(ui.lastText().contains(kohde.path() + u'/' + nimi + QStringLiteral("(virhe 76:ei kuulu yrityksen varmuuskopioon)")))
             << nimi.toStdString() << ": " << ui.lastText().toStdString();
     }
+}
+
+// A restored database that has a password is its owner's alone from the moment it lands, by either
+// method, though the books it replaces have none.
+TEST_F(Varmuuskopiointi, ARestoredDatabaseWithAPasswordIsTheOwnersAloneAsItLands)
+{
+    const mode_t maski = ::umask(022);
+    QFile nykyinen(yritys.polku());
+    ASSERT_TRUE(nykyinen.open(QIODevice::ReadOnly));
+    const QByteArray ilman = nykyinen.readAll();
+    nykyinen.close();
+    const QByteArray salasanalla = muutettuKanta(yritys.polku(), "UPDATE Parametrit SET Salasana = '*TIIVISTE*'");
+    zipKirjoita(kohde.filePath(QStringLiteral("Zelvo.zip")), {{QStringLiteral("Zelvo.mdb"), salasanalla}});
+    kirjoita(kohde.filePath(QStringLiteral("Zelvo.Mdb")), salasanalla);
+    for (const int tapa : {6, 0}) {
+        SCOPED_TRACE(tapa);
+        kirjoita(yritys.polku(), ilman);
+        ASSERT_TRUE(QFile::setPermissions(yritys.polku(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ui.answers = {ui::MessageResult::Yes};
+        aja(1, kohde.path(), tapa);
+        EXPECT_EQ(tiiviste(yritys.polku()), QCryptographicHash::hash(salasanalla, QCryptographicHash::Sha256));
+        EXPECT_EQ(oikeudet(yritys.polku()), 0600);
+    }
+    ::umask(maski);
 }
 
 TEST_F(Varmuuskopiointi, AFailedZipBackupIsReportedAndNotListedAmongTheLastBackups)

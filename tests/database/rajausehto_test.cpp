@@ -134,6 +134,29 @@ TEST(RajausehtoTest, VäliJonkaPäässäOnVuosiTaiKuvioJaLukukentänEiLukuTorjut
     }
 }
 
+// A field of a user's own definition whose type the structure does not know (a computed
+// expression) may hold texts or numbers: a bound on it would take in every row of the other kind,
+// so only equalities are made.
+TEST(RajausehtoTest, OmanTyypiltäänTuntemattomanKentänRajaTorjutaan)
+{
+    test::Testikanta kanta;
+    const char* rajat[] = {"<3O00", "3000..3O99", "100..", ">5", "<>A", "..B", "1, A-C"};
+    for (const char* raja : rajat) {
+        test::ScriptedUiServices ui;
+        QString kenttä = QStringLiteral("Left(Vienti.Tilinro,2)");
+        QString ehto = QStringLiteral(" and (Vienti.Pvm>1)");
+        EXPECT_FALSE(OmanKentänRajausehtoSqlksi(ehto, kenttä, QString::fromUtf8(raja), QString())) << raja;
+        EXPECT_EQ(ehto, QStringLiteral(" and (Vienti.Pvm>1)")) << raja;
+        ASSERT_FALSE(ui.shown.isEmpty()) << raja;
+        EXPECT_TRUE(ui.shown.back().text.startsWith(QStringLiteral("Virheellinen rajausehto: "))) << raja;
+    }
+    test::ScriptedUiServices ui;
+    QString kenttä = QStringLiteral("Left(Vienti.Tilinro,2)");
+    QString ehto;
+    EXPECT_TRUE(OmanKentänRajausehtoSqlksi(ehto, kenttä, QStringLiteral("=19,=AB"), QString()));
+    EXPECT_EQ(ehto, QStringLiteral(" and (Left(Vienti.Tilinro,2) in (19,'AB'))"));
+}
+
 TEST(RajausehtoTest, NumerokooditVerrataanLukuinaAsetuksenMukaan)
 {
     test::Yritystietokanta kanta;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -172,6 +173,36 @@ TEST_F(TyhjäänKopiointi, EveryRecordKeepsItsIdentityAndItsLinks)
     tositteet->setValue(QStringLiteral("Tositelaji"), QStringLiteral("M"));
     ASSERT_TRUE(tositteet->update());
     EXPECT_EQ(Arvot(*kopio, QStringLiteral("SELECT max(Yksilöinti) FROM Tosite")), (QList<QVariantList>{{5}}));
+}
+
+// The working copy is a file of its own, gone once the copy is done: an "Apu.mdb" of the program
+// folder (a link planted there, say) is neither written nor removed.
+TEST_F(TyhjäänKopiointi, TheWorkingCopyIsATemporaryOfItsOwnRemovedAfterUse)
+{
+    QTemporaryDir muualla;
+    const QString kohde = muualla.filePath(QStringLiteral("kohde"));
+    {
+        QFile f(kohde);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ennallaan");
+    }
+    ASSERT_TRUE(QFile::link(kohde, polku(QStringLiteral("Apu.mdb"))));
+    const QDir kansio(yritys.kansio());
+    const QDir::Filters kaikki = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QStringList odotetut = kansio.entryList(kaikki);
+    odotetut << QStringLiteral("Automaattiset_varmistukset") << QStringLiteral("Zelvo.Bak");
+    odotetut.removeDuplicates();
+    odotetut.sort();
+    ui.answers = {ui::MessageResult::Yes};
+    TiedotTyhjäänTietokantaan(0);
+    EXPECT_EQ(päättymiset, 1);
+    QFile f(kohde);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "ennallaan");
+    EXPECT_TRUE(QFileInfo(polku(QStringLiteral("Apu.mdb"))).isSymLink());
+    QStringList jälkeen = kansio.entryList(kaikki);
+    jälkeen.sort();
+    EXPECT_EQ(jälkeen, odotetut);
 }
 
 TEST_F(TyhjäänKopiointi, FieldsAndTablesLeftBehindAreNamedBeforeTheCompanyIsReplaced)

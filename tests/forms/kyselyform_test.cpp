@@ -221,6 +221,21 @@ TEST_F(Kyselyform, TwoCriteriaRowsGiveTheirConditionsQuotedInTheSelect)
     EXPECT_EQ(sarake(2), QStringList{"1910"});
 }
 
+// A bound typed on a computed field, whose type the structure does not know, would be quoted and
+// take in every number: it is refused, and no query runs with it.
+TEST_F(Kyselyform, ABoundOnAComputedFieldIsRefused)
+{
+    määritykset = {QStringLiteral("Tietokantakenttä=\"Vienti_mk+Vienti_euro\";Otsikko=\"Summa\";Rajauskenttä=-1")};
+    järjestys = {0};
+    avaa();
+    rivi("TietoKenttä", 1).setText(QStringLiteral("<3O00"));
+    ViimeisinSqlKysely.clear();
+    int16_t tila = KyselyRajauksin;
+    aja(tila);
+    EXPECT_FALSE(ViimeisinSqlKysely.contains(QStringLiteral("3O00"))) << ViimeisinSqlKysely.toStdString();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Virheellinen rajausehto: 3O00"));
+}
+
 TEST_F(Kyselyform, CriterionGoesBeforeAGroupBy)
 {
     määritykset = {QStringLiteral("Tietokantakenttä=\"Vienti.Tilinro\";Rajauskenttä=-1")};

@@ -62,9 +62,10 @@ const QStringList OmatTaiMuualla{
     // The company's own file, opened again by the program: foreign objects are dropped at the
     // start-up open (database/avaus_test).
     QStringLiteral("browse/SelausForm2.cpp"), QStringLiteral("database/avaus.cpp"),
-    QStringLiteral("database/erikoistoiminnot.cpp"), QStringLiteral("database/tiivistys.cpp"),
-    QStringLiteral("session/salasana.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
-    QStringLiteral("database/kirjanpitosuoja.cpp"),
+    QStringLiteral("database/tiivistys.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
+    // The company's own file and its own backups, read read-only for the password field alone;
+    // a backup unpacked within the restore's limits (app/kentat/erikoistoiminnot_test).
+    QStringLiteral("database/tiedostonsalasana.cpp"), QStringLiteral("backup/varmuuskopionsalasana.cpp"),
     // The other companies' names, read only; the company chosen is opened as above.
     QStringLiteral("session/yritysvalinta.cpp"),
     // The files delivered with the program: the guides, the model chart, the empty database.
@@ -189,7 +190,8 @@ TEST_P(UlkoisetTiedostotAsuin, NothingOfAFilesOwnTriggersAndViewsRunsAndTheUserI
          [this](const QString&) {
              QTemporaryDir aloitus;
              EXPECT_TRUE(QFile::link(toinenYritys.kansio(), aloitus.filePath(QStringLiteral("Kp002"))));
-             std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path());
+             std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path(),
+                                                                                   [](Yritystietokanta&) { return true; });
              ASSERT_EQ(yritykset.size(), 1u);
              if (yritykset[0].kanta)
                  EXPECT_EQ(TilinTiedotYritykseen(*yritykset[0].kanta, QStringLiteral("1910"),

@@ -47,6 +47,7 @@ public:
     }
     void TearDown() override
     {
+        ui::forms().reset();  // the next test opens the windows anew
         OhjelmanLopetusKoukku = nullptr;
         Käynnistyshakemisto.clear();
         Datahakemisto.clear();
@@ -152,6 +153,21 @@ TEST_F(VerkkopäivitysTest, AGoodPackageLandsInTheUpdateFolderAndTheUpdaterStart
     EXPECT_FALSE(UusiPäivitysohjelmaOnTarkistettu(polku(UusiPäivitysohjelma)));
 }
 
+// A new updater left in the update folder is taken only from a package of the running program's
+// version or newer: an older signed package's updater would take the program back.
+TEST_F(PäivitysTest, ANewUpdaterOfAnOlderPackageIsNotTaken)
+{
+    const struct {
+        const char* versio;
+        bool otetaan;
+    } tapaukset[] = {{"14c", false}, {"14d", true}, {"14e", true}};
+    for (const auto& t : tapaukset) {
+        QDir(polku(Päivityshakemisto)).removeRecursively();
+        ASSERT_EQ(zip::unpackAll(pakettiTee(t.versio, avain.pari.salainen, "paketti.zip", true), polku(Päivityshakemisto)), zip::ZipOk);
+        EXPECT_EQ(UusiPäivitysohjelmaOnTarkistettu(polku(Päivityshakemisto + '/' + UusiPäivitysohjelma)), t.otetaan) << t.versio;
+    }
+}
+
 TEST_F(VerkkopäivitysTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
 {
     const QByteArray hyvä = lue(pakettiTee("14e", avain.pari.salainen));
@@ -243,6 +259,30 @@ TEST_F(VerkkopäivitysTest, TheWindowShowsTheNewerChangesAndFetchesTheUpdate)
     EXPECT_TRUE(haettavissa);
     EXPECT_EQ(lue(polku("Päivitystiedostot/ZelvoKp")), "uusi ohjelma 14e");
     EXPECT_TRUE(päivitysohjelmaKäynnistetty());
+}
+
+// The copy of an information text with a definition error is a file of its own while the window
+// is open and is gone when it closes; a file of the fixed name (a link planted there) is not used.
+TEST_F(VerkkopäivitysTest, TheCopyOfAFaultyInformationTextIsATemporaryOfItsOwn)
+{
+    test::TiedostoKirjoita(palvelinkansio.filePath("info.txt"), "Uusin versio:\n14e\n<loppu>\nOutoavain:\nx\n<loppu>\n");
+    const QString muualla = lähteet.filePath("muualla.txt");
+    test::TiedostoKirjoita(muualla, "ennallaan");
+    ASSERT_TRUE(QFile::link(muualla, polku("Info.tmp")));
+    QStringList kopiot;
+    QByteArray sisältö;
+    ui.modalActions.push_back([&](QWidget&) {
+        ui::forms().instance<PaivitysForm>().control("HaePäivitystiedot")->Click();
+        kopiot = QDir(ohjelma.path()).entryList({"Info-*.tmp"}, QDir::Files);
+        if (kopiot.size() == 1)
+            sisältö = lue(polku(kopiot[0]));
+    });
+    PäivitysFormAloitus(1);
+    ASSERT_EQ(kopiot.size(), 1);
+    EXPECT_EQ(sisältö, "Uusin versio:\r\n14e\r\n<loppu>\r\nOutoavain:\r\nx\r\n<loppu>\r\n");
+    EXPECT_EQ(lue(muualla), "ennallaan");
+    EXPECT_TRUE(QFileInfo(polku("Info.tmp")).isSymLink());
+    EXPECT_EQ(QDir(ohjelma.path()).entryList({"Info-*.tmp"}, QDir::Files), QStringList());
 }
 
 // The test code typed on the fetch button asks a version to pose as; cancelling or blanking the

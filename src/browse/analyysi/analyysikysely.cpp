@@ -49,7 +49,7 @@ bool lisääEhto(QString& ehto, const QString& perusKysely, bool unionKysely, co
         return true;
     if (unionKysely)
         kenttä = UnionKentänNimi(perusKysely, kenttä);
-    return RajausehtoSqlksi(ehto, kenttä, rajaus, valinta.tyyppiOptio);
+    return OmanKentänRajausehtoSqlksi(ehto, kenttä, rajaus, valinta.tyyppiOptio);
 }
 
 }  // namespace

@@ -358,11 +358,31 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
 
 namespace {
 
+// The sizes the archive's directory lists, checked against the limits before anything is read:
+// ZipOk, or the code of the first entry whose listing passes them (named in `passedAt`).
+ZipResult listedWithinLimits(zip_t* archive, const QStringList& names, const EntryLimits& limits, QString* passedAt)
+{
+    UnpackedTotals listed;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const qint64 size = directorySize(archive, zip_uint64_t(i)).value_or(0);
+        const qint64 packed = packedSize(archive, zip_uint64_t(i));
+        listed.unpacked += size;
+        listed.packed += packed;
+        const bool entryPasses = passesLimits(size, packed, limits);
+        if (entryPasses || passesTotalLimits(listed, limits)) {
+            if (passedAt)
+                *passedAt = names.at(i);
+            return entryPasses ? ZipEntryTooLarge : ZipArchiveTooLarge;
+        }
+    }
+    return ZipOk;
+}
+
 ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes,
                        const EntryLimits* limits, QString* passedAt)
 {
     ArchivePtr archive;
-    if (const ZipResult opened = openForReading(archivePath, archive); opened != ZipOk)
+    if (const ZipResult opened = openForReading(archivePath, archive, limits ? ZIP_CHECKCONS : 0); opened != ZipOk)
         return opened;
 
     const zip_int64_t count = libzip()->zip_get_num_entries(archive.get(), 0);
@@ -383,6 +403,9 @@ ZipResult unpackWithin(const QString& archivePath, const QString& targetFolder, 
             *passedAt = names.at(limits->maxEntries);
         return ZipArchiveTooLarge;
     }
+    if (limits)
+        if (const ZipResult listed = listedWithinLimits(archive.get(), names, *limits, passedAt); listed != ZipOk)
+            return listed;
 
     const QDir target(targetFolder);
     if (!QDir().mkpath(target.absolutePath()))
@@ -421,20 +444,6 @@ ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, con
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits, QString* passedAt)
 {
     return unpackWithin(archivePath, targetFolder, nullptr, &limits, passedAt);
-}
-
-ZipResult verifyArchive(const QString& archivePath)
-{
-    ArchivePtr archive;
-    if (const ZipResult opened = openForReading(archivePath, archive, ZIP_CHECKCONS); opened != ZipOk)
-        return opened;
-    const zip_int64_t count = libzip()->zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const ZipResult read = readEntry(archive.get(), static_cast<zip_uint64_t>(i), [](const char*, zip_int64_t) { return true; });
-        if (read != ZipOk)
-            return read;
-    }
-    return ZipOk;
 }
 
 bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath)

@@ -51,10 +51,6 @@ using EntrySizes = QHash<QString, qint64>;
 // end short of it is not kept (ZipEntrySizeWrong).
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntrySizes* sizes = nullptr);
 
-// Reads every entry of the archive to its end, so that each entry's CRC is checked, after a
-// consistency check of the archive's directory: ZipOk when the whole archive reads back intact.
-ZipResult verifyArchive(const QString& archivePath);
-
 // True when the entry's unpacked bytes are exactly the file's, the archive's directory and the
 // entry's CRC checking too.
 bool entryEqualsFile(const QString& archivePath, const QString& entryName, const QString& filePath);
@@ -99,9 +95,12 @@ private:
     bool ended_ = false;
 };
 
-// unpackAll for an archive from outside: ZipEntryTooLarge, with the entry's file not written, as
-// soon as an entry passes the limits, ZipArchiveTooLarge as soon as the entries together do (entries
-// unpacked before it stay in the target folder); an archive of too many entries writes nothing.
+// unpackAll for an archive from outside, read once: its directory is checked for consistency and
+// the sizes it lists against the limits before anything is written (ZipEntryTooLarge for an entry
+// listed past them, ZipArchiveTooLarge for the entries together, or too many entries); while
+// unpacking, ZipEntryTooLarge, with the entry's file not written, as soon as an entry passes the
+// limits, ZipArchiveTooLarge as soon as the entries together do (entries unpacked before it stay
+// in the target folder), and each entry's CRC is checked.
 // `passedAt`, when given, names the entry at which a failed unpack stopped.
 ZipResult unpackAll(const QString& archivePath, const QString& targetFolder, const EntryLimits& limits,
                     QString* passedAt = nullptr);

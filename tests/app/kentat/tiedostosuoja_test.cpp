@@ -9,6 +9,10 @@
 #include "backup/autovarmistus.h"
 #include "backup/turvaarkisto.h"
 #include "core/huomautus.h"
+#include "core/loki.h"
+#include "core/tiedostosuoja.h"
+#include "core/tiedostot.h"
+#include "core/tiedostot_numerot.h"
 #include "database/avaus.h"
 #include "parameters/ParamForm.h"
 #include "platform/ui/Control.h"
@@ -55,6 +59,18 @@ protected:
         ui::forms().reset();
         TietokantaObjektiSulje();
     }
+    // The password "sala" set in the parameters window, typed twice.
+    void salasanaAseta()
+    {
+        ui.modalActions.push_back([](QWidget&) {
+            auto& lomake = ui::forms().instance<ParamForm>();
+            lomake.control(QStringLiteral("SalasananSyöttö"))->Click();
+            lomake.control(QStringLiteral("Peruuta"))->Click();
+        });
+        vastaa(QStringLiteral("sala"));
+        vastaa(QStringLiteral("sala"));
+        ui::forms().instance<ParamForm>().FormAloitus();
+    }
     static int oikeudet(const QString& polku)
     {
         struct stat tila {};
@@ -90,14 +106,7 @@ TEST_F(Tiedostosuoja, APasswordMakesTheCompanyFileAndEveryArchiveOfItTheOwnersFr
     ASSERT_EQ(ennen.size(), 1);
     EXPECT_EQ(ennen.first(), 0644);
 
-    ui.modalActions.push_back([](QWidget&) {
-        auto& lomake = ui::forms().instance<ParamForm>();
-        lomake.control(QStringLiteral("SalasananSyöttö"))->Click();
-        lomake.control(QStringLiteral("Peruuta"))->Click();
-    });
-    vastaa(QStringLiteral("sala"));
-    vastaa(QStringLiteral("sala"));
-    ui::forms().instance<ParamForm>().FormAloitus();
+    salasanaAseta();
     EXPECT_EQ(oikeudet(kanta), 0600);
     EXPECT_EQ(oikeudet(polku(QStringLiteral("Automaattiset_varmistukset"))), 0700);
     for (auto it = ennen.begin(); it != ennen.end(); ++it)
@@ -116,6 +125,36 @@ TEST_F(Tiedostosuoja, APasswordMakesTheCompanyFileAndEveryArchiveOfItTheOwnersFr
     for (auto it = jälkeen.begin(); it != jälkeen.end(); ++it)
         EXPECT_EQ(it.value(), 0600) << it.key().toStdString();
     EXPECT_EQ(oikeudet(kanta), 0600);
+    lopeta();
+}
+
+// The trace log, which receives every printed text, and the damaged copy that a repair keeps are
+// copies of the books too: the owner's alone from the moment the password is set, and the log
+// from its creation at each start with the password.
+TEST_F(Tiedostosuoja, TheTraceLogAndTheDamagedCopyFollowThePassword)
+{
+    yritysLuo(QStringLiteral("Zelvo.mdb"), QStringLiteral("Oy"));
+    tiedostoKirjoita(QStringLiteral("Zelvo.mdb.vioittunut"), "the file before a repair");
+    const QString loki = polku(QStringLiteral("Loki"));
+    const QString vioittunut = polku(QStringLiteral("Zelvo.mdb.vioittunut"));
+    Komentorivi = QStringLiteral("LOKI");
+    aloita();
+    EXPECT_EQ(oikeudet(loki), 0644);
+    EXPECT_EQ(oikeudet(vioittunut), 0644);
+    salasanaAseta();
+    EXPECT_EQ(oikeudet(loki), 0600);
+    EXPECT_EQ(oikeudet(vioittunut), 0600);
+    lopeta();
+
+    // A new run, as a new process starts: no log open, the user's own mask.
+    TiedostotSuljeKaikki();
+    LokiTiedosto = 0;
+    TiedostosuojaAseta(false);
+    ASSERT_TRUE(QFile::remove(loki));
+    Komentorivi = QStringLiteral("LOKI");
+    vastaa(QStringLiteral("sala"));
+    aloita();
+    EXPECT_EQ(oikeudet(loki), 0600);
     lopeta();
 }
 
