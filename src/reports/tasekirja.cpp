@@ -12,10 +12,14 @@
 #include "core/paivamaarat.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "core/virhe.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "printing/taulukkotulostus.h"
@@ -25,6 +29,7 @@
 #include "reports/omalaskelma.h"
 #include "reports/raporttikehys.h"
 #include "reports/taseerittelyt.h"
+#include "session/tilihaut.h"
 
 #include <QDate>
 
@@ -82,7 +87,8 @@ private:
     void kausitekstit();
     void asiakirja(const char* avain, const char* varoitus);
     void laskelma(const Laskelmaosa& osa);
-    void laskelmanAvaimet(const QString& tiedosto);
+    void laskelmanAvaimet(const QString& tiedosto, const QString& vertailu = QStringLiteral("Edellinen_vuosi_euro"));
+    QString taseenVertailu() const;
     void erittelyt();
     void kierros();
     QList<std::pair<QString, int>> sisällysrivit() const;
@@ -98,6 +104,7 @@ private:
     bool toinenKierros_ = false;
     bool vientitiedosto_ = false;
     QString kausi_, loppu_, edellinenKausi_, edellinenLoppu_;
+    QString taseenVertailu_;
     Sivut sivut_;
 };
 
@@ -167,7 +174,22 @@ void Tasekirja::asiakirja(const char* avain, const char* varoitus)
     tarkista();
 }
 
-void Tasekirja::laskelmanAvaimet(const QString& tiedosto)
+// The balance sheet is compared with the closing balance sheet of the year before, which is this
+// year's opening one. In the first year in the books no balance-sheet account holds a figure of
+// the year before, and the opening balances are that balance sheet.
+QString Tasekirja::taseenVertailu() const
+{
+    const QString sql = QStringLiteral("Select count(*) from Tilit where Tyyppi=-1 and Edellinen_vuosi_euro<>0 and "
+                                       "TilinroLajittelu<=")
+                        + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[2]));
+    auto rivit = Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset);
+    if (!rivit || !rivit->hasCurrentRecord())
+        Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tilien vertailusummia ei voitu lukea"));
+    const bool edellinenVuosi = rivit->value(0).value_or(QVariant()).toLongLong() > 0;
+    return edellinenVuosi ? QStringLiteral("Edellinen_vuosi_euro") : QStringLiteral("Alkusaldo_euro");
+}
+
+void Tasekirja::laskelmanAvaimet(const QString& tiedosto, const QString& vertailu)
 {
     const auto aseta = [this](const char* osio, const char* avain, const QString& arvo) {
         ToimintopyyntöAseta(pyyntö_, QString::fromUtf8(osio), QString::fromUtf8(avain), arvo);
@@ -178,7 +200,7 @@ void Tasekirja::laskelmanAvaimet(const QString& tiedosto)
     aseta("Tulostusvalinnat", "YksiAikavalintakausi", QStringLiteral("-1"));
     aseta("Tulostusvalinnat", "TulostaSarakkeidenOtsikot", QStringLiteral("-1"));
     aseta("Tulostusmääritys", "SqlSaldovalinnat0", QStringLiteral("Vuosisaldo_euro"));
-    aseta("Tulostusmääritys", "SqlSaldovalinnat1", QStringLiteral("Edellinen_vuosi_euro"));
+    aseta("Tulostusmääritys", "SqlSaldovalinnat1", vertailu);
     aseta("Tulostusvalinta", "EiYksittäisiäTilejä", QStringLiteral("-1"));
     aseta("Tulostusvalinta", "Valintalistavalinta", tiedosto);
 }
@@ -207,7 +229,10 @@ void Tasekirja::laskelma(const Laskelmaosa& osa)
         ViestiHuutomerkki(QString::fromUtf8(osa.varoitus));
         return;
     }
-    laskelmanAvaimet(tiedosto);
+    if (osa.tuloslaskelma)
+        laskelmanAvaimet(tiedosto);
+    else
+        laskelmanAvaimet(tiedosto, taseenVertailu_);
     ToimintopyyntöAseta(pyyntö_, QStringLiteral("Tulostus"), QStringLiteral("Otsikko"), QString::fromUtf8(osa.laskelmanOtsikko));
     ToimintopyyntöAseta(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0"),
                         osa.tuloslaskelma ? kausi_ : loppu_);
@@ -305,6 +330,7 @@ void Tasekirja::aja()
     OdotaRuutuNäytä(-2);
     TulostusPinta().margins.top = MarginaaliYlä * TwipsMillissä;
     kausitekstit();
+    taseenVertailu_ = taseenVertailu();
     kierros();
     if (OdotusKeskeytetty != 0)
         return;

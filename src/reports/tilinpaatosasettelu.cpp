@@ -224,9 +224,16 @@ QStringList Laskelmaasettelu::summasolut(const QList<Currency>& summat, const QL
     return solut;
 }
 
-void Laskelmaasettelu::tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& summat, const QList<bool>& tyhjät,
+void Laskelmaasettelu::tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& kirjanpidon, const QList<bool>& tyhjät,
                                    const QStringList& rahatekstit)
 {
+    // The books keep the equity and liabilities as credits; the printed balance sheet shows that
+    // side positive, as a Finnish balance sheet does.
+    QList<Currency> summat = kirjanpidon;
+    if (vastattavaa_) {
+        for (Currency& summa : summat)
+            summa = -summa;
+    }
     const QString& laji = rivi.laji;
     if (laji == QStringLiteral("T")) {
         if (asetukset_.eiYksittäisiäTilejä)
@@ -334,6 +341,7 @@ void Laskelmaasettelu::kiinteätSummat(double paikka, const QString& rivinOtsikk
         for (Currency& summa : pyöristetyt)
             summa = SenteiksiPyöristäen(summa);
         lähetä(QStringLiteral("-1"), QString(), kiinteänOtsikko(j, liput, rivinOtsikko), pyöristetyt);
+        vastattavaa_ = vastattavaa_ || (asetukset_.laji == 1 && j == 1);
         for (;;) {
             const int ennen = j;
             kiinteäEteenpäin();

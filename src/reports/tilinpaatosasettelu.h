@@ -116,6 +116,8 @@ private:
     int edellinenTaso_ = 4;
     int syvin_ = 0;
     QList<Currency> vastaavaa_;
+    // The balance sheet's lines after the assets total: the equity and liabilities side.
+    bool vastattavaa_ = false;
 };
 
 }  // namespace zelvo

@@ -1,0 +1,184 @@
+// A small residents' association, not registered for VAT, worked out by hand on the statement
+// chart (chart type 1: surplus and deficit): its ledger, journal, balance sheet and financial
+// statements book printed from the menu into PDF files read back with pdftotext, the period and
+// the options chosen in the selection window as a user does.
+//
+// Opening balances 1.1.2011 (typed, the first year in the books): 1100 Koneet 1 200,00,
+// 1910 Pankkitili 3 650,40, 2250 Edellisten tilikausien voitto -4 350,40, 2870 Ostovelat -500,00:
+// 4 850,40 a side.
+//   15.1.  member fees                      1910 +3 000,00   3000 -3 000,00
+//   10.2.  last year's invoice paid         2870 +500,00     1910 -500,00
+//   20.3.  festival tickets (JUHL)          1910 +1 250,50   3000 -1 250,50
+//   25.3.  festival costs (JUHL)            6800 +420,35     1910 -420,35
+//   30.4.  telephone                        6810 +89,90      1910 -89,90
+//   31.12. interest                         1910 +2,15       9010 -2,15
+// Revenue 3000: 4 250,50. Surplus 4 250,50 - 420,35 - 89,90 + 2,15 = 3 742,40.
+// Bank 3 650,40 + 3 000,00 - 500,00 + 1 250,50 - 420,35 - 89,90 + 2,15 = 6 892,80.
+// Assets 1 200,00 + 6 892,80 = 8 092,80 = 4 350,40 + 3 742,40 (Ostovelat 0).
+// Entries 5 262,90 a side. Closing balances: debit 1 200,00 + 6 892,80 + 420,35 + 89,90 = 8 603,05,
+// credit 4 350,40 + 4 250,50 + 2,15 = 8 603,05.
+
+#include "Valikkotulostus.h"
+
+#include "core/tiedostot.h"
+#include "database/tietokanta.h"
+#include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "session/tilihaut.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace zelvo {
+namespace {
+
+const QString Kertomus = QStringLiteral("Hallituksen kertomus.rtf");
+// The festival's cost centre written in small letters, as a word of its own.
+const QRegularExpression PienilläKirjaimilla(QStringLiteral("\\bjuhl\\b"));
+
+class Yhdistys : public test::Valikkotulostus {
+protected:
+    void kirjaukset() override
+    {
+        sql("update Parametrit set Tilikartan_tyyppi=1");
+        sql("insert into Kustannuspaikka (Kustannuspaikka, Kustannuspaikan_nimi) values ('JUHL', 'Kesäjuhla')");
+        const auto saldo = [this](const char* tilinro, const char* euro) {
+            sql(QStringLiteral("update Tilit set Alkusaldo_euro=%1, Vuosisaldo_euro=%1 where Tilinro='%2'")
+                    .arg(QLatin1String(euro), QLatin1String(tilinro)));
+        };
+        saldo("1100", "1200");
+        saldo("1910", "3650.40");
+        saldo("2250", "-4350.40");
+        saldo("2870", "-500");
+        const QString M = QStringLiteral("M");
+        yritys.lisääTosite(M, 1, {2011, 1, 15}, "Jäsenmaksut", {{"1910", 3000}, {"3000", -3000}});
+        yritys.lisääTosite(M, 2, {2011, 2, 10}, "Lasku viime vuodelta", {{"2870", 500}, {"1910", -500}});
+        yritys.lisääTosite(M, 3, {2011, 3, 20}, "Kesäjuhlan liput",
+                           {{"1910", 1250.50, 0, 0, "", "JUHL"}, {"3000", -1250.50, 0, 0, "", "JUHL"}});
+        yritys.lisääTosite(M, 4, {2011, 3, 25}, "Kesäjuhlan kulut",
+                           {{"6800", 420.35, 0, 0, "", "JUHL"}, {"1910", -420.35, 0, 0, "", "JUHL"}});
+        yritys.lisääTosite(M, 5, {2011, 4, 30}, "Puhelin", {{"6810", 89.90}, {"1910", -89.90}});
+        yritys.lisääTosite(M, 6, {2011, 12, 31}, "Korko", {{"1910", 2.15}, {"9010", -2.15}});
+        sql("update Vienti set Viennin_tyyppi=0");
+        kirjanAsetukset();
+    }
+
+    // The book's parts: the delivered board report and the association's own statements.
+    void kirjanAsetukset()
+    {
+        const QDir kansio(yritys.kansio());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_TASEKIRJA_KANSIO) + u'/' + Kertomus, kansio.filePath(Kertomus)));
+        const auto määritys = [&kansio](const char* nimi, const QStringList& rivit) {
+            ASSERT_EQ(FileTalletaMerkkijonoTiedostoon(rivit.join(QStringLiteral("\r\n")), kansio.filePath(QString::fromUtf8(nimi))), 0);
+        };
+        määritys("Tulos.mää", {"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|Tuotot|3000..3999", "1|Kulut|4000..8999",
+                               "1|Rahoitustuotot|9000..9999", "10|TILIKAUDEN YLIJÄÄMÄ"});
+        määritys("Vastaavaa.mää", {"{OmaLaskelma=[Summienkääntö=\"0\"]}", "1|VASTAAVAA|", "2|Koneet ja kalusto|1100..1199",
+                                   "2|Rahat ja pankkisaamiset|1900..1999", "10|VASTAAVAA YHTEENSÄ"});
+        määritys("Vastattavaa.mää", {"{OmaLaskelma=[Summienkääntö=\"1\"]}", "1|VASTATTAVAA|",
+                                     "2|Edellisten tilikausien ylijäämä|2250..2369", "2|Tilikauden ylijäämä|TILIKAUDENVOITTO",
+                                     "2|Ostovelat|2800..2899", "10|VASTATTAVAA YHTEENSÄ"});
+        auto parametrit = Tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+        ASSERT_TRUE(parametrit);
+        QString muistio = parametrit->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
+        for (auto [avain, arvo] : {std::pair{"Hallituksen_toimintakertomus", Kertomus},
+                                   std::pair{"Tuloslaskelman_määritystiedosto", QStringLiteral("Tulos.mää")},
+                                   std::pair{"Taseen_vastaavan_määritystiedosto", QStringLiteral("Vastaavaa.mää")},
+                                   std::pair{"Taseen_vastattavan_määritystiedosto", QStringLiteral("Vastattavaa.mää")}})
+            ParametriKäsittele(QStringLiteral("Tasekirja"), QString::fromUtf8(avain), arvo, muistio, QStringLiteral("{Aseta}"));
+        ASSERT_TRUE(parametrit->edit());
+        ASSERT_TRUE(parametrit->setValue(QStringLiteral("ParametriMemo"), muistio));
+        ASSERT_TRUE(parametrit->update());
+    }
+
+    // The book's pages as pdftotext writes them; none when the tool is missing.
+    std::optional<QStringList> kirja(const QString& kausi)
+    {
+        const std::optional<QString> teksti = tulostaPdf("Tulostukset3", 9, kausi);
+        if (!teksti)
+            return std::nullopt;
+        return teksti->split(u'\f');
+    }
+    static QString sivu(const QStringList& sivut, const QString& sisältää)
+    {
+        for (const QString& s : sivut)
+            if (s.contains(sisältää))
+                return s;
+        return QString();
+    }
+};
+
+TEST_F(Yhdistys, TheLedgerClosesWithTheSumOfTheClosingBalancesAndKeepsTheCostCentresCase)
+{
+    aikavalinta = "Pvm 010111..311211";
+    valinnat = rasti("MyösSaldollisetTilitKysymysCheck");
+    const std::optional<QString> pääkirja = tulostaPdf("Tulostukset1", 1, "Pvm-rajaus");
+    if (!pääkirja)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(rivi(*pääkirja, "Alkusaldot"), (QStringList{"Alkusaldot", "4 850,40", "-4 850,40", "0,00"})) << pääkirja->toStdString();
+    EXPECT_EQ(rivi(*pääkirja, "Loppusaldot"), (QStringList{"Loppusaldot", "8 603,05", "-8 603,05", "0,00"}));
+    EXPECT_TRUE(pääkirja->contains("JUHL")) << pääkirja->toStdString();
+    EXPECT_FALSE(pääkirja->contains(PienilläKirjaimilla));
+
+    valinnat = nullptr;
+    const std::optional<QString> päiväkirja = tulostaPdf("Tulostukset1", 0, "Pvm-rajaus");
+    ASSERT_TRUE(päiväkirja);
+    EXPECT_TRUE(päiväkirja->contains("JUHL")) << päiväkirja->toStdString();
+    EXPECT_FALSE(päiväkirja->contains(PienilläKirjaimilla));
+}
+
+// Each side of the balance sheet as a Finnish balance sheet shows it: the equity and the
+// liabilities positive, a surplus positive.
+TEST_F(Yhdistys, TheBalanceSheetPrintsBothSidesPositiveUnderTheWholeTypedTitle)
+{
+    const QString otsikko = QStringLiteral("Asunto-osakkaiden yhdistyksen tase tilikaudelta 2011");
+    valinnat = [&otsikko](ui::Form& rajaus) {
+        ui::Control& kenttä = *rajaus.control(QStringLiteral("TulostusOtsikko"));
+        kenttä.setText(QString());
+        kenttä.SetFocus();
+        QTest::keyClicks(kenttä.widget(), otsikko);
+    };
+    const std::optional<QString> tase = tulostaPdf("Tuloslaskelmatulostukset", 21, "Vuosisaldo_euro");
+    if (!tase)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(tase->contains(otsikko)) << tase->toStdString();
+    EXPECT_EQ(summat(*tase, "1910"), QStringList{"6 892,80"}) << tase->toStdString();
+    EXPECT_EQ(summat(*tase, "VASTAAVAA yhteensä"), QStringList{"8 092,80"});
+    EXPECT_EQ(summat(*tase, "2250"), QStringList{"4 350,40"});
+    EXPECT_EQ(summat(*tase, "Tilikauden ylijäämä"), QStringList{"3 742,40"});
+    EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), QStringList{"8 092,80"});
+    EXPECT_FALSE(tase->contains("Tase eroittaa"));
+    EXPECT_FALSE(tase->contains("-4 350,40"));
+}
+
+// The board report's figures with the signs of the statements, and the first year's comparison
+// column: the opening balance sheet is the closing one of the year before.
+TEST_F(Yhdistys, TheBooksReportShowsTheSurplusAndTheFirstYearComparesWithTheOpeningBalances)
+{
+    const std::optional<QStringList> sivut = kirja("Vuosisaldo_euro");
+    if (!sivut)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString kertomus = sivu(*sivut, "HALLITUKSEN TOIMINTAKERTOMUS").simplified();
+    EXPECT_TRUE(kertomus.contains("tilikaudella 1.1.2011 - 31.12.2011 oli 4 250,50 euroa.")) << kertomus.toStdString();
+    EXPECT_TRUE(kertomus.contains("Tilikauden tulos oli 3 742,40 euroa.")) << kertomus.toStdString();
+    EXPECT_TRUE(kertomus.contains("tilikauden voittoa 3 742,40 euroa")) << kertomus.toStdString();
+
+    const QString vastaavaa = sivu(*sivut, "TASE (vastaavaa)");
+    EXPECT_EQ(summat(vastaavaa, "Koneet ja kalusto"), (QStringList{"1 200,00", "1 200,00"})) << vastaavaa.toStdString();
+    EXPECT_EQ(summat(vastaavaa, "Rahat ja pankkisaamiset"), (QStringList{"6 892,80", "3 650,40"}));
+    EXPECT_EQ(summat(vastaavaa, "VASTAAVAA YHTEENSÄ"), (QStringList{"8 092,80", "4 850,40"}));
+    const QString vastattavaa = sivu(*sivut, "TASE (vastattavaa)");
+    EXPECT_EQ(summat(vastattavaa, "Edellisten tilikausien ylijäämä"), (QStringList{"4 350,40", "4 350,40"}))
+        << vastattavaa.toStdString();
+    EXPECT_EQ(summat(vastattavaa, "Tilikauden ylijäämä"), (QStringList{"3 742,40", "0,00"}));
+    EXPECT_EQ(summat(vastattavaa, "Ostovelat"), (QStringList{"0,00", "500,00"}));
+    EXPECT_EQ(summat(vastattavaa, "VASTATTAVAA YHTEENSÄ"), (QStringList{"8 092,80", "4 850,40"}));
+}
+
+}  // namespace
+}  // namespace zelvo
