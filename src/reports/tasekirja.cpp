@@ -29,9 +29,11 @@
 #include "reports/omalaskelma.h"
 #include "reports/raporttikehys.h"
 #include "reports/taseerittelyt.h"
+#include "session/kaavamuuttujat.h"
 #include "session/tilihaut.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace zelvo {
 
@@ -84,7 +86,9 @@ private:
     void tarkista() const;
     int sivunvaihto();
     void perusmarginaalit();
+    void suljettuVuosiValitse();
     void kausitekstit();
+    QString saldo(const QString& kenttä) const;
     void asiakirja(const char* avain, const char* varoitus);
     void laskelma(const Laskelmaosa& osa);
     void laskelmanAvaimet(const QString& tiedosto, const QString& vertailu = QStringLiteral("Edellinen_vuosi_euro"));
@@ -105,6 +109,9 @@ private:
     bool vientitiedosto_ = false;
     QString kausi_, loppu_, edellinenKausi_, edellinenLoppu_;
     QString taseenVertailu_;
+    // The closed year's copy of the chart ("Tilit_20111231") when its book is printed; empty for
+    // the open year.
+    QString tilit_;
     Sivut sivut_;
 };
 
@@ -136,12 +143,33 @@ void Tasekirja::perusmarginaalit()
     TulostusMarginaalitAseta(marginaalit);
 }
 
+// The selection window's first column names the year: a closed year's copy of the chart
+// ("Tilit_20111231_Vuosisaldo_euro") prints that year's book from its tables, as the other prints
+// of a closed year do; any other choice the open year's.
+void Tasekirja::suljettuVuosiValitse()
+{
+    static const QRegularExpression suljettu(QStringLiteral("^(Tilit_\\d{8})_"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch osuma =
+        suljettu.match(ToimintopyyntöArvo(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")));
+    if (!osuma.hasMatch())
+        return;
+    tilit_ = osuma.captured(1);
+    if (TaulunroNimellä(tilit_) < 0)
+        Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Taulua ") + tilit_ + QStringLiteral(" ei ole"));
+}
+
+// A balance of the printed year: the open year's field, or the field of the closed year's copy.
+QString Tasekirja::saldo(const QString& kenttä) const
+{
+    if (tilit_.isEmpty())
+        return kenttä;
+    const QString taulu = u'[' + tilit_ + u']';
+    return QStringLiteral("(select ") + kenttä + QStringLiteral(" from ") + taulu + QStringLiteral(" where tilit.tilinro=") + taulu
+           + QStringLiteral(".Tilinro)");
+}
+
 void Tasekirja::kausitekstit()
 {
-    const QVariant alku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"));
-    const QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
-    kausi_ = PvmMuotoile(PvmKoodi, alku) + QStringLiteral(" - ") + PvmMuotoile(PvmKoodi, loppu);
-    loppu_ = PvmMuotoile(PvmKoodi, loppu);
     // The year-end stores the closed year's days as "ddmmyy": they print as the current year's do,
     // and a text that reads as no date prints as it stands.
     const auto edellinen = [](const char* avain) {
@@ -150,8 +178,22 @@ void Tasekirja::kausitekstit()
         const QString päivä = tallennettu.isEmpty() ? QString() : PvmMuotoile(PvmKoodi, tallennettu);
         return päivä.isEmpty() ? tallennettu : päivä;
     };
-    const QString edAlku = edellinen("EdellisenTilikaudenAlkupvm");
-    const QString edLoppu = edellinen("EdellisenTilikaudenLoppupvm");
+    QString edAlku = edellinen("EdellisenTilikaudenAlkupvm");
+    QString edLoppu = edellinen("EdellisenTilikaudenLoppupvm");
+    QVariant alku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"));
+    QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
+    if (!tilit_.isEmpty()) {
+        // The closed year ends on the day its copies are named by; the year-end stored its first
+        // day when it is the latest closed year, else it is the day after a year before its end.
+        const QDate päättyi = QDate::fromString(tilit_.right(8), QStringLiteral("yyyyMMdd"));
+        const QString edellisenLoppu = PvmMuotoile(PvmKoodi, päättyi);
+        loppu = päättyi;
+        alku = edLoppu == edellisenLoppu && !edAlku.isEmpty() ? QVariant(PvmTekstistä(edAlku)) : QVariant(päättyi.addYears(-1).addDays(1));
+        edAlku.clear();
+        edLoppu.clear();
+    }
+    kausi_ = PvmMuotoile(PvmKoodi, alku) + QStringLiteral(" - ") + PvmMuotoile(PvmKoodi, loppu);
+    loppu_ = PvmMuotoile(PvmKoodi, loppu);
     if (!edAlku.isEmpty() && !edLoppu.isEmpty()) {
         edellinenKausi_ = edAlku + QStringLiteral(" - ") + edLoppu;
         edellinenLoppu_ = edLoppu;
@@ -179,8 +221,8 @@ void Tasekirja::asiakirja(const char* avain, const char* varoitus)
 // the year before, and the opening balances are that balance sheet.
 QString Tasekirja::taseenVertailu() const
 {
-    const QString sql = QStringLiteral("Select count(*) from Tilit where Tyyppi=-1 and Edellinen_vuosi_euro<>0 and "
-                                       "TilinroLajittelu<=")
+    const QString sql = QStringLiteral("Select count(*) from [") + (tilit_.isEmpty() ? QStringLiteral("Tilit") : tilit_)
+                        + QStringLiteral("] where Tyyppi=-1 and Edellinen_vuosi_euro<>0 and TilinroLajittelu<=")
                         + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[2]));
     auto rivit = Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset);
     if (!rivit || !rivit->hasCurrentRecord())
@@ -199,8 +241,8 @@ void Tasekirja::laskelmanAvaimet(const QString& tiedosto, const QString& vertail
     aseta("Tulostusvalinnat", "Aikavalintalkm", QStringLiteral("2"));
     aseta("Tulostusvalinnat", "YksiAikavalintakausi", QStringLiteral("-1"));
     aseta("Tulostusvalinnat", "TulostaSarakkeidenOtsikot", QStringLiteral("-1"));
-    aseta("Tulostusmääritys", "SqlSaldovalinnat0", QStringLiteral("Vuosisaldo_euro"));
-    aseta("Tulostusmääritys", "SqlSaldovalinnat1", vertailu);
+    aseta("Tulostusmääritys", "SqlSaldovalinnat0", saldo(QStringLiteral("Vuosisaldo_euro")));
+    aseta("Tulostusmääritys", "SqlSaldovalinnat1", saldo(vertailu));
     aseta("Tulostusvalinta", "EiYksittäisiäTilejä", QStringLiteral("-1"));
     aseta("Tulostusvalinta", "Valintalistavalinta", tiedosto);
 }
@@ -251,6 +293,11 @@ void Tasekirja::erittelyt()
 {
     if (LukuAlusta(asetus("Tulostetaan_taseErittelyt")) == 0)
         return;
+    // The specifications read the open year's entries: a closed year's book goes without them.
+    if (!tilit_.isEmpty()) {
+        ViestiHuutomerkki(QStringLiteral("Suljetun tilikauden tasekirjaan ei tulosteta tase-erittelyjä"));
+        return;
+    }
     sivunvaihto();
     perusmarginaalit();
     sivut_.erittelyt = TulostusPinta().pageCount();
@@ -329,7 +376,9 @@ void Tasekirja::aja()
     OdotusTeksti = QStringLiteral("Tasekirjan tulostus");
     OdotaRuutuNäytä(-2);
     TulostusPinta().margins.top = MarginaaliYlä * TwipsMillissä;
+    suljettuVuosiValitse();
     kausitekstit();
+    TekstienTilikausi = {tilit_, tilit_.isEmpty() ? QString() : kausi_};
     taseenVertailu_ = taseenVertailu();
     kierros();
     if (OdotusKeskeytetty != 0)
@@ -355,6 +404,7 @@ void Tasekirja::aja()
 
 void Tasekirja::lopeta()
 {
+    TekstienTilikausi = {};
     kohta(9900, -1);
     OdotusAlueAlku = OdotusAlueLaajuus = 0;
     OdotaRuutuNäytä(99);

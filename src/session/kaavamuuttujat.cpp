@@ -40,9 +40,16 @@ Currency summaKyselystä(const QString& sql)
     return Currency::fromText(VarTekstiksi(*arvo).trimmed()).value_or(Currency());
 }
 
+// The chart the figures come from: the open year's, or the copy of the closed year being printed.
+QString tilitaulu()
+{
+    return TekstienTilikausi.tilit.isEmpty() ? QStringLiteral("tilit") : u'[' + TekstienTilikausi.tilit + u']';
+}
+
 QString vuosisaldoSumma(const QString& pääte)
 {
-    return QStringLiteral("Select sum(vuosisaldo_") + pääte + QStringLiteral(") as Summa from tilit where ");
+    return QStringLiteral("Select sum(vuosisaldo_") + pääte + QStringLiteral(") as Summa from ") + tilitaulu() +
+           QStringLiteral(" where ");
 }
 
 // The year balances above the liabilities (the income statement), up to the turnover's end when asked.
@@ -68,7 +75,8 @@ Currency verolomakekoodinSumma(const QString& pääte, const QString& koodit)
     const QString summa =
         tilinpäätöksenMerkein()
             ? QStringLiteral("Select sum(IIf(TilinroLajittelu>") + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[1])) +
-                  QStringLiteral(", -") + saldo + u',' + saldo + QStringLiteral(")) as Summa from tilit where ")
+                  QStringLiteral(", -") + saldo + u',' + saldo + QStringLiteral(")) as Summa from ") + tilitaulu() +
+                  QStringLiteral(" where ")
             : vuosisaldoSumma(pääte);
     return summaKyselystä(summa + QStringLiteral("InStr(',' & Verolomakekoodi & ',', ") +
                           SqlTekstiliteraali(QStringLiteral(",") + koodit + QStringLiteral(",")) +
@@ -167,6 +175,8 @@ std::optional<QString> parametritMuuttuja(const QString& nimi, const QString& pi
 
 QString tilikausi()
 {
+    if (!TekstienTilikausi.kausi.isEmpty())
+        return TekstienTilikausi.kausi;
     return PvmMuotoile(26, KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"))) + QStringLiteral(" - ") +
            PvmMuotoile(26, KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm")));
 }

@@ -14,4 +14,12 @@ namespace zelvo {
 // texts as RTF paragraphs or tab tables.
 int16_t KaavamuuttujaArvo(const QString& nimi, const QString& pääte, QString& arvo);
 
+// The closed year whose financial statements print: the figures and the period of the texts come
+// from its copy of the chart ("Tilit_20111231") and its dates. Empty while the open year's do.
+struct SuljettuTilikausi {
+    QString tilit;
+    QString kausi;
+};
+inline SuljettuTilikausi TekstienTilikausi;
+
 }  // namespace zelvo

@@ -17,10 +17,16 @@
 // Assets 1 200,00 + 6 892,80 = 8 092,80 = 4 350,40 + 3 742,40 (Ostovelat 0).
 // Entries 5 262,90 a side. Closing balances: debit 1 200,00 + 6 892,80 + 420,35 + 89,90 = 8 603,05,
 // credit 4 350,40 + 4 250,50 + 2,15 = 8 603,05.
+//
+// The year-end into 2012 keeps the year's copies (Tilit_, Tosite_, Vienti_20111231), moves the
+// balances into the previous-year fields, carries the balance sheet over and books the surplus on
+// 2250: -4 350,40 - 3 742,40 = -8 092,80.
 
 #include "Valikkotulostus.h"
 
 #include "core/tiedostot.h"
+#include "database/taulut.h"
+#include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"
@@ -68,7 +74,7 @@ protected:
         kirjanAsetukset();
     }
 
-    // The book's parts: the delivered board report and the association's own statements.
+    // The book's parts and the memo's keys: the delivered board report and the association's own statements.
     void kirjanAsetukset()
     {
         const QDir kansio(yritys.kansio());
@@ -112,6 +118,74 @@ protected:
         return QString();
     }
 };
+
+// The year-end as it leaves the books, nothing carried over into the new year.
+class YhdistyksenVuodenvaihde : public Yhdistys {
+protected:
+    void kirjaukset() override
+    {
+        Yhdistys::kirjaukset();
+        for (const char* taulu : {"Vienti", "Tosite", "Tilit"}) {
+            sql(QStringLiteral("Select * into %1_20111231 from %1").arg(QLatin1String(taulu)));
+            ASSERT_TRUE(IndeksitKopioi(QLatin1String(taulu), QLatin1String(taulu) + QStringLiteral("_20111231")));
+        }
+        sql("update Tilit set Edellinen_vuosi_alkusaldo_euro=Alkusaldo_euro, Edellinen_vuosi_euro=Vuosisaldo_euro "
+            "where Tyyppi=-1");
+        sql("update Tilit set Alkusaldo_euro=Vuosisaldo_euro where Tyyppi=-1 and Tilinrolajittelu<=2999");
+        sql("update Tilit set Alkusaldo_euro=0, Vuosisaldo_euro=0 where Tyyppi=-1 and Tilinrolajittelu>2999");
+        sql("update Tilit set Alkusaldo_euro=-8092.80, Vuosisaldo_euro=-8092.80 where Tilinro='2250'");
+        sql("delete * from Vienti");
+        sql("delete * from Tosite");
+        sql("update Parametrit set Tilikauden_alkupvm=#2012-01-01#, Tilikauden_loppupvm=#2012-12-31#, "
+            "Ed_Vuoden_Tietojen_taulu='20111231'");
+        auto parametrit = Tietokanta->openRecordset(QStringLiteral("Parametrit"), jet::RecordsetType::Table);
+        ASSERT_TRUE(parametrit);
+        QString muistio = parametrit->value(QStringLiteral("ParametriMemo")).value_or(QVariant()).toString();
+        for (auto [avain, arvo] : {std::pair{"EdellisenTilikaudenAlkupvm", "010111"}, std::pair{"EdellisenTilikaudenLoppupvm", "311211"}}) {
+            QString päivä = QString::fromLatin1(arvo);
+            ParametriKäsittele(QStringLiteral("EdellinenVuosi"), QString::fromLatin1(avain), päivä, muistio, QStringLiteral("{Aseta}"));
+        }
+        ASSERT_TRUE(parametrit->edit());
+        ASSERT_TRUE(parametrit->setValue(QStringLiteral("ParametriMemo"), muistio));
+        ASSERT_TRUE(parametrit->update());
+        TaulurekisteriAseta();
+        ASSERT_TRUE(TaulutAvaa());
+    }
+};
+
+// The closed year's book from that year's copy of the chart, chosen in the selection window, says
+// what the open year's book said before the year-end; the new year's book compares with it.
+TEST_F(YhdistyksenVuodenvaihde, TheClosedYearsBookPrintsFromItsTablesAndTheNewYearComparesWithIt)
+{
+    const std::optional<QStringList> suljettu = kirja("Tilit_20111231_Vuosisaldo_euro");
+    if (!suljettu)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString kertomus = sivu(*suljettu, "HALLITUKSEN TOIMINTAKERTOMUS").simplified();
+    EXPECT_TRUE(kertomus.contains("tilikaudella 1.1.2011 - 31.12.2011 oli 4 250,50 euroa.")) << kertomus.toStdString();
+    EXPECT_TRUE(kertomus.contains("Tilikauden tulos oli 3 742,40 euroa.")) << kertomus.toStdString();
+    const QString tuloslaskelma = sivu(*suljettu, "Rahoitustuotot");
+    EXPECT_TRUE(tuloslaskelma.contains("1.1.2011 - 31.12.2011")) << tuloslaskelma.toStdString();
+    EXPECT_EQ(summat(tuloslaskelma, "Tuotot"), (QStringList{"4 250,50", "0,00"}));
+    EXPECT_EQ(summat(tuloslaskelma, "TILIKAUDEN YLIJÄÄMÄ"), (QStringList{"3 742,40", "0,00"}));
+    const QString vastaavaa = sivu(*suljettu, "TASE (vastaavaa)");
+    EXPECT_TRUE(vastaavaa.contains("31.12.2011") && vastaavaa.contains("31.12.2010")) << vastaavaa.toStdString();
+    EXPECT_EQ(summat(vastaavaa, "Rahat ja pankkisaamiset"), (QStringList{"6 892,80", "3 650,40"})) << vastaavaa.toStdString();
+    EXPECT_EQ(summat(vastaavaa, "VASTAAVAA YHTEENSÄ"), (QStringList{"8 092,80", "4 850,40"}));
+    const QString vastattavaa = sivu(*suljettu, "TASE (vastattavaa)");
+    EXPECT_EQ(summat(vastattavaa, "Tilikauden ylijäämä"), (QStringList{"3 742,40", "0,00"})) << vastattavaa.toStdString();
+    EXPECT_EQ(summat(vastattavaa, "VASTATTAVAA YHTEENSÄ"), (QStringList{"8 092,80", "4 850,40"}));
+
+    // The open year has no entries yet; last year's closing balance sheet is its comparison.
+    const std::optional<QStringList> avoin = kirja("Vuosisaldo_euro");
+    ASSERT_TRUE(avoin);
+    EXPECT_TRUE(sivu(*avoin, "HALLITUKSEN").simplified().contains("tilikaudella 1.1.2012 - 31.12.2012 oli 0,00 euroa."));
+    const QString uusiVastattavaa = sivu(*avoin, "TASE (vastattavaa)");
+    EXPECT_TRUE(uusiVastattavaa.contains("31.12.2012")) << uusiVastattavaa.toStdString();
+    EXPECT_EQ(summat(uusiVastattavaa, "Edellisten tilikausien ylijäämä"), (QStringList{"8 092,80", "4 350,40"}))
+        << uusiVastattavaa.toStdString();
+    EXPECT_EQ(summat(uusiVastattavaa, "Tilikauden ylijäämä"), (QStringList{"0,00", "3 742,40"}));
+    EXPECT_EQ(summat(uusiVastattavaa, "VASTATTAVAA YHTEENSÄ"), (QStringList{"8 092,80", "8 092,80"}));
+}
 
 TEST_F(Yhdistys, TheLedgerClosesWithTheSumOfTheClosingBalancesAndKeepsTheCostCentresCase)
 {
