@@ -24,16 +24,15 @@
 
 #include "Valikkotulostus.h"
 
+#include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "database/taulut.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
-#include "forms/selausnappaimet_pyynto.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
-#include "session/tilihaut.h"
 
 #include <QDir>
 #include <QFile>
