@@ -233,9 +233,12 @@ TEST_F(Yhdistys, TheBalanceSheetPrintsBothSidesPositiveUnderTheWholeTypedTitle)
 // column: the opening balance sheet is the closing one of the year before.
 TEST_F(Yhdistys, TheBooksReportShowsTheSurplusAndTheFirstYearComparesWithTheOpeningBalances)
 {
-    const std::optional<QStringList> sivut = kirja("Vuosisaldo_euro");
+    // OK in the selection window without a choice prints the open year's book, as the year's
+    // balances do.
+    const std::optional<QStringList> sivut = kirja(QString());
     if (!sivut)
         GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(*sivut, *kirja("Vuosisaldo_euro"));
     const QString kertomus = sivu(*sivut, "HALLITUKSEN TOIMINTAKERTOMUS").simplified();
     EXPECT_TRUE(kertomus.contains("tilikaudella 1.1.2011 - 31.12.2011 oli 4 250,50 euroa.")) << kertomus.toStdString();
     EXPECT_TRUE(kertomus.contains("Tilikauden tulos oli 3 742,40 euroa.")) << kertomus.toStdString();
