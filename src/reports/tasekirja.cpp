@@ -72,7 +72,7 @@ class Tasekirja {
 public:
     Tasekirja(QString& pyyntö, Raportinkuvaus& kuvaus) : pyyntö_(pyyntö), kuvaus_(kuvaus) {}
 
-    void aja();
+    void aja(const Raporttiajo& ajo);
     void lopeta();
 
 private:
@@ -86,7 +86,7 @@ private:
     void tarkista() const;
     int sivunvaihto();
     void perusmarginaalit();
-    void suljettuVuosiValitse();
+    void suljettuVuosiValitse(const Raporttiajo& ajo);
     void kausitekstit();
     QString saldo(const QString& kenttä) const;
     void asiakirja(const char* avain, const char* varoitus);
@@ -143,16 +143,27 @@ void Tasekirja::perusmarginaalit()
     TulostusMarginaalitAseta(marginaalit);
 }
 
-// The selection window's first column names the year: a closed year's copy of the chart
-// ("Tilit_20111231_Vuosisaldo_euro") prints that year's book from its tables, as the other prints
-// of a closed year do; any other choice the open year's.
-void Tasekirja::suljettuVuosiValitse()
+// The book is a whole year's, chosen in the selection window's first period row: a closed year's
+// copy of the chart ("Tilit_20111231_Vuosisaldo_euro") prints that year's book from its tables, as
+// the other prints of a closed year do; the open year's balances, its months and dates (the
+// window's default) print the open year's book. A choice of a closed year's months or opening
+// balances, or of the previous year's or the opening balances, would print the open year's book in
+// place of the one asked for: it stops the print before anything is printed.
+void Tasekirja::suljettuVuosiValitse(const Raporttiajo& ajo)
 {
-    static const QRegularExpression suljettu(QStringLiteral("^(Tilit_\\d{8})_"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch osuma =
-        suljettu.match(ToimintopyyntöArvo(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")));
-    if (!osuma.hasMatch())
+    static const QRegularExpression suljettu(QStringLiteral("^(Tilit_\\d{8})_Vuosisaldo_(?:euro|mk)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression muuVuosi(QStringLiteral("(?:Tilit|Vienti)_\\d{8}|Alkusaldo_|Edellinen_vuosi_"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString valinta =
+        ToimintopyyntöArvo(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")).trimmed();
+    const QRegularExpressionMatch osuma = suljettu.match(valinta);
+    if (!osuma.hasMatch()) {
+        if (valinta.contains(muuVuosi))
+            ajo.pysäytä(QStringLiteral("Tasekirja tulostetaan koko tilikaudelta: valitse aikavalinnaksi avoimen tilikauden "
+                                       "Vuosisaldo_euro tai päättyneen tilikauden Tilit_vvvvkkpp_Vuosisaldo_euro"));
         return;
+    }
     tilit_ = osuma.captured(1);
     if (TaulunroNimellä(tilit_) < 0)
         Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Taulua ") + tilit_ + QStringLiteral(" ei ole"));
@@ -367,7 +378,7 @@ void Tasekirja::kierros()
     }
 }
 
-void Tasekirja::aja()
+void Tasekirja::aja(const Raporttiajo& ajo)
 {
     laite_ = ToimintopyyntöArvo(pyyntö_, QStringLiteral("Toiminto"), QStringLiteral("Tulostuslaite"));
     vientitiedosto_ = TulostusVientimuoto > 0;
@@ -376,7 +387,7 @@ void Tasekirja::aja()
     OdotusTeksti = QStringLiteral("Tasekirjan tulostus");
     OdotaRuutuNäytä(-2);
     TulostusPinta().margins.top = MarginaaliYlä * TwipsMillissä;
-    suljettuVuosiValitse();
+    suljettuVuosiValitse(ajo);
     kausitekstit();
     TekstienTilikausi = {tilit_, tilit_.isEmpty() ? QString() : kausi_};
     taseenVertailu_ = taseenVertailu();
@@ -506,7 +517,7 @@ void TasekirjaTulosta(QString& pyyntö)
     Raportinkuvaus kuvaus{QStringLiteral("Tasekirjan tulostus"), QStringLiteral("tasekirjan tulostuksessa"),
                           QStringLiteral("Virhe tasekirjan tulostuksessa. Virhekohta= 1000")};
     Tasekirja kirja(pyyntö, kuvaus);
-    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo&) { kirja.aja(); });
+    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo& ajo) { kirja.aja(ajo); });
     kirja.lopeta();
 }
 

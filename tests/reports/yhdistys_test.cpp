@@ -186,6 +186,26 @@ TEST_F(YhdistyksenVuodenvaihde, TheClosedYearsBookPrintsFromItsTablesAndTheNewYe
     EXPECT_EQ(summat(uusiVastattavaa, "VASTATTAVAA YHTEENSÄ"), (QStringList{"8 092,80", "8 092,80"}));
 }
 
+// The book is a whole year's: a choice of another balance, of the closed year's opening balances
+// or of one of its months stops with a message naming the choices, and the open year's book is
+// not printed in place of the one asked for.
+TEST_F(YhdistyksenVuodenvaihde, AChoiceThatIsNoYearsBalancesPrintsNoBook)
+{
+    const QString pdf = QDir(yritys.kansio()).filePath(QStringLiteral("Tulostukset39.pdf"));
+    for (const char* kausi : {"Edellinen_vuosi_euro", "Alkusaldo_euro", "Tilit_20111231_Alkusaldo_euro",
+                              "2011 Maaliskuu (Vienti_20111231)"}) {
+        SCOPED_TRACE(kausi);
+        QFile::remove(pdf);
+        ui.shown.clear();
+        ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+        valikostaTulosta(QStringLiteral("Tulostukset3"), 9, 2, QString::fromUtf8(kausi));
+        const std::optional<QString> teksti = test::PdfTeksti(pdf);
+        EXPECT_FALSE(teksti && teksti->contains(QStringLiteral("TOIMINTAKERTOMUS"))) << teksti.value_or(QString()).toStdString();
+        EXPECT_TRUE(viestit().join(u' ').contains(QStringLiteral("Tasekirja tulostetaan koko tilikaudelta")))
+            << viestit().join(" / ").toStdString();
+    }
+}
+
 TEST_F(Yhdistys, TheLedgerClosesWithTheSumOfTheClosingBalancesAndKeepsTheCostCentresCase)
 {
     aikavalinta = "Pvm 010111..311211";
