@@ -89,6 +89,7 @@ private:
     // One line: stored, and printed by its kind when printing.
     void lähetä(const QString& laji, const QString& tilinro, const QString& otsikko, const QList<Currency>& summat,
                 const QList<bool>& tyhjät = {}, const QStringList& rahatekstit = {});
+    QList<Currency> tulostettavat(const QList<Currency>& kirjanpidon) const;
     void tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& summat, const QList<bool>& tyhjät,
                      const QStringList& rahatekstit);
     QStringList summasolut(const QList<Currency>& summat, const QList<bool>& tyhjät, const QStringList& rahatekstit,

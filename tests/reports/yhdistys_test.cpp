@@ -29,15 +29,19 @@
 #include "database/taulut.h"
 #include "database/tietojensiirto.h"
 #include "database/tietokanta.h"
+#include "forms/ikkunaavaajat.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "printing/grafiikkatulostus.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <map>
 
 namespace zelvo {
 namespace {
@@ -247,6 +251,28 @@ TEST_F(Yhdistys, TheBalanceSheetPrintsBothSidesPositiveUnderTheWholeTypedTitle)
     EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), QStringList{"8 092,80"});
     EXPECT_FALSE(tase->contains("Tase eroittaa"));
     EXPECT_FALSE(tase->contains("-4 350,40"));
+}
+
+// The chart drawn beside the balance sheet shows each side as the print does.
+TEST_F(Yhdistys, TheBalanceSheetsChartShowsTheEquityPositiveAsThePrintDoes)
+{
+    QList<QStringList> kaaviot;
+    IkkunanAvaajaRekisteröi(GrafFormNimi, [&kaaviot](const QStringList& argumentit) { kaaviot << argumentit; });
+    valinnat = rasti(QStringLiteral("MyösGraafinenTulostus"));
+    const std::optional<QString> tase = tulostaPdf("Tuloslaskelmatulostukset", 21, "Vuosisaldo_euro");
+    IkkunanAvaajaRekisteröi(GrafFormNimi, {});
+    if (!tase)
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(kaaviot.size(), 1);
+    const std::optional<Kaaviotiedot> kaavio = KaavioArgumenteista(kaaviot[0]);
+    ASSERT_TRUE(kaavio);
+    std::map<QString, double> arvot;
+    for (size_t i = 0; i < kaavio->arvot.size(); ++i)
+        arvot[kaavio->rivit.value(qsizetype(i)).left(4)] = kaavio->arvot[i].at(0);
+    EXPECT_EQ(arvot["1100"], 1200.0);
+    EXPECT_EQ(arvot["1910"], 6892.8);
+    EXPECT_EQ(arvot["2250"], 4350.4) << "the print shows " << summat(*tase, "2250").join(" ").toStdString();
+    EXPECT_EQ(arvot["tili"], 3742.4) << "the surplus";
 }
 
 // The board report's figures with the signs of the statements, and the first year's comparison
