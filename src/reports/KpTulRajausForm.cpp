@@ -285,8 +285,9 @@ void KpTulRajausForm::onKeyPress(ui::Control& kontrolli, int16_t& merkki)
 {
     const QString& nimi = kontrolli.Name();
     KenttäTyyppi = KenttäTeksti0;
+    // The title is kept whole in the request and in a saved selection: no length of its own.
     if (nimi == u"TulostusOtsikko")
-        KenttäPituus = 40;
+        KenttäPituus = PituusRajaton;
     else if (nimi == u"AikavalintaArvot" || nimi == u"TilivalintaArvot")
         KenttäPituus = 100;
     // A period row may hold several parts separated by ";"; the account row may not.

@@ -139,9 +139,9 @@ void MuistiotositeTulosta(qint64 tosite, qint64 vienti)
             kredit += summa;
         }
         if (valinnat.kustannuspaikat)
-            solut << teksti(*viennit, QStringLiteral("Kustannuspaikka")).toLower();
+            solut << teksti(*viennit, QStringLiteral("Kustannuspaikka"));
         if (valinnat.laskentakohteet)
-            solut << teksti(*viennit, QStringLiteral("Laskentakohde")).toLower();
+            solut << teksti(*viennit, QStringLiteral("Laskentakohde"));
         if (valinnat.määrät)
             solut << teksti(*viennit, QStringLiteral("Määrä"));
         solut << teksti(*viennit, QStringLiteral("Vientiselitys"));

@@ -323,9 +323,9 @@ private:
             solut << raha(saldo_);
         solut << alvSolu_.teksti(kentät_.luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
-            solut << kentät_.teksti(k_.kustannuspaikka).toLower();
+            solut << kentät_.teksti(k_.kustannuspaikka);
         if (valinnat_.laskentakohteet)
-            solut << kentät_.teksti(k_.laskentakohde).toLower();
+            solut << kentät_.teksti(k_.laskentakohde);
         if (valinnat_.määrät) {
             const double määrä = kentät_.luku(k_.määrä);
             solut << (määrä == 0 ? QString() : LukuTekstinä(määrä));
@@ -370,6 +370,7 @@ private:
             (a < Currency() ? alkuKredit_ : alkuDebet_) += a;
             alkuDebet_ += d;
             alkuKredit_ += k;
+            loppusaldoon(saldo.summa());
             if (kumuloitu_) {
                 QStringList solut;
                 if (valinnat_.tositelajit)
@@ -403,9 +404,13 @@ private:
         }
         rivit.append({QStringLiteral(" ")});
         ajo_.tulosta(yhteenvetomuoto_, rivit, true);
+        loppusaldoon(saldo_);
         tiliDebet_ = tiliKredit_ = Currency();
         lohkoAuki_ = false;
     }
+
+    // An account's closing balance goes to the debit or the credit side of the closing totals.
+    void loppusaldoon(Currency saldo) { (saldo >= Currency() ? loppuDebet_ : loppuKredit_) += saldo; }
 
     // The count is that of the query's rows, those of left-out accounts and unread ones included.
     void loppusummat(qint64 määrä)
@@ -419,8 +424,7 @@ private:
         if (yksiVäli_)
             rivi({QStringLiteral("Alkusaldot"), raha(alkuDebet_), raha(alkuKredit_), raha(alkuDebet_ + alkuKredit_)});
         rivi({QStringLiteral("Viennit"), raha(debet_), raha(kredit_), summa(debet_ + kredit_)});
-        rivi({QStringLiteral("Loppusaldot"), raha(alkuDebet_ + debet_), raha(alkuKredit_ + kredit_),
-              summa(alkuDebet_ + debet_ + alkuKredit_ + kredit_)});
+        rivi({QStringLiteral("Loppusaldot"), raha(loppuDebet_), raha(loppuKredit_), summa(loppuDebet_ + loppuKredit_)});
     }
 
     Raporttiajo& ajo_;
@@ -453,7 +457,7 @@ private:
     Currency saldo_, tiliDebet_, tiliKredit_;
     qint64 vientejä_ = 0;
 
-    Currency alkuDebet_, alkuKredit_, debet_, kredit_;
+    Currency alkuDebet_, alkuKredit_, debet_, kredit_, loppuDebet_, loppuKredit_;
     qint64 tilejä_ = 0;
 };
 

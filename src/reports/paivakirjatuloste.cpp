@@ -320,9 +320,9 @@ private:
         QStringList& solut = vientimuoto_.uusiRivi();
         solut << tilisolu << alvSolu_.teksti(luku(k_.alv), AlvSolu);
         if (valinnat_.kustannuspaikat)
-            solut << teksti(k_.kustannuspaikka).toLower();
+            solut << teksti(k_.kustannuspaikka);
         if (valinnat_.laskentakohteet)
-            solut << teksti(k_.laskentakohde).toLower();
+            solut << teksti(k_.laskentakohde);
         if (valinnat_.määrät)
             solut << teksti(k_.määrä);
         const Currency summa = omaKysely_ ? kentät_.raha(k_.summa) : RahaArvo(kenttä(k_.summa));

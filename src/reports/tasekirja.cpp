@@ -12,10 +12,14 @@
 #include "core/paivamaarat.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "core/virhe.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
+#include "database/tietokanta.h"
 #include "forms/selausnappaimet_pyynto.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/print/PrintSurface.h"
 #include "platform/ui/UiServices.h"
 #include "printing/taulukkotulostus.h"
@@ -25,8 +29,11 @@
 #include "reports/omalaskelma.h"
 #include "reports/raporttikehys.h"
 #include "reports/taseerittelyt.h"
+#include "session/kaavamuuttujat.h"
+#include "session/tilihaut.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace zelvo {
 
@@ -65,7 +72,7 @@ class Tasekirja {
 public:
     Tasekirja(QString& pyyntö, Raportinkuvaus& kuvaus) : pyyntö_(pyyntö), kuvaus_(kuvaus) {}
 
-    void aja();
+    void aja(const Raporttiajo& ajo);
     void lopeta();
 
 private:
@@ -79,10 +86,13 @@ private:
     void tarkista() const;
     int sivunvaihto();
     void perusmarginaalit();
+    void suljettuVuosiValitse(const Raporttiajo& ajo);
     void kausitekstit();
+    QString saldo(const QString& kenttä) const;
     void asiakirja(const char* avain, const char* varoitus);
     void laskelma(const Laskelmaosa& osa);
-    void laskelmanAvaimet(const QString& tiedosto);
+    void laskelmanAvaimet(const QString& tiedosto, const QString& vertailu = QStringLiteral("Edellinen_vuosi_euro"));
+    QString taseenVertailu() const;
     void erittelyt();
     void kierros();
     QList<std::pair<QString, int>> sisällysrivit() const;
@@ -98,6 +108,10 @@ private:
     bool toinenKierros_ = false;
     bool vientitiedosto_ = false;
     QString kausi_, loppu_, edellinenKausi_, edellinenLoppu_;
+    QString taseenVertailu_;
+    // The closed year's copy of the chart ("Tilit_20111231") when its book is printed; empty for
+    // the open year.
+    QString tilit_;
     Sivut sivut_;
 };
 
@@ -129,12 +143,44 @@ void Tasekirja::perusmarginaalit()
     TulostusMarginaalitAseta(marginaalit);
 }
 
+// The book is a whole year's, chosen in the selection window's first period row: a closed year's
+// copy of the chart ("Tilit_20111231_Vuosisaldo_euro") prints that year's book from its tables, as
+// the other prints of a closed year do; the open year's balances, its months and dates (the
+// window's default) print the open year's book. A choice of a closed year's months or opening
+// balances, or of the previous year's or the opening balances, would print the open year's book in
+// place of the one asked for: it stops the print before anything is printed.
+void Tasekirja::suljettuVuosiValitse(const Raporttiajo& ajo)
+{
+    static const QRegularExpression suljettu(QStringLiteral("^(Tilit_\\d{8})_Vuosisaldo_(?:euro|mk)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression muuVuosi(QStringLiteral("(?:Tilit|Vienti)_\\d{8}|Alkusaldo_|Edellinen_vuosi_"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString valinta =
+        ToimintopyyntöArvo(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0")).trimmed();
+    const QRegularExpressionMatch osuma = suljettu.match(valinta);
+    if (!osuma.hasMatch()) {
+        if (valinta.contains(muuVuosi))
+            ajo.pysäytä(QStringLiteral("Tasekirja tulostetaan koko tilikaudelta: valitse aikavalinnaksi avoimen tilikauden "
+                                       "Vuosisaldo_euro tai päättyneen tilikauden Tilit_vvvvkkpp_Vuosisaldo_euro"));
+        return;
+    }
+    tilit_ = osuma.captured(1);
+    if (TaulunroNimellä(tilit_) < 0)
+        Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Taulua ") + tilit_ + QStringLiteral(" ei ole"));
+}
+
+// A balance of the printed year: the open year's field, or the field of the closed year's copy.
+QString Tasekirja::saldo(const QString& kenttä) const
+{
+    if (tilit_.isEmpty())
+        return kenttä;
+    const QString taulu = u'[' + tilit_ + u']';
+    return QStringLiteral("(select ") + kenttä + QStringLiteral(" from ") + taulu + QStringLiteral(" where tilit.tilinro=") + taulu
+           + QStringLiteral(".Tilinro)");
+}
+
 void Tasekirja::kausitekstit()
 {
-    const QVariant alku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"));
-    const QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
-    kausi_ = PvmMuotoile(PvmKoodi, alku) + QStringLiteral(" - ") + PvmMuotoile(PvmKoodi, loppu);
-    loppu_ = PvmMuotoile(PvmKoodi, loppu);
     // The year-end stores the closed year's days as "ddmmyy": they print as the current year's do,
     // and a text that reads as no date prints as it stands.
     const auto edellinen = [](const char* avain) {
@@ -143,8 +189,22 @@ void Tasekirja::kausitekstit()
         const QString päivä = tallennettu.isEmpty() ? QString() : PvmMuotoile(PvmKoodi, tallennettu);
         return päivä.isEmpty() ? tallennettu : päivä;
     };
-    const QString edAlku = edellinen("EdellisenTilikaudenAlkupvm");
-    const QString edLoppu = edellinen("EdellisenTilikaudenLoppupvm");
+    QString edAlku = edellinen("EdellisenTilikaudenAlkupvm");
+    QString edLoppu = edellinen("EdellisenTilikaudenLoppupvm");
+    QVariant alku = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"));
+    QVariant loppu = KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm"));
+    if (!tilit_.isEmpty()) {
+        // The closed year ends on the day its copies are named by; the year-end stored its first
+        // day when it is the latest closed year, else it is the day after a year before its end.
+        const QDate päättyi = QDate::fromString(tilit_.right(8), QStringLiteral("yyyyMMdd"));
+        const QString edellisenLoppu = PvmMuotoile(PvmKoodi, päättyi);
+        loppu = päättyi;
+        alku = edLoppu == edellisenLoppu && !edAlku.isEmpty() ? QVariant(PvmTekstistä(edAlku)) : QVariant(päättyi.addYears(-1).addDays(1));
+        edAlku.clear();
+        edLoppu.clear();
+    }
+    kausi_ = PvmMuotoile(PvmKoodi, alku) + QStringLiteral(" - ") + PvmMuotoile(PvmKoodi, loppu);
+    loppu_ = PvmMuotoile(PvmKoodi, loppu);
     if (!edAlku.isEmpty() && !edLoppu.isEmpty()) {
         edellinenKausi_ = edAlku + QStringLiteral(" - ") + edLoppu;
         edellinenLoppu_ = edLoppu;
@@ -167,7 +227,22 @@ void Tasekirja::asiakirja(const char* avain, const char* varoitus)
     tarkista();
 }
 
-void Tasekirja::laskelmanAvaimet(const QString& tiedosto)
+// The balance sheet is compared with the closing balance sheet of the year before, which is this
+// year's opening one. In the first year in the books no balance-sheet account holds a figure of
+// the year before, and the opening balances are that balance sheet.
+QString Tasekirja::taseenVertailu() const
+{
+    const QString sql = QStringLiteral("Select count(*) from [") + (tilit_.isEmpty() ? QStringLiteral("Tilit") : tilit_)
+                        + QStringLiteral("] where Tyyppi=-1 and Edellinen_vuosi_euro<>0 and TilinroLajittelu<=")
+                        + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[2]));
+    auto rivit = Tietokanta->openRecordset(sql, jet::RecordsetType::Dynaset);
+    if (!rivit || !rivit->hasCurrentRecord())
+        Raporttiajo::virhe(VirheNroVirheellinenArgumentti, QStringLiteral("Tilien vertailusummia ei voitu lukea"));
+    const bool edellinenVuosi = rivit->value(0).value_or(QVariant()).toLongLong() > 0;
+    return edellinenVuosi ? QStringLiteral("Edellinen_vuosi_euro") : QStringLiteral("Alkusaldo_euro");
+}
+
+void Tasekirja::laskelmanAvaimet(const QString& tiedosto, const QString& vertailu)
 {
     const auto aseta = [this](const char* osio, const char* avain, const QString& arvo) {
         ToimintopyyntöAseta(pyyntö_, QString::fromUtf8(osio), QString::fromUtf8(avain), arvo);
@@ -177,8 +252,8 @@ void Tasekirja::laskelmanAvaimet(const QString& tiedosto)
     aseta("Tulostusvalinnat", "Aikavalintalkm", QStringLiteral("2"));
     aseta("Tulostusvalinnat", "YksiAikavalintakausi", QStringLiteral("-1"));
     aseta("Tulostusvalinnat", "TulostaSarakkeidenOtsikot", QStringLiteral("-1"));
-    aseta("Tulostusmääritys", "SqlSaldovalinnat0", QStringLiteral("Vuosisaldo_euro"));
-    aseta("Tulostusmääritys", "SqlSaldovalinnat1", QStringLiteral("Edellinen_vuosi_euro"));
+    aseta("Tulostusmääritys", "SqlSaldovalinnat0", saldo(QStringLiteral("Vuosisaldo_euro")));
+    aseta("Tulostusmääritys", "SqlSaldovalinnat1", saldo(vertailu));
     aseta("Tulostusvalinta", "EiYksittäisiäTilejä", QStringLiteral("-1"));
     aseta("Tulostusvalinta", "Valintalistavalinta", tiedosto);
 }
@@ -207,7 +282,10 @@ void Tasekirja::laskelma(const Laskelmaosa& osa)
         ViestiHuutomerkki(QString::fromUtf8(osa.varoitus));
         return;
     }
-    laskelmanAvaimet(tiedosto);
+    if (osa.tuloslaskelma)
+        laskelmanAvaimet(tiedosto);
+    else
+        laskelmanAvaimet(tiedosto, taseenVertailu_);
     ToimintopyyntöAseta(pyyntö_, QStringLiteral("Tulostus"), QStringLiteral("Otsikko"), QString::fromUtf8(osa.laskelmanOtsikko));
     ToimintopyyntöAseta(pyyntö_, QStringLiteral("Tulostusvalinnat"), QStringLiteral("Aikavalintateksti0"),
                         osa.tuloslaskelma ? kausi_ : loppu_);
@@ -226,6 +304,11 @@ void Tasekirja::erittelyt()
 {
     if (LukuAlusta(asetus("Tulostetaan_taseErittelyt")) == 0)
         return;
+    // The specifications read the open year's entries: a closed year's book goes without them.
+    if (!tilit_.isEmpty()) {
+        ViestiHuutomerkki(QStringLiteral("Suljetun tilikauden tasekirjaan ei tulosteta tase-erittelyjä"));
+        return;
+    }
     sivunvaihto();
     perusmarginaalit();
     sivut_.erittelyt = TulostusPinta().pageCount();
@@ -295,7 +378,7 @@ void Tasekirja::kierros()
     }
 }
 
-void Tasekirja::aja()
+void Tasekirja::aja(const Raporttiajo& ajo)
 {
     laite_ = ToimintopyyntöArvo(pyyntö_, QStringLiteral("Toiminto"), QStringLiteral("Tulostuslaite"));
     vientitiedosto_ = TulostusVientimuoto > 0;
@@ -304,7 +387,10 @@ void Tasekirja::aja()
     OdotusTeksti = QStringLiteral("Tasekirjan tulostus");
     OdotaRuutuNäytä(-2);
     TulostusPinta().margins.top = MarginaaliYlä * TwipsMillissä;
+    suljettuVuosiValitse(ajo);
     kausitekstit();
+    TekstienTilikausi = {tilit_, tilit_.isEmpty() ? QString() : kausi_};
+    taseenVertailu_ = taseenVertailu();
     kierros();
     if (OdotusKeskeytetty != 0)
         return;
@@ -329,6 +415,7 @@ void Tasekirja::aja()
 
 void Tasekirja::lopeta()
 {
+    TekstienTilikausi = {};
     kohta(9900, -1);
     OdotusAlueAlku = OdotusAlueLaajuus = 0;
     OdotaRuutuNäytä(99);
@@ -430,7 +517,7 @@ void TasekirjaTulosta(QString& pyyntö)
     Raportinkuvaus kuvaus{QStringLiteral("Tasekirjan tulostus"), QStringLiteral("tasekirjan tulostuksessa"),
                           QStringLiteral("Virhe tasekirjan tulostuksessa. Virhekohta= 1000")};
     Tasekirja kirja(pyyntö, kuvaus);
-    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo&) { kirja.aja(); });
+    RaporttiSuorita(pyyntö, kuvaus, [&](Raporttiajo& ajo) { kirja.aja(ajo); });
     kirja.lopeta();
 }
 

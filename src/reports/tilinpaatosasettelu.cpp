@@ -180,6 +180,8 @@ void Laskelmaasettelu::lähetä(const QString& laji, const QString& tilinro, con
     if (taulukko_.size() >= LaskelmanRivejäEnintään)
         Raporttiajo::virhe(VirheNroTaulukkoYlittyi, QStringLiteral("Taulukko ylittyi"));
     Laskelmarivi rivi{laji, tilinro, otsikko, QString()};
+    // The chart drawn beside the print shows the amounts as the print does.
+    const QList<Currency> kaaviolle = tulostettavat(summat);
     QString pelkät;
     bool numeroita = false;
     for (int i = 0; i < summat.size(); ++i) {
@@ -190,7 +192,7 @@ void Laskelmaasettelu::lähetä(const QString& laji, const QString& tilinro, con
         }
         const QString teksti = summat[i].toText();
         numeroita = numeroita || summat[i].units() != 0;
-        pelkät += teksti + Tab;
+        pelkät += kaaviolle[i].toText() + Tab;
         rivi.summat += (asetukset_.palautustapa == 2 ? RahaTekstiksi(summat[i].toDouble()) : teksti) + Tab;
     }
     taulukko_.append(rivi);
@@ -224,9 +226,22 @@ QStringList Laskelmaasettelu::summasolut(const QList<Currency>& summat, const QL
     return solut;
 }
 
-void Laskelmaasettelu::tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& summat, const QList<bool>& tyhjät,
+// The books keep the equity and liabilities as credits; the printed balance sheet shows that
+// side positive, as a Finnish balance sheet does.
+QList<Currency> Laskelmaasettelu::tulostettavat(const QList<Currency>& kirjanpidon) const
+{
+    QList<Currency> summat = kirjanpidon;
+    if (vastattavaa_) {
+        for (Currency& summa : summat)
+            summa = -summa;
+    }
+    return summat;
+}
+
+void Laskelmaasettelu::tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& kirjanpidon, const QList<bool>& tyhjät,
                                    const QStringList& rahatekstit)
 {
+    const QList<Currency> summat = tulostettavat(kirjanpidon);
     const QString& laji = rivi.laji;
     if (laji == QStringLiteral("T")) {
         if (asetukset_.eiYksittäisiäTilejä)
@@ -334,6 +349,7 @@ void Laskelmaasettelu::kiinteätSummat(double paikka, const QString& rivinOtsikk
         for (Currency& summa : pyöristetyt)
             summa = SenteiksiPyöristäen(summa);
         lähetä(QStringLiteral("-1"), QString(), kiinteänOtsikko(j, liput, rivinOtsikko), pyöristetyt);
+        vastattavaa_ = vastattavaa_ || (asetukset_.laji == 1 && j == 1);
         for (;;) {
             const int ennen = j;
             kiinteäEteenpäin();

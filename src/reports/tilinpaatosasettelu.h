@@ -89,6 +89,7 @@ private:
     // One line: stored, and printed by its kind when printing.
     void lähetä(const QString& laji, const QString& tilinro, const QString& otsikko, const QList<Currency>& summat,
                 const QList<bool>& tyhjät = {}, const QStringList& rahatekstit = {});
+    QList<Currency> tulostettavat(const QList<Currency>& kirjanpidon) const;
     void tulostaRivi(const Laskelmarivi& rivi, const QList<Currency>& summat, const QList<bool>& tyhjät,
                      const QStringList& rahatekstit);
     QStringList summasolut(const QList<Currency>& summat, const QList<bool>& tyhjät, const QStringList& rahatekstit,
@@ -116,6 +117,8 @@ private:
     int edellinenTaso_ = 4;
     int syvin_ = 0;
     QList<Currency> vastaavaa_;
+    // The balance sheet's lines after the assets total: the equity and liabilities side.
+    bool vastattavaa_ = false;
 };
 
 }  // namespace zelvo

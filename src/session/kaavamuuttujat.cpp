@@ -40,9 +40,16 @@ Currency summaKyselystä(const QString& sql)
     return Currency::fromText(VarTekstiksi(*arvo).trimmed()).value_or(Currency());
 }
 
+// The chart the figures come from: the open year's, or the copy of the closed year being printed.
+QString tilitaulu()
+{
+    return TekstienTilikausi.tilit.isEmpty() ? QStringLiteral("tilit") : u'[' + TekstienTilikausi.tilit + u']';
+}
+
 QString vuosisaldoSumma(const QString& pääte)
 {
-    return QStringLiteral("Select sum(vuosisaldo_") + pääte + QStringLiteral(") as Summa from tilit where ");
+    return QStringLiteral("Select sum(vuosisaldo_") + pääte + QStringLiteral(") as Summa from ") + tilitaulu() +
+           QStringLiteral(" where ");
 }
 
 // The year balances above the liabilities (the income statement), up to the turnover's end when asked.
@@ -55,10 +62,23 @@ Currency tuloslaskelmanSumma(const QString& pääte, bool vainLiikevaihto)
     return summaKyselystä(sql);
 }
 
-// The year balances of the accounts whose tax-form code list holds the codes between commas.
+// A text of the financial statements shows its figures as the statements do: revenue and a
+// surplus positive, a loss negative, the equity and liabilities positive. The books keep credits
+// negative, so in a text the credit side's figures turn over.
+bool tilinpäätöksenMerkein() { return RtfKenttäLaskennassa != 0; }
+
+// The year balances of the accounts whose tax-form code list holds the codes between commas; in
+// a text the accounts after the assets count with their sign turned.
 Currency verolomakekoodinSumma(const QString& pääte, const QString& koodit)
 {
-    return summaKyselystä(vuosisaldoSumma(pääte) + QStringLiteral("InStr(',' & Verolomakekoodi & ',', ") +
+    const QString saldo = QStringLiteral("vuosisaldo_") + pääte;
+    const QString summa =
+        tilinpäätöksenMerkein()
+            ? QStringLiteral("Select sum(IIf(TilinroLajittelu>") + LukuTekstinä(LajitteluavaimenRaja(VoitonPaikat[1])) +
+                  QStringLiteral(", -") + saldo + u',' + saldo + QStringLiteral(")) as Summa from ") + tilitaulu() +
+                  QStringLiteral(" where ")
+            : vuosisaldoSumma(pääte);
+    return summaKyselystä(summa + QStringLiteral("InStr(',' & Verolomakekoodi & ',', ") +
                           SqlTekstiliteraali(QStringLiteral(",") + koodit + QStringLiteral(",")) +
                           QStringLiteral(")>0"));
 }
@@ -155,6 +175,8 @@ std::optional<QString> parametritMuuttuja(const QString& nimi, const QString& pi
 
 QString tilikausi()
 {
+    if (!TekstienTilikausi.kausi.isEmpty())
+        return TekstienTilikausi.kausi;
     return PvmMuotoile(26, KenttäLue(ParametritNro, QStringLiteral("Tilikauden_alkupvm"))) + QStringLiteral(" - ") +
            PvmMuotoile(26, KenttäLue(ParametritNro, QStringLiteral("Tilikauden_loppupvm")));
 }
@@ -177,10 +199,14 @@ int16_t KaavamuuttujaArvo(const QString& nimi, const QString& pääte, QString& 
     const QString pienellä = nimi.toLower();
     const bool markat = pääte == QStringLiteral("mk");
     std::optional<QString> tulos;
+    const auto tuloslaskelmasta = [&pääte](bool vainLiikevaihto) {
+        const Currency summa = valuutanTarkkuuteen(tuloslaskelmanSumma(pääte, vainLiikevaihto), pääte);
+        return summaTekstinä(tilinpäätöksenMerkein() ? -summa : summa);
+    };
     if (pienellä == QStringLiteral("#liikevaihto")) {
-        tulos = summaTekstinä(valuutanTarkkuuteen(tuloslaskelmanSumma(pääte, true), pääte));
+        tulos = tuloslaskelmasta(true);
     } else if (pienellä == QStringLiteral("#tilikaudenvoittotappio")) {
-        tulos = summaTekstinä(valuutanTarkkuuteen(tuloslaskelmanSumma(pääte, false), pääte));
+        tulos = tuloslaskelmasta(false);
     } else if (pienellä == QStringLiteral("#tilikaudenvoittotappiopositiivisena")) {
         const Currency summa = tuloslaskelmanSumma(pääte, false);
         tulos = summaTekstinä(valuutanTarkkuuteen(summa < Currency() ? -summa : summa, pääte));

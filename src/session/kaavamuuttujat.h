@@ -10,8 +10,17 @@ namespace zelvo {
 
 // The value of the variable (any case) into arvo; -1 when the name is one of the application's
 // variables, 0 when not (arvo is then left as it is). While an RTF field is evaluated
-// (RtfKenttäLaskennassa) the values are written for RTF: amounts in the money display form, memo
-// texts as RTF paragraphs or tab tables.
+// (RtfKenttäLaskennassa) the values are written for RTF: amounts in the money display form with the
+// signs of the statements (revenue and a surplus positive), memo texts as RTF paragraphs or tab
+// tables.
 int16_t KaavamuuttujaArvo(const QString& nimi, const QString& pääte, QString& arvo);
+
+// The closed year whose financial statements print: the figures and the period of the texts come
+// from its copy of the chart ("Tilit_20111231") and its dates. Empty while the open year's do.
+struct SuljettuTilikausi {
+    QString tilit;
+    QString kausi;
+};
+inline SuljettuTilikausi TekstienTilikausi;
 
 }  // namespace zelvo

@@ -18,7 +18,7 @@
 //   assets 5 000 + 620 + 19,20 + 2 099,40 = 7 738,60 = 6 000 + 360,12 + 1 378,48.
 // Up to 10.2. (and so to 14.2. or 15.2.): bank 2 141,42 - 45,35 = 2 096,07; result 920,50 - 45,35
 //   = 875,15; assets 5 000 + 19,20 + 2 096,07 = 7 115,27 = 6 000 + 240,12 + 875,15.
-// Entries: 13 on 5 vouchers, 2 008,50 debit and credit; with the openings 8 008,50 a side.
+// Entries: 13 on 5 vouchers, 2 008,50 debit and credit; closing balances 7 863,95 a side.
 // Last year: 1100 5 000, 1910 1 000, 2250 -5 000, sales 3 000, purchases 2 000: profit 1 000,00,
 //   assets 6 000,00 = 5 000 + 1 000.
 
@@ -239,10 +239,10 @@ TEST_F(Käsinlaskettu, TheJournalAndTheLedgerAddUpToTheHandFigures)
                                        {"Tulostusvalinta/MyösSaldollisetTilit", "1"}}));
     EXPECT_EQ(pääkirja.mid(pääkirja.size() - 4),
               (QStringList{"*Yhteensä  8 tiliä, 13 vientiä|||", "*Alkusaldot|6 000,00|-6 000,00|0,00", "*Viennit|2 008,50|-2 008,50|0,00",
-                           "*Loppusaldot|8 008,50|-8 008,50|0,00"}))
+                           "*Loppusaldot|7 863,95|-7 863,95|0,00"}))
         << pääkirja.join('\n').toStdString();
-    // The closing totals add the openings to the entries, 6 000,00 + 2 008,50 a side; each
-    // account closes at its own balance.
+    // The closing totals are the accounts' closing balances by side: debit 5 000,00 + 620,00 +
+    // 19,20 + 2 099,40 + 80,00 + 45,35 = 7 863,95, credit 6 000,00 + 360,12 + 1 500,50 + 3,33.
     EXPECT_TRUE(pääkirja.contains("|Loppusaldo|2 099,40|")) << pääkirja.join('\n').toStdString();
     EXPECT_TRUE(pääkirja.contains("|Loppusaldo||-1 500,50")) << pääkirja.join('\n').toStdString();
     // The machines' opening balance stands in the ledger though no entry touches them.

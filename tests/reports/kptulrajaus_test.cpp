@@ -535,7 +535,7 @@ TEST_F(KpTulRajausIkkuna, CancelOkAndNotShowingAnswerThroughTheRequest)
     EXPECT_EQ(arvo(näyttämättä, "Tulostus", "TulVaakatasossa"), "-1");
 }
 
-TEST_F(KpTulRajausIkkuna, TheTitleTakesFortyTypedCharactersAndArrowsLeaveADropDownList)
+TEST_F(KpTulRajausIkkuna, TheTitleTakesTheWholeTypedTextAndArrowsLeaveADropDownList)
 {
     const QString tiedosto = määritys("A.Lis", "tulostustarkkuuskysymys=1\n");
     QString teksti = pyyntö(tiedosto);
@@ -545,13 +545,13 @@ TEST_F(KpTulRajausIkkuna, TheTitleTakesFortyTypedCharactersAndArrowsLeaveADropDo
     const ui::FormEventHooks muut = ui::formEventHooks();
     LomakeKehysAsenna();
     aja(teksti, [&pitkä](KpTulRajausForm& ikkuna) {
-        // A longer title given by the request stays as given; typing stops at forty.
+        // A long title given by the request stays as given, and a typed one is taken whole.
         ui::Control& otsikko = *ikkuna.control("TulostusOtsikko");
         EXPECT_EQ(otsikko.Text(), pitkä);
         otsikko.setText(QString());
         otsikko.SetFocus();
         QTest::keyClicks(otsikko.widget(), QString(45, u'a'));
-        EXPECT_EQ(otsikko.Text(), QString(40, u'a'));
+        EXPECT_EQ(otsikko.Text(), QString(45, u'a'));
         // Up and Down move the focus on instead of changing the choice.
         ui::Control& tarkkuus = *ikkuna.control("TulostustarkkuusCombo");
         tarkkuus.SetFocus();

@@ -82,7 +82,7 @@ TEST_F(Muistiotosite, AnEntryPrintsItsWholeVoucherAndAVoucherWithoutTypeHasNone)
     EXPECT_EQ(rivit.value(0), "*Tositelaji:|*");
     EXPECT_EQ(rivit.value(5), "*Tilinro|*Tilin nimi|*Alv-prosentti|*(v)Debet|*(p)Kredit|*Kust. paikka|*Määrä|*Vientiselitys");
     // A zero amount is a debit; the quantity 0 prints as 0.
-    EXPECT_EQ(rivit.value(6), "6800|Toimistokulut||*(v)0,00||k2| 0|Nollavienti");
+    EXPECT_EQ(rivit.value(6), "6800|Toimistokulut||*(v)0,00||K2| 0|Nollavienti");
     EXPECT_EQ(rivit.last(), "|*Yhteensä 1 vientiä:||*(v)0,00|*(p)0,00|||");
 }
 

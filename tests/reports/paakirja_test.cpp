@@ -77,7 +77,7 @@ TEST_F(Pääkirja, ASingleRangeShowsOpeningBalancesClosingBlocksAndTheAccountsWi
                          // After the last account with entries, also a number that sorts after "9999".
                          "*99990 Pitkä tilinumero", "|Saldo (ei vientejä) -300,00||-300,00",
                          " ", "*|---------------|---------------|", "*Yhteensä  5 tiliä, 8 vientiä|||",
-                         "*Alkusaldot|808,00|-808,00|0,00", "*Viennit|77,50|-77,50|0,00", "*Loppusaldot|885,50|-885,50|0,00"}))
+                         "*Alkusaldot|808,00|-808,00|0,00", "*Viennit|77,50|-77,50|0,00", "*Loppusaldot|734,00|-734,00|0,00"}))
         << rivit.join('\n').toStdString();
     EXPECT_TRUE(toistuvaOtsikko.endsWith("|" + otsikko.chopped(1) + ";")) << toistuvaOtsikko.toStdString();
     EXPECT_TRUE(ViimeisinSqlKysely.startsWith("Select Vienti.Tositelaji,vienti.tositenumero")) << ViimeisinSqlKysely.toStdString();
@@ -117,7 +117,7 @@ TEST_F(Pääkirja, TheRunningBalanceLayoutOpensEachAccountWithItsBalance)
                                   "*|Viennit 2 kpl, yhteensä -15,50|0,00|-15,50", "* |||", "* ",
                                   "*|---------------|---------------|---------------", "*Yhteensä  1 tiliä, 2 vientiä|||",
                                   "*Alkusaldot|624,00|0,00|624,00", "*Viennit|0,00|-15,50|-15,50",
-                                  "*Loppusaldot|624,00|-15,50|608,50"}))
+                                  "*Loppusaldot|608,50|0,00|608,50"}))
         << rivit.join('\n').toStdString();
 }
 
@@ -127,7 +127,7 @@ TEST_F(Pääkirja, APeriodListHasNoOpeningOrClosingRowsAndListsNoAccountsWithout
                                        " and Vienti.Tilinro='1910'");
     EXPECT_EQ(rivit.mid(4), (QStringList{"*" + Viivat, "*|Viennit 2 kpl, yhteensä -15,50|0,00|-15,50", "* |||", "* ",
                                           "*|---------------|---------------|", "*Yhteensä  1 tiliä, 2 vientiä|||",
-                                          "*Viennit|0,00|-15,50|", "*Loppusaldot|500,00|-15,50|"}))
+                                          "*Viennit|0,00|-15,50|", "*Loppusaldot|484,50|0,00|"}))
         << rivit.join('\n').toStdString();
     EXPECT_EQ(rivit.first(), "*1910 Pankkitili");
 }
@@ -143,8 +143,9 @@ TEST_F(Pääkirja, ALeftOutAccountPrintsNothingButItsRowsCountAndItsNeighboursAr
     EXPECT_EQ(rivit.filter("*3000 Myynti").size(), 1);
     EXPECT_EQ(rivit.filter("*1763 Alv-saamiset").size(), 1);
     EXPECT_TRUE(rivit.contains("*Yhteensä  4 tiliä, 8 vientiä|||"));
-    // The left-out account's opening credit and entry are in no sum.
-    EXPECT_EQ(rivit.last(), "*Loppusaldot|873,50|-861,50|12,00");
+    // The left-out account's opening credit and entry are in no sum: its closing -12,00 is missing
+    // from the credit side of the closing balances.
+    EXPECT_EQ(rivit.last(), "*Loppusaldot|734,00|-722,00|12,00");
 }
 
 TEST_F(Pääkirja, ACancelStillClosesTheAccountAndPrintsTheGrandTotals)
@@ -185,7 +186,7 @@ TEST_F(Pääkirja, TheSwitchesAddColumnsAndBothEntryKindsMarkTheNextYear)
     EXPECT_EQ(rivit.mid(0, 6), (QStringList{"*6800 Toimistokulut", otsikko, "|4|15.03.2011|Nollatosite, Nollavienti|0,00||||||",
                                              "M|12,50|31.03.2011|Puolikas|5,50||||||",
                                              "M|13|02.01.2012|Seuraava vuosi, Ensi vuonna|1,00|||||S|",
-                                             "X|3|01.03.2011|Tuntematon laji, Postimerkit|10,00|||k1|2.5||"}))
+                                             "X|3|01.03.2011|Tuntematon laji, Postimerkit|10,00|||K1|2.5||"}))
         << rivit.join('\n').toStdString();
 }
 
@@ -282,7 +283,7 @@ TEST_F(PääkirjanSivut, ThreePagesRepeatTheColumnHeadingAndPrintIntoEachFileKin
         EXPECT_TRUE(tekstit.join('|').contains(sarakkeet)) << sivu << tekstit.join('|').toStdString();
     }
     const QStringList viimeinen = dokumentti->pageTexts(3);
-    EXPECT_TRUE(viimeinen.join('|').contains("Loppusaldot|7 734,50|-7 110,50")) << viimeinen.join('|').toStdString();
+    EXPECT_TRUE(viimeinen.join('|').contains("Loppusaldot|7 110,50|-6 486,50")) << viimeinen.join('|').toStdString();
 
     ASSERT_TRUE(QFile::exists(pdf));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");

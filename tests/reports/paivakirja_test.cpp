@@ -119,7 +119,7 @@ TEST_F(Päiväkirja, ItsOwnRowsPrintWhatTheRecordsOfTheirKeysHold)
         TekstimuotoilutKäytössä = muotoilut;
         // The next-year column stands in both: the given query has no entry kinds of its own.
         const QStringList omat = päiväkirja({{"Tulostus/MitkäViennit", " 3"}});
-        EXPECT_EQ(omat.filter("6800 Toimistokulut||kp1|lk2| 2.5|10,00|||").size(), 1) << omat.join('\n').toStdString();
+        EXPECT_EQ(omat.filter("6800 Toimistokulut||KP1|Lk2| 2.5|10,00|||").size(), 1) << omat.join('\n').toStdString();
         EXPECT_EQ(omat.filter("*12,50|31.03.2011|").size(), 1);
         QString annettu = kirjapyyntö();
         ToimintopyyntöAseta(annettu, "Sqlkysely", "Kokonaan", ViimeisinSqlKysely);

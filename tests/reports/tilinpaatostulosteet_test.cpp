@@ -22,14 +22,15 @@
 namespace zelvo {
 namespace {
 
-// The computed line's amounts as the print shows them.
-QStringList rahana(const QStringList& rivit, const QString& alku)
+// The computed line's amounts as the print shows them; the balance sheet's equity and liabilities,
+// credits in the books, print with their sign turned (merkki -1).
+QStringList rahana(const QStringList& rivit, const QString& alku, double merkki = 1)
 {
     for (const QString& rivi : rivit) {
         if (rivi.startsWith(alku)) {
             QStringList summat;
             for (const QString& summa : rivi.split(u'|').mid(3))
-                summat << RahaTekstiksi(LukuAlusta(summa));
+                summat << RahaTekstiksi(merkki * LukuAlusta(summa));
             return summat;
         }
     }
@@ -70,8 +71,8 @@ TEST_F(Tilinpaatostulosteet, TheBalanceSheetsAndTheBalanceList)
     const QStringList laskettu = test::LaskelmaLaske(1, test::LaskelmanPyyntö({"Vuosisaldo_euro"}, {}));
     EXPECT_TRUE(tase->contains("Tase")) << tase->toStdString();
     EXPECT_EQ(summat(*tase, "VASTAAVAA yhteensä"), rahana(laskettu, "-1||VASTAAVAA yhteensä")) << tase->toStdString();
-    EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), rahana(laskettu, "-1||VASTATTAVAA YHTEENSÄ"));
-    EXPECT_EQ(summat(*tase, "Tilikauden voitto"), rahana(laskettu, "T||Tilikauden voitto"));
+    EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), rahana(laskettu, "-1||VASTATTAVAA YHTEENSÄ", -1));
+    EXPECT_EQ(summat(*tase, "Tilikauden voitto"), rahana(laskettu, "T||Tilikauden voitto", -1));
     EXPECT_EQ(summat(*tase, "1910"), rahana(laskettu, "T|1910|"));
     EXPECT_FALSE(tase->contains("Tase eroittaa"));
 
@@ -217,7 +218,7 @@ TEST_F(LaskelmienRajatilit, TheTurnoversLastAccountCountsInTheTurnover)
 }
 
 // The bank 1 000,00 + 600,00 - 150,00 = 1 450,00 is all the assets; the loan on 2999, 1 000,00,
-// and the result 450,00 make the same on the other side, printed as the credits they are.
+// and the result 450,00 make the same on the other side, printed positive as that side is.
 TEST_F(LaskelmienRajatilit, TheBalanceSheetsLastAccountIsOnTheBalanceSheetAndItBalances)
 {
     const std::optional<QString> teksti = tulostaPdf(QStringLiteral("Tuloslaskelmatulostukset"), 21, QStringLiteral("Vuosisaldo_euro"));
@@ -225,9 +226,9 @@ TEST_F(LaskelmienRajatilit, TheBalanceSheetsLastAccountIsOnTheBalanceSheetAndItB
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(summat(*teksti, QStringLiteral("1910")), QStringList{QStringLiteral("1 450,00")}) << teksti->toStdString();
     EXPECT_EQ(summat(*teksti, QStringLiteral("VASTAAVAA yhteensä")), QStringList{QStringLiteral("1 450,00")});
-    EXPECT_EQ(summat(*teksti, QStringLiteral("2999")), QStringList{QStringLiteral("-1 000,00")});
-    EXPECT_EQ(summat(*teksti, QStringLiteral("Tilikauden voitto")), QStringList{QStringLiteral("-450,00")});
-    EXPECT_EQ(summat(*teksti, QStringLiteral("VASTATTAVAA YHTEENSÄ")), QStringList{QStringLiteral("-1 450,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("2999")), QStringList{QStringLiteral("1 000,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("Tilikauden voitto")), QStringList{QStringLiteral("450,00")});
+    EXPECT_EQ(summat(*teksti, QStringLiteral("VASTATTAVAA YHTEENSÄ")), QStringList{QStringLiteral("1 450,00")});
     EXPECT_FALSE(teksti->contains(QStringLiteral("Tase eroittaa")));
 }
 

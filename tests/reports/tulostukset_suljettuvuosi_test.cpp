@@ -164,9 +164,9 @@ TEST_F(SuljettuVuosi, AClosedYearsMonthlyBalanceSheetTotalsItsAssetsAlone)
     const QString tase = tulosta("Tuloslaskelmatulostukset", 21, "2010 Helmikuu (Vienti_20101231)");
     EXPECT_EQ(summat(tase, "1910"), QStringList{"-85,35"}) << tase.toStdString();
     EXPECT_EQ(summat(tase, "VASTAAVAA yhteensä"), QStringList{"-85,35"});
-    EXPECT_EQ(summat(tase, "Tilikauden tappio"), QStringList{"45,35"});
-    EXPECT_EQ(summat(tase, "2939"), QStringList{"40,00"});
-    EXPECT_EQ(summat(tase, "VASTATTAVAA YHTEENSÄ"), QStringList{"85,35"});
+    EXPECT_EQ(summat(tase, "Tilikauden tappio"), QStringList{"-45,35"});
+    EXPECT_EQ(summat(tase, "2939"), QStringList{"-40,00"});
+    EXPECT_EQ(summat(tase, "VASTATTAVAA YHTEENSÄ"), QStringList{"-85,35"});
     EXPECT_FALSE(tase.contains("Tase eroittaa"));
 }
 
@@ -212,7 +212,7 @@ TEST_F(EnsimmäinenVuosi, TheBalanceSheetTotalsItsAssetsAloneWhenTheEquityIsTheR
         const char* pankki;
         const char* voitto;
     };
-    for (const Tase& t : {Tase{"2011 Tammikuu", "310,00", "-250,00"}, Tase{"Vuosisaldo_euro", "264,65", "-204,65"}}) {
+    for (const Tase& t : {Tase{"2011 Tammikuu", "310,00", "250,00"}, Tase{"Vuosisaldo_euro", "264,65", "204,65"}}) {
         const std::optional<QString> tase = tulostaPdf("Tuloslaskelmatulostukset", 21, QString::fromUtf8(t.kausi));
         if (!tase)
             GTEST_SKIP() << "pdftotext is not installed";
@@ -220,8 +220,8 @@ TEST_F(EnsimmäinenVuosi, TheBalanceSheetTotalsItsAssetsAloneWhenTheEquityIsTheR
         EXPECT_EQ(summat(*tase, "1910"), QStringList{pankki}) << t.kausi << "\n" << tase->toStdString();
         EXPECT_EQ(summat(*tase, "VASTAAVAA yhteensä"), QStringList{pankki}) << t.kausi;
         EXPECT_EQ(summat(*tase, "Tilikauden voitto"), QStringList{QString::fromUtf8(t.voitto)}) << t.kausi;
-        EXPECT_EQ(summat(*tase, "2939"), QStringList{"-60,00"}) << t.kausi;
-        EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), QStringList{u'-' + pankki}) << t.kausi;
+        EXPECT_EQ(summat(*tase, "2939"), QStringList{"60,00"}) << t.kausi;
+        EXPECT_EQ(summat(*tase, "VASTATTAVAA YHTEENSÄ"), QStringList{pankki}) << t.kausi;
         EXPECT_FALSE(tase->contains("Tase eroittaa")) << t.kausi;
     }
 }

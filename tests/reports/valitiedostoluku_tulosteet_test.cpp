@@ -81,8 +81,8 @@ TEST_F(VälitiedostostaLuettu, TheJournalAndStatementsShowTheReadAccountAndNoEnt
     EXPECT_EQ(summat(*tase, "1920"), QStringList{"100,00"});
     EXPECT_EQ(rivi(*tase, "1920").value(0), QStringLiteral("1920 Säästötili"));
     EXPECT_EQ(summat(*tase, "VASTAAVAA yhteensä"), QStringList{"264,65"});
-    EXPECT_EQ(summat(*tase, "Tilikauden voitto"), QStringList{"-204,65"});
-    EXPECT_EQ(summat(*tase, "2939"), QStringList{"-60,00"});
+    EXPECT_EQ(summat(*tase, "Tilikauden voitto"), QStringList{"204,65"});
+    EXPECT_EQ(summat(*tase, "2939"), QStringList{"60,00"});
     EXPECT_FALSE(tase->contains("Tase eroittaa"));
 
     const std::optional<QString> tulos = tulostaPdf(QStringLiteral("Tuloslaskelmatulostukset"), 0, QStringLiteral("Vuosisaldo_euro"));

@@ -54,8 +54,9 @@ TEST_F(Kaavamuuttujat, SumsInMarksAreWholeMarks)
     }
     kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));
     EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("150.75"));
+    // In a text the sum is the turnover as the statements show it: a net debit is negative.
     RtfKenttäLaskennassa = -1;
-    EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("150,75"));
+    EXPECT_EQ(arvo(QStringLiteral("#liikevaihto")), QStringLiteral("-150,75"));
 }
 
 // A five-digit sales account 30101 keyed 3010.1 at the turnover's end 3010.1, which the single-
@@ -120,19 +121,25 @@ TEST_F(Kaavamuuttujat, SettingsMemoTexts)
 }
 
 // The statements book fills its RTF texts through the RTF field replacement: the amounts come in
-// the money display form and the memo texts as RTF.
+// the money display form with the signs of the statements, and the memo texts as RTF.
 TEST_F(Kaavamuuttujat, RtfFieldsGetTheRtfForms)
 {
+    // Assets up to 1000, the liabilities up to 2000.
+    VoitonPaikat[1] = 1000;
+    kanta.tili(QStringLiteral("1950"), QStringLiteral("Muut velat"), -1, 1950, -40, -40, QStringLiteral("301"));
     kanta.parametri(QStringLiteral("Käsittelyvaluutta"), QStringLiteral("1"));
     QString muistio = QStringLiteral("A|Hallituksen jäsen\r\nB|Toimitusjohtaja\r\n");
     ASSERT_TRUE(ParametritMemoAseta(QStringLiteral("ParametriMemo"), QStringLiteral("Tasekirja"),
                                     QStringLiteral("Tilinpäätöksen_allekirjoitusmääritys"), muistio));
-    // Turnover: the year balances of 3000 -100,25 and 3010 -50,50, the accounts up to 3999: -150,75.
+    // Turnover: the year balances of 3000 -100,25 and 3010 -50,50, the accounts up to 3999, shown
+    // positive: 150,75. The surplus 100,25 + 50,50 - 20,00 = 130,75. Code 301: the two sales and
+    // the debt 40,00, each side positive: 190,75.
     QString teksti = QStringLiteral(
-        "{\\rtf1 Liikevaihto |<#liikevaihto>|\\par |<#parametrit:Tasekirja:Tilinpäätöksen_allekirjoitusmääritys:s2e2>|}");
-    EXPECT_EQ(RtfMuuttujatKorvaa(teksti), 2);
-    EXPECT_EQ(teksti, QStringLiteral("{\\rtf1 Liikevaihto -150,75\\par \\pard\\tx6000 A\\tab B\\par Hallituksen jäsen\\tab "
-                                     "Toimitusjohtaja\\par\\par\\par }"));
+        "{\\rtf1 Liikevaihto |<#liikevaihto>|, tulos |<#tilikaudenvoittotappio>|, 301 |<#vl301>|\\par "
+        "|<#parametrit:Tasekirja:Tilinpäätöksen_allekirjoitusmääritys:s2e2>|}");
+    EXPECT_EQ(RtfMuuttujatKorvaa(teksti), 4);
+    EXPECT_EQ(teksti, QStringLiteral("{\\rtf1 Liikevaihto 150,75, tulos 130,75, 301 190,75\\par \\pard\\tx6000 A\\tab B\\par "
+                                     "Hallituksen jäsen\\tab Toimitusjohtaja\\par\\par\\par }"));
 }
 
 }  // namespace
