@@ -25,7 +25,8 @@ int ViikkoNumero(const QDate& päivä);
 // folder keep archives of their own. Ends in "/".
 QString KäynnistysarkistojenHakemisto(const QString& asetustenHakemisto);
 
-// Zips one file into the automatic-backup folder as today "yyyymmdd" + "_" + name. A bare name
+// Zips one file, stored and as it stands (see Arkistointi::EnnenMuutosta), into the automatic-backup
+// folder as today "yyyymmdd" + "_" + name. A bare name
 // means that file of the company folder, and comes back as its full path. 0 made; 1 an archive
 // of that name is there and korvaa is 0 (nothing done); 2 zipping failed. Logged either way
 // but for 1.

@@ -142,13 +142,21 @@ int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde)
     return koodi;
 }
 
-int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
+int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto, zip::ZipMethod tapa)
 {
     const QString nimi = QFileInfo(lähde).fileName();
     const QString väliaikainen = väliaikainenNimi(arkisto);
-    int koodi = zip::packFiles(väliaikainen, {{lähde, nimi}});
-    if (koodi == 0 && !zip::entryEqualsFile(väliaikainen, nimi, lähde))
-        koodi = KopioTarkistusVirhe;
+    int koodi = 0;
+    if (tapa == zip::ZipMethod::Store) {
+        quint32 crc = 0;
+        koodi = zip::packFileStored(väliaikainen, {lähde, nimi}, &crc);
+        if (koodi == 0 && !zip::entryStoredAs(väliaikainen, nimi, QFileInfo(lähde).size(), crc))
+            koodi = KopioTarkistusVirhe;
+    } else {
+        koodi = zip::packFiles(väliaikainen, {{lähde, nimi}}, tapa);
+        if (koodi == 0 && !zip::entryEqualsFile(väliaikainen, nimi, lähde))
+            koodi = KopioTarkistusVirhe;
+    }
     if (koodi == 0 && !KorvaaNimellä(väliaikainen, arkisto))
         koodi = KopioNimeäminenVirhe;
     if (koodi != 0)
@@ -156,7 +164,7 @@ int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
     return koodi;
 }
 
-int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto)
+int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto, Arkistointi arkistointi)
 {
     if (!QFileInfo(tietokanta).isFile())
         return KopioLähdeEiLuettavissa;
@@ -171,7 +179,10 @@ int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto
     // The write lock keeps every other writer out while the file is read; nothing is written.
     if (!suorita(kanta.get(), "BEGIN IMMEDIATE"))
         return KopioLähdeEiLuettavissa;
-    const int koodi = tarkistusKunnossa(kanta.get()) ? TiedostoPakkaaTarkistaen(tietokanta, arkisto) : KopioTarkistusVirhe;
+    const bool pitkäaikainen = arkistointi == Arkistointi::Pitkäaikainen;
+    const int koodi = !pitkäaikainen || tarkistusKunnossa(kanta.get())
+                          ? TiedostoPakkaaTarkistaen(tietokanta, arkisto, pitkäaikainen ? zip::ZipMethod::Deflate : zip::ZipMethod::Store)
+                          : KopioTarkistusVirhe;
     suorita(kanta.get(), "ROLLBACK");
     return koodi;
 }

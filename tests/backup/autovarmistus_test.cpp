@@ -18,6 +18,7 @@
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -174,6 +175,29 @@ TEST_F(Autovarmistus, TheSingleFileArchiveAnswersMadeThereAlreadyAndFailed)
                           QStringLiteral("\r\n**VIRHE AUTOVARMISTUKSESSA, yksi file '") + Datahakemisto +
                           QStringLiteral("Puuttuu.mdb' minne:") + Datahakemisto +
                           QStringLiteral("Automaattiset_varmistukset/20210105_X_Zelvo.Zip\r\n"));
+}
+
+// The archive taken before a step that changes the books costs about a copy of the file: the
+// database is stored in it as it is, not deflated, and the restore brings the books back from it
+// byte for byte. The start-up archives, kept for long, stay deflated.
+TEST_F(Autovarmistus, TheSafetyArchiveHoldsTheBooksStoredAndRestoresThemBitForBit)
+{
+    QString tietokanta = QStringLiteral("Zelvo.mdb");
+    const QByteArray varmistettu = tiiviste(yritys.polku());
+    const qint64 koko = QFileInfo(yritys.polku()).size();
+    ASSERT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, QStringLiteral("1200_Ennen_siirtotiedoston_lukua_Zelvo.Zip"), 0), 0);
+    const QString arkisto = tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_1200_Ennen_siirtotiedoston_lukua_Zelvo.Zip"));
+    EXPECT_GT(QFileInfo(arkisto).size(), koko);
+
+    asetukset(QStringLiteral("/pp/Viimeiset 0/Hakemisto:"));
+    aja();
+    EXPECT_LT(QFileInfo(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip"))).size(), koko / 2);
+
+    muuta();
+    ASSERT_NE(tiiviste(yritys.polku()), varmistettu);
+    const PalautusTulos tulos = ArkistoPalauta(arkisto);
+    ASSERT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
+    EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
 }
 
 // The tip of the day on the safety archives tells where they lie and how their names begin.
