@@ -6,7 +6,6 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "database/tiivistys.h"
 #include "platform/jet/Database.h"
@@ -28,12 +27,8 @@ int main(int argc, char** argv)
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    if (!bench::openAsProgram(*company)) {
-        std::printf("FAILED: the company did not open\n");
+    if (!bench::bringToProgramStructure(*company))
         return 1;
-    }
-    TietokantaObjektiSulje();
-    TietokantaAuki = 0;
     const QString plainFile = company->folder.filePath(QStringLiteral("vacuum.mdb"));
     if (!QFile::copy(Tietokantatiedosto, plainFile))
         return 1;

@@ -8,7 +8,6 @@
 #include "bench_ui.h"
 #include "company_generator.h"
 
-#include "database/avaus.h"
 #include "database/tietojensiirto_kopiointi.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
@@ -76,12 +75,8 @@ int main(int argc, char** argv)
     ui::setUiServices(&services);
 
     auto company = bench::generateCompany(bench::benchEntryCount());
-    if (!bench::openAsProgram(*company)) {
-        std::printf("FAILED: the company did not open\n");
+    if (!bench::bringToProgramStructure(*company))
         return 1;
-    }
-    TietokantaObjektiSulje();
-    TietokantaAuki = 0;
     const QString programTarget = company->folder.filePath(QStringLiteral("Apu.mdb"));
     const QString plainTarget = company->folder.filePath(QStringLiteral("Tavallinen.mdb"));
     const QString empty = QString::fromUtf8(ZELVO_TYHJA_TIETOKANTA);

@@ -11,6 +11,7 @@
 #include "company_generator.h"
 #include "shell_copy.h"
 
+#include "backup/varmistusasennus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "transfers/siirtotiedostolue.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
     bench::Unattended services;
     services.expectedBoxes << QStringLiteral("Luettu ");
     ui::setUiServices(&services);
+    // The safety archives as the program makes them.
+    VarmuuskopiointiAsenna();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(bench::benchEntryCount());
     if (!company->db || !bench::openAsProgram(*company)) {
         std::fprintf(stderr, "the company does not open\n");
