@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     const PalautusTulos fromSafety = ArkistoPalauta(safetyArchive);
     QFile restoredBooks(database);
     const bool identical = fromSafety.onnistui() && restoredBooks.open(QIODevice::ReadOnly) && restoredBooks.readAll() == books;
-    std::printf("cp %.3f s, cp and fsync of the copy %.3f s; safety archive (stored, synced) %.3f s = %.2f x cp  [target <= 2], "
+    std::printf("cp %.3f s, cp and fsync of the copy %.3f s; safety archive (stored, checked beside, synced) %.3f s = %.2f x cp  [target <= 2], "
                 "%.2f x cp and fsync; checked and deflated, as before %.3f s = %.2f x cp\n",
                 cp, cpSync, safetySeconds, safetySeconds / cp, safetySeconds / cpSync, deflatedSeconds, deflatedSeconds / cp);
     std::printf("safety archive %.1f MB; the books restored from it %s\n", double(QFileInfo(safetyArchive).size()) / 1048576.0,

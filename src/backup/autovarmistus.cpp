@@ -37,7 +37,7 @@ bool kansioVarmista(const QString& kansio)
 }
 
 // Packs one file into the archive under its bare name, checked before it takes the name; a
-// database as the engine sees it, with a crashed transaction rolled back.
+// database as the engine sees it, with a crashed transaction rolled back and its check passed.
 int pakkaa(const QString& tiedosto, const QString& arkisto, Arkistointi arkistointi)
 {
     const QString lähde = PolkuLevyllä(tiedosto);

@@ -40,15 +40,14 @@ int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde);
 int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto, zip::ZipMethod tapa = zip::ZipMethod::Deflate);
 
 // How a database is archived. An archive kept for long (the start-up archives, which push out
-// older ones) is deflated, and only of a database that passes its check. The safety archive taken
-// just before a step that changes the books holds them as they stand, stored: it costs about a copy
-// of the file.
+// older ones) is deflated. The safety archive taken just before a step that changes the books holds
+// them stored: it costs about a copy of the file.
 enum class Arkistointi { Pitkäaikainen, EnnenMuutosta };
 
 // Packs an SQLite database the same way, from a consistent state: a transaction that a crash
-// left half-done is rolled back first (as the engine does at its next opening), and no other
-// connection writes while the file is packed. 0 or a code; KopioTarkistusVirhe for a database
-// kept for long that fails its check.
+// left half-done is rolled back first (as the engine does at its next opening), no other
+// connection writes while the file is packed, and the database must pass its check, taken while
+// the file is packed. 0 or a code; KopioTarkistusVirhe for a database that fails its check.
 int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto, Arkistointi arkistointi = Arkistointi::Pitkäaikainen);
 
 // Removes the temporary files that a killed copy, archive or restore left in the folder: the
