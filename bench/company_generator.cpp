@@ -330,6 +330,17 @@ bool openAsProgram(GeneratedCompany& company)
     return true;
 }
 
+bool bringToProgramStructure(GeneratedCompany& company)
+{
+    if (!openAsProgram(company)) {
+        std::printf("FAILED: the company did not open\n");
+        return false;
+    }
+    TietokantaObjektiSulje();
+    TietokantaAuki = 0;
+    return true;
+}
+
 bool openInEngine(GeneratedCompany& company)
 {
     Tietokanta = std::move(company.db);

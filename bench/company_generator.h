@@ -60,6 +60,10 @@ int benchEntryCount();
 // Opens the company as the program does: its raw connection closed, its folder current, the
 // database and its tables opened and brought to this version's structure. False when that fails.
 bool openAsProgram(GeneratedCompany& company);
+// Opens the company as openAsProgram does and closes it again: the file as the program leaves it,
+// for the work done on a closed company file (compaction, the copy into an empty database). False,
+// after a message, when the opening fails.
+bool bringToProgramStructure(GeneratedCompany& company);
 // Hands the raw connection to the database layer as the company database and opens the tables on
 // it, without the program's opening checks. False when the tables do not open.
 bool openInEngine(GeneratedCompany& company);

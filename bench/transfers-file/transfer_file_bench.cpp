@@ -1,18 +1,23 @@
 // A voucher transfer file of 100,000 lines (25,000 vouchers of four entries) taken into the
 // generated company through the import the user runs, beside raw SQLite inserting the same
 // Tosite and Vienti rows and raising the same year balances in one transaction on the same
-// connection. Prints the best of a few runs of each and their ratio.
+// connection. Prints the best of a few runs of each and their ratio. Then a file of two lines, whose
+// wait is nearly all the safety archive taken first, beside `cp` of the company file and the same
+// two rows written straight.
 
 #include "bench_sqlite.h"
 #include "bench_timing.h"
 #include "bench_ui.h"
 #include "company_generator.h"
+#include "shell_copy.h"
 
+#include "backup/varmistusasennus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
 #include "transfers/siirtotiedostolue.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -143,6 +148,8 @@ int main(int argc, char** argv)
     bench::Unattended services;
     services.expectedBoxes << QStringLiteral("Luettu ");
     ui::setUiServices(&services);
+    // The safety archives as the program makes them.
+    VarmuuskopiointiAsenna();
     std::unique_ptr<bench::GeneratedCompany> company = bench::generateCompany(bench::benchEntryCount());
     if (!company->db || !bench::openAsProgram(*company)) {
         std::fprintf(stderr, "the company does not open\n");
@@ -175,5 +182,32 @@ int main(int argc, char** argv)
     std::printf("entries in the company: %d, lines imported: %d\n", company->entries, Vouchers * LinesPerVoucher);
     std::printf("import %.3f s, raw SQLite %.3f s, ratio %.2f (target 2.00)\n",
                 importSeconds, rawSeconds, importSeconds / rawSeconds);
+
+    const auto twoLines = [](int number) {
+        const QString date = QStringLiteral("15.3.2011"), text = QStringLiteral("Kaksi %1").arg(number);
+        return std::vector<Line>{{date, bench::accountNumber(54), 12345, text, number},
+                                 {date, bench::accountNumber(150), -12345, text, number}};
+    };
+    const QString twoLineFile = company->folder.filePath(QStringLiteral("Kaksi.kp"));
+    if (!writeFile(twoLineFile, twoLines(3000000)))
+        return 1;
+    const int before = int(valueOf(raw, "SELECT count(*) FROM \"Vienti\"", -1));
+    services.fileAnswers.push_back({twoLineFile, 1});
+    QElapsedTimer timer;
+    timer.start();
+    SiirtotiedostoLue();
+    const double twoLineSeconds = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    const bool copied = bench::shellCopy(company->folder.filePath(QStringLiteral("Zelvo.mdb")),
+                                         company->folder.filePath(QStringLiteral("cp.mdb")));
+    rawImport(raw, twoLines(3000001));
+    const double plainSeconds = timer.nsecsElapsed() / 1e9;
+    if (!copied || int(valueOf(raw, "SELECT count(*) FROM \"Vienti\"", -1)) != before + 4) {
+        std::fprintf(stderr, "the two-line file or its plain side failed\n");
+        return 1;
+    }
+    std::printf("two-line file (safety archive and import) %.3f s, cp of the company file and the two rows written "
+                "straight %.3f s, ratio %.2f (target 2.00)\n",
+                twoLineSeconds, plainSeconds, twoLineSeconds / plainSeconds);
     return 0;
 }

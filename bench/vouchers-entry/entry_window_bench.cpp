@@ -3,9 +3,11 @@
 // check, the save, the journal list refreshed and placed on the saved voucher, and the painting;
 // the window was drawn after each row before, and after each key of the balancing row, as the
 // user's keys are drawn when typed), as the median of 30 vouchers of 2 rows and of 15
-// vouchers of 10 rows, the latter beside a plain program making the same writes in one synced
-// transaction on its own connection (a plain copy of the same rows); and the journal list's first
-// screen beside raw SQLite stepping the same join to 40 rows. Prints both sizes and the ratios.
+// vouchers of 10 rows, each beside a plain program making the same writes in one synced
+// transaction on its own connection (a plain copy of the same rows); the check of the voucher's
+// month for a settled VAT that each new voucher makes, beside the count of the month's stamped
+// entries through the date range that answered it before; and the journal list's first screen
+// beside raw SQLite stepping the same join to 40 rows. Prints both sizes and the ratios.
 
 #include "bench_sqlite.h"
 #include "bench_timing.h"
@@ -15,18 +17,23 @@
 #include "plain_voucher_save.h"
 
 #include "session/sovellustoiminto.h"
+#include "core/paivamaarat.h"
 #include "database/avaus.h"
 #include "database/tietokanta.h"
 #include "forms/ikkunaavaajat.h"
 #include "forms/kontrollikoukut.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/FieldValue.h"
 #include "platform/ui/FormRegistry.h"
 #include "vouchers/KirjausForm.h"
 #include "vouchers/paivakirjalista.h"
+#include "vouchers/tilitettykausi.h"
 #include "vouchers/tositeasennus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <sqlite3.h>
@@ -50,8 +57,11 @@ constexpr int LongRows = 10;
 struct Measured {
     bool ok = false;
     double okMedianMs = 0;      // 2 rows
+    double plainMedianMs = 0;
     double longOkMedianMs = 0;  // 10 rows
     double plainLongMedianMs = 0;
+    double settledCheckMs = 0;     // the month of the vouchers, not settled
+    double monthCountMs = 0;       // its stamped entries counted through the date range
     double listSeconds = 0;
     double rawListSeconds = 0;
 };
@@ -159,25 +169,36 @@ Measured measure(int entries)
     if (!IkkunaAvaa(QStringLiteral("KirjausForm.KirjausAloita")))
         return m;
     KirjausForm& window = ui::forms().instance<KirjausForm>();
-    const OkTimes shortTimes = timeVouchers(window, 2, ShortVouchers, nullptr);
     const bench::PlainCopy plainCopy(*company);
-    if (shortTimes.window.empty() || !plainCopy)
+    if (!plainCopy)
         return m;
     bench::exec(plainCopy.handle(), "PRAGMA synchronous=FULL");
     bench::PlainVoucherSave plain(plainCopy.handle());
+    const OkTimes shortTimes = timeVouchers(window, 2, ShortVouchers, &plain);
     const OkTimes longTimes = timeVouchers(window, LongRows, LongVouchers, &plain);
-    if (longTimes.window.empty())
+    if (shortTimes.window.empty() || longTimes.window.empty())
         return m;
     m.okMedianMs = median(shortTimes.window);
+    m.plainMedianMs = median(shortTimes.plain);
     m.longOkMedianMs = median(longTimes.window);
     m.plainLongMedianMs = median(longTimes.plain);
+
+    const QDate month = PvmTekstistä(window.TietoKenttä(1).Text());
+    bool checked = month.isValid();
+    m.settledCheckMs = 1e3 * bestOf([&] { return TilitetynKaudenVaroitus(month).isEmpty(); }, checked, 5);
+    const double first = jet::dayNumberOf(QDateTime(QDate(month.year(), month.month(), 1), QTime(0, 0), Qt::UTC));
+    const double next = jet::dayNumberOf(QDateTime(QDate(month.year(), month.month(), 1).addMonths(1), QTime(0, 0), Qt::UTC));
+    // The unary plus keeps the planner off the index of the stamped entries, as before it stood.
+    const QByteArray count = "SELECT count(*) FROM \"Vienti\" WHERE +\"Alv_käsitelty\" > 0 AND \"Pvm\" >= "
+        + QByteArray::number(first, 'f', 1) + " AND \"Pvm\" < " + QByteArray::number(next, 'f', 1);
+    m.monthCountMs = 1e3 * bestOf([&] { return bench::valueOf(Tietokanta->handle(), count.constData(), -1) == 0; }, checked, 5);
 
     const Kirjauskytkimet switches = Kirjauskytkimet::Lue();
     Päiväkirjalista list;
     bool listOk = true;
     m.listSeconds = bestOf([&] { return list.haeAlusta(switches); }, listOk, 5);
     m.rawListSeconds = bestOf([&] { return rawFirstScreen(Tietokanta->handle()); }, listOk, 5);
-    m.ok = listOk;
+    m.ok = listOk && checked;
     ui::forms().reset();
     TietokantaObjektiSulje();
     return m;
@@ -202,13 +223,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a measurement failed\n");
         return 1;
     }
-    std::printf("Ok on the balancing row of a 2-row voucher: %.2f ms at 10,000 entries, %.2f ms at %d entries "
-                "(limit 100 ms), ratio %.2f (target: flat)\n",
-                small.okMedianMs, large.okMedianMs, entries, large.okMedianMs / small.okMedianMs);
-    std::printf("Ok on the balancing row of a %d-row voucher at %d entries: %.2f ms, plain SQLite writing the same in one "
-                "synced transaction %.2f ms, ratio %.2f (limit 100 ms and 3.00); at 10,000 entries %.2f ms\n",
-                LongRows, entries, large.longOkMedianMs, large.plainLongMedianMs, large.longOkMedianMs / large.plainLongMedianMs,
-                small.longOkMedianMs);
+    for (const auto& [size, m] : {std::pair{10000, &small}, std::pair{entries, &large}}) {
+        std::printf("at %d entries: Ok on the balancing row of a 2-row voucher %.2f ms, plain SQLite writing the same in one "
+                    "synced transaction %.2f ms, ratio %.2f; of a %d-row voucher %.2f ms, plain %.2f ms, ratio %.2f "
+                    "(limits 100 ms and 3.00)\n",
+                    size, m->okMedianMs, m->plainMedianMs, m->okMedianMs / m->plainMedianMs, LongRows, m->longOkMedianMs,
+                    m->plainLongMedianMs, m->longOkMedianMs / m->plainLongMedianMs);
+        std::printf("at %d entries: the settled-VAT check of the month %.3f ms; the month's stamped entries counted through "
+                    "the date range %.3f ms\n",
+                    size, m->settledCheckMs, m->monthCountMs);
+    }
+    std::printf("Ok from 10,000 to %d entries: 2 rows x %.2f, %d rows x %.2f (target: flat)\n", entries,
+                large.okMedianMs / small.okMedianMs, LongRows, large.longOkMedianMs / small.longOkMedianMs);
     std::printf("journal list first screen at %d entries: %.3f ms, raw SQLite 40 rows %.3f ms, ratio %.2f "
                 "(target 1.50)\n",
                 entries, large.listSeconds * 1e3, large.rawListSeconds * 1e3, large.listSeconds / large.rawListSeconds);

@@ -36,14 +36,15 @@ bool kansioVarmista(const QString& kansio)
     return false;
 }
 
-// Packs one file into the archive under its bare name, read back before it takes the name; a
+// Packs one file into the archive under its bare name, checked before it takes the name; a
 // database as the engine sees it, with a crashed transaction rolled back and its check passed.
-int pakkaa(const QString& tiedosto, const QString& arkisto)
+int pakkaa(const QString& tiedosto, const QString& arkisto, Arkistointi arkistointi)
 {
     const QString lähde = PolkuLevyllä(tiedosto);
     if (jet::detectFileFormat(lähde) == jet::FileFormat::Sqlite)
-        return TietokantaPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto));
-    return TiedostoPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto));
+        return TietokantaPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto), arkistointi);
+    return TiedostoPakkaaTarkistaen(lähde, PolkuLevyllä(arkisto),
+                                    arkistointi == Arkistointi::Pitkäaikainen ? zip::ZipMethod::Deflate : zip::ZipMethod::Store);
 }
 
 // The names of the folder's files, as they lie on disk.
@@ -97,7 +98,7 @@ void arkistoi(Ajo& ajo, const QString& etuliite, bool tarkkaNimi)
                                       : löytyyMiltäTahansaPäivältä(olemassa, etuliite.mid(8) + arkistonimi(nimi));
         if (tehty)
             continue;
-        const int koodi = pakkaa(Datahakemisto + nimi, arkisto);
+        const int koodi = pakkaa(Datahakemisto + nimi, arkisto, Arkistointi::Pitkäaikainen);
         if (koodi != 0) {
             virheet += arkisto + QStringLiteral("(virhe ") + QString::number(koodi) + u':' + KopioVirheteksti(koodi) + u')';
             continue;
@@ -153,7 +154,9 @@ int16_t KopioiAutoVarmistukseen(QString& tiedosto, const QString& nimi, int16_t 
     const QString arkisto = kansio + päiväyksenä(Nyt().date()) + u'_' + arkistonimi(nimi);
     if (korvaa == 0 && OnkoFile(arkisto, 1))
         return 1;
-    if (pakkaa(tiedosto, arkisto) != 0) {
+    // The archive made before a step that changes the books is there to bring them back should
+    // the step go wrong: it costs the user about a copy of the file to wait for.
+    if (pakkaa(tiedosto, arkisto, Arkistointi::EnnenMuutosta) != 0) {
         AutovarLokiin(QStringLiteral("**VIRHE AUTOVARMISTUKSESSA, yksi file '") + tiedosto + QStringLiteral("' minne:") + arkisto);
         return 2;
     }

@@ -25,10 +25,10 @@ int ViikkoNumero(const QDate& päivä);
 // folder keep archives of their own. Ends in "/".
 QString KäynnistysarkistojenHakemisto(const QString& asetustenHakemisto);
 
-// Zips one file into the automatic-backup folder as today "yyyymmdd" + "_" + name. A bare name
-// means that file of the company folder, and comes back as its full path. 0 made; 1 an archive
-// of that name is there and korvaa is 0 (nothing done); 2 zipping failed. Logged either way
-// but for 1.
+// Zips one file, stored (see Arkistointi::EnnenMuutosta), into the automatic-backup folder as today
+// "yyyymmdd" + "_" + name; a database only when it passes its check. A bare name means that file
+// of the company folder, and comes back as its full path. 0 made; 1 an archive of that name is
+// there and korvaa is 0 (nothing done); 2 zipping failed. Logged either way but for 1.
 int16_t KopioiAutoVarmistukseen(QString& tiedosto, const QString& nimi, int16_t korvaa);
 
 // The start-up run. The parameter text's section "Autovarmistus" may name the periods

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -142,13 +143,29 @@ int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde)
     return koodi;
 }
 
-int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
+namespace {
+
+// Packs the file into the temporary archive and checks the archive there, as
+// TiedostoPakkaaTarkistaen tells. 0 or a code.
+int pakkaaVäliaikaiseen(const QString& lähde, const QString& väliaikainen, zip::ZipMethod tapa)
 {
     const QString nimi = QFileInfo(lähde).fileName();
-    const QString väliaikainen = väliaikainenNimi(arkisto);
-    int koodi = zip::packFiles(väliaikainen, {{lähde, nimi}});
+    if (tapa == zip::ZipMethod::Store) {
+        quint32 crc = 0;
+        const int koodi = zip::packFileStored(väliaikainen, {lähde, nimi}, &crc);
+        if (koodi == 0 && !zip::entryStoredAs(väliaikainen, nimi, QFileInfo(lähde).size(), crc))
+            return KopioTarkistusVirhe;
+        return koodi;
+    }
+    const int koodi = zip::packFiles(väliaikainen, {{lähde, nimi}}, tapa);
     if (koodi == 0 && !zip::entryEqualsFile(väliaikainen, nimi, lähde))
-        koodi = KopioTarkistusVirhe;
+        return KopioTarkistusVirhe;
+    return koodi;
+}
+
+// The temporary archive takes the archive's name when all went well (koodi 0); else it goes.
+int nimeäPakattu(int koodi, const QString& väliaikainen, const QString& arkisto)
+{
     if (koodi == 0 && !KorvaaNimellä(väliaikainen, arkisto))
         koodi = KopioNimeäminenVirhe;
     if (koodi != 0)
@@ -156,7 +173,15 @@ int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto)
     return koodi;
 }
 
-int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto)
+}  // namespace
+
+int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto, zip::ZipMethod tapa)
+{
+    const QString väliaikainen = väliaikainenNimi(arkisto);
+    return nimeäPakattu(pakkaaVäliaikaiseen(lähde, väliaikainen, tapa), väliaikainen, arkisto);
+}
+
+int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto, Arkistointi arkistointi)
 {
     if (!QFileInfo(tietokanta).isFile())
         return KopioLähdeEiLuettavissa;
@@ -171,7 +196,17 @@ int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto
     // The write lock keeps every other writer out while the file is read; nothing is written.
     if (!suorita(kanta.get(), "BEGIN IMMEDIATE"))
         return KopioLähdeEiLuettavissa;
-    const int koodi = tarkistusKunnossa(kanta.get()) ? TiedostoPakkaaTarkistaen(tietokanta, arkisto) : KopioTarkistusVirhe;
+    // The engine checks the database while the file is packed, on a thread of its own: the archive
+    // takes its name only when the check passed too, so the wait is the longer of the two.
+    std::future<bool> tarkistus = std::async(std::launch::async, [&kanta] { return tarkistusKunnossa(kanta.get()); });
+    const QString väliaikainen = väliaikainenNimi(arkisto);
+    int koodi = pakkaaVäliaikaiseen(tietokanta, väliaikainen,
+                                     arkistointi == Arkistointi::Pitkäaikainen ? zip::ZipMethod::Deflate : zip::ZipMethod::Store);
+    if (koodi != 0)
+        sqlite3_interrupt(kanta.get());
+    if (!tarkistus.get() && koodi == 0)
+        koodi = KopioTarkistusVirhe;
+    koodi = nimeäPakattu(koodi, väliaikainen, arkisto);
     suorita(kanta.get(), "ROLLBACK");
     return koodi;
 }

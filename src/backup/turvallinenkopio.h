@@ -3,6 +3,8 @@
 // temporary file in the target's own folder, are read back and compared with the source, and only
 // then is the temporary file renamed over the target (one step on one file system).
 
+#include "platform/zip/ZipArchive.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,15 +32,23 @@ bool KorvaaNimellä(const QString& väliaikainen, const QString& kohde);
 
 // Copies the file onto the target: checked and renamed as above. 0 or a code.
 int TiedostoKopioiTarkistaen(const QString& lähde, const QString& kohde);
-// Packs one file into a new zip archive under its bare name: checked and renamed as above, so a
-// failure leaves an earlier archive of that name as it was. 0 or a code.
-int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto);
+// Packs one file into a new zip archive under its bare name, deflated or stored, checked and
+// renamed as above, so a failure leaves an earlier archive of that name as it was: a deflated
+// archive is read back and compared with the file; a stored one, whose CRC is taken of the file's
+// bytes as they are copied, must name them with that CRC and size in its directory, which a
+// restore reads and checks them by. 0 or a code.
+int TiedostoPakkaaTarkistaen(const QString& lähde, const QString& arkisto, zip::ZipMethod tapa = zip::ZipMethod::Deflate);
+
+// How a database is archived. An archive kept for long (the start-up archives, which push out
+// older ones) is deflated. The safety archive taken just before a step that changes the books holds
+// them stored: it costs about a copy of the file.
+enum class Arkistointi { Pitkäaikainen, EnnenMuutosta };
 
 // Packs an SQLite database the same way, from a consistent state: a transaction that a crash
 // left half-done is rolled back first (as the engine does at its next opening), no other
-// connection writes while the file is packed, and the database must pass its check first.
-// 0 or a code; KopioTarkistusVirhe for a database that fails its check.
-int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto);
+// connection writes while the file is packed, and the database must pass its check, taken while
+// the file is packed. 0 or a code; KopioTarkistusVirhe for a database that fails its check.
+int TietokantaPakkaaTarkistaen(const QString& tietokanta, const QString& arkisto, Arkistointi arkistointi = Arkistointi::Pitkäaikainen);
 
 // Removes the temporary files that a killed copy, archive or restore left in the folder: the
 // hidden ".name.<id>.kesken" files of these routines and the ".name.<id>.tmp" files of the zip

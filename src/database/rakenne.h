@@ -20,7 +20,8 @@ jet::IndexDef TilienJärjestysindeksi();
 
 // The engine's own lookup indexes of the entry tables (Vienti and the earlier years'
 // Vienti_yyyymmdd): by account, by voucher, by ledger invoice and by voucher type and number; and
-// of the voucher tables (Tosite and Tosite_yyyymmdd): by date. They are SQLite indexes outside the
+// of the voucher tables (Tosite and Tosite_yyyymmdd): by date; and of Vienti the entries stamped by a
+// VAT settlement, by date (for "Alv_käsitelty > 0"). They are SQLite indexes outside the
 // catalogue, so the index lists of the tables never show them. Makes the missing ones, and drops one
 // where an index of the table's own begins with its fields (that index serves the look-ups); false
 // when the engine refused one (the SQLite message is then in the engine's error record).

@@ -73,6 +73,21 @@ bool Suorita(jet::Database& tietokanta, const QString& sql)
     return jet::fail(jet::CannotPerformOperation, teksti);
 }
 
+// The entries that a VAT settlement has stamped with its run number, by date: whether a month's VAT
+// is settled is then one step into this index, however many entries the month holds, and entries
+// never stamped (nearly every new one) cost their writes nothing here. A query uses it when its
+// condition holds this one as it stands ("Alv_käsitelty > 0").
+bool TilitetytViennitIndeksoi(jet::Database& tietokanta)
+{
+    const jet::TableSchema* viennit = tietokanta.table(QStringLiteral("Vienti"));
+    if (!viennit || !viennit->field(QStringLiteral("Alv_käsitelty")) || !viennit->field(QStringLiteral("Pvm")))
+        return true;
+    return Suorita(tietokanta, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(\"Pvm\") WHERE %3")
+                                   .arg(Lainattu(QStringLiteral("zelvohaku_Vienti_Pvm_alvtilitetyt")),
+                                        Lainattu(tietokanta.storedTableName(QStringLiteral("Vienti"))),
+                                        QStringLiteral("\"Alv_käsitelty\" > 0")));
+}
+
 }  // namespace
 
 jet::IndexDef TilienJärjestysindeksi()
@@ -103,7 +118,7 @@ bool HakuindeksitLuo(jet::Database& tietokanta)
                 return false;
         }
     }
-    return true;
+    return TilitetytViennitIndeksoi(tietokanta);
 }
 
 }  // namespace zelvo

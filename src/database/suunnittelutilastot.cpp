@@ -71,9 +71,12 @@ bool TarvitseeTilastot(sqlite3* yhteys, const char* taulu, bool tilastojaOn)
     bool indeksiIlman = true;
     if (tilastojaOn) {
         tilastoidut = Luku(yhteys, "SELECT max(CAST(stat AS INTEGER)) FROM sqlite_stat1 WHERE tbl=?1", taulu).value_or(0);
+        // A partial index (the entries a VAT run stamped) gets no statistics while it is empty,
+        // and needs none: only a query holding its condition can use it.
         indeksiIlman = Luku(yhteys,
                             "SELECT count(*) FROM sqlite_schema WHERE type='index' AND tbl_name=?1 "
-                            "AND name NOT IN (SELECT idx FROM sqlite_stat1 WHERE tbl=?1 AND idx IS NOT NULL)",
+                            "AND name NOT IN (SELECT idx FROM sqlite_stat1 WHERE tbl=?1 AND idx IS NOT NULL) "
+                            "AND name NOT IN (SELECT name FROM pragma_index_list(?1) WHERE partial)",
                             taulu)
                            .value_or(1)
                        > 0;

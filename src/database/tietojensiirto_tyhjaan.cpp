@@ -5,6 +5,8 @@
 
 #include "database/tietojensiirto.h"
 
+#include "database/tietojensiirto_kopiointi.h"
+
 #include "core/luvut.h"
 #include "core/luvut_perusmuoto.h"
 #include "core/odotusruutu.h"
@@ -15,7 +17,6 @@
 #include "database/lopetus.h"
 #include "database/tietokanta.h"
 #include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,96 +29,6 @@ namespace zelvo {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-struct Kopiointitulos {
-    QString kopioidut;
-    QString kopioimattomat;
-    qint64 kentät = 0;
-    // "Taulu.Kenttä" of the fields that the empty database lacks, in a table with records.
-    QStringList puuttuvatKentät;
-    // Values the target field refused, by "Taulu.Kenttä"; records the target refused, by table.
-    std::map<QString, qint64> hylätytArvot;
-    std::map<QString, qint64> hylätytTietueet;
-
-    bool menetyksiä() const
-    {
-        return !kopioimattomat.isEmpty() || !puuttuvatKentät.isEmpty() || !hylätytArvot.empty()
-            || !hylätytTietueet.empty();
-    }
-};
-
-// Writes one source value into the target record: the autonumber field takes the record's own
-// identity, which the other tables' links point to.
-bool ArvoKirjoita(jet::Recordset& kirjoitus, int kenttä, const QVariant& arvo)
-{
-    if (kirjoitus.field(kenttä).def.autoIncrement())
-        return kirjoitus.setAutoNumber(arvo.toLongLong());
-    return kirjoitus.setValue(kenttä, arvo);
-}
-
-void TauluKopioiTietueittain(jet::Database& lähde, jet::Database& kohde, const QString& taulu, int paikka,
-                             int taulujenLkm, Kopiointitulos& tulos)
-{
-    auto luku = lähde.openRecordset(taulu, jet::RecordsetType::Table);
-    const QString kohdetaulu = kohde.storedTableName(taulu);
-    auto kirjoitus = kohde.openRecordset(kohdetaulu, jet::RecordsetType::Table);
-    if (!luku || !kirjoitus)
-        return;
-    luku->moveLast();
-    luku->moveFirst();
-    const qint64 lukumäärä = luku->recordCount();
-    // Each source field's place in the target, -1 for a field the empty database lacks.
-    QList<int> kohdekentät;
-    for (int i = 0; i < luku->fieldCount(); ++i) {
-        const QString nimi = luku->field(i).def.name;
-        kohdekentät << kirjoitus->fieldIndex(nimi.toLower());
-        if (kohdekentät.last() < 0 && lukumäärä > 0)
-            tulos.puuttuvatKentät << taulu + u'.' + nimi;
-    }
-    for (qint64 n = 0; luku->hasCurrentRecord(); ++n) {
-        kirjoitus->addNew();
-        qint64 kirjoitetut = 0;
-        for (int i = 0; i < luku->fieldCount(); ++i) {
-            const auto arvo = luku->value(i);
-            if (!arvo || kohdekentät[i] < 0)
-                continue;
-            if (ArvoKirjoita(*kirjoitus, kohdekentät[i], *arvo))
-                ++kirjoitetut;
-            else
-                ++tulos.hylätytArvot[taulu + u'.' + luku->field(i).def.name];
-        }
-        OdotaRuutuNäytä(int((paikka + 1) * 90 / taulujenLkm) + (n == lukumäärä - 1 ? 5 : 0));
-        if (kirjoitus->update()) {
-            tulos.kentät += kirjoitetut;
-        } else {
-            kirjoitus->cancelUpdate();
-            ++tulos.hylätytTietueet[taulu];
-        }
-        luku->moveNext();
-    }
-}
-
-Kopiointitulos TiedotKopioi(jet::Database& lähde, jet::Database& kohde)
-{
-    Kopiointitulos tulos;
-    const QStringList taulut = lähde.tableNames();
-    kohde.beginTrans();
-    for (int paikka = 0; paikka < taulut.size(); ++paikka) {
-        const QString& taulu = taulut[paikka];
-        const jet::TableSchema* määritys = lähde.table(taulu);
-        if (!määritys || määritys->fields.isEmpty())
-            continue;
-        if (!kohde.table(taulu)) {
-            tulos.kopioimattomat += QStringLiteral(", ") + taulu;
-            continue;
-        }
-        tulos.kopioidut += QStringLiteral(", ") + taulu;
-        TauluKopioiTietueittain(lähde, kohde, taulu, paikka, int(taulut.size()), tulos);
-        OdotaRuutuNäytä((paikka + 1) * 90 / 20);
-    }
-    kohde.commitTrans();
-    return tulos;
-}
 
 QString Lukumäärineen(const std::map<QString, qint64>& määrät)
 {
@@ -209,6 +120,8 @@ void TiedotTyhjäänTietokantaan(int16_t versio)
     lähde->close();
     OdotaRuutuNäytä(93);
     kohde->close();
+    if (!tulos.kunnossa)
+        return EnnallaanLopeta(QStringLiteral("Tietojen kopiointi ei onnistunut."));
     if (tulos.menetyksiä() && KysymysKylläEi(MenetyksetTekstinä(tulos), 0) != -1)
         return peru(QStringLiteral("Tietoja ei kopioitu."));
     VIESTI(QStringLiteral("Kopioitiin seuraavien taulujen tiedot:") + tulos.kopioidut.mid(2));

@@ -43,11 +43,17 @@ bool TietokantaEheytä()
     OdotusTeksti = QStringLiteral("Tietokannan eheytys (Compact database) käynnissä");
     OdotaRuutuNäytä(35);
     // The new file is written beside the old one and checked before it takes the name; the old one
-    // stays as the backup. A failure leaves the file as it was.
-    bool tehty = jet::workspace::repairDatabase(Tietokantatiedosto);
+    // stays as the backup. A failure leaves the file as it was. The compacted copy holds every row
+    // and index of the file, so its check tells of the file too: a sound file is read once and
+    // checked once, and only a file whose copy fails is repaired and compacted again.
+    const auto tiivistä = [] {
+        return jet::workspace::compactInPlace(Tietokantatiedosto, VarmuuskopionNimi(Tietokantatiedosto), jet::FinnishLocale);
+    };
+    bool tehty = tiivistä();
     OdotaRuutuNäytä(40);
     TapahtumatKäsittele();
-    tehty = tehty && jet::workspace::compactInPlace(Tietokantatiedosto, VarmuuskopionNimi(Tietokantatiedosto), jet::FinnishLocale);
+    if (!tehty)
+        tehty = jet::workspace::repairDatabase(Tietokantatiedosto) && tiivistä();
     const jet::ErrorRecord virhe = jet::lastError();
     OdotaRuutuNäytä(70);
     TapahtumatKäsittele();

@@ -24,10 +24,12 @@ QString TilitetynKaudenVaroitus(const QDate& pvm)
     if (!pvm.isValid() || !Tietokanta)
         return QString();
     const QDate alku(pvm.year(), pvm.month(), 1);
+    // The first stamped entry of the month, if any: the index of the stamped entries by date finds
+    // it, or finds none, in a step or two whatever the month holds.
     auto rivi = Tietokanta->openRecordset(
-        QStringLiteral("Select count(*) from Vienti where Alv_käsitelty > 0 and Pvm >= ? and Pvm < ?"),
+        QStringLiteral("Select top 1 Pvm from Vienti where Alv_käsitelty > 0 and Pvm >= ? and Pvm < ?"),
         QVariantList{Päivänumero(alku), Päivänumero(alku.addMonths(1))});
-    if (!rivi || rivi->eof() || rivi->value(0).value_or(QVariant()).toInt() == 0)
+    if (!rivi || rivi->eof())
         return QString();
     return QStringLiteral("Kuukauden ") + QString::number(pvm.month()) + u'/' + QString::number(pvm.year())
            + QStringLiteral(" alv on jo tilitetty (alv-automaattikirjaus on tehty): tämän kuukauden kirjaukset eivät enää "

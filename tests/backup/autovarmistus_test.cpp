@@ -18,6 +18,7 @@
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -43,6 +44,16 @@ protected:
     }
     QString loki() const { return FileLueMerkkijonoksi(tiedosto(QStringLiteral("Autovar.Lok"))); }
 };
+
+// A page of the company file overwritten: the header still says SQLite, the tables do not hold.
+void vahingoita(const QString& tietokanta)
+{
+    QFile kanta(tietokanta);
+    ASSERT_TRUE(kanta.open(QIODevice::ReadWrite));
+    ASSERT_GT(kanta.size(), 3 * 4096);
+    kanta.seek(2 * 4096);
+    kanta.write(QByteArray(4096, '\x5a'));
+}
 
 TEST(Viikkonumero, WeeksBeginOnSundayAndWeekOneHoldsTheFirstOfJanuary)
 {
@@ -176,6 +187,49 @@ TEST_F(Autovarmistus, TheSingleFileArchiveAnswersMadeThereAlreadyAndFailed)
                           QStringLiteral("Automaattiset_varmistukset/20210105_X_Zelvo.Zip\r\n"));
 }
 
+// The archive taken before a step that changes the books costs about a copy of the file: the
+// database is stored in it as it is, not deflated, and the restore brings the books back from it
+// byte for byte. The start-up archives, kept for long, stay deflated.
+TEST_F(Autovarmistus, TheSafetyArchiveHoldsTheBooksStoredAndRestoresThemBitForBit)
+{
+    QString tietokanta = QStringLiteral("Zelvo.mdb");
+    const QByteArray varmistettu = tiiviste(yritys.polku());
+    const qint64 koko = QFileInfo(yritys.polku()).size();
+    ASSERT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, QStringLiteral("1200_Ennen_siirtotiedoston_lukua_Zelvo.Zip"), 0), 0);
+    const QString arkisto = tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_1200_Ennen_siirtotiedoston_lukua_Zelvo.Zip"));
+    EXPECT_GT(QFileInfo(arkisto).size(), koko);
+
+    asetukset(QStringLiteral("/pp/Viimeiset 0/Hakemisto:"));
+    aja();
+    EXPECT_LT(QFileInfo(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_Päivä_20210105_Zelvo.Zip"))).size(), koko / 2);
+
+    muuta();
+    ASSERT_NE(tiiviste(yritys.polku()), varmistettu);
+    const PalautusTulos tulos = ArkistoPalauta(arkisto);
+    ASSERT_TRUE(tulos.onnistui()) << tulos.syy.toStdString();
+    EXPECT_EQ(tiiviste(yritys.polku()), varmistettu);
+}
+
+// The archive before a step of a file that fails its check is not made, so the step that would
+// change the books stops; an earlier archive of that name stays as it was, and nothing half-written
+// is left in the folder.
+TEST_F(Autovarmistus, TheSafetyArchiveOfADatabaseThatFailsItsCheckFailsAndKeepsTheEarlierOne)
+{
+    QString tietokanta = QStringLiteral("Zelvo.mdb");
+    const QString nimi = QStringLiteral("1200_Ennen_siirtotiedoston_lukua_Zelvo.Zip");
+    ASSERT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, nimi, 0), 0);
+    const QString arkisto = tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_") + nimi);
+    const QByteArray ehjästä = tiiviste(arkisto);
+    vahingoita(yritys.polku());
+    EXPECT_EQ(autovarmistus::KopioiAutoVarmistukseen(tietokanta, nimi, -1), 2);
+    EXPECT_EQ(tiiviste(arkisto), ehjästä);
+    EXPECT_EQ(oletusarkistot(), QStringList{QStringLiteral("20210105_") + nimi});
+    EXPECT_EQ(QDir(tiedosto(QStringLiteral("Automaattiset_varmistukset"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(loki().endsWith(QStringLiteral("**VIRHE AUTOVARMISTUKSESSA, yksi file '") + tietokanta + QStringLiteral("' minne:")
+                                + arkisto + QStringLiteral("\r\n")))
+        << loki().toStdString();
+}
+
 // The tip of the day on the safety archives tells where they lie and how their names begin.
 TEST_F(Autovarmistus, TheTipDescribesTheSafetyArchivesAsTheyAreNamed)
 {
@@ -256,13 +310,7 @@ TEST_F(Autovarmistus, ADatabaseThatFailsItsCheckMakesNoArchiveAndPushesOutNone)
     QDir().mkpath(kansio);
     for (const char* vanha : {"20201230", "20201231"})
         kirjoita(kansio + u'/' + QLatin1String(vanha) + QStringLiteral("_Viimekäynnistyspäivät_Zelvo.Zip"), "x");
-    // A page of the file overwritten: the header still says SQLite, the tables do not hold.
-    QFile kanta(yritys.polku());
-    ASSERT_TRUE(kanta.open(QIODevice::ReadWrite));
-    ASSERT_GT(kanta.size(), 3 * 4096);
-    kanta.seek(2 * 4096);
-    kanta.write(QByteArray(4096, '\x5a'));
-    kanta.close();
+    vahingoita(yritys.polku());
     aja();
     EXPECT_EQ(oletusarkistot(), (QStringList{QStringLiteral("20201230_Viimekäynnistyspäivät_Zelvo.Zip"),
                                              QStringLiteral("20201231_Viimekäynnistyspäivät_Zelvo.Zip")}));

@@ -105,9 +105,11 @@ TEST_F(Suunnittelutilastot, SuurenYrityksenKuukausiLuetaanKuukaudenTositteista)
     EXPECT_TRUE(kaikki.first().startsWith(QStringLiteral("SCAN Vienti USING INDEX zelvohaku_Vienti_Tositelaji_Tositenumero")))
         << qPrintable(kaikki.join(u'\n'));
     EXPECT_FALSE(kaikki.join(u'\n').contains(QStringLiteral("TEMP B-TREE"))) << qPrintable(kaikki.join(u'\n'));
-    // Every index of both tables is known to the planner.
+    // Every index of both tables is known to the planner; the partial one of the entries a VAT
+    // run stamped, empty here, needs no statistics.
     EXPECT_EQ(Rivit("SELECT name FROM sqlite_schema WHERE type='index' AND tbl_name IN ('Vienti','Tosite') "
-                    "AND name NOT IN (SELECT idx FROM sqlite_stat1 WHERE idx IS NOT NULL)"),
+                    "AND name NOT IN (SELECT idx FROM sqlite_stat1 WHERE idx IS NOT NULL) "
+                    "AND name NOT IN (SELECT name FROM pragma_index_list('Vienti') WHERE partial)"),
               QStringList());
 }
 

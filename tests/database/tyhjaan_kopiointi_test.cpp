@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zelvo {
 namespace {
@@ -164,6 +165,20 @@ TEST_F(TyhjäänKopiointi, EveryRecordKeepsItsIdentityAndItsLinks)
         for (qsizetype i = 0; i < rivit.size(); ++i)
             EXPECT_EQ(kopioidut[i], rivit[i]) << taulu.toStdString() << " row " << i;
     }
+    // Every index of the empty database stands in the copy as it stands there.
+    const auto indeksit = [](const QString& tiedosto) {
+        QStringList luonnit;
+        auto kanta = jet::Database::open(tiedosto, jet::Database::OpenMode::ReadOnly);
+        sqlite3_stmt* lause = nullptr;
+        if (kanta && sqlite3_prepare_v2(kanta->handle(), "SELECT sql FROM sqlite_schema WHERE type = 'index' ORDER BY name", -1,
+                                        &lause, nullptr) == SQLITE_OK)
+            while (sqlite3_step(lause) == SQLITE_ROW)
+                luonnit << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lause, 0)));
+        sqlite3_finalize(lause);
+        return luonnit;
+    };
+    EXPECT_EQ(indeksit(Tietokantatiedosto), indeksit(polku(TyhjäTietokantaNimi)));
+    EXPECT_GT(indeksit(Tietokantatiedosto).size(), 10);
     // No question about anything left behind, and the record that comes next is numbered past
     // the copied ones.
     for (const ui::MessageRequest& viesti : ui.shown)

@@ -1,12 +1,12 @@
 #include "platform/zip/ZipArchive.h"
 
 #include "platform/dynlib/SharedLibrary.h"
+#include "platform/zip/ArchiveNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QUuid>
 
 #include <zip.h>
 
@@ -52,21 +52,6 @@ struct ArchiveCloser {
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
 QByteArray localName(const QString& path) { return QFile::encodeName(path); }
-
-QString normalisedEntryName(const QString& entryName)
-{
-    QString name = entryName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return name;
-}
-
-// A temporary name in the archive's own folder, so the final rename stays on one file system.
-QString temporaryArchivePath(const QString& archivePath)
-{
-    const QFileInfo info(archivePath);
-    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.tmp")
-                                           .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
-}
 
 ZipResult openForReading(const QString& archivePath, ArchivePtr& archive, int flags = 0)
 {
@@ -307,7 +292,7 @@ bool isSafeEntryName(const QString& entryName)
     return std::all_of(parts.begin(), parts.end(), isSafeNamePart);
 }
 
-ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files)
+ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files, ZipMethod method)
 {
     if (files.isEmpty())
         return ZipNothingToPack;
@@ -337,7 +322,10 @@ ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& fil
         }
         // zlib's own default level: libzip's default (the best compression) takes about three times
         // as long for a database and saves little.
-        if (libzip()->zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, DeflateLevel) < 0)
+        const bool stored = method == ZipMethod::Store;
+        if (libzip()->zip_set_file_compression(archive.get(), zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                               stored ? 0 : DeflateLevel)
+            < 0)
             return ZipWriteFailed;
     }
 
@@ -462,6 +450,20 @@ bool entryEqualsFile(const QString& archivePath, const QString& entryName, const
         return file.read(fromFile.data(), size) == size && std::memcmp(fromFile.constData(), data, size_t(size)) == 0;
     });
     return read == ZipOk && file.atEnd();
+}
+
+bool entryStoredAs(const QString& archivePath, const QString& entryName, qint64 size, quint32 crc)
+{
+    ArchivePtr archive;
+    if (openForReading(archivePath, archive, ZIP_CHECKCONS) != ZipOk)
+        return false;
+    const zip_int64_t index = libzip()->zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t stat;
+    if (index < 0 || libzip()->zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0)
+        return false;
+    constexpr zip_uint64_t Known = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    return (stat.valid & Known) == Known && stat.comp_method == ZIP_CM_STORE && qint64(stat.size) == size
+        && qint64(stat.comp_size) == size && stat.crc == crc;
 }
 
 QStringList entryNames(const QString& archivePath)

@@ -38,8 +38,21 @@ struct ZipEntrySource {
     QString entryName;   // its name inside the archive ("/" between folders)
 };
 
+// How the entries of a new archive hold their files: deflated at zlib's default level, or stored as
+// they are (as fast as a copy of the files, for an archive kept a short while).
+enum class ZipMethod { Deflate, Store };
+
 // Writes a new archive holding exactly the given files.
-ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files);
+ZipResult packFiles(const QString& archivePath, const QList<ZipEntrySource>& files, ZipMethod method = ZipMethod::Deflate);
+
+// Writes a new archive of the one file stored, copied as `cp` copies it while the CRC of its bytes
+// is taken beside: about the cost of a copy of the file. `crc`, when given, gets the CRC of
+// the bytes stored. A file of 4 GB or more is packed by packFiles.
+ZipResult packFileStored(const QString& archivePath, const ZipEntrySource& file, quint32* crc = nullptr);
+
+// True when the archive's directory reads consistently and names the entry stored with exactly
+// this size and CRC: a check of an archive just written from bytes whose CRC was taken.
+bool entryStoredAs(const QString& archivePath, const QString& entryName, qint64 size, quint32 crc);
 
 // The unpacked size in bytes that each entry of an archive must have, by entry name.
 using EntrySizes = QHash<QString, qint64>;

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <cstring>
 
 using namespace zelvo::zip;
 
@@ -216,4 +219,37 @@ TEST(ZipArchive, EntriesAreUnpackedOnlyInTheSizesTheReaderExpects)
     EXPECT_TRUE(zelvo::test::MuistihuippuLapsessa([&] { unpackAll(archive, dir.filePath("lapsi"), &claimed); }, 1024 * 1024));
     EXPECT_EQ(unpackAll(archive, dir.filePath("valhe"), &claimed), ZipEntrySizeWrong);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("valhe/nollat")));
+}
+
+// A file stored by the one-pass writer reads back through every reader here, with the CRC of its
+// bytes in the directory, whether it holds megabytes, nothing, or a Finnish name.
+TEST(ZipArchive, AStoredFileReadsBackWholeWithItsCrc)
+{
+    QTemporaryDir dir;
+    QByteArray large(5 * 1024 * 1024 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char((i * 7919) >> 3);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"Zelvo.mdb", large}, {"Tyhjä.txt", QByteArray()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = dir.filePath(QString::fromUtf8(c.name));
+        writeFile(source, c.bytes);
+        const QString archive = dir.filePath("Tallennettu.Zip");
+        quint32 crc = 0;
+        ASSERT_EQ(packFileStored(archive, {source, QString::fromUtf8(c.name)}, &crc), ZipOk);
+        EXPECT_EQ(verifyArchive(archive), ZipOk);
+        EXPECT_TRUE(entryEqualsFile(archive, QString::fromUtf8(c.name), source));
+        EXPECT_TRUE(entryStoredAs(archive, QString::fromUtf8(c.name), c.bytes.size(), crc));
+        EXPECT_FALSE(entryStoredAs(archive, QString::fromUtf8(c.name), c.bytes.size(), crc ^ 1));
+        EXPECT_EQ(QFileInfo(archive).size(), c.bytes.size() + 2 * qsizetype(strlen(c.name)) + 30 + 46 + 22);
+        const QString target = dir.filePath("purku");
+        ASSERT_EQ(unpackAll(archive, target), ZipOk);
+        EXPECT_EQ(readFile(target + '/' + QString::fromUtf8(c.name)), c.bytes);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_EQ(packFileStored(dir.filePath("Puuttuu.Zip"), {dir.filePath("Puuttuu.mdb"), "Puuttuu.mdb"}), ZipSourceUnreadable);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Puuttuu.Zip")));
 }
