@@ -268,7 +268,8 @@ TEST_F(UlkoisetTiedostot, ATableRuleOfTheFilesOwnIsRefusedByName)
     QTemporaryDir aloitus;
     ASSERT_TRUE(QFile::link(toinenYritys.kansio(), aloitus.filePath(QStringLiteral("Kp002"))));
     ui.shown.clear();
-    const std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path());
+    const std::vector<Yritystietokanta> yritykset = YritysTietokannatAvaa(QStringLiteral("Kp002 Toinen Oy\r\n"), aloitus.path(),
+                                                                          [](Yritystietokanta&) { return true; });
     ASSERT_EQ(yritykset.size(), 1u);
     EXPECT_FALSE(yritykset[0].kanta);
     EXPECT_TRUE(kerrottu(QStringLiteral("taulu Tilit: ylimääräinen määritys UNIQUE(Tyyppi) ON CONFLICT REPLACE")))

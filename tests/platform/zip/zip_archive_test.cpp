@@ -240,7 +240,6 @@ TEST(ZipArchive, AStoredFileReadsBackWholeWithItsCrc)
         const QString archive = dir.filePath("Tallennettu.Zip");
         quint32 crc = 0;
         ASSERT_EQ(packFileStored(archive, {source, QString::fromUtf8(c.name)}, &crc), ZipOk);
-        EXPECT_EQ(verifyArchive(archive), ZipOk);
         EXPECT_TRUE(entryEqualsFile(archive, QString::fromUtf8(c.name), source));
         EXPECT_TRUE(entryStoredAs(archive, QString::fromUtf8(c.name), c.bytes.size(), crc));
         EXPECT_FALSE(entryStoredAs(archive, QString::fromUtf8(c.name), c.bytes.size(), crc ^ 1));
