@@ -32,7 +32,7 @@ public:
     void KopioiTilikartta_Click();
 
     grid::FlexGrid& ruudukko() const;
-    // The grid's chart rows from row 1 on, columns 0 to 4; blank rows left out.
+    // The grid's rows from row 1 on, each its cells; blank rows at the end left out.
     QList<QStringList> ruudukonRivit() const;
 
 protected:
@@ -41,6 +41,11 @@ protected:
 private:
     void TekstiRuudukkoon(const QString& teksti);
     void TaulukkoRuudukkoon(const QList<QStringList>& rivit);
+    // The copy is offered while the grid holds rows.
+    void kopiointiSalli();
+
+    // The row of the file that grid row 1 shows (a sheet's field names are not shown).
+    int ensimmäinenRivi_ = 1;
 };
 
 }  // namespace zelvo

@@ -19,6 +19,7 @@
 #include "platform/ui/LateBound.h"
 #include "platform/zip/ZipArchive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -298,6 +299,131 @@ TEST_F(TilikarttaKopioTest, AnXlsxTableIsShownAndCopied)
     EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
     EXPECT_EQ(tilit().size(), 3);
     EXPECT_EQ(kanta.arvo(QStringLiteral("199_8"), QStringLiteral("Tyyppi")).toInt(), 8);
+}
+
+// A workbook of one sheet "Tilit"; a cell that reads as a number is written as a number.
+QString työkirja(const QString& polku, const QList<QStringList>& rivit)
+{
+    lxw_workbook* kirja = workbook_new(QFile::encodeName(polku).constData());
+    lxw_worksheet* taulukko = workbook_add_worksheet(kirja, "Tilit");
+    for (int r = 0; r < rivit.size(); ++r) {
+        for (int s = 0; s < rivit[r].size(); ++s) {
+            bool luku = false;
+            const double arvo = rivit[r][s].toDouble(&luku);
+            if (luku)
+                worksheet_write_number(taulukko, lxw_row_t(r), lxw_col_t(s), arvo, nullptr);
+            else if (!rivit[r][s].isEmpty())
+                worksheet_write_string(taulukko, lxw_row_t(r), lxw_col_t(s), rivit[r][s].toUtf8().constData(), nullptr);
+        }
+    }
+    EXPECT_EQ(workbook_close(kirja), LXW_NO_ERROR);
+    return polku;
+}
+
+QByteArray tiedostonTiiviste(const QString& polku)
+{
+    QFile f(polku);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(TilikarttaKopioTest, AWorkbookOfNumberNameAndTypeIsCopiedLineByLineInEveryLayout)
+{
+    const QStringList otsikko{QStringLiteral("Tilinumero"), QStringLiteral("Nimi"), QStringLiteral("Tyyppi")};
+    const QList<QStringList> sanoin{{"100", "VASTAAVAA", "Otsikko 1"},
+                                    {"1910", "Pankkitili", "tili"},
+                                    {"199", "Vastaavaa yhteensä", "Yhteissumma 1"},
+                                    {"3000", "Jäsenmaksut – kesä", "Tili"}};
+    const QList<QStringList> numeroin{{"100", "VASTAAVAA", "1"},
+                                      {"1910", "Pankkitili", "-1"},
+                                      {"199", "Vastaavaa yhteensä", "8"},
+                                      {"3000", "Jäsenmaksut – kesä", "5"}};
+    const QList<QStringList> odotetut{
+        {QStringLiteral("100_1"), QStringLiteral("1"), QStringLiteral("VASTAAVAA"), QStringLiteral("999.991")},
+        {QStringLiteral("1910"), QStringLiteral("-1"), QStringLiteral("Pankkitili"), QStringLiteral("1910")},
+        {QStringLiteral("199_8"), QStringLiteral("8"), QStringLiteral("Vastaavaa yhteensä"), QStringLiteral("1999.008")},
+        {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Jäsenmaksut – kesä"), QStringLiteral("3000")},
+    };
+    const struct {
+        const char* nimi;
+        QList<QStringList> rivit;
+    } tapaukset[] = {{"type as words with a header", QList<QStringList>{otsikko} + sanoin},
+                     {"type as words without a header", sanoin},
+                     {"type as numbers with a header", QList<QStringList>{otsikko} + numeroin},
+                     {"type as numbers without a header", numeroin}};
+    for (const auto& t : tapaukset) {
+        vanhaVuosiJaTosite();
+        valitse(työkirja(kanta.yritys.kansio() + QStringLiteral("/tilit.xlsx"), t.rivit));
+        valinnat.push_back(1);
+        ExcelTiedostokäsittely& w = ikkuna();
+        w.AvaaExcelTiedosto_Click();
+        kanta.viestit();
+        kanta.ui.answers.push_back(ui::MessageResult::Yes);
+        w.KopioiTilikartta_Click();
+        EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu")) << t.nimi;
+        EXPECT_EQ(tilit(), odotetut) << t.nimi;
+        EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 0) << t.nimi;
+    }
+}
+
+TEST_F(TilikarttaKopioTest, AWorkbookWithRowsThatCannotBeReadIsRefusedWholeBeforeAnythingIsDeleted)
+{
+    vanhaVuosiJaTosite();
+    const QList<QStringList> tilitEnnen = tilit();
+    const struct {
+        const char* nimi;
+        QList<QStringList> rivit;
+        QString rivejä;
+    } tapaukset[] = {
+        {"an unknown type and a missing name",
+         {{"Tilinumero", "Nimi", "Tyyppi"}, {"1910", "Pankkitili", "tili"}, {"1920", "Säästötili", "kuka"},
+          {"3000", "Myynti", "tili"}, {"3010", "", "tili"}},
+         QStringLiteral("3, 5")},
+        {"a number twice and a letter in a number",
+         {{"1910", "Pankkitili", "tili"}, {"19x0", "Käteiskassa", "tili"}, {"1910", "Toinen pankki", "tili"}},
+         QStringLiteral("1, 2, 3")},
+        {"the chart layout with an unknown code and a heading number too long",
+         {{"Koodi", "Otsikko", "Tili", "Nimi", "Lajittelu"}, {"1", "100", "", "VASTAAVAA", ""}, {"7", "150", "", "Outo", ""},
+          {"2", "10000", "", "Liian pitkä", ""}, {"5", "", "1910", "Pankkitili", "1910"}},
+         QStringLiteral("3, 4")},
+    };
+    for (const auto& t : tapaukset) {
+        valitse(työkirja(kanta.yritys.kansio() + QStringLiteral("/tilit.xlsx"), t.rivit));
+        valinnat.push_back(1);
+        ExcelTiedostokäsittely& w = ikkuna();
+        w.AvaaExcelTiedosto_Click();
+        kanta.viestit();
+        const QByteArray ennen = tiedostonTiiviste(Tietokantatiedosto);
+        w.KopioiTilikartta_Click();
+        const QStringList viestit = kanta.viestit();
+        ASSERT_EQ(viestit.size(), 1) << t.nimi;
+        EXPECT_TRUE(viestit[0].contains(QStringLiteral("rivejä ei voi lukea tilikartan riveiksi: ") + t.rivejä + u'.'))
+            << t.nimi << ": " << viestit[0].toStdString();
+        EXPECT_TRUE(viestit[0].contains(QStringLiteral("tilinumero, nimi ja tyyppi"))) << t.nimi;
+        EXPECT_TRUE(varmistukset.isEmpty()) << t.nimi;
+        EXPECT_EQ(tiedostonTiiviste(Tietokantatiedosto), ennen) << t.nimi;
+        EXPECT_EQ(tilit(), tilitEnnen) << t.nimi;
+        EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1) << t.nimi;
+        EXPECT_TRUE(Tietokanta->table(QStringLiteral("Tilit_20101231"))) << t.nimi;
+    }
+}
+
+TEST_F(TilikarttaKopioTest, ATextFileWithoutChartLinesSaysWhyAndLeavesTheCopyDisabled)
+{
+    tekstiLuettu(QStringLiteral("1910;Pankkitili;tili\r\n3000;Myynti;tili\r\n"));
+    ExcelTiedostokäsittely& w = ikkuna();
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].contains(QStringLiteral("ei luettu yhtään tilikartan riviä")));
+    EXPECT_TRUE(viestit[0].contains(QStringLiteral("ei ole erotettu sarkaimella")));
+    EXPECT_EQ(w.ruudukko().Rows(), 1);
+    EXPECT_FALSE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    // A file that gives lines offers the copy; an empty one takes it away again.
+    tekstiLuettu(Tilikartta);
+    EXPECT_TRUE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    tekstiLuettu(QString());
+    EXPECT_FALSE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    EXPECT_TRUE(kanta.viestit().last().contains(QStringLiteral("ei luettu yhtään tilikartan riviä")));
 }
 
 TEST_F(TilikarttaKopioTest, TheWindowShowsASheetUpToItsLimitsAndOffersThirtySheets)
