@@ -58,6 +58,29 @@ struct Tilitiedot {
     bool otsikko = false;
 };
 
+// 1 + the largest number of the voucher type among the current year's entries; 1 when none.
+double seuraavaNumero(const QString& tositelaji)
+{
+    const QString ehto = tositelaji.isEmpty() ? QStringLiteral("(Tositelaji is null or Tositelaji='')")
+                                              : QStringLiteral("Tositelaji=?");
+    auto suurin = Tietokanta->openRecordset(
+        QStringLiteral("Select max(Tositenumero) from Vienti where Viennin_tyyppi=0 and ") + ehto,
+        tositelaji.isEmpty() ? QVariantList() : QVariantList{tositelaji});
+    const QVariant arvo = suurin && suurin->hasCurrentRecord() ? suurin->value(0).value_or(QVariant()) : QVariant();
+    return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
+}
+
+// True when the voucher's lines so far sum to zero.
+bool täsmää(const Siirtotosite& tosite)
+{
+    int64_t summa = 0;
+    for (const Siirtorivi& rivi : tosite.rivit) {
+        if (__builtin_add_overflow(summa, rivi.summa.units(), &summa))
+            return false;
+    }
+    return summa == 0;
+}
+
 struct Luenta {
     QList<Siirtotosite> tositteet;
     int viennit = 0;
@@ -69,6 +92,27 @@ struct Luenta {
     // fiscal year's limits stay while it is read.
     QHash<QString, QDate> päivät;
     QHash<QString, bool> rajoissa[2];  // by whether the voucher is of the next fiscal year
+    // By voucher type: the next number in the books, once asked, and the largest the file gave.
+    QHash<QString, double> kirjojenSeuraavat;
+    QHash<QString, double> tiedostonSuurimmat;
+
+    // The number of a voucher whose lines carry none: past the type's numbers in the books and
+    // in the file so far.
+    double uusiNumero(const QString& tositelaji)
+    {
+        if (!kirjojenSeuraavat.contains(tositelaji))
+            kirjojenSeuraavat.insert(tositelaji, seuraavaNumero(tositelaji));
+        const double numero = kirjojenSeuraavat.value(tositelaji);
+        const auto tiedostossa = tiedostonSuurimmat.constFind(tositelaji);
+        return tiedostossa == tiedostonSuurimmat.cend() ? numero : std::max(numero, *tiedostossa + 1);
+    }
+    void numeroKäytetty(const QString& tositelaji, double numero)
+    {
+        const double kokonainen = std::floor(numero);
+        const auto tiedostossa = tiedostonSuurimmat.constFind(tositelaji);
+        tiedostonSuurimmat.insert(tositelaji,
+                                  tiedostossa == tiedostonSuurimmat.cend() ? kokonainen : std::max(*tiedostossa, kokonainen));
+    }
 
     QDate päivä(const QString& teksti)
     {
@@ -95,18 +139,6 @@ QString avausparametrit()
     for (auto [avain, arvo] : asetukset)
         ParametriKäsittele(QStringLiteral("FileOpen"), avain, arvo, parametrit, QStringLiteral("{Aseta}"));
     return parametrit;
-}
-
-// 1 + the largest number of the voucher type among the current year's entries; 1 when none.
-double seuraavaNumero(const QString& tositelaji)
-{
-    const QString ehto = tositelaji.isEmpty() ? QStringLiteral("(Tositelaji is null or Tositelaji='')")
-                                              : QStringLiteral("Tositelaji=?");
-    auto suurin = Tietokanta->openRecordset(
-        QStringLiteral("Select max(Tositenumero) from Vienti where Viennin_tyyppi=0 and ") + ehto,
-        tositelaji.isEmpty() ? QVariantList() : QVariantList{tositelaji});
-    const QVariant arvo = suurin && suurin->hasCurrentRecord() ? suurin->value(0).value_or(QVariant()) : QVariant();
-    return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
 }
 
 // The account of a line, looked up once a number; nothing when it is missing (told as the look-up
@@ -175,7 +207,9 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             rivi.pvm = oletuspvm;
         const Siirtotosite* edellinen = luenta.tositteet.isEmpty() ? nullptr : &luenta.tositteet.last();
         if (rivi.tositenumero <= 0 && luenta.viennit == 0)
-            rivi.tositenumero = seuraavaNumero(rivi.tositelaji);
+            rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
+        else if (rivi.tositenumero == 0 && edellinen && edellinen->tositelaji == rivi.tositelaji && täsmää(*edellinen))
+            rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
         else if (rivi.tositenumero == 0 && edellinen)
             rivi.tositenumero = edellinen->tositenumero;
         const Tilitiedot* rivinTili = tili(luenta, rivi.tilinro);
@@ -196,6 +230,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
         tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina, *toinen, luenta.päivä(rivi.pvm));
         ++luenta.viennit;
         luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
+        luenta.numeroKäytetty(rivi.tositelaji, rivi.tositenumero);
         tosite.rivit << std::move(rivi);
     }
     return true;

@@ -188,6 +188,40 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
 }
 
+TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedOne)
+{
+    // The file's voucher 9 first, then three vouchers of 2, 3 and 2 lines without numbers; the
+    // books' largest of type M is 7.
+    lue(QStringLiteral("10.2.2011,1910,5,Korko,,M,9\r\n"
+                       "10.2.2011,3000,-5,Korko,,M,9\r\n"
+                       "5.2.2011,1910,120.50,Jäsenmaksut,,M\r\n"
+                       "5.2.2011,3000,-120.50,Jäsenmaksut,,M\r\n"
+                       "9.2.2011,6800,40,Kahvit,,M\r\n"
+                       "9.2.2011,6800,10.10,Pullat,,M\r\n"
+                       "9.2.2011,1910,-50.10,Kahvit ja pullat,,M\r\n"
+                       "28.2.2011,6800,-15,Hyvitys,,M\r\n"
+                       "28.2.2011,1910,15,Hyvitys,,M\r\n"));
+    EXPECT_EQ(ui.lastText(), QStringLiteral("Luettu 9 kpl vientejä välitiedostosta"));
+    const double päivä = double(QDate(1899, 12, 30).daysTo(QDate(2011, 2, 5)));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositenumero, cast(Pvm - %1 as integer), Tositeselitys from Tosite where "
+                                   "Tositelaji='M' and Tositeselitys<>'Vanha' order by rowid")
+                        .arg(päivä)),
+              (QList<QVariantList>{{9, 5, QStringLiteral("Korko")},
+                                   {10, 0, QStringLiteral("Jäsenmaksut")},
+                                   {11, 4, QStringLiteral("Kahvit")},
+                                   {12, 23, QStringLiteral("Hyvitys")}}));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositenumero, count(*), sum(Vienti_mk) from Vienti where Tositelaji='M' and "
+                                   "Tositenumero>7 group by Tositenumero order by 1")),
+              (QList<QVariantList>{{9, 2, 0}, {10, 2, 0}, {11, 3, 0}, {12, 2, 0}}));
+
+    // Unnumbered lines that never balance are one voucher, and it is not stored.
+    const QString ennen = kirjanpito();
+    lue(QStringLiteral("1.3.2011,1910,100,A,,M\r\n1.3.2011,3000,-60,A,,M\r\n2.3.2011,3000,-30,B,,M\r\n"));
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
+        << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
+    EXPECT_EQ(kirjanpito(), ennen);
+}
+
 TEST_F(SiirtotiedostoLueTest, TextInUtf8OrAnsiIsReadAsWrittenAfterASafetyArchive)
 {
     const QByteArray utf8 = QByteArrayLiteral("30.03.2011,1910,250.25,\"Uusi tili \xC3\xA4\",,,11\r\n"
