@@ -149,6 +149,8 @@ void PäiväkirjanSelaus::kysy(int16_t tila)
 
 void PäiväkirjanSelaus::SuoritaValinta_Click()
 {
+    if (!MuutoksetKäsitelty())
+        return;
     valintaKysy();
     rivitAvaimiksi();
 }
@@ -157,6 +159,11 @@ void PäiväkirjanSelaus::valintaKysy()
 {
     kontrolli(u"SuoritaValinta").setEnabled(false);
     kysy(KyselyRajauksin);
+    {
+        // The panel follows the grid: an entry no longer listed gives way to the first listed.
+        const Käynnissä käynnissä(kyselyKäynnissä_);
+        ensimmäinenVientiValituksi();
+    }
     tunnisteetPiiloon();
     vsFlexGrid1().setRedraw(true);
     sarakkeetSovita();
@@ -199,6 +206,13 @@ void PäiväkirjanSelaus::riviVaihtui(int rivi, int edellinen)
     // Moving along the same row keeps the panel and what was typed into it.
     if (kyselyKäynnissä_ || rivi == edellinen || !isLoaded())
         return;
+    if (!MuutoksetKäsitelty()) {
+        // The correction was not saved: back to its row, with the work in the panel.
+        const Käynnissä käynnissä(kyselyKäynnissä_);
+        grid::FlexGrid& taulukko = vsFlexGrid1();
+        taulukko.setCurrentCell(edellinen, taulukko.currentColumn());
+        return;
+    }
     VienninTiedotRuutuun();
 }
 
@@ -265,8 +279,13 @@ void PäiväkirjanSelaus::onDeactivate()
     LaskinKohde = {};
 }
 
-void PäiväkirjanSelaus::onQueryUnload(int16_t& cancel, ui::UnloadMode)
+void PäiväkirjanSelaus::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
 {
+    // Only the program's very end closes without a word on a typed correction.
+    if (mode != ui::UnloadMode::AppQuit && !MuutoksetKäsitelty()) {
+        cancel = -1;
+        return;
+    }
     for (auto tosite = KorjatutTositteet.cbegin(); tosite != KorjatutTositteet.cend(); ++tosite) {
         const QString erotus = TositteenErotus(tosite.key());
         if (!erotus.isEmpty()
