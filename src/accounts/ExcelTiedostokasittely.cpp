@@ -15,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 
@@ -30,6 +31,7 @@ const QString AvaaExcel = QStringLiteral("AvaaExcelTiedosto");
 const QString Kopioi = QStringLiteral("KopioiTilikartta");
 // Colour 11 of the classic 16-colour palette.
 const QColor KirkasSyaani(0, 255, 255);
+constexpr int16_t TilikartanLuvunOhje = 1030;
 
 // Why a text gave no chart line, and what a line holds.
 QString tyhjänTekstinSyy(const QString& nimi, const QString& teksti)
@@ -75,6 +77,20 @@ void ExcelTiedostokäsittely::build()
 void ExcelTiedostokäsittely::onLoad()
 {
     setCaption(QStringLiteral("Lue Excel-muotoinen tilikartta"));
+}
+
+int16_t ExcelTiedostokäsittely::KentänOhjenumero(const ui::Control*) const { return TilikartanLuvunOhje; }
+
+int16_t ExcelTiedostokäsittely::IkkunanOhjenumero() const { return TilikartanLuvunOhje; }
+
+void ExcelTiedostokäsittely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    if (näppäin == ui::KeyF1 && vaihto == 0) {
+        näppäin = 0;
+        KentänOhjeNäytä(*this, &kontrolli);
+        return;
+    }
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
 }
 
 void ExcelTiedostokäsittely::onClick(ui::Control& kontrolli)

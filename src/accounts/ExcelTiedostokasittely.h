@@ -3,6 +3,7 @@
 // or a table of a spreadsheet into its grid, and writes the grid as the whole chart of the open
 // company (after a question and an automatic backup).
 
+#include "help/ohjeikkuna.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class FlexGrid;
 
 inline const QString ExcelTiedostokäsittelyNimi = QStringLiteral("ExcelTiedostokäsittely");
 
-class ExcelTiedostokäsittely : public ui::Form {
+class ExcelTiedostokäsittely : public ui::Form, public KentänOhjenumerot {
 public:
     ExcelTiedostokäsittely();
 
@@ -25,7 +26,12 @@ public:
     static void Aloitus();
 
     void onLoad() override;
+    // Every control shows the window's help, which names the columns read.
+    int16_t KentänOhjenumero(const ui::Control* kontrolli) const override;
+    int16_t IkkunanOhjenumero() const override;
     void onClick(ui::Control& kontrolli) override;
+    // F1 shows the help of the window.
+    void onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto) override;
 
     void AvaaCsvTiedosto_Click();
     void AvaaExcelTiedosto_Click();

@@ -7,10 +7,16 @@
 #include "accounts/taulukkotiedosto.h"
 #include "core/kysymykset.h"
 #include "core/zip_varmistus.h"
+#include "core/tiedostot_numerot.h"
 #include "database/avaus_palvelut.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/runkoyhteydet.h"
+#include "help/ohjeikkuna.h"
+#include "help/ohjeikkuna_muotoilu.h"
+#include "help/ohjetiedostot.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -424,6 +430,40 @@ TEST_F(TilikarttaKopioTest, ATextFileWithoutChartLinesSaysWhyAndLeavesTheCopyDis
     tekstiLuettu(QString());
     EXPECT_FALSE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
     EXPECT_TRUE(kanta.viestit().last().contains(QStringLiteral("ei luettu yhtään tilikartan riviä")));
+}
+
+TEST_F(TilikarttaKopioTest, F1AndTheFieldHelpNameTheColumnsRead)
+{
+    // The delivered help files, copied beside the company.
+    const QStringList nimet{QStringLiteral("ZelvoKp.Ohj"), QStringLiteral("ZelvoKpM.Ohj"), QStringLiteral("ZelvoKpK.Ohj"),
+                            QStringLiteral("ZelvoKpV.Ohj")};
+    for (int i = 0; i < OhjetiedostojenLkm; ++i) {
+        const QString kopio = kanta.yritys.kansio() + u'/' + nimet[i];
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_OHJEKANSIO "/") + nimet[i], kopio));
+        OhjeTiedostot[size_t(i)] = kopio;
+    }
+    TiedostotSuljeKaikki();
+    OhjetiedostotAvattu = 0;
+    OhjetiedostoPuuttuu = {};
+    OhjetiedostoAvattu = {};
+    OhjetiedostoNumero = {};
+    OhjeNäytäKäynnissä = 0;
+    // The shared hooks of every window, F1 among them, as the program installs them.
+    LomakeKehysAsenna();
+    OhjeAsenna();
+    ExcelTiedostokäsittely& w = ikkuna();
+    int16_t f1 = 112;
+    int16_t vaihto = 0;
+    static_cast<ui::Form&>(w).onKeyDown(*w.control(QStringLiteral("AvaaExcelTiedosto")), f1, vaihto);
+    EXPECT_EQ(kanta.ui.modalsRun.count(QStringLiteral("OhjePerusForm")), 1);
+    EXPECT_TRUE(OhjeTeksti.contains(QStringLiteral("tilinumero, nimi ja tyyppi"))) << OhjeTeksti.toStdString();
+    OhjeTeksti.clear();
+    runkoKoukut().kenttäOhje(w, w.control(QStringLiteral("KopioiTilikartta")));
+    EXPECT_EQ(kanta.ui.modalsRun.count(QStringLiteral("OhjePerusForm")), 2);
+    EXPECT_TRUE(OhjeTeksti.contains(QStringLiteral("koodi, otsikon numero, tilin numero, nimi ja lajitteluavain")));
+    TiedostotSuljeKaikki();
+    OhjetiedostotAvattu = 0;
+    OhjeTiedostot = {};
 }
 
 TEST_F(TilikarttaKopioTest, TheWindowShowsASheetUpToItsLimitsAndOffersThirtySheets)
