@@ -41,6 +41,13 @@ QString MuistettuSiirtotiedosto = QStringLiteral("Siirto.kp");
 
 const QString VirhePaikka = QStringLiteral("Välitiedoston luvussa, Tietue=");
 
+// What a line of the file holds, told with a refusal of its layout.
+const QString RivinKentät = QStringLiteral(
+    "\r\n\r\nVälitiedoston jokaisella rivillä on pilkuin erotettuina: päivämäärä, tilinumero, summa (debet "
+    "plussana, kredit miinuksena, desimaalit pisteellä), selite, kustannuspaikka, tositelaji, tositenumero, kolme "
+    "käyttämätöntä kenttää ja laskentakohde. Rivi ilman tositenumeroa jatkaa edellistä tositetta, kunnes se "
+    "täsmää; sen jälkeen se aloittaa tositelajin seuraavan tositteen.");
+
 // One voucher of the file: its lines that name an existing account, in file order.
 struct Siirtotosite {
     QString tositelaji;
@@ -191,7 +198,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
         Siirtorivi rivi = SiirtoriviJaa(trimmattu);
         if (!SiirtorivinTilinroKelpaa(rivi)) {
             ViestiHuutomerkki(QStringLiteral("Virheellinen Tilinro, arvo=") + rivi.tilinro + QStringLiteral(", tietue=")
-                              + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan"));
+                              + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan") + RivinKentät);
             return false;
         }
         // An amount that is not a number, or that one of the two currencies cannot hold, refuses
@@ -200,7 +207,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             rivi.summaKelpaa ? ToisenValuutanSumma(rivi.summa, euroina, EuroKurssi) : std::nullopt;
         if (!toinen) {
             ViestiStop(QStringLiteral("Välitiedostoa ei lueta, virheellinen summa ") + rivi.summaTeksti
-                       + QStringLiteral("\r\nRivi: ") + rivi.rivi);
+                       + QStringLiteral("\r\nRivi: ") + rivi.rivi + RivinKentät);
             return false;
         }
         if (rivi.pvm.isEmpty())
@@ -258,7 +265,7 @@ bool tositteetKelpaavat(Luenta& luenta)
         if (ylivuoto || summa != 0) {
             const QString erotus = ylivuoto ? QStringLiteral("?") : LukuTekstinä(Currency::fromUnits(summa)).trimmed();
             ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ") + erotus
-                       + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
+                       + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi + RivinKentät);
             return false;
         }
         tosite.seuraavanTilikauden = !luenta.tilikaudella(tosite.rivit.first().pvm, false) && seuraavaSallittu

@@ -219,6 +219,8 @@ TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedO
     lue(QStringLiteral("1.3.2011,1910,100,A,,M\r\n1.3.2011,3000,-60,A,,M\r\n2.3.2011,3000,-30,B,,M\r\n"));
     EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
         << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
+    // The refusal tells what a line holds.
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tositelaji, tositenumero, kolme käyttämätöntä kenttää")));
     EXPECT_EQ(kirjanpito(), ennen);
 }
 
