@@ -10,6 +10,7 @@
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
+#include "core/polut.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
@@ -27,6 +28,7 @@
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
@@ -373,16 +375,23 @@ void lue(const QString& tiedostonimi)
     Luenta luenta;
     if (!lueJaTallenna(teksti, luenta))
         return;
-    // Only a file that gave entries is put aside; one whose every line was skipped stays to be
-    // mended and read again.
-    if (luenta.viennit > 0)
-        FileNimeäBakiksi(tiedostonimi);
+    // Only a file that gave entries is put aside, and the message names it; one whose every line
+    // was skipped stays to be mended and read again.
+    QString viesti = QStringLiteral("Luettu ") + QString::number(luenta.viennit) + QStringLiteral(" kpl vientejä välitiedostosta");
+    if (luenta.viennit > 0) {
+        const QString levyllä = QFileInfo(PolkuLevyllä(tiedostonimi)).absoluteFilePath();
+        viesti += FileNimeäBakiksi(levyllä)
+                      ? QStringLiteral("\r\nLuettu tiedosto on nimetty uudelleen, jottei sitä lueta toiseen kertaan: ")
+                            + FileVaihdaTarkenne(levyllä, QStringLiteral("Bak"))
+                      : QStringLiteral("\r\nTiedostoa ") + levyllä
+                            + QStringLiteral(" ei voitu nimetä uudelleen: älä lue sitä toiseen kertaan.");
+    }
     OdotaRuutuNäytä(95);
     SelausPäivitä(VientiNro);
     SelausPäivitä(TositeNro);
     SelausPäivitä(TilitNro);
     OdotaRuutuNäytä(-1);
-    VIESTI(QStringLiteral("Luettu ") + QString::number(luenta.viennit) + QStringLiteral(" kpl vientejä välitiedostosta"));
+    VIESTI(viesti);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -148,7 +149,10 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
                        ",3000,-7,Ilman päivää,,,0\r\n"));
 
     EXPECT_EQ(tekstit(ui::MessageIcon::None),
-              (QStringList{QStringLiteral("Tiliä 9998 ei ole"), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta")}));
+              (QStringList{QStringLiteral("Tiliä 9998 ei ole"),
+                           QStringLiteral("Luettu 10 kpl vientejä välitiedostosta\r\nLuettu tiedosto on nimetty uudelleen, "
+                                          "jottei sitä lueta toiseen kertaan: ")
+                               + QFileInfo(yritys.kansio() + QStringLiteral("/Siirto.Bak")).absoluteFilePath()}));
     EXPECT_EQ(tekstit(ui::MessageIcon::Exclamation),
               (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,5")}));
 
@@ -201,7 +205,7 @@ TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedO
                        "9.2.2011,1910,-50.10,Kahvit ja pullat,,M\r\n"
                        "28.2.2011,6800,-15,Hyvitys,,M\r\n"
                        "28.2.2011,1910,15,Hyvitys,,M\r\n"));
-    EXPECT_EQ(ui.lastText(), QStringLiteral("Luettu 9 kpl vientejä välitiedostosta"));
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Luettu 9 kpl vientejä välitiedostosta\r\n")));
     const double päivä = double(QDate(1899, 12, 30).daysTo(QDate(2011, 2, 5)));
     EXPECT_EQ(rivit(QStringLiteral("select Tositenumero, cast(Pvm - %1 as integer), Tositeselitys from Tosite where "
                                    "Tositelaji='M' and Tositeselitys<>'Vanha' order by rowid")
@@ -284,7 +288,7 @@ TEST_F(SiirtotiedostoLueTest, QuotedAmountsAreBookedAsWritten)
                                    "order by Tilinro")),
               (QList<QVariantList>{{QStringLiteral("1910"), -123.45, -20.76}, {QStringLiteral("6800"), 123.45, 20.76}}));
     EXPECT_NEAR(saldo("6800", "Vuosisaldo_mk") - kulu, 123.45, 1e-9);
-    EXPECT_EQ(ui.lastText(), QStringLiteral("Luettu 2 kpl vientejä välitiedostosta"));
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Luettu 2 kpl vientejä välitiedostosta\r\n")));
 }
 
 TEST_F(SiirtotiedostoLueTest, AFileThatGaveNoEntriesKeepsItsName)
