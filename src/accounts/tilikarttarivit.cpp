@@ -1,7 +1,6 @@
 #include "accounts/tilikarttarivit.h"
 
 #include "accounts/tilikarttateksti.h"
-#include "core/lukuasetukset.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -74,8 +73,7 @@ std::optional<QStringList> tilikartanRivi(const QString& koodi, const QString& n
         avain.isEmpty() ? std::optional<double>(TilikarttaRivinLajittelu(numero, koodi)) : annettuAvain(avain);
     if (!lajittelu)
         return std::nullopt;
-    QStringList rivi = TilikarttaRivi(koodi, numero, nimi, *lajittelu);
-    return rivi;
+    return TilikarttaRivi(koodi, numero, nimi, *lajittelu);
 }
 
 std::optional<QStringList> riviLue(const QStringList& solut, bool tilikartanSarakkeet)
