@@ -520,33 +520,65 @@ TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
                        }));
 }
 
+// A workbook of one sheet "Tilikartta" put together part by part in the folder: the
+// relationship's target and the sheet's rows as given.
+QString osistaKoottuTyökirja(const QString& kansio, const QString& kohde, const QByteArray& rivit)
+{
+    const QString osat = kansio + QStringLiteral("/osat");
+    QDir().mkpath(osat + QStringLiteral("/xl/_rels"));
+    QDir().mkpath(osat + QStringLiteral("/xl/worksheets"));
+    const auto kirjoita = [&](const QString& nimi, const QByteArray& sisältö) {
+        QFile f(osat + u'/' + nimi);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sisältö);
+        return zip::ZipEntrySource{f.fileName(), nimi};
+    };
+    const QList<zip::ZipEntrySource> lähteet{
+        kirjoita(QStringLiteral("xl/workbook.xml"),
+                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                 "<sheet name=\"Tilikartta\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
+        kirjoita(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                 "<Relationships><Relationship Id=\"rId1\" Target=\"" + kohde.toUtf8() + "\"/></Relationships>"),
+        kirjoita(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"),
+    };
+    const QString polku = kansio + QStringLiteral("/kirja.xlsx");
+    QFile::remove(polku);
+    EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
+    return polku;
+}
+
+TEST_F(TilikarttaKopioTest, NumberCellsOfAnXlsxSheetReadAsTheNumbersTheyHold)
+{
+    // A writer may give a whole number a decimal part or an exponent: 1910.0, 3.0E3 and -1.0 are
+    // the account 1910 in the first row, the account 3000 and the type -1.
+    const auto teksti = [](const char* solu, const char* arvo) {
+        return QByteArray("<c r=\"") + solu + "\" t=\"inlineStr\"><is><t>" + arvo + "</t></is></c>";
+    };
+    const QByteArray rivit = "<row r=\"1\"><c r=\"A1\"><v>1910.0</v></c>" + teksti("B1", "Pankkitili") + teksti("C1", "tili")
+        + "</row><row r=\"2\"><c r=\"A2\" t=\"n\"><v>3.0E3</v></c>" + teksti("B2", "Jäsenmaksut")
+        + "<c r=\"C2\"><v>-1.0</v></c></row><row r=\"3\"><c r=\"A3\"><v>1920</v></c>" + teksti("B3", "Säästötili")
+        + "<c r=\"C3\"><v>5</v></c></row>";
+    vanhaVuosiJaTosite();
+    valitse(osistaKoottuTyökirja(kanta.yritys.kansio(), QStringLiteral("worksheets/sheet1.xml"), rivit));
+    valinnat.push_back(1);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    EXPECT_EQ(w.ruudukko().TextMatrix(1, 0), QStringLiteral("1910"));
+    EXPECT_EQ(w.ruudukko().TextMatrix(2, 0), QStringLiteral("3000"));
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w.KopioiTilikartta_Click();
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_EQ(tilit(), (QList<QStringList>{{QStringLiteral("1910"), QStringLiteral("-1"), QStringLiteral("Pankkitili"), QStringLiteral("1910")},
+                                           {QStringLiteral("1920"), QStringLiteral("-1"), QStringLiteral("Säästötili"), QStringLiteral("1920")},
+                                           {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Jäsenmaksut"), QStringLiteral("3000")}}));
+}
+
 TEST_F(TilikarttaKopioTest, AnXlsxWorkbookReadsOnlyItsOwnPartsAndSheetsInsideTheirExtent)
 {
-    // A workbook of one sheet put together part by part, the relationship's target and the
-    // sheet's rows given by the case.
     const QString kansio = kanta.yritys.kansio();
     const auto työkirja = [&](const QString& kohde, const QByteArray& rivit) {
-        const QString osat = kansio + QStringLiteral("/osat");
-        QDir().mkpath(osat + QStringLiteral("/xl/_rels"));
-        QDir().mkpath(osat + QStringLiteral("/xl/worksheets"));
-        const auto kirjoita = [&](const QString& nimi, const QByteArray& sisältö) {
-            QFile f(osat + u'/' + nimi);
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(sisältö);
-            return zip::ZipEntrySource{f.fileName(), nimi};
-        };
-        const QList<zip::ZipEntrySource> lähteet{
-            kirjoita(QStringLiteral("xl/workbook.xml"),
-                     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                     "<sheet name=\"Tilikartta\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
-            kirjoita(QStringLiteral("xl/_rels/workbook.xml.rels"),
-                     "<Relationships><Relationship Id=\"rId1\" Target=\"" + kohde.toUtf8() + "\"/></Relationships>"),
-            kirjoita(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"),
-        };
-        const QString polku = kansio + QStringLiteral("/kirja.xlsx");
-        QFile::remove(polku);
-        EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
-        return polku;
+        return osistaKoottuTyökirja(kansio, kohde, rivit);
     };
     const QByteArray rivi = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Koodi</t></is></c></row>";
     const QString kaukana = QStringLiteral("../../../../../../../../../../../../etc/passwd");
