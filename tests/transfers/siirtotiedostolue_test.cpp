@@ -226,6 +226,14 @@ TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedO
     // The refusal tells what a line holds.
     EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tositelaji, tositenumero, kolme käyttämätöntä kenttää")));
     EXPECT_EQ(kirjanpito(), ennen);
+
+    // Two vouchers of different days, neither balancing, are not taken for one balanced voucher
+    // because their differences (10 and -10) cancel: a new day begins a new voucher.
+    lue(QStringLiteral("3.3.2011,1910,100,C,,M\r\n3.3.2011,3000,-90,C,,M\r\n"
+                       "4.3.2011,1910,50,D,,M\r\n4.3.2011,3000,-60,D,,M\r\n"));
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
+        << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
+    EXPECT_EQ(kirjanpito(), ennen);
 }
 
 TEST_F(SiirtotiedostoLueTest, TextInUtf8OrAnsiIsReadAsWrittenAfterASafetyArchive)
