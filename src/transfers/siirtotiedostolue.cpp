@@ -47,8 +47,8 @@ const QString VirhePaikka = QStringLiteral("Välitiedoston luvussa, Tietue=");
 const QString RivinKentät = QStringLiteral(
     "\r\n\r\nVälitiedoston jokaisella rivillä on pilkuin erotettuina: päivämäärä, tilinumero, summa (debet "
     "plussana, kredit miinuksena, desimaalit pisteellä), selite, kustannuspaikka, tositelaji, tositenumero, kolme "
-    "käyttämätöntä kenttää ja laskentakohde. Rivi ilman tositenumeroa jatkaa edellistä tositetta, kunnes se "
-    "täsmää; sen jälkeen se aloittaa tositelajin seuraavan tositteen.");
+    "käyttämätöntä kenttää ja laskentakohde. Rivi ilman tositenumeroa jatkaa saman päivän edellistä tositetta, "
+    "kunnes se täsmää; sen jälkeen, tai toisena päivänä, se aloittaa tositelajin seuraavan tositteen.");
 
 // One voucher of the file: its lines that name an existing account, in file order.
 struct Siirtotosite {
@@ -217,7 +217,8 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
         const Siirtotosite* edellinen = luenta.tositteet.isEmpty() ? nullptr : &luenta.tositteet.last();
         if (rivi.tositenumero <= 0 && luenta.viennit == 0)
             rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
-        else if (rivi.tositenumero == 0 && edellinen && edellinen->tositelaji == rivi.tositelaji && täsmää(*edellinen))
+        else if (rivi.tositenumero == 0 && edellinen && edellinen->tositelaji == rivi.tositelaji
+                 && (täsmää(*edellinen) || luenta.päivä(rivi.pvm) != luenta.päivä(edellinen->rivit.first().pvm)))
             rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
         else if (rivi.tositenumero == 0 && edellinen)
             rivi.tositenumero = edellinen->tositenumero;

@@ -218,9 +218,9 @@ TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedO
                                    "Tositenumero>7 group by Tositenumero order by 1")),
               (QList<QVariantList>{{9, 2, 0}, {10, 2, 0}, {11, 3, 0}, {12, 2, 0}}));
 
-    // Unnumbered lines that never balance are one voucher, and it is not stored.
+    // Unnumbered lines of one day that never balance are one voucher, and it is not stored.
     const QString ennen = kirjanpito();
-    lue(QStringLiteral("1.3.2011,1910,100,A,,M\r\n1.3.2011,3000,-60,A,,M\r\n2.3.2011,3000,-30,B,,M\r\n"));
+    lue(QStringLiteral("1.3.2011,1910,100,A,,M\r\n1.3.2011,3000,-60,A,,M\r\n1.3.2011,3000,-30,B,,M\r\n"));
     EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
         << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
     // The refusal tells what a line holds.
