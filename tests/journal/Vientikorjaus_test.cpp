@@ -15,6 +15,7 @@
 #include "platform/ui/KehysTila.h"
 #include "vouchers/tositetila.h"
 
+#include <QItemSelectionModel>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -479,6 +480,10 @@ TEST_F(Korjaus, ATypedCorrectionIsAskedAboutAtAClickOnAnotherRowAndAtTheCloseBut
             EXPECT_TRUE(f.Visible());
             EXPECT_EQ(f.VienninYksilöinti, kulu);
             EXPECT_EQ(g.currentRow(), kulunRivi);
+            // The row drawn selected is the one whose entry the panel holds.
+            const QModelIndexList valitut = g.selectionModel()->selectedRows();
+            ASSERT_EQ(valitut.size(), 1);
+            EXPECT_EQ(valitut[0].row(), kulunRivi);
             EXPECT_EQ(f.Syöttökenttä(4).Text(), QStringLiteral("Paperi ja kynät"));
         } else if (t.sulje) {
             EXPECT_FALSE(f.Visible());
