@@ -27,6 +27,9 @@
 #include "platform/ui/UiServices.h"
 #include "vouchers/paivakirjalista.h"
 
+#include <QItemSelectionModel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QScrollArea>
 
 namespace zelvo {
@@ -210,7 +213,18 @@ void PäiväkirjanSelaus::riviVaihtui(int rivi, int edellinen)
         // The correction was not saved: back to its row, with the work in the panel.
         const Käynnissä käynnissä(kyselyKäynnissä_);
         grid::FlexGrid& taulukko = vsFlexGrid1();
-        taulukko.setCurrentCell(edellinen, taulukko.currentColumn());
+        const int sarake = taulukko.currentColumn();
+        taulukko.setCurrentCell(edellinen, sarake);
+        // A click selects its row once this change is handled: the row is drawn selected again
+        // after the click is done.
+        QMetaObject::invokeMethod(
+            &taulukko,
+            [ruudukko = QPointer<grid::FlexGrid>(&taulukko), edellinen, sarake] {
+                if (ruudukko && ruudukko->currentRow() == edellinen)
+                    ruudukko->setCurrentCell(edellinen, sarake,
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            },
+            Qt::QueuedConnection);
         return;
     }
     VienninTiedotRuutuun();

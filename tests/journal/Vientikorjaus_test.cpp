@@ -15,6 +15,7 @@
 #include "platform/ui/KehysTila.h"
 #include "vouchers/tositetila.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTest>
 #include <sqlite3.h>
@@ -468,6 +469,8 @@ TEST_F(Korjaus, ATypedCorrectionIsAskedAboutAtAClickOnAnotherRowAndAtTheCloseBut
             const QRect solu = g.visualRect(g.model()->index(riviAvaimella(g, pankki), 2));
             QTest::mousePress(g.viewport(), Qt::LeftButton, {}, solu.center());
             QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, solu.center());
+            // What the click left for the event loop.
+            QCoreApplication::processEvents();
         }
         ASSERT_FALSE(ui.shown.isEmpty());
         EXPECT_EQ(ui.shown[0].text, QStringLiteral("Vientiin tehtyjä muutoksia ei ole tallennettu.\r\nTallennetaanko muutokset?"));
