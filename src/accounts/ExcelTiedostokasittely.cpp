@@ -1,6 +1,7 @@
 #include "accounts/ExcelTiedostokasittely.h"
 
 #include "accounts/taulukkotiedosto.h"
+#include "accounts/tilikarttarivit.h"
 #include "accounts/tilikarttatallennus.h"
 #include "accounts/tilikarttateksti.h"
 #include "core/kysymykset.h"
@@ -14,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UiServices.h"
 
@@ -29,6 +31,21 @@ const QString AvaaExcel = QStringLiteral("AvaaExcelTiedosto");
 const QString Kopioi = QStringLiteral("KopioiTilikartta");
 // Colour 11 of the classic 16-colour palette.
 const QColor KirkasSyaani(0, 255, 255);
+constexpr int16_t TilikartanLuvunOhje = 1030;
+
+// Why a text gave no chart line, and what a line holds.
+QString tyhjänTekstinSyy(const QString& nimi, const QString& teksti)
+{
+    QString syy = QStringLiteral("Tiedostosta '") + nimi + QStringLiteral("' ei luettu yhtään tilikartan riviä.");
+    if (teksti.trimmed().isEmpty())
+        return syy + QStringLiteral(" Tiedosto on tyhjä tai sitä ei voi lukea.");
+    if (!teksti.contains(u'\t'))
+        syy += QStringLiteral(" Tiedoston kenttiä ei ole erotettu sarkaimella.");
+    return syy
+        + QStringLiteral("\r\n\r\nJokaisella rivillä on sarkaimin erotettuina numero, koodi ja nimi; tilin rivillä "
+                         "numero, koodi, tyhjä kenttä, numero ja nimi. Koodi on 1-4 otsikolle, 5 tai 6 tilille ja 8 tai "
+                         "9 yhteissummalle.");
+}
 
 }  // namespace
 
@@ -62,6 +79,20 @@ void ExcelTiedostokäsittely::onLoad()
     setCaption(QStringLiteral("Lue Excel-muotoinen tilikartta"));
 }
 
+int16_t ExcelTiedostokäsittely::KentänOhjenumero(const ui::Control*) const { return TilikartanLuvunOhje; }
+
+int16_t ExcelTiedostokäsittely::IkkunanOhjenumero() const { return TilikartanLuvunOhje; }
+
+void ExcelTiedostokäsittely::onKeyDown(ui::Control& kontrolli, int16_t& näppäin, int16_t& vaihto)
+{
+    if (näppäin == ui::KeyF1 && vaihto == 0) {
+        näppäin = 0;
+        KentänOhjeNäytä(*this, &kontrolli);
+        return;
+    }
+    Form::onKeyDown(kontrolli, näppäin, vaihto);
+}
+
 void ExcelTiedostokäsittely::onClick(ui::Control& kontrolli)
 {
     if (kontrolli.Name().compare(AvaaCsv, Qt::CaseInsensitive) == 0)
@@ -90,10 +121,14 @@ void ExcelTiedostokäsittely::AvaaCsvTiedosto_Click()
     }
     OdotusTeksti = QStringLiteral("Luen tiedot");
     OdotaRuutuNäytä(-2);
-    TekstiRuudukkoon(FileLueTekstiTunnistaen(nimi));
-    control(Kopioi)->setEnabled(true);
+    const QString teksti = FileLueTekstiTunnistaen(nimi);
+    TekstiRuudukkoon(teksti);
+    kopiointiSalli();
     OdotaRuutuNäytä(-1);
+    if (ruudukonRivit().isEmpty())
+        ViestiHuutomerkki(tyhjänTekstinSyy(nimi, teksti));
 }
+
 
 void ExcelTiedostokäsittely::TekstiRuudukkoon(const QString& teksti)
 {
@@ -114,6 +149,7 @@ void ExcelTiedostokäsittely::TekstiRuudukkoon(const QString& teksti)
         ui::uiServices().beep();
     }
     taulukko.setRedraw(true);
+    ensimmäinenRivi_ = 1;
     if (!luettu.tuntemattomatKoodit.isEmpty())
         ViestiHuutomerkki(QStringLiteral("Seuraavia rivejä ei luettu, koska niiden koodi ei ole 1-6, 8 tai 9:\r\n")
                           + luettu.tuntemattomatKoodit.join(QStringLiteral("\r\n")));
@@ -146,16 +182,18 @@ void ExcelTiedostokäsittely::AvaaExcelTiedosto_Click()
         return;
     Odota();
     TaulukkoRuudukkoon(valittu.rivit.value(valinta - 1));
-    control(Kopioi)->setEnabled(true);
+    kopiointiSalli();
     OdotaPois();
 }
 
 void ExcelTiedostokäsittely::TaulukkoRuudukkoon(const QList<QStringList>& rivit)
 {
-    // The first row of a sheet holds the field names; the records follow.
-    const qsizetype tietueita = qMin<qsizetype>(qMax<qsizetype>(rivit.size() - 1, 0), TaulukonTietueitaEnintään);
+    // A first row that names the fields is left out; the records follow.
+    const int alku = !rivit.isEmpty() && TilikartanOtsikkorivi(rivit.first()) ? 1 : 0;
+    ensimmäinenRivi_ = alku + 1;
+    const qsizetype tietueita = qMin<qsizetype>(qMax<qsizetype>(rivit.size() - alku, 0), TaulukonTietueitaEnintään);
     qsizetype kenttiä = 0;
-    for (const QStringList& rivi : rivit.mid(0, tietueita + 1))
+    for (const QStringList& rivi : rivit.mid(0, tietueita + alku))
         kenttiä = qMax(kenttiä, rivi.size());
     kenttiä = qMin<qsizetype>(kenttiä, TaulukonKenttiäEnintään);
     grid::FlexGrid& taulukko = ruudukko();
@@ -165,7 +203,7 @@ void ExcelTiedostokäsittely::TaulukkoRuudukkoon(const QList<QStringList>& rivit
     taulukko.setCols(int(qMax<qsizetype>(kenttiä, 1)));
     for (qsizetype r = 0; r < tietueita; ++r) {
         for (qsizetype s = 0; s < kenttiä; ++s)
-            taulukko.setTextMatrix(int(r) + 1, int(s), rivit[r + 1].value(s));
+            taulukko.setTextMatrix(int(r) + 1, int(s), rivit[r + alku].value(s));
     }
     taulukko.setRedraw(true);
 }
@@ -176,16 +214,30 @@ QList<QStringList> ExcelTiedostokäsittely::ruudukonRivit() const
     QList<QStringList> rivit;
     for (int r = 1; r < taulukko.Rows(); ++r) {
         QStringList rivi;
-        for (int s = 0; s < TilikarttaSarakkeita; ++s)
-            rivi << (s < taulukko.Cols() ? taulukko.TextMatrix(r, s) : QString());
-        if (!rivi.join(QString()).trimmed().isEmpty())
-            rivit << rivi;
+        for (int s = 0; s < taulukko.Cols(); ++s)
+            rivi << taulukko.TextMatrix(r, s);
+        rivit << rivi;
     }
+    while (!rivit.isEmpty() && rivit.last().join(QString()).trimmed().isEmpty())
+        rivit.removeLast();
     return rivit;
+}
+
+void ExcelTiedostokäsittely::kopiointiSalli()
+{
+    control(Kopioi)->setEnabled(!ruudukonRivit().isEmpty());
 }
 
 void ExcelTiedostokäsittely::KopioiTilikartta_Click()
 {
+    // Every row is read before the question, so a chart that cannot be read changes nothing.
+    const TilikarttarivitLuettu luettu = TilikarttarivitLue(ruudukonRivit());
+    if (!luettu.virheelliset.isEmpty()) {
+        ViestiStop(TilikarttarivitVirheteksti(luettu.virheelliset, ensimmäinenRivi_));
+        return;
+    }
+    if (luettu.rivit.isEmpty())
+        return;
     const QString kysymys = QStringLiteral(
         "Kopioidaanko tilikartta yritykselle?\r\n\r\nKaikki yrityksen tilit, tositteet, viennit, seurantakohteet "
         "ja aikaisempien vuosien tiedot poistetaan, ja tilalle tulee ruudukon tilikartta. Tietokannasta tehdään "
@@ -200,7 +252,7 @@ void ExcelTiedostokäsittely::KopioiTilikartta_Click()
         return;
     }
     OdotaRuutuNäytä(0);
-    if (!TilikarttaTallenna(ruudukonRivit())) {
+    if (!TilikarttaTallenna(luettu.rivit)) {
         ViestiStop(QStringLiteral("Tilikartan kopiointi ei onnistunut. Yrityksen tiedot ovat ennallaan."));
         return;
     }

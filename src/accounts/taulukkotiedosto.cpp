@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace zelvo {
 
 Taulukkotiedosto TaulukkotiedostoLue(const QString& polku, int luettavat)
@@ -12,6 +14,11 @@ Taulukkotiedosto TaulukkotiedostoLue(const QString& polku, int luettavat)
         return {};
     const QByteArray alku = tiedosto.read(2);
     return alku == "PK" ? XlsxTiedostoLue(polku, luettavat) : XlsTiedostoLue(polku, luettavat);
+}
+
+QString TaulukonLukuTekstinä(double arvo)
+{
+    return std::isfinite(arvo) ? QString::number(arvo, 'g', 15) : QString();
 }
 
 }  // namespace zelvo

@@ -43,6 +43,10 @@ struct Taulukkotiedosto {
 // rows and cells past its extent (1048576 rows, columns A-XFD) refuse the workbook.
 Taulukkotiedosto TaulukkotiedostoLue(const QString& polku, int luettavat = KaikkiTaulut);
 
+// A number cell's text as both readers show it: the number itself, whatever form the file wrote
+// it in (1910.0 and 1.91E3 are 1910), up to 15 significant digits; empty for one not finite.
+QString TaulukonLukuTekstinä(double arvo);
+
 // The readers of the two formats. An .xls workbook is read whole, its sheets' rows kept as asked.
 Taulukkotiedosto XlsTiedostoLue(const QString& polku, int luettavat = KaikkiTaulut);
 Taulukkotiedosto XlsxTiedostoLue(const QString& polku, int luettavat = KaikkiTaulut);

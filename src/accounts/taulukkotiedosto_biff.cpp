@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QtEndian>
 
-#include <cmath>
 #include <cstring>
 
 namespace zelvo {
@@ -146,7 +145,7 @@ QString pakattuLuku(quint32 rk)
         const quint64 bitit = quint64(rk & 0xFFFFFFFC) << 32;
         std::memcpy(&arvo, &bitit, sizeof arvo);
     }
-    return QString::number(sadasosat ? arvo / 100 : arvo, 'g', 15);
+    return TaulukonLukuTekstinä(sadasosat ? arvo / 100 : arvo);
 }
 
 QString liukuluku(const QByteArray& t, qsizetype i)
@@ -154,7 +153,7 @@ QString liukuluku(const QByteArray& t, qsizetype i)
     const quint64 bitit = qFromLittleEndian<quint64>(t.constData() + i);
     double arvo = 0;
     std::memcpy(&arvo, &bitit, sizeof arvo);
-    return std::isfinite(arvo) ? QString::number(arvo, 'g', 15) : QString();
+    return TaulukonLukuTekstinä(arvo);
 }
 
 // A text of one record: its count in one or two bytes, its flags and characters.

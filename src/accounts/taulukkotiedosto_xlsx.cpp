@@ -109,6 +109,14 @@ std::optional<int> Sarake(QStringView viite)
     return sarake - 1;
 }
 
+// A number cell as the window shows it; a value that does not read as a number stays as written.
+QString numeronTeksti(const QString& arvo)
+{
+    bool luku = false;
+    const double numero = arvo.trimmed().toDouble(&luku);
+    return luku ? TaulukonLukuTekstinä(numero) : arvo;
+}
+
 // A kept cell that shows a shared string: where it is, and the string's number.
 struct JaettuSolu {
     qsizetype taulukko;
@@ -169,6 +177,8 @@ std::optional<QList<QStringList>> TaulukonRivit(QIODevice& osa, qsizetype tauluk
             const qsizetype numero = arvo.toLongLong(&luku);
             if (laji == u"s" && luku && numero >= 0)
                 jaetut.append({taulukko, rivinNumero - 1, paikka, numero});
+            else if (laji.isEmpty() || laji == u"n")
+                rivi[paikka] = numeronTeksti(arvo);
             else if (laji != u"s")
                 rivi[paikka] = arvo;
         }

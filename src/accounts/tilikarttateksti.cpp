@@ -84,6 +84,16 @@ double TilikarttaRivinLajittelu(const QString& numero, const QString& koodi)
     return luku * 10 - 1 + LukuTekstistä(QStringLiteral("0.99") + koodi);
 }
 
+QStringList TilikarttaRivi(const QString& koodi, const QString& numero, const QString& nimi, double avain)
+{
+    QStringList sarakkeet(TilikarttaSarakkeita);
+    sarakkeet[TilikarttaKoodi] = koodi;
+    sarakkeet[TilikarttaOnTilinKoodi(koodi) ? TilikarttaTilinro : TilikarttaOtsikkonro] = numero;
+    sarakkeet[TilikarttaNimi] = sisennys(koodi) + nimi;
+    sarakkeet[TilikarttaLajittelu] = lajitteluTekstinä(avain);
+    return sarakkeet;
+}
+
 TilikarttaLuettu TilikarttaTekstistä(const QString& teksti)
 {
     TilikarttaLuettu tulos;
@@ -108,14 +118,9 @@ TilikarttaLuettu TilikarttaTekstistä(const QString& teksti)
         }
         koodi = korjattuKoodi(numero, koodi);
         const double avain = TilikarttaRivinLajittelu(numero, koodi);
-        QStringList sarakkeet(TilikarttaSarakkeita);
-        sarakkeet[TilikarttaKoodi] = koodi;
-        sarakkeet[TilikarttaOnTilinKoodi(koodi) ? TilikarttaTilinro : TilikarttaOtsikkonro] = numero;
-        sarakkeet[TilikarttaNimi] = sisennys(koodi) + nimi;
-        sarakkeet[TilikarttaLajittelu] = lajitteluTekstinä(avain);
         if (!tulos.rivit.isEmpty() && edellinen > avain)
             tulos.järjestyksestäPoikkeavat << int(tulos.rivit.size());
-        tulos.rivit << sarakkeet;
+        tulos.rivit << TilikarttaRivi(koodi, numero, nimi, avain);
         edellinen = avain;
     }
     return tulos;

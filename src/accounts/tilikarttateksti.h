@@ -30,6 +30,10 @@ struct TilikarttaLuettu {
 // True for the codes of a posting account, 5 and 6.
 bool TilikarttaOnTilinKoodi(const QString& koodi);
 
+// One chart line in the grid's columns: the number in the column of its code, the name indented
+// by the code, the key written with the locale's decimal character.
+QStringList TilikarttaRivi(const QString& koodi, const QString& numero, const QString& nimi, double avain);
+
 // Reads a whole chart text (lines split at CR LF, fields at TAB).
 TilikarttaLuettu TilikarttaTekstistä(const QString& teksti);
 

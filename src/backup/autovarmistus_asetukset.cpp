@@ -1,7 +1,10 @@
 #include "backup/autovarmistus_asetukset.h"
 
+#include "core/polut.h"
 #include "core/tiedostot.h"
 #include "forms/runkoyhteydet.h"
+
+#include <QFile>
 
 namespace zelvo {
 
@@ -84,7 +87,10 @@ QString AutovarHakemisto(const AutovarAsetukset& asetukset)
 
 void AutovarLokiin(const QString& rivi)
 {
-    FileLisääTekstiä(AutovarLoki(), rivi);
+    // Read in the desktop's own editor: written in UTF-8, a line each.
+    QFile loki(PolkuLevyllä(AutovarLoki()));
+    if (loki.open(QIODevice::WriteOnly | QIODevice::Append))
+        loki.write(rivi.toUtf8() + "\r\n");
 }
 
 }  // namespace zelvo

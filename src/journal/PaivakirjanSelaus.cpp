@@ -27,6 +27,9 @@
 #include "platform/ui/UiServices.h"
 #include "vouchers/paivakirjalista.h"
 
+#include <QItemSelectionModel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QScrollArea>
 
 namespace zelvo {
@@ -149,6 +152,8 @@ void PäiväkirjanSelaus::kysy(int16_t tila)
 
 void PäiväkirjanSelaus::SuoritaValinta_Click()
 {
+    if (!MuutoksetKäsitelty())
+        return;
     valintaKysy();
     rivitAvaimiksi();
 }
@@ -157,6 +162,11 @@ void PäiväkirjanSelaus::valintaKysy()
 {
     kontrolli(u"SuoritaValinta").setEnabled(false);
     kysy(KyselyRajauksin);
+    {
+        // The panel follows the grid: an entry no longer listed gives way to the first listed.
+        const Käynnissä käynnissä(kyselyKäynnissä_);
+        ensimmäinenVientiValituksi();
+    }
     tunnisteetPiiloon();
     vsFlexGrid1().setRedraw(true);
     sarakkeetSovita();
@@ -199,6 +209,24 @@ void PäiväkirjanSelaus::riviVaihtui(int rivi, int edellinen)
     // Moving along the same row keeps the panel and what was typed into it.
     if (kyselyKäynnissä_ || rivi == edellinen || !isLoaded())
         return;
+    if (!MuutoksetKäsitelty()) {
+        // The correction was not saved: back to its row, with the work in the panel.
+        const Käynnissä käynnissä(kyselyKäynnissä_);
+        grid::FlexGrid& taulukko = vsFlexGrid1();
+        const int sarake = taulukko.currentColumn();
+        taulukko.setCurrentCell(edellinen, sarake);
+        // A click selects its row once this change is handled: the row is drawn selected again
+        // after the click is done.
+        QMetaObject::invokeMethod(
+            &taulukko,
+            [ruudukko = QPointer<grid::FlexGrid>(&taulukko), edellinen, sarake] {
+                if (ruudukko && ruudukko->currentRow() == edellinen)
+                    ruudukko->setCurrentCell(edellinen, sarake,
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     VienninTiedotRuutuun();
 }
 
@@ -265,8 +293,13 @@ void PäiväkirjanSelaus::onDeactivate()
     LaskinKohde = {};
 }
 
-void PäiväkirjanSelaus::onQueryUnload(int16_t& cancel, ui::UnloadMode)
+void PäiväkirjanSelaus::onQueryUnload(int16_t& cancel, ui::UnloadMode mode)
 {
+    // Only the program's very end closes without a word on a typed correction.
+    if (mode != ui::UnloadMode::AppQuit && !MuutoksetKäsitelty()) {
+        cancel = -1;
+        return;
+    }
     for (auto tosite = KorjatutTositteet.cbegin(); tosite != KorjatutTositteet.cend(); ++tosite) {
         const QString erotus = TositteenErotus(tosite.key());
         if (!erotus.isEmpty()

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,8 +59,8 @@ public:
     // The save button's rule: a readable date, a posting account and a voucher number of 1 or more.
     void TallennusSallitaanko();
     // Writes the panel back to the entry and its voucher, with the year balances and the
-    // balance-ledger links, in one transaction; then queries again.
-    void TalletaVientiRuudusta();
+    // balance-ledger links, in one transaction; then queries again. False when nothing was saved.
+    bool TalletaVientiRuudusta();
     // The writing part of the save: true when the correction is in the books, false after a
     // refusal or a failure has been told.
     bool KorjausTalleta();
@@ -77,6 +78,12 @@ public:
     void LisääVienti(qint64 ApuKäsYksilöinti);
     // Scrolls the current row's voucher to the top when the current row is out of view.
     void NäkyyköKäsiteltäväVienti();
+    // True while the panel holds a change typed since its entry was shown.
+    bool PaneeliMuutettu() const;
+    // Before the panel is left: a typed change is saved or dropped as the user answers (saving
+    // is the default). False when it was to be saved and the save did not go through: the work
+    // stays in the panel.
+    bool MuutoksetKäsitelty();
 
     // Panel field i: 0 number, 1 date, 2 account, 3 marks, 4 entry description, 5 voucher type,
     // 6 voucher description, 7 to 11 dimensions, 12 party, 13 quantity, 14 euros.
@@ -177,6 +184,14 @@ private:
     void reskontraRuutuun();
     // PaivakirjanSelaus_tallennus.cpp: the grid after a save.
     void uudelleenKysy();
+    // PaivakirjanSelaus_muutokset.cpp: the panel against the entry shown.
+    QStringList paneelinArvot() const;
+    // After the panel was filled: its values remembered, and the panel open only while it
+    // shows an entry.
+    void paneeliNäytetty();
+    void paneeliTyhjennä();
+    // When the current row lists no entry, the first row that does becomes current.
+    void ensimmäinenVientiValituksi();
     // PaivakirjanSelaus_popup.cpp: the prints and the red-credit switch.
     void listaTulosta(const QStringList& ehdot, const QStringList& tekstit, const QString& määritys);
     void punainenVaihda();
@@ -191,6 +206,7 @@ private:
     bool tallennusKäynnissä_ = false;
     bool poistoKäynnissä_ = false;
     bool lisäysKäynnissä_ = false;
+    QStringList näytetytArvot_;
 };
 
 }  // namespace zelvo

@@ -99,18 +99,22 @@ void PäiväkirjanSelaus::TallennusSallitaanko()
     kontrolli(u"TalletaVienti").setEnabled(sallittu);
 }
 
-void PäiväkirjanSelaus::TalletaVientiRuudusta()
+bool PäiväkirjanSelaus::TalletaVientiRuudusta()
 {
     if (tallennusKäynnissä_)
-        return;
+        return false;
     tallennusKäynnissä_ = true;
     KenttääKäsitellään = -1;
     Odota();
-    if (KorjausTalleta())
+    const bool talletettu = KorjausTalleta();
+    if (talletettu) {
+        näytetytArvot_ = paneelinArvot();
         uudelleenKysy();
+    }
     tallennusKäynnissä_ = false;
     KenttääKäsitellään = 0;
     OdotaPois();
+    return talletettu;
 }
 
 bool PäiväkirjanSelaus::KorjausTalleta()

@@ -64,6 +64,8 @@ void PäiväkirjanSelaus::VienninTiedotRuutuun()
                             : 0;
     if (VienninYksilöinti == 0) {
         ui::uiServices().beep();
+        RuudunTäyttö = -1;
+        paneeliTyhjennä();
     } else if (TauluHae(VientiNro, QStringLiteral("Yksilöinti"), QStringLiteral("="), VienninYksilöinti) != 0) {
         ViestiStop(QStringLiteral("Vientiä ei löydy päiväkirjan selauksessa"));
     } else {
@@ -79,6 +81,7 @@ void PäiväkirjanSelaus::VienninTiedotRuutuun()
     ui::uiServices().processEvents();
     RuudunTäyttö = 0;
     kontrolli(u"TalletaVienti").setEnabled(false);
+    paneeliNäytetty();
     täyttöKäynnissä_ = false;
     KenttääKäsitellään = 0;
 }

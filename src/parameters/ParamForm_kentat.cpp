@@ -215,7 +215,7 @@ void ParamForm::kentästäPoistuminen(int indeksi)
     case 9: {
         QString viesti;
         if (!teksti.trimmed().isEmpty() && YtunnusTarkasta(teksti.trimmed(), viesti) != 0)
-            kenttäHylätty(indeksi, QStringLiteral("Virheellinen Y-tunnus: ") + viesti);
+            kenttäHylätty(indeksi, viesti);
         break;
     }
     case 66:

@@ -10,6 +10,7 @@
 #include "core/odota.h"
 #include "core/odotusruutu.h"
 #include "core/paivamaarat.h"
+#include "core/polut.h"
 #include "core/parametriteksti.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
@@ -28,6 +29,7 @@
 #include "vouchers/tositetallennus.h"
 #include "vouchers/tositetila.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
@@ -41,6 +43,13 @@ namespace {
 QString MuistettuSiirtotiedosto = QStringLiteral("Siirto.kp");
 
 const QString VirhePaikka = QStringLiteral("Välitiedoston luvussa, Tietue=");
+
+// What a line of the file holds, told with a refusal of its layout.
+const QString RivinKentät = QStringLiteral(
+    "\r\n\r\nVälitiedoston jokaisella rivillä on pilkuin erotettuina: päivämäärä, tilinumero, summa (debet "
+    "plussana, kredit miinuksena, desimaalit pisteellä), selite, kustannuspaikka, tositelaji, tositenumero, kolme "
+    "käyttämätöntä kenttää ja laskentakohde. Rivi ilman tositenumeroa jatkaa saman päivän edellistä tositetta, "
+    "kunnes se täsmää; sen jälkeen, tai toisena päivänä, se aloittaa tositelajin seuraavan tositteen.");
 
 // One voucher of the file: its lines that name an existing account, in file order.
 struct Siirtotosite {
@@ -59,6 +68,29 @@ struct Tilitiedot {
     bool otsikko = false;
 };
 
+// 1 + the largest number of the voucher type among the current year's entries; 1 when none.
+double seuraavaNumero(const QString& tositelaji)
+{
+    const QString ehto = tositelaji.isEmpty() ? QStringLiteral("(Tositelaji is null or Tositelaji='')")
+                                              : QStringLiteral("Tositelaji=?");
+    auto suurin = Tietokanta->openRecordset(
+        QStringLiteral("Select max(Tositenumero) from Vienti where Viennin_tyyppi=0 and ") + ehto,
+        tositelaji.isEmpty() ? QVariantList() : QVariantList{tositelaji});
+    const QVariant arvo = suurin && suurin->hasCurrentRecord() ? suurin->value(0).value_or(QVariant()) : QVariant();
+    return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
+}
+
+// True when the voucher's lines so far sum to zero.
+bool täsmää(const Siirtotosite& tosite)
+{
+    int64_t summa = 0;
+    for (const Siirtorivi& rivi : tosite.rivit) {
+        if (__builtin_add_overflow(summa, rivi.summa.units(), &summa))
+            return false;
+    }
+    return summa == 0;
+}
+
 struct Luenta {
     QList<Siirtotosite> tositteet;
     int viennit = 0;
@@ -70,6 +102,27 @@ struct Luenta {
     // fiscal year's limits stay while it is read.
     QHash<QString, QDate> päivät;
     QHash<QString, bool> rajoissa[2];  // by whether the voucher is of the next fiscal year
+    // By voucher type: the next number in the books, once asked, and the largest the file gave.
+    QHash<QString, double> kirjojenSeuraavat;
+    QHash<QString, double> tiedostonSuurimmat;
+
+    // The number of a voucher whose lines carry none: past the type's numbers in the books and
+    // in the file so far.
+    double uusiNumero(const QString& tositelaji)
+    {
+        if (!kirjojenSeuraavat.contains(tositelaji))
+            kirjojenSeuraavat.insert(tositelaji, seuraavaNumero(tositelaji));
+        const double numero = kirjojenSeuraavat.value(tositelaji);
+        const auto tiedostossa = tiedostonSuurimmat.constFind(tositelaji);
+        return tiedostossa == tiedostonSuurimmat.cend() ? numero : std::max(numero, *tiedostossa + 1);
+    }
+    void numeroKäytetty(const QString& tositelaji, double numero)
+    {
+        const double kokonainen = std::floor(numero);
+        const auto tiedostossa = tiedostonSuurimmat.constFind(tositelaji);
+        tiedostonSuurimmat.insert(tositelaji,
+                                  tiedostossa == tiedostonSuurimmat.cend() ? kokonainen : std::max(*tiedostossa, kokonainen));
+    }
 
     QDate päivä(const QString& teksti)
     {
@@ -96,18 +149,6 @@ QString avausparametrit()
     for (auto [avain, arvo] : asetukset)
         ParametriKäsittele(QStringLiteral("FileOpen"), avain, arvo, parametrit, QStringLiteral("{Aseta}"));
     return parametrit;
-}
-
-// 1 + the largest number of the voucher type among the current year's entries; 1 when none.
-double seuraavaNumero(const QString& tositelaji)
-{
-    const QString ehto = tositelaji.isEmpty() ? QStringLiteral("(Tositelaji is null or Tositelaji='')")
-                                              : QStringLiteral("Tositelaji=?");
-    auto suurin = Tietokanta->openRecordset(
-        QStringLiteral("Select max(Tositenumero) from Vienti where Viennin_tyyppi=0 and ") + ehto,
-        tositelaji.isEmpty() ? QVariantList() : QVariantList{tositelaji});
-    const QVariant arvo = suurin && suurin->hasCurrentRecord() ? suurin->value(0).value_or(QVariant()) : QVariant();
-    return arvo.isNull() ? 1 : std::floor(arvo.toDouble()) + 1;
 }
 
 // The account of a line, looked up once a number; nothing when it is missing (told as the look-up
@@ -160,7 +201,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
         Siirtorivi rivi = SiirtoriviJaa(trimmattu);
         if (!SiirtorivinTilinroKelpaa(rivi)) {
             ViestiHuutomerkki(QStringLiteral("Virheellinen Tilinro, arvo=") + rivi.tilinro + QStringLiteral(", tietue=")
-                              + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan"));
+                              + rivi.rivi + QStringLiteral(". Välitiedoston luku lopetetaan") + RivinKentät);
             return false;
         }
         // An amount that is not a number, or that one of the two currencies cannot hold, refuses
@@ -169,14 +210,17 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
             rivi.summaKelpaa ? ToisenValuutanSumma(rivi.summa, euroina, EuroKurssi) : std::nullopt;
         if (!toinen) {
             ViestiStop(QStringLiteral("Välitiedostoa ei lueta, virheellinen summa ") + rivi.summaTeksti
-                       + QStringLiteral("\r\nRivi: ") + rivi.rivi);
+                       + QStringLiteral("\r\nRivi: ") + rivi.rivi + RivinKentät);
             return false;
         }
         if (rivi.pvm.isEmpty())
             rivi.pvm = oletuspvm;
         const Siirtotosite* edellinen = luenta.tositteet.isEmpty() ? nullptr : &luenta.tositteet.last();
         if (rivi.tositenumero <= 0 && luenta.viennit == 0)
-            rivi.tositenumero = seuraavaNumero(rivi.tositelaji);
+            rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
+        else if (rivi.tositenumero == 0 && edellinen && edellinen->tositelaji == rivi.tositelaji
+                 && (täsmää(*edellinen) || luenta.päivä(rivi.pvm) != luenta.päivä(edellinen->rivit.first().pvm)))
+            rivi.tositenumero = luenta.uusiNumero(rivi.tositelaji);
         else if (rivi.tositenumero == 0 && edellinen)
             rivi.tositenumero = edellinen->tositenumero;
         const Tilitiedot* rivinTili = tili(luenta, rivi.tilinro);
@@ -197,6 +241,7 @@ bool rivitTositteiksi(const QString& teksti, Luenta& luenta)
         tosite.viennit << vienti(rivi, tosite, *rivinTili, euroina, *toinen, luenta.päivä(rivi.pvm));
         ++luenta.viennit;
         luenta.suurinNumero = std::max(luenta.suurinNumero, std::floor(rivi.tositenumero));
+        luenta.numeroKäytetty(rivi.tositelaji, rivi.tositenumero);
         tosite.rivit << std::move(rivi);
     }
     return true;
@@ -224,7 +269,7 @@ bool tositteetKelpaavat(Luenta& luenta)
         if (ylivuoto || summa != 0) {
             const QString erotus = ylivuoto ? QStringLiteral("?") : LukuTekstinä(Currency::fromUnits(summa)).trimmed();
             ViestiStop(alku + tositteenNimi(tosite) + QStringLiteral(" ei täsmää, erotus ") + erotus
-                       + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi);
+                       + QStringLiteral("\r\nRivi: ") + tosite.rivit.first().rivi + RivinKentät);
             return false;
         }
         tosite.seuraavanTilikauden = !luenta.tilikaudella(tosite.rivit.first().pvm, false) && seuraavaSallittu
@@ -337,16 +382,23 @@ void lue(const QString& tiedostonimi)
     Luenta luenta;
     if (!lueJaTallenna(teksti, luenta))
         return;
-    // Only a file that gave entries is put aside; one whose every line was skipped stays to be
-    // mended and read again.
-    if (luenta.viennit > 0)
-        FileNimeäBakiksi(tiedostonimi);
+    // Only a file that gave entries is put aside, and the message names it; one whose every line
+    // was skipped stays to be mended and read again.
+    QString viesti = QStringLiteral("Luettu ") + QString::number(luenta.viennit) + QStringLiteral(" kpl vientejä välitiedostosta");
+    if (luenta.viennit > 0) {
+        const QString levyllä = QFileInfo(PolkuLevyllä(tiedostonimi)).absoluteFilePath();
+        viesti += FileNimeäBakiksi(levyllä)
+                      ? QStringLiteral("\r\nLuettu tiedosto on nimetty uudelleen, jottei sitä lueta toiseen kertaan: ")
+                            + FileVaihdaTarkenne(levyllä, QStringLiteral("Bak"))
+                      : QStringLiteral("\r\nTiedostoa ") + levyllä
+                            + QStringLiteral(" ei voitu nimetä uudelleen: älä lue sitä toiseen kertaan.");
+    }
     OdotaRuutuNäytä(95);
     SelausPäivitä(VientiNro);
     SelausPäivitä(TositeNro);
     SelausPäivitä(TilitNro);
     OdotaRuutuNäytä(-1);
-    VIESTI(QStringLiteral("Luettu ") + QString::number(luenta.viennit) + QStringLiteral(" kpl vientejä välitiedostosta"));
+    VIESTI(viesti);
 }
 
 }  // namespace

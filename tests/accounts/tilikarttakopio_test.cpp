@@ -7,10 +7,16 @@
 #include "accounts/taulukkotiedosto.h"
 #include "core/kysymykset.h"
 #include "core/zip_varmistus.h"
+#include "core/tiedostot_numerot.h"
 #include "database/avaus_palvelut.h"
 #include "database/parametrivarasto.h"
 #include "database/taulut.h"
 #include "database/tietokanta.h"
+#include "forms/kontrollikoukut.h"
+#include "forms/runkoyhteydet.h"
+#include "help/ohjeikkuna.h"
+#include "help/ohjeikkuna_muotoilu.h"
+#include "help/ohjetiedostot.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/LateBound.h"
 #include "platform/zip/ZipArchive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,6 +307,165 @@ TEST_F(TilikarttaKopioTest, AnXlsxTableIsShownAndCopied)
     EXPECT_EQ(kanta.arvo(QStringLiteral("199_8"), QStringLiteral("Tyyppi")).toInt(), 8);
 }
 
+// A workbook of one sheet "Tilit"; a cell that reads as a number is written as a number.
+QString työkirja(const QString& polku, const QList<QStringList>& rivit)
+{
+    lxw_workbook* kirja = workbook_new(QFile::encodeName(polku).constData());
+    lxw_worksheet* taulukko = workbook_add_worksheet(kirja, "Tilit");
+    for (int r = 0; r < rivit.size(); ++r) {
+        for (int s = 0; s < rivit[r].size(); ++s) {
+            bool luku = false;
+            const double arvo = rivit[r][s].toDouble(&luku);
+            if (luku)
+                worksheet_write_number(taulukko, lxw_row_t(r), lxw_col_t(s), arvo, nullptr);
+            else if (!rivit[r][s].isEmpty())
+                worksheet_write_string(taulukko, lxw_row_t(r), lxw_col_t(s), rivit[r][s].toUtf8().constData(), nullptr);
+        }
+    }
+    EXPECT_EQ(workbook_close(kirja), LXW_NO_ERROR);
+    return polku;
+}
+
+QByteArray tiedostonTiiviste(const QString& polku)
+{
+    QFile f(polku);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(TilikarttaKopioTest, AWorkbookOfNumberNameAndTypeIsCopiedLineByLineInEveryLayout)
+{
+    const QStringList otsikko{QStringLiteral("Tilinumero"), QStringLiteral("Nimi"), QStringLiteral("Tyyppi")};
+    const QList<QStringList> sanoin{{"100", "VASTAAVAA", "Otsikko 1"},
+                                    {"1910", "Pankkitili", "tili"},
+                                    {"199", "Vastaavaa yhteensä", "Yhteissumma 1"},
+                                    {"3000", "Jäsenmaksut – kesä", "Tili"}};
+    const QList<QStringList> numeroin{{"100", "VASTAAVAA", "1"},
+                                      {"1910", "Pankkitili", "-1"},
+                                      {"199", "Vastaavaa yhteensä", "8"},
+                                      {"3000", "Jäsenmaksut – kesä", "5"}};
+    const QList<QStringList> odotetut{
+        {QStringLiteral("100_1"), QStringLiteral("1"), QStringLiteral("VASTAAVAA"), QStringLiteral("999.991")},
+        {QStringLiteral("1910"), QStringLiteral("-1"), QStringLiteral("Pankkitili"), QStringLiteral("1910")},
+        {QStringLiteral("199_8"), QStringLiteral("8"), QStringLiteral("Vastaavaa yhteensä"), QStringLiteral("1999.008")},
+        {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Jäsenmaksut – kesä"), QStringLiteral("3000")},
+    };
+    const struct {
+        const char* nimi;
+        QList<QStringList> rivit;
+    } tapaukset[] = {{"type as words with a header", QList<QStringList>{otsikko} + sanoin},
+                     {"type as words without a header", sanoin},
+                     {"type as numbers with a header", QList<QStringList>{otsikko} + numeroin},
+                     {"type as numbers without a header", numeroin}};
+    for (const auto& t : tapaukset) {
+        vanhaVuosiJaTosite();
+        valitse(työkirja(kanta.yritys.kansio() + QStringLiteral("/tilit.xlsx"), t.rivit));
+        valinnat.push_back(1);
+        ExcelTiedostokäsittely& w = ikkuna();
+        w.AvaaExcelTiedosto_Click();
+        kanta.viestit();
+        kanta.ui.answers.push_back(ui::MessageResult::Yes);
+        w.KopioiTilikartta_Click();
+        EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu")) << t.nimi;
+        EXPECT_EQ(tilit(), odotetut) << t.nimi;
+        EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 0) << t.nimi;
+    }
+}
+
+TEST_F(TilikarttaKopioTest, AWorkbookWithRowsThatCannotBeReadIsRefusedWholeBeforeAnythingIsDeleted)
+{
+    vanhaVuosiJaTosite();
+    const QList<QStringList> tilitEnnen = tilit();
+    const struct {
+        const char* nimi;
+        QList<QStringList> rivit;
+        QString rivejä;
+    } tapaukset[] = {
+        {"an unknown type and a missing name",
+         {{"Tilinumero", "Nimi", "Tyyppi"}, {"1910", "Pankkitili", "tili"}, {"1920", "Säästötili", "kuka"},
+          {"3000", "Myynti", "tili"}, {"3010", "", "tili"}},
+         QStringLiteral("3, 5")},
+        {"a number twice and a letter in a number",
+         {{"1910", "Pankkitili", "tili"}, {"19x0", "Käteiskassa", "tili"}, {"1910", "Toinen pankki", "tili"}},
+         QStringLiteral("1, 2, 3")},
+        {"the chart layout with an unknown code and a heading number too long",
+         {{"Koodi", "Otsikko", "Tili", "Nimi", "Lajittelu"}, {"1", "100", "", "VASTAAVAA", ""}, {"7", "150", "", "Outo", ""},
+          {"2", "10000", "", "Liian pitkä", ""}, {"5", "", "1910", "Pankkitili", "1910"}},
+         QStringLiteral("3, 4")},
+    };
+    for (const auto& t : tapaukset) {
+        valitse(työkirja(kanta.yritys.kansio() + QStringLiteral("/tilit.xlsx"), t.rivit));
+        valinnat.push_back(1);
+        ExcelTiedostokäsittely& w = ikkuna();
+        w.AvaaExcelTiedosto_Click();
+        kanta.viestit();
+        const QByteArray ennen = tiedostonTiiviste(Tietokantatiedosto);
+        w.KopioiTilikartta_Click();
+        const QStringList viestit = kanta.viestit();
+        ASSERT_EQ(viestit.size(), 1) << t.nimi;
+        EXPECT_TRUE(viestit[0].contains(QStringLiteral("rivejä ei voi lukea tilikartan riveiksi: ") + t.rivejä + u'.'))
+            << t.nimi << ": " << viestit[0].toStdString();
+        EXPECT_TRUE(viestit[0].contains(QStringLiteral("tilinumero, nimi ja tyyppi"))) << t.nimi;
+        EXPECT_TRUE(varmistukset.isEmpty()) << t.nimi;
+        EXPECT_EQ(tiedostonTiiviste(Tietokantatiedosto), ennen) << t.nimi;
+        EXPECT_EQ(tilit(), tilitEnnen) << t.nimi;
+        EXPECT_EQ(lukumäärä(QStringLiteral("Tosite")), 1) << t.nimi;
+        EXPECT_TRUE(Tietokanta->table(QStringLiteral("Tilit_20101231"))) << t.nimi;
+    }
+}
+
+TEST_F(TilikarttaKopioTest, ATextFileWithoutChartLinesSaysWhyAndLeavesTheCopyDisabled)
+{
+    tekstiLuettu(QStringLiteral("1910;Pankkitili;tili\r\n3000;Myynti;tili\r\n"));
+    ExcelTiedostokäsittely& w = ikkuna();
+    const QStringList viestit = kanta.viestit();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].contains(QStringLiteral("ei luettu yhtään tilikartan riviä")));
+    EXPECT_TRUE(viestit[0].contains(QStringLiteral("ei ole erotettu sarkaimella")));
+    EXPECT_EQ(w.ruudukko().Rows(), 1);
+    EXPECT_FALSE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    // A file that gives lines offers the copy; an empty one takes it away again.
+    tekstiLuettu(Tilikartta);
+    EXPECT_TRUE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    tekstiLuettu(QString());
+    EXPECT_FALSE(w.control(QStringLiteral("KopioiTilikartta"))->Enabled());
+    EXPECT_TRUE(kanta.viestit().last().contains(QStringLiteral("ei luettu yhtään tilikartan riviä")));
+}
+
+TEST_F(TilikarttaKopioTest, F1AndTheFieldHelpNameTheColumnsRead)
+{
+    // The delivered help files, copied beside the company.
+    const QStringList nimet{QStringLiteral("ZelvoKp.Ohj"), QStringLiteral("ZelvoKpM.Ohj"), QStringLiteral("ZelvoKpK.Ohj"),
+                            QStringLiteral("ZelvoKpV.Ohj")};
+    for (int i = 0; i < OhjetiedostojenLkm; ++i) {
+        const QString kopio = kanta.yritys.kansio() + u'/' + nimet[i];
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_OHJEKANSIO "/") + nimet[i], kopio));
+        OhjeTiedostot[size_t(i)] = kopio;
+    }
+    TiedostotSuljeKaikki();
+    OhjetiedostotAvattu = 0;
+    OhjetiedostoPuuttuu = {};
+    OhjetiedostoAvattu = {};
+    OhjetiedostoNumero = {};
+    OhjeNäytäKäynnissä = 0;
+    // The shared hooks of every window, F1 among them, as the program installs them.
+    LomakeKehysAsenna();
+    OhjeAsenna();
+    ExcelTiedostokäsittely& w = ikkuna();
+    int16_t f1 = 112;
+    int16_t vaihto = 0;
+    static_cast<ui::Form&>(w).onKeyDown(*w.control(QStringLiteral("AvaaExcelTiedosto")), f1, vaihto);
+    EXPECT_EQ(kanta.ui.modalsRun.count(QStringLiteral("OhjePerusForm")), 1);
+    EXPECT_TRUE(OhjeTeksti.contains(QStringLiteral("tilinumero, nimi ja tyyppi"))) << OhjeTeksti.toStdString();
+    OhjeTeksti.clear();
+    runkoKoukut().kenttäOhje(w, w.control(QStringLiteral("KopioiTilikartta")));
+    EXPECT_EQ(kanta.ui.modalsRun.count(QStringLiteral("OhjePerusForm")), 2);
+    EXPECT_TRUE(OhjeTeksti.contains(QStringLiteral("koodi, otsikon numero, tilin numero, nimi ja lajitteluavain")));
+    TiedostotSuljeKaikki();
+    OhjetiedostotAvattu = 0;
+    OhjeTiedostot = {};
+}
+
 TEST_F(TilikarttaKopioTest, TheWindowShowsASheetUpToItsLimitsAndOffersThirtySheets)
 {
     // 1 500 records of 25 fields: the window shows the first 1 001 records and 21 fields.
@@ -354,33 +520,65 @@ TEST_F(TilikarttaKopioTest, AnXlsTableIsShownAndCopied)
                        }));
 }
 
+// A workbook of one sheet "Tilikartta" put together part by part in the folder: the
+// relationship's target and the sheet's rows as given.
+QString osistaKoottuTyökirja(const QString& kansio, const QString& kohde, const QByteArray& rivit)
+{
+    const QString osat = kansio + QStringLiteral("/osat");
+    QDir().mkpath(osat + QStringLiteral("/xl/_rels"));
+    QDir().mkpath(osat + QStringLiteral("/xl/worksheets"));
+    const auto kirjoita = [&](const QString& nimi, const QByteArray& sisältö) {
+        QFile f(osat + u'/' + nimi);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sisältö);
+        return zip::ZipEntrySource{f.fileName(), nimi};
+    };
+    const QList<zip::ZipEntrySource> lähteet{
+        kirjoita(QStringLiteral("xl/workbook.xml"),
+                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                 "<sheet name=\"Tilikartta\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
+        kirjoita(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                 "<Relationships><Relationship Id=\"rId1\" Target=\"" + kohde.toUtf8() + "\"/></Relationships>"),
+        kirjoita(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"),
+    };
+    const QString polku = kansio + QStringLiteral("/kirja.xlsx");
+    QFile::remove(polku);
+    EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
+    return polku;
+}
+
+TEST_F(TilikarttaKopioTest, NumberCellsOfAnXlsxSheetReadAsTheNumbersTheyHold)
+{
+    // A writer may give a whole number a decimal part or an exponent: 1910.0, 3.0E3 and -1.0 are
+    // the account 1910 in the first row, the account 3000 and the type -1.
+    const auto teksti = [](const char* solu, const char* arvo) {
+        return QByteArray("<c r=\"") + solu + "\" t=\"inlineStr\"><is><t>" + arvo + "</t></is></c>";
+    };
+    const QByteArray rivit = "<row r=\"1\"><c r=\"A1\"><v>1910.0</v></c>" + teksti("B1", "Pankkitili") + teksti("C1", "tili")
+        + "</row><row r=\"2\"><c r=\"A2\" t=\"n\"><v>3.0E3</v></c>" + teksti("B2", "Jäsenmaksut")
+        + "<c r=\"C2\"><v>-1.0</v></c></row><row r=\"3\"><c r=\"A3\"><v>1920</v></c>" + teksti("B3", "Säästötili")
+        + "<c r=\"C3\"><v>5</v></c></row>";
+    vanhaVuosiJaTosite();
+    valitse(osistaKoottuTyökirja(kanta.yritys.kansio(), QStringLiteral("worksheets/sheet1.xml"), rivit));
+    valinnat.push_back(1);
+    ExcelTiedostokäsittely& w = ikkuna();
+    w.AvaaExcelTiedosto_Click();
+    EXPECT_EQ(w.ruudukko().TextMatrix(1, 0), QStringLiteral("1910"));
+    EXPECT_EQ(w.ruudukko().TextMatrix(2, 0), QStringLiteral("3000"));
+    kanta.viestit();
+    kanta.ui.answers.push_back(ui::MessageResult::Yes);
+    w.KopioiTilikartta_Click();
+    EXPECT_EQ(kanta.viestit().last(), QStringLiteral("Tilikartta tallennettu"));
+    EXPECT_EQ(tilit(), (QList<QStringList>{{QStringLiteral("1910"), QStringLiteral("-1"), QStringLiteral("Pankkitili"), QStringLiteral("1910")},
+                                           {QStringLiteral("1920"), QStringLiteral("-1"), QStringLiteral("Säästötili"), QStringLiteral("1920")},
+                                           {QStringLiteral("3000"), QStringLiteral("-1"), QStringLiteral("Jäsenmaksut"), QStringLiteral("3000")}}));
+}
+
 TEST_F(TilikarttaKopioTest, AnXlsxWorkbookReadsOnlyItsOwnPartsAndSheetsInsideTheirExtent)
 {
-    // A workbook of one sheet put together part by part, the relationship's target and the
-    // sheet's rows given by the case.
     const QString kansio = kanta.yritys.kansio();
     const auto työkirja = [&](const QString& kohde, const QByteArray& rivit) {
-        const QString osat = kansio + QStringLiteral("/osat");
-        QDir().mkpath(osat + QStringLiteral("/xl/_rels"));
-        QDir().mkpath(osat + QStringLiteral("/xl/worksheets"));
-        const auto kirjoita = [&](const QString& nimi, const QByteArray& sisältö) {
-            QFile f(osat + u'/' + nimi);
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(sisältö);
-            return zip::ZipEntrySource{f.fileName(), nimi};
-        };
-        const QList<zip::ZipEntrySource> lähteet{
-            kirjoita(QStringLiteral("xl/workbook.xml"),
-                     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                     "<sheet name=\"Tilikartta\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
-            kirjoita(QStringLiteral("xl/_rels/workbook.xml.rels"),
-                     "<Relationships><Relationship Id=\"rId1\" Target=\"" + kohde.toUtf8() + "\"/></Relationships>"),
-            kirjoita(QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rivit + "</sheetData></worksheet>"),
-        };
-        const QString polku = kansio + QStringLiteral("/kirja.xlsx");
-        QFile::remove(polku);
-        EXPECT_EQ(zip::packFiles(polku, lähteet), zip::ZipOk);
-        return polku;
+        return osistaKoottuTyökirja(kansio, kohde, rivit);
     };
     const QByteArray rivi = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Koodi</t></is></c></row>";
     const QString kaukana = QStringLiteral("../../../../../../../../../../../../etc/passwd");

@@ -407,6 +407,13 @@ TEST_F(Asennus, TheDatabaseLayersBackupsAndTheMenusWindowsComeHere)
     EXPECT_EQ(KopioiAutoVarmistukseen(QStringLiteral("Zelvo.mdb"), QStringLiteral("0900_Ennen_tiivistystä_Zelvo.Zip"), 0), 0);
     EXPECT_TRUE(QFileInfo::exists(tiedosto(QStringLiteral("Automaattiset_varmistukset/20210105_0900_Ennen_tiivistystä_Zelvo.Zip"))));
     EXPECT_TRUE(FileLueMerkkijonoksi(tiedosto(QStringLiteral("Autovar.Lok"))).startsWith(QStringLiteral("Autovarmistus, yksi file '")));
+    // The log is read in an editor of this desktop: its letters are written in UTF-8.
+    EXPECT_EQ(KopioiAutoVarmistukseen(QStringLiteral("Zelvo.mdb"), QStringLiteral("0901_Ennen_tyhjän_tietokannan_valintaa_Zelvo.Zip"), 0), 0);
+    QFile lokitiedosto(tiedosto(QStringLiteral("Autovar.Lok")));
+    ASSERT_TRUE(lokitiedosto.open(QIODevice::ReadOnly));
+    const QByteArray lokinTavut = lokitiedosto.readAll();
+    EXPECT_TRUE(lokinTavut.contains("_Ennen_tyhj\xC3\xA4n_tietokannan_valintaa_Zelvo.Zip")) << lokinTavut.toStdString();
+    EXPECT_TRUE(lokinTavut.contains("Ennen_tiivistyst\xC3\xA4_Zelvo.Zip\r\n")) << lokinTavut.toStdString();
 
     kirjoita(tiedosto(QStringLiteral("Autovar.dat")), "/vv/Viimeiset 0/Hakemisto:");
     ASSERT_TRUE(VarmuuskopiointiTeeKoukku);

@@ -134,6 +134,40 @@ TEST_F(Päiväkirja, SelectionQuotesItsCriteriaAndKeepsTheEntryShown)
     EXPECT_EQ(g.Rows() - 1, 1);
 }
 
+TEST_F(Päiväkirja, AfterASelectionThePanelShowsTheFirstRowListedOrIsEmptyAndClosed)
+{
+    kaksiTositetta();
+    PäiväkirjanSelaus& f = avaa();
+    grid::FlexGrid& g = f.vsFlexGrid1();
+    g.setCurrentCell(rivi(g, QStringLiteral("6800")), 1);
+    ASSERT_EQ(f.Syöttökenttä(6).Text(), QStringLiteral("Kulut"));
+    // The entry shown is not listed: the panel shows the first row listed.
+    c(f, "TietoKenttä", 3).setText(QStringLiteral("=3000"));
+    f.SuoritaValinta_Click();
+    ASSERT_EQ(g.Rows() - 1, 1);
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(f.Syöttökenttä(2).Text(), QStringLiteral("3000"));
+    EXPECT_EQ(f.Syöttökenttä(6).Text(), QStringLiteral("Käteismyynti"));
+    EXPECT_TRUE(f.Syöttökenttä(6).widget()->isEnabled());
+
+    // Nothing listed: the panel is empty and takes no typing.
+    c(f, "TietoKenttä", 3).setText(QStringLiteral("=9998"));
+    f.SuoritaValinta_Click();
+    EXPECT_EQ(g.Rows() - 1, 0);
+    EXPECT_EQ(f.VienninYksilöinti, 0);
+    for (const int kenttä : {0, 1, 2, 4, 6}) {
+        EXPECT_TRUE(f.Syöttökenttä(kenttä).Text().isEmpty()) << kenttä;
+        EXPECT_FALSE(f.Syöttökenttä(kenttä).widget()->isEnabled()) << kenttä;
+    }
+    EXPECT_FALSE(c(f, "TalletaVienti").Enabled());
+
+    // Rows listed again open the panel on the first of them.
+    c(f, "TietoKenttä", 3).setText(QStringLiteral("=6800"));
+    f.SuoritaValinta_Click();
+    EXPECT_EQ(f.Syöttökenttä(6).Text(), QStringLiteral("Kulut"));
+    EXPECT_TRUE(f.Syöttökenttä(6).widget()->isEnabled());
+}
+
 TEST_F(Päiväkirja, AMonthOfALargeCompanyListsItsFirstAndLastDayOnceThePlannerHasItsStatistics)
 {
     // Vouchers on the days around March, then enough entries in June for the opening to take the
@@ -272,7 +306,11 @@ TEST_F(Päiväkirja, MovingAlongTheRowKeepsWhatWasTyped)
     f.Syöttökenttä(6).setText(QStringLiteral("Korjattu"));
     g.setCurrentCell(g.currentRow(), 3);
     EXPECT_EQ(f.Syöttökenttä(6).Text(), QStringLiteral("Korjattu"));
+    EXPECT_TRUE(ui.shown.isEmpty());
+    // Another row asks first; dropped, the row's own entry is shown.
+    ui.answers = {ui::MessageResult::No};
     g.setCurrentCell(1, 3);
+    EXPECT_EQ(ui.shown.size(), 1);
     EXPECT_EQ(f.Syöttökenttä(6).Text(), QStringLiteral("Käteismyynti"));
 }
 
@@ -434,9 +472,12 @@ TEST_F(Päiväkirja, KindBoxRules)
     const int pankki = rivi(g, QStringLiteral("1910"));
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.tili);
+        // The case before is dropped at the question.
+        ui.answers = {ui::MessageResult::No};
         g.setCurrentCell(pankki, 1);
         g.setCurrentCell(pankki == 1 ? 2 : 1, 1);
         g.setCurrentCell(pankki, 1);
+        ui.answers.clear();
         ASSERT_EQ(f.AlkuperäinenSaldoreskontratyyppi, 0);
         f.Syöttökenttä(2).setText(QString::fromUtf8(t.tili));
         viestit();

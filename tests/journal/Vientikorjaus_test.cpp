@@ -15,7 +15,13 @@
 #include "platform/ui/KehysTila.h"
 #include "vouchers/tositetila.h"
 
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QTest>
 #include <sqlite3.h>
+
+#include <functional>
+#include <optional>
 
 namespace zelvo {
 namespace {
@@ -54,9 +60,21 @@ protected:
         grid::FlexGrid& g = f.vsFlexGrid1();
         const int r = riviAvaimella(g, yksilöinti);
         ASSERT_GE(r, 1);
-        g.setCurrentCell(r, 1);
+        pudota(f, r, [&] { g.setCurrentCell(r, 1); });
         f.VienninTiedotRuutuun();
         ASSERT_EQ(f.VienninYksilöinti, yksilöinti);
+    }
+    // Runs what moves the grid to the row; what the step before typed and left unsaved is
+    // dropped at the question, which is left out of the boxes shown.
+    void pudota(PäiväkirjanSelaus& f, int rivi, const std::function<void()>& siirto)
+    {
+        const bool kysytään = rivi != f.vsFlexGrid1().currentRow() && f.PaneeliMuutettu();
+        if (kysytään)
+            ui.answers.push_front(ui::MessageResult::No);
+        const qsizetype ennen = ui.shown.size();
+        siirto();
+        if (kysytään && ui.shown.size() > ennen)
+            ui.shown.remove(ennen);
     }
     // The command as the popup framework hands it over.
     void komento(PäiväkirjanSelaus& f, const QString& teksti, qint64 vienti = 0)
@@ -67,7 +85,7 @@ protected:
         }
         PopupKomento = teksti;
         PopupValittu = 5;
-        f.PopupToimintoSuorita();
+        pudota(f, vienti != 0 ? f.HiiriRivi : f.vsFlexGrid1().currentRow(), [&] { f.PopupToimintoSuorita(); });
         EXPECT_EQ(PopupValittu, 0);
     }
     QString huomautus(PäiväkirjanSelaus& f) { return c(f, "Huomautusteksti").Caption(); }
@@ -406,6 +424,79 @@ TEST_F(Korjaus, NumberDateAndTypeReachTheHeaderAndEveryEntryInsideTheYear)
     const double päivä = double(QDate(1899, 12, 30).daysTo(QDate(2011, 1, 20)));
     EXPECT_EQ(otsikot(), (QList<QVariantList>{{7.0, päivä, QStringLiteral("O")}}));
     EXPECT_EQ(arvo(QStringLiteral("select count(*) from Vienti where Tositteen_yksilöinti=%1").arg(tosite)).toInt(), 3);
+}
+
+// A correction typed into the panel is asked about before a click on another row or the close
+// button drops it; saving is the default, and a save that is refused keeps the work.
+TEST_F(Korjaus, ATypedCorrectionIsAskedAboutAtAClickOnAnotherRowAndAtTheCloseButton)
+{
+    kaksiTositetta();
+    const qint64 kulu = vienti(2, "6800");
+    const qint64 pankki = vienti(1, "1910");
+    const auto selitys = [&] { return arvo(QStringLiteral("select Vientiselitys from Vienti where Yksilöinti=%1").arg(kulu)).toString(); };
+    const struct {
+        const char* nimi;
+        bool sulje;
+        std::optional<ui::MessageResult> vastaus;  // none: the default answer
+        const char* päivä;                          // typed with the description; empty keeps the date
+        QString tallennettu;
+    } tapaukset[] = {
+        {"a click, the default answer", false, std::nullopt, "", QStringLiteral("Paperi ja kynät")},
+        {"a click, no", false, ui::MessageResult::No, "", QStringLiteral("Paperi")},
+        {"a click, the save refused", false, ui::MessageResult::Yes, "150112", QStringLiteral("Paperi")},
+        {"the close button, yes", true, ui::MessageResult::Yes, "", QStringLiteral("Paperi ja kynät")},
+        {"the close button, no", true, ui::MessageResult::No, "", QStringLiteral("Paperi")},
+        {"the close button, the save refused", true, std::nullopt, "150112", QStringLiteral("Paperi")},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        sql(QStringLiteral("Update Vienti set Vientiselitys='Paperi' where Yksilöinti=%1").arg(kulu));
+        PäiväkirjanSelaus& f = avaa();
+        f.window()->show();
+        grid::FlexGrid& g = f.vsFlexGrid1();
+        näytä(f, kulu);
+        const int kulunRivi = g.currentRow();
+        f.Syöttökenttä(4).setText(QStringLiteral("Paperi ja kynät"));
+        if (*t.päivä)
+            f.Syöttökenttä(1).setText(QString::fromUtf8(t.päivä));
+        viestit();
+        ui.answers.clear();
+        if (t.vastaus)
+            ui.answers.push_back(*t.vastaus);
+        if (t.sulje) {
+            f.window()->close();
+        } else {
+            const QRect solu = g.visualRect(g.model()->index(riviAvaimella(g, pankki), 2));
+            QTest::mousePress(g.viewport(), Qt::LeftButton, {}, solu.center());
+            QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, solu.center());
+            // What the click left for the event loop.
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(ui.shown.isEmpty());
+        EXPECT_EQ(ui.shown[0].text, QStringLiteral("Vientiin tehtyjä muutoksia ei ole tallennettu.\r\nTallennetaanko muutokset?"));
+        EXPECT_EQ(ui.shown[0].buttons, ui::MessageButtons::YesNo);
+        EXPECT_EQ(ui.shown[0].defaultButton, 0);  // Yes
+        EXPECT_EQ(selitys(), t.tallennettu);
+        const bool kieltäydytty = *t.päivä != 0;
+        if (kieltäydytty) {
+            // The work stays where it was typed.
+            EXPECT_TRUE(f.Visible());
+            EXPECT_EQ(f.VienninYksilöinti, kulu);
+            EXPECT_EQ(g.currentRow(), kulunRivi);
+            // The row drawn selected is the one whose entry the panel holds.
+            const QModelIndexList valitut = g.selectionModel()->selectedRows();
+            ASSERT_EQ(valitut.size(), 1);
+            EXPECT_EQ(valitut[0].row(), kulunRivi);
+            EXPECT_EQ(f.Syöttökenttä(4).Text(), QStringLiteral("Paperi ja kynät"));
+        } else if (t.sulje) {
+            EXPECT_FALSE(f.Visible());
+        } else {
+            EXPECT_EQ(f.VienninYksilöinti, pankki);
+            EXPECT_EQ(f.Syöttökenttä(2).Text(), QStringLiteral("1910"));
+        }
+        ui.answers = {ui::MessageResult::No};
+        ui::forms().reset();
+    }
 }
 
 // January's VAT is settled: the settlement stamped its entries. A change of an entry in January, or

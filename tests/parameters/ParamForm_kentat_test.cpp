@@ -65,7 +65,8 @@ TEST(ParamFormKentat, WrongIdentifiersWarnAndStillSaveAWrongAmountRuleIsEmptied)
         Poistu(f, 9, QString());
         EXPECT_TRUE(kanta.viestit().isEmpty());
         Poistu(f, 9, QStringLiteral("1572860-1"));
-        EXPECT_TRUE(kanta.ui.lastText().startsWith(QStringLiteral("Virheellinen Y-tunnus: ")));
+        // The check's own words, once.
+        EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Y-tunnus virheellinen: 1572860-1"));
         EXPECT_EQ(f.Syöttökenttä(9).Text(), QStringLiteral("1572860-1"));
 
         kanta.viestit();
@@ -115,7 +116,7 @@ TEST(ParamFormKentat, ARefusedBusinessIdKeepsTheUserOnItsFieldAndTab)
         ASSERT_EQ(välilehdet.tabText(määritykset), QStringLiteral("Määritykset"));
         QTest::mouseClick(välilehtirivi, Qt::LeftButton, {}, välilehtirivi->tabRect(määritykset).center());
         QCoreApplication::processEvents();
-        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Virheellinen Y-tunnus: Y-tunnuksessa pitää olla 9 nroa (esim. 1234567-0): 1572860-")});
+        EXPECT_EQ(kanta.viestit(), QStringList{QStringLiteral("Y-tunnuksessa pitää olla 9 nroa (esim. 1234567-0): 1572860-")});
         EXPECT_EQ(välilehdet.Tab(), sivu);
         EXPECT_EQ(QApplication::focusWidget(), tunnus);
         // The field is entered again with its text selected: the corrected ID replaces it.

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -148,7 +149,10 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
                        ",3000,-7,Ilman päivää,,,0\r\n"));
 
     EXPECT_EQ(tekstit(ui::MessageIcon::None),
-              (QStringList{QStringLiteral("Tiliä 9998 ei ole"), QStringLiteral("Luettu 10 kpl vientejä välitiedostosta")}));
+              (QStringList{QStringLiteral("Tiliä 9998 ei ole"),
+                           QStringLiteral("Luettu 10 kpl vientejä välitiedostosta\r\nLuettu tiedosto on nimetty uudelleen, "
+                                          "jottei sitä lueta toiseen kertaan: ")
+                               + QFileInfo(yritys.kansio() + QStringLiteral("/Siirto.Bak")).absoluteFilePath()}));
     EXPECT_EQ(tekstit(ui::MessageIcon::Exclamation),
               (QStringList{QStringLiteral("Tiliä 9998 ei löydy, riviä ei tallenneta, rivi=4.2.2011,9998,0,Puuttuu,,,9")}));
 
@@ -186,6 +190,50 @@ TEST_F(SiirtotiedostoLueTest, GroupsNumbersAndStoresVouchers)
     EXPECT_EQ(laskurit.value(1).toInt(), 20);
     EXPECT_FALSE(QFile::exists(polku()));
     EXPECT_TRUE(QFile::exists(yritys.kansio() + QStringLiteral("/Siirto.Bak")));
+}
+
+TEST_F(SiirtotiedostoLueTest, LinesWithoutNumbersBeginAVoucherAfterEachBalancedOne)
+{
+    // The file's voucher 9 first, then three vouchers of 2, 3 and 2 lines without numbers; the
+    // books' largest of type M is 7.
+    lue(QStringLiteral("10.2.2011,1910,5,Korko,,M,9\r\n"
+                       "10.2.2011,3000,-5,Korko,,M,9\r\n"
+                       "5.2.2011,1910,120.50,Jäsenmaksut,,M\r\n"
+                       "5.2.2011,3000,-120.50,Jäsenmaksut,,M\r\n"
+                       "9.2.2011,6800,40,Kahvit,,M\r\n"
+                       "9.2.2011,6800,10.10,Pullat,,M\r\n"
+                       "9.2.2011,1910,-50.10,Kahvit ja pullat,,M\r\n"
+                       "28.2.2011,6800,-15,Hyvitys,,M\r\n"
+                       "28.2.2011,1910,15,Hyvitys,,M\r\n"));
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Luettu 9 kpl vientejä välitiedostosta\r\n")));
+    const double päivä = double(QDate(1899, 12, 30).daysTo(QDate(2011, 2, 5)));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositenumero, cast(Pvm - %1 as integer), Tositeselitys from Tosite where "
+                                   "Tositelaji='M' and Tositeselitys<>'Vanha' order by rowid")
+                        .arg(päivä)),
+              (QList<QVariantList>{{9, 5, QStringLiteral("Korko")},
+                                   {10, 0, QStringLiteral("Jäsenmaksut")},
+                                   {11, 4, QStringLiteral("Kahvit")},
+                                   {12, 23, QStringLiteral("Hyvitys")}}));
+    EXPECT_EQ(rivit(QStringLiteral("select Tositenumero, count(*), sum(Vienti_mk) from Vienti where Tositelaji='M' and "
+                                   "Tositenumero>7 group by Tositenumero order by 1")),
+              (QList<QVariantList>{{9, 2, 0}, {10, 2, 0}, {11, 3, 0}, {12, 2, 0}}));
+
+    // Unnumbered lines of one day that never balance are one voucher, and it is not stored.
+    const QString ennen = kirjanpito();
+    lue(QStringLiteral("1.3.2011,1910,100,A,,M\r\n1.3.2011,3000,-60,A,,M\r\n1.3.2011,3000,-30,B,,M\r\n"));
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
+        << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
+    // The refusal tells what a line holds.
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tositelaji, tositenumero, kolme käyttämätöntä kenttää")));
+    EXPECT_EQ(kirjanpito(), ennen);
+
+    // Two vouchers of different days, neither balancing, are not taken for one balanced voucher
+    // because their differences (10 and -10) cancel: a new day begins a new voucher.
+    lue(QStringLiteral("3.3.2011,1910,100,C,,M\r\n3.3.2011,3000,-90,C,,M\r\n"
+                       "4.3.2011,1910,50,D,,M\r\n4.3.2011,3000,-60,D,,M\r\n"));
+    EXPECT_TRUE(tekstit(ui::MessageIcon::Stop).value(0).contains(QStringLiteral("tosite M 13 ei täsmää, erotus 10")))
+        << tekstit(ui::MessageIcon::Stop).value(0).toStdString();
+    EXPECT_EQ(kirjanpito(), ennen);
 }
 
 TEST_F(SiirtotiedostoLueTest, TextInUtf8OrAnsiIsReadAsWrittenAfterASafetyArchive)
@@ -249,7 +297,7 @@ TEST_F(SiirtotiedostoLueTest, QuotedAmountsAreBookedAsWritten)
                                    "order by Tilinro")),
               (QList<QVariantList>{{QStringLiteral("1910"), -123.45, -20.76}, {QStringLiteral("6800"), 123.45, 20.76}}));
     EXPECT_NEAR(saldo("6800", "Vuosisaldo_mk") - kulu, 123.45, 1e-9);
-    EXPECT_EQ(ui.lastText(), QStringLiteral("Luettu 2 kpl vientejä välitiedostosta"));
+    EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Luettu 2 kpl vientejä välitiedostosta\r\n")));
 }
 
 TEST_F(SiirtotiedostoLueTest, AFileThatGaveNoEntriesKeepsItsName)

@@ -239,10 +239,20 @@ TEST_F(Turvakopiot, EveryActionStopsWithTheBooksAsTheyWereWhenItsSafetyCopyFails
              ikkuna.onKeyDown(*ikkuna.control(QStringLiteral("Selausruutu")), näppäin, vaihto);
          },
          "Varmuuskopiota ei voitu tehdä, joten muokkaustilaa ei valittu. Tiedot ovat ennallaan."},
-        {"accounts/ExcelTiedostokasittely.cpp", "copying a chart from a spreadsheet", [] {},
-         [this] {
+        {"accounts/ExcelTiedostokasittely.cpp", "copying a chart from a spreadsheet",
+         [&] {
+             QFile kartta(muualla.filePath(QStringLiteral("tilit.txt")));
+             ASSERT_TRUE(kartta.open(QIODevice::WriteOnly));
+             kartta.write("1910\t5\t\t1910\tPankki\r\n");
+         },
+         [&] {
+             // The chart read into the window first: an empty grid offers no copy.
+             ui.fileAnswers.push_back(ui::FileDialogResult{muualla.filePath(QStringLiteral("tilit.txt")), 1});
+             ExcelTiedostokäsittely::Aloitus();
+             ExcelTiedostokäsittely& ikkuna = ui::forms().instance<ExcelTiedostokäsittely>();
+             ikkuna.AvaaCsvTiedosto_Click();
              ui.answers.push_back(ui::MessageResult::Yes);
-             ui::forms().instance<ExcelTiedostokäsittely>().KopioiTilikartta_Click();
+             ikkuna.KopioiTilikartta_Click();
          },
          "Varmuuskopiota ei voitu tehdä, joten tilikarttaa ei kopioitu. Tiedot ovat ennallaan."},
         {"updater/verkkopaivitys.cpp", "a program update", [] {},
