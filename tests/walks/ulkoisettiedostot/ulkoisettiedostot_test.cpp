@@ -64,7 +64,7 @@ const QStringList OmatTaiMuualla{
     QStringLiteral("browse/SelausForm2.cpp"), QStringLiteral("database/avaus.cpp"),
     QStringLiteral("database/tiivistys.cpp"), QStringLiteral("backup/turvallinenkopio.cpp"),
     // The company's own file and its own backups, read read-only for the password field alone;
-    // a backup unpacked within the restore's limits (app/kentat/erikoistoiminnot_test).
+    // a backup unpacked within the restore's limits (walks/kentat/erikoistoiminnot_test).
     QStringLiteral("database/tiedostonsalasana.cpp"), QStringLiteral("backup/varmuuskopionsalasana.cpp"),
     // The other companies' names, read only; the company chosen is opened as above.
     QStringLiteral("session/yritysvalinta.cpp"),
