@@ -180,8 +180,8 @@ bool sameStatement(const QString& found, const QString& expected)
     return true;
 }
 
-// An index of plain fields, not unique: "CREATE INDEX [IF NOT EXISTS] name ON table(field [ASC|DESC], …)".
-// It changes no row, whoever made it.
+// An index of plain fields, not unique: "CREATE INDEX [IF NOT EXISTS] name ON table(field [ASC|DESC], …)",
+// over every row or only those of its WHERE condition. It changes no row, whoever made it.
 bool isPlainIndex(const QList<SqlWord>& words, const QString& table)
 {
     qsizetype i = 2;
@@ -197,8 +197,8 @@ bool isPlainIndex(const QList<SqlWord>& words, const QString& table)
         ++i;
         if (i < words.size() && (words[i].key == u"#ASC" || words[i].key == u"#DESC"))
             ++i;
-        if (i + 1 == words.size() && words[i].key == u")")
-            return true;
+        if (i < words.size() && words[i].key == u")")
+            return i + 1 == words.size() || words[i + 1].key == u"#WHERE";
         if (i >= words.size() || words[i].key != u",")
             return false;
         ++i;

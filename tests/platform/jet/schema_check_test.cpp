@@ -36,7 +36,9 @@ TEST_F(SchemaCheckTest, WhatTheEngineMakesAndChangesIsItsOwn)
     counter.attributes = AutoIncrField;
     ASSERT_TRUE(db->appendField(QStringLiteral("Rivit"), counter));  // the table is built anew around its rowid
     ASSERT_TRUE(db->execute(QStringLiteral("SELECT Tilinro, Saldo INTO Kopio FROM Tilit")));
-    sql("CREATE INDEX IF NOT EXISTS haku_tilit ON Tilit(Tilin_nimi, Saldo DESC); ANALYZE;");
+    // Indexes that are not unique change no row, over every row or only some.
+    sql("CREATE INDEX IF NOT EXISTS haku_tilit ON Tilit(Tilin_nimi, Saldo DESC); "
+        "CREATE INDEX IF NOT EXISTS haku_saldolliset ON Tilit(Tilinro) WHERE Saldo > 0; ANALYZE;");
     EXPECT_EQ(schemaDifferences(db->handle()), QStringList());
     EXPECT_TRUE(foreignObjects(db->handle()).isEmpty());
 }
@@ -59,7 +61,7 @@ TEST_F(SchemaCheckTest, ARuleTypeOrObjectOfTheFilesOwnIsNamed)
          "'\"Tilinro\" TEXT(6) COLLATE BINARY') WHERE name='Tilit'; PRAGMA writable_schema=OFF;",
          QStringLiteral("taulu Tilit: \"Tilinro\" TEXT(6) COLLATE BINARY (ohjelman oma \"Tilinro\" TEXT(6) COLLATE FI)")},
         {"CREATE UNIQUE INDEX Tilit_nimi ON Tilit(Tilin_nimi)", QStringLiteral("indeksi Tilit_nimi (taulu Tilit): ei ohjelman taulujen kuvauksessa")},
-        {"CREATE INDEX Tilit_osa ON Tilit(Tilinro) WHERE Saldo > 0", QStringLiteral("indeksi Tilit_osa (taulu Tilit): ei ohjelman taulujen kuvauksessa")},
+        {"CREATE UNIQUE INDEX Tilit_osa ON Tilit(Tilinro) WHERE Saldo > 0", QStringLiteral("indeksi Tilit_osa (taulu Tilit): ei ohjelman taulujen kuvauksessa")},
         {"CREATE VIEW Kaikki AS SELECT * FROM Tilit; PRAGMA writable_schema=ON; UPDATE sqlite_schema SET type='table' "
          "WHERE name='Kaikki'; PRAGMA writable_schema=OFF;",
          QStringLiteral("view Kaikki")},
