@@ -127,7 +127,10 @@ bool Vahvistettu(const VuodenvaihteenTiedot& t, const QString& tulosOtsikko, con
         + QStringLiteral(" nollaa tuloslaskelmatiedot (taseeseen jätetään alkusaldot). ") + tulosOtsikko + u' '
         + RahaTekstiksi(std::abs(t.tulos.toDouble())) + u' ' + (t.euroina ? QStringLiteral("euro") : QStringLiteral("mk"))
         + QStringLiteral(" kirjataan tilille ") + t.voittovaratTili + u' ' + tilinNimi + QStringLiteral(". ")
-        + QStringLiteral("Suoritetaanko vuodenvaihdeajo?");
+        // The balance-sheet specifications read the open year's entries, so the closed year's
+        // cannot be printed after the run; the financial statements book still can.
+        + QStringLiteral("Tulosta tase-erittelyt ennen vuodenvaihdeajoa: päättyneen tilikauden erittelyjä ei voi")
+        + QStringLiteral(" tulostaa ajon jälkeen. Suoritetaanko vuodenvaihdeajo?");
     if (KysymysKylläEi(kysymys, 0) == -1)
         return true;
     HuomautusNäytä(ui::forms().peek(PääikkunaNimi), QStringLiteral("Vuodevaihdeajoa ei suoritettu"));

@@ -246,6 +246,10 @@ TEST_F(Vuodenvaihde, UnsettledVatIsWarnedOfAndTheProfitIsNamedWithoutItsSign)
     ASSERT_FALSE(tekstit().isEmpty());
     EXPECT_TRUE(tekstit()[0].startsWith(QStringLiteral("Vuodenvaihdeajo siirtää"))) << tekstit()[0].toStdString();
     EXPECT_TRUE(tekstit()[0].contains(QStringLiteral("Tilikauden voitto 699,45 euro kirjataan tilille 2250"))) << tekstit()[0].toStdString();
+    // The closed year's balance-sheet specifications read the open year's entries only.
+    EXPECT_TRUE(tekstit()[0].endsWith(QStringLiteral(". Tulosta tase-erittelyt ennen vuodenvaihdeajoa: päättyneen tilikauden "
+                                                     "erittelyjä ei voi tulostaa ajon jälkeen. Suoritetaanko vuodenvaihdeajo?")))
+        << tekstit()[0].toStdString();
 }
 
 // Only VAT that no settlement has covered is warned of: not the reverse-charge entries that a
