@@ -98,6 +98,23 @@ protected:
         ikkuna.Aloitus();
         return ikkuna;
     }
+    // The statement file read into the window, and 4010 typed into the debit of its first
+    // transaction's row key by key and left with Tab, as the user posts it.
+    TITO& luettuJaVastatiliKirjoitettu()
+    {
+        kirjoita(ote());
+        asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+        TITO& ikkuna = avaa();
+        c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+        LomakeKehysAsenna();
+        napsauta(ikkuna, ikkuna.flex(), 2, TitoSarakeDebet);
+        for (const char merkki : {'4', '0', '1', '0'})
+            QTest::keyClick(QApplication::focusWidget(), merkki);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ui::formEventHooks() = {};
+        return ikkuna;
+    }
     static ui::Control& c(TITO& ikkuna, const QString& nimi, int i = ui::NoIndex) { return *ikkuna.control(nimi, i); }
     static QByteArray ote()
     {
@@ -718,18 +735,8 @@ TEST_F(TitoIkkunaTest, AnAccountIsTypedIntoTheStatementGrid)
 // keeps the name and the postings.
 TEST_F(TitoIkkunaTest, ChangingTheFileNameAsksBeforeDroppingTypedPostings)
 {
-    kirjoita(ote());
-    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
-    TITO& ikkuna = avaa();
-    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    TITO& ikkuna = luettuJaVastatiliKirjoitettu();
     grid::FlexGrid& g = ikkuna.flex();
-    LomakeKehysAsenna();
-    napsauta(ikkuna, g, 2, TitoSarakeDebet);
-    for (const char merkki : {'4', '0', '1', '0'})
-        QTest::keyClick(QApplication::focusWidget(), merkki);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
-    ui::formEventHooks() = {};
     ASSERT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
 
     const int kysytty = int(ui.shown.size());
@@ -969,18 +976,8 @@ TEST_F(TitoIkkunaTest, AStatementWhoseNumberIsInUseTakesTheNextFreeNumber)
 // question, whose default keeps the window and the postings.
 TEST_F(TitoIkkunaTest, TheCloseButtonAsksBeforeDroppingTypedPostings)
 {
-    kirjoita(ote());
-    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
-    TITO& ikkuna = avaa();
-    c(ikkuna, QStringLiteral("TitoLueTiedosto")).Click();
+    TITO& ikkuna = luettuJaVastatiliKirjoitettu();
     grid::FlexGrid& g = ikkuna.flex();
-    LomakeKehysAsenna();
-    napsauta(ikkuna, g, 2, TitoSarakeDebet);
-    for (const char merkki : {'4', '0', '1', '0'})
-        QTest::keyClick(QApplication::focusWidget(), merkki);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
-    ui::formEventHooks() = {};
     ASSERT_EQ(ikkuna.luku().rivit[1].debetTili, QStringLiteral("4010"));
 
     const int näytetty = int(ui.shown.size());
