@@ -7,7 +7,6 @@
 #include "core/polut.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
-#include "core/tiedostodialogi.h"
 #include "forms/kytketytkentat.h"
 #include "platform/ui/UiServices.h"
 #include "vouchers/xmltuonti.h"
@@ -49,8 +48,8 @@ void KirjausForm::LueTositteetXmlTiedostosta()
     pyyntö.filter = TositetiedotSuodatin;
     pyyntö.filterIndex = 1;
     pyyntö.fileName = XmlTiedostonNimi;
-    pyyntö.flags = ui::FileDialogHideReadOnly | ui::FileDialogOverwritePrompt;
-    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
+    pyyntö.flags = ui::FileDialogHideReadOnly;
+    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
     OhjelmahakemistoonSiirry();
     if (!valinta) {
         lopeta();
