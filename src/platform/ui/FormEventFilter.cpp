@@ -155,9 +155,16 @@ void FormEventFilter::replayHeld()
         return;
     }
     std::vector<HeldInput> waiting = std::exchange(held_, {});
-    for (HeldInput& input : waiting)
-        if (input.target)
-            QCoreApplication::sendEvent(input.target, input.event.get());
+    for (HeldInput& input : waiting) {
+        // A key goes to the control that has the focus when its turn comes, as the window system
+        // gives keys to the focus: a Tab taken before it may have moved the focus on.
+        QObject* target = input.target;
+        if (input.event->type() == QEvent::KeyPress || input.event->type() == QEvent::KeyRelease)
+            if (QWidget* focus = QApplication::focusWidget())
+                target = focus;
+        if (target)
+            QCoreApplication::sendEvent(target, input.event.get());
+    }
 }
 
 void FormEventFilter::markAsPane(QWidget& pane) { pane.setProperty(paneProperty, true); }

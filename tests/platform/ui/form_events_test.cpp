@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zelvo;
@@ -127,6 +128,24 @@ TEST_F(FormEvents, LostFocusComesBeforeGotFocusWithTheNewActiveControl)
     QCoreApplication::processEvents();
     EXPECT_EQ(form.only("(Lost|Got)Focus"), QStringList({"LostFocus Teksti1", "GotFocus Teksti2"}));
     EXPECT_EQ(form.activeDuringLostFocus, "Teksti2");
+}
+
+// A focus handler that lets pending events run meets the keys typed behind the Tab that brought
+// the focus: they wait, and each goes to the control that has the focus when its turn comes, as the
+// window system gives keys to the focus, never back to a box that a Tab among them has left.
+TEST_F(FormEvents, KeysTypedBehindATabFollowTheFocusItMoves)
+{
+    form.gotFocusAction = [](ui::Control&) { QCoreApplication::processEvents(); };
+    QTimer::singleShot(0, [] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClicks(focus, "xy");
+    });
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.control("Teksti2")->Text(), "");
+    EXPECT_EQ(form.control("Moni")->Text(), "xy");
+    EXPECT_EQ(QApplication::focusWidget(), widget("Moni"));
 }
 
 TEST_F(FormEvents, WindowActivationGivesNoFocusEvents)
