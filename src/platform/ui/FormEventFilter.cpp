@@ -119,7 +119,9 @@ bool FormEventFilter::retyping() { return retypingNow; }
 // that a click or Tab moved) as running before the control has taken that event.
 class FormEventFilter::BeforeControl {
 public:
-    BeforeControl(FormEventFilter& filter, bool byUser) : filter_(byUser ? &filter : nullptr)
+    // An event that waited and is delivered now was the user's as well.
+    BeforeControl(FormEventFilter& filter, bool byUser)
+        : filter_(byUser || filter.replaying_ > 0 ? &filter : nullptr)
     {
         if (filter_)
             ++filter_->beforeControl_;
@@ -148,22 +150,31 @@ void FormEventFilter::hold(QObject* watched, const QEvent& event)
 void FormEventFilter::replayHeld()
 {
     replayQueued_ = false;
-    if (beforeControl_ > 0) {
-        // Still inside a handler that lets events run: later.
-        replayQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
-        return;
-    }
-    std::vector<HeldInput> waiting = std::exchange(held_, {});
-    for (HeldInput& input : waiting) {
+    // Taken from the front one at a time: when a delivered event lets events run, this runs again
+    // inside it and goes on with the next input in order.
+    while (!held_.empty()) {
+        if (beforeControl_ > 0) {
+            // Inside a handler that lets events run: later.
+            replayQueued_ = true;
+            QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
+            return;
+        }
+        HeldInput input = std::move(held_.front());
+        held_.pop_front();
         // A key goes to the control that has the focus when its turn comes, as the window system
         // gives keys to the focus: a Tab taken before it may have moved the focus on.
         QObject* target = input.target;
         if (input.event->type() == QEvent::KeyPress || input.event->type() == QEvent::KeyRelease)
             if (QWidget* focus = QApplication::focusWidget())
                 target = focus;
-        if (target)
-            QCoreApplication::sendEvent(target, input.event.get());
+        if (!target)
+            continue;
+        const QPointer<FormEventFilter> alive(this);  // the event may close the form
+        ++replaying_;
+        QCoreApplication::sendEvent(target, input.event.get());
+        if (!alive)
+            return;
+        --replaying_;
     }
 }
 

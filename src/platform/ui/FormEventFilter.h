@@ -6,8 +6,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <deque>
 #include <memory>
-#include <vector>
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -79,8 +79,9 @@ private:
         QPointer<QObject> target;
         std::unique_ptr<QEvent> event;
     };
-    std::vector<HeldInput> held_;
+    std::deque<HeldInput> held_;
     bool replayQueued_ = false;
+    int replaying_ = 0;  // a held event is being delivered
 };
 
 }  // namespace zelvo::ui

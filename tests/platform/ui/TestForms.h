@@ -19,6 +19,7 @@ public:
     std::function<void(ui::Control&, int16_t&)> keyPressAction;
     std::function<void(ui::Control&, int16_t&, int16_t&)> keyDownAction;
     std::function<void(ui::Control&)> gotFocusAction;
+    std::function<void(ui::Control&)> mouseDownAction;
     std::function<void(int16_t& cancel, ui::UnloadMode)> queryUnloadAction;
     int16_t mouseDownAnswer = 0;
     QString activeDuringLostFocus;

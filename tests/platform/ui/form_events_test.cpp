@@ -5,6 +5,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace zelvo;
 using test::LoggingForm;
@@ -146,6 +149,28 @@ TEST_F(FormEvents, KeysTypedBehindATabFollowTheFocusItMoves)
     EXPECT_EQ(form.control("Teksti2")->Text(), "");
     EXPECT_EQ(form.control("Moni")->Text(), "xy");
     EXPECT_EQ(QApplication::focusWidget(), widget("Moni"));
+}
+
+// A click that comes while a focus handler runs waits; when its turn comes its press may meet a
+// handler that lets events run as well, where the release arrives: the release waits behind the
+// press there too, and the one click acts once.
+TEST_F(FormEvents, AClickThatWaitedBehindAFocusHandlerActsOnceWhenItsReleaseComesDuringThePress)
+{
+    auto* ok = qobject_cast<QAbstractButton*>(widget("Ok"));
+    const QPoint centre = ok->rect().center();
+    bool pressed = false;
+    form.gotFocusAction = [&](ui::Control&) {
+        if (!std::exchange(pressed, true))
+            QTest::mousePress(ok, Qt::LeftButton, {}, centre);
+    };
+    form.mouseDownAction = [&](ui::Control& control) {
+        if (control.Name() == "Ok")
+            QTest::mouseRelease(ok, Qt::LeftButton, {}, centre);
+    };
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.only("Click"), QStringList({"Click Ok"}));
+    EXPECT_FALSE(ok->isDown());
 }
 
 TEST_F(FormEvents, WindowActivationGivesNoFocusEvents)
