@@ -19,8 +19,6 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/FormRegistry.h"
 
-#include <QCoreApplication>
-
 namespace zelvo {
 
 bool TaulussaTietueita(int16_t taulupaikka)
@@ -114,12 +112,9 @@ void OhjelmanLisätoiminnot()
 
 void TietojaOhjelmasta()
 {
-    const QString versio = QCoreApplication::applicationVersion().isEmpty()
-                               ? QStringLiteral("1.0.0")
-                               : QCoreApplication::applicationVersion();
     ui::forms().instance<frmAbout>().FormAloitus(
         QStringLiteral("Tietoja ohjelmasta"), Ohjelmanimi,
-        QStringLiteral("Versio ") + Ohjelmaversio + QStringLiteral(" (") + versio + u')',
+        QStringLiteral("Versio ") + Ohjelmaversio + QStringLiteral(" (" ZELVO_OHJELMATIEDOSTON_VERSIO ")"),
         QStringLiteral("Zelvo-kirjanpito-ohjelma: kahdenkertainen kirjanpito pienille yrityksille"),
         QStringLiteral("Ohjelman tiedot ovat yrityksen kirjanpitoa: ota tietokannasta varmuuskopio säännöllisesti."),
         QStringLiteral("Zelvo-kirjanpito"));

@@ -1,6 +1,7 @@
 // The open-file and save-file dialogs, set from a parameter text.
 
 #include "core/tiedostot.h"
+#include "core/tiedostodialogi.h"
 
 #include "core/parametriteksti.h"
 #include "core/polut.h"
@@ -48,7 +49,7 @@ bool Tiedostoruutu(ui::FileDialogMode tila, QString& tiedostonimi, const QString
     pyyntö.filter = suodatin;
     pyyntö.fileName = tiedostonimi;
 
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     OhjelmahakemistoonSiirry();
     if (!valinta) {
         if (peruutusVirheenä)
@@ -61,6 +62,18 @@ bool Tiedostoruutu(ui::FileDialogMode tila, QString& tiedostonimi, const QString
 }
 
 }  // namespace
+
+std::optional<ui::FileDialogResult> TiedostoKysy(ui::FileDialogRequest pyyntö)
+{
+    for (;;) {
+        std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+        if (!valinta || pyyntö.mode != ui::FileDialogMode::Save || (pyyntö.flags & ui::FileDialogOverwritePrompt) == 0
+            || PäälleTallennusSallittu(valinta->fileName))
+            return valinta;
+        pyyntö.fileName = valinta->fileName;
+        pyyntö.filterIndex = valinta->filterIndex;
+    }
+}
 
 bool FileAvausruutu(QString& tiedostonimi, const QString& suodatin, const QString& parametrit)
 {

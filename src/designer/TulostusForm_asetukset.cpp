@@ -134,11 +134,14 @@ QString TulostusForm::tallennettavatParametrit() const
           KorvaaKaikki(c(QStringLiteral("Tekstimuunnokset")).Text().trimmed(), QStringLiteral("\r\n"), QString(QChar(3)))
               .replace(QLatin1Char('\n'), QChar(3)));
     if (LomakeTyyppiKoodi == 1) {
-        aseta(QStringLiteral("Taulu"), lomakkeenTaulu_);
+        // The labels read their table from the data fields as they stand now: a field added or
+        // switched to another table since the layout was opened names it.
         QStringList kentät;
         for (const LomakeKenttä& kenttä : LomakeKentät)
             if (kenttä.laji == LajiKenttä)
                 kentät.append(kenttä.teksti);
+        const QString taulu = TarrakenttienTaulu(kentät);
+        aseta(QStringLiteral("Taulu"), taulu.isEmpty() ? lomakkeenTaulu_ : taulu);
         aseta(QStringLiteral("Kentät"), kentät.join(QLatin1Char(',')));
     }
     if (onLaskulomake(LomakeTiedosto)) {

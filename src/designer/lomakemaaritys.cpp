@@ -51,4 +51,14 @@ QString LomakeKenttäLajinNimi(int16_t laji)
     return QString::fromUtf16(lajienNimet[static_cast<size_t>(laji - 1)]);
 }
 
+QString TarrakenttienTaulu(const QStringList& kentät)
+{
+    for (const QString& kenttä : kentät) {
+        const QString taulu = kenttä.left(kenttä.indexOf(QLatin1Char('.'))).trimmed();
+        if (kenttä.contains(QLatin1Char('.')) && !taulu.isEmpty())
+            return taulu;
+    }
+    return QString();
+}
+
 }  // namespace zelvo

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -59,6 +60,10 @@ QString LomakeKenttäLajinNimi(int16_t laji);
 // following. False for an apostrophe (the file reads one as the start of a comment), for letters
 // the file's code page lacks or reads as others, and for quotes that no quoting gets through.
 bool LomakemääritysTekstiKelpaa(int16_t laji, const QString& teksti);
+
+// The table that a label layout's data fields read: the table part of the first field written as
+// "Taulu.Kenttä"; empty when no field names one.
+QString TarrakenttienTaulu(const QStringList& kentät);
 
 // A line of the file as the reader takes it: DOS letters converted, the comment from an
 // apostrophe on cut off, blanks trimmed.

@@ -236,7 +236,12 @@ bool RivialueTulosta(const Rivilähde& lähde, const QVariant& linkkiarvo, const
     bool sivunVirhe = false;
     {
         const Alueensivut sivut(alue, otsikkorivi, sivunKentät);
-        tulos = VsPrinterTable(std::move(taulukko));
+        // A row is printed whole on one page with its amounts: one that does not fit the rest of
+        // the area starts the next page, one taller than the whole area is cut there.
+        print::TableOptions valinnat;
+        valinnat.rowsWhole = true;
+        valinnat.headingRows = otsikkorivi.rows.empty() ? 0 : 1;
+        tulos = VsPrinterTable(std::move(taulukko), valinnat);
         sivunVirhe = sivut.virhe();
     }
     SarakeattribuutitTyhjennä();

@@ -1,6 +1,7 @@
 #include "editor/asiakirjatiedostot.h"
 
 #include "core/viestit.h"
+#include "core/tiedostodialogi.h"
 #include "editor/asiakirjaikkunat.h"
 #include "editor/frmMDIParent.h"
 #include "editor/tekstiohjain.h"
@@ -184,7 +185,7 @@ QString TallennusnimiKysy()
     pyyntö.filter = AsiakirjaSuodatin;
     pyyntö.filterIndex = tallennusSuodatin;
     pyyntö.flags = TallennusLiput;
-    const auto valinta = ui::uiServices().chooseFile(pyyntö);
+    const auto valinta = TiedostoKysy(pyyntö);
     if (!valinta)
         return {};
     tallennusSuodatin = valinta->filterIndex;

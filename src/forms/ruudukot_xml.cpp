@@ -4,6 +4,7 @@
 #include "core/odota.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "core/tiedostodialogi.h"
 #include "forms/kytketytkentat.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/jet/FieldValue.h"
@@ -93,7 +94,8 @@ void vie(ui::Form& form, const std::function<QString()>& teksti)
     pyyntö.filter = QStringLiteral("xml-tiedostot (*.xml)|*.xml|Kaikki tiedostot (*.*)|*.*");
     pyyntö.filterIndex = 0;
     pyyntö.fileName = XmlViimeTiedosto;
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    pyyntö.flags = ui::FileDialogOverwritePrompt;
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     if (!valinta)
         return;
     XmlViimeTiedosto = valinta->fileName;

@@ -8,6 +8,7 @@
 #include "core/tiedostot.h"
 #include "core/virhe.h"
 #include "core/viestit.h"
+#include "core/tiedostodialogi.h"
 #include "platform/rtf/RtfPlainText.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
@@ -80,9 +81,9 @@ int32_t RtfEdit::TallennaTeksti()
     ui::FileDialogRequest pyyntö;
     pyyntö.mode = ui::FileDialogMode::Save;
     pyyntö.filter = RtfTiedostosuodatin;
-    pyyntö.flags = ui::FileDialogHideReadOnly;
+    pyyntö.flags = ui::FileDialogHideReadOnly | ui::FileDialogOverwritePrompt;
     pyyntö.fileName = nykyinenTiedosto_;
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     OhjelmahakemistoonSiirry();
     if (!valinta)
         return -1;

@@ -5,6 +5,7 @@
 
 #include "core/luvut_perusmuoto.h"
 #include "core/parametriteksti.h"
+#include "core/viestit.h"
 #include "database/taulut.h"
 #include "database/taulut_kentat.h"
 #include "designer/lomakemaaritys.h"
@@ -70,8 +71,11 @@ TarramääritysLuettu TarramääritysValmistele(ListaAjo& ajo)
     ParametriKäsittele(QStringLiteral("Tiedosto"), QStringLiteral("Nimi"), nimi, TulostusTiedostoParametrit,
                        QStringLiteral("{Aseta}"));
     ajo.pyyntö = QStringLiteral("Parametrit=") + parametrit;
-    const QString taulu = parametri(parametrit, Parametrit, QStringLiteral("Taulu"));
+    QString taulu = parametri(parametrit, Parametrit, QStringLiteral("Taulu"));
     const QString kentät = parametri(parametrit, Parametrit, QStringLiteral("Kentät"));
+    // A layout saved without its table: the data fields name it.
+    if (taulu.isEmpty())
+        taulu = TarrakenttienTaulu(kentät.split(QLatin1Char(','), Qt::SkipEmptyParts));
     if (ajo.palautettavaKirjoitin.isEmpty())
         ajo.palautettavaKirjoitin = TulostusKirjoittimenNimi();
     tarraArkkiValitse(ajo);
@@ -81,6 +85,11 @@ TarramääritysLuettu TarramääritysValmistele(ListaAjo& ajo)
         if (!taulu.isEmpty() && !kentät.isEmpty()) {
             m.taulu = taulu;
             m.tulostuskentät = QLatin1Char(',') + kentät;
+        } else if (!kentät.isEmpty()) {
+            // Data fields that no table serves would print empty labels.
+            VIESTI(QStringLiteral("Tarramäärityksen ") + ajo.tiedosto
+                   + QStringLiteral(" kentille ei ole määritelty taulua, joten tarroja ei tulosteta"));
+            return TarramääritysLuettu::Keskeytetty;
         } else {
             m.eiKysytäKenttiä = true;
         }

@@ -18,10 +18,10 @@ QString käännä(const QString& teksti)
     return TulosteTekstiKäännä(TekstiKäännä(teksti));
 }
 
-int16_t pinnalle(const print::TableData& taulukko)
+int16_t pinnalle(const print::TableData& taulukko, const print::TableOptions& valinnat = {})
 {
     auto& pinta = TulostusPinta();
-    const int tulos = pinta.table(taulukko);
+    const int tulos = pinta.table(taulukko, valinnat);
     Taulukkolaji = 0;
     return (tulos != 0 || pinta.error() != 0) ? int16_t(-1) : int16_t(0);
 }
@@ -55,9 +55,12 @@ int16_t VsPrinterTable(const QString& taulukko)
     return pinnalle(print::parseTableString(teksti));
 }
 
-int16_t VsPrinterTable(print::TableData taulukko) { return VsPrinterTablePaikallaan(taulukko); }
+int16_t VsPrinterTable(print::TableData taulukko, const print::TableOptions& valinnat)
+{
+    return VsPrinterTablePaikallaan(taulukko, valinnat);
+}
 
-int16_t VsPrinterTablePaikallaan(print::TableData& taulukko)
+int16_t VsPrinterTablePaikallaan(print::TableData& taulukko, const print::TableOptions& valinnat)
 {
     for (QStringList& rivi : taulukko.rows) {
         for (QString& solu : rivi) {
@@ -77,7 +80,7 @@ int16_t VsPrinterTablePaikallaan(print::TableData& taulukko)
         Taulukkolaji = 0;
         return 0;
     }
-    return pinnalle(taulukko);
+    return pinnalle(taulukko, valinnat);
 }
 
 bool VsPrinterTableAtribuutit(int16_t sarake, const QString& attribuutit)

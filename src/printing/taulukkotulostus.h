@@ -24,10 +24,10 @@ inline std::array<QString, SarakeAttribuuttiLkm> SarakeAttribuutit;
 // -1 when the surface reports an error after the table, else 0.
 int16_t VsPrinterTable(const QString& taulukko);
 // The same for cells that may hold any text, "|" and ";" included; translated cell by cell.
-int16_t VsPrinterTable(print::TableData taulukko);
+int16_t VsPrinterTable(print::TableData taulukko, const print::TableOptions& valinnat = {});
 // The same with the cells translated in place: a caller that prints row after row under one
 // format keeps its table, and its columns and cell lists are not made again for every row.
-int16_t VsPrinterTablePaikallaan(print::TableData& taulukko);
+int16_t VsPrinterTablePaikallaan(print::TableData& taulukko, const print::TableOptions& valinnat = {});
 
 // Stores the column's list from "Key=value;..." (FONTTI, FONTTIKOKO, LEVEÄ, KURSIIVI, MERKINVÄRI;
 // the values are formulas). A column outside 0 to 100 is refused (false).

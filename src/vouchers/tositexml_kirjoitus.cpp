@@ -8,6 +8,7 @@
 #include "core/odota.h"
 #include "core/tiedostot.h"
 #include "core/viestit.h"
+#include "core/tiedostodialogi.h"
 #include "database/taulut.h"
 #include "database/taulut_haku.h"
 #include "database/tietokanta.h"
@@ -184,7 +185,8 @@ void TallennaTaulukonTositteetXmlTiedostoon(jet::Recordset& tulos, QString& edel
     pyyntö.filter = TositetiedotSuodatin;
     pyyntö.filterIndex = 1;
     pyyntö.fileName = edellinenNimi.isEmpty() ? TositetiedotOletusnimi : edellinenNimi;
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    pyyntö.flags = ui::FileDialogOverwritePrompt;
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     OhjelmahakemistoonSiirry();
     if (valinta) {
         edellinenNimi = valinta->fileName;

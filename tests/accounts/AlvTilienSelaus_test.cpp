@@ -2,6 +2,7 @@
 // selection they make, and a change of a percentage with its report, its new box and its failure
 // when an account has gone meanwhile, with the progress window stepping per account.
 
+#include "Hiiriklikkaus.h"
 #include "Tilikanta.h"
 
 #include "OdotusTila.h"
@@ -43,6 +44,17 @@ protected:
     AlvTilienSelaus& w() { return AlvTilienSelausIkkuna(); }
     Tilikanta kanta;
 };
+
+// The press on "Sulje" reaches the guide service, which lets the waiting release run: one click
+// closes the window all the same.
+TEST_F(AlvTilienSelausTest, OneClickOnSuljeClosesTheWindowWhileTheGuideLetsEventsRun)
+{
+    w().Aloitus();
+    test::OpasteOdottaa opaste;
+    test::KlikkaaKutenIkkunajärjestelmä(*w().c(QStringLiteral("Sulje")).widget());
+    EXPECT_GT(opaste.kutsut, 0);
+    EXPECT_FALSE(w().isLoaded());
+}
 
 TEST_F(AlvTilienSelausTest, BoxesSelectTheAccountsByCodeAndPercentage)
 {

@@ -1,6 +1,7 @@
 // The account window on the test company: creating, changing and deleting accounts with the
 // checks of the save and the delete, the row to screen transfer of every field, and closing.
 
+#include "Hiiriklikkaus.h"
 #include "Tilikanta.h"
 
 #include "accounts/TiliForm.h"
@@ -330,6 +331,22 @@ TEST(TiliForm, NoAtCloseKeepsTheWindowAndStopsAProgramWideClose)
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.TietoKenttä(1).Text(), QStringLiteral("Toimistokulut"));
     EXPECT_EQ(kanta.arvo(QStringLiteral("6800"), QStringLiteral("Tilin_nimi")).toString(), QStringLiteral("Toimistokulut"));
+}
+
+// The focus moved off "Sulje" with the keyboard: the click on it reaches the guide service, which
+// lets the waiting release run. One click still closes the window.
+TEST(TiliForm, OneClickOnSuljeClosesAfterTheFocusWasMovedOffItWithTheKeyboard)
+{
+    Tilikanta kanta;
+    TiliForm& f = kanta.avaa(QStringLiteral("6800"));
+    test::OpasteOdottaa opaste;
+    ui::Control& sulje = C(f, QStringLiteral("Sulje"));
+    sulje.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), sulje.widget());
+    test::KlikkaaKutenIkkunajärjestelmä(*sulje.widget());
+    EXPECT_GT(opaste.kutsut, 0);
+    EXPECT_FALSE(f.Visible());
 }
 
 TEST(TiliForm, CtrlEnterInAnyFieldSaves)

@@ -8,7 +8,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MenuItem.h"
+#include "session/tietoja.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zelvo {
@@ -319,6 +321,24 @@ TEST(Paavalikot, TimeLogIsKeptOnNo)
     ikkuna.menu(QStringLiteral("TyhjennyksetJaNollaukset"), 1)->trigger();
     EXPECT_EQ(kanta.ui.lastText(), QStringLiteral("Aikaseurantatiedot poistettu, nyt ohjelman suoritus lopetetaan"));
     EXPECT_EQ(kanta.päättymiset.size(), 1);
+    ikkuna.Unload();
+}
+
+TEST(Paavalikot, AboutBoxShowsTheProgramVersionAndTheProgramFilesVersion)
+{
+    Yrityskanta kanta;
+    Valikkoikkuna ikkuna;
+    ikkuna.Load();
+    QString versio;
+    kanta.ui.modalActions.push_back([&](QWidget&) {
+        versio = ui::forms().instance<frmAbout>().control(QStringLiteral("lblVersion"))->Caption();
+    });
+    ikkuna.menu(QStringLiteral("Ohje"), 1)->trigger();
+    // Major, minor and revision of the build, never a placeholder.
+    const QRegularExpressionMatch osat =
+        QRegularExpression(QStringLiteral("^Versio 14d \\((\\d+)\\.(\\d+)\\.(\\d+)\\)$")).match(versio);
+    ASSERT_TRUE(osat.hasMatch()) << versio.toStdString();
+    EXPECT_EQ(osat.captured(1), QStringLiteral("14"));
     ikkuna.Unload();
 }
 

@@ -2,6 +2,7 @@
 #include "Yritysaineisto.h"
 #include "core/kysymykset.h"
 #include "core/palautus.h"
+#include "core/parametriteksti.h"
 #include "forms/kysymysruutu.h"
 #include "core/tiedostot.h"
 #include "designer/TulostusForm.h"
@@ -78,6 +79,27 @@ TEST_F(DesignerTablesTest, LabelLayoutTakesTheTableOfItsDataFields)
     ASSERT_TRUE(lomake->isLoaded());
     EXPECT_EQ(LomakeTyyppiKoodi, 1);
     EXPECT_EQ(lomake->LomakkeenTaulut().size(), 1);
+}
+
+// A data field switched to another table: the saved layout names the table the field reads now.
+TEST_F(DesignerTablesTest, LabelLayoutSavesTheTableOfItsFieldsAsTheyStandAtTheSave)
+{
+    kirjoita(QStringLiteral("TAULUT.LOM"), "LOMAKETYYPPI=Tarra\r\n"
+                                           "Parametrit={Parametrit=[Taulu=\"Tilit\"][Kentät=\"Tilit.Tilin_nimi\"]}\r\n"
+                                           "1,10,10,5,40,Tilit.Tilin_nimi\r\n");
+    lomake = &ui::forms().create<TulostusForm>();
+    lomake->TulostusFormMääritys(QStringLiteral("*.TR"), QString(), QString());
+    ASSERT_TRUE(lomake->isLoaded());
+    ui::Control& arvo = *lomake->control(QStringLiteral("KentänArvo"));
+    arvo.setText(QStringLiteral("Saldoreskontra.Yritys"));
+    lomake->onLostFocus(arvo);
+    lomake->control(QStringLiteral("Ok"))->Click();
+    ASSERT_FALSE(lomake->isLoaded()) << ui.lastText().toStdString();
+    QString parametrit;
+    ASSERT_EQ(LomakemääritysLue(QStringLiteral("TAULUT.LOM"), parametrit), 0);
+    QString taulu;
+    ParametriKäsittele(QStringLiteral("Parametrit"), QStringLiteral("Taulu"), taulu, parametrit, QStringLiteral("{Arvo}"));
+    EXPECT_EQ(taulu, QStringLiteral("Saldoreskontra")) << parametrit.toStdString();
 }
 
 TEST_F(DesignerTablesTest, FieldGridOffersTheTablesAndTakesAFieldIntoTheValue)

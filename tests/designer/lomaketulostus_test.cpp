@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -281,6 +282,63 @@ TEST_F(FormPrintTest, ARowAreaLowerThanOneRowPrintsEachRowOnceWithThePagesFields
         }
         EXPECT_EQ(rivit, (QStringList{QStringLiteral("Rivi 1"), QStringLiteral("Rivi 2"), QStringLiteral("Rivi 3")}));
     }
+}
+
+// A 20 mm row area whose texts wrap to several lines: a row that does not fit the rest of the area
+// starts the next page whole, with the page's fields and the heading; a row taller than the whole
+// area is cut on one page with its amount. Read back from the PDF page by page.
+TEST_F(FormPrintTest, TallRowsPrintWholeOnOnePageWithTheirAmounts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QList<Aineistovienti> viennit;
+    const int rivejä = 7;
+    for (int k = 1; k <= rivejä; ++k) {
+        // Two words to a line: rows of one and two lines, and row 4 of far more than the area holds.
+        const int sanoja = k == 4 ? 12 : k % 4 == 2 ? 4 : 2;
+        QStringList sanat;
+        for (int w = 1; w <= sanoja; ++w)
+            sanat << QStringLiteral("r%1s%2").arg(k).arg(w);
+        viennit.append({QStringLiteral("1910"), 100.0 * k + 11, 0, 0, sanat.join(u' ')});
+    }
+    viennit.append({QStringLiteral("3000"), -(100.0 * 28 + 77)});
+    yritys.lisääTosite(QStringLiteral("M"), 1, QDate(2011, 3, 1), QStringLiteral("Kuukausi"), viennit);
+    kirjoita(QStringLiteral("LOMAKETYYPPI=Laskutus\r\n"
+                            "Parametrit={Parametrit=[Taulu=\"Tilit\"][Tulostusehto=\"Tilinro=1910\"][EiTulRajausta=\"1\"]"
+                            "[Tulostuslaite=\"2\"][Rivitaulu=\"Vienti\"][Rivilinkki=\"Tilinro\"]}\r\n"
+                            "1,10,10,6,80,Tilit.Tilin_nimi\r\n"
+                            "6,40,20,20,170,Rivialue\r\n"
+                            "4,-1,20,5,25,Vienti.Vientiselitys,Otsikko=Selite\r\n"
+                            "4,-1,80,5,40,Vienti.Vienti_euro,Otsikko=Euroa;Muoto=MK\r\n"));
+    LomakeTulosta(QStringLiteral("TESTI.LOM"));
+    const QStringList sivut = pdfTeksti().split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(sivut.isEmpty()) << ui.lastText().toStdString();
+    EXPECT_LE(sivut.size(), rivejä) << sivut.join(u'|').toStdString();
+    QList<int> rivinSivu(rivejä + 1, -1);
+    for (int s = 0; s < sivut.size(); ++s) {
+        const QString& sivu = sivut[s];
+        SCOPED_TRACE("page " + std::to_string(s + 1));
+        for (const char* joka : {"Pankkitili", "Selite", "Euroa"})
+            EXPECT_EQ(sivu.count(QString::fromUtf8(joka)), 1) << joka;
+        bool rivejäSivulla = false;
+        for (int k = 1; k <= rivejä; ++k) {
+            const bool sanaSivulla = sivu.contains(QRegularExpression(QStringLiteral("\\br%1s\\d+\\b").arg(k)));
+            const bool summaSivulla = sivu.contains(QStringLiteral("%1,00").arg(100 * k + 11));
+            if (!sanaSivulla && !summaSivulla)
+                continue;
+            rivejäSivulla = true;
+            EXPECT_TRUE(sanaSivulla && summaSivulla) << "row " << k << " without its text or its amount";
+            EXPECT_EQ(rivinSivu[k], -1) << "row " << k << " spread over pages";
+            rivinSivu[k] = s;
+            if (k != 4) {
+                for (int w = 1; w <= (k % 4 == 2 ? 4 : 2); ++w)
+                    EXPECT_TRUE(sivu.contains(QStringLiteral("r%1s%2").arg(k).arg(w))) << "row " << k << " not whole";
+            }
+        }
+        EXPECT_TRUE(rivejäSivulla) << "a page of no rows";
+    }
+    for (int k = 1; k <= rivejä; ++k)
+        EXPECT_GE(rivinSivu[k], 0) << "row " << k << " missing";
 }
 
 // A picture whose file is missing: the picture call tells it on the notice line and every page

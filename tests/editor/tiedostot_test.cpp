@@ -520,3 +520,25 @@ TEST_F(Tiedostot, EveryCharacterOfTheTextComesBackFromEveryFormat)
     ASSERT_TRUE(AsiakirjaKirjoita(polku(QStringLiteral("ansi.txt"))));
     EXPECT_EQ(tavut(polku(QStringLiteral("ansi.txt"))), QByteArray("\xC4ij\xE4 \x80?"));
 }
+
+// "Tallenna nimellä" onto a file that exists asks first, Ei being the default: Ei keeps the file
+// and shows the dialog again; Kyllä writes over it.
+TEST_F(Tiedostot, SaveAsOntoAnExistingFileAsksFirstAndNoKeepsIt)
+{
+    const QString sopimus = tiedosto(QStringLiteral("sopimus.txt"), "allekirjoitettu");
+    ohjain().setPlainText(QStringLiteral("luonnos"));
+    tiedostoVastaus(sopimus);
+    ui.answers.push_back(ui::MessageResult::No);
+    AsiakirjaTallennaNimellä();  // the second dialog is cancelled
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Tiedosto ") + sopimus + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(ui.shown[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+    EXPECT_EQ(ui.fileRequests.size(), 2);
+    EXPECT_EQ(tavut(sopimus), QByteArray("allekirjoitettu"));
+
+    tiedostoVastaus(sopimus);
+    ui.answers.push_back(ui::MessageResult::Yes);
+    AsiakirjaTallennaNimellä();
+    EXPECT_TRUE(tavut(sopimus).contains("luonnos"));
+}

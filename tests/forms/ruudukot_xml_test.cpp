@@ -104,6 +104,30 @@ TEST_F(TaulukkoXml, CancelWritesNothingAndALaterExportWorks)
     EXPECT_EQ(ui.fileRequests.last().fileName, tiedosto);
 }
 
+// The export onto a file that exists asks first, Ei being the default: Ei keeps the file and
+// shows the dialog again, Kyllä writes the rows over it.
+TEST_F(TaulukkoXml, AnExportOntoAnExistingFileAsksFirst)
+{
+    grid->setRows({}, {QStringLiteral("Tilinro")});
+    QFile vanha(tiedosto);
+    ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+    vanha.write("vanha");
+    vanha.close();
+    valitse(tiedosto);
+    ui.answers.push_back(ui::MessageResult::No);
+    TaulukkoTalletaXml(lomake, *taulukko);  // the dialog shown again is cancelled
+    EXPECT_EQ(luettu(), QByteArray("vanha"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Tiedosto ") + tiedosto + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+    EXPECT_EQ(ui.fileRequests.size(), 2);
+
+    valitse(tiedosto);
+    ui.answers.push_back(ui::MessageResult::Yes);
+    TaulukkoTalletaXml(lomake, *taulukko);
+    EXPECT_TRUE(luettu().startsWith("<?xml"));
+}
+
 TEST_F(TaulukkoXml, InstalledHooksKnowDataGridsAndExportThem)
 {
     RuudukkoKoukutAsenna();

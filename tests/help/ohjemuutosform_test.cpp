@@ -1,14 +1,17 @@
 // The help text editor: accepted texts are written and read back, a cancel or a close from the
 // frame writes nothing, the boxes' limits, and tips.
 
+#include "Hiiriklikkaus.h"
 #include "ohjeikkuna_kehys.h"
 
 #include "core/valitysmuuttujat.h"
+#include "database/tietokanta.h"
 #include "forms/popupvalikko.h"
 #include "help/ohjeikkuna.h"
 #include "help/ohjemuutosform.h"
 #include "help/ohjetiedostot.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -132,6 +135,39 @@ TEST_F(OhjeMuutos, TheFirstTipGetsTheEditorToo)
     VinkkiMuokkaus(2);
     EXPECT_EQ(luettu(VinkkienTiedosto, 2), QStringLiteral("toinen vihje"));
     EXPECT_EQ(OhjeNäytäKäynnissä, 0);
+}
+
+// The guide service lets pending events run when the press reaches it; the release already waiting
+// must not be taken before the press, or the first click on Ok or Peruuta does nothing.
+TEST_F(OhjeMuutos, OneClickOnOkOrPeruutaActsAtOnceWhileTheGuideLetsEventsRun)
+{
+    const int16_t entinenTila = TietokantaAuki;
+    TietokantaAuki = -1;
+    OpasteOdottaa opaste;
+    struct Tapaus {
+        const char* nappi;
+        QString odotettu;
+    };
+    for (const Tapaus& tapaus : {Tapaus{"Peruutus", QStringLiteral("Ikkunan teksti")},
+                                 Tapaus{"Ok", QStringLiteral("kirjoitettu teksti")}}) {
+        SCOPED_TRACE(tapaus.nappi);
+        bool piilossaKlikinJälkeen = false;
+        bool nappiYlhäällä = false;
+        muokkaimessa([&] {
+            muokkaimen("MouseDownTeksti").setText(QStringLiteral("kirjoitettu teksti"));
+            QWidget& nappi = *muokkaimen(QString::fromUtf8(tapaus.nappi)).widget();
+            KlikkaaKutenIkkunajärjestelmä(nappi);
+            piilossaKlikinJälkeen = !ohjeMuutosForm().Visible();
+            nappiYlhäällä = !static_cast<QAbstractButton&>(nappi).isDown();
+        });
+        const int kutsutEnnen = opaste.kutsut;
+        OhjeNäytä(ikkuna(), kenttä(), OhjeLiputOletus, 10, 2, 1);
+        EXPECT_GT(opaste.kutsut, kutsutEnnen);
+        EXPECT_TRUE(piilossaKlikinJälkeen);
+        EXPECT_TRUE(nappiYlhäällä);
+        EXPECT_EQ(luettu(OhjeikkunanTiedosto, 10), tapaus.odotettu);
+    }
+    TietokantaAuki = entinenTila;
 }
 
 }  // namespace zelvo::test

@@ -144,16 +144,26 @@ TEST_F(RtfEditTesti, FilesAreRtfByTheirExtensionInAnyCaseElsePlainText)
     ASSERT_EQ(ui.fileRequests.size(), 1);
     EXPECT_EQ(ui.fileRequests[0].flags, zelvo::ui::FileDialogHideReadOnly);
 
-    // Saving over an existing file asks nothing; the save dialog starts from the current file.
+    // Saving over an existing file asks first, Ei being the default: Ei shows the dialog again and
+    // keeps the file, Kyllä writes it. The save dialog starts from the current file.
     teksti().setPlainText(QStringLiteral("Toinen"));
     ui.fileAnswers.push_back(zelvo::ui::FileDialogResult{polku(QStringLiteral("kirje.txt")), 2});
+    ui.answers.push_back(zelvo::ui::MessageResult::No);
+    EXPECT_EQ(editori().TallennaTeksti(), -1);  // the dialog shown again is cancelled
+    ASSERT_TRUE(tekstitiedosto.seek(0));
+    EXPECT_EQ(tekstitiedosto.readAll(), QByteArray("Hyv\xe4\xe4 p\xe4iv\xe4\xe4"));
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+    EXPECT_EQ(ui.fileRequests.size(), 3);
+    ui.fileAnswers.push_back(zelvo::ui::FileDialogResult{polku(QStringLiteral("kirje.txt")), 2});
+    ui.answers.push_back(zelvo::ui::MessageResult::Yes);
     EXPECT_EQ(editori().TallennaTeksti(), 0);
     EXPECT_EQ(ui.fileRequests[1].fileName, polku(QStringLiteral("Kirje.RTF")));
-    EXPECT_TRUE(ui.shown.isEmpty());
     EXPECT_EQ(editori().AvaaTiedosto(polku(QStringLiteral("kirje.txt"))), 0);
     EXPECT_EQ(teksti().toPlainText(), QStringLiteral("Toinen"));
     EXPECT_EQ(editori().TallennaTeksti(), -1);  // cancelled
 
+    ui.shown.clear();
     EXPECT_EQ(editori().AvaaTiedosto(polku(QStringLiteral("puuttuu.rtf"))), 53);
     ASSERT_EQ(ui.shown.size(), 1);
     EXPECT_TRUE(ui.shown[0].text.contains(QStringLiteral("avaus ei onnistu")));

@@ -2,18 +2,24 @@
 // positions, orientation), the texts of the layout's lines, and label layouts in a print run.
 
 #include "ListanRivitTesti.h"
+#include "Pdfteksti.h"
 
 #include "lists/listakirjeet.h"
 #include "lists/tarraarkki.h"
 #include "lists/tarratulostus.h"
 #include "lists/tktulostus.h"
 
+#include "core/kysymykset.h"
 #include "core/odotusruutu.h"
+#include "core/palautus.h"
 #include "core/tiedostot.h"
 #include "database/tietokanta.h"
+#include "designer/TulostusForm.h"
 #include "designer/lomakemaaritys.h"
+#include "forms/yleisdialogi.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/FormRegistry.h"
 #include "printing/TulRajausform.h"
 #include "printing/kirjoittimet.h"
 #include "printing/tulostusrajaus.h"
@@ -244,6 +250,57 @@ TEST_F(TarraAjoTesti, LabelsOfTheCustomersToPdfShowEachNameOncePerCopy)
     const QString teksti = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_EQ(teksti.count(QStringLiteral("Asiakas Oy")), 3) << teksti.toStdString();
     EXPECT_EQ(teksti.count(QStringLiteral("Toimittaja Oy")), 3);
+}
+
+// A label layout made from scratch in the designer, from an empty layout: one data field typed in
+// and saved with Ok. Its print to PDF holds each customer's name.
+TEST_F(TarraAjoTesti, ALabelLayoutMadeInTheDesignerPrintsEachCustomersName)
+{
+    kirjoita(QStringLiteral("UUSI.TR"), {QStringLiteral("LOMAKETYYPPI=Tarra")});
+    const auto entinenValinta = FileValitse;
+    FileValitse = [](const QString&, const QString&, const QString&, const QString&) { return QStringLiteral("UUSI.TR"); };
+    TulostusForm& suunnittelija = ui::forms().create<TulostusForm>();
+    suunnittelija.TulostusFormMääritys(QStringLiteral("*.TR"), QString(), QString());
+    ASSERT_TRUE(suunnittelija.isLoaded());
+    // The kind of the new field is asked in the general dialog: its first choice, "Tietuekenttä".
+    ui::forms().registerForm(YleisFormNimi, [] { return std::make_unique<YleisForm>(); });
+    ui.modalActions.push_back([](QWidget&) { ui::forms().peek(YleisFormNimi)->control(QStringLiteral("Ok"))->Click(); });
+    suunnittelija.control(QStringLiteral("UusiKentta"))->Click();
+    ASSERT_EQ(LomakeKenttäLkm(), 0);
+    const auto kirjoitaRuutuun = [&](const QString& nimi, const QString& teksti) {
+        ui::Control& ruutu = *suunnittelija.control(nimi);
+        ruutu.setText(teksti);
+        suunnittelija.onLostFocus(ruutu);
+    };
+    kirjoitaRuutuun(QStringLiteral("KentänArvo"), QStringLiteral("Saldoreskontra.Yritys"));
+    kirjoitaRuutuun(QStringLiteral("Leveys"), QStringLiteral("50"));
+    suunnittelija.control(QStringLiteral("Ok"))->Click();
+    ASSERT_FALSE(suunnittelija.isLoaded()) << näytetyt().join(u'\n').toStdString();
+    ui::forms().release(suunnittelija);
+    FileValitse = entinenValinta;
+
+    const QString pdf = kansio.filePath(QStringLiteral("Tarrat.pdf"));
+    käyttäjä([](TulRajausform& d) { d.control(QStringLiteral("Tulostusvalinta"), 2)->setValue(-1); });
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    EXPECT_EQ(aja(QStringLiteral("UUSI.TR")), 0) << näytetyt().join(u'\n').toStdString();
+    const std::optional<QString> teksti = PdfTeksti(pdf);
+    ASSERT_TRUE(teksti) << näytetyt().join(u'\n').toStdString();
+    EXPECT_EQ(teksti->count(QStringLiteral("Asiakas Oy")), 1) << teksti->toStdString();
+    EXPECT_EQ(teksti->count(QStringLiteral("Toimittaja Oy")), 1) << teksti->toStdString();
+}
+
+// Data fields that name no table print no labels: the run says so instead of reporting a print.
+TEST_F(TarraAjoTesti, ALabelLayoutWhoseFieldsNameNoTableSaysSoAndPrintsNothing)
+{
+    kirjoita(QStringLiteral("EITAULUA.TR"), {QStringLiteral("LOMAKETYYPPI=Tarra"),
+                                             QStringLiteral("Parametrit={Parametrit=[Kentät=\"Yritys\"]}"),
+                                             QStringLiteral("1,6,6,6,58,Yritys")});
+    const QString pdf = kansio.filePath(QStringLiteral("Tarrat.pdf"));
+    ui.fileAnswers.push_back(ui::FileDialogResult{pdf, 1});
+    aja(QStringLiteral("EITAULUA.TR"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(näytetyt().join(u'\n').contains(QStringLiteral("kentille ei ole määritelty taulua")))
+        << näytetyt().join(u'\n').toStdString();
 }
 
 // The words of a PDF page with their top-left corners in millimetres from the paper's corner.

@@ -67,6 +67,41 @@ TEST_F(Xml, WritesTheDocumentLineForLine)
                             "</Tositetiedot>"}));
 }
 
+// The export of a query's vouchers onto a file that exists asks first, Ei being the default: Ei
+// keeps the file, Kyllä writes the vouchers over it.
+TEST_F(Xml, AnExportOntoAnExistingFileAsksFirst)
+{
+    kanta.yritys.lisääTosite(QStringLiteral("M"), 12, QDate(2004, 1, 5), QStringLiteral("Vuokra tammikuu"),
+                             {{QStringLiteral("6800"), 500}, {QStringLiteral("1910"), -500}});
+    const QString tiedosto = polku("Tositteet.xml");
+    QFile vanha(tiedosto);
+    ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+    vanha.write("vanha");
+    vanha.close();
+    const auto luettu = [&] {
+        QFile f(tiedosto);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QString edellinen;
+    for (const ui::MessageResult vastaus : {ui::MessageResult::No, ui::MessageResult::Yes}) {
+        std::unique_ptr<jet::Recordset> tulos =
+            Tietokanta->openRecordset(Järjestys + QStringLiteral("Yksilöinti"), jet::RecordsetType::Dynaset);
+        ASSERT_TRUE(tulos);
+        kanta.ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+        kanta.ui.answers.push_back(vastaus);
+        TallennaTaulukonTositteetXmlTiedostoon(*tulos, edellinen);
+        EXPECT_EQ(luettu() == "vanha", vastaus == ui::MessageResult::No);
+    }
+    // The question at each save, then the notice of the one written.
+    ASSERT_EQ(kanta.ui.shown.size(), 3);
+    EXPECT_EQ(kanta.ui.shown[1].text, kanta.ui.shown[0].text);
+    EXPECT_EQ(kanta.ui.shown[0].text, QStringLiteral("Tiedosto ") + tiedosto + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(kanta.ui.shown[0].defaultButton, 1);
+    EXPECT_TRUE(luettu().contains("<Tositenumero>12</Tositenumero>"));
+    // Ei showed the dialog again (cancelled): three dialogs in all.
+    EXPECT_EQ(kanta.ui.fileRequests.size(), 3);
+}
+
 TEST_F(Xml, WritesShortNumbersMarksAndEscapedTexts)
 {
     const long tosite = kanta.yritys.lisääTosite(QStringLiteral("M"), 3, QDate(2011, 2, 1), QStringLiteral("A < B & C"),

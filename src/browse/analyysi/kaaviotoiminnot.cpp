@@ -2,6 +2,8 @@
 
 #include "core/viestit.h"
 #include "core/virhe.h"
+#include "core/tiedostodialogi.h"
+#include "core/tiedostot.h"
 #include "platform/chart/ChartPainter.h"
 #include "platform/chart/ChartView.h"
 #include "platform/print/PrintSurface.h"
@@ -59,12 +61,17 @@ bool KaavioTiedostoon(const chart::ChartView& näkymä)
     pyyntö.title = QStringLiteral("Tallenna grafiikka");
     pyyntö.filter = QStringLiteral("PNG-kuva (*.png)|*.png");
     pyyntö.fileName = QStringLiteral("Grafiikka.png");
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    pyyntö.flags = ui::FileDialogOverwritePrompt;
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     if (!valinta || valinta->fileName.isEmpty())
         return false;
     QString tiedosto = valinta->fileName;
-    if (!tiedosto.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+    // The dialog asked about the name as chosen; the name with its ending added may exist too.
+    if (!tiedosto.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         tiedosto += QStringLiteral(".png");
+        if (!PäälleTallennusSallittu(tiedosto))
+            return false;
+    }
     if (!näkymä.image().save(tiedosto, "PNG")) {
         ViestiHuutomerkki(QStringLiteral("Tiedostoon ") + tiedosto + QStringLiteral(" ei voitu kirjoittaa"));
         return false;

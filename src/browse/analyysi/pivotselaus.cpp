@@ -6,6 +6,7 @@
 #include "core/valitysmuuttujat.h"
 #include "core/viestit.h"
 #include "core/virhe.h"
+#include "core/tiedostodialogi.h"
 #include "database/tietokanta.h"
 #include "forms/kyselyform.h"
 #include "forms/nappaimet.h"
@@ -355,7 +356,8 @@ void DynamiCubeSelaus::SelausmääritysTallenna()
     pyyntö.filter = Suodatin;
     pyyntö.initialFolder = Käynnistyshakemisto.isEmpty() ? QDir::currentPath() : Käynnistyshakemisto;
     pyyntö.fileName = QDir(pyyntö.initialFolder).filePath(QStringLiteral("Dynaaminen selaus.cub"));
-    const std::optional<ui::FileDialogResult> valinta = ui::uiServices().chooseFile(pyyntö);
+    pyyntö.flags = ui::FileDialogOverwritePrompt;
+    const std::optional<ui::FileDialogResult> valinta = TiedostoKysy(pyyntö);
     const QString tiedosto = valinta ? valinta->fileName.trimmed() : QString();
     if (tiedosto.isEmpty()) {
         ViestiSuoraan(QStringLiteral("Tiedoston nimi puuttuu"));

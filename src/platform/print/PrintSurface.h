@@ -48,11 +48,6 @@ struct Margins {
     double bottom = 1440;
 };
 
-struct TableOptions {
-    // Heading rows (from row 1) printed again at the top of each further page of the table.
-    int repeatedHeadingRows = 0;
-};
-
 // Horizontal space kept free on each side of a table cell's text, twips.
 inline constexpr double CellPadding = 40;
 

@@ -1,6 +1,7 @@
 // Table layout of the print surface: rows are laid out one at a time, each cell passing the cell
 // handler first; a row that does not fit above the bottom margin moves to a new page, and a row
-// taller than the page goes on over as many pages as it needs, the heading rows repeated.
+// taller than the page goes on over as many pages as it needs, the heading rows repeated (or, with
+// rows kept whole, is cut at the bottom margin of one page).
 
 #include "platform/print/PrintSurface.h"
 
@@ -56,6 +57,7 @@ private:
     QHash<int, RgbColour> backgrounds_;
     std::optional<RowOneSlot> rowOne_;
     FlowTable flowPart_;
+    bool bodyRowOnPage_ = false;  // a row past the headings stands on the current page
 };
 
 PrintSurface::TableRun::TableRun(PrintSurface& surface, const TableData& table, const TableOptions& options)
@@ -81,9 +83,12 @@ void PrintSurface::TableRun::run()
 {
     for (size_t i = 0; i < table_.rows.size(); ++i) {
         RowLayout row = layoutRow(i);
-        if (surface_.currentY + row.height > surface_.bottomLimit() && surface_.newPageGivesRoom())
+        const bool heading = i < size_t(qMax(0, options_.headingRows));
+        const bool freshRoom = options_.rowsWhole && !heading && !bodyRowOnPage_;
+        if (surface_.currentY + row.height > surface_.bottomLimit() && surface_.newPageGivesRoom() && !freshRoom)
             breakPage(i);
         placeRow(row, true, i);
+        bodyRowOnPage_ = bodyRowOnPage_ || !heading;
     }
     flushFlow();
 }
@@ -92,6 +97,7 @@ void PrintSurface::TableRun::breakPage(size_t index)
 {
     flushFlow();
     surface_.newPage();
+    bodyRowOnPage_ = false;
     const size_t headingRows = qMin(size_t(qMax(0, options_.repeatedHeadingRows)), table_.rows.size());
     if (index < headingRows)
         return;
@@ -157,6 +163,8 @@ void PrintSurface::TableRun::placeRow(RowLayout& row, bool inFlow, size_t index)
     while (inFlow && row.height - from > surface_.bottomLimit() - surface_.currentY) {
         const double to = rowCut(row, from, from + surface_.bottomLimit() - surface_.currentY);
         piece(from, to);
+        if (options_.rowsWhole)
+            return;
         from = to;
         if (from >= row.height)
             return;

@@ -24,6 +24,17 @@ struct TableData {
     std::vector<QStringList> rows;  // rows[0] is row 1, the heading row
 };
 
+// How the print surface lays a table out over pages.
+struct TableOptions {
+    // Heading rows (from row 1) printed again at the top of each further page of the table.
+    int repeatedHeadingRows = 0;
+    // Rows never go on over pages: a row that does not fit the rest of the page starts the next
+    // page whole; one that has no more room on a new page than here (no row but the first
+    // `headingRows` on this page yet) is cut at the bottom margin, the lines below it dropped.
+    bool rowsWhole = false;
+    int headingRows = 0;
+};
+
 // Width of a column that a row has cells for but the format does not describe.
 inline constexpr double DefaultColumnWidth = 1440;
 

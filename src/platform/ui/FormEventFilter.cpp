@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <optional>
 #include <utility>
 
 namespace zelvo::ui {
@@ -69,6 +70,36 @@ int16_t mouseButtonOf(Qt::MouseButtons buttons)
 
 bool isAlive(const QPointer<QWidget>& widget) { return widget && Control::of(widget); }
 
+bool movedByUser(const QFocusEvent& event)
+{
+    switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+    }
+}
+
+// Input that comes from the user through the window system; the keys the program types into
+// itself arrive as sent events and are not held.
+bool isUserInput(const QEvent& event)
+{
+    if (!event.spontaneous())
+        return false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: return true;
+    default: return false;
+    }
+}
+
 void retype(QWidget& widget, int16_t ascii)
 {
     const QString text = QString(QChar(char16_t(ascii)));
@@ -83,6 +114,69 @@ void retype(QWidget& widget, int16_t ascii)
 }  // namespace
 
 bool FormEventFilter::retyping() { return retypingNow; }
+
+// Marks the handlers of an event that the user's own input caused (a press, a key, the focus
+// that a click or Tab moved) as running before the control has taken that event.
+class FormEventFilter::BeforeControl {
+public:
+    // An event that waited and is delivered now was the user's as well.
+    BeforeControl(FormEventFilter& filter, bool byUser)
+        : filter_(byUser || filter.replaying_ > 0 ? &filter : nullptr)
+    {
+        if (filter_)
+            ++filter_->beforeControl_;
+    }
+    ~BeforeControl()
+    {
+        if (filter_)
+            --filter_->beforeControl_;
+    }
+    BeforeControl(const BeforeControl&) = delete;
+    BeforeControl& operator=(const BeforeControl&) = delete;
+
+private:
+    FormEventFilter* filter_;
+};
+
+void FormEventFilter::hold(QObject* watched, const QEvent& event)
+{
+    // A shortcut waits too: accepting the override turns it into a key press, which is held.
+    if (event.type() != QEvent::ShortcutOverride)
+        held_.push_back({watched, std::unique_ptr<QEvent>(event.clone())});
+    if (!std::exchange(replayQueued_, true))
+        QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
+}
+
+void FormEventFilter::replayHeld()
+{
+    replayQueued_ = false;
+    // Taken from the front one at a time: when a delivered event lets events run, this runs again
+    // inside it and goes on with the next input in order.
+    while (!held_.empty()) {
+        if (beforeControl_ > 0) {
+            // Inside a handler that lets events run: later.
+            replayQueued_ = true;
+            QMetaObject::invokeMethod(this, [this] { replayHeld(); }, Qt::QueuedConnection);
+            return;
+        }
+        HeldInput input = std::move(held_.front());
+        held_.pop_front();
+        // A key goes to the control that has the focus when its turn comes, as the window system
+        // gives keys to the focus: a Tab taken before it may have moved the focus on.
+        QObject* target = input.target;
+        if (input.event->type() == QEvent::KeyPress || input.event->type() == QEvent::KeyRelease)
+            if (QWidget* focus = QApplication::focusWidget())
+                target = focus;
+        if (!target)
+            continue;
+        const QPointer<FormEventFilter> alive(this);  // the event may close the form
+        ++replaying_;
+        QCoreApplication::sendEvent(target, input.event.get());
+        if (!alive)
+            return;
+        --replaying_;
+    }
+}
 
 void FormEventFilter::markAsPane(QWidget& pane) { pane.setProperty(paneProperty, true); }
 
@@ -124,6 +218,11 @@ void FormEventFilter::watchCellEditor(QObject* watched, QChildEvent& event)
 
 bool FormEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (beforeControl_ > 0 && form_ && isUserInput(*event)) {
+        hold(watched, *event);
+        event->accept();
+        return true;
+    }
     ++delivering_;
     const bool handled = deliver(watched, event);
     if (--delivering_ == 0 && afterDelivery_)
@@ -255,7 +354,10 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
         }
     }
 
-    form_->onKeyDown(*control, keyCode, shift);
+    {
+        const BeforeControl pending(*this, event.spontaneous());
+        form_->onKeyDown(*control, keyCode, shift);
+    }
     if (!isAlive(widget))
         return true;
     control = Control::of(widget);
@@ -269,7 +371,10 @@ bool FormEventFilter::keyPress(QObject* watched, QKeyEvent& event)
     }
     if (keyAscii != 0) {
         int16_t typed = keyAscii;
-        form_->onKeyPress(*control, typed);
+        {
+            const BeforeControl pending(*this, event.spontaneous());
+            form_->onKeyPress(*control, typed);
+        }
         if (!isAlive(widget) || typed == 0)
             return true;
         if (typed != keyAscii) {
@@ -308,7 +413,10 @@ bool FormEventFilter::inputMethod(QObject* watched, QInputMethodEvent& event)
     QString typed;
     for (QChar character : event.commitString()) {
         int16_t keyAscii = int16_t(character.unicode());
-        form_->onKeyPress(*control, keyAscii);
+        {
+            const BeforeControl pending(*this, event.spontaneous());
+            form_->onKeyPress(*control, keyAscii);
+        }
         if (!isAlive(widget))
             return true;
         control = Control::of(widget);
@@ -338,6 +446,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
     const double x = pixelsToTwips(place.x());
     const double y = pixelsToTwips(place.y() - (widget == form_->window() ? form_->clientTopPixels() : 0));
     const int16_t shift = shiftStateOf(event.modifiers());
+    std::optional<BeforeControl> pending(std::in_place, *this, event.spontaneous());
 
     switch (event.type()) {
     case QEvent::MouseButtonPress:
@@ -347,6 +456,7 @@ bool FormEventFilter::mouseEvent(QObject* watched, QMouseEvent& event)
     case QEvent::MouseButtonRelease: {
         const QPointer<QWidget> pressed(widget);
         form_->onMouseUp(*control, mouseButtonOf(event.button()), shift, x, y);
+        pending.reset();  // a label's click is its own event, not a step before the release
         if (pressed && event.button() == Qt::LeftButton && widget->rect().contains(place.toPoint())) {
             switch (control->kind()) {
             case ControlKind::Label:
@@ -373,6 +483,7 @@ bool FormEventFilter::windowMouseEvent(QMouseEvent& event)
     const double x = pixelsToTwips(event.position().x());
     const double y = pixelsToTwips(event.position().y() - form_->clientTopPixels());
     const int16_t shift = shiftStateOf(event.modifiers());
+    const BeforeControl pending(*this, event.spontaneous());
     if (event.type() == QEvent::MouseButtonPress)
         return surface->onFormMouseDown(mouseButtonOf(event.button()), shift, x, y) == -1;
     surface->onFormMouseMove(mouseButtonOf(event.buttons()), shift, x, y);
@@ -392,6 +503,7 @@ void FormEventFilter::keyRelease(Control* control, QKeyEvent& event)
     case Qt::Key_Alt: modifiers &= ~Qt::AltModifier; break;
     default: break;
     }
+    const BeforeControl pending(*this, event.spontaneous());
     surface->onKeyUp(control, keyCodeOf(event), shiftStateOf(modifiers));
 }
 
@@ -408,6 +520,7 @@ void FormEventFilter::focusIn(Control& control, QFocusEvent& event)
     if (event.reason() == Qt::ActiveWindowFocusReason && form_->lastFocus_ == control.widget())
         return;
     form_->lastFocus_ = control.widget();
+    const BeforeControl pending(*this, movedByUser(event));
     form_->onGotFocus(control);
 }
 
@@ -422,6 +535,7 @@ void FormEventFilter::focusOut(Control& control, QFocusEvent& event)
         return;
     }
     focusInside_ = nullptr;
+    const BeforeControl pending(*this, movedByUser(event));
     form_->onLostFocus(control);
 }
 

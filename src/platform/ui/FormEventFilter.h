@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <deque>
+#include <memory>
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -47,6 +49,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The form's handlers of an event run before its control takes it. Input of the user that
+    // arrives meanwhile (a handler that lets pending events run) waits until the event is over:
+    // a click's release is never taken before its press, nor a key before the one typed earlier.
+    class BeforeControl;
+    void hold(QObject* watched, const QEvent& event);
+    void replayHeld();
     bool deliver(QObject* watched, QEvent* event);
     bool windowEvent(QEvent* event);
     bool keyPress(QObject* watched, QKeyEvent& event);
@@ -66,6 +74,14 @@ private:
     int delivering_ = 0;
     std::function<void()> afterDelivery_;
     QPointer<QWidget> focusInside_;  // the control whose focus moved into its own cell editor
+    int beforeControl_ = 0;
+    struct HeldInput {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+    };
+    std::deque<HeldInput> held_;
+    bool replayQueued_ = false;
+    int replaying_ = 0;  // a held event is being delivered
 };
 
 }  // namespace zelvo::ui

@@ -47,6 +47,9 @@ enum class FileDialogMode { Open, Save };
 // unless told to hide it; the box starts ticked with FileDialogReadOnly.
 inline constexpr int FileDialogReadOnly = 1;
 inline constexpr int FileDialogHideReadOnly = 4;
+// A save dialog asks before it takes the name of a file that exists (the question is asked by the
+// program's file dialog routine, not by chooseFile).
+inline constexpr int FileDialogOverwritePrompt = 2;
 // An open dialog takes only a file that exists when this bit is set; without it a new name is taken too.
 inline constexpr int FileDialogFileMustExist = 0x1000;
 
@@ -108,7 +111,8 @@ public:
 
     // Asks for a line of text; nothing when the user cancelled.
     virtual std::optional<QString> inputText(const InputRequest& request) = 0;
-    // The file open or save dialog; nothing when the user cancelled.
+    // The file open or save dialog; nothing when the user cancelled. It never asks about an existing
+    // file itself: callers go through the program's file dialog routine, which does.
     virtual std::optional<FileDialogResult> chooseFile(const FileDialogRequest& request) = 0;
     virtual std::optional<RgbColour> chooseColour(RgbColour initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;

@@ -185,6 +185,27 @@ TEST_F(GrafFormTest, CopyPutsTheChartOnTheClipboardAndSaveWritesAPicture)
     EXPECT_TRUE(ui.shown.isEmpty());
 }
 
+// A picture saved onto one that exists, its ending added to the name typed: asked first, Ei
+// being the default; Ei keeps the file, Kyllä writes the chart over it.
+TEST_F(GrafFormTest, SavingOntoAnExistingPictureAsksFirst)
+{
+    GrafForm& ikkuna = avaa();
+    const QString tiedosto = kansio.filePath(QStringLiteral("myynti"));
+    QFile vanha(tiedosto + QStringLiteral(".png"));
+    ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+    vanha.write("vanha");
+    vanha.close();
+    for (const ui::MessageResult vastaus : {ui::MessageResult::No, ui::MessageResult::Yes}) {
+        ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+        ui.answers.push_back(vastaus);
+        c(ikkuna, QStringLiteral("Talleta")).Click();
+        EXPECT_EQ(QImage(tiedosto + QStringLiteral(".png")).isNull(), vastaus == ui::MessageResult::No);
+    }
+    ASSERT_EQ(ui.shown.size(), 2);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("Tiedosto ") + tiedosto + QStringLiteral(".png on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(ui.shown[0].defaultButton, 1);
+}
+
 TEST_F(GrafFormTest, APressOnADataPointNamesItsSeriesAndPoint)
 {
     GrafForm& ikkuna = avaa();

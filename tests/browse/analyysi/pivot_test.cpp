@@ -343,6 +343,14 @@ TEST_F(PivotIkkunaTest, AFieldMovedToTheColumnsAndTheLayoutSavedAndLoadedGiveThe
     ASSERT_EQ(ui.fileRequests.size(), 1);
     EXPECT_TRUE(ui.fileRequests[0].fileName.endsWith(QStringLiteral("/Dynaaminen selaus.cub")));
     EXPECT_TRUE(QFile::exists(tiedosto));
+    // Saved again onto the file: asked first, and Kyllä writes it.
+    const qsizetype ennen = ui.shown.size();
+    ui.fileAnswers.push_back(ui::FileDialogResult{tiedosto, 1});
+    ui.answers.push_back(ui::MessageResult::Yes);
+    ikkuna.PopupToimintoSuorita();
+    ASSERT_GT(ui.shown.size(), ennen);
+    EXPECT_EQ(ui.shown[ennen].text, QStringLiteral("Tiedosto ") + tiedosto + QStringLiteral(" on olemassa,\r\ntallennetaanko päälle"));
+    EXPECT_EQ(ui.fileRequests.size(), 2);
 
     avaa();
     EXPECT_NE(tekstit(ikkuna.taulukko()), siirretty);

@@ -61,6 +61,8 @@ void LoggingForm::onKeyPress(ui::Control& c, int16_t& keyAscii)
 int16_t LoggingForm::onMouseDown(ui::Control& c, int16_t button, int16_t shift, double x, double y)
 {
     events << QStringLiteral("MouseDown %1 %2 %3 %4 %5").arg(c.Name()).arg(button).arg(shift).arg(x).arg(y);
+    if (mouseDownAction)
+        mouseDownAction(c);
     return mouseDownAnswer;
 }
 

@@ -18,6 +18,8 @@ public:
     QStringList events;
     std::function<void(ui::Control&, int16_t&)> keyPressAction;
     std::function<void(ui::Control&, int16_t&, int16_t&)> keyDownAction;
+    std::function<void(ui::Control&)> gotFocusAction;
+    std::function<void(ui::Control&)> mouseDownAction;
     std::function<void(int16_t& cancel, ui::UnloadMode)> queryUnloadAction;
     int16_t mouseDownAnswer = 0;
     QString activeDuringLostFocus;
@@ -30,7 +32,12 @@ public:
     void onDeactivate() override { events << "Deactivate " + Name(); }
     void onQueryUnload(int16_t& cancel, ui::UnloadMode mode) override;
     void onUnload(int16_t&) override { events << "Unload"; }
-    void onGotFocus(ui::Control& c) override { events << "GotFocus " + c.Name(); }
+    void onGotFocus(ui::Control& c) override
+    {
+        events << "GotFocus " + c.Name();
+        if (gotFocusAction)
+            gotFocusAction(c);
+    }
     void onLostFocus(ui::Control& c) override;
     void onKeyDown(ui::Control& c, int16_t& keyCode, int16_t& shift) override;
     void onKeyPress(ui::Control& c, int16_t& keyAscii) override;

@@ -5,6 +5,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeySender.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -12,7 +13,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace zelvo;
 using test::LoggingForm;
@@ -127,6 +131,46 @@ TEST_F(FormEvents, LostFocusComesBeforeGotFocusWithTheNewActiveControl)
     QCoreApplication::processEvents();
     EXPECT_EQ(form.only("(Lost|Got)Focus"), QStringList({"LostFocus Teksti1", "GotFocus Teksti2"}));
     EXPECT_EQ(form.activeDuringLostFocus, "Teksti2");
+}
+
+// A focus handler that lets pending events run meets the keys typed behind the Tab that brought
+// the focus: they wait, and each goes to the control that has the focus when its turn comes, as the
+// window system gives keys to the focus, never back to a box that a Tab among them has left.
+TEST_F(FormEvents, KeysTypedBehindATabFollowTheFocusItMoves)
+{
+    form.gotFocusAction = [](ui::Control&) { QCoreApplication::processEvents(); };
+    QTimer::singleShot(0, [] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClicks(focus, "xy");
+    });
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.control("Teksti2")->Text(), "");
+    EXPECT_EQ(form.control("Moni")->Text(), "xy");
+    EXPECT_EQ(QApplication::focusWidget(), widget("Moni"));
+}
+
+// A click that comes while a focus handler runs waits; when its turn comes its press may meet a
+// handler that lets events run as well, where the release arrives: the release waits behind the
+// press there too, and the one click acts once.
+TEST_F(FormEvents, AClickThatWaitedBehindAFocusHandlerActsOnceWhenItsReleaseComesDuringThePress)
+{
+    auto* ok = qobject_cast<QAbstractButton*>(widget("Ok"));
+    const QPoint centre = ok->rect().center();
+    bool pressed = false;
+    form.gotFocusAction = [&](ui::Control&) {
+        if (!std::exchange(pressed, true))
+            QTest::mousePress(ok, Qt::LeftButton, {}, centre);
+    };
+    form.mouseDownAction = [&](ui::Control& control) {
+        if (control.Name() == "Ok")
+            QTest::mouseRelease(ok, Qt::LeftButton, {}, centre);
+    };
+    QTest::keyClick(widget("Teksti1"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.only("Click"), QStringList({"Click Ok"}));
+    EXPECT_FALSE(ok->isDown());
 }
 
 TEST_F(FormEvents, WindowActivationGivesNoFocusEvents)
