@@ -1,5 +1,6 @@
 #include "Raporttitesti.h"
 #include "Fokusvahti.h"
+#include "Jatetytikkunat.h"
 #include "Kenttakuvaus.h"
 
 #include "core/asetustiedosto.h"
@@ -33,6 +34,7 @@ void Raporttitesti::SetUp()
 void Raporttitesti::TearDown()
 {
     ui::forms().reset();
+    JätetytIkkunatPois();
     yritys.ohjelmaltaSulje();
 }
 
