@@ -2,6 +2,7 @@
 #include "Fokusvahti.h"
 #include "Jatetytikkunat.h"
 #include "Kenttakuvaus.h"
+#include "Lomakekoukut.h"
 
 #include "core/asetustiedosto.h"
 #include "database/taulut.h"
@@ -20,6 +21,7 @@ void Raporttitesti::SetUp()
 {
     KenttäkuvausAlkutilaan();
     FokusvahtiAlkutilaan();
+    LomakekoukutAlkutilaan();
     yritys.ohjelmalleAvaa();
     aineisto();
     MarginaaliVasen = 20;
