@@ -2,6 +2,8 @@
 // The journal browser's tests on the test company: the company opened as the program opens it,
 // the browser's features installed, and helpers to reach the window's controls and grid.
 
+#include "Fokusvahti.h"
+#include "Kenttakuvaus.h"
 #include "ScriptedUiServices.h"
 #include "Yritysaineisto.h"
 
@@ -27,6 +29,8 @@ class Päiväkirja : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        test::KenttäkuvausAlkutilaan();
+        test::FokusvahtiAlkutilaan();
         yritys.ohjelmalleAvaa();
         LomakeKehysAsenna();
         SovellusToimintoAsenna();

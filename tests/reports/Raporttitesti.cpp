@@ -1,6 +1,8 @@
 #include "Raporttitesti.h"
 #include "Fokusvahti.h"
+#include "Jatetytikkunat.h"
 #include "Kenttakuvaus.h"
+#include "Lomakekoukut.h"
 
 #include "core/asetustiedosto.h"
 #include "database/taulut.h"
@@ -19,6 +21,7 @@ void Raporttitesti::SetUp()
 {
     KenttäkuvausAlkutilaan();
     FokusvahtiAlkutilaan();
+    LomakekoukutAlkutilaan();
     yritys.ohjelmalleAvaa();
     aineisto();
     MarginaaliVasen = 20;
@@ -33,6 +36,7 @@ void Raporttitesti::SetUp()
 void Raporttitesti::TearDown()
 {
     ui::forms().reset();
+    JätetytIkkunatPois();
     yritys.ohjelmaltaSulje();
 }
 
