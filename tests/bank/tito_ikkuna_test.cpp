@@ -98,6 +98,20 @@ protected:
         ikkuna.Aloitus();
         return ikkuna;
     }
+    // The statement of ote() booked through the window, its withdrawal posted to 4000 by a rule:
+    // 1910 rises by 124,00 - 50,00 = 74,00.
+    void oteKirjattu()
+    {
+        asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
+        kirjoita(ote());
+        asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
+        tallennaLuettu(avaa());
+        ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
+    }
+    double pankinSaldo()
+    {
+        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
+    }
     // The statement file read into the window, and 4010 typed into the debit of its first
     // transaction's row key by key and left with Tab, as the user posts it.
     TITO& luettuJaVastatiliKirjoitettu()
@@ -857,15 +871,8 @@ TEST_F(TitoIkkunaTest, RuleGridSplitDialogLookupsAndRowCommandsByMouseAndKeys)
 // second save names the statement already in the books and books nothing until told to.
 TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
 {
-    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
-    kirjoita(ote());
-    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
-    tallennaLuettu(avaa());
-    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
-    auto pankki = [this] {
-        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
-    };
-    ASSERT_DOUBLE_EQ(pankki(), 74.00);
+    ASSERT_NO_FATAL_FAILURE(oteKirjattu());
+    ASSERT_DOUBLE_EQ(pankinSaldo(), 74.00);
     const qsizetype vientejä = tallennetutViennit(QStringLiteral("Tositenumero")).size();
 
     kirjoita(ote());
@@ -879,7 +886,7 @@ TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
         << kysymys.toStdString();
     EXPECT_TRUE(kysymys.contains(QStringLiteral("Tallennetaanko")));
     ASSERT_TRUE(ikkuna.isLoaded());
-    EXPECT_DOUBLE_EQ(pankki(), 74.00);
+    EXPECT_DOUBLE_EQ(pankinSaldo(), 74.00);
     EXPECT_EQ(tallennetutViennit(QStringLiteral("Tositenumero")).size(), vientejä);
     EXPECT_TRUE(QFile::exists(tiedosto));
 
@@ -887,7 +894,7 @@ TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
     ui.answers.push_back(ui::MessageResult::Yes);
     c(ikkuna, QStringLiteral("Ok")).Click();
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tallennettu TITO-tositteet"))) << ui.lastText().toStdString();
-    EXPECT_DOUBLE_EQ(pankki(), 148.00);
+    EXPECT_DOUBLE_EQ(pankinSaldo(), 148.00);
     EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero from Tosite where Tositelaji='T' order by Tositenumero")),
               (QList<QVariantList>{{1}, {2}}));
 }
@@ -897,15 +904,8 @@ TEST_F(TitoIkkunaTest, AStatementAlreadyInTheBooksIsBookedAgainOnlyOnAYes)
 // statement alone: 1910 goes from 74,00 to 104,00, never to 178,00.
 TEST_F(TitoIkkunaTest, AFileWithABookedAndANewStatementBooksTheNewOneAlone)
 {
-    asetaMuistioon(QStringLiteral("Ehdotukset"), QStringLiteral("4000\t\t\t\t\tPANOKORJAUS\t\t\t\t3\r\n"));
-    kirjoita(ote());
-    asetaMuistioon(QStringLiteral("Tiedosto"), tiedosto);
-    tallennaLuettu(avaa());
-    ASSERT_EQ(ui.lastText(), QStringLiteral("Tallennettu TITO-tositteet"));
-    auto pankki = [this] {
-        return yritys.rivit(QStringLiteral("select Vuosisaldo_euro from Tilit where Tilinro='1910'")).value(0).value(0).toDouble();
-    };
-    ASSERT_DOUBLE_EQ(pankki(), 74.00);
+    ASSERT_NO_FATAL_FAILURE(oteKirjattu());
+    ASSERT_DOUBLE_EQ(pankinSaldo(), 74.00);
 
     TitoOtsakeTiedot huhtikuu;
     huhtikuu.numero = 2;
@@ -933,7 +933,7 @@ TEST_F(TitoIkkunaTest, AFileWithABookedAndANewStatementBooksTheNewOneAlone)
         << kysymys.text.toStdString();
     EXPECT_FALSE(kysymys.text.contains(QStringLiteral("Tiliote 2"))) << kysymys.text.toStdString();
     ASSERT_TRUE(ikkuna.isLoaded());
-    EXPECT_DOUBLE_EQ(pankki(), 74.00);
+    EXPECT_DOUBLE_EQ(pankinSaldo(), 74.00);
     EXPECT_TRUE(QFile::exists(tiedosto));
 
     // No: April's statement alone, on its own number; the closing message names March's as left out.
@@ -942,7 +942,7 @@ TEST_F(TitoIkkunaTest, AFileWithABookedAndANewStatementBooksTheNewOneAlone)
     EXPECT_TRUE(ui.lastText().startsWith(QStringLiteral("Tallennettu TITO-tositteet"))) << ui.lastText().toStdString();
     EXPECT_TRUE(ui.lastText().contains(QStringLiteral("Tiliote 1 (31.03.11) tililtä 123456-789 jätettiin tallentamatta")))
         << ui.lastText().toStdString();
-    EXPECT_DOUBLE_EQ(pankki(), 104.00);
+    EXPECT_DOUBLE_EQ(pankinSaldo(), 104.00);
     EXPECT_EQ(yritys.rivit(QStringLiteral("select Tositenumero, count(*) from Vienti where Tositelaji='T' "
                                           "group by Tositenumero order by Tositenumero")),
               (QList<QVariantList>{{1, 4}, {2, 2}}));
